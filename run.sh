@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+tools/install-packages.sh
+cmake --preset default >/dev/null
+cmake --build --preset default -j"$(nproc)"
+exec build/brindlemark
