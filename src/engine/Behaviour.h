@@ -1,0 +1,94 @@
+#pragma once
+// A behaviour is the logic of a node, in C++: a QObject attached to a node, declared in a template
+// or added from code. The engine calls its hooks in a fixed frame order:
+//
+//   onCreate    once, when its node is first active (references are wired by then)
+//   onEnable    whenever it becomes effectively active and enabled
+//   onStart     once, on the first frame after its first enable, before that frame's updates
+//   onUpdate, onAnimate, onLateUpdate   every frame while active and enabled
+//   onDisable   whenever it stops being active and enabled; the node's routines stop with it
+//   onDestroy   once, when it is destroyed after having been created
+//
+// A hook that throws is logged and the frame goes on.
+
+#include "Lifetime.h"
+#include "Routine.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtQml/QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+namespace engine {
+
+class Behaviour : public QObject, public QQmlParserStatus, public RoutineOwner
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ANONYMOUS
+    Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
+
+public:
+    explicit Behaviour(QObject* parent = nullptr);
+    ~Behaviour() override;
+
+    // The node this behaviour is attached to (its parent item), or nullptr.
+    QQuickItem* node() const;
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const { return live_; }
+    bool created() const { return created_; }
+
+    // What owns this behaviour's connections and callbacks.
+    const Lifetime& lifetime() const { return lifetime_; }
+
+    // The order of first-frame hooks among behaviours that start on the same frame: lower first.
+    virtual int startOrder() const { return 0; }
+
+    // Attaches a behaviour made in code to a node and brings it to life as a template would.
+    template <class T, class... Args>
+    static T* attach(QQuickItem* node, Args&&... args)
+    {
+        auto* behaviour = new T(std::forward<Args>(args)...);
+        behaviour->setParent(node);
+        behaviour->completed();
+        return behaviour;
+    }
+
+    void classBegin() override {}
+    void componentComplete() override { completed(); }
+
+Q_SIGNALS:
+    void enabledChanged();
+
+protected:
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onAnimate() {}
+    virtual void onLateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+private:
+    friend class Loop;
+    void completed();
+    void wake();
+    void refresh();
+    void teardown();
+    void runStart();
+    bool nodeActive() const;
+
+    Lifetime lifetime_;
+    bool enabled_ = true;
+    bool registered_ = false;
+    bool dormant_ = false;
+    bool created_ = false;
+    bool live_ = false;
+    bool started_ = false;
+    bool tornDown_ = false;
+};
+
+} // namespace engine

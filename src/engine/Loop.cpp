@@ -1,0 +1,199 @@
+#include "Loop.h"
+
+#include "Behaviour.h"
+#include "Clocks.h"
+#include "Log.h"
+#include "Routine.h"
+
+#include <QtQuick/QQuickItem>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+// A long stall (a breakpoint, a slow load) must not turn into one huge step of game time.
+constexpr double maximumDeltaTime = 1.0 / 3.0;
+} // namespace
+
+namespace detail {
+Now now()
+{
+    const Loop& loop = Loop::instance();
+    return {loop.time(), loop.realtimeSinceStartup(), loop.frameCount(), false};
+}
+} // namespace detail
+
+Loop& Loop::instance()
+{
+    static Loop loop;
+    return loop;
+}
+
+Loop::Loop()
+{
+    startMonotonic_ = Clocks::current().monotonicSeconds();
+    lastMonotonic_ = startMonotonic_;
+}
+
+double Loop::realtimeSinceStartup() const
+{
+    return Clocks::current().monotonicSeconds() - startMonotonic_;
+}
+
+void Loop::setTargetFrameRate(int fps)
+{
+    if (fps <= 0 || fps == targetFrameRate_) return;
+    targetFrameRate_ = fps;
+    targetFrameRateChanged.emit(fps);
+}
+
+void Loop::post(std::function<void()> callback)
+{
+    posted_.push_back({{}, false, std::move(callback)});
+}
+
+void Loop::post(const Lifetime& owner, std::function<void()> callback)
+{
+    posted_.push_back({owner.watch(), true, std::move(callback)});
+}
+
+void Loop::add(Behaviour* b)
+{
+    behaviours_.push_back(b);
+    alive_.insert(b);
+}
+
+void Loop::remove(Behaviour* b)
+{
+    alive_.erase(b);
+    std::erase(behaviours_, b);
+}
+
+void Loop::queueStart(Behaviour* b)
+{
+    starts_.emplace_back(b);
+}
+
+void Loop::frame()
+{
+    const double monotonic = Clocks::current().monotonicSeconds();
+    realDelta_ = std::clamp(monotonic - lastMonotonic_, 0.0, maximumDeltaTime);
+    lastMonotonic_ = monotonic;
+    deltaTime_ = realDelta_ * timeScale_;
+    gameTime_ += deltaTime_;
+    ++frame_;
+
+    runPosted();
+    runStarts();
+    eachLive([](Behaviour* b) { b->onUpdate(); });
+    RoutineOwner::stepAll(detail::now());
+    eachLive([](Behaviour* b) { b->onAnimate(); });
+    eachLive([](Behaviour* b) { b->onLateUpdate(); });
+    auto end = detail::now();
+    end.endOfFrame = true;
+    RoutineOwner::stepAll(end);
+    endOfFrame.emit();
+    flushDestruction();
+}
+
+void Loop::runPosted()
+{
+    auto batch = std::move(posted_);
+    posted_.clear();
+    for (auto& p : batch) {
+        if (p.owned && p.owner.expired()) continue;
+        guarded("posted callback", p.callback);
+    }
+}
+
+void Loop::runStarts()
+{
+    auto batch = std::move(starts_);
+    starts_.clear();
+    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+        return (a ? a->startOrder() : 0) < (b ? b->startOrder() : 0);
+    });
+    for (auto& b : batch)
+        if (b && alive_.contains(b.data())) b->runStart();
+}
+
+template <class Hook>
+void Loop::eachLive(Hook hook)
+{
+    const auto snapshot = behaviours_;
+    for (Behaviour* b : snapshot) {
+        if (!alive_.contains(b) || !b->live_ || !b->started_) continue;
+        guarded(b->metaObject()->className(), [&] { hook(b); });
+    }
+}
+
+void Loop::destroyLater(QObject* object)
+{
+    if (object) doomed_.emplace_back(object);
+}
+
+namespace {
+
+// Every behaviour in the tree under `root`, parents before children, in tree order.
+void collectBehaviours(QObject* root, std::vector<Behaviour*>& out, std::unordered_set<QObject*>& seen)
+{
+    if (!root || !seen.insert(root).second) return;
+    if (auto* b = qobject_cast<Behaviour*>(root)) out.push_back(b);
+    for (QObject* child : root->children())
+        collectBehaviours(child, out, seen);
+    if (auto* item = qobject_cast<QQuickItem*>(root))
+        for (QQuickItem* child : item->childItems())
+            collectBehaviours(child, out, seen);
+}
+
+} // namespace
+
+void Loop::destroyNow(QObject* object)
+{
+    if (!object) return;
+    QPointer<QObject> guard(object);
+    std::vector<Behaviour*> behaviours;
+    std::unordered_set<QObject*> seen;
+    collectBehaviours(object, behaviours, seen);
+    for (Behaviour* b : behaviours)
+        if (alive_.contains(b)) b->teardown();
+    if (!guard) return;
+    if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(nullptr);
+    delete object;
+}
+
+void Loop::flushDestruction()
+{
+    while (!doomed_.empty()) {
+        auto batch = std::move(doomed_);
+        doomed_.clear();
+        for (auto& object : batch)
+            if (object) destroyNow(object);
+    }
+}
+
+void Loop::wakeTree(QObject* root)
+{
+    std::vector<Behaviour*> behaviours;
+    std::unordered_set<QObject*> seen;
+    collectBehaviours(root, behaviours, seen);
+    for (Behaviour* b : behaviours) {
+        if (!b->dormant_) continue;
+        std::erase(held_, b);
+        b->wake();
+    }
+}
+
+void Loop::resetForTests()
+{
+    posted_.clear();
+    starts_.clear();
+    held_.clear();
+    doomed_.clear();
+    holding_ = false;
+    timeScale_ = 1;
+}
+
+} // namespace engine

@@ -1,0 +1,107 @@
+#pragma once
+// The frame. One Loop drives the game: it keeps game and real time, and runs each frame in this
+// order: posted callbacks (service answers among them), first-frame hooks, updates, routines and
+// timers, animators with their key-frame events, late updates, end-of-frame routines and listeners,
+// and last the destruction of whatever was destroyed during the frame.
+
+#include "Event.h"
+#include "Lifetime.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <vector>
+
+class QQmlEngine;
+
+namespace engine {
+
+class Behaviour;
+class Clocks;
+
+class Loop
+{
+public:
+    static Loop& instance();
+
+    // Runs one frame. The real time step comes from the installed clocks.
+    void frame();
+
+    double time() const { return gameTime_; }
+    double deltaTime() const { return deltaTime_; }
+    double unscaledDeltaTime() const { return realDelta_; }
+    double realtimeSinceStartup() const;
+    std::uint64_t frameCount() const { return frame_; }
+    double timeScale() const { return timeScale_; }
+    void setTimeScale(double scale) { timeScale_ = scale; }
+
+    // Frames a second that the game asks for: 60, or 30 to save the battery.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps);
+    Event<int> targetFrameRateChanged;
+
+    // Runs `callback` at the start of the next frame, never inside the call.
+    void post(std::function<void()> callback);
+    void post(const Lifetime& owner, std::function<void()> callback);
+
+    // Destroys an object and its tree at the end of this frame.
+    void destroyLater(QObject* object);
+    // Destroys it now, running every behaviour's disable and destroy hooks first.
+    void destroyNow(QObject* object);
+    void flushDestruction();
+
+    // Creations inside a background scene load wait until the scene is let in.
+    void holdCreations(bool hold) { holding_ = hold; }
+    bool holdingCreations() const { return holding_; }
+    // Brings to life every held behaviour of a tree that has just been let in.
+    void wakeTree(QObject* root);
+
+    // Heard at the end of every frame, after the late updates: preferences are written here.
+    Event<> endOfFrame;
+    // The QML engine that templates are made with.
+    void setQmlEngine(QQmlEngine* engine) { qmlEngine_ = engine; }
+    QQmlEngine* qmlEngine() const { return qmlEngine_; }
+
+    // Forgets every behaviour and posted callback; used between test cases.
+    void resetForTests();
+
+private:
+    friend class Behaviour;
+    Loop();
+    void add(Behaviour* b);
+    void remove(Behaviour* b);
+    void queueStart(Behaviour* b);
+    void runPosted();
+    void runStarts();
+    template <class Hook>
+    void eachLive(Hook hook);
+
+    double startMonotonic_ = 0;
+    double lastMonotonic_ = 0;
+    double gameTime_ = 0;
+    double deltaTime_ = 0;
+    double realDelta_ = 0;
+    double timeScale_ = 1;
+    std::uint64_t frame_ = 0;
+    int targetFrameRate_ = 60;
+    bool holding_ = false;
+    QQmlEngine* qmlEngine_ = nullptr;
+
+    std::vector<Behaviour*> behaviours_;
+    std::unordered_set<Behaviour*> alive_;
+    std::vector<QPointer<Behaviour>> starts_;
+    std::vector<QPointer<Behaviour>> held_;
+    struct Posted
+    {
+        std::weak_ptr<void> owner;
+        bool owned;
+        std::function<void()> callback;
+    };
+    std::vector<Posted> posted_;
+    std::vector<QPointer<QObject>> doomed_;
+};
+
+} // namespace engine

@@ -1,0 +1,81 @@
+#include "Node.h"
+
+#include <stdexcept>
+
+namespace engine {
+
+Node::Node(QQuickItem* parent) : QQuickItem(parent) {}
+
+void Node::setActive(bool active)
+{
+    if (active_ == active) return;
+    active_ = active;
+    setVisible(active);
+    Q_EMIT activeChanged();
+}
+
+void Node::setPersistent(bool persistent)
+{
+    if (persistent_ == persistent) return;
+    persistent_ = persistent;
+    Q_EMIT persistentChanged();
+}
+
+bool Node::activeInHierarchy(const QQuickItem* item)
+{
+    return item && item->isVisible();
+}
+
+void Node::setActive(QQuickItem* item, bool active)
+{
+    if (!item) return;
+    if (auto* node = qobject_cast<Node*>(item))
+        node->setActive(active);
+    else
+        item->setVisible(active);
+}
+
+QQuickItem* Node::find(const QQuickItem* from, QStringView path)
+{
+    const QQuickItem* current = from;
+    for (QStringView step : path.split(u'/')) {
+        if (!current) return nullptr;
+        const QQuickItem* next = nullptr;
+        for (const QQuickItem* child : current->childItems()) {
+            if (child->objectName() == step) {
+                next = child;
+                break;
+            }
+        }
+        current = next;
+    }
+    return const_cast<QQuickItem*>(current);
+}
+
+QQuickItem* Node::require(const QQuickItem* from, QStringView path)
+{
+    if (QQuickItem* found = find(from, path)) return found;
+    throw std::runtime_error("no node at path " + path.toString().toStdString());
+}
+
+int Node::siblingIndex(const QQuickItem* item)
+{
+    if (!item || !item->parentItem()) return 0;
+    return static_cast<int>(item->parentItem()->childItems().indexOf(const_cast<QQuickItem*>(item)));
+}
+
+void Node::setSiblingIndex(QQuickItem* item, int index)
+{
+    if (!item || !item->parentItem()) return;
+    const auto siblings = item->parentItem()->childItems();
+    index = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+    const int current = static_cast<int>(siblings.indexOf(item));
+    if (index == current) return;
+    QQuickItem* anchor = siblings[index];
+    if (index < current)
+        item->stackBefore(anchor);
+    else
+        item->stackAfter(anchor);
+}
+
+} // namespace engine

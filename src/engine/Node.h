@@ -1,0 +1,50 @@
+#pragma once
+// A node of the one scene tree: an item with a name (its objectName), its own active flag and
+// ordered children. Behaviours attach to nodes; templates build them.
+
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+namespace engine {
+
+class Node : public QQuickItem
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The node's own flag; the node is effectively active only while all its ancestors are too.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+    // Kept alive when the scene around it is replaced.
+    Q_PROPERTY(bool persistent READ persistent WRITE setPersistent NOTIFY persistentChanged)
+
+public:
+    explicit Node(QQuickItem* parent = nullptr);
+
+    bool active() const { return active_; }
+    void setActive(bool active);
+    bool persistent() const { return persistent_; }
+    void setPersistent(bool persistent);
+
+    // Effective activity of any item: its own flag and every ancestor's.
+    static bool activeInHierarchy(const QQuickItem* item);
+    static void setActive(QQuickItem* item, bool active);
+
+    // Finds a descendant by a path of names, "Resource Bars/Gold Bar/Image"; each step looks at
+    // direct children only. Returns nullptr when a step is missing.
+    static QQuickItem* find(const QQuickItem* from, QStringView path);
+    // Like find(), but a missing node is an error that names the path.
+    static QQuickItem* require(const QQuickItem* from, QStringView path);
+
+    static int siblingIndex(const QQuickItem* item);
+    // Moves the item among its siblings; later siblings draw on top.
+    static void setSiblingIndex(QQuickItem* item, int index);
+
+Q_SIGNALS:
+    void activeChanged();
+    void persistentChanged();
+
+private:
+    bool active_ = true;
+    bool persistent_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,11 @@
+#include "Random.h"
+
+namespace engine {
+
+Random& Random::game()
+{
+    static Random generator(1);
+    return generator;
+}
+
+} // namespace engine

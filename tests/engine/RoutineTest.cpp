@@ -1,0 +1,136 @@
+#include "Routine.h"
+#include "Behaviour.h"
+#include "Event.h"
+#include "Log.h"
+#include "Loop.h"
+#include "Node.h"
+#include "TestClock.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace engine;
+
+namespace {
+
+struct Owner : RoutineOwner
+{};
+
+Routine countSeconds(int& ticks, bool& cleaned)
+{
+    struct Guard
+    {
+        bool& flag;
+        ~Guard() { flag = true; }
+    } guard{cleaned};
+    for (;;) {
+        co_await Seconds{1.0};
+        ++ticks;
+    }
+}
+
+} // namespace
+
+TEST(Routine, RunsAtOnceUpToItsFirstWait)
+{
+    Owner owner;
+    int before = 0;
+    owner.start([](int& n) -> Routine {
+        ++n;
+        co_await NextFrame{};
+        ++n;
+    }(before));
+    EXPECT_EQ(before, 1);
+    playFrames(1);
+    EXPECT_EQ(before, 2);
+    EXPECT_EQ(owner.routineCount(), 0u);
+}
+
+TEST(Routine, EndsWithItsOwnerAndCleansUpItsLocals)
+{
+    int ticks = 0;
+    bool cleaned = false;
+    {
+        auto owner = std::make_unique<Owner>();
+        owner->start(countSeconds(ticks, cleaned));
+        playSeconds(2.05);
+        EXPECT_EQ(ticks, 2);
+    }
+    EXPECT_TRUE(cleaned);
+    playSeconds(2);
+    EXPECT_EQ(ticks, 2);
+}
+
+TEST(Routine, StopByNameAndNestedRoutines)
+{
+    Owner owner;
+    int ticks = 0;
+    bool cleaned = false;
+    owner.start(countSeconds(ticks, cleaned), "count");
+    owner.stop("count");
+    EXPECT_TRUE(cleaned);
+
+    std::vector<int> order;
+    auto child = [](std::vector<int>& out) -> Routine {
+        out.push_back(1);
+        co_await Seconds{0.5};
+        out.push_back(2);
+    };
+    owner.start([](std::vector<int>& out, auto makeChild) -> Routine {
+        co_await makeChild(out);
+        out.push_back(3);
+    }(order, child));
+    playSeconds(1);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Routine, AThrowingRoutineIsLoggedAndTheOthersGoOn)
+{
+    Owner owner;
+    int errors = 0;
+    Log::setHook([&](const LogEntry& e) { errors += e.type == LogType::Exception; });
+    int ticks = 0;
+    bool cleaned = false;
+    owner.start([]() -> Routine {
+        co_await NextFrame{};
+        throw std::runtime_error("broken step");
+    }());
+    owner.start(countSeconds(ticks, cleaned));
+    playSeconds(1.05);
+    Log::setHook({});
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(owner.routineCount(), 1u);
+}
+
+TEST(Event, SnapshotOrderAndOwnership)
+{
+    Event<int> event;
+    std::vector<int> heard;
+    Lifetime first;
+    auto second = std::make_unique<Lifetime>();
+    event.connect(first, [&](int v) {
+        heard.push_back(v);
+        // Joins now, hears only the next one.
+        event.connect(first, [&](int w) { heard.push_back(100 + w); });
+    });
+    event.connect(*second, [&](int v) { heard.push_back(10 + v); });
+    event.emit(1);
+    EXPECT_EQ(heard, (std::vector<int>{1, 11}));
+    second.reset();
+    heard.clear();
+    event.emit(2);
+    EXPECT_EQ(heard, (std::vector<int>{2, 102}));
+}
+
+TEST(Event, AThrowingListenerDoesNotStopTheOthers)
+{
+    Event<> event;
+    Lifetime owner;
+    int calls = 0;
+    event.connect(owner, [] { throw std::runtime_error("listener failed"); });
+    event.connect(owner, [&] { ++calls; });
+    event.emit();
+    EXPECT_EQ(calls, 1);
+}

@@ -1,0 +1,20 @@
+// Engine tests run on a simulated clock with a real Qt application and no display.
+#include "Clocks.h"
+#include "TestClock.h"
+
+#include <QtGui/QGuiApplication>
+#include <gtest/gtest.h>
+
+engine::ManualClocks& testClock()
+{
+    static engine::ManualClocks clocks;
+    return clocks;
+}
+
+int main(int argc, char** argv)
+{
+    engine::Clocks::install(&testClock());
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
