@@ -85,6 +85,7 @@ void Loop::frame()
     gameTime_ += deltaTime_;
     ++frame_;
 
+    beginFrame.emit();
     runPosted();
     runStarts();
     eachLive([](Behaviour* b) { b->onUpdate(); });

@@ -59,6 +59,8 @@ public:
     // Brings to life every held behaviour of a tree that has just been let in.
     void wakeTree(QObject* root);
 
+    // Heard at the start of every frame, before the posted callbacks: input collects its touches.
+    Event<> beginFrame;
     // Heard at the end of every frame, after the late updates: preferences are written here.
     Event<> endOfFrame;
     // The QML engine that templates are made with.

@@ -4,6 +4,45 @@
 
 namespace engine {
 
+namespace {
+// How far apart two sorting layers lie in z, so orders within a layer never overlap the next.
+constexpr double layerSpacing = 10000;
+
+QStringList& sortingLayers()
+{
+    static QStringList layers{QStringLiteral("Default")};
+    return layers;
+}
+} // namespace
+
+void Node::setSortingLayers(QStringList layers)
+{
+    sortingLayers() = std::move(layers);
+}
+
+void Node::setSortingLayer(const QString& layer)
+{
+    if (layer == sortingLayer_) return;
+    if (!layer.isEmpty() && !sortingLayers().contains(layer))
+        throw std::runtime_error("no sorting layer " + layer.toStdString());
+    sortingLayer_ = layer;
+    applySorting();
+}
+
+void Node::setSortingOrder(int order)
+{
+    if (order == sortingOrder_) return;
+    sortingOrder_ = order;
+    applySorting();
+}
+
+void Node::applySorting()
+{
+    const auto index = sortingLayers().indexOf(sortingLayer_);
+    setZ(std::max<qsizetype>(0, index) * layerSpacing + sortingOrder_);
+    Q_EMIT sortingChanged();
+}
+
 Node::Node(QQuickItem* parent) : QQuickItem(parent) {}
 
 void Node::setActive(bool active)

@@ -15,6 +15,9 @@ class Node : public QQuickItem
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     // Kept alive when the scene around it is replaced.
     Q_PROPERTY(bool persistent READ persistent WRITE setPersistent NOTIFY persistentChanged)
+    // Drawing order among siblings: by named sorting layer first, then by order within it.
+    Q_PROPERTY(QString sortingLayer READ sortingLayer WRITE setSortingLayer NOTIFY sortingChanged)
+    Q_PROPERTY(int sortingOrder READ sortingOrder WRITE setSortingOrder NOTIFY sortingChanged)
 
 public:
     explicit Node(QQuickItem* parent = nullptr);
@@ -23,6 +26,13 @@ public:
     void setActive(bool active);
     bool persistent() const { return persistent_; }
     void setPersistent(bool persistent);
+
+    QString sortingLayer() const { return sortingLayer_; }
+    void setSortingLayer(const QString& layer);
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order);
+    // The sorting layers, back to front; the game names them once at start.
+    static void setSortingLayers(QStringList layers);
 
     // Effective activity of any item: its own flag and every ancestor's.
     static bool activeInHierarchy(const QQuickItem* item);
@@ -41,10 +51,14 @@ public:
 Q_SIGNALS:
     void activeChanged();
     void persistentChanged();
+    void sortingChanged();
 
 private:
     bool active_ = true;
     bool persistent_ = false;
+    QString sortingLayer_;
+    int sortingOrder_ = 0;
+    void applySorting();
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "Clocks.h"
 #include "TestClock.h"
 
+#include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@ engine::ManualClocks& testClock()
 int main(int argc, char** argv)
 {
     engine::Clocks::install(&testClock());
+    // No display is needed, nor wanted: the tests draw offscreen.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,98 @@
+#include "ArtProvider.h"
+
+#include "Log.h"
+#include "Markup.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QUrlQuery>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
+
+namespace engine {
+
+ArtProvider::ArtProvider(QString root)
+    : QQuickImageProvider(QQuickImageProvider::Image), root_(std::move(root))
+{}
+
+QImage ArtProvider::render(const QString& file, QSize size)
+{
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid()) throw std::runtime_error("no art at " + file.toStdString());
+    QSize own = renderer.defaultSize();
+    if (size.isEmpty())
+        size = own;
+    else if (size.width() <= 0)
+        size.setWidth(size.height() * own.width() / std::max(1, own.height()));
+    else if (size.height() <= 0)
+        size.setHeight(size.width() * own.height() / std::max(1, own.width()));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    renderer.render(&painter);
+    return image;
+}
+
+void ArtProvider::applyTint(QImage& image, QColor tint)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int r = tint.red(), g = tint.green(), b = tint.blue(), a = tint.alpha();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb p = line[x];
+            line[x] = qRgba(qRed(p) * r * a / 65025, qGreen(p) * g * a / 65025, qBlue(p) * b * a / 65025,
+                            qAlpha(p) * a / 255);
+        }
+    }
+}
+
+void ArtProvider::applyGreyscale(QImage& image)
+{
+    image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            QRgb p = line[x];
+            // Premultiplied, so the grey stays within the alpha.
+            int grey = (qRed(p) * 11 + qGreen(p) * 16 + qBlue(p) * 5) / 32;
+            line[x] = qRgba(grey, grey, grey, qAlpha(p));
+        }
+    }
+}
+
+QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+{
+    const QString key = id + QLatin1Char('@') + QString::number(requestedSize.width()) + QLatin1Char('x') +
+                        QString::number(requestedSize.height());
+    {
+        QMutexLocker lock(&mutex_);
+        auto found = cache_.constFind(key);
+        if (found != cache_.constEnd()) {
+            if (size) *size = found->size();
+            return *found;
+        }
+    }
+    const qsizetype queryAt = id.indexOf(QLatin1Char('?'));
+    const QString path = queryAt < 0 ? id : id.left(queryAt);
+    const QUrlQuery query(queryAt < 0 ? QString() : id.mid(queryAt + 1));
+    QImage image;
+    try {
+        image = render(root_ + QLatin1Char('/') + path, requestedSize);
+    } catch (const std::exception& e) {
+        Log::error(e.what(), "art provider");
+        image = QImage(std::max(1, requestedSize.width()), std::max(1, requestedSize.height()),
+                       QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    }
+    if (query.hasQueryItem(QStringLiteral("tint")))
+        applyTint(image, Markup::gameColour(query.queryItemValue(QStringLiteral("tint"))));
+    if (query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1")) applyGreyscale(image);
+    if (size) *size = image.size();
+    QMutexLocker lock(&mutex_);
+    cache_.insert(key, image);
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "AudioSource.h"
+
+#include <QtMultimedia/QAudioDevice>
+#include <QtMultimedia/QMediaDevices>
+#include <QtMultimedia/QSoundEffect>
+
+namespace engine {
+
+namespace {
+int& soundSwitch()
+{
+    static int state = -1; // not decided yet
+    return state;
+}
+} // namespace
+
+bool AudioSource::enabled()
+{
+    if (soundSwitch() < 0) soundSwitch() = QMediaDevices::defaultAudioOutput().isNull() ? 0 : 1;
+    return soundSwitch() == 1;
+}
+
+void AudioSource::setEnabled(bool on)
+{
+    soundSwitch() = on ? 1 : 0;
+}
+
+AudioSource::AudioSource(QObject* parent) : QObject(parent) {}
+AudioSource::~AudioSource() = default;
+
+QSoundEffect* AudioSource::effect()
+{
+    if (!enabled()) return nullptr;
+    if (!effect_) {
+        effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(source_);
+        effect_->setVolume(static_cast<float>(volume_));
+    }
+    return effect_.get();
+}
+
+void AudioSource::setSource(const QUrl& source)
+{
+    if (source == source_) return;
+    source_ = source;
+    if (effect_) effect_->setSource(source_);
+    Q_EMIT sourceChanged();
+}
+
+void AudioSource::setVolume(double volume)
+{
+    volume = std::clamp(volume, 0.0, 1.0);
+    if (volume == volume_) return;
+    volume_ = volume;
+    if (effect_) effect_->setVolume(static_cast<float>(volume_));
+    Q_EMIT volumeChanged();
+}
+
+void AudioSource::play()
+{
+    ++plays_;
+    if (QSoundEffect* e = effect()) {
+        e->setLoopCount(loop_ ? QSoundEffect::Infinite : 1);
+        e->stop();
+        e->play();
+    }
+}
+
+void AudioSource::stop()
+{
+    if (effect_) effect_->stop();
+}
+
+} // namespace engine

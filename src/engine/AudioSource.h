@@ -1,0 +1,57 @@
+#pragma once
+// A sound player on a node: one clip, a volume, looped or not. With no audio device the game is
+// silent and nothing waits for a sound (a player without a device may report "playing" for ever).
+
+#include <QtCore/QObject>
+#include <QtCore/QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QSoundEffect;
+
+namespace engine {
+
+class AudioSource : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
+    Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
+    Q_PROPERTY(bool loop MEMBER loop_ NOTIFY loopChanged)
+
+public:
+    explicit AudioSource(QObject* parent = nullptr);
+    ~AudioSource() override;
+
+    QUrl source() const { return source_; }
+    void setSource(const QUrl& source);
+    double volume() const { return volume_; }
+    void setVolume(double volume);
+
+    // Plays from the start.
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void stop();
+    // How many times play() was called: what tests can check without a device.
+    int plays() const { return plays_; }
+
+    // Sound as a whole: off when the machine has no audio output, or when playtest says so.
+    static bool enabled();
+    static void setEnabled(bool enabled);
+
+Q_SIGNALS:
+    void sourceChanged();
+    void volumeChanged();
+    void loopChanged();
+
+private:
+    QSoundEffect* effect();
+
+    QUrl source_;
+    double volume_ = 1;
+    bool loop_ = false;
+    int plays_ = 0;
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+} // namespace engine

@@ -1,0 +1,97 @@
+#include "Collider.h"
+
+#include "WorldCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+std::vector<Collider*>& live()
+{
+    static std::vector<Collider*> colliders;
+    return colliders;
+}
+
+template <class Test>
+std::vector<Collider*> query(Test test)
+{
+    std::vector<Collider*> found;
+    for (Collider* c : live())
+        if (test(c)) found.push_back(c);
+    return found;
+}
+} // namespace
+
+void Collider::onEnable()
+{
+    live().push_back(this);
+}
+void Collider::onDisable()
+{
+    std::erase(live(), this);
+}
+
+QPointF Collider::centre() const
+{
+    WorldCamera* camera = WorldCamera::main();
+    QPointF origin = camera && node() ? camera->worldPosition(node()) : QPointF();
+    return origin + offset_;
+}
+
+QRectF Collider::box() const
+{
+    const QPointF c = centre();
+    return QRectF(c.x() - size_.width() / 2, c.y() - size_.height() / 2, size_.width(), size_.height());
+}
+
+bool Collider::containsPoint(QPointF p) const
+{
+    if (shape_ == Circle) {
+        const QPointF d = p - centre();
+        return d.x() * d.x() + d.y() * d.y() <= radius_ * radius_;
+    }
+    const QRectF b = box();
+    return p.x() >= b.left() && p.x() <= b.right() && p.y() >= b.top() && p.y() <= b.bottom();
+}
+
+bool Collider::overlapsCircle(QPointF c, double r) const
+{
+    if (shape_ == Circle) {
+        const QPointF d = c - centre();
+        return std::hypot(d.x(), d.y()) <= r + radius_;
+    }
+    const QRectF b = box();
+    const double nx = std::clamp(c.x(), b.left(), b.right());
+    const double ny = std::clamp(c.y(), b.top(), b.bottom());
+    return std::hypot(c.x() - nx, c.y() - ny) <= r;
+}
+
+bool Collider::overlapsBox(QRectF w) const
+{
+    if (shape_ == Circle) {
+        const QPointF c = centre();
+        const double nx = std::clamp(c.x(), w.left(), w.right());
+        const double ny = std::clamp(c.y(), w.top(), w.bottom());
+        return std::hypot(c.x() - nx, c.y() - ny) <= radius_;
+    }
+    return box().intersects(w) || box().contains(w) || w.contains(box());
+}
+
+std::vector<Collider*> Collider::atPoint(QPointF p)
+{
+    return query([&](Collider* c) { return c->containsPoint(p); });
+}
+
+std::vector<Collider*> Collider::inCircle(QPointF centre, double radius)
+{
+    return query([&](Collider* c) { return c->overlapsCircle(centre, radius); });
+}
+
+std::vector<Collider*> Collider::inBox(QRectF w)
+{
+    return query([&](Collider* c) { return c->overlapsBox(w); });
+}
+
+} // namespace engine

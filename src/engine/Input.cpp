@@ -1,0 +1,122 @@
+#include "Input.h"
+
+#include "Loop.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QTouchEvent>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <algorithm>
+
+namespace engine {
+
+Input& Input::instance()
+{
+    static Input* input = new Input;
+    return *input;
+}
+
+void Input::attach(QQuickWindow* window, QQuickItem* host)
+{
+    if (window_) window_->removeEventFilter(this);
+    window_ = window;
+    host_ = host;
+    window->installEventFilter(this);
+    lifetime_.reset();
+    Loop::instance().beginFrame.connect(lifetime_, [this] { beginFrame(); });
+}
+
+void Input::record(int id, TouchPhase phase, QPointF windowPoint)
+{
+    const QPointF at = host_ ? host_->mapFromScene(windowPoint) : windowPoint;
+    pending_.push_back({id, phase, at});
+}
+
+bool Input::eventFilter(QObject*, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        // Qt makes mouse events of touches too; the touches are recorded as such below.
+        if (mouse->source() != Qt::MouseEventNotSynthesized) break;
+        if (event->type() == QEvent::MouseMove && !(mouse->buttons() & Qt::LeftButton)) break;
+        if (mouse->button() != Qt::LeftButton && event->type() != QEvent::MouseMove) break;
+        const TouchPhase phase = event->type() == QEvent::MouseButtonPress ? TouchPhase::Began
+                                 : event->type() == QEvent::MouseMove      ? TouchPhase::Moved
+                                                                           : TouchPhase::Ended;
+        record(0, phase, mouse->scenePosition());
+        break;
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        auto* touch = static_cast<QTouchEvent*>(event);
+        for (const auto& p : touch->points()) {
+            TouchPhase phase = TouchPhase::Stationary;
+            switch (p.state()) {
+            case QEventPoint::Pressed:
+                phase = TouchPhase::Began;
+                break;
+            case QEventPoint::Updated:
+                phase = TouchPhase::Moved;
+                break;
+            case QEventPoint::Released:
+                phase = TouchPhase::Ended;
+                break;
+            default:
+                continue;
+            }
+            if (event->type() == QEvent::TouchCancel) phase = TouchPhase::Canceled;
+            record(p.id(), phase, p.scenePosition());
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false; // never eats an event: widgets get theirs as usual
+}
+
+void Input::beginFrame()
+{
+    touches_.clear();
+    // Fingers that were down and did nothing this frame are reported as held.
+    for (const Touch& h : held_) {
+        const bool acted =
+            std::any_of(pending_.begin(), pending_.end(), [&](const Touch& t) { return t.id == h.id; });
+        if (!acted) touches_.push_back({h.id, TouchPhase::Stationary, h.position});
+    }
+    for (const Touch& t : pending_) {
+        touches_.push_back(t);
+        std::erase_if(held_, [&](const Touch& h) { return h.id == t.id; });
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary)
+            held_.push_back(t);
+    }
+    pending_.clear();
+}
+
+namespace {
+
+bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
+{
+    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0) return false;
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (takesTouchAt(*it, scenePoint)) return true;
+    return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint));
+}
+
+} // namespace
+
+bool Input::overUi(QPointF hostPoint) const
+{
+    if (!host_) return false;
+    return takesTouchAt(host_, host_->mapToScene(hostPoint));
+}
+
+} // namespace engine

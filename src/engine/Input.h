@@ -1,0 +1,67 @@
+#pragma once
+// Raw touches for the battlefield. Widgets take their pointer events from Qt; the battle also
+// sees every touch of this frame with its phase, whatever the widgets did with it, and asks
+// whether a point lies over a widget. The mouse is a touch with id 0.
+
+#include "Lifetime.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
+
+#include <vector>
+
+class QQuickWindow;
+class QQuickItem;
+
+namespace engine {
+
+enum class TouchPhase
+{
+    Began,
+    Moved,
+    Stationary,
+    Ended,
+    Canceled
+};
+
+struct Touch
+{
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    // Position in the scene host's coordinates (design pixels, origin top left).
+    QPointF position;
+};
+
+class Input : public QObject
+{
+    Q_OBJECT
+
+public:
+    static Input& instance();
+
+    // Watches a window; `host` is the item whose coordinates touches are given in.
+    void attach(QQuickWindow* window, QQuickItem* host);
+
+    // This frame's touches, in the order they happened; a held finger shows as Stationary.
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    // Whether a control that takes touches lies under a point of the host.
+    bool overUi(QPointF hostPoint) const;
+    // Called by the frame before the updates.
+    void beginFrame();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void record(int id, TouchPhase phase, QPointF windowPoint);
+
+    QPointer<QQuickWindow> window_;
+    QPointer<QQuickItem> host_;
+    std::vector<Touch> pending_;
+    std::vector<Touch> touches_;
+    std::vector<Touch> held_;
+    Lifetime lifetime_;
+};
+
+} // namespace engine

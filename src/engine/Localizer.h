@@ -1,0 +1,38 @@
+#pragma once
+// The label table that every text on screen is looked up in. The game fills it from the chosen
+// language; texts follow a change at once. A text that is no label key is shown as it is.
+
+#include <QtCore/QHash>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace engine {
+
+class Localizer : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    // Bumped on every change, so bindings that read it are evaluated again.
+    Q_PROPERTY(int revision READ revision NOTIFY changed)
+
+public:
+    static Localizer& instance();
+    static Localizer* create(class QQmlEngine*, class QJSEngine*) { return &instance(); }
+
+    void setLabels(QHash<QString, QString> labels);
+    bool has(const QString& key) const { return !key.isEmpty() && labels_.contains(key); }
+    // The label of `key`, or `text` itself when it is no key.
+    Q_INVOKABLE QString tr(const QString& text) const;
+    int revision() const { return revision_; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    QHash<QString, QString> labels_;
+    int revision_ = 0;
+};
+
+} // namespace engine

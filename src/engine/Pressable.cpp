@@ -1,0 +1,78 @@
+#include "Pressable.h"
+
+#include "Log.h"
+
+#include <QtGui/QMouseEvent>
+
+namespace engine {
+
+Pressable::Pressable(QQuickItem* parent) : Node(parent)
+{
+    updateAcceptance();
+}
+
+void Pressable::setInteractable(bool on)
+{
+    if (interactable_ == on) return;
+    interactable_ = on;
+    if (!on) setDown(false);
+    Q_EMIT interactableChanged();
+}
+
+void Pressable::setHitTest(bool on)
+{
+    if (hitTest_ == on) return;
+    hitTest_ = on;
+    updateAcceptance();
+    Q_EMIT hitTestChanged();
+}
+
+void Pressable::updateAcceptance()
+{
+    setAcceptedMouseButtons(hitTest_ ? Qt::LeftButton : Qt::NoButton);
+}
+
+void Pressable::setDown(bool down)
+{
+    if (down_ == down) return;
+    down_ = down;
+    Q_EMIT downChanged();
+    if (down)
+        Q_EMIT pressed();
+    else
+        Q_EMIT released();
+}
+
+void Pressable::click()
+{
+    if (!interactable_ || !isVisible() || !isEnabled()) return;
+    Q_EMIT clicked();
+}
+
+void Pressable::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (interactable_) setDown(true);
+}
+
+void Pressable::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    // Sliding off a control lifts it; sliding back does not press it again.
+    if (down_ && !contains(event->position())) setDown(false);
+}
+
+void Pressable::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool wasDown = down_;
+    setDown(false);
+    if (wasDown && interactable_ && contains(event->position())) Q_EMIT clicked();
+}
+
+void Pressable::mouseUngrabEvent()
+{
+    setDown(false);
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// The touch logic of every control: press, release and click, with a switch that turns
+// hit-testing off. Touches reach it as the mouse events that Qt makes of them. Templates give it a look;
+// behaviours connect to its signals in C++.
+
+#include "Node.h"
+
+namespace engine {
+
+class Pressable : public Node
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Whether the control reacts; a control that does not react still blocks touches.
+    Q_PROPERTY(bool interactable READ interactable WRITE setInteractable NOTIFY interactableChanged)
+    // Whether touches land on it at all; off lets them fall through to what lies below.
+    Q_PROPERTY(bool hitTest READ hitTest WRITE setHitTest NOTIFY hitTestChanged)
+    Q_PROPERTY(bool down READ down NOTIFY downChanged)
+
+public:
+    explicit Pressable(QQuickItem* parent = nullptr);
+
+    bool interactable() const { return interactable_; }
+    void setInteractable(bool on);
+    bool hitTest() const { return hitTest_; }
+    void setHitTest(bool on);
+    bool down() const { return down_; }
+
+    // What playtest and the tutorial call: the same path as a real tap.
+    Q_INVOKABLE void click();
+
+Q_SIGNALS:
+    void pressed();
+    void released();
+    void clicked();
+    void interactableChanged();
+    void hitTestChanged();
+    void downChanged();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
+
+private:
+    void setDown(bool down);
+    void updateAcceptance();
+
+    bool interactable_ = true;
+    bool hitTest_ = true;
+    bool down_ = false;
+};
+
+} // namespace engine

@@ -1,0 +1,65 @@
+#include "SliderBase.h"
+
+#include <QtGui/QMouseEvent>
+
+#include <cmath>
+
+namespace engine {
+
+SliderBase::SliderBase(QQuickItem* parent) : Pressable(parent) {}
+
+void SliderBase::setValue(double value)
+{
+    if (!std::isfinite(value)) return;
+    value = std::clamp(value, minimum_, maximum_);
+    if (wholeNumbers_) value = std::round(value);
+    if (value == value_) return;
+    value_ = value;
+    Q_EMIT valueChanged(value_);
+}
+
+void SliderBase::setMinimum(double m)
+{
+    minimum_ = m;
+    Q_EMIT rangeChanged();
+    setValue(value_);
+}
+
+void SliderBase::setMaximum(double m)
+{
+    maximum_ = m;
+    Q_EMIT rangeChanged();
+    setValue(value_);
+}
+
+double SliderBase::position() const
+{
+    return maximum_ > minimum_ ? (value_ - minimum_) / (maximum_ - minimum_) : 0.0;
+}
+
+void SliderBase::followPointer(double x)
+{
+    const double track = std::max(1.0, width() - 2 * inset_);
+    const double t = std::clamp((x - inset_) / track, 0.0, 1.0);
+    setValue(minimum_ + t * (maximum_ - minimum_));
+}
+
+void SliderBase::mousePressEvent(QMouseEvent* event)
+{
+    Pressable::mousePressEvent(event);
+    if (interactable()) followPointer(event->position().x());
+}
+
+void SliderBase::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (interactable() && down()) followPointer(event->position().x());
+}
+
+void SliderBase::mouseReleaseEvent(QMouseEvent* event)
+{
+    Pressable::mouseReleaseEvent(event);
+    Q_EMIT dragEnded();
+}
+
+} // namespace engine
