@@ -40,6 +40,8 @@ void qtMessage(QtMsgType type, const QMessageLogContext& context, const QString&
 {
     LogEntry entry{LogType::Info, text.toStdString(), {}};
     if (context.file) entry.stackTrace = std::string(context.file) + ":" + std::to_string(context.line);
+    // With no sound card the audio backend complains once; the game is simply silent then.
+    if (text.startsWith(QLatin1String("PulseAudioService:"))) type = QtInfoMsg;
     switch (type) {
     case QtDebugMsg:
     case QtInfoMsg:

@@ -63,6 +63,13 @@ public:
     Event<> beginFrame;
     // Heard at the end of every frame, after the late updates: preferences are written here.
     Event<> endOfFrame;
+    // The application goes to the background (true) or comes back (false).
+    Event<bool> applicationPaused;
+    // The application is about to quit; heard once.
+    Event<> applicationQuitting;
+    // The back key (Escape on a desktop).
+    Event<> backPressed;
+
     // The QML engine that templates are made with.
     void setQmlEngine(QQmlEngine* engine) { qmlEngine_ = engine; }
     QQmlEngine* qmlEngine() const { return qmlEngine_; }

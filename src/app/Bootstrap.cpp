@@ -1,0 +1,142 @@
+#include "Bootstrap.h"
+
+#include "AppServices.h"
+#include "ArtProvider.h"
+#include "AudioSource.h"
+#include "DataFolder.h"
+#include "GameServices.h"
+#include "Input.h"
+#include "Log.h"
+#include "Loop.h"
+#include "Preferences.h"
+#include "Random.h"
+#include "Scenes.h"
+#include "ScreenHost.h"
+
+#include <QtGui/QFontDatabase>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+namespace {
+
+constexpr int loadingSceneIndex = 0;
+constexpr int gameSceneIndex = 1;
+const char* const loadingScene = "qrc:/qt/qml/Brindlemark/LoadingScene.qml";
+const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
+const char* const preferencesFile = "preferences.db";
+
+} // namespace
+
+Bootstrap::Bootstrap(Options options) : options_(std::move(options))
+{
+    engine::AudioSource::setEnabled(options_.audio && engine::AudioSource::enabled());
+    engine::Random::game().seed(options_.seed);
+    loadFonts();
+    openPreferences();
+    appServices_ = std::make_unique<platform::DesktopAppServices>([] { return GameServices::hasService(); },
+#ifdef BRINDLEMARK_PREVIEW_BUILD
+                                                                  true
+#else
+                                                                  false
+#endif
+    );
+    GameServices::install({appServices_.get(), preferences_.get(), nullptr});
+    makeWindow(options_.windowSize, options_.showWindow);
+}
+
+Bootstrap::~Bootstrap()
+{
+    shutdown();
+    window_.reset();
+    qml_.reset();
+}
+
+void Bootstrap::loadFonts()
+{
+    for (const char* font : {":/fonts/Vollkorn-Black.ttf", ":/fonts/Vollkorn-Bold.ttf",
+                             ":/fonts/Lato-Black.ttf", ":/fonts/Lato-Bold.ttf", ":/fonts/Lato-Regular.ttf"})
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)
+            engine::Log::error(std::string("font missing: ") + font);
+}
+
+void Bootstrap::openPreferences()
+{
+    try {
+        dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
+                                                  : platform::prepareFolder(options_.dataFolder);
+        preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
+    } catch (const platform::StorageError& e) {
+        throw StartupError(e.what());
+    }
+}
+
+void Bootstrap::makeWindow(QSize size, bool show)
+{
+    qml_ = std::make_unique<QQmlEngine>();
+    qml_->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    qml_->addImageProvider(QStringLiteral("art"), new engine::ArtProvider(QStringLiteral(":/art")));
+    engine::Loop::instance().setQmlEngine(qml_.get());
+
+    window_ = std::make_unique<QQuickWindow>();
+    window_->setTitle(QStringLiteral("Brindlemark"));
+    window_->setColor(QColor(0x14, 0x1C, 0x30));
+    window_->resize(size);
+    host_ = new engine::ScreenHost(window_->contentItem());
+    auto* persistent = new QQuickItem(host_);
+    persistent->setObjectName(QStringLiteral("Persistent"));
+    persistent->setZ(1);
+
+    engine::Scenes& scenes = engine::Scenes::instance();
+    scenes.setup(qml_.get(), host_, persistent);
+    scenes.registerScene(loadingSceneIndex, QUrl(QString::fromLatin1(loadingScene)));
+    scenes.registerScene(gameSceneIndex, QUrl(QString::fromLatin1(gameScene)));
+    engine::Input::instance().attach(window_.get(), host_);
+    if (show) window_->show();
+}
+
+void Bootstrap::start()
+{
+    try {
+        engine::Scenes::instance().load(loadingSceneIndex);
+    } catch (const std::exception& e) {
+        throw StartupError(std::string("The game's first screen does not load: ") + e.what());
+    }
+}
+
+void Bootstrap::frame()
+{
+    engine::Loop::instance().frame();
+    try {
+        if (preferences_->dirty()) preferences_->flush();
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what(), "saving preferences");
+    }
+    window_->update();
+}
+
+void Bootstrap::setBackground(bool background)
+{
+    if (background == background_) return;
+    background_ = background;
+    engine::Loop::instance().applicationPaused.emit(background);
+    try {
+        preferences_->flush();
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what(), "saving preferences");
+    }
+}
+
+void Bootstrap::shutdown()
+{
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine::Loop::instance().applicationQuitting.emit();
+    engine::Scenes::instance().unload();
+    engine::Loop::instance().flushDestruction();
+    try {
+        preferences_->flush();
+    } catch (const std::exception& e) {
+        engine::Log::error(e.what(), "saving preferences");
+    }
+}

@@ -1,0 +1,78 @@
+#pragma once
+// Starts the game: fonts, the data folder and preferences, the outside services, the QML engine
+// with the art, the window with its design-pixel host, and the two scenes. The program and playtest
+// share it; each drives the frames its own way.
+
+#include <QtCore/QSize>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace engine {
+class ScreenHost;
+}
+namespace platform {
+class DesktopAppServices;
+class Preferences;
+} // namespace platform
+class EmbeddedService;
+
+// A problem that keeps the game from starting, with the one message the player should read.
+class StartupError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Bootstrap
+{
+public:
+    struct Options
+    {
+        // Empty: the per-user data folder.
+        std::filesystem::path dataFolder;
+        bool audio = true;
+        QSize windowSize{450, 800};
+        bool showWindow = true;
+        std::uint64_t seed = 0;
+    };
+
+    explicit Bootstrap(Options options);
+    ~Bootstrap();
+
+    QQuickWindow& window() { return *window_; }
+    engine::ScreenHost& host() { return *host_; }
+    QQmlEngine& qml() { return *qml_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    platform::Preferences& preferences() { return *preferences_; }
+
+    // Loads the first scene.
+    void start();
+    // One frame of the game, then a redraw request.
+    void frame();
+    // Going to the background and back: the game pauses and stops drawing.
+    void setBackground(bool background);
+    bool background() const { return background_; }
+    // The quit steps, then the save of everything unsaved. Safe to call twice.
+    void shutdown();
+
+private:
+    void loadFonts();
+    void openPreferences();
+    void makeWindow(QSize size, bool show);
+
+    Options options_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<platform::Preferences> preferences_;
+    std::unique_ptr<platform::DesktopAppServices> appServices_;
+    std::unique_ptr<QQmlEngine> qml_;
+    std::unique_ptr<QQuickWindow> window_;
+    engine::ScreenHost* host_ = nullptr;
+    bool background_ = false;
+    bool shutDown_ = false;
+};

@@ -1,0 +1,35 @@
+#include "ScreenHost.h"
+
+namespace engine {
+
+ScreenHost::ScreenHost(QQuickItem* windowRoot) : QQuickItem(windowRoot)
+{
+    setClip(true);
+    setTransformOrigin(QQuickItem::TopLeft);
+    connect(windowRoot, &QQuickItem::widthChanged, this, &ScreenHost::relayout);
+    connect(windowRoot, &QQuickItem::heightChanged, this, &ScreenHost::relayout);
+    relayout();
+}
+
+void ScreenHost::setSafeArea(QMarginsF pixels)
+{
+    safeAreaPixels_ = pixels;
+    relayout();
+}
+
+void ScreenHost::relayout()
+{
+    const QQuickItem* window = parentItem();
+    const double w = std::max(1.0, window->width());
+    const double h = std::max(1.0, window->height());
+    // A window wider than 3:4 shows the game at 3:4, centred.
+    const double shownWidth = std::min(w, h * widestAspect);
+    scale_ = shownWidth / designWidth;
+    setScale(scale_);
+    setSize(QSizeF(designWidth, h / scale_));
+    setPosition(QPointF((w - shownWidth) / 2, 0));
+    safeArea_ = safeAreaPixels_ / scale_;
+    Q_EMIT layoutChanged();
+}
+
+} // namespace engine

@@ -1,0 +1,7 @@
+import QtQuick
+import Engine
+
+Node {
+    id: scene
+    objectName: "GameScene"
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The outside services that the game uses, as chosen by the program that starts it: the real
+// window and the embedded server for the game itself, simulated ones for playtest. Each stays
+// alive for the whole process.
+
+namespace platform {
+class AppServices;
+class Preferences;
+class ServiceClient;
+} // namespace platform
+
+class GameServices
+{
+public:
+    struct Set
+    {
+        platform::AppServices* app = nullptr;
+        platform::Preferences* preferences = nullptr;
+        platform::ServiceClient* service = nullptr;
+    };
+
+    static void install(Set services);
+    // Each accessor throws when the program did not supply that service.
+    static platform::AppServices& app();
+    static platform::Preferences& preferences();
+    static platform::ServiceClient& service();
+    static bool hasService();
+};
