@@ -1,5 +1,9 @@
 #include "ScreenHost.h"
 
+#include "Display.h"
+
+#include <QtQuick/QQuickWindow>
+
 namespace engine {
 
 ScreenHost::ScreenHost(QQuickItem* windowRoot) : QQuickItem(windowRoot)
@@ -29,6 +33,8 @@ void ScreenHost::relayout()
     setSize(QSizeF(designWidth, h / scale_));
     setPosition(QPointF((w - shownWidth) / 2, 0));
     safeArea_ = safeAreaPixels_ / scale_;
+    const double dpr = window() ? window()->devicePixelRatio() : 1.0;
+    Display::instance().update(scale_ * dpr, safeArea_, height() / designWidth);
     Q_EMIT layoutChanged();
 }
 

@@ -1,0 +1,34 @@
+import QtQuick
+import Engine
+
+// Game text: looked up in the label table (so it follows the language at once), game markup
+// shown as styled text, shrunk to fit its box. Text over artwork gets an ink outline.
+Text {
+    id: label
+    // A label key or a plain text; markup allowed.
+    property string content: ""
+    // Shown literally, never as markup: what a player typed.
+    property bool literal: false
+    property bool outlined: false
+    property bool title: false
+
+    readonly property string shown: {
+        Localizer.revision
+        const raw = Localizer.tr(content)
+        return literal ? Markup.escape(raw) : raw
+    }
+
+    text: Markup.toStyled(shown)
+    textFormat: Text.StyledText
+    color: Theme.shine
+    font.family: title ? Theme.titleFamily : Theme.bodyFamily
+    font.weight: title ? Font.Black : Font.Bold
+    font.pixelSize: Theme.body
+    fontSizeMode: Text.Fit
+    minimumPixelSize: Theme.caption
+    elide: Text.ElideNone
+    wrapMode: Text.NoWrap
+    verticalAlignment: Text.AlignVCenter
+    style: outlined ? Text.Outline : Text.Normal
+    styleColor: Theme.ink
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import Engine
+
+// A picture of the game's art, drawn sharp at its shown size. `override` replaces the picture
+// without touching the template's own; `tint` and `grey` are drawn into it.
+Image {
+    id: picture
+    // A path under the art folder, e.g. "icons/gold.svg".
+    property string art: ""
+    property string override: ""
+    // "#RRGGBBAA" as the game writes colours, or empty.
+    property string tint: ""
+    property bool grey: false
+
+    readonly property string shownArt: override.length > 0 ? override : art
+    readonly property string query: {
+        let q = []
+        if (tint.length > 0) q.push("tint=" + encodeURIComponent(tint))
+        if (grey) q.push("grey=1")
+        return q.length > 0 ? "?" + q.join("&") : ""
+    }
+
+    source: shownArt.length > 0 ? Theme.art(shownArt + query) : ""
+    sourceSize: Qt.size(Math.ceil(width * Display.pixelScale), Math.ceil(height * Display.pixelScale))
+    fillMode: Image.PreserveAspectFit
+    smooth: true
+    mipmap: true
+    asynchronous: false
+}
