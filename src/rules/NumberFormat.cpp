@@ -100,33 +100,33 @@ Pattern readPattern(std::string_view pattern)
     return p;
 }
 
-bool isWholeNumberSpec(std::string_view spec)
+bool isWholeNumberFormat(std::string_view itemFormat)
 {
-    return !spec.empty() && (spec[0] == 'D' || spec[0] == 'd') &&
-           spec.find_first_not_of("0123456789", 1) == std::string_view::npos;
+    return !itemFormat.empty() && (itemFormat[0] == 'D' || itemFormat[0] == 'd') &&
+           itemFormat.find_first_not_of("0123456789", 1) == std::string_view::npos;
 }
 
-int wholeNumberDigits(std::string_view spec)
+int wholeNumberDigits(std::string_view itemFormat)
 {
-    if (spec.size() == 1) return 1;
+    if (itemFormat.size() == 1) return 1;
     int digits = 0;
-    std::from_chars(spec.data() + 1, spec.data() + spec.size(), digits);
+    std::from_chars(itemFormat.data() + 1, itemFormat.data() + itemFormat.size(), digits);
     return digits;
 }
 
-std::string formatArg(const FormatArg& arg, std::string_view spec)
+std::string formatArg(const FormatArg& arg, std::string_view itemFormat)
 {
     if (auto* text = std::get_if<std::string_view>(&arg)) return std::string(*text);
     if (auto* whole = std::get_if<std::int64_t>(&arg)) {
-        if (spec.empty()) return formatWholeNumber(*whole, 1);
-        if (isWholeNumberSpec(spec)) return formatWholeNumber(*whole, wholeNumberDigits(spec));
-        return formatNumber(static_cast<double>(*whole), spec);
+        if (itemFormat.empty()) return formatWholeNumber(*whole, 1);
+        if (isWholeNumberFormat(itemFormat)) return formatWholeNumber(*whole, wholeNumberDigits(itemFormat));
+        return formatNumber(static_cast<double>(*whole), itemFormat);
     }
     double number = std::get<double>(arg);
-    if (spec.empty()) return formatGeneral(number);
-    if (isWholeNumberSpec(spec))
-        throw std::invalid_argument(fmt::format("The format \"{}\" takes a whole number", spec));
-    return formatNumber(number, spec);
+    if (itemFormat.empty()) return formatGeneral(number);
+    if (isWholeNumberFormat(itemFormat))
+        throw std::invalid_argument(fmt::format("The format \"{}\" takes a whole number", itemFormat));
+    return formatNumber(number, itemFormat);
 }
 
 } // namespace
@@ -213,12 +213,13 @@ std::string formatText(std::string_view composite, std::initializer_list<FormatA
         std::string_view item = composite.substr(i + 1, close - i - 1);
         std::size_t colon = item.find(':');
         std::string_view indexText = item.substr(0, colon);
-        std::string_view spec = colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
+        std::string_view itemFormat =
+            colon == std::string_view::npos ? std::string_view{} : item.substr(colon + 1);
         std::size_t index = 0;
         auto [end, error] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         if (error != std::errc{} || end != indexText.data() + indexText.size() || index >= args.size())
             throw std::invalid_argument(fmt::format("No argument for \"{{{}}}\" in \"{}\"", item, composite));
-        out += formatArg(*(args.begin() + index), spec);
+        out += formatArg(*(args.begin() + index), itemFormat);
         i = close + 1;
     }
     return out;

@@ -29,8 +29,8 @@ std::string formatGeneral(double value);
 
 using FormatArg = std::variant<double, std::int64_t, std::string_view>;
 
-// Fills a composite format: "{n}" or "{n:spec}" stands for argument n, "{{" and "}}" for braces.
-// A spec of "D" and digits formats a whole number; any other spec is a custom pattern. A spec is
+// Fills a composite format: "{n}" or "{n:format}" stands for argument n, "{{" and "}}" for braces.
+// A format of "D" and digits writes a whole number; any other format is a custom pattern. A format is
 // ignored for text. An index without an argument or a malformed item is refused.
 std::string formatText(std::string_view composite, std::initializer_list<FormatArg> args);
 

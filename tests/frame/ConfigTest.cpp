@@ -167,7 +167,10 @@ TEST_F(ConfigTest, InitSetsUpEveryTable)
     EXPECT_THROW(Config::Init(), MissingResource);
 }
 
-TEST(TextResources, AMissingBuiltInTableIsAnError)
+TEST(TextResources, BuiltInTables)
 {
+    // The name keeps its own dots, the file adds ".txt", and a byte-order mark is no part of a key.
+    EXPECT_EQ(TextResources::readBuiltIn("config/shop.sample"), "first;1\r\nsecond;2\n");
+    EXPECT_EQ(TextResources::readBuiltIn("config/shop.sample.txt"), "first;1\r\nsecond;2\n");
     EXPECT_THROW(TextResources::readBuiltIn("config/no_such_table"), MissingResource);
 }

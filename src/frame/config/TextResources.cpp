@@ -10,14 +10,8 @@ namespace {
 
 constexpr const char* builtInRoot = ":/";
 constexpr const char* tableExtension = ".txt";
-
-// Table names may hold dots of their own ("config/shop.slots"), so only ".txt" counts as given.
-bool endsInExtension(const std::string& path)
-{
-    std::string_view extension = tableExtension;
-    return path.size() >= extension.size() &&
-           path.compare(path.size() - extension.size(), extension.size(), extension) == 0;
-}
+// Editors may save a table with a UTF-8 byte-order mark, which would otherwise join its first key.
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
@@ -33,12 +27,15 @@ void TextResources::setReader(Reader replacement)
 
 std::string TextResources::readBuiltIn(const std::string& path)
 {
-    std::string file = builtInRoot + path + (endsInExtension(path) ? "" : tableExtension);
+    // Table names may hold dots of their own ("config/shop.slots"), so only ".txt" counts as given.
+    std::string file = builtInRoot + path + (path.ends_with(tableExtension) ? "" : tableExtension);
     QFile resource(QString::fromStdString(file));
     if (!resource.open(QIODevice::ReadOnly))
         throw MissingResource(fmt::format("The game's table {} is missing", path));
     QByteArray bytes = resource.readAll();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    std::string text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (text.starts_with(byteOrderMark)) text.erase(0, byteOrderMark.size());
+    return text;
 }
 
 TextResources::Reader& TextResources::reader()
