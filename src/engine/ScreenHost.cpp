@@ -33,7 +33,7 @@ void ScreenHost::relayout()
     setSize(QSizeF(designWidth, h / scale_));
     setPosition(QPointF((w - shownWidth) / 2, 0));
     safeArea_ = safeAreaPixels_ / scale_;
-    const double dpr = window() ? window()->devicePixelRatio() : 1.0;
+    const double dpr = QQuickItem::window() ? QQuickItem::window()->devicePixelRatio() : 1.0;
     Display::instance().update(scale_ * dpr, safeArea_, height() / designWidth);
     Q_EMIT layoutChanged();
 }

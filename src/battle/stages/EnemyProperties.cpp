@@ -1,0 +1,3 @@
+#include "EnemyProperties.h"
+
+void EnemyProperties::parse() {}

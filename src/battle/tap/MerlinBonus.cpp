@@ -1,0 +1,3 @@
+#include "MerlinBonus.h"
+
+void MerlinBonus::parse() {}

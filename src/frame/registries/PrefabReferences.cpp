@@ -1,0 +1,6 @@
+#include "PrefabReferences.h"
+
+std::shared_ptr<const PrefabReferences> PrefabReferences::load(const std::string&)
+{
+    return std::make_shared<const PrefabReferences>();
+}

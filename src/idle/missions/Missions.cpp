@@ -1,0 +1,3 @@
+#include "Missions.h"
+
+void Missions::parse() {}

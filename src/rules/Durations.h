@@ -1,0 +1,19 @@
+#pragma once
+// The texts of countdowns and durations, from whole seconds: "1h 01m", "05m 30s", "12:07".
+// Negative counts fall into the minutes form with a negative minute count ("-01m 55s" for -5 s),
+// as timers that overrun have always shown.
+
+#include <string>
+
+namespace rules::Util {
+
+// One or two units, the first unpadded; a zero second unit is dropped, not rounded: "1h", "1h 01m".
+std::string valToTimeWholeNumbers(int seconds);
+// Always two units, both two digits: "00m 45s", "01h 00m", "01d 00h".
+std::string valToTime(int seconds);
+// Minutes and seconds only: "61:40".
+std::string valToTime2(int seconds);
+// Three units above an hour, two below: "01h 01m 40s".
+std::string valToFullTime(int seconds);
+
+} // namespace rules::Util

@@ -1,0 +1,20 @@
+#pragma once
+// Reading and writing numbers kept as text in tables and saved values: always with "." as the
+// decimal point, never through the C locale.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rules {
+
+// The number a whole text spells, or none. Surrounding spaces and a leading '+' are allowed;
+// anything else after the number is not.
+std::optional<double> parseDouble(std::string_view text);
+std::optional<float> parseFloat(std::string_view text);
+std::optional<int> parseInt(std::string_view text);
+
+// The shortest text that reads back as the same double: "12.5", "0.1", "1e+20".
+std::string roundTripText(double value);
+
+} // namespace rules
