@@ -11,7 +11,7 @@
 
 namespace engine {
 
-class Collider : public Behaviour
+class Collider : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT

@@ -11,7 +11,8 @@ class QQmlEngine;
 
 namespace engine {
 
-class Display : public QObject {
+class Display : public QObject
+{
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Pressable : public Node
+class Pressable : public engine::Node
 {
     Q_OBJECT
     QML_ELEMENT

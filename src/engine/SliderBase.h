@@ -6,7 +6,7 @@
 
 namespace engine {
 
-class SliderBase : public Pressable
+class SliderBase : public engine::Pressable
 {
     Q_OBJECT
     QML_ELEMENT

@@ -12,7 +12,7 @@ namespace engine {
 
 class CullingGroup;
 
-class WorldCamera : public Node
+class WorldCamera : public engine::Node
 {
     Q_OBJECT
     QML_ELEMENT

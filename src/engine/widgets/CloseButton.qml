@@ -34,8 +34,8 @@ Pressable {
                 Rectangle {
                     required property int modelData
                     anchors.centerIn: parent
-                    width: disc.width * 0.62
-                    height: disc.width * 0.17
+                    width: parent.width * 0.62
+                    height: parent.width * 0.17
                     radius: height / 2
                     rotation: modelData
                     color: Theme.shine

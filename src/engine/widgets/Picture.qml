@@ -21,7 +21,8 @@ Image {
     }
 
     source: shownArt.length > 0 ? Theme.art(shownArt + query) : ""
-    sourceSize: Qt.size(Math.ceil(width * Display.pixelScale), Math.ceil(height * Display.pixelScale))
+    sourceSize.width: Math.ceil(width * Display.pixelScale)
+    sourceSize.height: Math.ceil(height * Display.pixelScale)
     fillMode: Image.PreserveAspectFit
     smooth: true
     mipmap: true

@@ -1,0 +1,44 @@
+import QtQuick
+import Engine
+
+// A line of text the player types, in a dark well. What is typed is shown literally.
+Rectangle {
+    id: field
+    property alias text: input.text
+    property alias maximumLength: input.maximumLength
+    property string placeholder: ""
+    signal accepted()
+
+    implicitWidth: 480
+    implicitHeight: Theme.touchTarget
+    radius: Theme.radius
+    color: Theme.night
+    border.color: input.activeFocus ? Theme.gold : Theme.ink
+    border.width: Theme.outline
+
+    TextInput {
+        id: input
+        objectName: field.objectName.length > 0 ? field.objectName + "Input" : "TextInput"
+        anchors.fill: parent
+        anchors.leftMargin: 22
+        anchors.rightMargin: 22
+        verticalAlignment: TextInput.AlignVCenter
+        color: Theme.shine
+        font.family: Theme.bodyFamily
+        font.weight: Font.Bold
+        font.pixelSize: Theme.body + 4
+        selectByMouse: true
+        clip: true
+        onAccepted: field.accepted()
+    }
+    Label {
+        anchors.fill: input
+        content: field.placeholder
+        visible: input.text.length === 0 && !input.activeFocus
+        color: Theme.stone
+    }
+    MouseArea {
+        anchors.fill: parent
+        onClicked: input.forceActiveFocus()
+    }
+}
