@@ -1,6 +1,7 @@
 #include "Bootstrap.h"
 
 #include "AppServices.h"
+#include "Config.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
 #include "DataFolder.h"
@@ -10,6 +11,7 @@
 #include "Loop.h"
 #include "Preferences.h"
 #include "Random.h"
+#include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
 
@@ -42,7 +44,14 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
 #endif
     );
     GameServices::install({appServices_.get(), preferences_.get(), nullptr});
+    SavingSystem::attach(preferences_.get());
     makeWindow(options_.windowSize, options_.showWindow);
+    // The loading scene already speaks the player's language.
+    try {
+        Config::initLabels();
+    } catch (const std::exception& e) {
+        throw StartupError(std::string("The game's texts are missing: ") + e.what());
+    }
 }
 
 Bootstrap::~Bootstrap()
