@@ -1,9 +1,9 @@
 #include "Bootstrap.h"
 
 #include "AppServices.h"
-#include "Config.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
+#include "Config.h"
 #include "DataFolder.h"
 #include "GameServices.h"
 #include "Input.h"

@@ -65,7 +65,10 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
 
 } // namespace
 
-bool NetworkHelper::available() { return GameServices::hasService() && GameServices::service().available(); }
+bool NetworkHelper::available()
+{
+    return GameServices::hasService() && GameServices::service().available();
+}
 
 void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
 {

@@ -6,7 +6,8 @@
 #include <functional>
 #include <string>
 
-class NetworkHelper {
+class NetworkHelper
+{
 public:
     using Success = std::function<void()>;
     using Failure = std::function<void(const std::string& error)>;

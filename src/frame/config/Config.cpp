@@ -149,7 +149,8 @@ void publishLabels(const Config::TextMap& labels)
 {
     QHash<QString, QString> table;
     table.reserve(static_cast<qsizetype>(labels.size()));
-    for (const auto& [key, text] : labels) table.insert(QString::fromStdString(key), QString::fromStdString(text));
+    for (const auto& [key, text] : labels)
+        table.insert(QString::fromStdString(key), QString::fromStdString(text));
     engine::Localizer::instance().setLabels(std::move(table));
 }
 } // namespace

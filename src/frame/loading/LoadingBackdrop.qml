@@ -1,7 +1,7 @@
 import QtQuick
 import Engine
 
-// The loading scene's moving backdrop: the meadow's layers drift slowly against each other, a
+// The loading scene's moving backdrop: the valley's layers drift slowly against each other, a
 // looping scene in place of a film. Decoration only: nothing waits for it.
 Item {
     id: backdrop
@@ -13,24 +13,28 @@ Item {
     readonly property real pictureWidth: pictureHeight * 750 / 1334
 
     component Layer: Picture {
+        id: layer
         property real drift: 0
         property int period: 9000
-        width: backdrop.pictureWidth + 2 * Math.abs(drift)
-        height: backdrop.pictureHeight
+        property real shift
+        // The backdrop itself: the layers take their size from it.
+        property var area
+        width: area.pictureWidth + 2 * Math.abs(drift)
+        height: area.pictureHeight
         anchors.bottom: parent.bottom
         fillMode: Image.Stretch
-        x: (backdrop.width - width) / 2 + shift
-        property real shift: 0
-        SequentialAnimation on shift {
+        x: (area.width - width) / 2 + shift
+        SequentialAnimation {
+            running: layer.drift !== 0
             loops: Animation.Infinite
-            NumberAnimation { from: 0; to: drift; duration: period; easing.type: Easing.InOutSine }
-            NumberAnimation { from: drift; to: -drift; duration: 2 * period; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -drift; to: 0; duration: period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: layer; property: "shift"; from: 0; to: layer.drift; duration: layer.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: layer; property: "shift"; from: layer.drift; to: -layer.drift; duration: 2 * layer.period; easing.type: Easing.InOutSine }
+            NumberAnimation { target: layer; property: "shift"; from: -layer.drift; to: 0; duration: layer.period; easing.type: Easing.InOutSine }
         }
     }
 
-    Layer { art: "backdrops/meadow/sky.svg"; drift: 26; period: 14000 }
-    Layer { art: "backdrops/meadow/far.svg"; drift: 10; period: 11000 }
-    Layer { art: "backdrops/meadow/mid.svg"; drift: 18; period: 9000 }
-    Layer { art: "backdrops/meadow/ground.svg"; drift: 0 }
+    Layer { area: backdrop; art: "loading/sky.svg"; drift: 24; period: 15000 }
+    Layer { area: backdrop; art: "loading/far.svg"; drift: 9; period: 12000 }
+    Layer { area: backdrop; art: "loading/mid.svg"; drift: 16; period: 9500 }
+    Layer { area: backdrop; art: "loading/near.svg"; drift: 22; period: 8000 }
 }

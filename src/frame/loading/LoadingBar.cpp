@@ -45,7 +45,8 @@ void LoadingBar::SetBarValue(float value, bool force)
     if (!force && value < fill_) value = fill_;
     fill_ = value;
     loadingBarImage->setProperty("value", value);
-    loadingLabel->setProperty("content", QString::fromStdString(rules::formatText("{0:0}%", {value * 100.0})));
+    loadingLabel->setProperty("content",
+                              QString::fromStdString(rules::formatText("{0:0}%", {value * 100.0})));
 }
 
 bool LoadingBar::online()
@@ -56,8 +57,10 @@ bool LoadingBar::online()
 void LoadingBar::Connect()
 {
     connectionErrorPopup->setVisible(false);
-    if (online()) start(ConnectRoutine(), "ConnectRoutine");
-    else connectionErrorPopup->setVisible(true);
+    if (online())
+        start(ConnectRoutine(), "ConnectRoutine");
+    else
+        connectionErrorPopup->setVisible(true);
 }
 
 void LoadingBar::retry()

@@ -8,7 +8,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
-class LoadingBar : public engine::Behaviour {
+class LoadingBar : public engine::Behaviour
+{
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* loadingLabel MEMBER loadingLabel REQUIRED)

@@ -35,36 +35,17 @@ Node {
     Column {
         id: logo
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max(Display.safeTop + 60, parent.height * 0.13)
-        spacing: 4
-        Item {
+        y: Math.max(Display.safeTop + 40, parent.height * 0.09)
+        spacing: 6
+        Picture {
             width: 640
-            height: 150
-            Label {
-                id: shadowTitle
-                anchors.fill: parent
-                anchors.topMargin: 8
-                content: "Brindlemark"
-                title: true
-                font.pixelSize: 112
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.ink
-                opacity: 0.55
-            }
-            Label {
-                anchors.fill: parent
-                content: "Brindlemark"
-                title: true
-                font.pixelSize: 112
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.gold
-                outlined: true
-            }
+            height: 640 * 262 / 700
+            art: "loading/logo.svg"
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 560
-            height: 40
+            height: 44
             content: "loading.tagline"
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.rowTitle
@@ -94,7 +75,7 @@ Node {
             objectName: "LoadingBar"
             width: 580
             height: 48
-            fill: Theme.gold
+            fill: "gold"
             Label {
                 id: percentage
                 objectName: "LoadingPercent"
@@ -120,7 +101,7 @@ Node {
         }
         Frame {
             id: card
-            variant: "panel"
+            variant: "popup"
             width: 620
             height: 430
             anchors.centerIn: parent
@@ -135,8 +116,7 @@ Node {
                 y: 70
                 width: 110
                 height: 110
-                art: "loot/gem.svg"
-                grey: true
+                art: "icons/info.svg"
             }
             Label {
                 x: 40
