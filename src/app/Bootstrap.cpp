@@ -47,7 +47,7 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     GameServices::install({appServices_.get(), preferences_.get(), nullptr});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
-    Options::applyFrameRate();
+    ::Options::applyFrameRate();
     makeWindow(options_.windowSize, options_.showWindow);
     // The loading scene already speaks the player's language.
     try {
