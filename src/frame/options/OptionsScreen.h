@@ -6,6 +6,7 @@
 #include "Pressable.h"
 #include "SliderBase.h"
 
+#include <QtQml/QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 class OptionsScreen : public engine::Behaviour
@@ -82,7 +83,7 @@ class ChooseLanguagePopup : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dark MEMBER dark REQUIRED)
     Q_PROPERTY(OptionsScreen* optionsScreenScript MEMBER optionsScreenScript REQUIRED)
-    Q_PROPERTY(QList<engine::Pressable*> buttons MEMBER buttons REQUIRED)
+    Q_PROPERTY(QQmlListProperty<engine::Pressable> buttons READ buttonList)
     Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
 
 public:
@@ -90,6 +91,7 @@ public:
 
     void OnChangeLanguageClick(int id);
     void Close();
+    QQmlListProperty<engine::Pressable> buttonList() { return {this, &buttons}; }
 
 protected:
     void onCreate() override;
