@@ -8,8 +8,8 @@
 
 namespace rules {
 
-// The whole text as a decimal number ("12", "-0.5", "1E+15"); none when it is not one. Infinity and
-// NaN read as such, so callers decide whether they accept them.
+// The whole text as a decimal number ("12", "-0.5", "1E+15"); none when it is not one. Infinity, NaN
+// and numbers past the range of a double read as not finite, so callers decide whether they accept them.
 std::optional<double> parseNumberText(std::string_view text);
 
 // The whole text as a decimal integer that fits 64 bits; none otherwise.

@@ -26,6 +26,11 @@ constexpr std::string_view manaDropsLabel = "Mana drops";
 constexpr std::string_view noScope = "none";
 constexpr std::string_view instantType = "Instant";
 
+// The cells of an ad offer's row, after its key.
+namespace AdColumn {
+constexpr std::size_t label = 1, type = 2, scope = 3, multiplier = 4, duration = 5, rarity = 6, weight = 7;
+}
+
 Record amountRecord(double amount)
 {
     return Record{{"Amount", rules::numberText(amount)}};
@@ -82,9 +87,10 @@ LootRoller::LootRoller(const ServerTables& tables, const ChestRules& chests, con
         adStages_.push_back(static_cast<int>(stage));
     for (const rules::Row* row : tables.rowsStartingWith(adPrefix)) {
         const std::string& key = row->front();
-        AdOffer offer{tables.text(key, 1),  tables.text(key, 2),   tables.text(key, 3),
-                      tables.text(key, 7),  tables.number(key, 4), tables.integer(key, 5),
-                      tables.number(key, 8)};
+        AdOffer offer{tables.text(key, AdColumn::label),        tables.text(key, AdColumn::type),
+                      tables.text(key, AdColumn::scope),        tables.text(key, AdColumn::rarity),
+                      tables.number(key, AdColumn::multiplier), tables.integer(key, AdColumn::duration),
+                      tables.number(key, AdColumn::weight)};
         if (offer.scope == noScope) offer.scope.clear();
         rarityNamed(offer.rarity);
         if (offer.label == manaDropsLabel) maxManaBoost_ = std::max(maxManaBoost_, offer.multiplier);
