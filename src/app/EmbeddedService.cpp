@@ -57,6 +57,7 @@ struct EmbeddedService::Delivery : std::enable_shared_from_this<Delivery>
     Post post;
     Seconds monotonic;
     std::deque<Waiting> waiting;
+    bool scheduled = false;
 
     void now(Callback onAnswer, platform::ServiceAnswer answer)
     {
@@ -66,11 +67,13 @@ struct EmbeddedService::Delivery : std::enable_shared_from_this<Delivery>
     void later(Callback onAnswer, platform::ServiceAnswer answer)
     {
         waiting.push_back({monotonic() + slowDelaySeconds, std::move(onAnswer), std::move(answer)});
-        if (waiting.size() == 1) schedule();
+        schedule();
     }
 
     void schedule()
     {
+        if (scheduled) return;
+        scheduled = true;
         post([weak = weak_from_this()] {
             if (auto self = weak.lock()) self->deliverDue();
         });
@@ -78,6 +81,7 @@ struct EmbeddedService::Delivery : std::enable_shared_from_this<Delivery>
 
     void deliverDue()
     {
+        scheduled = false;
         double now = monotonic();
         while (!waiting.empty() && waiting.front().due <= now) {
             Waiting next = std::move(waiting.front());

@@ -93,7 +93,8 @@ Answer Server::login()
         try {
             store_->createAccount(account);
         } catch (const StorageError& e) {
-            answer.error = serviceError(ErrorCode::StorageFailure, e.what());
+            bool full = e.kind() == StorageError::Kind::Full;
+            answer.error = serviceError(full ? ErrorCode::StorageFull : ErrorCode::StorageFailure, e.what());
             return answer;
         }
         account_ = std::move(account);

@@ -312,7 +312,7 @@ void Store::createAccount(const Account& account)
     } catch (const SQLite::Exception& e) {
         throw writeFailure(e);
     }
-    // The account's first session needs a copy to fall back on, too.
+    // An account's first run of the game needs a copy to fall back on, too.
     makeGoodCopy();
 }
 

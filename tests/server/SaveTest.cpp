@@ -125,7 +125,7 @@ TEST_F(SaveTest, AMissingSaveComesBackFromItsCopy)
     EXPECT_EQ(s->view(), played);
 }
 
-TEST_F(SaveTest, TheFirstSessionHasACopyToFallBackOn)
+TEST_F(SaveTest, TheFirstRunHasACopyToFallBackOn)
 {
     Record played;
     {
