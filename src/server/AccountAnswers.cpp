@@ -5,6 +5,8 @@
 
 #include "NumberText.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +30,7 @@ Record journeysAnswer(const JourneyState& journeys, std::int64_t nowMs)
 {
     Record completions = Record::object();
     for (const auto& [id, count] : journeys.completions)
-        completions[std::to_string(id)] = count;
+        completions[fmt::format("{}", id)] = count;
     Record slots = Record::array();
     for (const RunningJourney& running : journeys.running) {
         auto left = static_cast<double>(ServerClock::elapsed(nowMs, running.endsAtMs)) / msPerSecond;

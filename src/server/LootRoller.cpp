@@ -22,7 +22,6 @@ namespace {
 constexpr int arthur = 1;
 constexpr std::size_t runeIdDigits = 24;
 constexpr std::string_view adPrefix = "ad.offer.";
-constexpr std::string_view manaDropsLabel = "Mana drops";
 constexpr std::string_view noScope = "none";
 constexpr std::string_view instantType = "Instant";
 
@@ -93,7 +92,8 @@ LootRoller::LootRoller(const ServerTables& tables, const ChestRules& chests, con
                       tables.number(key, AdColumn::weight)};
         if (offer.scope == noScope) offer.scope.clear();
         rarityNamed(offer.rarity);
-        if (offer.label == manaDropsLabel) maxManaBoost_ = std::max(maxManaBoost_, offer.multiplier);
+        if (offer.label == LootRoller::manaDropsLabel)
+            maxManaBoost_ = std::max(maxManaBoost_, offer.multiplier);
         adOffers_.push_back(std::move(offer));
     }
     if (adOffers_.empty()) throw std::invalid_argument("the ads table offers nothing");

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -30,6 +31,8 @@ public:
     static constexpr int firstChestStage = 10;
     static constexpr int firstRuneStage = 30;
     static constexpr int firstArthurRelicsStage = 40;
+    // The ad offer that boosts mana drops for a while.
+    static constexpr std::string_view manaDropsLabel = "Mana drops";
 
     LootRoller(const ServerTables& tables, const ChestRules& chests, const RuneForge& runes);
 

@@ -37,8 +37,7 @@ public:
 bool isDamage(const SQLite::Exception& e)
 {
     int code = e.getErrorCode() & 0xff;
-    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT || code == SQLITE_EMPTY ||
-           code == SQLITE_RANGE;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_FORMAT || code == SQLITE_EMPTY;
 }
 
 StorageError writeFailure(const SQLite::Exception& e)

@@ -7,6 +7,7 @@
 #include "NumberText.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -142,7 +143,7 @@ void accountDetailsOfAManyRunedAccount(benchmark::State& state)
         save.send("MergeEnemyDropLoot", {{"Loot", "Rune"}});
     }
     timeEvents(state, [&] { benchmark::DoNotOptimize(save.server->accountDetails()); });
-    state.SetLabel(std::to_string(save.server->view()["runes"].get<int>()) + " runes");
+    state.SetLabel(fmt::format("{} runes", save.server->view()["runes"].get<int>()));
 }
 BENCHMARK(accountDetailsOfAManyRunedAccount);
 

@@ -109,12 +109,25 @@ TEST_F(StageLootTest, EachKindPaysOnceAndAStaleMergePaysNothing)
     EXPECT_EQ(s->view()["dust"].get<double>(), dustBefore + amountOf(next["Dust"]));
 }
 
-TEST_F(StageLootTest, AManaBoostWithinTheTablesPaysMore)
+TEST_F(StageLootTest, AManaBoostPaysOnlyWhileAManaDropsOfferWasTaken)
 {
     auto s = openLoggedIn();
     Record loot = stageLoot(*s, 1);
     ASSERT_FALSE(send(*s, "MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "2"}}).failed());
-    EXPECT_EQ(s->view()["mana"].get<double>(), 2 * amountOf(loot["Mana"]));
+    EXPECT_EQ(s->view()["mana"].get<double>(), amountOf(loot["Mana"])) << "no offer taken, no boost";
+
+    int stage = 2;
+    for (; stage < 400; ++stage) {
+        reach(*s, stage);
+        Record offer = stageLoot(*s, stage);
+        if (offer.contains("Ad") && offer["Ad"]["Label"] == "Mana drops") break;
+    }
+    ASSERT_LT(stage, 400) << "no mana-drops offer";
+    merge(*s, "Ad");
+    double before = s->view()["mana"].get<double>();
+    Record next = stageLoot(*s, stage);
+    ASSERT_FALSE(send(*s, "MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "2"}}).failed());
+    EXPECT_EQ(s->view()["mana"].get<double>(), before + 2 * amountOf(next["Mana"]));
 }
 
 TEST_F(StageLootTest, ALootRequestIsNeverProgress)

@@ -72,6 +72,15 @@ rules::DropFactors knownDropFactors(const Account&)
     return rules::DropFactors{};
 }
 
+// The mana boost the game may claim: no more than the mana-drops offer it took last. A claim above
+// that (the offer was taken while the game was offline) is paid at what the server knows of.
+double allowedBoost(const Account& account, double claimed)
+{
+    const Record& taken = account.bundles->takenAd;
+    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return 1;
+    return std::min(claimed, taken["Offer"]["Multiplier"].get<double>());
+}
+
 double offeredAmount(const Record& item)
 {
     auto amount = rules::parseNumberText(item.at("Amount").get<std::string>());
@@ -181,7 +190,7 @@ Record merge(EventContext& context, bool goblin)
     const std::string& kind = context.text("Loot");
     if (context.has("Boost") && kind != "Mana")
         throw Refusal(ErrorCode::BoostNotAllowed, fmt::format("only mana drops are boosted, not {}", kind));
-    double boost = context.has("Boost") ? context.numberText("Boost") : 1;
+    double boost = context.has("Boost") ? allowedBoost(context.account, context.numberText("Boost")) : 1;
 
     Record answer = Record::object();
     if (kind == "Rune") answer["RuneIds"] = Record::array();
