@@ -10,6 +10,19 @@
 
 namespace engine {
 
+namespace {
+
+// p * a, then * b: a part's own move, then its parent's. QTransform would do, at three times the
+// cost, as it works out its kind of matrix on every product.
+Rig::Affine compose(const Rig::Affine& a, const Rig::Affine& b)
+{
+    return {a.m11 * b.m11 + a.m12 * b.m21,      a.m11 * b.m12 + a.m12 * b.m22,
+            a.m21 * b.m11 + a.m22 * b.m21,      a.m21 * b.m12 + a.m22 * b.m22,
+            a.dx * b.m11 + a.dy * b.m21 + b.dx, a.dx * b.m12 + a.dy * b.m22 + b.dy};
+}
+
+} // namespace
+
 Rig::Rig(QQuickItem* parent) : Node(parent) {}
 
 Rig::~Rig() = default;
@@ -104,7 +117,7 @@ void Rig::rebuildParts()
         }
     }
     pose_.assign(parts_.size(), Pose{});
-    world_.assign(parts_.size(), QTransform());
+    world_.assign(parts_.size(), Affine{});
     opacity_.assign(parts_.size(), 1.0);
     placeParts();
     refreshArt();
@@ -122,21 +135,25 @@ void Rig::placeParts()
 {
     if (!art_) return;
     const auto& parts = art_->parts();
-    const QTransform toPixels = QTransform::fromScale(flipped_ ? -unitScale_ : unitScale_, unitScale_);
+    const double sx = flipped_ ? -unitScale_ : unitScale_, sy = unitScale_;
     for (int index : art_->parentFirst()) {
         const RigPartArt& art = parts[index];
         const Pose& p = pose_[index];
-        // Scale, then turn about the pivot, then move: one matrix, built by hand as it runs for
-        // every part of every figure on every frame.
-        const double radians = qDegreesToRadians(static_cast<double>(p.rotation));
-        const double c = std::cos(radians), s = std::sin(radians);
+        // Scale, then turn about the pivot, then move.
+        double c = 1, s = 0;
+        if (p.rotation != 0) {
+            const double radians = qDegreesToRadians(static_cast<double>(p.rotation));
+            c = std::cos(radians);
+            s = std::sin(radians);
+        }
         const double m11 = p.scaleX * c, m12 = p.scaleX * s, m21 = -p.scaleY * s, m22 = p.scaleY * c;
         const double px = art.pivot.x(), py = art.pivot.y();
-        const QTransform local(m11, m12, m21, m22, px + p.x - (px * m11 + py * m21),
-                               py + p.y - (px * m12 + py * m22));
-        world_[index] = art.parent >= 0 ? local * world_[art.parent] : local;
+        const Affine local{
+            m11, m12, m21, m22, px + p.x - (px * m11 + py * m21), py + p.y - (px * m12 + py * m22)};
+        const Affine& w = world_[index] = art.parent >= 0 ? compose(local, world_[art.parent]) : local;
         opacity_[index] = p.opacity * (art.parent >= 0 ? opacity_[art.parent] : 1.0);
-        parts_[index]->setMatrix(world_[index] * toPixels);
+        parts_[index]->setMatrix(
+            QTransform(w.m11 * sx, w.m12 * sy, w.m21 * sx, w.m22 * sy, w.dx * sx, w.dy * sy));
         parts_[index]->setOpacity(opacity_[index]);
     }
 }

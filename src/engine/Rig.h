@@ -76,6 +76,12 @@ public:
     // their pivots; opacities multiply down the same chain.
     void setPose(const std::vector<Pose>& poses);
 
+    // A 2D affine matrix in QTransform's order, kept plain for posing.
+    struct Affine
+    {
+        double m11 = 1, m12 = 0, m21 = 0, m22 = 1, dx = 0, dy = 0;
+    };
+
 Q_SIGNALS:
     void sourceChanged();
     void unitScaleChanged();
@@ -93,7 +99,7 @@ private:
     std::shared_ptr<RigArt> art_;
     std::vector<RigPart*> parts_;
     std::vector<Pose> pose_;
-    std::vector<QTransform> world_;
+    std::vector<Affine> world_;
     std::vector<qreal> opacity_;
     qreal unitScale_ = designUnitScale;
     bool flipped_ = false;
