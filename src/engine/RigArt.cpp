@@ -18,7 +18,8 @@ namespace {
 constexpr int edgePixels = 2;
 constexpr QRgb flashKey = 0;
 // Elements that may stand beside the parts at the top level without drawing anything.
-const QStringList quietElements{"defs", "style", "title", "desc", "metadata"};
+const QStringList quietElements{"defs",     "style",          "title",         "desc",
+                                "metadata", "linearGradient", "radialGradient"};
 
 [[noreturn]] void fail(const QString& source, const std::string& what)
 {

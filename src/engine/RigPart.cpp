@@ -14,26 +14,22 @@ namespace engine {
 namespace {
 
 // The textures of a window, one for each picture however many parts show it: thirty goblins of
-// one wave share one set.
-class TextureCache : public QObject
+// one wave share one set. Made on the render thread, which may not own objects of the window's,
+// so it is no QObject and hangs on the window by its address.
+class TextureCache
 {
 public:
-    explicit TextureCache(QQuickWindow* window) : QObject(window), window_(window)
-    {
-        connect(window, &QQuickWindow::sceneGraphInvalidated, this, &TextureCache::clear,
-                Qt::DirectConnection);
-    }
-    ~TextureCache() override
-    {
-        clear();
-        caches().remove(window_);
-    }
-
-    static TextureCache* of(QQuickWindow* window)
+    static TextureCache& of(QQuickWindow* window)
     {
         TextureCache*& cache = caches()[window];
-        if (!cache) cache = new TextureCache(window);
-        return cache;
+        if (!cache) {
+            cache = new TextureCache(window);
+            QObject::connect(
+                window, &QQuickWindow::sceneGraphInvalidated, window, [cache] { cache->clear(); },
+                Qt::DirectConnection);
+            QObject::connect(window, &QObject::destroyed, [window] { delete caches().take(window); });
+        }
+        return *cache;
     }
 
     QSGTexture* texture(const QImage& image)
@@ -43,13 +39,16 @@ public:
         return texture;
     }
 
+private:
+    explicit TextureCache(QQuickWindow* window) : window_(window) {}
+    ~TextureCache() { clear(); }
+
     void clear()
     {
         qDeleteAll(textures_);
         textures_.clear();
     }
 
-private:
     static QHash<QQuickWindow*, TextureCache*>& caches()
     {
         static QHash<QQuickWindow*, TextureCache*> all;
@@ -145,7 +144,7 @@ QSGNode* RigPart::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
         return nullptr;
     }
     auto* node = static_cast<PartNode*>(old);
-    TextureCache& textures = *TextureCache::of(window());
+    TextureCache& textures = TextureCache::of(window());
     if (!node) {
         node = new PartNode;
         node->art = imageNode(window());
