@@ -147,16 +147,16 @@ ParameterType parseParameterType(const std::string& type, const std::string& whe
     fail(where, "unknown parameter type \"" + type + "\"");
 }
 
-Parameter parseParameter(const std::string& name, const Json& spec, const std::string& where)
+Parameter parseParameter(const std::string& name, const Json& data, const std::string& where)
 {
-    if (!spec.is_array() || spec.empty()) fail(where, "a parameter is [type, initial value]");
-    Parameter p{name, parseParameterType(text(spec[0], where), where), {}};
+    if (!data.is_array() || data.empty()) fail(where, "a parameter is [type, initial value]");
+    Parameter p{name, parseParameterType(text(data[0], where), where), {}};
     if (p.type == ParameterType::Trigger) {
-        if (spec.size() != 1) fail(where, "a trigger has no initial value");
+        if (data.size() != 1) fail(where, "a trigger has no initial value");
         return p;
     }
-    if (spec.size() != 2) fail(where, "a parameter is [type, initial value]");
-    const Json& initial = spec[1];
+    if (data.size() != 2) fail(where, "a parameter is [type, initial value]");
+    const Json& initial = data[1];
     switch (p.type) {
     case ParameterType::Bool:
         if (!initial.is_boolean()) fail(where, "a bool starts true or false");
@@ -175,29 +175,29 @@ Parameter parseParameter(const std::string& name, const Json& spec, const std::s
     return p;
 }
 
-Condition parseCondition(const Json& spec, const AnimatorController& controller, const std::string& where)
+Condition parseCondition(const Json& data, const AnimatorController& controller, const std::string& where)
 {
-    if (!spec.is_array() || spec.empty()) fail(where, "a condition is a list, found " + spec.dump());
-    const std::string& name = text(spec[0], where);
+    if (!data.is_array() || data.empty()) fail(where, "a condition is a list, found " + data.dump());
+    const std::string& name = text(data[0], where);
     const int index = controller.parameterIndex(name);
     if (index < 0) fail(where, "no parameter \"" + name + "\"");
     Condition c{index, Condition::Test::Triggered};
-    const std::string context = where + " " + spec.dump();
+    const std::string context = where + " " + data.dump();
     switch (controller.parameters[index].type) {
     case ParameterType::Trigger:
-        if (spec.size() != 1) fail(context, "a trigger condition is just [name]");
+        if (data.size() != 1) fail(context, "a trigger condition is just [name]");
         return c;
     case ParameterType::Bool:
-        if (spec.size() != 2 || !spec[1].is_boolean())
+        if (data.size() != 2 || !data[1].is_boolean())
             fail(context, "a bool condition is [name, true|false]");
-        c.test = spec[1].get<bool>() ? Condition::Test::IsTrue : Condition::Test::IsFalse;
+        c.test = data[1].get<bool>() ? Condition::Test::IsTrue : Condition::Test::IsFalse;
         return c;
     case ParameterType::Int:
     case ParameterType::Float:
         break;
     }
-    if (spec.size() != 3) fail(context, "a number condition is [name, test, value]");
-    const std::string& test = text(spec[1], context);
+    if (data.size() != 3) fail(context, "a number condition is [name, test, value]");
+    const std::string& test = text(data[1], context);
     const bool isInt = controller.parameters[index].type == ParameterType::Int;
     if (test == ">")
         c.test = Condition::Test::Greater;
@@ -210,10 +210,10 @@ Condition parseCondition(const Json& spec, const AnimatorController& controller,
     else
         fail(context, "unknown test \"" + test + "\" for " + (isInt ? "an int" : "a float"));
     if (isInt) {
-        if (!spec[2].is_number_integer()) fail(context, "an int is compared with a whole number");
-        c.integer = spec[2].get<int>();
+        if (!data[2].is_number_integer()) fail(context, "an int is compared with a whole number");
+        c.integer = data[2].get<int>();
     } else {
-        c.number = static_cast<float>(number(spec[2], context));
+        c.number = static_cast<float>(number(data[2], context));
     }
     return c;
 }
@@ -225,27 +225,27 @@ int requireState(const AnimatorController& controller, const std::string& name, 
     return index;
 }
 
-AnimatorState parseState(const std::string& stateName, const Json& spec, AnimatorController& controller,
+AnimatorState parseState(const std::string& stateName, const Json& data, AnimatorController& controller,
                          const AnimationLibrary::ClipSource& clips)
 {
     const std::string where = controller.name + " state \"" + stateName + "\"";
-    if (!spec.is_object()) fail(where, "a state is an object");
-    allowOnly(spec, {"clip", "loop", "speed", "speedParameter"}, where);
+    if (!data.is_object()) fail(where, "a state is an object");
+    allowOnly(data, {"clip", "loop", "speed", "speedParameter"}, where);
     AnimatorState state{stateName, nullptr};
-    const Json& clip = member(spec, "clip", where);
+    const Json& clip = member(data, "clip", where);
     if (clip.is_string())
         state.clip = clips(clip.get<std::string>());
     else if (clip.is_object())
         state.clip = clipFromJson(clip, controller.name + "/" + stateName);
     else if (!clip.is_null())
         fail(where, "\"clip\" is a clip's name, a clip or null");
-    if (const auto loop = spec.find("loop"); loop != spec.end()) {
+    if (const auto loop = data.find("loop"); loop != data.end()) {
         if (!loop->is_boolean()) fail(where, "\"loop\" is true or false");
         state.loop = loop->get<bool>();
     }
-    if (const auto speed = spec.find("speed"); speed != spec.end()) state.speed = number(*speed, where);
+    if (const auto speed = data.find("speed"); speed != data.end()) state.speed = number(*speed, where);
     if (state.speed < 0) fail(where, "a state plays forwards");
-    if (const auto param = spec.find("speedParameter"); param != spec.end()) {
+    if (const auto param = data.find("speedParameter"); param != data.end()) {
         state.speedParameter = controller.parameterIndex(text(*param, where));
         if (state.speedParameter < 0 ||
             controller.parameters[state.speedParameter].type != ParameterType::Float)
@@ -254,22 +254,22 @@ AnimatorState parseState(const std::string& stateName, const Json& spec, Animato
     return state;
 }
 
-Transition parseTransition(const Json& spec, const AnimatorController& controller)
+Transition parseTransition(const Json& data, const AnimatorController& controller)
 {
-    const std::string where = controller.name + " transition " + spec.dump();
-    if (!spec.is_object()) fail(where, "a transition is an object");
-    allowOnly(spec, {"from", "to", "when", "exitTime", "toSelf"}, where);
-    const std::string& from = text(member(spec, "from", where), where);
+    const std::string where = controller.name + " transition " + data.dump();
+    if (!data.is_object()) fail(where, "a transition is an object");
+    allowOnly(data, {"from", "to", "when", "exitTime", "toSelf"}, where);
+    const std::string& from = text(member(data, "from", where), where);
     Transition t;
     t.from = from == "any" ? Transition::anyState : requireState(controller, from, where);
-    t.to = requireState(controller, text(member(spec, "to", where), where), where);
-    if (const auto when = spec.find("when"); when != spec.end()) {
+    t.to = requireState(controller, text(member(data, "to", where), where), where);
+    if (const auto when = data.find("when"); when != data.end()) {
         if (!when->is_array()) fail(where, "\"when\" is a list of conditions");
         for (const Json& condition : *when)
             t.conditions.push_back(parseCondition(condition, controller, where));
     }
-    if (const auto exit = spec.find("exitTime"); exit != spec.end()) t.exitTime = number(*exit, where);
-    if (const auto toSelf = spec.find("toSelf"); toSelf != spec.end()) {
+    if (const auto exit = data.find("exitTime"); exit != data.end()) t.exitTime = number(*exit, where);
+    if (const auto toSelf = data.find("toSelf"); toSelf != data.end()) {
         if (!toSelf->is_boolean()) fail(where, "\"toSelf\" is true or false");
         t.toSelf = toSelf->get<bool>();
     }
@@ -320,18 +320,18 @@ AnimationLibrary::parseController(std::string_view source, const std::string& na
     controller->name = name;
     if (const auto params = json.find("parameters"); params != json.end()) {
         if (!params->is_object()) fail(name, "\"parameters\" maps names to [type, value]");
-        for (const auto& [param, spec] : params->items())
+        for (const auto& [param, data] : params->items())
             controller->parameters.push_back(
-                parseParameter(param, spec, name + " parameter \"" + param + "\""));
+                parseParameter(param, data, name + " parameter \"" + param + "\""));
     }
     const Json& states = member(json, "states", name);
     if (!states.is_object() || states.empty()) fail(name, "\"states\" maps names to states");
     // Names first, so that a clip's failure or a transition can name any state.
-    for (const auto& [state, spec] : states.items())
+    for (const auto& [state, data] : states.items())
         controller->states.push_back({state, nullptr});
     std::size_t i = 0;
-    for (const auto& [state, spec] : states.items())
-        controller->states[i++] = parseState(state, spec, *controller, clips);
+    for (const auto& [state, data] : states.items())
+        controller->states[i++] = parseState(state, data, *controller, clips);
     controller->entry = requireState(*controller, text(member(json, "entry", name), name), name);
     if (const auto transitions = json.find("transitions"); transitions != json.end()) {
         if (!transitions->is_array()) fail(name, "\"transitions\" is a list");
