@@ -3,13 +3,16 @@
 #include "AppServices.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
+#include "Config.h"
 #include "DataFolder.h"
 #include "GameServices.h"
 #include "Input.h"
 #include "Log.h"
 #include "Loop.h"
+#include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
+#include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
 
@@ -42,7 +45,16 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
 #endif
     );
     GameServices::install({appServices_.get(), preferences_.get(), nullptr});
+    SavingSystem::attach(preferences_.get());
+    // A saved battery-save mode holds from the first frame, not only once the options are opened.
+    ::Options::applyFrameRate();
     makeWindow(options_.windowSize, options_.showWindow);
+    // The loading scene already speaks the player's language.
+    try {
+        Config::initLabels();
+    } catch (const std::exception& e) {
+        throw StartupError(std::string("The game's texts are missing: ") + e.what());
+    }
 }
 
 Bootstrap::~Bootstrap()

@@ -77,9 +77,14 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     const qsizetype queryAt = id.indexOf(QLatin1Char('?'));
     const QString path = queryAt < 0 ? id : id.left(queryAt);
     const QUrlQuery query(queryAt < 0 ? QString() : id.mid(queryAt + 1));
+    // Pieces that cannot ask for a size themselves (nine-sliced borders) name it in the query.
+    QSize size0 = requestedSize;
+    if (query.hasQueryItem(QStringLiteral("w")))
+        size0 = QSize(query.queryItemValue(QStringLiteral("w")).toInt(),
+                      query.queryItemValue(QStringLiteral("h")).toInt());
     QImage image;
     try {
-        image = render(root_ + QLatin1Char('/') + path, requestedSize);
+        image = render(root_ + QLatin1Char('/') + path, size0);
     } catch (const std::exception& e) {
         Log::error(e.what(), "art provider");
         image = QImage(std::max(1, requestedSize.width()), std::max(1, requestedSize.height()),

@@ -17,7 +17,11 @@ class Display : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(double pixelScale READ pixelScale NOTIFY changed)
-    Q_PROPERTY(QMarginsF safeArea READ safeArea NOTIFY changed)
+    // Insets of the system's bars and notches, in design pixels.
+    Q_PROPERTY(double safeTop READ safeTop NOTIFY changed)
+    Q_PROPERTY(double safeBottom READ safeBottom NOTIFY changed)
+    Q_PROPERTY(double safeLeft READ safeLeft NOTIFY changed)
+    Q_PROPERTY(double safeRight READ safeRight NOTIFY changed)
     // Screen height over width.
     Q_PROPERTY(double aspect READ aspect NOTIFY changed)
 
@@ -27,6 +31,10 @@ public:
 
     double pixelScale() const { return pixelScale_; }
     QMarginsF safeArea() const { return safeArea_; }
+    double safeTop() const { return safeArea_.top(); }
+    double safeBottom() const { return safeArea_.bottom(); }
+    double safeLeft() const { return safeArea_.left(); }
+    double safeRight() const { return safeArea_.right(); }
     double aspect() const { return aspect_; }
     void update(double pixelScale, QMarginsF safeArea, double aspect);
 
@@ -34,6 +42,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    Display() = default;
     double pixelScale_ = 1;
     QMarginsF safeArea_;
     double aspect_ = 1334.0 / 750.0;

@@ -7,6 +7,9 @@
 #include <QtCore/QString>
 #include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
+
 namespace engine {
 
 class Localizer : public QObject
@@ -19,7 +22,7 @@ class Localizer : public QObject
 
 public:
     static Localizer& instance();
-    static Localizer* create(class QQmlEngine*, class QJSEngine*) { return &instance(); }
+    static Localizer* create(QQmlEngine*, QJSEngine*) { return &instance(); }
 
     void setLabels(QHash<QString, QString> labels);
     bool has(const QString& key) const { return !key.isEmpty() && labels_.contains(key); }
@@ -31,6 +34,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    Localizer() = default;
     QHash<QString, QString> labels_;
     int revision_ = 0;
 };

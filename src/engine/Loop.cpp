@@ -21,7 +21,7 @@ namespace detail {
 Now now()
 {
     const Loop& loop = Loop::instance();
-    return {loop.time(), loop.realtimeSinceStartup(), loop.frameCount(), false};
+    return {loop.time(), loop.realtimeSinceStartup(), loop.frameCount(), loop.inEndOfFrame()};
 }
 } // namespace detail
 
@@ -92,10 +92,10 @@ void Loop::frame()
     RoutineOwner::stepAll(detail::now());
     eachLive([](Behaviour* b) { b->onAnimate(); });
     eachLive([](Behaviour* b) { b->onLateUpdate(); });
-    auto end = detail::now();
-    end.endOfFrame = true;
-    RoutineOwner::stepAll(end);
+    inEndOfFrame_ = true;
+    RoutineOwner::stepAll(detail::now());
     endOfFrame.emit();
+    inEndOfFrame_ = false;
     flushDestruction();
 }
 

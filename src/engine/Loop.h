@@ -35,6 +35,8 @@ public:
     double unscaledDeltaTime() const { return realDelta_; }
     double realtimeSinceStartup() const;
     std::uint64_t frameCount() const { return frame_; }
+    // Whether the end-of-frame step is running now.
+    bool inEndOfFrame() const { return inEndOfFrame_; }
     double timeScale() const { return timeScale_; }
     void setTimeScale(double scale) { timeScale_ = scale; }
 
@@ -97,6 +99,7 @@ private:
     std::uint64_t frame_ = 0;
     int targetFrameRate_ = 60;
     bool holding_ = false;
+    bool inEndOfFrame_ = false;
     QQmlEngine* qmlEngine_ = nullptr;
 
     std::vector<Behaviour*> behaviours_;

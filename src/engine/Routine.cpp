@@ -52,7 +52,7 @@ bool Routine::ready(const detail::Now& now)
             else if constexpr (std::is_same_v<W, detail::WaitFrame>)
                 return !now.endOfFrame && now.frame > wait.after;
             else if constexpr (std::is_same_v<W, detail::WaitEndOfFrame>)
-                return now.endOfFrame || now.frame > wait.frame;
+                return now.endOfFrame && (now.frame > wait.frame || !wait.askedAtEnd);
             else if constexpr (std::is_same_v<W, detail::WaitCondition>)
                 return !now.endOfFrame && wait.condition();
             else

@@ -64,6 +64,8 @@ struct WaitFrame
 struct WaitEndOfFrame
 {
     std::uint64_t frame;
+    // Asked for while this frame's end was already running: that end is past, so the next one.
+    bool askedAtEnd;
 };
 struct WaitCondition
 {
@@ -163,7 +165,8 @@ inline auto Routine::promise_type::await_transform(NextFrame)
 }
 inline auto Routine::promise_type::await_transform(EndOfFrame)
 {
-    return detail::Suspend{this, detail::WaitEndOfFrame{detail::now().frame}};
+    const auto n = detail::now();
+    return detail::Suspend{this, detail::WaitEndOfFrame{n.frame, n.endOfFrame}};
 }
 inline auto Routine::promise_type::await_transform(Until u)
 {

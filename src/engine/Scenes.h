@@ -10,6 +10,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtQuick/QQuickItem>
 
 #include <map>
 #include <memory>
@@ -17,7 +18,6 @@
 class QQmlEngine;
 class QQmlComponent;
 class QQmlIncubator;
-class QQuickItem;
 
 namespace engine {
 

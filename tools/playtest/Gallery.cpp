@@ -1,8 +1,8 @@
 #include "Gallery.h"
 
+#include "CommandLine.h"
 #include "GalleryStage.h"
 #include "LogWatch.h"
-#include "Options.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "ScriptRunner.h"
@@ -29,7 +29,7 @@ void Gallery::addArt(std::string name, SetUp setUp)
     entries_.push_back({std::move(name), std::move(setUp), false});
 }
 
-void Gallery::shootOne(const Entry& entry, const std::string& language, const Options& options,
+void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
                        SimulatedTime& time, LogWatch& log, std::ostream& out,
                        const std::filesystem::path& file) const
 {
@@ -47,7 +47,7 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Op
     session.checkLog();
 }
 
-bool Gallery::shoot(const Options& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
+bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
                     std::ostream& errors) const
 {
     const std::filesystem::path folder = options.target;
@@ -58,7 +58,7 @@ bool Gallery::shoot(const Options& options, SimulatedTime& time, LogWatch& log, 
         return false;
     }
     const std::vector<std::string> languages =
-        options.language.empty() ? Options::languages() : std::vector<std::string>{options.language};
+        options.language.empty() ? CommandLine::languages() : std::vector<std::string>{options.language};
     bool allWell = true;
     for (const Entry& entry : entries_) {
         for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {

@@ -14,7 +14,7 @@
 class GalleryStage;
 class LogWatch;
 class SimulatedTime;
-struct Options;
+struct CommandLine;
 
 class Gallery
 {
@@ -36,11 +36,11 @@ public:
 
     // Writes every picture into the folder; returns false when any entry failed, after saying
     // which and why on `errors`.
-    bool shoot(const Options& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
+    bool shoot(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
                std::ostream& errors) const;
 
 private:
-    void shootOne(const Entry& entry, const std::string& language, const Options& options,
+    void shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
                   SimulatedTime& time, LogWatch& log, std::ostream& out,
                   const std::filesystem::path& file) const;
 

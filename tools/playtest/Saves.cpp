@@ -1,6 +1,6 @@
 #include "Saves.h"
 
-#include "Options.h"
+#include "CommandLine.h"
 #include "PlayFailure.h"
 
 #include <fmt/format.h>

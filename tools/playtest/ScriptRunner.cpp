@@ -255,7 +255,7 @@ void ScriptRunner::kill(const ScriptLine& line)
 void ScriptRunner::server(const ScriptLine& line)
 {
     requireWords(line, 2, "server up|down|refuse|slow");
-    const auto fault = serverFaultNamed(line.words[1].text);
+    const auto fault = EmbeddedService::faultNamed(line.words[1].text);
     if (!fault)
         throw PlayFailure(
             fmt::format("no server state {}: use up, down, refuse or slow", line.words[1].text));

@@ -4,27 +4,15 @@
 // of the account in the keys of `state`. A build without the embedded server has none, and every
 // command that needs one says so.
 
+#include "EmbeddedService.h"
+
 #include <nlohmann/json.hpp>
 
 #include <memory>
-#include <optional>
-#include <string_view>
 
 class Bootstrap;
 
-enum class ServerFault
-{
-    // Answers every request as it should.
-    Up,
-    // Unreachable: requests fail as with no network.
-    Down,
-    // Reachable, but refuses every request with an error code.
-    Refuse,
-    // Answers, but only after a long delay.
-    Slow
-};
-
-std::optional<ServerFault> serverFaultNamed(std::string_view name);
+using ServerFault = EmbeddedService::Fault;
 
 class ServerControl
 {

@@ -3,8 +3,8 @@
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "Options.h"
 #include "PlayFailure.h"
-#include "Preferences.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
 #include "SimulatedTime.h"
@@ -21,9 +21,6 @@
 #include <cmath>
 
 namespace {
-
-// The preference that the game reads its language from.
-constexpr const char* languagePreference = "Lang";
 
 // Keeps the window from drawing on its own: frames ask it to redraw, and drawing in software
 // costs far more than a frame. Pictures are drawn on demand with grabWindow().
@@ -104,7 +101,8 @@ void Session::open()
     options.seed = settings_.seed;
     try {
         game_ = std::make_unique<Bootstrap>(options);
-        if (!settings_.language.empty()) game_->preferences().setText(languagePreference, settings_.language);
+        // As if the player had chosen it on an earlier run: saved, and the labels read again.
+        if (!settings_.language.empty()) ::Options::setLang(settings_.language);
         drawGate_ = std::make_unique<DrawGate>();
         game_->window().installEventFilter(drawGate_.get());
         game_->start();

@@ -1,10 +1,10 @@
 // playtest: the developer's way into the game. It plays the real scenes on a simulated clock, in a
 // temporary data folder, from a script of one command to a line, or takes the gallery's pictures.
 
+#include "CommandLine.h"
 #include "Gallery.h"
 #include "Log.h"
 #include "LogWatch.h"
-#include "Options.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "ScriptRunner.h"
@@ -28,7 +28,7 @@ namespace {
 constexpr int failed = 1;
 constexpr int badUsage = 2;
 
-int playScript(const Options& options, SimulatedTime& time, LogWatch& log)
+int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
 {
     std::ifstream file;
     std::istream* script = &std::cin;
@@ -78,34 +78,34 @@ int main(int argc, char** argv)
     engine::Log::captureQtMessages();
     LogWatch log;
 
-    Options options;
+    CommandLine options;
     try {
         std::vector<std::string> arguments;
         for (const QString& argument : QGuiApplication::arguments().mid(1))
             arguments.push_back(argument.toStdString());
-        options = Options::parse(arguments);
+        options = CommandLine::parse(arguments);
         Saves::requireKnown(options.save);
     } catch (const UsageError& e) {
-        std::cerr << "playtest: " << e.what() << "\n\n" << Options::usage();
+        std::cerr << "playtest: " << e.what() << "\n\n" << CommandLine::usage();
         return badUsage;
     }
 
     switch (options.mode) {
-    case Options::Mode::Help:
-        std::cout << Options::usage();
+    case CommandLine::Mode::Help:
+        std::cout << CommandLine::usage();
         return 0;
-    case Options::Mode::Script:
+    case CommandLine::Mode::Script:
         return playScript(options, time, log);
-    case Options::Mode::Gallery: {
+    case CommandLine::Mode::Gallery: {
         Gallery gallery;
         addGalleryEntries(gallery);
         return gallery.shoot(options, time, log, std::cout, std::cerr) ? 0 : failed;
     }
-    case Options::Mode::Bot:
+    case CommandLine::Mode::Bot:
         return notYet("bot", "the battle and the idle features");
-    case Options::Mode::Monkey:
+    case CommandLine::Mode::Monkey:
         return notYet("monkey", "the game server and the game's state");
-    case Options::Mode::Bench:
+    case CommandLine::Mode::Bench:
         return notYet("bench", "the battle");
     }
     return failed;

@@ -2,15 +2,19 @@ import QtQuick
 import Engine
 
 // The red dot on a button that has something new; with a count it shows the number.
-Rectangle {
+Item {
     id: badge
     property string count: ""
-    width: Math.max(36, countLabel.implicitWidth + 18)
-    height: 36
-    radius: height / 2
-    color: Theme.red
-    border.color: Theme.shine
-    border.width: 3
+    width: Math.max(40, countLabel.implicitWidth + 22)
+    height: 40
+
+    Skin {
+        anchors.fill: parent
+        art: "ui/badge.svg"
+        naturalWidth: 42
+        naturalHeight: 40
+        slice: [20, 0, 20, 0]
+    }
     Label {
         id: countLabel
         anchors.centerIn: parent

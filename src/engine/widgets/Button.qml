@@ -1,9 +1,9 @@
 import QtQuick
 import Engine
 
-// A button: a bevelled face on a lip that sinks when pressed. One main action on a screen is
-// "action" (green); "secondary" is blue, "danger" red, "plain" slate. An optional price shows its
-// currency's icon and turns red when it cannot be paid.
+// A button: a bevelled face on a lip that sinks when pressed. The one main action of a screen is
+// "action" (green); "secondary" is royal, "danger" red for what throws something away. An optional
+// price shows its currency's icon and turns red when it cannot be paid.
 Pressable {
     id: button
     property string label: ""
@@ -15,89 +15,65 @@ Pressable {
     property int labelSize: Theme.buttonLabel
 
     readonly property bool greyed: !interactable
-    readonly property var faces: ({
-        action: [Theme.green, Theme.greenShadow, Theme.greenLip, Theme.greenLabel],
-        secondary: [Theme.royal, Theme.royalDark, "#1E3F7A", Theme.shine],
-        danger: [Theme.red, Theme.redDark, "#7A1E22", Theme.shine],
-        plain: [Theme.slateLight, Theme.slate, Theme.slateDark, Theme.parchment],
-        gold: [Theme.gold, Theme.goldDark, "#8A4E12", Theme.ink]
-    })
-    readonly property var face: greyed ? [Theme.stone, "#7D7990", "#55516A", "#2F2C3D"] : faces[variant]
-    readonly property int lip: 8
+    readonly property string piece: greyed ? "button_disabled" : "button_" + variant + (down ? "_pressed" : "")
+    readonly property color labelColor: greyed ? "#35304A" : (variant === "action" ? Theme.greenLabel : Theme.shine)
+    // The pressed face sits lower, and so does what is on it.
+    readonly property real sink: down && !greyed ? 6 : 0
 
     implicitWidth: 300
-    implicitHeight: Theme.touchTarget + 8
+    implicitHeight: Theme.touchTarget + 12
 
-    Rectangle {
-        id: lipShape
+    Skin {
         anchors.fill: parent
-        anchors.topMargin: button.lip
-        radius: Theme.radius
-        color: button.face[2]
-        border.color: Theme.ink
-        border.width: Theme.outline
+        art: "ui/" + button.piece + ".svg"
+        naturalWidth: 180
+        naturalHeight: 100
+        slice: [22, 26, 22, 30]
     }
-    Rectangle {
-        id: faceShape
-        x: 0
-        width: parent.width
-        height: parent.height - button.lip
-        y: button.down ? button.lip - 2 : 0
-        radius: Theme.radius
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.lighter(button.face[0], 1.18) }
-            GradientStop { position: 0.55; color: button.face[0] }
-            GradientStop { position: 1.0; color: button.face[1] }
-        }
-        Behavior on y { NumberAnimation { duration: 60 } }
 
-        // The rim light along the top edge.
-        Rectangle {
-            x: Theme.radius * 0.6
-            y: 7
-            width: parent.width - 2 * x
-            height: 5
-            radius: 2.5
-            color: Theme.shine
-            opacity: 0.45
-        }
+    Item {
+        id: face
+        x: 4
+        y: 2 + button.sink
+        width: parent.width - 8
+        height: parent.height - 14
 
         Row {
-            id: content
             anchors.centerIn: parent
             anchors.verticalCenterOffset: button.price.length > 0 ? -parent.height * 0.2 : 0
             spacing: 10
             Picture {
                 visible: button.icon.length > 0
                 art: button.icon
-                width: visible ? faceShape.height * 0.5 : 0
+                width: visible ? face.height * 0.52 : 0
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
                 grey: button.greyed
             }
             Label {
                 content: button.label
-                color: button.face[3]
+                color: button.labelColor
                 font.pixelSize: button.labelSize
                 font.weight: Font.Black
-                width: Math.min(implicitWidth, faceShape.width - 40 - (button.icon.length > 0 ? faceShape.height * 0.6 : 0))
-                height: faceShape.height * 0.5
+                outlined: !button.greyed && button.variant !== "action"
+                width: Math.min(implicitWidth, face.width - 36 - (button.icon.length > 0 ? face.height * 0.6 : 0))
+                height: face.height * 0.5
                 horizontalAlignment: Text.AlignHCenter
             }
         }
 
-        Rectangle {
+        Skin {
             id: priceWell
             visible: button.price.length > 0
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 10
-            width: Math.min(parent.width - 28, priceRow.implicitWidth + 36)
-            height: parent.height * 0.38
-            radius: height / 2
-            color: button.affordable ? (button.greyed ? "#55516A" : Theme.greenWell) : Theme.unaffordableWell
+            anchors.bottomMargin: 8
+            width: Math.min(parent.width - 24, priceRow.implicitWidth + 36)
+            height: parent.height * 0.42
+            art: button.greyed || !button.affordable ? "ui/price_well_grey.svg" : "ui/price_well_green.svg"
+            naturalWidth: 152
+            naturalHeight: 36
+            slice: [14, 14, 14, 14]
             Row {
                 id: priceRow
                 anchors.centerIn: parent
@@ -105,7 +81,7 @@ Pressable {
                 Picture {
                     visible: button.priceIcon.length > 0
                     art: button.priceIcon
-                    width: visible ? priceWell.height * 0.8 : 0
+                    width: visible ? priceWell.height * 0.9 : 0
                     height: width
                     anchors.verticalCenter: parent.verticalCenter
                 }
@@ -113,7 +89,7 @@ Pressable {
                     content: button.price
                     font.pixelSize: Theme.price
                     font.weight: Font.Black
-                    color: button.affordable ? Theme.shine : Theme.unaffordable
+                    color: button.affordable && !button.greyed ? Theme.shine : Theme.unaffordable
                     height: priceWell.height
                 }
             }

@@ -1,57 +1,29 @@
 import QtQuick
 import Engine
 
-// The panels that screens are made of: "panel" (slate with gold corners), "card" (parchment),
-// "well" (night, sunk into a panel).
+// The panels that screens are made of: "panel" (slate with gold corners), "parchment", "popup"
+// (heavier gold, for popups), "card" (a parchment row of a list) and "well" (a dark well).
 Item {
     id: frame
     property string variant: "panel"
     default property alias content: inner.data
 
-    readonly property var looks: ({
-        panel: [Theme.slateLight, Theme.slate, Theme.gold],
-        card: [Theme.shine, Theme.parchment, "#D9B98A"],
-        well: [Theme.night, Theme.slateDark, Theme.slateDark]
+    readonly property var pieces: ({
+        panel: ["ui/panel.svg", 204, 170, 40, 40, 40, 44],
+        parchment: ["ui/panel_parchment.svg", 204, 170, 40, 40, 40, 44],
+        popup: ["ui/popup.svg", 304, 270, 48, 48, 48, 54],
+        card: ["ui/card_parchment.svg", 200, 124, 20, 20, 20, 28],
+        well: ["ui/well.svg", 120, 80, 16, 16, 16, 16],
+        toast: ["ui/toast.svg", 240, 100, 30, 30, 30, 34]
     })
-    readonly property var look: looks[variant]
+    readonly property var piece: pieces[variant]
 
-    Rectangle {
+    Skin {
         anchors.fill: parent
-        radius: Theme.radius
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: frame.look[0] }
-            GradientStop { position: 0.25; color: frame.look[1] }
-            GradientStop { position: 1.0; color: frame.look[1] }
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: Theme.outline + 3
-            radius: Theme.radius - 6
-            color: "transparent"
-            border.color: frame.look[2]
-            border.width: frame.variant === "well" ? 0 : 3
-            opacity: 0.9
-        }
-    }
-    // Gold studs in the corners of a panel.
-    Repeater {
-        model: frame.variant === "panel" ? 4 : 0
-        Rectangle {
-            required property int index
-            width: 18
-            height: 18
-            radius: 9
-            x: (index % 2 === 0) ? 6 : parent.width - width - 6
-            y: (index < 2) ? 6 : parent.height - height - 6
-            border.color: Theme.ink
-            border.width: 3
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldLight }
-                GradientStop { position: 1.0; color: Theme.goldDark }
-            }
-        }
+        art: frame.piece[0]
+        naturalWidth: frame.piece[1]
+        naturalHeight: frame.piece[2]
+        slice: [frame.piece[3], frame.piece[4], frame.piece[5], frame.piece[6]]
     }
     Item {
         id: inner

@@ -5,31 +5,38 @@ import Engine
 Item {
     id: bar
     property real value: 0
-    property color fill: Theme.gold
+    // "gold", "green", "red" or "mana".
+    property string fill: "gold"
     property string text: ""
     implicitWidth: 400
     implicitHeight: 36
 
-    Rectangle {
+    readonly property real unit: height / 27
+    readonly property real shown: Math.max(0, Math.min(1, value))
+
+    Skin {
         anchors.fill: parent
-        radius: height / 2
-        color: Theme.night
-        border.color: Theme.ink
-        border.width: 3
-        Rectangle {
-            id: fillShape
-            x: 4
-            y: 4
-            height: parent.height - 8
-            width: Math.max(0, (parent.width - 8) * Math.max(0, Math.min(1, bar.value)))
-            radius: height / 2
-            visible: width > 0
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Qt.lighter(bar.fill, 1.35) }
-                GradientStop { position: 0.5; color: bar.fill }
-                GradientStop { position: 1.0; color: Qt.darker(bar.fill, 1.35) }
-            }
-            Behavior on width { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        art: "ui/bar_frame.svg"
+        naturalWidth: 120
+        naturalHeight: 27
+        slice: [14, 0, 14, 0]
+    }
+    // A fill shorter than its two end caps would fold over itself, so it is clipped instead.
+    Item {
+        x: 2.5 * bar.unit
+        y: 2.5 * bar.unit
+        height: 22 * bar.unit
+        width: (bar.width - 5 * bar.unit) * bar.shown
+        clip: true
+        visible: bar.shown > 0
+        Behavior on width { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        Skin {
+            width: Math.max(parent.width, 22 * bar.unit)
+            height: parent.height
+            art: "ui/bar_fill_" + bar.fill + ".svg"
+            naturalWidth: 115
+            naturalHeight: 22
+            slice: [11, 0, 11, 0]
         }
     }
     Label {

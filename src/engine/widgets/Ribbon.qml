@@ -1,53 +1,32 @@
 import QtQuick
 import Engine
 
-// The red title ribbon over a panel, with folded tails.
+// The title ribbon across the top of a panel or popup: red, or royal for something special.
 Item {
     id: ribbon
     property string title: ""
+    property bool royal: false
     implicitWidth: 460
     implicitHeight: 84
 
-    component Tail: Rectangle {
-        width: 70
-        height: parent.height * 0.7
-        y: parent.height * 0.26
-        color: Theme.redDark
-        border.color: Theme.ink
-        border.width: Theme.outline
-        radius: 6
-    }
-    Tail { x: -34 }
-    Tail { x: ribbon.width - 36 }
-    Rectangle {
+    Skin {
         anchors.fill: parent
-        anchors.bottomMargin: 10
-        radius: 10
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#EC6659" }
-            GradientStop { position: 0.5; color: Theme.red }
-            GradientStop { position: 1.0; color: Theme.redDark }
-        }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: 6
-            color: "transparent"
-            border.color: Theme.gold
-            border.width: 3
-        }
-        Label {
-            anchors.fill: parent
-            anchors.leftMargin: 30
-            anchors.rightMargin: 30
-            content: ribbon.title
-            title: true
-            font.pixelSize: Theme.screenTitle
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.parchment
-            outlined: true
-        }
+        art: ribbon.royal ? "ui/ribbon_blue.svg" : "ui/ribbon.svg"
+        naturalWidth: 380
+        naturalHeight: 68
+        slice: [66, 0, 66, 0]
+    }
+    Label {
+        x: ribbon.height * 66 / 68 * 0.8
+        width: parent.width - 2 * x
+        // The title's baseline lies near 40 of the ribbon's 68 units.
+        y: 0
+        height: parent.height * 0.86
+        content: ribbon.title
+        title: true
+        font.pixelSize: Math.min(Theme.screenTitle, ribbon.height * 0.5)
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.shine
+        outlined: true
     }
 }

@@ -1,52 +1,42 @@
 import QtQuick
 import Engine
 
-// A slider: a well with a gold fill and a knob that follows the finger.
+// A slider: a track with a fill and a gold knob that follows the finger.
 SliderBase {
     id: slider
-    property color fillColor: Theme.gold
-    inset: height / 2
+    inset: height * 0.4
     implicitWidth: 420
     implicitHeight: 64
 
-    Rectangle {
-        id: well
+    Skin {
+        id: track
         anchors.verticalCenter: parent.verticalCenter
-        x: slider.inset / 2
-        width: parent.width - slider.inset
-        height: 26
-        radius: height / 2
-        color: Theme.night
-        border.color: Theme.ink
-        border.width: 3
-        Rectangle {
-            x: 3
-            y: 3
-            height: parent.height - 6
-            width: Math.max(height, (parent.width - 6) * slider.position)
-            radius: height / 2
+        x: slider.inset - 12
+        width: parent.width - 2 * x
+        height: 28
+        art: "ui/slider_track.svg"
+        naturalWidth: 120
+        naturalHeight: 26
+        slice: [12, 0, 12, 0]
+        Skin {
+            x: 4 * track.unit
+            anchors.verticalCenter: parent.verticalCenter
+            height: 14 * track.unit
+            width: Math.max(height, (parent.width - 2 * x) * slider.position)
             visible: slider.position > 0
-            gradient: Gradient {
-                GradientStop { position: 0.0; color: Theme.goldLight }
-                GradientStop { position: 0.5; color: slider.fillColor }
-                GradientStop { position: 1.0; color: Theme.goldDark }
-            }
+            art: "ui/slider_fill.svg"
+            naturalWidth: 112
+            naturalHeight: 14
+            slice: [8, 0, 8, 0]
         }
     }
-    Rectangle {
-        width: slider.height * 0.86
-        height: width
-        radius: width / 2
-        anchors.verticalCenter: parent.verticalCenter
+    Picture {
+        width: slider.height * 0.8
+        height: width * 52 / 48
         x: slider.inset + slider.position * (slider.width - 2 * slider.inset) - width / 2
+        y: slider.height / 2 - height * 24 / 52
         scale: slider.down ? 1.1 : 1.0
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.goldLight }
-            GradientStop { position: 0.4; color: Theme.gold }
-            GradientStop { position: 1.0; color: Theme.goldDark }
-        }
+        art: "ui/slider_knob.svg"
         Behavior on scale { NumberAnimation { duration: 80 } }
     }
 }

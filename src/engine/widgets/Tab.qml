@@ -13,38 +13,12 @@ Pressable {
     implicitWidth: 170
     implicitHeight: Theme.touchTarget
 
-    Rectangle {
+    Skin {
         anchors.fill: parent
-        anchors.bottomMargin: tab.selected ? -Theme.outline : 0
-        anchors.topMargin: tab.selected ? 0 : 8
-        radius: Theme.radius
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: tab.selected ? "#5A93EA" : Theme.slateLight }
-            GradientStop { position: 1.0; color: tab.selected ? Theme.royal : Theme.slate }
-        }
-        // Square off the bottom so the tab joins the panel below.
-        Rectangle {
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: Theme.outline
-            height: Theme.radius
-            color: tab.selected ? Theme.royal : Theme.slate
-        }
-    }
-    Rectangle {
-        visible: tab.look === "inactive_left_sep"
-        x: 0; y: 22; width: 3; height: parent.height - 36
-        color: Theme.ink
-        opacity: 0.6
-    }
-    Rectangle {
-        visible: tab.look === "inactive_right_sep"
-        x: parent.width - 3; y: 22; width: 3; height: parent.height - 36
-        color: Theme.ink
-        opacity: 0.6
+        art: "ui/tab_" + tab.look + ".svg"
+        naturalWidth: 180
+        naturalHeight: 112
+        slice: [30, 30, 30, 30]
     }
     Row {
         anchors.centerIn: parent

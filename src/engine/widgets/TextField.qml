@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 // A line of text the player types, in a dark well. What is typed is shown literally.
-Rectangle {
+Item {
     id: field
     property alias text: input.text
     property alias maximumLength: input.maximumLength
@@ -11,10 +11,13 @@ Rectangle {
 
     implicitWidth: 480
     implicitHeight: Theme.touchTarget
-    radius: Theme.radius
-    color: Theme.night
-    border.color: input.activeFocus ? Theme.gold : Theme.ink
-    border.width: Theme.outline
+    Skin {
+        anchors.fill: parent
+        art: input.activeFocus ? "ui/text_field_focus.svg" : "ui/text_field.svg"
+        naturalWidth: 240
+        naturalHeight: 72
+        slice: [20, 20, 20, 20]
+    }
 
     TextInput {
         id: input
@@ -23,7 +26,7 @@ Rectangle {
         anchors.leftMargin: 22
         anchors.rightMargin: 22
         verticalAlignment: TextInput.AlignVCenter
-        color: Theme.shine
+        color: Theme.ink
         font.family: Theme.bodyFamily
         font.weight: Font.Bold
         font.pixelSize: Theme.body + 4
@@ -35,7 +38,7 @@ Rectangle {
         anchors.fill: input
         content: field.placeholder
         visible: input.text.length === 0 && !input.activeFocus
-        color: Theme.stone
+        color: "#9A7A5A"
     }
     MouseArea {
         anchors.fill: parent

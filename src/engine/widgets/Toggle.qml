@@ -8,39 +8,28 @@ SliderBase {
     maximum: 1
     inset: height / 2
     implicitWidth: 124
-    implicitHeight: 64
+    implicitHeight: 66
 
-    Rectangle {
-        id: track
+    Picture {
         anchors.fill: parent
-        anchors.margins: 4
-        radius: height / 2
-        color: toggle.position > 0.5 ? Theme.green : Theme.slateDark
-        border.color: Theme.ink
-        border.width: Theme.outline
-        Behavior on color { ColorAnimation { duration: 120 } }
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: height / 2
-            color: "transparent"
-            border.color: Theme.ink
-            border.width: 1
-            opacity: 0.25
-        }
+        art: "ui/toggle_track_off.svg"
+        fillMode: Image.Stretch
     }
-    Rectangle {
+    Picture {
+        anchors.fill: parent
+        art: "ui/toggle_track_on.svg"
+        fillMode: Image.Stretch
+        opacity: toggle.position
+    }
+    Picture {
         id: knob
-        width: toggle.height
-        height: toggle.height
-        radius: width / 2
-        x: toggle.position * (toggle.width - width)
-        border.color: Theme.ink
-        border.width: Theme.outline
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.shine }
-            GradientStop { position: 1.0; color: Theme.steel }
-        }
+        // The knob's centre sits 28 of 58 units in from either end.
+        readonly property real centreInset: toggle.height * 28 / 58
+        width: toggle.height * 52 / 58
+        height: toggle.height * 56 / 58
+        x: centreInset + toggle.position * (toggle.width - 2 * centreInset) - width / 2
+        y: toggle.height * 28 / 58 - height * 26 / 56
+        art: "ui/toggle_knob.svg"
         Behavior on x { enabled: !toggle.down; NumberAnimation { duration: 110; easing.type: Easing.OutCubic } }
     }
 }

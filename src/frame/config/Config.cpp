@@ -1,5 +1,7 @@
 #include "Config.h"
 
+#include "Localizer.h"
+
 #include "EnemyProperties.h"
 #include "Globals.h"
 #include "MerlinBonus.h"
@@ -141,6 +143,18 @@ void Config::initLabels()
     parseLabels(SavingSystem::LoadString(languageKey, defaultLanguage));
 }
 
+namespace {
+// Every text on screen looks its label up in the engine's table, so it follows at once.
+void publishLabels(const Config::TextMap& labels)
+{
+    QHash<QString, QString> table;
+    table.reserve(static_cast<qsizetype>(labels.size()));
+    for (const auto& [key, text] : labels)
+        table.insert(QString::fromStdString(key), QString::fromStdString(text));
+    engine::Localizer::instance().setLabels(std::move(table));
+}
+} // namespace
+
 void Config::parseLabels(const std::string& lang)
 {
     TextMap labels;
@@ -155,6 +169,7 @@ void Config::parseLabels(const std::string& lang)
         labels.try_emplace(row[0], std::move(text));
     }
     labels_ = std::move(labels);
+    publishLabels(*labels_);
 }
 
 double Config::stageSettingDouble(std::string_view key)

@@ -1,7 +1,144 @@
 import QtQuick
 import Engine
+import Brindlemark
 
+// The first scene: the backdrop, the game's name, the loading bar and the connection notice.
 Node {
     id: scene
     objectName: "LoadingScene"
+
+    LoadingBar {
+        loadingLabel: percentage
+        loadingBarImage: bar
+        connectionErrorPopup: connectionError
+        player: backdrop
+        retryButton: retry
+    }
+
+    LoadingBackdrop {
+        id: backdrop
+        anchors.fill: parent
+    }
+
+    // Dusk at the bottom, so the bar reads against the grass.
+    Rectangle {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: parent.height * 0.42
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#00141C30" }
+            GradientStop { position: 1.0; color: "#E0141C30" }
+        }
+    }
+
+    Column {
+        id: logo
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(Display.safeTop + 40, parent.height * 0.09)
+        spacing: 6
+        Picture {
+            width: 640
+            height: 640 * 262 / 700
+            art: "loading/logo.svg"
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 560
+            height: 44
+            content: "loading.tagline"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.rowTitle
+            title: true
+            color: Theme.parchment
+            outlined: true
+        }
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Display.safeBottom + 110
+        spacing: 14
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 560
+            height: 36
+            content: "loading.title"
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.rowTitle
+            font.weight: Font.Black
+            outlined: true
+        }
+        ProgressBar {
+            id: bar
+            objectName: "LoadingBar"
+            width: 580
+            height: 48
+            fill: "gold"
+            Label {
+                id: percentage
+                objectName: "LoadingPercent"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.counter
+                font.weight: Font.Black
+                outlined: true
+            }
+        }
+    }
+
+    Node {
+        id: connectionError
+        objectName: "ConnectionError"
+        anchors.fill: parent
+        active: false
+
+        // Takes every touch, so nothing behind the notice reacts.
+        Pressable {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.dim }
+        }
+        Frame {
+            id: card
+            variant: "popup"
+            width: 620
+            height: 430
+            anchors.centerIn: parent
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -42
+                width: 500
+                title: "loading.no_connection.title"
+            }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 70
+                width: 110
+                height: 110
+                art: "icons/info.svg"
+            }
+            Label {
+                x: 40
+                y: 190
+                width: parent.width - 80
+                height: 100
+                content: "loading.no_connection.text"
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.parchment
+                font.pixelSize: Theme.body + 2
+            }
+            Button {
+                id: retry
+                objectName: "Retry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 34
+                width: 320
+                label: "loading.retry"
+                variant: "action"
+            }
+        }
+    }
 }

@@ -20,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-struct Options
+struct CommandLine
 {
     enum class Mode
     {
@@ -43,7 +43,7 @@ struct Options
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
 
-    static Options parse(const std::vector<std::string>& arguments);
+    static CommandLine parse(const std::vector<std::string>& arguments);
     static const char* usage();
     static const std::vector<std::string>& languages();
 };

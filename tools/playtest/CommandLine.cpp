@@ -1,4 +1,4 @@
-#include "Options.h"
+#include "CommandLine.h"
 
 #include <fmt/format.h>
 
@@ -39,13 +39,13 @@ QSize parseSize(const std::string& text)
 
 } // namespace
 
-const std::vector<std::string>& Options::languages()
+const std::vector<std::string>& CommandLine::languages()
 {
     static const std::vector<std::string> all{"en", "de", "ru"};
     return all;
 }
 
-const char* Options::usage()
+const char* CommandLine::usage()
 {
     return "usage: playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] gallery DIR\n"
@@ -55,9 +55,9 @@ const char* Options::usage()
            "Saves: new (the default), early, mid, late.\n";
 }
 
-Options Options::parse(const std::vector<std::string>& arguments)
+CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
 {
-    Options options;
+    CommandLine options;
     std::vector<std::string> positional;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& arg = arguments[i];

@@ -1,0 +1,236 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The options screen, shown over the game: sound, battery saver, damage numbers, language, the
+// player's name and id, and the maker's pages.
+Node {
+    id: screen
+    objectName: "OptionsScreen"
+
+    OptionsScreen {
+        id: optionsScript
+        effectsVolumeSlider: effects
+        musicVolumeSlider: music
+        batterySaveModeSlider: batterySaver
+        specialDamageOnlySlider: specialDamage
+        languagePopup: languagePopup
+        playerNameLabel: playerName
+        userIdLabel: userId
+        langButtonText: languageName
+        dark: dark
+        languageButton: languageButton
+        contactButton: contact
+        privacyButton: privacy
+        termsButton: terms
+        closeButton: close
+    }
+
+    Pressable {
+        id: dark
+        objectName: "OptionsDark"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    Frame {
+        id: panel
+        variant: "popup"
+        width: 680
+        height: 980
+        anchors.centerIn: parent
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 480
+            title: "options.title"
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseOptions"
+            x: parent.width - width + 18
+            y: -30
+        }
+
+        Column {
+            x: 48
+            y: 78
+            width: parent.width - 96
+            spacing: 4
+
+            OptionRow {
+                icon: "icons/sound.svg"
+                caption: "options.effects"
+                Slider {
+                    id: effects
+                    objectName: "EffectsVolume"
+                    width: 280
+                    height: 64
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximum: 100
+                    wholeNumbers: true
+                }
+            }
+            OptionRow {
+                icon: "icons/music.svg"
+                caption: "options.music"
+                Slider {
+                    id: music
+                    objectName: "MusicVolume"
+                    width: 280
+                    height: 64
+                    anchors.verticalCenter: parent.verticalCenter
+                    maximum: 100
+                    wholeNumbers: true
+                }
+            }
+            OptionRow {
+                icon: "icons/battery.svg"
+                caption: "options.battery"
+                Toggle {
+                    id: batterySaver
+                    objectName: "BatterySaver"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            OptionRow {
+                icon: "icons/sword.svg"
+                caption: "options.special_damage"
+                Toggle {
+                    id: specialDamage
+                    objectName: "SpecialDamageOnly"
+                    anchors.verticalCenter: parent.verticalCenter
+                }
+            }
+            OptionRow {
+                icon: "icons/language.svg"
+                caption: "options.language"
+                Button {
+                    id: languageButton
+                    objectName: "LanguageButton"
+                    variant: "secondary"
+                    width: 250
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label {
+                        id: languageName
+                        anchors.fill: parent
+                        anchors.bottomMargin: 12
+                        anchors.topMargin: languageButton.sink
+                        horizontalAlignment: Text.AlignHCenter
+                        font.pixelSize: Theme.buttonLabel
+                        font.weight: Font.Black
+                        outlined: true
+                    }
+                }
+            }
+
+            Item { width: 1; height: 18 }
+
+            Frame {
+                variant: "well"
+                width: parent.width
+                height: 180
+                Column {
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 10
+                    Row {
+                        spacing: 16
+                        height: 56
+                        Picture { width: 52; height: 52; art: "icons/profile.svg"; anchors.verticalCenter: parent.verticalCenter }
+                        Label {
+                            width: 150
+                            height: 56
+                            content: "options.name"
+                            color: Theme.steel
+                        }
+                        Label {
+                            id: playerName
+                            objectName: "PlayerName"
+                            literal: true
+                            width: 330
+                            height: 56
+                            font.pixelSize: Theme.rowTitle
+                            font.weight: Font.Black
+                        }
+                    }
+                    Row {
+                        spacing: 16
+                        height: 56
+                        Picture { width: 52; height: 52; art: "icons/info.svg"; anchors.verticalCenter: parent.verticalCenter }
+                        Label {
+                            width: 150
+                            height: 56
+                            content: "options.user_id"
+                            color: Theme.steel
+                        }
+                        Label {
+                            id: userId
+                            objectName: "UserId"
+                            literal: true
+                            width: 330
+                            height: 56
+                            color: Theme.parchment
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 26 }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 14
+                Button { id: contact; objectName: "ContactUs"; variant: "secondary"; width: 182; label: "options.contact"; labelSize: Theme.caption }
+                Button { id: privacy; objectName: "Privacy"; variant: "secondary"; width: 182; label: "options.privacy"; labelSize: Theme.caption }
+                Button { id: terms; objectName: "Terms"; variant: "secondary"; width: 182; label: "options.terms"; labelSize: Theme.caption }
+            }
+        }
+    }
+
+    Node {
+        id: languagePopup
+        objectName: "LanguagePopup"
+        anchors.fill: parent
+        active: false
+
+        ChooseLanguagePopup {
+            dark: dark
+            optionsScreenScript: optionsScript
+            buttons: [english, german, russian]
+            closeButton: closeLanguages
+        }
+        // Takes every touch behind the popup.
+        Pressable {
+            anchors.fill: parent
+            Rectangle { anchors.fill: parent; color: Theme.dim }
+        }
+        Frame {
+            variant: "popup"
+            width: 560
+            height: 560
+            anchors.centerIn: parent
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -40
+                width: 420
+                title: "options.choose_language"
+            }
+            CloseButton {
+                id: closeLanguages
+                objectName: "CloseLanguages"
+                x: parent.width - width + 18
+                y: -30
+            }
+            Column {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 20
+                spacing: 22
+                Button { id: english; objectName: "English"; width: 380; variant: "secondary"; label: "English" }
+                Button { id: german; objectName: "Deutsch"; width: 380; variant: "secondary"; label: "Deutsch" }
+                Button { id: russian; objectName: "Russian"; width: 380; variant: "secondary"; label: "Русский" }
+            }
+        }
+    }
+}

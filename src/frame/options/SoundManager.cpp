@@ -1,0 +1,59 @@
+#include "SoundManager.h"
+
+#include "Options.h"
+
+void SoundManager::onCreate()
+{
+    instance_ = this;
+}
+
+void SoundManager::onStart()
+{
+    OnChangeEffectsVolume(Options::effectsVolume());
+    Options::onChangeEffectsVolume.connect(lifetime(),
+                                           [this](float volume) { OnChangeEffectsVolume(volume); });
+}
+
+void SoundManager::onDestroy()
+{
+    if (instance_ == this) instance_ = nullptr;
+}
+
+engine::AudioSource* SoundManager::player(SoundType soundType) const
+{
+    switch (soundType) {
+    case SoundType::Button:
+        return buttonAudioSource;
+    case SoundType::Popup:
+        return popupAudioSource;
+    case SoundType::Info:
+        return infoAudioSource;
+    case SoundType::ClosePopup:
+        return closePopupAudioSource;
+    case SoundType::Navigation:
+        return tapBottomAudioSource;
+    case SoundType::TopNavigation:
+        return tapTopBottomAudioSource;
+    case SoundType::SelectHero:
+        return tapHeroAudioSource;
+    case SoundType::PerkUpgrade:
+        return perkUpgradeAudioSource;
+    case SoundType::PerkUpgradeLocked:
+        return perkUpgradeLockedAudioSource;
+    case SoundType::PerkUnlockBreak:
+        return perkUnlockBreakAudioSource;
+    }
+    return nullptr;
+}
+
+void SoundManager::PlaySound(SoundType soundType)
+{
+    if (!instance_) return;
+    if (engine::AudioSource* source = instance_->player(soundType)) source->play();
+}
+
+void SoundManager::OnChangeEffectsVolume(float volume)
+{
+    for (int kind = 0; kind <= static_cast<int>(SoundType::PerkUnlockBreak); ++kind)
+        if (engine::AudioSource* source = player(static_cast<SoundType>(kind))) source->setVolume(volume);
+}
