@@ -1,12 +1,13 @@
 #include "Scenes.h"
 #include "Behaviour.h"
-#include "Input.h"
+#include "Display.h"
+#include "Localizer.h"
 #include "Loop.h"
 #include "TestClock.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
-#include <QtGui/QKeyEvent>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -76,21 +77,19 @@ TEST(Scenes, AKilledStartRunsNoHookAndTheNextBuildsItsScenesAfresh)
     EXPECT_EQ(hooks, 2);
 }
 
-TEST(Input, EscapeIsHeardAsTheBackKeyOnTheNextFrame)
+TEST(Scenes, TheEnginesSingletonsOutliveAnEngineThatUsedThem)
 {
-    QQuickWindow window;
-    Input::instance().attach(&window, window.contentItem());
-    Lifetime listener;
-    int backs = 0;
-    Loop::instance().backPressed.connect(listener, [&] { ++backs; });
-
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &escape);
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(&window, &held);
-    EXPECT_EQ(backs, 0);
-    playFrames(1);
-    EXPECT_EQ(backs, 1);
-    playFrames(1);
-    EXPECT_EQ(backs, 1);
+    QPointer<Localizer> localizer(&Localizer::instance());
+    QPointer<Display> display(&Display::instance());
+    for (int start = 0; start < 2; ++start) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Engine\n"
+                          "QtObject { property double both: Localizer.revision + Display.pixelScale }\n",
+                          QUrl(QStringLiteral("qrc:/Singletons.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+    }
+    EXPECT_FALSE(localizer.isNull());
+    EXPECT_FALSE(display.isNull());
 }

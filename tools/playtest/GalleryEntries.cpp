@@ -56,5 +56,11 @@ void addGalleryEntries(Gallery& gallery)
 {
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
+    gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
+    gallery.add("options", [](GalleryStage& s) { s.open("OptionsPanel"); });
+    gallery.add("languages", [](GalleryStage& s) {
+        s.open("OptionsPanel");
+        s.run("tap LanguageButton");
+    });
     gallery.addArt("cast", [](GalleryStage& s) { s.build(castSheet()); });
 }

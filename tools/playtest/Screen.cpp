@@ -303,6 +303,14 @@ void Screen::checkReachable(const Aim& aim) const
     throw PlayFailure(fmt::format("{} is covered by {}", aim.name, describe(taker)));
 }
 
+bool Screen::covered(QQuickItem* control) const
+{
+    const auto rect = shownRect(control);
+    if (!rect) return false;
+    QQuickItem* taker = touchTakerAt(rect->center());
+    return taker != control && !(taker && control->isAncestorOf(taker));
+}
+
 Screen::Aim Screen::aim(const std::string& target, bool quoted) const
 {
     Aim found = find(target, quoted);

@@ -388,6 +388,7 @@ void ScriptRunner::controls(const ScriptLine& line)
                                       {"rect", rectRecord(now.designRect(*now.shownRect(item)))}};
         const QVariant interactable = item->property("interactable");
         if (interactable.isValid()) record["interactable"] = interactable.toBool();
+        if (now.covered(item)) record["covered"] = true;
         out_ << record.dump() << "\n";
     }
     out_.flush();
