@@ -172,14 +172,13 @@ Routine Animator::play(std::string_view state, double normalizedTime)
 // Ends once the state has run its course or is gone; checked from the next frame on.
 Routine Animator::untilPlayed(QPointer<Animator> self, std::uint64_t generation)
 {
-    // A named wait, not a temporary in the co_await: GCC 12 destroys such temporaries twice when
-    // a routine is dropped while it waits, and this one is dropped whenever play() is not awaited.
-    Until played{[self, generation] {
+    // A named condition (see Until): this routine is dropped whenever play() is not awaited.
+    auto played = [self, generation] {
         if (!self || self->generation_ != generation) return true;
         const AnimatorState& s = self->controller_->states[self->state_];
         return !s.loop && self->normalizedTime() >= 1.0;
-    }};
-    co_await std::move(played);
+    };
+    co_await Until{played};
 }
 
 Animator::Hooks& Animator::hooks(std::string_view state)

@@ -6,7 +6,8 @@
 //     animator.on("dealDamage", lifetime(), [this](const AnimationEvent&) { dealDamage(nullptr); });
 //     animator.entered("Dispatcher").connect(lifetime(), [this] { chooseAttack(); });
 //     animator.setBool("attack", true);
-//     co_await animator.play("Die");          // or just animator.play("Die");
+//     auto dying = animator.play("Die");      // or just animator.play("Die");
+//     co_await dying;
 //
 // It steps in the frame's animate phase on game time, whether or not anything is drawn, so a fight
 // behind a covering panel goes on exactly as in view. Each key-frame event fires exactly once each

@@ -329,7 +329,8 @@ TEST(Animator, PlayIsAwaitedUntilTheClipHasRun)
     a.on("dealCritDamage", a.lifetime(), [](const AnimationEvent&) {});
     std::vector<std::string> steps;
     a.start([](Animator& animator, std::vector<std::string>& out) -> Routine {
-        co_await animator.play("Crit");
+        auto crit = animator.play("Crit");
+        co_await crit;
         out.push_back("crit done in " + animator.currentState());
     }(a, steps));
     playSeconds(0.5);

@@ -1,8 +1,8 @@
 // The formulas both sides of the service compute: numbers as text, whole gem drops, relic keys.
 
 #include "DropCredit.h"
-#include "WireNumbers.h"
 #include "Relics.h"
+#include "WireNumbers.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 
 #include "DropCredit.h"
 #include "HeroKinds.h"
-#include "WireNumbers.h"
 #include "Relics.h"
+#include "WireNumbers.h"
 
 #include <fmt/format.h>
 
