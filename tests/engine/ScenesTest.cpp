@@ -9,6 +9,7 @@
 #include <QtCore/QUrl>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQml/QQmlIncubator>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
@@ -92,4 +93,34 @@ TEST(Scenes, TheEnginesSingletonsOutliveAnEngineThatUsedThem)
     }
     EXPECT_FALSE(localizer.isNull());
     EXPECT_FALSE(display.isNull());
+}
+
+TEST(Scenes, ALoadStoppedHalfWayLeavesNothingBuilding)
+{
+    // So many items that one frame's share of building cannot finish them.
+    constexpr int items = 6000;
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("Big.qml")).toStdString();
+    {
+        std::ofstream out(file);
+        out << "import QtQuick\nItem {\n";
+        for (int i = 0; i < items; ++i)
+            out << "    Item {}\n";
+        out << "}\n";
+    }
+    static int unfinished = 0;
+    unfinished = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (m.contains(QLatin1String("in the process of being created"))) ++unfinished;
+        });
+    {
+        Start start(QUrl::fromLocalFile(QString::fromStdString(file)));
+        auto load = Scenes::instance().loadInBackground(0);
+        playFrames(1);
+        ASSERT_FALSE(load->isDone());
+        Scenes::instance().unload();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(unfinished, 0);
 }
