@@ -353,11 +353,16 @@ void ScriptRunner::expectAgreed()
     const nlohmann::ordered_json client = StateProbe::snapshot();
     const nlohmann::ordered_json view = server->view();
     std::string differences;
+    int compared = 0;
     for (const auto& [key, value] : client.items()) {
-        if (value.is_null() || !view.contains(key) || view[key].is_null() || view[key] == value) continue;
+        if (value.is_null() || !view.is_object() || !view.contains(key) || view[key].is_null()) continue;
+        ++compared;
+        if (view[key] == value) continue;
         differences += fmt::format("{}{}: client {}, server {}", differences.empty() ? "" : "; ", key,
                                    value.dump(), view[key].dump());
     }
+    // Agreeing on nothing proves nothing.
+    if (compared == 0) throw NotAvailable("client and server report no state key in common yet");
     if (!differences.empty()) throw PlayFailure("client and server disagree: " + differences);
 }
 
