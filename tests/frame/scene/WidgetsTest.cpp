@@ -1,4 +1,6 @@
 #include "AbsoluteToRelative.h"
+#include "AudioSource.h"
+#include "ButtonWithSound.h"
 #include "ExtendedButton.h"
 #include "ExtendedSlider.h"
 #include "ExtendedToggle.h"
@@ -7,6 +9,7 @@
 #include "SceneFixture.h"
 #include "ScrollSnapper.h"
 #include "SliderBase.h"
+#include "SoundManager.h"
 #include "TestClock.h"
 #include "UIMirror.h"
 
@@ -284,6 +287,30 @@ TEST_F(WidgetsTest, APressShrinksTheNodeThatShowsIt)
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+TEST_F(WidgetsTest, AClickPlaysTheButtonSoundUnlessTurnedOff)
+{
+    std::string sources;
+    for (const char* kind : {"button", "popup", "info", "closePopup", "tapBottom", "tapTopBottom", "tapHero",
+                             "perkUpgrade", "perkUpgradeLocked", "perkUnlockBreak"})
+        sources += std::string(kind) + "AudioSource: AudioSource { objectName: \"" + kind + "Sound\" }\n";
+    QQuickItem* root = build("Node {\nSoundManager {\n" + sources + R"(}
+        Button {
+            objectName: "button"; width: 300; height: 100
+            ButtonWithSound { objectName: "sound" }
+        }
+    })");
+    auto* button = named<engine::Pressable>(root, "button");
+    auto* click = named<engine::AudioSource>(root, "buttonSound");
+    ASSERT_TRUE(button && click);
+    touch(button, QEvent::MouseButtonPress, 150);
+    touch(button, QEvent::MouseButtonRelease, 150);
+    EXPECT_EQ(click->plays(), 1);
+    EXPECT_EQ(named<engine::AudioSource>(root, "popupSound")->plays(), 0);
+    named<ButtonWithSound>(root, "sound")->playSound = false;
+    button->click();
+    EXPECT_EQ(click->plays(), 1);
+}
+
 TEST(UIMirror, BothMirrorsFillTheFourQuartersWithMirroredCopies)
 {
     // A picture that is different in each corner: red, green / blue, white.
@@ -334,4 +361,22 @@ TEST(UIMirror, BothMirrorsFillTheFourQuartersWithMirroredCopies)
             }
         EXPECT_EQ(seen, c.expected) << c.across << c.down;
     }
+}
+
+TEST(UIMirror, DrawsTheGamesArtIntoEachQuarter)
+{
+    UIMirror mirror;
+    mirror.setSize(QSizeF(200, 100));
+    mirror.setArt(QStringLiteral("icons/chest.svg"));
+    mirror.setMirrorHorizontal(true);
+    mirror.setMirrorVertical(true);
+    QImage canvas(200, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        mirror.paint(&painter);
+    }
+    // The chest sits in the middle of its picture, so the middle of each quarter is painted.
+    for (QPoint middle : {QPoint(50, 25), QPoint(150, 25), QPoint(50, 75), QPoint(150, 75)})
+        EXPECT_GT(qAlpha(canvas.pixel(middle)), 0) << middle.x() << "," << middle.y();
 }
