@@ -3,8 +3,10 @@
 #include "AppServices.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
+#include "Clocks.h"
 #include "Config.h"
 #include "DataFolder.h"
+#include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
 #include "Log.h"
@@ -15,6 +17,7 @@
 #include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
+#include "TextResources.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtQml/QQmlEngine>
@@ -28,6 +31,11 @@ constexpr int gameSceneIndex = 1;
 const char* const loadingScene = "qrc:/qt/qml/Brindlemark/LoadingScene.qml";
 const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
 const char* const preferencesFile = "preferences.db";
+#ifdef BRINDLEMARK_PREVIEW_BUILD
+constexpr bool previewBuild = true;
+#else
+constexpr bool previewBuild = false;
+#endif
 
 } // namespace
 
@@ -37,14 +45,11 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     engine::Random::game().seed(options_.seed);
     loadFonts();
     openPreferences();
-    appServices_ = std::make_unique<platform::DesktopAppServices>([] { return GameServices::hasService(); },
-#ifdef BRINDLEMARK_PREVIEW_BUILD
-                                                                  true
-#else
-                                                                  false
-#endif
-    );
-    GameServices::install({appServices_.get(), preferences_.get(), nullptr});
+    openService();
+    // The game's world is reachable exactly while its server is open.
+    appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
+                                                                  previewBuild);
+    GameServices::install({appServices_.get(), preferences_.get(), service_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -62,6 +67,7 @@ Bootstrap::~Bootstrap()
     shutdown();
     window_.reset();
     qml_.reset();
+    GameServices::install({});
 }
 
 void Bootstrap::loadFonts()
@@ -81,6 +87,23 @@ void Bootstrap::openPreferences()
     } catch (const platform::StorageError& e) {
         throw StartupError(e.what());
     }
+}
+
+void Bootstrap::openService()
+{
+    EmbeddedService::Options options;
+    options.server.folder = dataFolder_;
+    options.server.tables = [](const std::string& name) {
+        return TextResources::read("config/server/" + name);
+    };
+    options.server.wallClock = [] { return engine::Clocks::current().wallMilliseconds(); };
+    options.server.seed = options_.seed;
+    options.server.preview = previewBuild;
+    options.post = [](std::function<void()> step) { engine::Loop::instance().post(std::move(step)); };
+    options.monotonic = [] { return engine::Clocks::current().monotonicSeconds(); };
+    service_ = std::make_unique<EmbeddedService>(std::move(options));
+    if (!service_->storageProblem().empty()) throw StartupError(service_->storageProblem());
+    if (const std::string notice = service_->storageNotice(); !notice.empty()) engine::Log::info(notice);
 }
 
 void Bootstrap::makeWindow(QSize size, bool show)

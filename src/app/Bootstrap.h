@@ -50,6 +50,8 @@ public:
     QQmlEngine& qml() { return *qml_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     platform::Preferences& preferences() { return *preferences_; }
+    // The embedded game server's side of the service; playtest sets its faults.
+    EmbeddedService& service() { return *service_; }
 
     // Loads the first scene.
     void start();
@@ -64,12 +66,14 @@ public:
 private:
     void loadFonts();
     void openPreferences();
+    void openService();
     void makeWindow(QSize size, bool show);
 
     Options options_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
+    std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;
     engine::ScreenHost* host_ = nullptr;

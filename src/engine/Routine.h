@@ -4,7 +4,8 @@
 //     Routine Banner::showFor(double seconds)
 //     {
 //         co_await Seconds{seconds};
-//         co_await Until{[this] { return faded(); }};
+//         auto faded = [this] { return banner->opacity() == 0; };
+//         co_await Until{faded};
 //         close();
 //     }
 //
@@ -43,9 +44,16 @@ struct NextFrame
 struct EndOfFrame
 {};
 // Resumes on the first frame on which the condition holds (checked from the next frame on).
+// Our compiler destroys the temporaries of a co_await expression a second time when a routine is
+// stopped while it waits there. So nothing with a destructor may be made inside one: a condition
+// is a named local (Until takes only those), Until itself holds a plain pointer that the awaiting
+// routine takes over, and a child routine is awaited by name too.
 struct Until
 {
-    std::function<bool()> condition;
+    template <class F>
+    explicit Until(F& condition) : condition(new std::function<bool()>(condition))
+    {}
+    std::function<bool()>* condition;
 };
 
 namespace detail {
@@ -110,7 +118,7 @@ public:
         auto await_transform(NextFrame);
         auto await_transform(EndOfFrame);
         auto await_transform(Until u);
-        auto await_transform(Routine&& child);
+        auto await_transform(Routine& child);
     };
 
     Routine() = default;
@@ -134,12 +142,11 @@ private:
 };
 
 namespace detail {
+// The wait is already written into the promise; the awaiter itself holds nothing to destroy.
 struct Suspend
 {
-    Routine::promise_type* promise;
-    Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) { promise->wait = std::move(wait); }
+    void await_suspend(std::coroutine_handle<>) const noexcept {}
     void await_resume() const noexcept {}
 };
 struct SuspendOnChild
@@ -153,26 +160,32 @@ struct SuspendOnChild
 
 inline auto Routine::promise_type::await_transform(Seconds s)
 {
-    return detail::Suspend{this, detail::WaitGameTime{detail::now().gameTime + s.seconds}};
+    wait = detail::WaitGameTime{detail::now().gameTime + s.seconds};
+    return detail::Suspend{};
 }
 inline auto Routine::promise_type::await_transform(RealSeconds s)
 {
-    return detail::Suspend{this, detail::WaitRealTime{detail::now().realTime + s.seconds}};
+    wait = detail::WaitRealTime{detail::now().realTime + s.seconds};
+    return detail::Suspend{};
 }
 inline auto Routine::promise_type::await_transform(NextFrame)
 {
-    return detail::Suspend{this, detail::WaitFrame{detail::now().frame}};
+    wait = detail::WaitFrame{detail::now().frame};
+    return detail::Suspend{};
 }
 inline auto Routine::promise_type::await_transform(EndOfFrame)
 {
     const auto n = detail::now();
-    return detail::Suspend{this, detail::WaitEndOfFrame{n.frame, n.endOfFrame}};
+    wait = detail::WaitEndOfFrame{n.frame, n.endOfFrame};
+    return detail::Suspend{};
 }
 inline auto Routine::promise_type::await_transform(Until u)
 {
-    return detail::Suspend{this, detail::WaitCondition{std::move(u.condition)}};
+    std::unique_ptr<std::function<bool()>> condition(u.condition);
+    wait = detail::WaitCondition{std::move(*condition)};
+    return detail::Suspend{};
 }
-inline auto Routine::promise_type::await_transform(Routine&& c)
+inline auto Routine::promise_type::await_transform(Routine& c)
 {
     child = std::make_unique<Routine>(std::move(c));
     return detail::SuspendOnChild{this};

@@ -11,6 +11,7 @@ SliderBase::SliderBase(QQuickItem* parent) : Pressable(parent) {}
 void SliderBase::setValue(double value)
 {
     if (!std::isfinite(value)) return;
+    requested_ = value;
     value = std::clamp(value, minimum_, maximum_);
     if (wholeNumbers_) value = std::round(value);
     if (value == value_) return;
@@ -22,14 +23,15 @@ void SliderBase::setMinimum(double m)
 {
     minimum_ = m;
     Q_EMIT rangeChanged();
-    setValue(value_);
+    // A value set before its range (templates set properties in any order) still lands.
+    setValue(requested_);
 }
 
 void SliderBase::setMaximum(double m)
 {
     maximum_ = m;
     Q_EMIT rangeChanged();
-    setValue(value_);
+    setValue(requested_);
 }
 
 double SliderBase::position() const

@@ -46,6 +46,7 @@ private:
     void followPointer(double x);
 
     double value_ = 0;
+    double requested_ = 0;
     double minimum_ = 0;
     double maximum_ = 1;
     bool wholeNumbers_ = false;

@@ -22,6 +22,11 @@ struct ServiceAnswer
     Record scriptData = Record::object();
     // Set only on a login answer, and true exactly once per account.
     bool newPlayer = false;
+    // The account's currency balances ("Gems", "Dust"), kept beside the script data; account
+    // download only.
+    Record balances = Record::object();
+    // The account's country for the analytics; account download only, empty when unknown.
+    std::string country;
 
     bool failed() const { return !error.is_null(); }
 };

@@ -78,7 +78,8 @@ TEST(Routine, StopByNameAndNestedRoutines)
         out.push_back(2);
     };
     owner.start([](std::vector<int>& out, auto makeChild) -> Routine {
-        co_await makeChild(out);
+        auto child = makeChild(out);
+        co_await child;
         out.push_back(3);
     }(order, child));
     playSeconds(1);
@@ -133,4 +134,29 @@ TEST(Event, AThrowingListenerDoesNotStopTheOthers)
     event.connect(owner, [&] { ++calls; });
     event.emit();
     EXPECT_EQ(calls, 1);
+}
+
+namespace {
+Routine waitOnCondition(std::vector<int> data, int& count)
+{
+    auto drained = [data, &count] {
+        ++count;
+        return data.empty();
+    };
+    co_await Until{drained};
+}
+} // namespace
+
+TEST(Routine, StoppingAWaitOnAConditionFreesItOnce)
+{
+    // A condition with a large capture, stopped while it is awaited: the sanitizer build catches
+    // a double free here.
+    Owner owner;
+    std::vector<int> big(64, 7);
+    int checks = 0;
+    owner.start(waitOnCondition(big, checks), "waiting");
+    playFrames(2);
+    EXPECT_GT(checks, 0);
+    owner.stop("waiting");
+    EXPECT_EQ(owner.routineCount(), 0u);
 }

@@ -26,8 +26,9 @@ Text {
     font.pixelSize: Theme.body
     fontSizeMode: Text.Fit
     minimumPixelSize: Theme.caption
-    elide: Text.ElideNone
-    wrapMode: Text.NoWrap
+    // Long words in German and Russian wrap onto a second line before the text shrinks.
+    wrapMode: Text.WordWrap
+    elide: Text.ElideRight
     verticalAlignment: Text.AlignVCenter
     style: outlined ? Text.Outline : Text.Normal
     styleColor: Theme.ink

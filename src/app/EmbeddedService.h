@@ -1,0 +1,80 @@
+#pragma once
+// The game's service client over the embedded server. Every answer arrives on a later frame through
+// the frame queue, never inside the call. The fault switches of playtest act here, at the service
+// boundary: down (unavailable, nothing answers), refuse (every request answered with an error) and
+// slow (answers arrive later than the game's time-out).
+
+#include "ErrorCode.h"
+#include "Server.h"
+#include "ServiceClient.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class EmbeddedService final : public platform::ServiceClient
+{
+public:
+    enum class Fault
+    {
+        Up,
+        Down,
+        Refuse,
+        Slow
+    };
+
+    // Runs a step on a later frame.
+    using Post = std::function<void(std::function<void()>)>;
+    // Seconds of a monotonic clock, which times the slow answers.
+    using Seconds = std::function<double()>;
+
+    // Longer than the game's five-second time-out, so a slow answer always comes after it.
+    static constexpr double slowDelaySeconds = 6;
+
+    struct Options
+    {
+        server::ServerOptions server;
+        Post post;
+        Seconds monotonic;
+    };
+
+    explicit EmbeddedService(Options options);
+    ~EmbeddedService() override;
+
+    bool available() const override;
+    std::string userId() const override;
+    void deviceLogin(Callback onAnswer) override;
+    void accountDetails(Callback onAnswer) override;
+    void logEvent(platform::ServiceRequest request, Callback onAnswer) override;
+    void reconnect() override;
+    void reset() override;
+
+    void setFault(Fault fault);
+    Fault fault() const { return fault_; }
+    // "up", "down", "refuse" or "slow".
+    static std::optional<Fault> faultNamed(std::string_view name);
+
+    // The server's view of the account (playtest prints it under "server"); null before the first login.
+    platform::Record serverView() const;
+    // Why the save could not be opened, for the player; empty when it opened.
+    const std::string& storageProblem() const { return problem_; }
+    // What opening the save had to mend, for the player; empty when nothing.
+    std::string storageNotice() const;
+
+private:
+    struct Delivery;
+
+    bool openServer();
+    void answer(const Callback& onAnswer, const std::function<server::Answer()>& work);
+    platform::ServiceAnswer serviceError(server::ErrorCode code, const std::string& message) const;
+
+    server::ServerOptions serverOptions_;
+    std::unique_ptr<server::Server> server_;
+    std::shared_ptr<Delivery> delivery_;
+    Fault fault_ = Fault::Up;
+    std::string problem_;
+    server::ErrorCode problemCode_ = server::ErrorCode::ServiceFailure;
+    bool loggedIn_ = false;
+};

@@ -1,0 +1,231 @@
+#pragma once
+// The account the server owns: balances, stage, heroes, slots, chests, runes, relics, the eclipse,
+// journeys and the loot bundles on offer. Each part is a section of its own, stored as one JSON
+// document, except runes, which are stored one to a row because an account gathers hundreds.
+
+#include "Record.h"
+#include "Section.h"
+
+#include "Rarity.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace server {
+
+inline constexpr int skillCount = 6;
+inline constexpr int activeSkillId = 2;
+inline constexpr int perkNodeCount = 10;
+
+struct PerkLevel
+{
+    int left = 0;
+    int right = 0;
+};
+
+struct HeroRecord
+{
+    int type = 0;
+    // Phases count from 1 in every record; the game's tier is one less.
+    int phase = 1;
+    int stars = 1;
+    // -1 is a skill not yet learned.
+    std::array<int, skillCount> skillLevels{};
+    // Whole seconds left of the active skill's cooldown, as last reported.
+    int activeCountdown = 0;
+    int chargeSlots = 1;
+    int chargesLeft = 1;
+    std::array<PerkLevel, perkNodeCount> perks{};
+
+    std::string_view name() const;
+};
+
+// Which of the tutorial's forced drops have been merged; until then some loot stays out of reach.
+struct TutorialDrops
+{
+    bool chest = false;
+    bool rune = false;
+    bool relics = false;
+};
+
+struct Profile
+{
+    std::string userId;
+    std::int64_t createdAtMs = 0;
+    int stage = 1;
+    int wave = 1;
+    int highestStage = 1;
+    double gold = 0;
+    double mana = 0;
+    double dust = 0;
+    int gems = 0;
+    double collectedGold = 0;
+    double collectedMana = 0;
+    int perkPoints = 0;
+    // One flag per paid step of the tutorial's reward popup.
+    std::vector<bool> tutorialGems;
+    TutorialDrops tutorialDrops;
+};
+
+// The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.
+struct Counters
+{
+    std::uint64_t chance = 0;
+    std::int64_t latestSeenMs = 0;
+    std::uint64_t nextSerial = 1;
+};
+
+struct OwnedSlots
+{
+    int chests = 0;
+    int journeys = 0;
+    int bosses = 0;
+    int loot = 0;
+};
+
+struct ChestRecord
+{
+    int slot = 0;
+    int stage = 1;
+    rules::Rarity rarity = rules::Rarity::Common;
+    int unlockSeconds = 0;
+    bool unlockStarted = false;
+    std::int64_t unlockStartedMs = 0;
+    double goldMin = 0;
+    double goldMax = 0;
+    double manaMin = 0;
+    double manaMax = 0;
+};
+
+struct ChestList
+{
+    std::vector<ChestRecord> chests;
+};
+
+struct EclipseState
+{
+    // When the next eclipse opens; 0 while none is scheduled.
+    std::int64_t nextAtMs = 0;
+    int total = 0;
+    bool finished = true;
+};
+
+struct RunningJourney
+{
+    int id = 0;
+    std::vector<int> heroes;
+    std::int64_t endsAtMs = 0;
+    Record rewards = Record::array();
+};
+
+struct JourneyState
+{
+    std::vector<int> finished;
+    std::vector<std::pair<int, int>> completions;
+    std::vector<RunningJourney> running;
+};
+
+struct RelicCounts
+{
+    // Every relic key, in the order of the game's heroes and tiers.
+    std::vector<std::pair<std::string, int>> counts;
+
+    int* find(std::string_view key);
+};
+
+struct CrystalCounts
+{
+    // Per crystal id, one count per rarity.
+    std::map<std::string, std::array<int, rules::rarityCount>> counts;
+};
+
+struct RuneRecord
+{
+    std::string id;
+    // Arrival order, which the inventory keeps.
+    std::uint64_t serial = 0;
+    // The hero wearing it, or empty while it lies in the inventory.
+    std::string hero;
+    // Every other field of the rune's record, in the order the game reads them.
+    Record body = Record::object();
+};
+
+struct RuneBook
+{
+    std::vector<std::shared_ptr<const RuneRecord>> runes;
+};
+
+enum class TutorialCase
+{
+    None,
+    Chest,
+    Rune,
+    Relics
+};
+
+// The loot a stage (or a loot goblin) may still drop. Each kind leaves the offer when it is merged,
+// so each pays once.
+struct LootBundle
+{
+    std::uint64_t serial = 0;
+    // For a goblin: the stage bundle it was rolled beside.
+    std::uint64_t stageSerial = 0;
+    // The stage the game asked for, and the stage the amounts were rolled for.
+    int stage = 0;
+    int lootStage = 0;
+    TutorialCase forced = TutorialCase::None;
+    // The kinds not merged yet, exactly as the answer carries them.
+    Record offer = Record::object();
+    // The ids the offered runes take when they are merged, in offer order.
+    std::vector<std::string> runeIds;
+};
+
+struct LootBundles
+{
+    std::optional<LootBundle> stage;
+    std::optional<LootBundle> goblin;
+    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which its reward is checked
+    // against; null while none was taken.
+    Record takenAd;
+};
+
+struct Account
+{
+    Section<Profile> profile;
+    Section<Counters> counters;
+    Section<OwnedSlots> slots;
+    Section<std::vector<HeroRecord>> heroes;
+    Section<RelicCounts> relics;
+    Section<CrystalCounts> crystals;
+    Section<ChestList> chests;
+    Section<EclipseState> eclipse;
+    Section<JourneyState> journeys;
+    Section<LootBundles> bundles;
+    Section<RuneBook> runes;
+    // Runes added, changed or removed since the account was loaded or committed.
+    std::set<std::string> touchedRunes;
+
+    const HeroRecord* hero(std::string_view name) const;
+    HeroRecord* editHero(std::string_view name);
+    const RuneRecord* rune(std::string_view id) const;
+    void putRune(RuneRecord rune);
+};
+
+// The JSON sections by their stored names; runes are not among them.
+const std::vector<std::string_view>& accountSectionNames();
+Record sectionJson(const Account& account, std::string_view name);
+void loadSection(Account& account, std::string_view name, const Record& json);
+bool sectionChanged(const Account& account, std::string_view name);
+
+Record runeJson(const RuneRecord& rune);
+RuneRecord runeFromJson(const Record& json, std::uint64_t serial);
+
+} // namespace server

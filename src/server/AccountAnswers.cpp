@@ -1,0 +1,171 @@
+#include "AccountAnswers.h"
+
+#include "ChestRules.h"
+#include "ServerClock.h"
+
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace server {
+
+namespace {
+
+// Every skill but the active one reports a countdown of 1, as the game's own snapshot does.
+constexpr int idleCountdown = 1;
+constexpr double msPerSecond = 1000;
+
+Record chargeFlags(const HeroRecord& hero)
+{
+    Record flags = Record::array();
+    for (int i = 0; i < hero.chargeSlots; ++i)
+        flags.push_back(i < hero.chargesLeft);
+    return flags;
+}
+
+Record journeysAnswer(const JourneyState& journeys, std::int64_t nowMs)
+{
+    Record completions = Record::object();
+    for (const auto& [id, count] : journeys.completions)
+        completions[fmt::format("{}", id)] = count;
+    Record slots = Record::array();
+    for (const RunningJourney& running : journeys.running) {
+        auto left = static_cast<double>(ServerClock::elapsed(nowMs, running.endsAtMs)) / msPerSecond;
+        slots.push_back(Record{{"Id", running.id},
+                               {"Heroes", running.heroes},
+                               {"TimeLeft", static_cast<int>(std::ceil(left))},
+                               {"Rewards", running.rewards}});
+    }
+    return Record{
+        {"FinishedJourneys", journeys.finished}, {"MaxFinishedJourneys", completions}, {"Slots", slots}};
+}
+
+Record runesAnswer(const RuneBook& book)
+{
+    Record inventory = Record::array();
+    Record equipped = Record::array();
+    for (const auto& rune : book.runes)
+        (rune->hero.empty() ? inventory : equipped).push_back(runeJson(*rune));
+    return Record{{"Inventory", inventory}, {"Equipped", equipped}};
+}
+
+Record eclipseAnswer(const EclipseState& eclipse, std::int64_t nowMs)
+{
+    int untilNext = 0;
+    if (eclipse.nextAtMs > 0)
+        untilNext = static_cast<int>(
+            std::ceil(static_cast<double>(ServerClock::elapsed(nowMs, eclipse.nextAtMs)) / msPerSecond));
+    return Record{{"UntilNextEclipse", untilNext}, {"Total", eclipse.total}, {"Finished", eclipse.finished}};
+}
+
+} // namespace
+
+Record heroAnswer(const HeroRecord& hero)
+{
+    Record skills = Record::array();
+    for (int k = 0; k < skillCount; ++k)
+        skills.push_back(Record{{"Id", k},
+                                {"Level", hero.skillLevels[static_cast<std::size_t>(k)]},
+                                {"Countdown", k == activeSkillId ? hero.activeCountdown : idleCountdown},
+                                {"Slots", chargeFlags(hero)}});
+    Record perks = Record::array();
+    for (const PerkLevel& perk : hero.perks)
+        perks.push_back(Record{{"Left", perk.left}, {"Right", perk.right}});
+    return Record{{"Id", hero.type},       {"Type", hero.name()}, {"Phase", hero.phase},
+                  {"StarLvl", hero.stars}, {"Skills", skills},    {"PerkLevels", perks}};
+}
+
+Record loginAnswer(const Account& account)
+{
+    return Record{{"Stage", account.profile->stage}};
+}
+
+Record accountDetailsAnswer(const Account& account, const ChestRules& chestRules, std::int64_t nowMs)
+{
+    const Profile& profile = *account.profile;
+    Record heroes = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        heroes.push_back(heroAnswer(hero));
+
+    std::vector<ChestRecord> chests = account.chests->chests;
+    std::ranges::sort(chests, {}, &ChestRecord::slot);
+    Record chestSlots = Record::array();
+    for (const ChestRecord& chest : chests)
+        chestSlots.push_back(chestRules.record(chest, nowMs));
+
+    Record relics = Record::object();
+    for (const auto& [key, count] : account.relics->counts)
+        relics[key] = count;
+
+    const OwnedSlots& slots = *account.slots;
+    Record details = Record::object();
+    details["Heroes"] = std::move(heroes);
+    details["Slots"] = Record{{"Chests", slots.chests},
+                              {"Journeys", slots.journeys},
+                              {"Bosses", slots.bosses},
+                              {"Loot", slots.loot}};
+    details["Wave"] = profile.wave;
+    details["Stage"] = profile.stage;
+    details["Gold"] = rules::numberText(profile.gold);
+    details["Mana"] = rules::numberText(profile.mana);
+    details["CollectedMana"] = rules::numberText(profile.collectedMana);
+    details["CollectedGold"] = rules::numberText(profile.collectedGold);
+    details["PerkPoints"] = profile.perkPoints;
+    details["TutorialGems"] = profile.tutorialGems;
+    details["Eclipse"] = eclipseAnswer(*account.eclipse, nowMs);
+    details["ChestSlots"] = std::move(chestSlots);
+    details["Journeys"] = journeysAnswer(*account.journeys, nowMs);
+    details["Runes"] = runesAnswer(*account.runes);
+    details["Relics"] = std::move(relics);
+    return details;
+}
+
+Record balancesAnswer(const Account& account)
+{
+    return Record{{"Gems", account.profile->gems}, {"Dust", account.profile->dust}};
+}
+
+Record accountView(const Account& account)
+{
+    const Profile& profile = *account.profile;
+    Record heroes = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        heroes.push_back(Record{{"Type", hero.name()},
+                                {"Phase", hero.phase},
+                                {"StarLvl", hero.stars},
+                                {"Levels", hero.skillLevels},
+                                {"Charges", hero.chargesLeft}});
+    Record relics = Record::object();
+    for (const auto& [key, count] : account.relics->counts)
+        if (count != 0) relics[key] = count;
+    Record chests = Record::array();
+    for (const ChestRecord& chest : account.chests->chests)
+        chests.push_back(Record{{"Id", chest.slot}, {"Rarity", rules::rarityWord(chest.rarity)}});
+    auto bundle = [](const std::optional<LootBundle>& b) {
+        if (!b) return Record();
+        Record kinds = Record::array();
+        for (const auto& [kind, value] : b->offer.items())
+            kinds.push_back(kind);
+        return Record{{"Stage", b->stage}, {"Kinds", kinds}};
+    };
+    return Record{{"gold", profile.gold},
+                  {"mana", profile.mana},
+                  {"dust", profile.dust},
+                  {"gems", profile.gems},
+                  {"stage", profile.stage},
+                  {"wave", profile.wave},
+                  {"heroes", heroes},
+                  {"highestStage", profile.highestStage},
+                  {"perkPoints", profile.perkPoints},
+                  {"relics", relics},
+                  {"chests", chests},
+                  {"runes", account.runes->runes.size()},
+                  {"slots", Record{{"Chests", account.slots->chests}, {"Journeys", account.slots->journeys}}},
+                  {"stageLoot", bundle(account.bundles->stage)},
+                  {"goblinLoot", bundle(account.bundles->goblin)}};
+}
+
+} // namespace server

@@ -1,0 +1,141 @@
+#include "EventCatalogue.h"
+
+#include "Limits.h"
+#include "handlers/Handlers.h"
+
+#include "HeroKinds.h"
+
+#include <algorithm>
+
+namespace server {
+
+using namespace schema;
+
+EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
+{
+    const std::vector<std::string_view> heroes(rules::heroNames().begin(), rules::heroNames().end());
+    const Text hero{static_cast<std::size_t>(limits.nameLength), heroes};
+    const Text id{static_cast<std::size_t>(limits.nameLength)};
+    const Int gems{0, limits.gems};
+    const Int stage{1, limits.stage};
+    const Int chestSlot{0, 11};
+    const Int shopItem{0, 1000};
+    const Int building{1, 9};
+    const Int journey{1, 3600};
+    const Int tutorialFlag{1, 1};
+    const NumberText amount{0};
+    const Text lootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest", "Ad"}};
+    const Text goblinLootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"}};
+    const Text exchangeable{16, {"Gold", "Mana", "Dust", "Relics"}};
+    const NumberText boost{1, maxManaBoost};
+    const Text report{static_cast<std::size_t>(limits.reportLength)};
+
+    auto skill = fields({{"Id", Int{0, skillCount - 1}},
+                         {"Level", Int{-1, limits.skillLevel}},
+                         {"Countdown", Number{}},
+                         {"Slots", FlagList{1, static_cast<std::size_t>(limits.chargeSlots)}}});
+    auto heroReport = fields({{"Type", hero}, {"Skills", NestedList{skillCount, skillCount, skill}}});
+    auto eclipseStart = Fields{{"DefaultStage", stage}, {"SelectedStage", stage}, {"Price", gems}};
+    auto exchange = Fields{{"ResourceName", exchangeable}, {"ResourceType", id}, {"Amount", amount}};
+
+    events_ = {
+        // Heroes, perks and runes.
+        {"HeroBuy", {{"Type", hero}}},
+        {"HeroRankUp", {{"Name", hero}, {"Gems", gems}}},
+        {"HeroRankUpPriceGet", {{"Hero", hero}}},
+        {"HeroSwap", {{"Hero", hero}}},
+        {"ActiveSkillCast", {{"Hero", hero}}},
+        {"PerkRankup",
+         {{"Hero", hero},
+          {"Node", Int{0, perkNodeCount - 1}},
+          {"Perk", Int{0, 1}},
+          {"Resource", Text{8, {"Mana", "Gems"}}},
+          {"Amount", amount}}},
+        {"PerkReset", {{"Hero", hero}, {"Node", Int{0, perkNodeCount - 1}}, {"Amount", gems}}},
+        {"RuneEquip", {{"Id", id}, {"Hero", hero}}},
+        {"RuneUnequip", {{"Id", id}}},
+        {"RuneUpgrade", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
+        {"RuneRankUp", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
+        {"RuneReroll", {{"Id", id}}},
+        {"RuneIdentifyProperty",
+         {{"Id", id}, {"PropertyId", IntText{0, 5}}, optional("Tutorial", tutorialFlag)}},
+        // Shop, purchases and rewards.
+        {"GemsDecrease", {{"Amount", gems}}, handlers::gemsDecrease},
+        {"SlotBuy",
+         {{"Name", Text{16, {"Loot", "Chests", "Journeys", "Bosses", "Skills"}}},
+          {"Id", Int{0, 20}},
+          optional("HeroType", hero)}},
+        {"DropBuy", {{"Id", shopItem}}},
+        {"EssentialBuy", {{"Name", id}, {"Id", shopItem}}},
+        {"GetShop", {}},
+        {"ClaimDailyReward", {}},
+        {"MultiplierChange", {{"Type", Text{8, {"Gold", "Mana"}}}, {"Value", NumberText{0, 1000}}}},
+        {"BonusClaim", {{"Id", shopItem}}},
+        {"AdBonusApply",
+         {{"Type", Text{16, {"Progress", "Loot", "Gold", "Charge", "Other"}}},
+          {"Config", Nested{fields({{"SlotId", Int{0, 20}}})}}}},
+        {"MergeAdReward", {{"Reward", Nested{}}}},
+        {"GiveStuff", {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}}},
+        {"ExchangeGetPrice", exchange},
+        {"Exchange", exchange},
+        // Chests.
+        {"ChestOpen", {{"SlotId", chestSlot}}},
+        {"ChestBuy", {{"Id", shopItem}}},
+        {"ChestStartUnlock", {{"SlotId", chestSlot}}},
+        {"ChestUnlock", {{"SlotId", chestSlot}, optional("Tutorial", tutorialFlag)}},
+        {"ChestGetSlots", {}, handlers::chestGetSlots},
+        {"DebugAddChest", {}, nullptr, false, true},
+        // World-map buildings.
+        {"MapGet", {}},
+        {"BuildingCollect", {{"Id", building}}},
+        {"BuildingCollectAll", {}},
+        {"BuildingUpgrade", {{"Id", building}}},
+        {"BuildingUpgradeFinish", {{"Id", building}}},
+        {"BuildingUpgradeSpeedUp", {{"Id", building}}},
+        // The eclipse.
+        {"EclipseGetPossibleRewards", {}},
+        {"EclipseStart", eclipseStart},
+        {"DebugEclipseStart", eclipseStart},
+        {"EclipseFinish", {{"Stages", Int{0, 100}}}},
+        // Journeys, missions, tutorial rewards and the Merlin bonus.
+        {"StartJourney",
+         {{"JourneyId", journey},
+          {"Heroes",
+           IntList{1, static_cast<std::size_t>(limits.journeyHeroes), -1, rules::heroKindCount - 1}}}},
+        {"SpeedupJourney", {{"SlotId", Int{0, 4}}, {"JourneyId", journey}}},
+        {"ClaimJourneyReward", {{"Id", journey}}},
+        {"GetMissionReward",
+         {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}}},
+        {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}},
+        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
+        {"MergeMerlinBonus", {{"Type", Int{0, 100}}, {"Amount", Int{0}}}},
+        // Reports.
+        {"Ping",
+         {{"Gold", NumberText{}},
+          {"Stage", stage},
+          {"WaveOnStage", Int{1, 5}},
+          {"Heroes", NestedList{0, rules::heroKindCount, heroReport}}},
+         handlers::ping},
+        {"NotifyError", {{"Message", report}, {"StackTrace", report}}, handlers::notifyError},
+        // Stage loot.
+        {"GetEnemyStageLoot",
+         {{"Stage", stage},
+          optional("TutorialChest", tutorialFlag),
+          optional("TutorialRune", tutorialFlag),
+          optional("TutorialRelics", tutorialFlag)},
+         handlers::getEnemyStageLoot},
+        {"GetGoblinStageLoot", {{"Stage", stage}}, handlers::getGoblinStageLoot},
+        {"MergeEnemyDropLoot", {{"Loot", lootKinds}, optional("Boost", boost)}, handlers::mergeEnemyDropLoot},
+        {"MergeGoblinDropLoot",
+         {{"Loot", goblinLootKinds}, optional("Boost", boost)},
+         handlers::mergeGoblinDropLoot},
+    };
+}
+
+const EventSpec* EventCatalogue::find(std::string_view key) const
+{
+    auto it = std::ranges::find(events_, key, &EventSpec::key);
+    return it == events_.end() ? nullptr : &*it;
+}
+
+} // namespace server

@@ -1,0 +1,42 @@
+#pragma once
+// The one table of the game's events: each event's key, its attribute schema, its handler (none yet
+// for events whose feature the server does not play) and its options. An event missing here is
+// unknown; an event without a handler is refused with a code.
+
+#include "AttributeSchema.h"
+#include "EventContext.h"
+#include "Record.h"
+
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+struct Limits;
+
+using Handler = Record (*)(EventContext&);
+
+struct EventSpec
+{
+    std::string_view key;
+    schema::Fields attributes;
+    Handler handler = nullptr;
+    // Store purchases: the commit waits until the disk has it.
+    bool fullSync = false;
+    // Developer events, refused outside a preview build.
+    bool previewOnly = false;
+};
+
+class EventCatalogue
+{
+public:
+    EventCatalogue(const Limits& limits, double maxManaBoost);
+
+    const EventSpec* find(std::string_view key) const;
+    const std::vector<EventSpec>& events() const { return events_; }
+
+private:
+    std::vector<EventSpec> events_;
+};
+
+} // namespace server

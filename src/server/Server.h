@@ -1,0 +1,92 @@
+#pragma once
+// The embedded game server: it owns the account, plays the other side of every event it has a
+// handler for, and keeps its save. Records in, records out; the caller decides when answers are
+// delivered (always on a later frame of the game).
+
+#include "Account.h"
+#include "Record.h"
+#include "ServerClock.h"
+#include "ServerTables.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+class ErrorReportLog;
+class EventCatalogue;
+class Store;
+struct Rulebook;
+
+struct ServerOptions
+{
+    // The per-user data folder the save lives in.
+    std::filesystem::path folder;
+    ServerTables::Source tables;
+    ServerClock::WallClock wallClock;
+    // Chance of a new account starts here; an existing account carries its own.
+    std::uint64_t seed = 0;
+    // Preview builds accept the developer events.
+    bool preview = false;
+    // Caps the save's size as a full disk would; 0 for none. For tests.
+    long long pageLimit = 0;
+    std::uintmax_t errorLogCapBytes = 256 * 1024;
+};
+
+struct Answer
+{
+    // The service's error record: null unless the service itself failed.
+    Record error;
+    // The answer's script data; a refused event carries {"GameError": {"Code", "Message"}}.
+    Record scriptData = Record::object();
+    // The account's balances, on the account download only.
+    Record balances = Record::object();
+    // True on the login that made the account, and only then.
+    bool newPlayer = false;
+
+    bool failed() const { return !error.is_null() || scriptData.contains("GameError"); }
+};
+
+class Server
+{
+public:
+    // Opens the save; throws StorageError when it is locked, unreadable without a good copy, or newer.
+    explicit Server(ServerOptions options);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Makes the account on the first login ever, which alone answers as a new player.
+    Answer login();
+    Answer accountDetails();
+    // One event. A request id already served gets its stored answer and changes nothing.
+    Answer handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes);
+
+    // A request id no earlier start of the game has given out.
+    std::uint64_t nextRequestId();
+
+    bool hasAccount() const { return account_.has_value(); }
+    std::string userId() const;
+    // The server's view of the account; null before the first login.
+    Record view() const;
+    // What opening the save had to mend, for the player; empty when nothing.
+    const std::string& notice() const;
+    const EventCatalogue& catalogue() const { return *catalogue_; }
+
+private:
+    ServerOptions options_;
+    std::unique_ptr<Rulebook> rules_;
+    std::unique_ptr<EventCatalogue> catalogue_;
+    std::unique_ptr<Store> store_;
+    std::unique_ptr<ErrorReportLog> errorLog_;
+    ServerClock clock_;
+    std::optional<Account> account_;
+    std::uint64_t run_ = 0;
+    std::uint32_t requestSerial_ = 0;
+};
+
+} // namespace server

@@ -1,0 +1,47 @@
+#pragma once
+// The server's tuning tables (loot, chests, runes, ads, limits, the new account), read from text
+// tables in the game's format: the key in the first cell, the values after it. Keys are unique
+// across all tables; a missing key or cell, or a cell that is not a number where one is asked for,
+// throws.
+
+#include "TextTable.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace server {
+
+class ServerTables
+{
+public:
+    // The text of one table by its name ("stageloot" for stageloot.txt).
+    using Source = std::function<std::string(const std::string& name)>;
+
+    static const std::vector<std::string>& tableNames();
+    // Reads the tables from the files "<name>.txt" of a folder.
+    static Source folder(std::filesystem::path directory);
+
+    explicit ServerTables(const Source& source);
+
+    const rules::Row& row(std::string_view key) const;
+    bool has(std::string_view key) const;
+    const std::string& text(std::string_view key, std::size_t column = 1) const;
+    double number(std::string_view key, std::size_t column = 1) const;
+    int integer(std::string_view key, std::size_t column = 1) const;
+    // Every value after the key, as numbers.
+    std::vector<double> numbers(std::string_view key) const;
+    // The rows whose keys start with a prefix, in file order.
+    std::vector<const rules::Row*> rowsStartingWith(std::string_view prefix) const;
+
+private:
+    void add(const std::string& table, rules::Row row);
+
+    std::map<std::string, rules::Row, std::less<>> rows_;
+    std::vector<const rules::Row*> order_;
+};
+
+} // namespace server

@@ -1,0 +1,287 @@
+#include "Handlers.h"
+
+#include "Refusal.h"
+#include "Rulebook.h"
+
+#include "DropCredit.h"
+#include "HeroKinds.h"
+#include "Relics.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace server::handlers {
+
+namespace {
+
+struct TutorialDrop
+{
+    std::string_view attribute;
+    int stage;
+    TutorialCase forced;
+};
+
+// The three steps of the tutorial that ask for a drop of their own, each on its stage.
+constexpr std::array<TutorialDrop, 3> tutorialDrops = {{
+    {"TutorialChest", LootRoller::firstChestStage, TutorialCase::Chest},
+    {"TutorialRune", LootRoller::firstRuneStage, TutorialCase::Rune},
+    {"TutorialRelics", LootRoller::firstArthurRelicsStage, TutorialCase::Relics},
+}};
+
+bool alreadyDropped(const TutorialDrops& done, TutorialCase forced)
+{
+    switch (forced) {
+    case TutorialCase::Chest:
+        return done.chest;
+    case TutorialCase::Rune:
+        return done.rune;
+    case TutorialCase::Relics:
+        return done.relics;
+    case TutorialCase::None:
+        break;
+    }
+    return false;
+}
+
+TutorialCase requestedTutorialDrop(const EventContext& context, int stage)
+{
+    TutorialCase forced = TutorialCase::None;
+    for (const TutorialDrop& drop : tutorialDrops) {
+        if (!context.has(drop.attribute)) continue;
+        if (forced != TutorialCase::None)
+            throw Refusal(ErrorCode::BadTutorialCase, "a stage asks for one tutorial drop at most");
+        if (stage != drop.stage)
+            throw Refusal(ErrorCode::BadTutorialCase,
+                          fmt::format("{} belongs to stage {}, not {}", drop.attribute, drop.stage, stage));
+        forced = drop.forced;
+    }
+    // A drop that was merged already is not forced again: the request, retried until it succeeds,
+    // gets an ordinary bundle.
+    return alreadyDropped(context.account.profile->tutorialDrops, forced) ? TutorialCase::None : forced;
+}
+
+// The factors the battle multiplies drops by that the server can know of.
+// TODO(perks): derive the mana, dust and gem drop modifiers (and their boss-stage forms) from perks,
+// journeys and the bought mana multiplier once the server holds them; until then all are 1.
+rules::DropFactors knownDropFactors(const Account&)
+{
+    return rules::DropFactors{};
+}
+
+// The mana boost the game may claim: no more than the mana-drops offer it took last. A claim above
+// that (the offer was taken while the game was offline) is paid at what the server knows of.
+double allowedBoost(const Account& account, double claimed)
+{
+    const Record& taken = account.bundles->takenAd;
+    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return 1;
+    return std::min(claimed, taken["Offer"]["Multiplier"].get<double>());
+}
+
+double offeredAmount(const Record& item)
+{
+    auto amount = rules::parseNumberText(item.at("Amount").get<std::string>());
+    if (!amount) throw std::logic_error("an offered amount is not a number");
+    return *amount;
+}
+
+// Kinds the game always reads from a bundle stay in it, paid down to zero, so that asking for the
+// same bundle again still decodes; the others leave it.
+void spend(LootBundle& bundle, const std::string& kind, bool goblin)
+{
+    bool alwaysRead = kind == "Mana" || kind == "Dust" || kind == "Gems" ||
+                      (goblin && (kind == "Crystals" || kind == "Relics"));
+    if (!alwaysRead) {
+        bundle.offer.erase(kind);
+        return;
+    }
+    Record& item = bundle.offer[kind];
+    if (item.contains("Item"))
+        item["Item"]["Amount"] = 0;
+    else
+        item["Amount"] = "0";
+}
+
+int addSaturated(int balance, int amount, int limit)
+{
+    return static_cast<int>(std::min<long long>(static_cast<long long>(balance) + amount, limit));
+}
+
+void payCrystals(Account& account, const Record& item)
+{
+    auto rarity = rules::rarityFromWord(item.at("Item").at("Rarity").get<std::string>());
+    auto& counts = account.crystals.edit().counts[item.at("Type").get<std::string>()];
+    int& count = counts[static_cast<std::size_t>(rarity.value_or(rules::Rarity::Common))];
+    count = addSaturated(count, item.at("Item").at("Amount").get<int>(), std::numeric_limits<int>::max());
+}
+
+void payRelics(Account& account, const Record& item)
+{
+    const HeroRecord* hero = account.hero(item.at("HeroType").get<std::string>());
+    // Relics of a hero swapped out since the offer have nobody to go to.
+    if (!hero) return;
+    int* count = account.relics.edit().find(rules::relicKey(hero->name(), hero->phase - 1));
+    if (count)
+        *count =
+            addSaturated(*count, item.at("Item").at("Amount").get<int>(), std::numeric_limits<int>::max());
+}
+
+Record payRunes(EventContext& context, LootBundle& bundle)
+{
+    Record ids = Record::array();
+    const Record& runes = bundle.offer["Rune"];
+    for (std::size_t i = 0; i < runes.size() && i < bundle.runeIds.size(); ++i) {
+        RuneRecord rune;
+        rune.id = bundle.runeIds[i];
+        rune.serial = context.nextSerial();
+        for (const auto& [key, value] : runes[i].items())
+            if (key != "Id") rune.body[key] = value;
+        context.account.putRune(std::move(rune));
+        ids.push_back(Record{{"$oid", bundle.runeIds[i]}});
+    }
+    bundle.runeIds.clear();
+    return ids;
+}
+
+// Chests go into free owned slots, lowest first, in the order the bundle offered them; one that finds
+// no free slot is not kept.
+Record payChests(EventContext& context, const LootBundle& bundle)
+{
+    Record ids = Record::array();
+    auto& chests = context.account.chests.edit().chests;
+    for (const Record& offered : bundle.offer["Chest"]) {
+        int slot = 0;
+        while (slot < context.account.slots->chests &&
+               std::ranges::any_of(chests, [&](const ChestRecord& c) { return c.slot == slot; }))
+            ++slot;
+        if (slot >= context.account.slots->chests) break;
+        ChestRecord chest = context.rules.chests.fromOffer(offered);
+        chest.slot = slot;
+        chests.push_back(chest);
+        ids.push_back(Record{{"Id", slot}});
+    }
+    return ids;
+}
+
+void markTutorialDrop(Account& account, TutorialCase forced)
+{
+    TutorialDrops& done = account.profile.edit().tutorialDrops;
+    if (forced == TutorialCase::Chest) done.chest = true;
+    if (forced == TutorialCase::Rune) done.rune = true;
+    if (forced == TutorialCase::Relics) done.relics = true;
+}
+
+TutorialCase caseOfKind(const std::string& kind)
+{
+    if (kind == "Chest") return TutorialCase::Chest;
+    if (kind == "Rune") return TutorialCase::Rune;
+    if (kind == "Relics") return TutorialCase::Relics;
+    return TutorialCase::None;
+}
+
+// Merging is the game telling the server that a kind it offered has dropped. A kind that is stale
+// (another bundle since, merged already, never offered) succeeds and pays nothing: the game has
+// shown the drop already, and a refused blocking merge would only show the no-connection popup.
+Record merge(EventContext& context, bool goblin)
+{
+    const std::string& kind = context.text("Loot");
+    if (context.has("Boost") && kind != "Mana")
+        throw Refusal(ErrorCode::BoostNotAllowed, fmt::format("only mana drops are boosted, not {}", kind));
+    double boost = context.has("Boost") ? allowedBoost(context.account, context.numberText("Boost")) : 1;
+
+    Record answer = Record::object();
+    if (kind == "Rune") answer["RuneIds"] = Record::array();
+    if (kind == "Chest") answer["ChestIds"] = Record::array();
+
+    const std::optional<LootBundle>& current =
+        goblin ? context.account.bundles->goblin : context.account.bundles->stage;
+    if (!current || !current->offer.contains(kind)) return answer;
+
+    Account& account = context.account;
+    LootBundle bundle = *current;
+    const Record& item = bundle.offer[kind];
+    rules::DropFactors factors = knownDropFactors(account);
+    factors.mana *= boost;
+    if (kind == "Mana") {
+        double mana = rules::creditedMana(offeredAmount(item), factors);
+        Profile& profile = account.profile.edit();
+        profile.mana += mana;
+        profile.collectedMana += mana;
+    } else if (kind == "Dust") {
+        account.profile.edit().dust += rules::creditedDust(offeredAmount(item), factors);
+    } else if (kind == "Gems") {
+        Profile& profile = account.profile.edit();
+        int gems = rules::creditedGems(static_cast<float>(offeredAmount(item)), factors);
+        profile.gems = addSaturated(profile.gems, std::max(0, gems), context.rules.limits.gems);
+    } else if (kind == "Crystals") {
+        payCrystals(account, item);
+    } else if (kind == "Relics") {
+        payRelics(account, item);
+    } else if (kind == "Rune") {
+        answer["RuneIds"] = payRunes(context, bundle);
+    } else if (kind == "Chest") {
+        answer["ChestIds"] = payChests(context, bundle);
+        if (answer["ChestIds"].empty()) bundle.forced = TutorialCase::None;
+    } else if (kind == "Ad") {
+        account.bundles.edit().takenAd = Record{{"Offer", item}, {"AtMs", context.now()}};
+    }
+    if (bundle.forced != TutorialCase::None && bundle.forced == caseOfKind(kind))
+        markTutorialDrop(account, bundle.forced);
+
+    spend(bundle, kind, goblin);
+    auto& bundles = account.bundles.edit();
+    (goblin ? bundles.goblin : bundles.stage) = std::move(bundle);
+    return answer;
+}
+
+} // namespace
+
+// The stage's loot. Asking again for the stage of the bundle on offer gets that bundle with what is
+// left of it, so neither a restart nor a repeated request rolls the stage again.
+Record getEnemyStageLoot(EventContext& context)
+{
+    int stage = context.integer("Stage");
+    TutorialCase forced = requestedTutorialDrop(context, stage);
+    const LootRoller& loot = context.rules.loot;
+    const std::optional<LootBundle>& current = context.account.bundles->stage;
+    if (current && current->stage == stage) {
+        if (forced != TutorialCase::None && current->forced != forced) {
+            LootBundle bundle = *current;
+            loot.addForced(bundle, context.account, context.chance(), forced);
+            context.account.bundles.edit().stage = std::move(bundle);
+        }
+    } else {
+        context.account.bundles.edit().stage =
+            loot.rollStage(context.account, context.chance(), stage, forced, context.nextSerial());
+    }
+    return Record{{"EnemyStageLoot", context.account.bundles->stage->offer}};
+}
+
+// A loot goblin's bundle, rolled once beside each stage bundle.
+Record getGoblinStageLoot(EventContext& context)
+{
+    int stage = context.integer("Stage");
+    const LootBundles& bundles = *context.account.bundles;
+    std::uint64_t stageSerial = bundles.stage ? bundles.stage->serial : 0;
+    bool same =
+        bundles.goblin && bundles.goblin->stage == stage && bundles.goblin->stageSerial == stageSerial;
+    if (!same)
+        context.account.bundles.edit().goblin = context.rules.loot.rollGoblin(
+            context.account, context.chance(), stage, stageSerial, context.nextSerial());
+    return Record{{"GoblinStageLoot", context.account.bundles->goblin->offer}};
+}
+
+Record mergeEnemyDropLoot(EventContext& context)
+{
+    return merge(context, false);
+}
+
+Record mergeGoblinDropLoot(EventContext& context)
+{
+    return merge(context, true);
+}
+
+} // namespace server::handlers

@@ -1,0 +1,62 @@
+// The formulas both sides of the service compute: numbers as text, whole gem drops, relic keys.
+
+#include "DropCredit.h"
+#include "Relics.h"
+#include "WireNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+TEST(NumberTextTest, WritesTheGeneralForm)
+{
+    struct Case
+    {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{120, "120"}, Case{123.5, "123.5"}, Case{0.1, "0.1"}, Case{-0.0, "0"},
+                          Case{1e14, "100000000000000"}, Case{1e15, "1E+15"}, Case{2.5e-7, "2.5E-07"}})
+        EXPECT_EQ(rules::numberText(c.value), c.text) << c.value;
+    double awkward = 0.1 + 0.2;
+    EXPECT_NEAR(*rules::parseNumberText(rules::numberText(awkward)), awkward, 1e-15);
+}
+
+TEST(NumberTextTest, ReadsOnlyWholeNumbers)
+{
+    EXPECT_EQ(rules::parseNumberText("1E+15"), 1e15);
+    EXPECT_EQ(rules::parseNumberText("-0.5"), -0.5);
+    for (const char* bad : {"", "12 gold", " 1", "1,5", "+1", "0x10"})
+        EXPECT_FALSE(rules::parseNumberText(bad)) << bad;
+    EXPECT_TRUE(std::isnan(*rules::parseNumberText("1e999")));
+    EXPECT_TRUE(std::isinf(*rules::parseNumberText("inf")));
+    EXPECT_EQ(rules::parseIntegerText("42"), 42);
+    EXPECT_FALSE(rules::parseIntegerText("4.2"));
+}
+
+TEST(DropCreditTest, GemDropsRoundHalvesToEven)
+{
+    for (auto [value, rounded] :
+         {std::pair{0.5, 0}, {1.5, 2}, {2.5, 2}, {2.51, 3}, {-0.5, 0}, {-1.5, -2}, {7.0, 7}})
+        EXPECT_EQ(rules::roundHalfEven(value), rounded) << value;
+    rules::DropFactors factors;
+    factors.gems = 1.5f;
+    EXPECT_EQ(rules::creditedGems(3, factors), 4);
+    factors.manaCoef = 2;
+    factors.mana = 1.5;
+    EXPECT_EQ(rules::creditedMana(10, factors), 30);
+}
+
+TEST(RelicsTest, EveryHeroHasAKeyForEachTier)
+{
+    std::vector<std::string> keys = rules::allRelicKeys();
+    ASSERT_EQ(keys.size(), 33u);
+    EXPECT_EQ(keys.front(), "Merlin_Bronze");
+    EXPECT_EQ(rules::relicKey("Arthur", 1), "Arthur_Silver");
+    EXPECT_EQ(keys.back(), "Edith_Gold");
+    EXPECT_THROW(rules::relicTierWord(3), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+// One event is one transaction with its request id: a request delivered again gets the answer it
+// got the first time and changes nothing, before and after the save reopens.
+
+#include "ServerFixture.h"
+
+#include "EventCatalogue.h"
+
+namespace servertest {
+namespace {
+
+TEST_F(ServerTest, ARequestDeliveredTwicePaysOnce)
+{
+    Record firstAnswer;
+    double manaAfter = 0;
+    constexpr std::uint64_t mergeId = 900;
+    {
+        auto s = openLoggedIn();
+        ASSERT_FALSE(send(*s, "GetEnemyStageLoot", {{"Stage", 1}}).failed());
+        server::Answer first = sendWithId(*s, mergeId, "MergeEnemyDropLoot", {{"Loot", "Mana"}});
+        ASSERT_FALSE(first.failed());
+        manaAfter = s->view()["mana"].get<double>();
+        EXPECT_GT(manaAfter, 0);
+
+        server::Answer again = sendWithId(*s, mergeId, "MergeEnemyDropLoot", {{"Loot", "Mana"}});
+        EXPECT_EQ(again.scriptData, first.scriptData);
+        EXPECT_EQ(s->view()["mana"].get<double>(), manaAfter);
+        firstAnswer = first.scriptData;
+    }
+    auto reopened = openLoggedIn();
+    server::Answer afterRestart = sendWithId(*reopened, mergeId, "MergeEnemyDropLoot", {{"Loot", "Mana"}});
+    EXPECT_EQ(afterRestart.scriptData, firstAnswer);
+    EXPECT_EQ(reopened->view()["mana"].get<double>(), manaAfter);
+}
+
+TEST_F(ServerTest, GemsAreTakenOnceForOneRequest)
+{
+    auto s = openLoggedIn();
+    ASSERT_FALSE(send(*s, "GetEnemyStageLoot", {{"Stage", 1}}).failed());
+    ASSERT_FALSE(send(*s, "MergeEnemyDropLoot", {{"Loot", "Gems"}}).failed());
+    int gems = s->view()["gems"].get<int>();
+    ASSERT_GE(gems, 1);
+    sendWithId(*s, 50, "GemsDecrease", {{"Amount", 1}});
+    sendWithId(*s, 50, "GemsDecrease", {{"Amount", 1}});
+    EXPECT_EQ(s->view()["gems"].get<int>(), gems - 1);
+}
+
+TEST_F(ServerTest, AnIdReusedForAnotherRequestIsRefused)
+{
+    auto s = openLoggedIn();
+    ASSERT_FALSE(sendWithId(*s, 77, "ChestGetSlots").failed());
+    EXPECT_EQ(errorCode(sendWithId(*s, 77, "GemsDecrease", {{"Amount", 0}})), "RequestIdReused");
+    EXPECT_EQ(errorCode(sendWithId(*s, 78, "GemsDecrease", {{"Amount", 0}})), "");
+    EXPECT_EQ(errorCode(sendWithId(*s, 78, "GemsDecrease", {{"Amount", 1}})), "RequestIdReused");
+}
+
+TEST_F(ServerTest, EventsTheServerDoesNotPlayAreRefusedWithACode)
+{
+    auto s = openLoggedIn();
+    EXPECT_EQ(errorCode(send(*s, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    EXPECT_EQ(errorCode(send(*s, "Teleport")), "UnknownEvent");
+    EXPECT_EQ(errorCode(send(*s, "DebugAddChest")), "PreviewOnly");
+    EXPECT_EQ(errorCode(s->handle(0, "ChestGetSlots", Record::object())), "MissingRequestId");
+    // A refusal is kept with its id like any answer.
+    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+}
+
+TEST_F(ServerTest, EveryEventOfTheGameIsInTheTable)
+{
+    auto s = open();
+    EXPECT_EQ(s->catalogue().events().size(), 55u);
+}
+
+} // namespace
+} // namespace servertest
