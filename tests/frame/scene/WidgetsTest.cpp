@@ -252,7 +252,7 @@ TEST_F(WidgetsTest, APictureFollowsOnlyTheNodeItIsTiedTo)
     EXPECT_EQ(picture->mapToScene(QPointF(0, 0)), QPointF(125, 105));
 }
 
-TEST_F(WidgetsTest, APressShrinksTheNodeThatShowsIt)
+TEST_F(WidgetsTest, APressPlaysOnTheNodeThatShowsIt)
 {
     QQuickItem* root = build(R"(Node {
         Button {
@@ -263,27 +263,46 @@ TEST_F(WidgetsTest, APressShrinksTheNodeThatShowsIt)
             objectName: "card"
             Pressable {
                 objectName: "cardButton"; width: 100; height: 100
-                ExtendedButton {}
-                ExtendedButtonAnimator { buttonAnimator: picture }
+                ExtendedButton { objectName: "cardExtended" }
+                ExtendedButtonAnimator { buttonAnimator: pictureAnimator }
             }
-            Item { id: picture; objectName: "picture" }
+            Item {
+                objectName: "picture"; width: 100; height: 100
+                Animator { id: pictureAnimator; objectName: "pictureAnimator"; controller: "ui/button" }
+            }
         }
     })");
     QQuickItem* button = named(root, "button");
     QQuickItem* cardButton = named(root, "cardButton");
     QQuickItem* picture = named(root, "picture");
     ASSERT_TRUE(button && cardButton && picture);
-    touch(button, QEvent::MouseButtonPress, 150);
-    EXPECT_EQ(button->scale(), ExtendedButton::pressedScale);
-    touch(button, QEvent::MouseButtonRelease, 150);
-    EXPECT_EQ(button->scale(), 1.0);
+    engine::Animator* own = named<ExtendedButton>(root, "extended")->buttonAnimator();
+    ASSERT_TRUE(own);
+    const auto shownWidth = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, 100, 100)).width();
+    };
 
     playFrames(1);
+    touch(button, QEvent::MouseButtonPress, 150);
+    playSeconds(0.3);
+    EXPECT_EQ(own->currentState(), "Pressed");
+    EXPECT_TRUE(own->getBool(ExtendedButton::buttonPressedHash));
+    EXPECT_LT(shownWidth(button), 95);
+    touch(button, QEvent::MouseButtonRelease, 150);
+    playSeconds(0.5);
+    EXPECT_EQ(own->currentState(), "Normal");
+    EXPECT_NEAR(shownWidth(button), 100, 1e-6);
+
+    auto* pictureAnimator = named<engine::Animator>(root, "pictureAnimator");
+    EXPECT_EQ(named<ExtendedButton>(root, "cardExtended")->buttonAnimator(), pictureAnimator);
     touch(cardButton, QEvent::MouseButtonPress, 50);
-    EXPECT_EQ(picture->scale(), ExtendedButton::pressedScale);
-    EXPECT_EQ(cardButton->scale(), 1.0);
+    playSeconds(0.3);
+    EXPECT_EQ(pictureAnimator->currentState(), "Pressed");
+    EXPECT_LT(shownWidth(picture), 95);
+    EXPECT_NEAR(shownWidth(cardButton), 100, 1e-6);
     touch(cardButton, QEvent::MouseButtonRelease, 50);
-    EXPECT_EQ(picture->scale(), 1.0);
+    playSeconds(0.5);
+    EXPECT_EQ(pictureAnimator->currentState(), "Normal");
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
