@@ -270,7 +270,10 @@ Screen::Aim Screen::findText(const std::string& text) const
             hidden = true;
             return;
         }
-        (*shown == wanted ? exact : partial) = {item, rect->center(), name};
+        Aim& best = *shown == wanted ? exact : partial;
+        best.item = item;
+        best.point = rect->center();
+        best.name = name;
     });
     if (exact.item) return exact;
     if (partial.item) return partial;
