@@ -69,12 +69,13 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0x24, 0x33, 0x5A));
+        const QRect area(QPoint(0, 0), size());
+        painter.fillRect(area, QColor(0x24, 0x33, 0x5A));
         painter.setPen(QColor(0xF8, 0xEA, 0xCB));
         QFont font = painter.font();
         font.setPixelSize(17);
         painter.setFont(font);
-        painter.drawText(rect().adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, text_);
+        painter.drawText(area.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, text_);
     }
     void mouseReleaseEvent(QMouseEvent*) override { close(); }
 
