@@ -1,6 +1,5 @@
 #include "ScriptRunner.h"
 
-#include "Bootstrap.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "ScreenHost.h"
