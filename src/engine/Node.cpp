@@ -36,12 +36,12 @@ void Node::setSortingOrder(int order)
     applySorting();
 }
 
-void Node::setLayer(int layer)
+void Node::setRenderLayer(int layer)
 {
     if (layer < 0 || layer > 31) throw std::out_of_range("a layer lies between 0 and 31");
     if (layer == layer_) return;
     layer_ = layer;
-    Q_EMIT layerChanged();
+    Q_EMIT renderLayerChanged();
 }
 
 void Node::applySorting()

@@ -19,7 +19,7 @@ class Node : public QQuickItem
     Q_PROPERTY(QString sortingLayer READ sortingLayer WRITE setSortingLayer NOTIFY sortingChanged)
     Q_PROPERTY(int sortingOrder READ sortingOrder WRITE setSortingOrder NOTIFY sortingChanged)
     // The layer the node draws on, 0 to 31, as the camera's culling mask and queries read it.
-    Q_PROPERTY(int layer READ layer WRITE setLayer NOTIFY layerChanged)
+    Q_PROPERTY(int renderLayer READ renderLayer WRITE setRenderLayer NOTIFY renderLayerChanged)
 
 public:
     explicit Node(QQuickItem* parent = nullptr);
@@ -35,8 +35,8 @@ public:
     void setSortingOrder(int order);
     // The sorting layers, back to front; the game names them once at start.
     static void setSortingLayers(QStringList layers);
-    int layer() const { return layer_; }
-    void setLayer(int layer);
+    int renderLayer() const { return layer_; }
+    void setRenderLayer(int layer);
 
     // Effective activity of any item: its own flag and every ancestor's.
     static bool activeInHierarchy(const QQuickItem* item);
@@ -56,7 +56,7 @@ Q_SIGNALS:
     void activeChanged();
     void persistentChanged();
     void sortingChanged();
-    void layerChanged();
+    void renderLayerChanged();
 
 private:
     bool active_ = true;

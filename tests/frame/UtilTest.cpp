@@ -11,9 +11,9 @@ TEST(Util, LayersReachEveryNodeOfATree)
     auto* plain = new QQuickItem(child);
     auto* grandchild = new engine::Node(plain);
     Util::SetLayerRecursively(&root, 8);
-    EXPECT_EQ(root.layer(), 8);
-    EXPECT_EQ(child->layer(), 8);
-    EXPECT_EQ(grandchild->layer(), 8);
+    EXPECT_EQ(root.renderLayer(), 8);
+    EXPECT_EQ(child->renderLayer(), 8);
+    EXPECT_EQ(grandchild->renderLayer(), 8);
     Util::SetLayerRecursively(nullptr, 3); // a missing object is ignored
 }
 

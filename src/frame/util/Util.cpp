@@ -29,7 +29,7 @@ void visitTree(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
 void Util::SetLayerRecursively(QQuickItem* object, int layer)
 {
     visitTree(object, [layer](QQuickItem* item) {
-        if (auto* node = qobject_cast<engine::Node*>(item)) node->setLayer(layer);
+        if (auto* node = qobject_cast<engine::Node*>(item)) node->setRenderLayer(layer);
     });
 }
 
