@@ -66,8 +66,10 @@ Bootstrap::~Bootstrap()
 {
     shutdown();
     window_.reset();
+    engine::Loop::instance().setQmlEngine(nullptr);
     qml_.reset();
     GameServices::install({});
+    SavingSystem::attach(nullptr);
 }
 
 void Bootstrap::loadFonts()
@@ -142,12 +144,20 @@ void Bootstrap::start()
 void Bootstrap::frame()
 {
     engine::Loop::instance().frame();
-    try {
-        if (preferences_->dirty()) preferences_->flush();
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what(), "saving preferences");
-    }
+    if (preferences_->dirty()) savePreferences();
     window_->update();
+}
+
+void Bootstrap::savePreferences()
+{
+    try {
+        preferences_->flush();
+        savingFailed_ = false;
+    } catch (const std::exception& e) {
+        // Said once until a save works again, not sixty times a second.
+        if (!savingFailed_) engine::Log::error(e.what(), "saving preferences");
+        savingFailed_ = true;
+    }
 }
 
 void Bootstrap::setBackground(bool background)
@@ -155,11 +165,7 @@ void Bootstrap::setBackground(bool background)
     if (background == background_) return;
     background_ = background;
     engine::Loop::instance().applicationPaused.emit(background);
-    try {
-        preferences_->flush();
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what(), "saving preferences");
-    }
+    savePreferences();
 }
 
 void Bootstrap::shutdown()
@@ -169,11 +175,7 @@ void Bootstrap::shutdown()
     engine::Loop::instance().applicationQuitting.emit();
     engine::Scenes::instance().unload();
     engine::Loop::instance().flushDestruction();
-    try {
-        preferences_->flush();
-    } catch (const std::exception& e) {
-        engine::Log::error(e.what(), "saving preferences");
-    }
+    savePreferences();
 }
 
 void Bootstrap::abandon()

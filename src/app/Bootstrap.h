@@ -70,6 +70,7 @@ private:
     void loadFonts();
     void openPreferences();
     void openService();
+    void savePreferences();
     void makeWindow(QSize size, bool show);
 
     Options options_;
@@ -82,4 +83,5 @@ private:
     engine::ScreenHost* host_ = nullptr;
     bool background_ = false;
     bool shutDown_ = false;
+    bool savingFailed_ = false;
 };

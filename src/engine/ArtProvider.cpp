@@ -85,15 +85,15 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     QImage image;
     try {
         image = render(root_ + QLatin1Char('/') + path, size0);
+        if (query.hasQueryItem(QStringLiteral("tint")))
+            applyTint(image, Markup::gameColour(query.queryItemValue(QStringLiteral("tint"))));
+        if (query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1")) applyGreyscale(image);
     } catch (const std::exception& e) {
         Log::error(e.what(), "art provider");
         image = QImage(std::max(1, requestedSize.width()), std::max(1, requestedSize.height()),
                        QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
-    if (query.hasQueryItem(QStringLiteral("tint")))
-        applyTint(image, Markup::gameColour(query.queryItemValue(QStringLiteral("tint"))));
-    if (query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1")) applyGreyscale(image);
     if (size) *size = image.size();
     QMutexLocker lock(&mutex_);
     cache_.insert(key, image);

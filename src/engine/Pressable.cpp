@@ -37,16 +37,17 @@ void Pressable::setDown(bool down)
     if (down_ == down) return;
     down_ = down;
     Q_EMIT downChanged();
+    // Handlers are the game's: whatever they throw is logged, never let into Qt.
     if (down)
-        Q_EMIT pressed();
+        guarded("pressed", [this] { Q_EMIT pressed(); });
     else
-        Q_EMIT released();
+        guarded("released", [this] { Q_EMIT released(); });
 }
 
 void Pressable::click()
 {
     if (!interactable_ || !isVisible() || !isEnabled()) return;
-    Q_EMIT clicked();
+    guarded("clicked", [this] { Q_EMIT clicked(); });
 }
 
 void Pressable::mousePressEvent(QMouseEvent* event)
@@ -67,7 +68,8 @@ void Pressable::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
     const bool wasDown = down_;
     setDown(false);
-    if (wasDown && interactable_ && contains(event->position())) Q_EMIT clicked();
+    if (wasDown && interactable_ && contains(event->position()))
+        guarded("clicked", [this] { Q_EMIT clicked(); });
 }
 
 void Pressable::mouseUngrabEvent()

@@ -138,9 +138,13 @@ namespace {
 
 Routine repeat(double seconds, std::function<void()> tick)
 {
+    // Each tick is due a whole period after the last one was due, not after it ran, so the
+    // frames' overshoot never adds up.
+    double due = detail::now().gameTime + seconds;
     for (;;) {
-        co_await Seconds{seconds};
+        co_await Seconds{due - detail::now().gameTime};
         guarded("repeating timer", tick);
+        due += seconds;
     }
 }
 

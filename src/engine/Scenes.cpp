@@ -161,10 +161,13 @@ void Scenes::keepPersistentNodes(QQuickItem* root)
     const auto children = root->childItems();
     for (QQuickItem* child : children) {
         auto* node = qobject_cast<Node*>(child);
-        if (node && node->persistent())
+        if (node && node->persistent()) {
+            // QML made the old scene the node's owner too; the new owner keeps it alive.
+            node->setParent(persistentHost_);
             node->setParentItem(persistentHost_);
-        else
+        } else {
             keepPersistentNodes(child);
+        }
     }
 }
 

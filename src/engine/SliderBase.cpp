@@ -1,5 +1,7 @@
 #include "SliderBase.h"
 
+#include "Log.h"
+
 #include <QtGui/QMouseEvent>
 
 #include <cmath>
@@ -16,7 +18,7 @@ void SliderBase::setValue(double value)
     if (wholeNumbers_) value = std::round(value);
     if (value == value_) return;
     value_ = value;
-    Q_EMIT valueChanged(value_);
+    guarded("valueChanged", [this] { Q_EMIT valueChanged(value_); });
 }
 
 void SliderBase::setMinimum(double m)
@@ -61,7 +63,7 @@ void SliderBase::mouseMoveEvent(QMouseEvent* event)
 void SliderBase::mouseReleaseEvent(QMouseEvent* event)
 {
     Pressable::mouseReleaseEvent(event);
-    Q_EMIT dragEnded();
+    guarded("dragEnded", [this] { Q_EMIT dragEnded(); });
 }
 
 } // namespace engine

@@ -10,8 +10,13 @@ namespace platform {
 
 std::optional<nlohmann::ordered_json> SaveFile::read() const
 {
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) return std::nullopt;
     std::ifstream in(file_, std::ios::binary);
-    if (!in) return std::nullopt;
+    // A save that is there but cannot be opened is no fresh start: it is reported and kept.
+    if (!in)
+        throw StorageError(
+            fmt::format("The save {} cannot be opened; it has been left as it is.", file_.string()));
     try {
         return nlohmann::ordered_json::parse(in);
     } catch (const std::exception& e) {

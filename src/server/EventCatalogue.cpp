@@ -132,9 +132,9 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
     };
 }
 
-const EventSpec* EventCatalogue::find(std::string_view key) const
+const EventEntry* EventCatalogue::find(std::string_view key) const
 {
-    auto it = std::ranges::find(events_, key, &EventSpec::key);
+    auto it = std::ranges::find(events_, key, &EventEntry::key);
     return it == events_.end() ? nullptr : &*it;
 }
 

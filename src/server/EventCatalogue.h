@@ -16,7 +16,7 @@ struct Limits;
 
 using Handler = Record (*)(EventContext&);
 
-struct EventSpec
+struct EventEntry
 {
     std::string_view key;
     schema::Fields attributes;
@@ -32,11 +32,11 @@ class EventCatalogue
 public:
     EventCatalogue(const Limits& limits, double maxManaBoost);
 
-    const EventSpec* find(std::string_view key) const;
-    const std::vector<EventSpec>& events() const { return events_; }
+    const EventEntry* find(std::string_view key) const;
+    const std::vector<EventEntry>& events() const { return events_; }
 
 private:
-    std::vector<EventSpec> events_;
+    std::vector<EventEntry> events_;
 };
 
 } // namespace server

@@ -149,13 +149,13 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
         return answer;
     };
 
-    const EventSpec* spec = catalogue_->find(eventKey);
-    if (!spec)
+    const EventEntry* entry = catalogue_->find(eventKey);
+    if (!entry)
         return refuse(Refusal(ErrorCode::UnknownEvent, fmt::format("{} is no event of the game", eventKey)));
-    if (spec->previewOnly && !options_.preview)
+    if (entry->previewOnly && !options_.preview)
         return refuse(
             Refusal(ErrorCode::PreviewOnly, fmt::format("{} is for preview builds only", eventKey)));
-    if (!spec->handler)
+    if (!entry->handler)
         return refuse(
             Refusal(ErrorCode::NoHandler, fmt::format("the server does not play {} yet", eventKey)));
 
@@ -163,8 +163,8 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
     EventContext context(draft, attributes, *rules_, clock_, *errorLog_);
     Answer answer;
     try {
-        schema::validate(spec->attributes, attributes);
-        answer.scriptData = spec->handler(context);
+        schema::validate(entry->attributes, attributes);
+        answer.scriptData = entry->handler(context);
         context.finish();
     } catch (const Refusal& refusal) {
         return refuse(refusal);
@@ -175,7 +175,7 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
     }
 
     try {
-        store_->commit(draft, request, answer.scriptData, spec->fullSync);
+        store_->commit(draft, request, answer.scriptData, entry->fullSync);
     } catch (const StorageError& e) {
         bool full = e.kind() == StorageError::Kind::Full;
         return gameError(Refusal(full ? ErrorCode::StorageFull : ErrorCode::StorageFailure, e.what()));

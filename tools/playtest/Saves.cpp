@@ -23,7 +23,7 @@ void Saves::prepare(const std::string& name, Session&)
 {
     requireKnown(name);
     if (name == "new") return;
-    // TODO(saves): early (stage 12, three heroes), mid (stage 120, six heroes, runes, chests, one
+    // TODO(feature): early (stage 12, three heroes), mid (stage 120, six heroes, runes, chests, one
     // eclipse done) and late (stage 950, top tiers), written through the embedded server.
     throw NotAvailable(fmt::format("the {} save needs the game server and the game's state, which this build "
                                    "does not have yet; only new is available",

@@ -14,8 +14,8 @@ Text {
 
     readonly property string shown: {
         Localizer.revision
-        const raw = Localizer.tr(content)
-        return literal ? Markup.escape(raw) : raw
+        // A player's own text is never taken for a label key.
+        return literal ? Markup.escape(content) : Localizer.tr(content)
     }
 
     text: Markup.toStyled(shown)

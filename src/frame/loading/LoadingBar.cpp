@@ -5,6 +5,7 @@
 #include "GameServices.h"
 #include "Loop.h"
 #include "NetworkHelper.h"
+#include "Node.h"
 #include "NumberFormat.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
@@ -56,11 +57,11 @@ bool LoadingBar::online()
 
 void LoadingBar::Connect()
 {
-    connectionErrorPopup->setVisible(false);
+    engine::Node::setActive(connectionErrorPopup, false);
     if (online())
         start(ConnectRoutine(), "ConnectRoutine");
     else
-        connectionErrorPopup->setVisible(true);
+        engine::Node::setActive(connectionErrorPopup, true);
 }
 
 void LoadingBar::retry()
@@ -99,12 +100,12 @@ engine::Routine LoadingBar::ConnectRoutine()
                 if (self) self->start(self->GetAccountDetailsRoutine(), "GetAccountDetailsRoutine");
             },
             [self](const std::string&) {
-                if (self) self->connectionErrorPopup->setVisible(true);
+                if (self) engine::Node::setActive(self->connectionErrorPopup, true);
             });
         co_await engine::Seconds{retrySeconds};
         if (*success) co_return;
         if (!online()) {
-            connectionErrorPopup->setVisible(true);
+            engine::Node::setActive(connectionErrorPopup, true);
             co_return;
         }
     }
@@ -119,12 +120,12 @@ engine::Routine LoadingBar::GetAccountDetailsRoutine()
                 if (self) self->responseRecieved = true;
             },
             [self](const std::string&) {
-                if (self) self->connectionErrorPopup->setVisible(true);
+                if (self) engine::Node::setActive(self->connectionErrorPopup, true);
             });
         co_await engine::Seconds{retrySeconds};
         if (responseRecieved) co_return;
         if (!online()) {
-            connectionErrorPopup->setVisible(true);
+            engine::Node::setActive(connectionErrorPopup, true);
             co_return;
         }
     }

@@ -22,6 +22,8 @@ Node {
         GameClock {}
     }
 
+    InterfaceSounds {}
+
     LoadingBackdrop {
         id: backdrop
         anchors.fill: parent
@@ -145,6 +147,7 @@ Node {
                 width: 320
                 label: "loading.retry"
                 variant: "action"
+                ButtonWithSound {}
             }
         }
     }

@@ -109,6 +109,7 @@ Node {
                 Button {
                     id: languageButton
                     objectName: "LanguageButton"
+                    ButtonWithSound {}
                     variant: "secondary"
                     width: 250
                     anchors.verticalCenter: parent.verticalCenter
@@ -182,9 +183,9 @@ Node {
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 14
-                Button { id: contact; objectName: "ContactUs"; variant: "secondary"; width: 182; label: "options.contact"; labelSize: Theme.caption }
-                Button { id: privacy; objectName: "Privacy"; variant: "secondary"; width: 182; label: "options.privacy"; labelSize: Theme.caption }
-                Button { id: terms; objectName: "Terms"; variant: "secondary"; width: 182; label: "options.terms"; labelSize: Theme.caption }
+                Button { ButtonWithSound {} id: contact; objectName: "ContactUs"; variant: "secondary"; width: 182; label: "options.contact"; labelSize: Theme.caption }
+                Button { ButtonWithSound {} id: privacy; objectName: "Privacy"; variant: "secondary"; width: 182; label: "options.privacy"; labelSize: Theme.caption }
+                Button { ButtonWithSound {} id: terms; objectName: "Terms"; variant: "secondary"; width: 182; label: "options.terms"; labelSize: Theme.caption }
             }
         }
     }
@@ -227,9 +228,9 @@ Node {
                 anchors.centerIn: parent
                 anchors.verticalCenterOffset: 20
                 spacing: 22
-                Button { id: english; objectName: "English"; width: 380; variant: "secondary"; label: "English" }
-                Button { id: german; objectName: "Deutsch"; width: 380; variant: "secondary"; label: "Deutsch" }
-                Button { id: russian; objectName: "Russian"; width: 380; variant: "secondary"; label: "Русский" }
+                Button { ButtonWithSound {} id: english; objectName: "English"; width: 380; variant: "secondary"; label: "English" }
+                Button { ButtonWithSound {} id: german; objectName: "Deutsch"; width: 380; variant: "secondary"; label: "Deutsch" }
+                Button { ButtonWithSound {} id: russian; objectName: "Russian"; width: 380; variant: "secondary"; label: "Русский" }
             }
         }
     }

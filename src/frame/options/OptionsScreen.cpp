@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "GameServices.h"
 #include "Options.h"
+#include "Preferences.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
 

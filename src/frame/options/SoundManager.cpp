@@ -2,11 +2,6 @@
 
 #include "Options.h"
 
-void SoundManager::onCreate()
-{
-    instance_ = this;
-}
-
 void SoundManager::onStart()
 {
     OnChangeEffectsVolume(Options::effectsVolume());
@@ -16,7 +11,8 @@ void SoundManager::onStart()
 
 void SoundManager::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    Options::onChangeEffectsVolume.disconnect(lifetime());
+    BaseSingleton::onDestroy();
 }
 
 engine::AudioSource* SoundManager::player(SoundType soundType) const
@@ -48,8 +44,8 @@ engine::AudioSource* SoundManager::player(SoundType soundType) const
 
 void SoundManager::PlaySound(SoundType soundType)
 {
-    if (!instance_) return;
-    if (engine::AudioSource* source = instance_->player(soundType)) source->play();
+    if (!Instance) return;
+    if (engine::AudioSource* source = Instance->player(soundType)) source->play();
 }
 
 void SoundManager::OnChangeEffectsVolume(float volume)

@@ -2,7 +2,7 @@
 // Plays the interface sounds: one player for each kind of sound, all at the effects volume.
 
 #include "AudioSource.h"
-#include "Behaviour.h"
+#include "BaseSingleton.h"
 
 #include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -21,7 +21,7 @@ enum class SoundType
     PerkUnlockBreak = 9,
 };
 
-class SoundManager : public engine::Behaviour
+class SoundManager : public SINGLETON_BASE(SoundManager)
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,10 +37,7 @@ class SoundManager : public engine::Behaviour
     Q_PROPERTY(engine::AudioSource* perkUnlockBreakAudioSource MEMBER perkUnlockBreakAudioSource REQUIRED)
 
 public:
-    explicit SoundManager(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    // TODO(feature): becomes a BaseSingleton<SoundManager> with the one-second clock's base.
-    static SoundManager* Instance() { return instance_; }
+    explicit SoundManager(QObject* parent = nullptr) : BaseSingleton(parent) {}
 
     // Plays that kind of sound from the start; a value outside the kinds plays nothing.
     static void PlaySound(SoundType soundType);
@@ -49,13 +46,10 @@ public:
     engine::AudioSource* player(SoundType soundType) const;
 
 protected:
-    void onCreate() override;
     void onStart() override;
     void onDestroy() override;
 
 private:
-    static inline QPointer<SoundManager> instance_;
-
     engine::AudioSource* buttonAudioSource = nullptr;
     engine::AudioSource* popupAudioSource = nullptr;
     engine::AudioSource* infoAudioSource = nullptr;

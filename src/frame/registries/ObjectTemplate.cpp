@@ -48,13 +48,17 @@ ObjectTemplate::~ObjectTemplate() = default;
 
 QQmlComponent& ObjectTemplate::component() const
 {
-    if (component_) return *component_;
     QQmlEngine* engine = engine::Loop::instance().qmlEngine();
     if (!engine) throw std::logic_error("The template " + name_ + " is made before the QML engine exists");
-    auto made = std::make_unique<QQmlComponent>(engine, url(), QQmlComponent::PreferSynchronous);
-    if (made->isError())
-        throw std::runtime_error("The template " + name_ + " does not load:" + errorsOf(*made));
-    component_ = std::move(made);
+    if (component_ && compiledFor_ == engine) return *component_;
+    auto* made = new QQmlComponent(engine, url(), QQmlComponent::PreferSynchronous, engine);
+    if (made->isError()) {
+        const std::string errors = errorsOf(*made);
+        delete made;
+        throw std::runtime_error("The template " + name_ + " does not load:" + errors);
+    }
+    component_ = made;
+    compiledFor_ = engine;
     return *component_;
 }
 

@@ -3,7 +3,10 @@
 // ("Arthur0" is Arthur0.qml), and made into scene objects under a parent. The registries hand
 // these out, so no code names a template file itself.
 
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 
 #include <memory>
 #include <string>
@@ -36,6 +39,8 @@ private:
     QQmlComponent& component() const;
 
     std::string name_;
-    // Compiled on first use and kept, so a held template is built from its file only once.
-    mutable std::unique_ptr<QQmlComponent> component_;
+    // Compiled on first use and kept, so a held template is built from its file only once. The
+    // QML engine owns it: a new engine (after a restart in one process) compiles it anew.
+    mutable QPointer<QQmlComponent> component_;
+    mutable QPointer<QQmlEngine> compiledFor_;
 };

@@ -65,7 +65,7 @@ TutorialCase requestedTutorialDrop(const EventContext& context, int stage)
 }
 
 // The factors the battle multiplies drops by that the server can know of.
-// TODO(perks): derive the mana, dust and gem drop modifiers (and their boss-stage forms) from perks,
+// TODO(feature): derive the mana, dust and gem drop modifiers (and their boss-stage forms) from perks,
 // journeys and the bought mana multiplier once the server holds them; until then all are 1.
 rules::DropFactors knownDropFactors(const Account&)
 {
