@@ -1,5 +1,7 @@
 #include "Display.h"
 
+#include <QtSvg/QSvgRenderer>
+
 #include <QtQml/QJSEngine>
 
 namespace engine {
@@ -15,6 +17,13 @@ Display* Display::create(QQmlEngine*, QJSEngine*)
     // Left to QML, the instance would die with the first engine, and a new start has another.
     QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
     return &instance();
+}
+
+QSizeF Display::artSize(const QString& art) const
+{
+    const qsizetype query = art.indexOf(QLatin1Char('?'));
+    const QSvgRenderer renderer(QStringLiteral(":/art/") + (query < 0 ? art : art.left(query)));
+    return renderer.isValid() ? QSizeF(renderer.defaultSize()) : QSizeF();
 }
 
 void Display::update(double pixelScale, QMarginsF safeArea, double aspect)

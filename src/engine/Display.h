@@ -4,6 +4,7 @@
 
 #include <QtCore/QMarginsF>
 #include <QtCore/QObject>
+#include <QtCore/QSizeF>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -37,6 +38,8 @@ public:
     double safeRight() const { return safeArea_.right(); }
     double aspect() const { return aspect_; }
     void update(double pixelScale, QMarginsF safeArea, double aspect);
+    // A picture's own size in design pixels (its SVG's size), for pictures shown at native size.
+    Q_INVOKABLE QSizeF artSize(const QString& art) const;
 
 Q_SIGNALS:
     void changed();

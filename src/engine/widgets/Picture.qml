@@ -11,6 +11,8 @@ Image {
     // "#RRGGBBAA" as the game writes colours, or empty.
     property string tint: ""
     property bool grey: false
+    // Shown at the picture's own size rather than the size the layout gives it.
+    property bool nativeSize: false
 
     readonly property string shownArt: override.length > 0 ? override : art
     readonly property string query: {
@@ -19,6 +21,10 @@ Image {
         if (grey) q.push("grey=1")
         return q.length > 0 ? "?" + q.join("&") : ""
     }
+
+    readonly property size ownSize: nativeSize && shownArt.length > 0 ? Display.artSize(shownArt) : Qt.size(0, 0)
+    Binding on width { when: picture.nativeSize; value: picture.ownSize.width }
+    Binding on height { when: picture.nativeSize; value: picture.ownSize.height }
 
     source: shownArt.length > 0 ? Theme.art(shownArt + query) : ""
     sourceSize.width: Math.ceil(width * Display.pixelScale)
