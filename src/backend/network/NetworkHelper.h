@@ -27,6 +27,9 @@ public:
     static void Reconnect();
     static void Disconnect();
 
+    // Asks for the new stage's loot; the stage loot table is emptied first and filled by the answer.
+    static void GetEnemyStageLoot(bool retry);
+
     // TODO(feature): the request queue, the pump, the state and error reports, and one operation
     // per game event come with the backend client.
 
