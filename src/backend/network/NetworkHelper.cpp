@@ -188,3 +188,65 @@ void NetworkHelper::GetEnemyStageLoot(bool)
     if (!connected_) return;
     Globals::ResetEnemyStageLoot();
 }
+
+namespace {
+
+platform::Record stateReport()
+{
+    constexpr int firstStage = 1;
+    platform::Record attributes = platform::Record::object();
+    attributes["Gold"] = rules::numberText(std::max(0.0, Globals::gold()));
+    attributes["Stage"] = std::max(firstStage, Globals::stage());
+    attributes["WaveOnStage"] = Globals::wave;
+    // TODO(feature): heroes: one snapshot of each hero with its skills.
+    attributes["Heroes"] = platform::Record::array();
+    return attributes;
+}
+
+void send(const char* eventKey, platform::Record attributes,
+          std::function<void(const platform::ServiceAnswer&)> then)
+{
+    platform::ServiceRequest request;
+    request.eventKey = eventKey;
+    request.attributes = std::move(attributes);
+    GameServices::service().logEvent(std::move(request), [then = std::move(then)](const auto& answer) {
+        if (then) then(answer);
+    });
+}
+
+} // namespace
+
+// TODO(feature): backend client: the report waits its turn in the request queue, with its time-out.
+void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
+{
+    if (!connected_) return;
+    SavingSystem::SaveInt("Stage", Globals::stage());
+    send("Ping", stateReport(), [onSuccess, onFailed](const platform::ServiceAnswer& answer) {
+        if (!answer.failed()) {
+            if (onSuccess) onSuccess();
+        } else if (onFailed) {
+            onFailed(answer.error.dump());
+        }
+    });
+}
+
+// TODO(feature): backend client: empty the queue and cancel its time-outs first.
+void NetworkHelper::LastPing(Success onSuccess)
+{
+    if (!connected_) return;
+    SavingSystem::SaveInt("Stage", Globals::stage());
+    send("Ping", stateReport(), [onSuccess](const platform::ServiceAnswer& answer) {
+        if (!answer.failed() && onSuccess) onSuccess();
+    });
+}
+
+void NetworkHelper::NotifyError(const std::string& message, const std::string& stackTrace)
+{
+    if (!connected_) return;
+    // Reports are capped by the service; a long trace is cut rather than refused.
+    constexpr std::size_t reportLimit = 2000;
+    send("NotifyError",
+         platform::Record{{"Message", message.substr(0, reportLimit)},
+                          {"StackTrace", stackTrace.substr(0, reportLimit)}},
+         {});
+}
