@@ -32,6 +32,11 @@ Node {
         anchors.right: parent.right
     }
 
+    NavigationBar {
+        popupScript: popups
+        contentTop: resources.height
+    }
+
     Node {
         id: popupLayer
         objectName: "Popups"
@@ -43,6 +48,7 @@ Node {
             exitPopup: exit.behaviour
             noConnectionPopup: noConnection
             backgroundButton: popupDim
+            toast: toast
         }
 
         Node {
@@ -57,6 +63,11 @@ Node {
                 Rectangle { anchors.fill: parent; color: Theme.dim }
             }
             ExitPopup { id: exit }
+        }
+        Toast {
+            id: toast
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3
         }
         NoConnectionPopup { id: noConnection }
     }

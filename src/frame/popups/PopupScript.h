@@ -19,6 +19,7 @@ class PopupScript : public engine::Behaviour
     Q_PROPERTY(ExitGamePopup* exitPopup MEMBER exitPopup REQUIRED)
     Q_PROPERTY(QQuickItem* noConnectionPopup MEMBER noConnectionPopup REQUIRED)
     Q_PROPERTY(engine::Pressable* backgroundButton MEMBER backgroundButton REQUIRED)
+    Q_PROPERTY(QQuickItem* toast MEMBER toast REQUIRED)
 
 public:
     explicit PopupScript(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -26,6 +27,9 @@ public:
     // The host of the game scene, or none outside it.
     static PopupScript* instance() { return instance_; }
 
+    // The short toast that every locked-feature and not-enough message uses: it fades in, rises a
+    // little, holds and fades out by itself. A newer toast takes the place of the one showing.
+    void ShowInfoPopup(const QString& title, const QString& description);
     void ShowExitPopup();
     void ShowNoConnection();
     void HideNoConnection();
@@ -39,11 +43,15 @@ protected:
 
 private:
     void showUnderBackground(QQuickItem* popup);
+    engine::Routine ShowToast();
+    void hideToast();
 
     QQuickItem* background = nullptr;
     ExitGamePopup* exitPopup = nullptr;
     QQuickItem* noConnectionPopup = nullptr;
     engine::Pressable* backgroundButton = nullptr;
+    QQuickItem* toast = nullptr;
+    double toastRestY_ = 0;
 
     static inline QPointer<PopupScript> instance_;
 };
