@@ -47,6 +47,10 @@ void registerStateKeys()
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
+    StateProbe::add("reconnecting",
+                    [] { return StateProbe::Value(Main::Instance && Main::Instance->reconnect); });
+    StateProbe::add("clock",
+                    [] { return StateProbe::Value(Timer::Instance ? Timer::Instance->seconds : -1); });
 }
 
 // Away longer than this, the game starts again from the loading scene.
@@ -263,7 +267,12 @@ void Main::onStart()
         // TODO(feature): analytics: the session event.
     }
 
-    if (Timer::Instance) Timer::Instance->onTick.connect(lifetime(), [this](int s) { OnTick(s); });
+    if (Timer::Instance)
+        Timer::Instance->onTick.connect(lifetime(), [this](int s) { OnTick(s); });
+    else
+        // The game scene started without the loading scene's clock (the gallery opens it alone).
+        every(
+            1.0, [this] { OnTick(0); }, "ConnectionCheck");
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
