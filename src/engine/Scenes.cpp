@@ -161,9 +161,12 @@ void Scenes::keepPersistentNodes(QQuickItem* root)
     const auto children = root->childItems();
     for (QQuickItem* child : children) {
         auto* node = qobject_cast<Node*>(child);
-        if (node && node->persistent())
+        if (node && node->persistent()) {
+            // Both parents move: the scene's root owns what its template made, and would take
+            // the node down with it.
+            node->setParent(persistentHost_);
             node->setParentItem(persistentHost_);
-        else
+        } else
             keepPersistentNodes(child);
     }
 }

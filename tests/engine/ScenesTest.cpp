@@ -124,3 +124,21 @@ TEST(Scenes, ALoadStoppedHalfWayLeavesNothingBuilding)
     qInstallMessageHandler(previous);
     EXPECT_EQ(unfinished, 0);
 }
+
+TEST(Scenes, APersistentNodeOutlivesTheSceneThatMadeIt)
+{
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("Kept.qml")).toStdString();
+    std::ofstream(file)
+        << "import QtQuick\nimport Engine\nItem { Node { objectName: \"Kept\"; persistent: true } }\n";
+    Start start(QUrl::fromLocalFile(QString::fromStdString(file)));
+    Scenes::instance().registerScene(1, writeScene(folder));
+    Scenes::instance().load(0);
+    QPointer<QObject> kept = Scenes::instance().current()->findChild<QObject*>(QStringLiteral("Kept"));
+    ASSERT_FALSE(kept.isNull());
+    Scenes::instance().load(1);
+    playFrames(1);
+    EXPECT_FALSE(kept.isNull());
+    EXPECT_EQ(static_cast<QQuickItem*>(kept.data())->parentItem(), start.persistent);
+    Scenes::instance().unload();
+}
