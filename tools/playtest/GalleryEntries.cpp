@@ -85,5 +85,26 @@ void addGalleryEntries(Gallery& gallery)
         s.open("OptionsPanel");
         s.run("tap LanguageButton");
     });
+    // The game scene with its bars, each panel of the navigation bar, the popups and a toast.
+    gallery.add("game", [](GalleryStage& s) { s.play(12.0); });
+    for (const char* tab : {"Heroes", "Buffs", "Shop", "Rewards"}) {
+        const std::string name = tab;
+        gallery.add("panel-" + name, [name](GalleryStage& s) {
+            s.play(12.0);
+            s.run("tap " + name + "Tab");
+            s.play(0.3);
+        });
+    }
+    gallery.add("exit-popup", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("back");
+        s.play(0.3);
+    });
+    gallery.add("toast", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap SocialTab");
+        s.play(0.5);
+    });
+    gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);
 }

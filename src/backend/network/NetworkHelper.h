@@ -27,6 +27,16 @@ public:
     static void Reconnect();
     static void Disconnect();
 
+    // The state report: gold, stage, wave and the heroes. Nothing while not logged in.
+    static void Ping(Success onSuccess = {}, Failure onFailed = {});
+    // The same report at once, ahead of anything queued; the answer's success is all it hears.
+    static void LastPing(Success onSuccess = {});
+    // An error report, without callbacks.
+    static void NotifyError(const std::string& message, const std::string& stackTrace);
+
+    // Asks for the new stage's loot; the stage loot table is emptied first and filled by the answer.
+    static void GetEnemyStageLoot(bool retry);
+
     // TODO(feature): the request queue, the pump, the state and error reports, and one operation
     // per game event come with the backend client.
 

@@ -33,3 +33,11 @@ bool GameServices::hasService()
 {
     return installed.service != nullptr;
 }
+platform::Notifications& GameServices::notifications()
+{
+    return require(installed.notifications, "notifications");
+}
+bool GameServices::hasNotifications()
+{
+    return installed.notifications != nullptr;
+}

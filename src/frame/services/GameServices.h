@@ -5,6 +5,7 @@
 
 namespace platform {
 class AppServices;
+class Notifications;
 class Preferences;
 class ServiceClient;
 } // namespace platform
@@ -17,6 +18,7 @@ public:
         platform::AppServices* app = nullptr;
         platform::Preferences* preferences = nullptr;
         platform::ServiceClient* service = nullptr;
+        platform::Notifications* notifications = nullptr;
     };
 
     static void install(Set services);
@@ -25,4 +27,6 @@ public:
     static platform::Preferences& preferences();
     static platform::ServiceClient& service();
     static bool hasService();
+    static platform::Notifications& notifications();
+    static bool hasNotifications();
 };

@@ -1,0 +1,68 @@
+#include "ConfigParser.h"
+#include "Globals.h"
+#include "TextResources.h"
+#include "TextTable.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+std::set<std::string> labelKeys(const std::string& lang)
+{
+    std::set<std::string> keys;
+    for (const rules::Row& row :
+         rules::splitTable(TextResources::readBuiltIn("config/labels_" + lang + ".txt"), '='))
+        if (!row.empty()) keys.insert(row[0]);
+    return keys;
+}
+
+} // namespace
+
+TEST(Content, EveryLanguageHasEveryLabel)
+{
+    const auto english = labelKeys("en");
+    ASSERT_FALSE(english.empty());
+    for (const char* lang : {"de", "ru"}) {
+        SCOPED_TRACE(lang);
+        const auto other = labelKeys(lang);
+        std::vector<std::string> missing, extra;
+        std::ranges::set_difference(english, other, std::back_inserter(missing));
+        std::ranges::set_difference(other, english, std::back_inserter(extra));
+        EXPECT_TRUE(missing.empty()) << "missing " << (missing.empty() ? "" : missing.front());
+        EXPECT_TRUE(extra.empty()) << "only here " << (extra.empty() ? "" : extra.front());
+    }
+}
+
+TEST(Content, EverySlotForSaleHasItsPopup)
+{
+    ConfigParser::Restart();
+    ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
+    for (int slot = 1; slot <= Globals::MaxSlotNumber(SlotType::Loot); ++slot)
+        EXPECT_NO_THROW(Globals::GetSlotPopupValues(slot, SlotType::Loot, ""));
+    for (int slot = 5; slot <= Globals::MaxSlotNumber(SlotType::Chests); ++slot)
+        EXPECT_NO_THROW(Globals::GetSlotPopupValues(slot, SlotType::Chests, ""));
+    for (int slot = 2; slot <= Globals::MaxSlotNumber(SlotType::Journeys); ++slot)
+        EXPECT_NO_THROW(Globals::GetSlotPopupValues(slot, SlotType::Journeys, ""));
+    for (int slot = 1; slot <= Globals::MaxSlotNumber(SlotType::Bosses); ++slot)
+        EXPECT_NO_THROW(Globals::GetSlotPopupValues(slot, SlotType::Bosses, ""));
+    const SlotPopupValues chest = Globals::GetSlotPopupValues(9, SlotType::Chests, "");
+    EXPECT_EQ(chest.description.find("{X}"), std::string::npos);
+    EXPECT_EQ(chest.highlightedTextInBonus2, "7%");
+    ConfigParser::Restart();
+}
+
+TEST(Content, StageSettingsHoldEveryKeyTheFightReads)
+{
+    const auto rows = rules::splitTable(TextResources::readBuiltIn("config/stagesettings"), ';');
+    std::set<std::string> keys;
+    for (const rules::Row& row : rows) {
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_TRUE(keys.insert(row[0]).second) << row[0];
+    }
+    for (const char* difficulty : {"normal", "nightmare", "hell"})
+        for (const char* kind : {"mana", "gems", "dust", "relics", "runes", "chests", "ad", "goblin_loot"})
+            EXPECT_TRUE(keys.contains(std::string("stages.loot.base.chance.") + kind + "." + difficulty));
+    EXPECT_TRUE(keys.contains("boss.stage.modifier.damage.high.multiplier"));
+}

@@ -1,0 +1,95 @@
+#include "../TempPreferences.h"
+#include "Loop.h"
+#include "NavigationScript.h"
+#include "Node.h"
+#include "SceneFixture.h"
+#include "TutorialManager.h"
+
+namespace {
+
+// The bar over a popup host with its toast, as the game scene holds them.
+class NavigationTest : public SceneFixture
+{
+protected:
+    TempPreferences store;
+    QQuickItem* root = nullptr;
+
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        root = build(R"(
+Node {
+    width: 750; height: 1334
+    NavigationBar { popupScript: popups; contentTop: 90 }
+    Node {
+        anchors.fill: parent
+        PopupScript {
+            id: popups
+            background: back
+            exitPopup: exit.behaviour
+            noConnectionPopup: lost
+            backgroundButton: dim
+            toast: toast
+        }
+        Node { id: back; active: false; anchors.fill: parent
+            Pressable { id: dim; anchors.fill: parent }
+            ExitPopup { id: exit }
+        }
+        Toast { id: toast }
+        NoConnectionPopup { id: lost }
+    }
+})");
+        engine::Loop::instance().frame();
+    }
+
+    void tap(const char* name) { named<engine::Pressable>(root, name)->click(); }
+    bool shown(const char* name) { return engine::Node::activeInHierarchy(named(root, name)); }
+    QString toastTitle() { return named(root, "Toast")->property("title").toString(); }
+};
+
+} // namespace
+
+TEST_F(NavigationTest, ATabOpensItsPanelSwapsToAnotherAndClosesWhenTappedAgain)
+{
+    TutorialManager::setTutorialStage(1000);
+    tap("HeroesTab");
+    EXPECT_TRUE(shown("HeroesPanel"));
+    tap("ShopTab");
+    EXPECT_TRUE(shown("ShopPanel"));
+    EXPECT_FALSE(shown("HeroesPanel"));
+    EXPECT_TRUE(named(root, "ShopTab")->property("selected").toBool());
+    tap("ShopTab");
+    EXPECT_FALSE(shown("NavContent"));
+    EXPECT_FALSE(named(root, "ShopTab")->property("selected").toBool());
+}
+
+TEST_F(NavigationTest, LockedTabsSayHowTheyOpenAtEachTutorialStep)
+{
+    struct Case
+    {
+        int tutorialStage;
+        const char* tab;
+        const char* panel;
+        const char* toast; // empty when the tab opens
+    };
+    const Case cases[] = {
+        {25, "RewardsTab", "RewardsPanel", "nav.rewards_locked.title"},
+        {26, "RewardsTab", "RewardsPanel", ""},
+        {40, "BuffsTab", "BuffsPanel", "nav.buffs_locked.title"},
+        {41, "BuffsTab", "BuffsPanel", ""},
+        // An in-between step is below every threshold.
+        {-112, "BuffsTab", "BuffsPanel", "nav.buffs_locked.title"},
+        {-112, "RewardsTab", "RewardsPanel", "nav.rewards_locked.title"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.tutorialStage) + " " + c.tab);
+        TutorialManager::setTutorialStage(c.tutorialStage);
+        named(root, "Toast")->setProperty("title", QString());
+        tap(c.tab);
+        EXPECT_EQ(toastTitle().toStdString(), c.toast);
+        EXPECT_EQ(shown(c.panel), std::string(c.toast).empty());
+        NavigationScript::instance()->CloseAllPanels();
+    }
+    tap("SocialTab");
+    EXPECT_EQ(toastTitle(), QStringLiteral("nav.social.title"));
+}
