@@ -1,11 +1,17 @@
 #include "NetworkHelper.h"
 
+#include "AnswerDecoders.h"
+#include "EventOptions.h"
+#include "GameLoop.h"
 #include "GameServices.h"
 #include "Globals.h"
 #include "Log.h"
+#include "Loop.h"
+#include "NetworkClient.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
 #include "TutorialManager.h"
+#include "WireNumbers.h"
 
 #include <fmt/format.h>
 
@@ -65,6 +71,11 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
 
 } // namespace
 
+bool NetworkHelper::connected()
+{
+    return NetworkClient::instance().connected();
+}
+
 bool NetworkHelper::available()
 {
     return GameServices::hasService() && GameServices::service().available();
@@ -75,11 +86,11 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
     if (!available()) return;
     GameServices::service().deviceLogin([onSuccess, onFailed](const platform::ServiceAnswer& answer) {
         if (answer.failed()) {
-            connected_ = false;
+            NetworkClient::instance().disconnect();
             if (onFailed) onFailed(answer.error.dump());
             return;
         }
-        connected_ = true;
+        NetworkClient::instance().setConnected();
         bool goOn = false;
         try {
             goOn = parseAuthenticationResponse(answer);
@@ -93,10 +104,12 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
 
 void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
 {
-    if (!connected_) {
+    if (!connected()) {
         if (onFailed) onFailed("Not connected");
         return;
     }
+    // Requests left from before a restart reach the service first, so the download shows them.
+    NetworkClient::instance().deliverAllNow();
     GameServices::service().accountDetails([onSuccess, onFailed](const platform::ServiceAnswer& answer) {
         if (answer.failed()) {
             if (onFailed) onFailed(answer.error.dump());
@@ -121,5 +134,322 @@ void NetworkHelper::Reconnect()
 void NetworkHelper::Disconnect()
 {
     if (GameServices::hasService()) GameServices::service().reset();
-    connected_ = false;
+    NetworkClient::instance().disconnect();
+}
+
+// ---- Events ---------------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view notConnected = "Not connected";
+
+// Calls a failure callback on a later frame, never inside the operation that failed.
+void failLater(NetworkHelper::Failure onFailed, std::string error)
+{
+    if (!onFailed) return;
+    engine::Loop::instance().post(
+        [onFailed = std::move(onFailed), error = std::move(error)] { onFailed(error); });
+}
+
+} // namespace
+
+void NetworkHelper::queueEvent(EventCall call)
+{
+    const EventOptions& options = eventOptions(call.key);
+    if (!connected()) {
+        failLater(std::move(call.onFailed), std::string(notConnected));
+        return;
+    }
+    auto build = [&] {
+        QueuedRequest request;
+        request.key = std::string(call.key);
+        request.attributes = call.attributes.take();
+        request.blocking = options.isBlocking(call.asked);
+        request.timeoutSeconds = options.timeoutSeconds;
+        const bool retries = options.retries(call.asked);
+        request.onFailed = [&options, onFailed = call.onFailed, again = call.again,
+                            retries](const std::string& error) {
+            if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
+            if (retries && again && NetworkClient::instance().mayRetry()) again();
+            if (onFailed) onFailed(error);
+        };
+        request.onSuccess = [&options, decode = call.decode,
+                             onFailed = call.onFailed](const platform::ServiceAnswer& answer) {
+            std::function<void()> deliver;
+            try {
+                if (decode) deliver = decode(answer);
+            } catch (const std::exception& e) {
+                // The service answered what the game cannot read: the caller's failure path, not silence.
+                engine::Log::warning(
+                    fmt::format("The answer to {} could not be read: {}", options.key, e.what()));
+                if (onFailed) onFailed(e.what());
+                return;
+            }
+            if (deliver) deliver();
+            if (options.followUpPing) Ping();
+        };
+        if (call.atHead)
+            NetworkClient::instance().AddToTopOfQueue(std::move(request));
+        else
+            NetworkClient::instance().AddToQueue(std::move(request));
+    };
+    if (options.guard.empty()) {
+        build();
+        return;
+    }
+    try {
+        build();
+    } catch (const std::exception& e) {
+        failLater(call.onFailed, fmt::format("{} Failed. Error:\n{}\n{}", options.guard, e.what(), ""));
+    }
+}
+
+namespace {
+
+NetworkHelper::Decode plain(NetworkHelper::Success onSuccess)
+{
+    return [onSuccess](const platform::ServiceAnswer&) { return onSuccess; };
+}
+
+} // namespace
+
+void NetworkHelper::setReportFiller(ReportFiller filler)
+{
+    reportFiller_ = std::move(filler);
+}
+
+std::optional<platform::Record> NetworkHelper::fillReport()
+{
+    if (!connected()) return std::nullopt;
+    if (reportFiller_) return reportFiller_();
+    // TODO(feature): gold, wave and the heroes on the field come with the shared game state and the
+    // battle; until then the report carries what the game knows.
+    RequestAttributes attributes;
+    attributes.add("Gold", rules::numberText(0))
+        .add("Stage", std::max(1, Globals::stage()))
+        .add("WaveOnStage", 1);
+    attributes.add("Heroes", platform::Record::array());
+    return attributes.take();
+}
+
+void NetworkHelper::Ping(AnswerCallback onSuccess, Failure onFailed)
+{
+    if (!connected()) {
+        failLater(std::move(onFailed), std::string(notConnected));
+        return;
+    }
+    const EventOptions& options = eventOptions("Ping");
+    QueuedRequest request;
+    request.key = "Ping";
+    // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
+    request.fillWhenSent = &NetworkHelper::fillReport;
+    request.timeoutSeconds = options.timeoutSeconds;
+    request.onSuccess = std::move(onSuccess);
+    request.onFailed = [onFailed = std::move(onFailed)](const std::string& error) {
+        engine::Log::error(fmt::format("Ping: {}", error));
+        if (onFailed) onFailed(error);
+    };
+    NetworkClient::instance().AddToQueue(std::move(request));
+}
+
+void NetworkHelper::LastPing(AnswerCallback onSuccess)
+{
+    if (!connected()) return;
+    QueuedRequest last;
+    last.key = "Ping";
+    last.fillWhenSent = &NetworkHelper::fillReport;
+    last.onSuccess = std::move(onSuccess);
+    NetworkClient::instance().deliverAllNow(std::move(last));
+}
+
+void NetworkHelper::NotifyError(const std::string& message, const std::string& stackTrace)
+{
+    QueuedRequest request;
+    request.key = "NotifyError";
+    request.attributes = RequestAttributes().add("Message", message).add("StackTrace", stackTrace).take();
+    NetworkClient::instance().AddToQueue(std::move(request));
+}
+
+void NetworkHelper::GemsDecrease(int amount, Success onSuccess, Failure onFailed)
+{
+    EventCall call("GemsDecrease");
+    call.attributes.add("Amount", amount);
+    call.decode = plain(std::move(onSuccess));
+    call.onFailed = std::move(onFailed);
+    queueEvent(std::move(call));
+}
+
+void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
+{
+    EventCall call("ChestGetSlots");
+    call.asked = static_cast<bool>(onSuccess);
+    call.atHead = retry;
+    call.decode = [onSuccess](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        auto list = answer.scriptData.find("Response");
+        if (list != answer.scriptData.end()) {
+            if (!list->is_array()) throw std::runtime_error("\"Response\" is not a list");
+            std::vector<platform::Record> slots(list->begin(), list->end());
+            // TODO(feature): the chest list of the shared game state takes these.
+            return [onSuccess, slots = std::move(slots)]() mutable {
+                chestSlots_ = std::move(slots);
+                if (onSuccess) onSuccess();
+            };
+        }
+        return onSuccess;
+    };
+    call.again = [onSuccess] { ChestGetSlots(onSuccess, true); };
+    queueEvent(std::move(call));
+}
+
+std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
+{
+    if (tutorialStage == 25 && stage == 10) return "TutorialChest";
+    if (tutorialStage == 55 && stage == 30) return "TutorialRune";
+    if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
+    return {};
+}
+
+namespace {
+
+void readLoot(NetworkHelper::StageLoot& table, const platform::Record& record, bool goblin)
+{
+    using namespace AnswerDecoders;
+    table.mana = lootItem("Mana", child(record, "Mana"));
+    table.dust = lootItem("Dust", child(record, "Dust"));
+    table.gems = lootItem("Gems", child(record, "Gems"));
+    auto optionalItem = [&](const char* key) -> std::optional<LootItem> {
+        if (!goblin && !record.contains(key)) return std::nullopt;
+        return lootItem(key, child(record, key));
+    };
+    table.crystals = optionalItem("Crystals");
+    table.relics = optionalItem("Relics");
+    if (!goblin && record.contains("Ad")) table.ad = record.at("Ad");
+    auto list = [&](const char* key, bool chests) -> std::optional<std::vector<LootItem>> {
+        auto found = record.find(key);
+        if (found == record.end() || !found->is_array()) return std::nullopt;
+        std::vector<LootItem> items;
+        for (const platform::Record& r : *found) {
+            if (chests) {
+                LootItem c;
+                c.kind = LootItem::Kind::Chest;
+                c.rarity = r.value("Rarity", "");
+                items.push_back(std::move(c));
+            } else if (auto rune = lootItem("Rune", r)) {
+                items.push_back(std::move(*rune));
+            }
+        }
+        return items;
+    };
+    table.runes = list("Rune", false);
+    table.chests = list("Chest", true);
+}
+
+} // namespace
+
+void NetworkHelper::GetEnemyStageLoot(bool retry)
+{
+    if (!connected()) return;
+    enemyStageLoot_ = {};
+    const std::string_view tutorialCase =
+        tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage());
+    EventCall call("GetEnemyStageLoot");
+    call.attributes.add("Stage", Globals::stage());
+    if (!tutorialCase.empty()) call.attributes.add(tutorialCase, 1);
+    call.asked = !tutorialCase.empty();
+    call.atHead = retry;
+    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        StageLoot table;
+        readLoot(table, AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
+        return [table = std::move(table)] { enemyStageLoot_ = table; };
+    };
+    call.again = [] { GetEnemyStageLoot(true); };
+    queueEvent(std::move(call));
+}
+
+void NetworkHelper::GetGoblinLoot()
+{
+    if (!connected()) return;
+    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
+    goblinLoot_ = {};
+    EventCall call("GetGoblinStageLoot");
+    call.attributes.add("Stage", Globals::stage());
+    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        StageLoot table;
+        readLoot(table, AnswerDecoders::child(answer.scriptData, "GoblinStageLoot"), true);
+        return [table = std::move(table)] {
+            goblinLoot_ = table;
+            GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
+        };
+    };
+    call.onFailed = [](const std::string&) {
+        GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
+    };
+    queueEvent(std::move(call));
+}
+
+namespace {
+
+void mergeLoot(const std::string& loot, bool fromGoblin, bool retry,
+               std::optional<std::vector<LootItem>> kept, bool tutorialCase)
+{
+    using Call = NetworkHelper::EventCall;
+    Call call(fromGoblin ? "MergeGoblinDropLoot" : "MergeEnemyDropLoot");
+    call.attributes.add("Loot", loot);
+    call.asked = tutorialCase;
+    call.atHead = retry;
+    call.decode = [loot, kept](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        if (loot != "Rune" && loot != "Chest") return nullptr;
+        const bool runes = loot == "Rune";
+        const platform::Record& ids =
+            AnswerDecoders::child(answer.scriptData, runes ? "RuneIds" : "ChestIds");
+        if (!ids.is_array()) throw std::runtime_error("the merged ids are not a list");
+        std::vector<LootItem> items = kept.value_or(std::vector<LootItem>{});
+        const std::size_t count = std::min(items.size(), ids.size());
+        for (std::size_t i = 0; i < count; ++i) {
+            if (runes)
+                items[i].id = AnswerDecoders::text(ids[i], "$oid");
+            else
+                items[i].id = std::to_string(AnswerDecoders::integer(ids[i], "Id"));
+        }
+        items.resize(count);
+        return [runes, items = std::move(items)] {
+            auto& hand = runes ? NetworkHelper::onRuneMerged : NetworkHelper::onChestMerged;
+            for (const LootItem& item : items)
+                if (hand) hand(item);
+        };
+    };
+    call.again = [loot, fromGoblin, kept, tutorialCase] {
+        mergeLoot(loot, fromGoblin, true, kept, tutorialCase);
+    };
+    NetworkHelper::queueEvent(std::move(call));
+}
+
+} // namespace
+
+std::function<void(LootItem)> NetworkHelper::onRuneMerged;
+std::function<void(LootItem)> NetworkHelper::onChestMerged;
+
+void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry)
+{
+    if (!connected()) return;
+    StageLoot& table = fromGoblin ? goblinLoot_ : enemyStageLoot_;
+    std::optional<std::vector<LootItem>> kept;
+    if (loot == "Rune")
+        kept = std::exchange(table.runes, std::nullopt);
+    else if (loot == "Chest")
+        kept = std::exchange(table.chests, std::nullopt);
+    else if (loot == "Mana")
+        table.mana.reset();
+    else if (loot == "Dust")
+        table.dust.reset();
+    else if (loot == "Gems")
+        table.gems.reset();
+    else if (loot == "Crystals")
+        table.crystals.reset();
+    else if (loot == "Relics")
+        table.relics.reset();
+    else if (loot == "Ad")
+        table.ad.reset();
+    const bool tutorialCase = !tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage()).empty();
+    mergeLoot(loot, fromGoblin, retry, std::move(kept), tutorialCase);
 }

@@ -1,0 +1,193 @@
+#include "AnswerDecoders.h"
+
+#include "Log.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace AnswerDecoders {
+
+namespace {
+
+using Kind = LootItem::Kind;
+
+constexpr std::array kinds{
+    std::pair{"Gold", Kind::Gold},         std::pair{"Mana", Kind::Mana},
+    std::pair{"Dust", Kind::Dust},         std::pair{"Gems", Kind::Gems},
+    std::pair{"Reroll", Kind::Reroll},     std::pair{"Relics", Kind::Relics},
+    std::pair{"Crystals", Kind::Crystals}, std::pair{"Rune", Kind::Rune},
+    std::pair{"Chest", Kind::Chest},
+};
+
+// The kinds a chest slot may hold, in the order they are looked for.
+constexpr std::array slotKinds{"Gold", "Dust", "Mana", "Gems", "Reroll", "Relics", "Crystals", "Rune"};
+
+Kind kindNamed(std::string_view key)
+{
+    for (auto [name, kind] : kinds)
+        if (key == name) return kind;
+    throw std::runtime_error(fmt::format("\"{}\" names no kind of loot", key));
+}
+
+std::string optionalText(const platform::Record& record, std::string_view key)
+{
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null()) return {};
+    if (!found->is_string()) throw std::runtime_error(fmt::format("\"{}\" is not a text", key));
+    return found->get<std::string>();
+}
+
+int optionalInteger(const platform::Record& record, std::string_view key)
+{
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null()) return 0;
+    return integer(record, key);
+}
+
+LootItem::Cost cost(const platform::Record& record, std::string_view key)
+{
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null()) return {};
+    return {optionalText(*found, "Gold"), optionalText(*found, "Mana")};
+}
+
+// A rune counts itself either way: "amount" as a number or "Amount" as text.
+std::string runeAmount(const platform::Record& value)
+{
+    if (auto lower = value.find("amount"); lower != value.end() && lower->is_number_integer())
+        return std::to_string(lower->get<long long>());
+    return optionalText(value, "Amount");
+}
+
+void readRune(LootItem& item, const platform::Record& value)
+{
+    item.id = optionalText(value, "Id");
+    item.hero = optionalText(value, "Hero");
+    item.family = optionalText(value, "Family");
+    item.slot = optionalInteger(value, "Slot");
+    item.level = optionalInteger(value, "Level");
+    item.stars = optionalInteger(value, "Stars");
+    item.upgradeMultiplier = optionalInteger(value, "UpgradeMultiplier");
+    item.amount = runeAmount(value);
+    if (auto s = value.find("Success"); s != value.end() && s->is_boolean()) item.success = s->get<bool>();
+    item.upgradeCost = cost(value, "UpgradeCost");
+    item.rankUpCost = cost(value, "RankUpCost");
+    if (auto p = value.find("Properties"); p != value.end() && p->is_array()) item.properties = *p;
+}
+
+// Relics and crystals keep their count and rarity in an "Item" record.
+void readHeld(LootItem& item, const platform::Record& value, std::string_view typeKey)
+{
+    item.type = optionalText(value, typeKey);
+    const platform::Record& held = child(value, "Item");
+    item.rarity = optionalText(held, "Rarity");
+    item.amount = std::to_string(integer(held, "Amount"));
+}
+
+} // namespace
+
+const platform::Record& child(const platform::Record& record, std::string_view key)
+{
+    if (!record.is_object()) throw std::runtime_error(fmt::format("no record holds \"{}\"", key));
+    auto found = record.find(key);
+    if (found == record.end() || found->is_null())
+        throw std::runtime_error(fmt::format("the answer has no \"{}\"", key));
+    return *found;
+}
+
+int integer(const platform::Record& record, std::string_view key)
+{
+    const platform::Record& value = child(record, key);
+    if (!value.is_number_integer())
+        throw std::runtime_error(fmt::format("\"{}\" is not a whole number", key));
+    auto n = value.get<long long>();
+    if (n < INT32_MIN || n > INT32_MAX) throw std::runtime_error(fmt::format("\"{}\" is out of range", key));
+    return static_cast<int>(n);
+}
+
+const std::string& text(const platform::Record& record, std::string_view key)
+{
+    const platform::Record& value = child(record, key);
+    if (!value.is_string()) throw std::runtime_error(fmt::format("\"{}\" is not a text", key));
+    return value.get_ref<const std::string&>();
+}
+
+double numberText(const platform::Record& record, std::string_view key)
+{
+    std::optional<double> n = rules::parseNumberText(text(record, key));
+    if (!n || !std::isfinite(*n)) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
+    return *n;
+}
+
+std::optional<LootItem> lootItem(std::string_view key, const platform::Record& value)
+{
+    LootItem item;
+    item.kind = kindNamed(key);
+    if (value.is_null()) return std::nullopt;
+    if (!value.is_object()) throw std::runtime_error(fmt::format("the loot \"{}\" is not a record", key));
+    item.rarity = optionalText(value, "Rarity");
+    switch (item.kind) {
+    case Kind::Relics:
+        readHeld(item, value, "HeroType");
+        break;
+    case Kind::Crystals:
+        readHeld(item, value, "Type");
+        break;
+    case Kind::Rune:
+        readRune(item, value);
+        break;
+    case Kind::Chest:
+        break;
+    default:
+        item.amount = text(value, "Amount");
+        break;
+    }
+    return item;
+}
+
+LootItem chest(const platform::Record& record)
+{
+    LootItem item;
+    item.kind = Kind::Chest;
+    item.rarity = optionalText(record, "Rarity");
+    const platform::Record& slots = child(record, "Slots");
+    if (!slots.is_array()) throw std::runtime_error("a chest's \"Slots\" is not a list");
+    for (const platform::Record& slot : slots) {
+        const char* found = nullptr;
+        for (const char* kind : slotKinds)
+            if (slot.is_object() && slot.contains(kind)) {
+                found = kind;
+                break;
+            }
+        if (!found) {
+            engine::Log::warning(fmt::format("What is in the chest? {}", slot.dump()));
+            continue;
+        }
+        if (auto content = lootItem(found, slot.at(found))) item.slots.push_back(std::move(*content));
+    }
+    return item;
+}
+
+std::vector<LootItem> rewardList(const platform::Record& list)
+{
+    if (!list.is_array()) throw std::runtime_error("a reward list is not a list");
+    std::vector<LootItem> rewards;
+    for (const platform::Record& record : list) {
+        if (!record.is_object()) throw std::runtime_error("a reward is not a record");
+        for (auto& [key, value] : record.items()) {
+            if (key == "Chest")
+                rewards.push_back(chest(value));
+            else if (auto item = lootItem(key, value))
+                rewards.push_back(std::move(*item));
+        }
+    }
+    return rewards;
+}
+
+} // namespace AnswerDecoders

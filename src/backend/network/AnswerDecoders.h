@@ -1,0 +1,29 @@
+#pragma once
+// Turns the records of the service's answers into the game's own: loot items, chests with their
+// slots, chest-slot lists. A required key that is missing, mistyped or names no kind throws, and
+// the caller's failure path takes over.
+
+#include "LootItem.h"
+#include "ServiceClient.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace AnswerDecoders {
+
+// One loot item of the kind that `key` names; none for a null value.
+std::optional<LootItem> lootItem(std::string_view key, const platform::Record& value);
+// A chest with its slots; a slot of no known kind is skipped and logged.
+LootItem chest(const platform::Record& record);
+// A list of rewards: "Chest" keys give chests, every other key a loot item, in order.
+std::vector<LootItem> rewardList(const platform::Record& list);
+
+// The child of a record that must be there.
+const platform::Record& child(const platform::Record& record, std::string_view key);
+int integer(const platform::Record& record, std::string_view key);
+const std::string& text(const platform::Record& record, std::string_view key);
+// A number carried as text ("Gold": "120.5").
+double numberText(const platform::Record& record, std::string_view key);
+
+} // namespace AnswerDecoders
