@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
@@ -188,6 +189,151 @@ std::vector<LootItem> rewardList(const platform::Record& list)
         }
     }
     return rewards;
+}
+
+JourneyRewards journeyRewards(const platform::Record& list)
+{
+    if (!list.is_array()) throw std::runtime_error("a journey's rewards are not a list");
+    JourneyRewards rewards;
+    for (const platform::Record& record : list) {
+        if (!record.is_object()) continue;
+        if (record.contains("Chest"))
+            rewards.chest = chest(record.at("Chest"));
+        else if (record.contains("Gems"))
+            rewards.gems = lootItem("Gems", record.at("Gems"));
+        else if (record.contains("Relics"))
+            rewards.relics = lootItem("Relics", record.at("Relics"));
+        else if (record.contains("Crystals"))
+            rewards.crystals = lootItem("Crystals", record.at("Crystals"));
+    }
+    return rewards;
+}
+
+std::string heroPictureName(std::string name)
+{
+    for (char digit : {'1', '2', '3'}) {
+        if (name.find(digit) == std::string::npos) continue;
+        std::string out;
+        for (char c : name) {
+            if (c == digit) {
+                out += '_';
+                out += '0';
+            }
+            out += c;
+        }
+        name = std::move(out);
+        break;
+    }
+    if (!name.empty() && name[0] >= 'a' && name[0] <= 'z') name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    return name;
+}
+
+std::string backgroundName(std::string name)
+{
+    std::ranges::replace(name, ' ', '_');
+    return name;
+}
+
+ShopAnswer shop(const platform::Record& record)
+{
+    if (!record.is_object()) throw std::runtime_error("the shop is not a record");
+    ShopAnswer answer;
+    answer.shop = record;
+    if (auto cards = record.find("chest_cards");
+        cards != record.end() && cards->is_array() && !cards->empty())
+        answer.timeLeft = integer(cards->front(), "time_left");
+    if (auto drops = record.find("drop_cards"); drops != record.end() && drops->is_array()) {
+        for (const platform::Record& card : *drops) {
+            std::optional<LootItem> loot;
+            for (auto& [key, value] : child(card, "loot").items())
+                loot = lootItem(key, value);
+            answer.dropLoot.push_back(std::move(loot));
+        }
+    }
+    if (auto bundles = record.find("bundles"); bundles != record.end() && bundles->is_array()) {
+        for (const platform::Record& raw : *bundles) {
+            ShopAnswer::Bundle bundle;
+            bundle.heroPicture = heroPictureName(raw.is_object() ? raw.value("background_hero", "") : "");
+            bundle.background = backgroundName(raw.is_object() ? raw.value("background", "") : "");
+            if (raw.is_object() && raw.contains("rewards")) bundle.rewards = rewardList(raw.at("rewards"));
+            answer.bundles.push_back(std::move(bundle));
+        }
+    }
+    return answer;
+}
+
+const platform::Record* scriptData(const platform::ServiceAnswer& answer)
+{
+    return answer.scriptData.is_object() ? &answer.scriptData : nullptr;
+}
+
+double bonusApplied(int slotNumber, const platform::ServiceAnswer& answer)
+{
+    const platform::Record* data = scriptData(answer);
+    if (!data || !data->contains("Response")) return 0;
+    const platform::Record& response = data->at("Response");
+    if (text(response, "Type") != "Loot") return 0;
+    const platform::Record& loot = child(response, "Loot");
+    if (!loot.is_array() || slotNumber < 0 || static_cast<std::size_t>(slotNumber) >= loot.size())
+        throw std::runtime_error(fmt::format("the bonus has no loot at {}", slotNumber));
+    const platform::Record& record = loot.at(static_cast<std::size_t>(slotNumber));
+    if (!record.is_object() || record.empty()) return 0;
+    auto first = record.begin();
+    std::optional<LootItem> item = lootItem(first.key(), first.value());
+    if (!item) return 0;
+    std::optional<double> amount = rules::parseNumberText(item->amount);
+    if (!amount || !std::isfinite(*amount)) throw std::runtime_error("the bonus amount is not a number");
+    return *amount;
+}
+
+PossibleRewards possibleRewards(const platform::ServiceAnswer& answer)
+{
+    PossibleRewards rewards;
+    const platform::Record* data = scriptData(answer);
+    if (!data || !data->contains("Response")) return rewards;
+    const platform::Record& response = data->at("Response");
+    if (!response.is_object()) throw std::runtime_error("\"Response\" is not a record");
+    for (auto& [name, range] : response.items()) {
+        const platform::Record& min = child(range, "Min");
+        const platform::Record& max = child(range, "Max");
+        if (!min.is_number() || !max.is_number()) throw std::runtime_error("a drop range is not numbers");
+        rewards.emplace_back(name, DropRange{min.get<double>(), max.get<double>()});
+    }
+    return rewards;
+}
+
+EclipseReward eclipseReward(const platform::ServiceAnswer& answer)
+{
+    const platform::Record& response = child(answer.scriptData, "Response");
+    EclipseReward reward;
+    if (response.contains("Reward")) reward.rewards = rewardList(response.at("Reward"));
+    if (response.contains("PerksToEachHero")) reward.perksToEachHero = integer(response, "PerksToEachHero");
+    reward.untilNextEclipse = std::max(0, integer(response, "UntilNext"));
+    auto runes = response.find("Runes");
+    if (runes == response.end() || !runes->is_array()) return reward;
+    for (const platform::Record& rune : *runes) {
+        if (!rune.is_object()) continue;
+        auto has = [&](const char* key, bool (platform::Record::*kind)() const noexcept) {
+            auto found = rune.find(key);
+            return found != rune.end() && ((*found).*kind)();
+        };
+        if (!has("Level", &platform::Record::is_number_integer) ||
+            !has("Slot", &platform::Record::is_number_integer) ||
+            !has("UpgradeCost", &platform::Record::is_string) || !has("Id", &platform::Record::is_string))
+            continue;
+        std::optional<double> cost = rules::parseNumberText(rune.at("UpgradeCost").get<std::string>());
+        if (!cost || !std::isfinite(*cost)) continue;
+        EclipseReward::RuneUpdate update;
+        update.id = rune.at("Id").get<std::string>();
+        if (has("Hero", &platform::Record::is_string)) update.hero = rune.at("Hero").get<std::string>();
+        update.slot = integer(rune, "Slot");
+        update.level = std::max(1, integer(rune, "Level"));
+        update.upgradeCost = *cost;
+        // A slot outside the six is not the service's to name; the others still apply.
+        if (update.hero && (update.slot < 1 || update.slot > 6)) continue;
+        reward.runes.push_back(std::move(update));
+    }
+    return reward;
 }
 
 } // namespace AnswerDecoders

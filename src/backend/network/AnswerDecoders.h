@@ -3,6 +3,7 @@
 // slots, chest-slot lists. A required key that is missing, mistyped or names no kind throws, and
 // the caller's failure path takes over.
 
+#include "EventResults.h"
 #include "LootItem.h"
 #include "ServiceClient.h"
 
@@ -19,6 +20,22 @@ LootItem chest(const platform::Record& record);
 // A list of rewards: "Chest" keys give chests, every other key a loot item, in order.
 std::vector<LootItem> rewardList(const platform::Record& list);
 
+// The rewards of a journey slot from its list; a later record of a kind replaces an earlier one.
+JourneyRewards journeyRewards(const platform::Record& list);
+// The shop from a "GetShop" answer's "Shop" record.
+ShopAnswer shop(const platform::Record& shop);
+// A bundle's picture names as the art names them: "arthur2" is "Arthur_02", "dark forest" "dark_forest".
+std::string heroPictureName(std::string name);
+std::string backgroundName(std::string name);
+// What an ad bonus granted: the amount of the loot at the slot for the loot bonus, else 0.
+double bonusApplied(int slotNumber, const platform::ServiceAnswer& answer);
+// The eclipse's rewards by name, in the answer's order; empty without "Response".
+PossibleRewards possibleRewards(const platform::ServiceAnswer& answer);
+// Everything of an eclipse's end, read whole before any of it is applied.
+EclipseReward eclipseReward(const platform::ServiceAnswer& answer);
+
+// The script data, when the answer has any.
+const platform::Record* scriptData(const platform::ServiceAnswer& answer);
 // The child of a record that must be there.
 const platform::Record& child(const platform::Record& record, std::string_view key);
 int integer(const platform::Record& record, std::string_view key);

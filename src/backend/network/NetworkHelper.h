@@ -3,6 +3,7 @@
 // event, everything the player does that the service must confirm. Answers come back on a later
 // frame; every operation takes a success and a failure callback, the failure with an error text.
 
+#include "EventResults.h"
 #include "LootItem.h"
 #include "RequestAttributes.h"
 #include "ServiceClient.h"
@@ -95,6 +96,97 @@ public:
 
     // The stored tutorial stage cases that force a drop, and their attribute; empty when none.
     static std::string_view tutorialLootCase(int tutorialStage, int stage);
+
+    template <class... T>
+    using With = std::function<void(T...)>;
+
+    // Heroes, perks and runes.
+    static void HeroBuy(const std::string& name, AnswerCallback onSuccess, Failure onFailed);
+    static void HeroRankUp(const std::string& heroName, int gems, Success onSuccess, Failure onFailed);
+    // The rank-up price: mana, then relics.
+    static void HeroRankUpPriceGet(const std::string& heroName, With<double, int> onSuccess,
+                                   Failure onFailed);
+    // The answer's "Hero" record, none without one.
+    static void SwapHero(const std::string& hero, With<std::optional<platform::Record>> onSuccess,
+                         Failure onFailed);
+    static void ActiveSkillCast(const std::string& hero, Success onSuccess, Failure onFailed);
+    // `perk` 0 is the node's left perk; the amount is sent whole, cut towards zero.
+    static void PerkRankup(const std::string& hero, int node, int perk, const std::string& resource,
+                           double amount, Success onSuccess, Failure onFailed);
+    static void PerkReset(const std::string& hero, int node, int amount, Success onSuccess, Failure onFailed);
+    static void EquipRune(const std::string& heroId, const std::string& runeId, Success onSuccess,
+                          Failure onFailed);
+    static void UnequipRune(const std::string& runeId, Success onSuccess, Failure onFailed);
+    static void UpgradeRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
+                            Failure onFailed);
+    static void RankupRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
+                           Failure onFailed);
+    static void RerollRune(const std::string& runeId, Success onSuccess, Failure onFailed);
+    static void IdentifyRuneProperty(const std::string& runeId, int propertyIndex, Success onSuccess,
+                                     Success onFail);
+
+    // Shop, purchases and rewards.
+    enum class BonusType
+    {
+        Progress,
+        Loot,
+        Gold,
+        Charge,
+        Other
+    };
+    static void SlotBuy(const std::string& slotName, int slotId, const std::string& heroType,
+                        AnswerCallback onSuccess, Failure onFailed);
+    static void DropBuy(int chestNumber, Success onSuccess, Failure onFailed);
+    static void EssentialBuy(const std::string& essentialName, int essentialNumber, Success onSuccess,
+                             Failure onFailed);
+    static void GetShop(With<ShopAnswer> onSuccess, Failure onFailed);
+    // Always the day's 150 gems; the answer is not read.
+    static void ClaimDailyReward(With<int> onSuccess, Failure onFailed);
+    static void MultiplierChange(const std::string& type, float value, Success onSuccess, Failure onFailed);
+    static void ClaimBonus(int id, With<std::optional<LootItem>> onSuccess, Failure onFailed);
+    static void AdBonusApply(BonusType bonusType, int slotNumber, With<double> onSuccess, Failure onFailed);
+    static void MergeAdReward(platform::Record reward, Success onSuccess);
+    static void GiveResources(const std::string& loot, double amount, Success onSuccess, Failure onFail);
+    static void ExchangeGetPrice(const std::string& resourceName, const std::string& resourceType,
+                                 const std::string& amount, With<double> onSuccess, Failure onFailed);
+    static void Exchange(const std::string& resourceName, const std::string& resourceType,
+                         const std::string& amount, With<std::optional<LootItem>> onSuccess,
+                         Failure onFailed);
+
+    // Chests.
+    static void OpenChest(int chestNumber, With<LootItem> onSuccess, Failure onFailed);
+    static void ChestBuy(int chestNumber, With<LootItem> onSuccess, Failure onFailed);
+    static void ChestStartUnlock(int chestNumber, With<platform::Record> onSuccess, Failure onFailed);
+    static void ChestUnlock(int chestNumber, With<LootItem> onSuccess, Failure onFail);
+    static void DebugDropChest(With<platform::Record> onSuccess, Failure onFailed);
+
+    // World-map buildings.
+    static void MapGet(With<std::vector<platform::Record>> onSuccess, Failure onFailed);
+    static void BuildingCollect(int id, Success onSuccess, Failure onFailed);
+    static void BuildingCollectAll(Success onSuccess, Failure onFailed);
+    static void BuildingUpgrade(int id, Success onSuccess, Failure onFailed);
+    static void UpgradeReady(int id, Success onSuccess, Failure onFailed);
+    static void BuildingUpgradeSpeedUp(int id, Success onSuccess, Failure onFailed);
+
+    // The eclipse.
+    static void EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, Failure onFailed);
+    static void EclipseStart(int defaultStage, int selectedStage, int price, Success onSuccess,
+                             Failure onFailed);
+    static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
+                                 Failure onFailed);
+    // Decodes the whole answer before anything is applied, so a broken answer changes nothing.
+    static void EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed);
+
+    // Journeys, missions, tutorial rewards and the Merlin bonus.
+    static void StartJourney(int journeyId, std::vector<int> heroes, With<JourneyRewards> onSuccess,
+                             Success onFail);
+    static void SpeedupJourney(int slotId, int journeyId, Success onSuccess, Failure onFail);
+    static void ClaimJourneyReward(int journeyId, With<JourneyRewards> onSuccess, Failure onFail);
+    static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
+                                 With<std::optional<LootItem>> onSuccess);
+    static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
+    static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
+    static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
 
 private:
     static inline std::vector<platform::Record> chestSlots_;
