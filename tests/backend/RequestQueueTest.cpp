@@ -1,5 +1,6 @@
 #include "AnswerDecoders.h"
 #include "EventOptions.h"
+#include "FakeService.h"
 #include "GameLoop.h"
 #include "GameServices.h"
 #include "Log.h"
@@ -14,35 +15,6 @@
 #include <vector>
 
 namespace {
-
-// A service that records what is sent and answers on the next frame, or not at all when told.
-class FakeService final : public platform::ServiceClient
-{
-public:
-    std::vector<platform::ServiceRequest> sent;
-    std::function<platform::ServiceAnswer(const platform::ServiceRequest&)> answer = [](auto&) {
-        return platform::ServiceAnswer{};
-    };
-    bool silent = false;
-
-    bool available() const override { return true; }
-    std::string userId() const override { return "test"; }
-    void deviceLogin(Callback onAnswer) override { reply(onAnswer, {}); }
-    void accountDetails(Callback onAnswer) override { reply(onAnswer, {}); }
-    void logEvent(platform::ServiceRequest request, Callback onAnswer) override
-    {
-        sent.push_back(request);
-        if (!silent) reply(onAnswer, answer(request));
-    }
-    void reconnect() override {}
-    void reset() override {}
-
-private:
-    void reply(Callback onAnswer, platform::ServiceAnswer a)
-    {
-        engine::Loop::instance().post([onAnswer, a] { onAnswer(a); });
-    }
-};
 
 class RequestQueueTest : public ::testing::Test
 {

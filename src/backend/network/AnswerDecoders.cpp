@@ -93,6 +93,14 @@ void readHeld(LootItem& item, const platform::Record& value, std::string_view ty
 
 } // namespace
 
+const platform::Record& value(const platform::Record& record, std::string_view key)
+{
+    if (!record.is_object()) throw std::runtime_error(fmt::format("no record holds \"{}\"", key));
+    auto found = record.find(key);
+    if (found == record.end()) throw std::runtime_error(fmt::format("the answer has no \"{}\"", key));
+    return *found;
+}
+
 const platform::Record& child(const platform::Record& record, std::string_view key)
 {
     if (!record.is_object()) throw std::runtime_error(fmt::format("no record holds \"{}\"", key));

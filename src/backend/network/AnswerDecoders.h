@@ -36,6 +36,8 @@ EclipseReward eclipseReward(const platform::ServiceAnswer& answer);
 
 // The script data, when the answer has any.
 const platform::Record* scriptData(const platform::ServiceAnswer& answer);
+// The value under a key that must be there, null allowed.
+const platform::Record& value(const platform::Record& record, std::string_view key);
 // The child of a record that must be there.
 const platform::Record& child(const platform::Record& record, std::string_view key);
 int integer(const platform::Record& record, std::string_view key);

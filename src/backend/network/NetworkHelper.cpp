@@ -314,34 +314,28 @@ namespace {
 void readLoot(NetworkHelper::StageLoot& table, const platform::Record& record, bool goblin)
 {
     using namespace AnswerDecoders;
-    table.mana = lootItem("Mana", child(record, "Mana"));
-    table.dust = lootItem("Dust", child(record, "Dust"));
-    table.gems = lootItem("Gems", child(record, "Gems"));
+    table.mana = lootItem("Mana", value(record, "Mana"));
+    table.dust = lootItem("Dust", value(record, "Dust"));
+    table.gems = lootItem("Gems", value(record, "Gems"));
     auto optionalItem = [&](const char* key) -> std::optional<LootItem> {
         if (!goblin && !record.contains(key)) return std::nullopt;
-        return lootItem(key, child(record, key));
+        return lootItem(key, value(record, key));
     };
     table.crystals = optionalItem("Crystals");
     table.relics = optionalItem("Relics");
     if (!goblin && record.contains("Ad")) table.ad = record.at("Ad");
-    auto list = [&](const char* key, bool chests) -> std::optional<std::vector<LootItem>> {
-        auto found = record.find(key);
-        if (found == record.end() || !found->is_array()) return std::nullopt;
-        std::vector<LootItem> items;
-        for (const platform::Record& r : *found) {
-            if (chests) {
-                LootItem c;
-                c.kind = LootItem::Kind::Chest;
-                c.rarity = r.value("Rarity", "");
-                items.push_back(std::move(c));
-            } else if (auto rune = lootItem("Rune", r)) {
-                items.push_back(std::move(*rune));
-            }
+    if (auto runes = record.find("Rune"); runes != record.end() && runes->is_array()) {
+        table.runes.emplace();
+        for (const platform::Record& r : *runes)
+            if (auto rune = lootItem("Rune", r)) table.runes->push_back(std::move(*rune));
+    }
+    if (auto chests = record.find("Chest"); chests != record.end() && chests->is_array()) {
+        table.chests.emplace();
+        for (const platform::Record& r : *chests) {
+            if (!r.is_object()) throw std::runtime_error("a chest on offer is not a record");
+            table.chests->push_back(r);
         }
-        return items;
-    };
-    table.runes = list("Rune", false);
-    table.chests = list("Chest", true);
+    }
 }
 
 } // namespace
@@ -389,37 +383,54 @@ void NetworkHelper::GetGoblinLoot()
 
 namespace {
 
-void mergeLoot(const std::string& loot, bool fromGoblin, bool retry,
-               std::optional<std::vector<LootItem>> kept, bool tutorialCase)
+// What a merge takes out of the table, kept with the request until its answer gives the ids.
+struct Kept
+{
+    std::optional<std::vector<LootItem>> runes;
+    std::optional<std::vector<platform::Record>> chests;
+};
+
+std::function<void()> assignIds(const std::string& loot, const Kept& kept,
+                                const platform::ServiceAnswer& answer)
+{
+    if (loot != "Rune" && loot != "Chest") return nullptr;
+    const bool runes = loot == "Rune";
+    const platform::Record& ids = AnswerDecoders::child(answer.scriptData, runes ? "RuneIds" : "ChestIds");
+    if (!ids.is_array()) throw std::runtime_error("the merged ids are not a list");
+    if (runes) {
+        std::vector<LootItem> items = kept.runes.value_or(std::vector<LootItem>{});
+        items.resize(std::min(items.size(), ids.size()));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i].id = AnswerDecoders::text(ids[i], "$oid");
+        return [items = std::move(items)] {
+            for (const LootItem& item : items)
+                if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(item);
+        };
+    }
+    std::vector<platform::Record> chests = kept.chests.value_or(std::vector<platform::Record>{});
+    chests.resize(std::min(chests.size(), ids.size()));
+    for (std::size_t i = 0; i < chests.size(); ++i)
+        chests[i]["Id"] = AnswerDecoders::integer(ids[i], "Id");
+    return [chests = std::move(chests)] {
+        for (const platform::Record& chest : chests)
+            if (NetworkHelper::onChestMerged) NetworkHelper::onChestMerged(chest);
+    };
+}
+
+void mergeLoot(const std::string& loot, bool fromGoblin, bool retry, std::optional<double> boost, Kept kept,
+               bool tutorialCase)
 {
     using Call = NetworkHelper::EventCall;
     Call call(fromGoblin ? "MergeGoblinDropLoot" : "MergeEnemyDropLoot");
     call.attributes.add("Loot", loot);
+    if (boost) call.attributes.add("Boost", rules::numberText(*boost));
     call.asked = tutorialCase;
     call.atHead = retry;
-    call.decode = [loot, kept](const platform::ServiceAnswer& answer) -> std::function<void()> {
-        if (loot != "Rune" && loot != "Chest") return nullptr;
-        const bool runes = loot == "Rune";
-        const platform::Record& ids =
-            AnswerDecoders::child(answer.scriptData, runes ? "RuneIds" : "ChestIds");
-        if (!ids.is_array()) throw std::runtime_error("the merged ids are not a list");
-        std::vector<LootItem> items = kept.value_or(std::vector<LootItem>{});
-        const std::size_t count = std::min(items.size(), ids.size());
-        for (std::size_t i = 0; i < count; ++i) {
-            if (runes)
-                items[i].id = AnswerDecoders::text(ids[i], "$oid");
-            else
-                items[i].id = std::to_string(AnswerDecoders::integer(ids[i], "Id"));
-        }
-        items.resize(count);
-        return [runes, items = std::move(items)] {
-            auto& hand = runes ? NetworkHelper::onRuneMerged : NetworkHelper::onChestMerged;
-            for (const LootItem& item : items)
-                if (hand) hand(item);
-        };
+    call.decode = [loot, kept](const platform::ServiceAnswer& answer) {
+        return assignIds(loot, kept, answer);
     };
-    call.again = [loot, fromGoblin, kept, tutorialCase] {
-        mergeLoot(loot, fromGoblin, true, kept, tutorialCase);
+    call.again = [loot, fromGoblin, boost, kept, tutorialCase] {
+        mergeLoot(loot, fromGoblin, true, boost, kept, tutorialCase);
     };
     NetworkHelper::queueEvent(std::move(call));
 }
@@ -427,17 +438,18 @@ void mergeLoot(const std::string& loot, bool fromGoblin, bool retry,
 } // namespace
 
 std::function<void(LootItem)> NetworkHelper::onRuneMerged;
-std::function<void(LootItem)> NetworkHelper::onChestMerged;
+std::function<void(platform::Record)> NetworkHelper::onChestMerged;
 
-void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry)
+void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry,
+                                       std::optional<double> manaBoost)
 {
     if (!connected()) return;
     StageLoot& table = fromGoblin ? goblinLoot_ : enemyStageLoot_;
-    std::optional<std::vector<LootItem>> kept;
+    Kept kept;
     if (loot == "Rune")
-        kept = std::exchange(table.runes, std::nullopt);
+        kept.runes = std::exchange(table.runes, std::nullopt);
     else if (loot == "Chest")
-        kept = std::exchange(table.chests, std::nullopt);
+        kept.chests = std::exchange(table.chests, std::nullopt);
     else if (loot == "Mana")
         table.mana.reset();
     else if (loot == "Dust")
@@ -451,5 +463,6 @@ void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin,
     else if (loot == "Ad")
         table.ad.reset();
     const bool tutorialCase = !tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage()).empty();
-    mergeLoot(loot, fromGoblin, retry, std::move(kept), tutorialCase);
+    mergeLoot(loot, fromGoblin, retry, loot == "Mana" ? manaBoost : std::nullopt, std::move(kept),
+              tutorialCase);
 }

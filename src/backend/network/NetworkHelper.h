@@ -81,18 +81,24 @@ public:
     // of one kind of it once dropped.
     static void GetEnemyStageLoot(bool retry = false);
     static void GetGoblinLoot();
-    static void MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry = false);
+    // A mana merge carries "Boost", the timed multiplier the battle dropped the mana with, which the
+    // service cannot know by itself.
+    static void MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry = false,
+                                   std::optional<double> manaBoost = std::nullopt);
     struct StageLoot
     {
         std::optional<LootItem> mana, dust, gems, crystals, relics;
         std::optional<platform::Record> ad;
-        std::optional<std::vector<LootItem>> runes, chests;
+        std::optional<std::vector<LootItem>> runes;
+        // Chest-slot records as offered ("Id" -1 until merged).
+        std::optional<std::vector<platform::Record>> chests;
     };
     static StageLoot& enemyStageLoot() { return enemyStageLoot_; }
     static StageLoot& goblinLoot() { return goblinLoot_; }
     // Runes and chests whose merge gave them their ids, for the inventory and the chest list.
+    // TODO(feature): the rune inventory and the chest list of the shared game state take these.
     static std::function<void(LootItem)> onRuneMerged;
-    static std::function<void(LootItem)> onChestMerged;
+    static std::function<void(platform::Record)> onChestMerged;
 
     // The stored tutorial stage cases that force a drop, and their attribute; empty when none.
     static std::string_view tutorialLootCase(int tutorialStage, int stage);
