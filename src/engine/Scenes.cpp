@@ -40,6 +40,11 @@ Scenes& Scenes::instance()
 
 void Scenes::setup(QQmlEngine* engine, QQuickItem* host, QQuickItem* persistentHost)
 {
+    // Compiled templates belong to the engine that made them (and die with it), so a new set-up
+    // compiles its own.
+    components_.clear();
+    current_ = nullptr;
+    currentIndex_ = -1;
     engine_ = engine;
     host_ = host;
     persistentHost_ = persistentHost;
@@ -166,6 +171,17 @@ void Scenes::unload()
     if (persistentHost_)
         for (QQuickItem* child : persistentHost_->childItems())
             Loop::instance().destroyNow(child);
+    currentIndex_ = -1;
+}
+
+void Scenes::abandon()
+{
+    stopRoutines();
+    // A plain delete: behaviours that Qt deletes leave the frame without their hooks.
+    delete current_.data();
+    if (persistentHost_)
+        for (QQuickItem* child : persistentHost_->childItems())
+            delete child;
     currentIndex_ = -1;
 }
 

@@ -2,6 +2,7 @@
 #include "ConfigParser.h"
 #include "Globals.h"
 #include "SavingSystem.h"
+#include "SpriteReferences.h"
 #include "TempPreferences.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -156,12 +157,15 @@ TEST_F(ConfigTest, InitSetsUpEveryTable)
     files["config/stagesettings"] = bossSettings();
     files["config/journeys"] = "1;Arthur;2\n2;Global;1\n1;Atlas;3\n\n3;Merlin";
     files["config/labels_en.txt"] = "lang=English";
+    files["config/PrefabReferences"] = "popups;EndEclipseConfirm\n";
+    files["config/SpriteReferences"] = "chests;Rare;icons/chest.svg\n";
     Config::Init();
     EXPECT_EQ(Config::journeys().size(), 3u);
     EXPECT_EQ(Config::journeys().at("1")[1], "Arthur");
     EXPECT_EQ(Config::labels().at("lang"), "English");
     EXPECT_NE(Config::prefabRefs, nullptr);
-    EXPECT_NE(Config::spriteRefs, nullptr);
+    ASSERT_NE(Config::spriteRefs, nullptr);
+    EXPECT_TRUE(Config::spriteRefs->GetChestSprite("Rare"));
 
     files.erase("config/journeys");
     EXPECT_THROW(Config::Init(), MissingResource);

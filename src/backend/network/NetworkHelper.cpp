@@ -62,11 +62,68 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     return true;
 }
 
+double requireNumberText(const platform::Record& record, const char* key)
+{
+    auto found = record.find(key);
+    if (found == record.end() || !found->is_string())
+        throw std::runtime_error(fmt::format("the answer has no number text \"{}\"", key));
+    auto value = rules::parseNumberText(found->get<std::string>());
+    if (!value) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
+    return *value;
+}
+
+// The wave arrives counted on from the stage's start; 0 is the last wave.
+int waveOfStage(int wave)
+{
+    constexpr int wavesPerStage = 5;
+    const int w = wave % wavesPerStage;
+    return w == 0 ? wavesPerStage : w;
+}
+
 void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
 {
-    Globals::setStage(requireInt(answer.scriptData, "Stage"));
-    // TODO(feature): balances, heroes, slots, chests, eclipse, runes and relics, Config.Init and the
-    // journeys come with the shared game state and the backend client.
+    const platform::Record& details = answer.scriptData;
+    Globals::chests.clear();
+    Globals::heroes.clear();
+    if (auto heroes = details.find("Heroes"); heroes != details.end() && heroes->is_array())
+        for (const auto& hero : *heroes)
+            Globals::heroes.push_back(hero);
+    if (auto slots = details.find("Slots"); slots != details.end() && slots->is_object())
+        Globals::setSlots(Slots{requireInt(*slots, "Chests"), requireInt(*slots, "Journeys"),
+                                requireInt(*slots, "Bosses"), requireInt(*slots, "Loot")});
+    Globals::setStage(requireInt(details, "Stage"));
+    Globals::wave = waveOfStage(requireInt(details, "Wave"));
+    Globals::setGold(requireNumberText(details, "Gold"));
+    Globals::setMana(requireNumberText(details, "Mana"));
+    Globals::maxMana = requireNumberText(details, "CollectedMana");
+    Globals::maxGold = requireNumberText(details, "CollectedGold");
+    Globals::setGem(requireInt(answer.balances, "Gems"));
+    Globals::setDust(answer.balances.at("Dust").get<double>());
+    if (auto eclipse = details.find("Eclipse"); eclipse != details.end() && eclipse->is_object()) {
+        EclipseData data;
+        if (auto total = eclipse->find("Total"); total != eclipse->end()) data.Total = total->get<int>();
+        if (auto next = eclipse->find("UntilNextEclipse"); next != eclipse->end())
+            data.UntilNextEclipse = next->get<int>();
+        Globals::setEclipseData(data);
+    }
+    if (auto chests = details.find("ChestSlots"); chests != details.end() && chests->is_array()) {
+        for (const auto& record : *chests) {
+            RewardChest chest;
+            chest.Id = requireInt(record, "Id");
+            if (auto rarity = record.find("Rarity"); rarity != record.end())
+                chest.Rarity = rarity->get<std::string>();
+            if (auto left = record.find("TimeLeft"); left != record.end()) chest.TimeLeft = left->get<int>();
+            if (auto started = record.find("StartUnlock"); started != record.end())
+                chest.StartUnlock = started->get<bool>();
+            Globals::chests.push_back(chest);
+        }
+    }
+    // TODO(feature): backend client: perk points, Config.Init, the journeys and the rune data.
+    std::map<std::string, int> relics;
+    if (auto found = details.find("Relics"); found != details.end() && found->is_object())
+        for (auto it = found->begin(); it != found->end(); ++it)
+            relics[it.key()] = it.value().get<int>();
+    Globals::setRelics(std::move(relics));
 }
 
 } // namespace
@@ -466,3 +523,4 @@ void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin,
     mergeLoot(loot, fromGoblin, retry, loot == "Mana" ? manaBoost : std::nullopt, std::move(kept),
               tutorialCase);
 }
+

@@ -1,9 +1,6 @@
 #pragma once
-// The battle's state, one shared value that most of the game reads and sets: the service client
-// holds the fight in wait while a blocking request is out and lets it fight on every answer.
+// The battle's state machine: wait, pause, make a wave, fight. Most of the game reads and sets it.
 
-// TODO(feature): the battle loop: the state machine that makes waves and fights, and resuming the
-// paused animations and particles when the state leaves pause.
 class GameLoop
 {
 public:
@@ -18,6 +15,17 @@ public:
     static GameState GameStateProperty() { return state_; }
     static void setGameStateProperty(GameState state) { state_ = state; }
 
+    // An eclipse run is on.
+    static inline bool isEclipse = false;
+    // This stage ends in a boss.
+    static inline bool bossStage = false;
+    // The next wave is the boss wave.
+    static inline bool bossWave = false;
+    // The boss of this stage has fallen.
+    static inline bool bossDefeated = false;
+
+    // TODO(feature): battle loop: the per-frame state machine, waves and their enemies.
+
 private:
-    static inline GameState state_ = GameState::fight;
+    static inline GameState state_ = GameState::wait;
 };

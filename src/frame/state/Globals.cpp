@@ -1,7 +1,32 @@
 #include "Globals.h"
 
+#include "Clocks.h"
+#include "ConfigParser.h"
+#include "EclipseManager.h"
+#include "GameLoop.h"
+#include "GameScenes.h"
+#include "HeroKinds.h"
+#include "InGameTutorial.h"
+#include "Log.h"
+#include "NetworkHelper.h"
+#include "Random.h"
+#include "RateGameManager.h"
+#include "ResourcePanelScript.h"
 #include "SavingSystem.h"
+#include "Scenes.h"
+#include "Shop.h"
+#include "Stage.h"
 #include "TutorialManager.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cmath>
+#include <ctime>
+#include <stdexcept>
 
 namespace {
 
@@ -9,25 +34,259 @@ constexpr int lastNormalStage = 1000;
 constexpr int lastNightmareStage = 2000;
 
 // The highest stage is raised only once the opening battle is over.
-constexpr int firstStageRecordingTutorialStage = 11;
+constexpr int lastOpeningTutorialStage = 10;
+
+constexpr int wavesPerStage = 5;
+constexpr int lastEclipseStage = 50;
+// Stages on which the shop is refreshed besides every tenth.
+constexpr int shopRefreshStage = 11;
+constexpr int shopRefreshEvery = 10;
+// The rating prompt comes at these stages.
+constexpr int firstRatingStage = 25;
+constexpr int secondRatingStage = 150;
 
 constexpr const char* maxStageKey = "MaxStage";
-constexpr int firstStage = 1;
+constexpr const char* liberatorKey = "liberatorLevel";
 constexpr const char* locksmithKey = "locksmithLevel";
-constexpr int firstLocksmithLevel = 1;
 constexpr const char* bonusNumberKey = "ShopBonus";
-constexpr int firstBonusNumber = 1;
+constexpr const char* shopBonusReadyKey = "ShopBonusReady";
+constexpr const char* goldCoefKey = "GoldCoef";
+constexpr const char* manaCoefKey = "ManaCoef";
+constexpr const char* totalIAPPriceKey = "totalIAPPrice";
+constexpr const char* numberOfIAPKey = "numberOfIAP";
+constexpr const char* lastIAPPriceKey = "lastIAPPrice";
+constexpr const char* wasPurchaseKey = "wasPurchase";
+constexpr const char* enemiesKilledOfflineKey = "enemiesKilledOffline";
+constexpr const char* registerTimeKey = "RegisterTime";
+constexpr const char* maxHeroesKey = "MaxHeroes";
+constexpr const char* maxPlayerPowerKey = "MaxPlayerPower";
+constexpr const char* userPropertiesKey = "UserPropertiesJSON";
+
+constexpr int firstLevel = 1;
 // The bonus table ends at 14; any later claim is kept as bonus 11.
 constexpr int lastBonusNumber = 14;
 constexpr int bonusNumberAfterLast = 11;
 
+constexpr int leastEclipseStrength = 5;
+constexpr int greatestEclipseStrength = 45;
+
+// The power curve flattens each sum by its own root.
+constexpr double damageRoot = 180.0 / 9.0;
+constexpr double skillDamageRoot = 219.0 / 9.0;
+constexpr double healthRoot = 163.0 / 9.0;
+constexpr double powerScale = 100.0;
+
+constexpr double monthlyCardDays = 30.0;
+
+const std::array<std::string_view, 6> rarityWords{"common",  "uncommon", "rare",
+                                                  "supreme", "epic",     "legendary"};
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    std::ranges::transform(out, out.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
+
+std::string upper(std::string_view text)
+{
+    std::string out(text);
+    std::ranges::transform(out, out.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return out;
+}
+
+void replaceAll(std::string& text, std::string_view what, std::string_view with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+}
+
+bool inGameScene()
+{
+    return engine::Scenes::instance().currentIndex() == GameScenes::game;
+}
+
+double rootOf(double sum, double root)
+{
+    return sum > 0 ? std::pow(10.0, std::log10(sum) / root) : 0.0;
+}
+
+// Starts at most one tutorial chapter: the first whose stage and tutorial step have come.
+void startDueTutorialChapter()
+{
+    const int maxStage = Globals::maxStage();
+    const int step = TutorialManager::tutorialStage();
+    constexpr int newHeroFirstStep = 34;
+    constexpr int newHeroLastStep = 40;
+    constexpr int newHeroFirstStage = 12;
+    constexpr int newHeroLastStage = 18;
+    constexpr int newHeroMostHeroes = 2;
+    if (maxStage == 11 && step == 25) return InGameTutorial::StartChestTutorial();
+    if (maxStage >= newHeroFirstStage && maxStage <= newHeroLastStage &&
+        static_cast<int>(Globals::heroesByType.size()) <= newHeroMostHeroes && step >= newHeroFirstStep &&
+        step <= newHeroLastStep)
+        return InGameTutorial::StartNewHeroTutorial();
+    if (maxStage > 20 && step == 40) return InGameTutorial::StartJourneysTutorial();
+    if (maxStage > 40 && step == 80) return InGameTutorial::StartRankUpTutorial();
+    if (maxStage > 41 && step == 90) return InGameTutorial::StartEclipseTutorial();
+    if (step == 110) return InGameTutorial::StartPerksTutorial();
+    constexpr int worldMapHints = 9;
+    for (int hint = 0; hint < worldMapHints; ++hint) {
+        const int stageOver = (hint + 1) * 100;
+        const int hintStep = 130 + hint * 10;
+        if (maxStage > stageOver && step == hintStep) return InGameTutorial::StartWorldMapHint(hint);
+    }
+    if (maxStage >= 1000 && step == 220) return InGameTutorial::StartFinalBattleHint();
+}
+
+void refreshWaveIcons()
+{
+    if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
+}
+
 } // namespace
+
+// --- multipliers ---------------------------------------------------------------------------
+
+std::array<Property*, 21> Globals::Modifiers::all()
+{
+    return {&goldDrop,          &manaDrop,           &gemsDrop,          &dustDrop,
+            &manaDropBossStage, &gemsDropBossStage,  &dustDropBossStage, &relicsDropChance,
+            &goldDropChance,    &manaDropChance,     &gemsDropChance,    &dustDropChance,
+            &runesDropChance,   &crystalsDropChance, &chestDropChance,   &goldDropBossStage,
+            &goldUpgrade,       &goldRankup,         &manaUpgrade,       &manaRankup,
+            &journeyDuration};
+}
+
+void Globals::Modifiers::resetAll()
+{
+    for (Property* p : all())
+        p->removeAllMods();
+}
+
+// --- colours -------------------------------------------------------------------------------
+
+const std::map<std::string, Globals::Color, std::less<>>& Globals::Colors::RuneColors::CrystalColors()
+{
+    static const std::map<std::string, Color, std::less<>> colors{
+        {"common", Common},   {"uncommon", Uncommon}, {"rare", Rare},
+        {"supreme", Supreme}, {"epic", Epic},         {"legendary", Legendary}};
+    return colors;
+}
+
+Globals::Color Globals::Colors::RuneColors::GetRuneColor(std::string_view rarity)
+{
+    const auto& colors = CrystalColors();
+    auto it = colors.find(lower(rarity));
+    return it == colors.end() ? Common : it->second;
+}
+
+// --- balances ------------------------------------------------------------------------------
+
+void Globals::setGold(double value)
+{
+    const double change = value - gold_;
+    if (change > 0) maxGold += change;
+    gold_ = value;
+    userProperties().baseUserProperties.balance_gold = value;
+    Events::OnGoldChange.emit(change);
+}
+
+void Globals::setMana(double value)
+{
+    const double change = value - mana_;
+    if (change > 0) {
+        auto& session = userProperties().sessionUserProperties;
+        session.total_mana_received += change;
+        session.current_mana_received += change;
+        maxMana += change;
+    }
+    mana_ = value;
+    userProperties().baseUserProperties.balance_mana = value;
+    Events::OnManaChange.emit(change);
+}
+
+void Globals::setDust(double value)
+{
+    const double change = value - dust_;
+    if (change > 0) {
+        auto& session = userProperties().sessionUserProperties;
+        session.total_dust_received += change;
+        session.current_dust_received += change;
+        // Heard before the store, so a listener still reads the old balance.
+        Events::OnDustChange.emit(change);
+    }
+    dust_ = value;
+    userProperties().baseUserProperties.balance_dust = value;
+}
+
+void Globals::setGem(int value)
+{
+    const int change = value - gem_;
+    if (change > 0) {
+        auto& session = userProperties().sessionUserProperties;
+        session.total_gems_received += change;
+        session.current_gems_received += change;
+        Events::OnGemsChange.emit(change);
+    }
+    gem_ = value;
+    userProperties().baseUserProperties.balance_gems = value;
+}
+
+// --- stage and wave ------------------------------------------------------------------------
 
 void Globals::setStage(int stage)
 {
     stage_ = stage;
-    if (maxStage() < stage && TutorialManager::tutorialStage() >= firstStageRecordingTutorialStage)
-        setMaxStage(stage);
+    if (maxStage() < stage && TutorialManager::tutorialStage() > lastOpeningTutorialStage) setMaxStage(stage);
+    if (inGameScene()) {
+        startDueTutorialChapter();
+        if (stage == firstRatingStage || stage == secondRatingStage) RateGameManager::ShowPopup();
+    }
+    if ((stage % shopRefreshEvery == 0 || stage == shopRefreshStage) && Shop::exists())
+        Shop::UpdateShopValues();
+    onUpdateStage.emit(stage);
+    userProperties().baseUserProperties.player_current_stage = stage;
+}
+
+void Globals::incWave()
+{
+    if (GameLoop::isEclipse) {
+        if (EclipseManager::wave == wavesPerStage) {
+            EclipseManager::wave = 1;
+            EclipseManager::setStage(EclipseManager::stage() + 1);
+            if (EclipseManager::stage() > lastEclipseStage) return;
+        } else {
+            ++EclipseManager::wave;
+        }
+    } else if (wave < wavesPerStage) {
+        ++wave;
+    } else if (Stage::rowFor(stage_).bossTimer > 0 && !GameLoop::bossDefeated) {
+        GameLoop::bossWave = true;
+    } else {
+        UpdateEncounteredEnemies(stage_);
+        wave = 1;
+        setStage(stage_ + 1);
+        GameLoop::bossDefeated = false;
+        UpdateEnemyDropLoot();
+        Events::OnStageComplete.emit(0);
+    }
+    refreshWaveIcons();
+}
+
+void Globals::UpdateEncounteredEnemies(int startStage)
+{
+    for (int s = startStage; s <= stage_; ++s) {
+        const Stage& row = Stage::rowFor(s);
+        for (const std::string* name : {&row.main, &row.support1, &row.support2}) {
+            if (*name == "random") continue;
+            if (std::ranges::find(encounteredEnemies, *name) != encounteredEnemies.end()) continue;
+            encounteredEnemies.push_back(*name);
+            if (!name->ends_with('1')) encounteredEnemiesWithoutBossTypes.push_back(*name);
+        }
+    }
 }
 
 std::string_view Globals::MaxDifficulty()
@@ -42,22 +301,98 @@ std::string_view Globals::difficultyOf(int stage)
     return "hell";
 }
 
+// --- records -------------------------------------------------------------------------------
+
+void Globals::setShopData(ShopData data)
+{
+    shopData_ = std::move(data);
+    auto& base = userProperties().baseUserProperties;
+    const bool card = shopData_.monthly_card.active;
+    base.player_monthlycard_status = card ? shopData_.monthly_card.daily_gems : 0;
+    base.player_monthlycard_efficiency =
+        card ? static_cast<float>(shopData_.monthly_card.daily_gems / monthlyCardDays) : 0.0f;
+}
+
+void Globals::setSlots(Slots slots)
+{
+    slots_ = slots;
+    auto& base = userProperties().baseUserProperties;
+    base.player_slots_boss = slots.Bosses;
+    base.player_slots_chests = slots.Chests;
+    base.player_slots_journeys = slots.Journeys;
+    base.player_slots_loot = slots.Loot;
+}
+
+void Globals::setEclipseData(EclipseData data)
+{
+    eclipseData_ = data;
+    userProperties().baseUserProperties.player_level = data.Total;
+}
+
+std::string_view Globals::heroTypes(int type)
+{
+    return rules::heroName(type);
+}
+
+// --- power ---------------------------------------------------------------------------------
+
+int Globals::powerOf(double damage, double skillDamage, double health)
+{
+    const double a = rootOf(damage, damageRoot);
+    const double b = rootOf(skillDamage, skillDamageRoot);
+    const double c = rootOf(health, healthRoot);
+    const double power = std::nearbyint(((powerScale * a + powerScale * b) * 0.5 + powerScale * c) * 0.5);
+    if (!(power < static_cast<double>(INT_MAX))) return INT_MAX;
+    return static_cast<int>(power);
+}
+
+int Globals::playerPower()
+{
+    // TODO(feature): heroes: sum the best damage, active-skill damage and health of the party.
+    const int power = powerOf(0, 0, 0);
+    userProperties().baseUserProperties.player_power = power;
+    if (power > maxPlayerPower()) setMaxPlayerPower(power);
+    return power;
+}
+
+int Globals::eclipseStrength()
+{
+    return engine::Random::game().range(leastEclipseStrength, greatestEclipseStrength + 1);
+}
+
+int Globals::randomIndex(int size)
+{
+    return engine::Random::game().range(0, size);
+}
+
+// --- saved counters ------------------------------------------------------------------------
+
 int Globals::maxStage()
 {
-    return SavingSystem::LoadInt(maxStageKey, firstStage);
+    return SavingSystem::LoadInt(maxStageKey, firstLevel);
 }
 
 void Globals::setMaxStage(int stage)
 {
     SavingSystem::SaveInt(maxStageKey, stage);
+    userProperties().baseUserProperties.player_max_stage = stage;
+}
+
+int Globals::liberatorLevel()
+{
+    return SavingSystem::LoadInt(liberatorKey, firstLevel);
+}
+void Globals::setLiberatorLevel(int level)
+{
+    SavingSystem::SaveInt(liberatorKey, level);
 }
 
 int Globals::locksmithLevel()
 {
-    int level = SavingSystem::LoadInt(locksmithKey, firstLocksmithLevel);
-    if (level >= firstLocksmithLevel) return level;
-    SavingSystem::SaveInt(locksmithKey, firstLocksmithLevel);
-    return firstLocksmithLevel;
+    int level = SavingSystem::LoadInt(locksmithKey, firstLevel);
+    if (level >= firstLevel) return level;
+    SavingSystem::SaveInt(locksmithKey, firstLevel);
+    return firstLevel;
 }
 
 void Globals::setLocksmithLevel(int level)
@@ -67,10 +402,323 @@ void Globals::setLocksmithLevel(int level)
 
 int Globals::bonusNumber()
 {
-    return SavingSystem::LoadInt(bonusNumberKey, firstBonusNumber);
+    return SavingSystem::LoadInt(bonusNumberKey, firstLevel);
 }
 
 void Globals::setBonusNumber(int number)
 {
     SavingSystem::SaveInt(bonusNumberKey, number > lastBonusNumber ? bonusNumberAfterLast : number);
+}
+
+bool Globals::shopBonusReady()
+{
+    return SavingSystem::LoadBool(shopBonusReadyKey, false);
+}
+void Globals::setShopBonusReady(bool ready)
+{
+    SavingSystem::SaveBool(shopBonusReadyKey, ready);
+}
+float Globals::goldCoef()
+{
+    return SavingSystem::LoadFloat(goldCoefKey, 1.0f);
+}
+void Globals::setGoldCoef(float coef)
+{
+    SavingSystem::SaveFloat(goldCoefKey, coef);
+}
+float Globals::manaCoef()
+{
+    return SavingSystem::LoadFloat(manaCoefKey, 1.0f);
+}
+void Globals::setManaCoef(float coef)
+{
+    SavingSystem::SaveFloat(manaCoefKey, coef);
+}
+double Globals::totalIAPPrice()
+{
+    return SavingSystem::LoadDouble(totalIAPPriceKey, 0);
+}
+
+void Globals::setTotalIAPPrice(double price)
+{
+    SavingSystem::SaveDouble(totalIAPPriceKey, price);
+    auto& base = userProperties().baseUserProperties;
+    base.total_revenue_in_game = price;
+    // The store counts a purchase before it adds its price, so there is never a zero count here.
+    const int count = numberOfIAP();
+    base.transaction_size_average = count > 0 ? price / count : 0;
+}
+
+int Globals::numberOfIAP()
+{
+    return SavingSystem::LoadInt(numberOfIAPKey, 0);
+}
+
+void Globals::setNumberOfIAP(int count)
+{
+    SavingSystem::SaveInt(numberOfIAPKey, count);
+    if (count > 0) setWasPurchase(true);
+}
+
+float Globals::lastIAPPrice()
+{
+    return SavingSystem::LoadFloat(lastIAPPriceKey, 0);
+}
+
+void Globals::setLastIAPPrice(float price)
+{
+    SavingSystem::SaveFloat(lastIAPPriceKey, price);
+    userProperties().baseUserProperties.transaction_size_last = price;
+}
+
+bool Globals::wasPurchase()
+{
+    return SavingSystem::LoadBool(wasPurchaseKey, false);
+}
+
+void Globals::setWasPurchase(bool was)
+{
+    SavingSystem::SaveBool(wasPurchaseKey, was);
+    userProperties().baseUserProperties.payer_status = was;
+}
+
+int Globals::enemiesKilledOffline()
+{
+    return SavingSystem::LoadInt(enemiesKilledOfflineKey, 0);
+}
+void Globals::setEnemiesKilledOffline(int count)
+{
+    SavingSystem::SaveInt(enemiesKilledOfflineKey, count);
+}
+
+std::string Globals::registerTime()
+{
+    std::string time = SavingSystem::LoadString(registerTimeKey, "");
+    if (!time.empty()) return time;
+    const auto& clocks = engine::Clocks::current();
+    const std::time_t local =
+        static_cast<std::time_t>(clocks.wallMilliseconds() / 1000 + clocks.utcOffsetMinutes() * 60);
+    std::tm parts{};
+    gmtime_r(&local, &parts);
+    time = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1,
+                       parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    setRegisterTime(time);
+    return time;
+}
+
+void Globals::setRegisterTime(const std::string& time)
+{
+    SavingSystem::SaveString(registerTimeKey, time);
+}
+int Globals::maxHeroes()
+{
+    return SavingSystem::LoadInt(maxHeroesKey, 1);
+}
+void Globals::setMaxHeroes(int count)
+{
+    SavingSystem::SaveInt(maxHeroesKey, count);
+}
+int Globals::maxPlayerPower()
+{
+    return SavingSystem::LoadInt(maxPlayerPowerKey, 0);
+}
+
+void Globals::setMaxPlayerPower(int power)
+{
+    SavingSystem::SaveInt(maxPlayerPowerKey, power);
+    userProperties().baseUserProperties.player_max_power = power;
+}
+
+// --- analytics -----------------------------------------------------------------------------
+
+namespace {
+std::optional<UserProperties>& userPropertiesStore()
+{
+    static std::optional<UserProperties> properties;
+    return properties;
+}
+} // namespace
+
+UserProperties& Globals::userProperties()
+{
+    auto& properties = userPropertiesStore();
+    if (!properties) {
+        const std::string saved = SavingSystem::LoadString(userPropertiesKey, "");
+        properties =
+            saved.empty() ? UserProperties{} : UserProperties::fromJson(analytics::Json::parse(saved));
+    }
+    return *properties;
+}
+
+void Globals::setUserProperties(UserProperties properties)
+{
+    userPropertiesStore() = std::move(properties);
+    SavingSystem::SaveString(userPropertiesKey, userPropertiesStore()->toJson().dump());
+}
+
+// --- stage loot, relics, chests and slots --------------------------------------------------
+
+void Globals::UpdateEnemyDropLoot()
+{
+    delayedDrops.clear();
+    GameLoop::bossStage = Stage::rowFor(stage_).bossTimer > 0;
+    NetworkHelper::GetEnemyStageLoot(false);
+}
+
+void Globals::ResetEnemyStageLoot()
+{
+    for (const char* kind : {"Mana", "Dust", "Gems", "Crystals", "Relics", "Ad", "Rune", "Chest"})
+        enemyStageLoot.clear(kind);
+    enemyStageLoot["LootGoblin"] = true;
+}
+
+void Globals::setRelics(std::map<std::string, int> relics)
+{
+    relics_ = std::move(relics);
+    std::string text;
+    for (const auto& [key, count] : relics_) {
+        std::string piece = fmt::format("{}_{},", key, count);
+        for (const char* tier : {"_Bronze_", "_Silver_", "_Gold_"})
+            replaceAll(piece, tier, "");
+        text += piece;
+    }
+    auto& session = userProperties().sessionUserProperties;
+    session.total_relics_received = text;
+    session.current_relics_received = text;
+    userProperties().baseUserProperties.balance_relics = static_cast<int>(relics_.size());
+}
+
+int Globals::GetRelicsAmount(std::string_view hero, std::string_view tier)
+{
+    auto it = relics_.find(fmt::format("{}_{}", hero, tier));
+    return it == relics_.end() ? 0 : it->second;
+}
+
+int Globals::AddRelic(std::string_view hero, std::string_view tier, int amount)
+{
+    auto& stats = userProperties().otherStatsProperties;
+    stats.totalRelicsCollected += amount;
+    stats.currentRelicsCollected += amount;
+    const std::string key = fmt::format("{}_{}", hero, tier);
+    if (auto it = relics_.find(key); it != relics_.end()) {
+        it->second += amount;
+        Events::OnRelicsChange.emit(amount);
+        return it->second;
+    }
+    engine::Log::error("Relic " + key + " Not found!");
+    for (const auto& [k, count] : relics_)
+        engine::Log::info(fmt::format("{} = {}", k, count));
+    return 0;
+}
+
+RewardChest* Globals::FindChest(int id)
+{
+    auto it = std::ranges::find_if(chests, [id](const RewardChest& c) { return c.Id == id; });
+    return it == chests.end() ? nullptr : &*it;
+}
+
+int Globals::GetChestId(const RewardChest* chest)
+{
+    for (std::size_t i = 0; i < chests.size(); ++i)
+        if (&chests[i] == chest) return static_cast<int>(i);
+    return -1;
+}
+
+int Globals::MaxSlotNumber(SlotType type)
+{
+    switch (type) {
+    case SlotType::Loot:
+        return 8;
+    case SlotType::Chests:
+        return 12;
+    case SlotType::Journeys:
+        return 5;
+    case SlotType::Bosses:
+        return 20;
+    case SlotType::Skills:
+        return 3;
+    }
+    return 0;
+}
+
+SlotPopupValues Globals::GetSlotPopupValues(int slotId, SlotType type, const std::string& customTitle)
+{
+    // The first four chest slots and the first journey slot come free, so the table numbers only
+    // the slots that can be bought.
+    constexpr int freeChestSlots = 4;
+    constexpr int freeJourneySlots = 1;
+    constexpr double percent = 100.0;
+    constexpr double secondsPerMinute = 60.0;
+
+    std::string valueKey;
+    std::string textKey;
+    std::string title;
+    std::string unit = "%";
+    double multiplier = percent;
+    switch (type) {
+    case SlotType::Loot:
+        valueKey = fmt::format("shop.slots.loot.slot{}.offline.drop.boost", slotId);
+        textKey = "shop.slots.skill.slot1.offline.chance.boost";
+        title = "LOOT SLOT";
+        break;
+    case SlotType::Chests:
+        valueKey = fmt::format("shop.slots.chests.slot{}.offline.chance.boost", slotId - freeChestSlots);
+        textKey = "shop.slots.skill.slot1.gem.price";
+        title = "CHEST SLOT";
+        break;
+    case SlotType::Journeys:
+        valueKey =
+            fmt::format("shop.slots.journeys.slot{}.instant.speedup.extension", slotId - freeJourneySlots);
+        textKey = "shop.slots.skill.slot2.gem.price";
+        title = "JOURNEY SLOT";
+        unit.clear();
+        break;
+    case SlotType::Bosses:
+        valueKey = fmt::format("shop.slots.bosses.slot{}.offline.kill.boost", slotId);
+        textKey = "shop.slots.skill.slot3.gem.price";
+        title = "BOSS SLOT";
+        break;
+    case SlotType::Skills:
+        valueKey = fmt::format("shop.slots.loot.slot{}.offline.drop.boost", slotId);
+        textKey = "shop.slots.skill.slot2.offline.chance.boost";
+        title = customTitle;
+        break;
+    default:
+        engine::Log::error(fmt::format("Unrecognised type {}", slotTypeName(type)));
+        title = upper(slotTypeName(type)) + " SLOT";
+        unit.clear();
+        multiplier = 1.0;
+        break;
+    }
+
+    const rules::Row& valueRow = ConfigParser::shopSlots.at(valueKey);
+    if (valueRow.size() < 2) throw std::out_of_range("shop slot row " + valueKey + " has no value");
+    const auto cell = rules::parseNumberText(valueRow[1]);
+    if (!cell) throw std::invalid_argument("shop slot value is not a number: " + valueRow[1]);
+    const std::string value =
+        rules::numberText(type == SlotType::Journeys ? *cell / secondsPerMinute : *cell * multiplier);
+
+    const rules::Row& textRow = ConfigParser::shopSlots.at(textKey);
+    constexpr std::size_t lastTextColumn = 6;
+    if (textRow.size() <= lastTextColumn)
+        throw std::out_of_range("shop slot row " + textKey + " lacks texts");
+    const std::string number = std::to_string(slotId);
+    std::string description = textRow[5];
+    replaceAll(description, "{X}", number);
+    description += "\n\n" + textRow[6];
+    replaceAll(description, "{X}", value);
+    std::string bonus2 = textRow[4];
+    replaceAll(bonus2, "{X}", value);
+
+    return SlotPopupValues{title,  textRow[3],  bonus2, description, Shop::GetSlotPrice(slotId, type),
+                           number, value + unit};
+}
+
+int Globals::GetRarityLevel(std::string_view rarity)
+{
+    const std::string word = lower(rarity);
+    for (std::size_t i = 0; i < rarityWords.size(); ++i)
+        if (rarityWords[i] == word) return static_cast<int>(i) + 1;
+    engine::Log::error("Can't find rarity level: " + word);
+    return 0;
 }
