@@ -205,17 +205,19 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     ASSERT_GE(service.sent.size(), 3u);
     EXPECT_EQ(sent(0).attributes.value("TutorialChest", 0), 1);
     EXPECT_EQ(sent(1).eventKey, "GetEnemyStageLoot") << "the retry goes ahead of what waits";
-    ASSERT_TRUE(NetworkHelper::enemyStageLoot().chests);
-    EXPECT_FALSE(NetworkHelper::enemyStageLoot().gems);
+    ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Chest"));
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Gems"));
 
-    std::vector<Record> merged;
-    NetworkHelper::onChestMerged = [&](Record chest) { merged.push_back(chest); };
+    Globals::chests.clear();
+    int collected = 0;
+    engine::Lifetime owner;
+    Globals::Events::OnChestCollect.connect(owner, [&](double) { ++collected; });
     NetworkHelper::MergeEnemyDropLoot("Chest", false);
     settle();
-    NetworkHelper::onChestMerged = nullptr;
-    ASSERT_EQ(merged.size(), 1u);
-    EXPECT_EQ(merged[0].at("Id"), 41);
-    EXPECT_FALSE(NetworkHelper::enemyStageLoot().chests) << "merged once, gone from the table";
+    ASSERT_EQ(Globals::chests.size(), 1u);
+    EXPECT_EQ(Globals::chests[0].Id, 41);
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
 }
 
 } // namespace

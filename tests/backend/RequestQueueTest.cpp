@@ -3,6 +3,7 @@
 #include "FakeService.h"
 #include "GameLoop.h"
 #include "GameServices.h"
+#include "Globals.h"
 #include "Log.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
@@ -217,7 +218,7 @@ TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
     playSeconds(2.1);
     EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestGetSlots", "ChestGetSlots", "Other"}));
     EXPECT_TRUE(loaded);
-    EXPECT_EQ(NetworkHelper::chestSlots().size(), 1u);
+    EXPECT_EQ(Globals::chests.size(), 1u);
 }
 
 TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
@@ -256,11 +257,11 @@ TEST(AnswerDecodersTest, LootItemsReadTheirKindsAndRejectUnknownOnes)
     using AnswerDecoders::lootItem;
     auto mana = lootItem("Mana", {{"Amount", "150"}});
     ASSERT_TRUE(mana);
-    EXPECT_EQ(mana->amount, "150");
-    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"amount", 3}})->amount, "3");
-    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"Amount", "2"}})->amount, "2");
+    EXPECT_EQ(mana->Amount(), "150");
+    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"amount", 3}})->Amount(), "3");
+    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"Amount", "2"}})->Amount(), "2");
     EXPECT_EQ(
-        lootItem("Relics", {{"HeroType", "Arthur"}, {"Item", {{"Rarity", "rare"}, {"Amount", 4}}}})->amount,
+        lootItem("Relics", {{"HeroType", "Arthur"}, {"Item", {{"Rarity", "rare"}, {"Amount", 4}}}})->Amount(),
         "4");
     EXPECT_FALSE(lootItem("Gems", nullptr));
     EXPECT_THROW(lootItem("Pebbles", {{"Amount", "1"}}), std::runtime_error);
@@ -274,10 +275,10 @@ TEST(AnswerDecodersTest, AChestKeepsItsKnownSlotsInOrder)
                                 {{{"Dust", {{"Amount", "5"}}}},
                                  {{"Gold", {{"Amount", "7"}}}, {"Gems", {{"Amount", "1"}}}},
                                  {{"Pebbles", {}}}}}};
-    LootItem chest = AnswerDecoders::chest(record);
-    ASSERT_EQ(chest.slots.size(), 2u);
-    EXPECT_EQ(chest.slots[0].kind, LootItem::Kind::Dust);
-    EXPECT_EQ(chest.slots[1].kind, LootItem::Kind::Gold);
+    auto chest = AnswerDecoders::chest(record);
+    ASSERT_EQ(chest->Slots.size(), 2u);
+    EXPECT_EQ(chest->Slots[0]->type(), OfflineBonusesData::LootKind::Dust);
+    EXPECT_EQ(chest->Slots[1]->type(), OfflineBonusesData::LootKind::Gold);
     EXPECT_THROW(AnswerDecoders::chest({{"Rarity", "epic"}}), std::runtime_error);
 }
 

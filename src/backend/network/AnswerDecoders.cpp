@@ -16,79 +16,47 @@ namespace AnswerDecoders {
 
 namespace {
 
-using Kind = LootItem::Kind;
+using Kind = OfflineBonusesData::LootKind;
 
-constexpr std::array kinds{
-    std::pair{"Gold", Kind::Gold},         std::pair{"Mana", Kind::Mana},
-    std::pair{"Dust", Kind::Dust},         std::pair{"Gems", Kind::Gems},
-    std::pair{"Reroll", Kind::Reroll},     std::pair{"Relics", Kind::Relics},
-    std::pair{"Crystals", Kind::Crystals}, std::pair{"Rune", Kind::Rune},
-    std::pair{"Chest", Kind::Chest},
-};
-
-// The kinds a chest slot may hold, in the order they are looked for.
-constexpr std::array slotKinds{"Gold", "Dust", "Mana", "Gems", "Reroll", "Relics", "Crystals", "Rune"};
+// The kinds a chest card may hold, in the order they are looked for.
+constexpr std::array cardKinds{Kind::Gold,   Kind::Dust,   Kind::Mana,     Kind::Gems,
+                               Kind::Reroll, Kind::Relics, Kind::Crystals, Kind::Rune};
 
 Kind kindNamed(std::string_view key)
 {
-    for (auto [name, kind] : kinds)
-        if (key == name) return kind;
+    if (auto kind = OfflineBonusesData::kindOf(key)) return *kind;
     throw std::runtime_error(fmt::format("\"{}\" names no kind of loot", key));
 }
 
-std::string optionalText(const platform::Record& record, std::string_view key)
+void requireTextIfThere(const platform::Record& record, std::string_view key)
 {
     auto found = record.find(key);
-    if (found == record.end() || found->is_null()) return {};
-    if (!found->is_string()) throw std::runtime_error(fmt::format("\"{}\" is not a text", key));
-    return found->get<std::string>();
+    if (found != record.end() && !found->is_null() && !found->is_string())
+        throw std::runtime_error(fmt::format("\"{}\" is not a text", key));
 }
 
-int optionalInteger(const platform::Record& record, std::string_view key)
+// What the shared reader would take silently: an amount that is not text, a count that is not whole.
+void checkShape(Kind kind, const platform::Record& value)
 {
-    auto found = record.find(key);
-    if (found == record.end() || found->is_null()) return 0;
-    return integer(record, key);
-}
-
-LootItem::Cost cost(const platform::Record& record, std::string_view key)
-{
-    auto found = record.find(key);
-    if (found == record.end() || found->is_null()) return {};
-    return {optionalText(*found, "Gold"), optionalText(*found, "Mana")};
-}
-
-// A rune counts itself either way: "amount" as a number or "Amount" as text.
-std::string runeAmount(const platform::Record& value)
-{
-    if (auto lower = value.find("amount"); lower != value.end() && lower->is_number_integer())
-        return std::to_string(lower->get<long long>());
-    return optionalText(value, "Amount");
-}
-
-void readRune(LootItem& item, const platform::Record& value)
-{
-    item.id = optionalText(value, "Id");
-    item.hero = optionalText(value, "Hero");
-    item.family = optionalText(value, "Family");
-    item.slot = optionalInteger(value, "Slot");
-    item.level = optionalInteger(value, "Level");
-    item.stars = optionalInteger(value, "Stars");
-    item.upgradeMultiplier = optionalInteger(value, "UpgradeMultiplier");
-    item.amount = runeAmount(value);
-    if (auto s = value.find("Success"); s != value.end() && s->is_boolean()) item.success = s->get<bool>();
-    item.upgradeCost = cost(value, "UpgradeCost");
-    item.rankUpCost = cost(value, "RankUpCost");
-    if (auto p = value.find("Properties"); p != value.end() && p->is_array()) item.properties = *p;
-}
-
-// Relics and crystals keep their count and rarity in an "Item" record.
-void readHeld(LootItem& item, const platform::Record& value, std::string_view typeKey)
-{
-    item.type = optionalText(value, typeKey);
-    const platform::Record& held = child(value, "Item");
-    item.rarity = optionalText(held, "Rarity");
-    item.amount = std::to_string(integer(held, "Amount"));
+    requireTextIfThere(value, "Rarity");
+    switch (kind) {
+    case Kind::Relics:
+    case Kind::Crystals:
+        requireTextIfThere(value, kind == Kind::Relics ? "HeroType" : "Type");
+        integer(child(value, "Item"), "Amount");
+        requireTextIfThere(child(value, "Item"), "Rarity");
+        break;
+    case Kind::Rune:
+        requireTextIfThere(value, "Id");
+        if (auto count = value.find("amount"); count != value.end() && !count->is_null())
+            integer(value, "amount");
+        break;
+    case Kind::Chest:
+        break;
+    default:
+        numberText(value, "Amount");
+        break;
+    }
 }
 
 } // namespace
@@ -134,85 +102,93 @@ double numberText(const platform::Record& record, std::string_view key)
     return *n;
 }
 
-std::optional<LootItem> lootItem(std::string_view key, const platform::Record& value)
+Item lootItem(std::string_view key, const platform::Record& value)
 {
-    LootItem item;
-    item.kind = kindNamed(key);
-    if (value.is_null()) return std::nullopt;
+    const Kind kind = kindNamed(key);
+    if (value.is_null()) return nullptr;
     if (!value.is_object()) throw std::runtime_error(fmt::format("the loot \"{}\" is not a record", key));
-    item.rarity = optionalText(value, "Rarity");
-    switch (item.kind) {
-    case Kind::Relics:
-        readHeld(item, value, "HeroType");
-        break;
-    case Kind::Crystals:
-        readHeld(item, value, "Type");
-        break;
-    case Kind::Rune:
-        readRune(item, value);
-        break;
-    case Kind::Chest:
-        break;
-    default:
-        item.amount = text(value, "Amount");
-        break;
-    }
-    return item;
+    checkShape(kind, value);
+    return OfflineBonusesData::readItem(kind, value);
 }
 
-LootItem chest(const platform::Record& record)
+std::shared_ptr<OfflineBonusesData::Rune> rune(const platform::Record& value)
 {
-    LootItem item;
-    item.kind = Kind::Chest;
-    item.rarity = optionalText(record, "Rarity");
-    const platform::Record& slots = child(record, "Slots");
-    if (!slots.is_array()) throw std::runtime_error("a chest's \"Slots\" is not a list");
-    for (const platform::Record& slot : slots) {
-        const char* found = nullptr;
-        for (const char* kind : slotKinds)
-            if (slot.is_object() && slot.contains(kind)) {
-                found = kind;
-                break;
-            }
-        if (!found) {
-            engine::Log::warning(fmt::format("What is in the chest? {}", slot.dump()));
-            continue;
-        }
-        if (auto content = lootItem(found, slot.at(found))) item.slots.push_back(std::move(*content));
-    }
-    return item;
+    return std::static_pointer_cast<OfflineBonusesData::Rune>(lootItem("Rune", value));
 }
 
-std::vector<LootItem> rewardList(const platform::Record& list)
+std::shared_ptr<OfflineBonusesData::Chest> chest(const platform::Record& record)
+{
+    if (!record.is_object()) throw std::runtime_error("a chest is not a record");
+    requireTextIfThere(record, "Rarity");
+    auto result = std::make_shared<OfflineBonusesData::Chest>();
+    if (auto rarity = record.find("Rarity"); rarity != record.end() && rarity->is_string())
+        result->Rarity = rarity->get<std::string>();
+    const platform::Record& cards = child(record, "Slots");
+    if (!cards.is_array()) throw std::runtime_error("a chest's \"Slots\" is not a list");
+    for (const platform::Record& card : cards) {
+        bool known = false;
+        for (Kind kind : cardKinds) {
+            const std::string_view name = OfflineBonusesData::kindName(kind);
+            if (!card.is_object() || !card.contains(name)) continue;
+            if (Item item = lootItem(name, card.at(name))) result->Slots.push_back(std::move(item));
+            known = true;
+            break;
+        }
+        if (!known) engine::Log::error(fmt::format("What is in the chest? {}", card.dump()));
+    }
+    return result;
+}
+
+RewardChest chestSlot(const platform::Record& record)
+{
+    if (!record.is_object()) throw std::runtime_error("a chest slot is not a record");
+    RewardChest slot;
+    slot.Id = integer(record, "Id");
+    requireTextIfThere(record, "Rarity");
+    if (auto rarity = record.find("Rarity"); rarity != record.end() && rarity->is_string())
+        slot.Rarity = rarity->get<std::string>();
+    if (auto left = record.find("TimeLeft"); left != record.end() && !left->is_null())
+        slot.TimeLeft = std::max(0, integer(record, "TimeLeft"));
+    if (auto started = record.find("StartUnlock"); started != record.end() && !started->is_null()) {
+        if (!started->is_boolean()) throw std::runtime_error("\"StartUnlock\" is not true or false");
+        slot.StartUnlock = started->get<bool>();
+    }
+    return slot;
+}
+
+std::vector<Item> rewardList(const platform::Record& list)
 {
     if (!list.is_array()) throw std::runtime_error("a reward list is not a list");
-    std::vector<LootItem> rewards;
+    std::vector<Item> rewards;
     for (const platform::Record& record : list) {
         if (!record.is_object()) throw std::runtime_error("a reward is not a record");
         for (auto& [key, value] : record.items()) {
             if (key == "Chest")
                 rewards.push_back(chest(value));
-            else if (auto item = lootItem(key, value))
-                rewards.push_back(std::move(*item));
+            else if (Item item = lootItem(key, value))
+                rewards.push_back(std::move(item));
         }
     }
     return rewards;
 }
 
-JourneyRewards journeyRewards(const platform::Record& list)
+OfflineBonusesData::JourneySlotRewards journeyRewards(const platform::Record& list)
 {
     if (!list.is_array()) throw std::runtime_error("a journey's rewards are not a list");
-    JourneyRewards rewards;
+    OfflineBonusesData::JourneySlotRewards rewards;
+    auto as = [](auto& out, Item item) {
+        out = std::static_pointer_cast<typename std::remove_reference_t<decltype(out)>::element_type>(item);
+    };
     for (const platform::Record& record : list) {
         if (!record.is_object()) continue;
         if (record.contains("Chest"))
-            rewards.chest = chest(record.at("Chest"));
+            rewards.Chest = chest(record.at("Chest"));
         else if (record.contains("Gems"))
-            rewards.gems = lootItem("Gems", record.at("Gems"));
+            as(rewards.Gems, lootItem("Gems", record.at("Gems")));
         else if (record.contains("Relics"))
-            rewards.relics = lootItem("Relics", record.at("Relics"));
+            as(rewards.Relics, lootItem("Relics", record.at("Relics")));
         else if (record.contains("Crystals"))
-            rewards.crystals = lootItem("Crystals", record.at("Crystals"));
+            as(rewards.Crystals, lootItem("Crystals", record.at("Crystals")));
     }
     return rewards;
 }
@@ -252,7 +228,7 @@ ShopAnswer shop(const platform::Record& record)
         answer.timeLeft = integer(cards->front(), "time_left");
     if (auto drops = record.find("drop_cards"); drops != record.end() && drops->is_array()) {
         for (const platform::Record& card : *drops) {
-            std::optional<LootItem> loot;
+            Item loot;
             for (auto& [key, value] : child(card, "loot").items())
                 loot = lootItem(key, value);
             answer.dropLoot.push_back(std::move(loot));
@@ -287,9 +263,9 @@ double bonusApplied(int slotNumber, const platform::ServiceAnswer& answer)
     const platform::Record& record = loot.at(static_cast<std::size_t>(slotNumber));
     if (!record.is_object() || record.empty()) return 0;
     auto first = record.begin();
-    std::optional<LootItem> item = lootItem(first.key(), first.value());
+    Item item = lootItem(first.key(), first.value());
     if (!item) return 0;
-    std::optional<double> amount = rules::parseNumberText(item->amount);
+    std::optional<double> amount = rules::parseNumberText(item->Amount());
     if (!amount || !std::isfinite(*amount)) throw std::runtime_error("the bonus amount is not a number");
     return *amount;
 }

@@ -5,6 +5,7 @@
 #include "NetworkHelper.h"
 
 #include "AnswerDecoders.h"
+#include "Globals.h"
 #include "Log.h"
 #include "TutorialManager.h"
 #include "WireNumbers.h"
@@ -87,14 +88,14 @@ std::string floatText(float value)
     return ec == std::errc() ? std::string(buffer, end) : rules::numberText(static_cast<double>(value));
 }
 
-std::optional<LootItem> runeUnder(const platform::ServiceAnswer& answer, const char* key)
+std::shared_ptr<OfflineBonusesData::Rune> runeUnder(const platform::ServiceAnswer& answer, const char* key)
 {
     auto found = answer.scriptData.find(key);
-    if (found == answer.scriptData.end() || found->is_null()) return std::nullopt;
-    return decode::lootItem("Rune", *found);
+    if (found == answer.scriptData.end() || found->is_null()) return nullptr;
+    return decode::rune(*found);
 }
 
-JourneyRewards journeyAnswer(const platform::ServiceAnswer& answer)
+OfflineBonusesData::JourneySlotRewards journeyAnswer(const platform::ServiceAnswer& answer)
 {
     const Record& journey = decode::child(answer.scriptData, "Journey");
     auto rewards = journey.find("Rewards");
@@ -132,12 +133,12 @@ void NetworkHelper::HeroRankUpPriceGet(const std::string& heroName, With<double,
         if (list != answer.scriptData.end() && !list->is_null()) {
             if (!list->is_array() || list->size() < 2)
                 throw std::runtime_error("the price list is too short");
-            std::optional<LootItem> manaItem = decode::lootItem("Mana", decode::child((*list)[0], "Mana"));
-            std::optional<LootItem> relicItem =
+            OfflineBonusesData::Item manaItem = decode::lootItem("Mana", decode::child((*list)[0], "Mana"));
+            OfflineBonusesData::Item relicItem =
                 decode::lootItem("Relics", decode::child((*list)[1], "Relics"));
             if (!manaItem || !relicItem) throw std::runtime_error("the price list has no prices");
-            std::optional<double> m = rules::parseNumberText(manaItem->amount);
-            std::optional<long long> r = rules::parseIntegerText(relicItem->amount);
+            std::optional<double> m = rules::parseNumberText(manaItem->Amount());
+            std::optional<long long> r = rules::parseIntegerText(relicItem->Amount());
             if (!m || !std::isfinite(*m) || !r) throw std::runtime_error("a price is not a number");
             mana = *m;
             relics = static_cast<int>(std::clamp<long long>(*r, INT32_MIN, INT32_MAX));
@@ -203,8 +204,8 @@ void NetworkHelper::UnequipRune(const std::string& runeId, Success onSuccess, Fa
     send(std::move(call));
 }
 
-void NetworkHelper::UpgradeRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
-                                Failure onFailed)
+void NetworkHelper::UpgradeRune(const std::string& runeId,
+                                With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed)
 {
     Call call = event("RuneUpgrade", decoded(onSuccess, [](auto& a) { return runeUnder(a, "Upgrade"); }),
                       std::move(onFailed));
@@ -213,8 +214,8 @@ void NetworkHelper::UpgradeRune(const std::string& runeId, With<std::optional<Lo
     send(std::move(call));
 }
 
-void NetworkHelper::RankupRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
-                               Failure onFailed)
+void NetworkHelper::RankupRune(const std::string& runeId,
+                               With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed)
 {
     // TODO(feature): at the tutorial's rank-up step its own rank-up button is off while this is
     // out, back on after a failure, and a success shows the identify step.
@@ -299,15 +300,15 @@ void NetworkHelper::MultiplierChange(const std::string& type, float value, Succe
     send(std::move(call));
 }
 
-void NetworkHelper::ClaimBonus(int id, With<std::optional<LootItem>> onSuccess, Failure onFailed)
+void NetworkHelper::ClaimBonus(int id, With<OfflineBonusesData::Item> onSuccess, Failure onFailed)
 {
     Call call = event("BonusClaim",
                       decoded(onSuccess,
-                              [](const platform::ServiceAnswer& a) -> std::optional<LootItem> {
+                              [](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
                                   auto response = a.scriptData.find("Response");
                                   if (response == a.scriptData.end() || !response->is_object() ||
                                       !response->contains("Chest"))
-                                      return std::nullopt;
+                                      return nullptr;
                                   return decode::chest(response->at("Chest"));
                               }),
                       std::move(onFailed));
@@ -359,17 +360,17 @@ void NetworkHelper::ExchangeGetPrice(const std::string& resourceName, const std:
 }
 
 void NetworkHelper::Exchange(const std::string& resourceName, const std::string& resourceType,
-                             const std::string& amount, With<std::optional<LootItem>> onSuccess,
+                             const std::string& amount, With<OfflineBonusesData::Item> onSuccess,
                              Failure onFailed)
 {
     Call call = event("Exchange",
                       decoded(onSuccess,
-                              [](const platform::ServiceAnswer& a) -> std::optional<LootItem> {
+                              [](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
                                   const Record& exchange =
                                       decode::child(decode::child(a.scriptData, "Response"), "Exchange");
                                   if (!exchange.is_object())
                                       throw std::runtime_error("\"Exchange\" is not a record");
-                                  std::optional<LootItem> last;
+                                  OfflineBonusesData::Item last;
                                   for (auto& [key, value] : exchange.items()) {
                                       engine::Log::info(fmt::format("Loot {}", key));
                                       last = decode::lootItem(key, value);
@@ -383,7 +384,8 @@ void NetworkHelper::Exchange(const std::string& resourceName, const std::string&
 
 // ---- Chests ----------------------------------------------------------------------------------
 
-void NetworkHelper::OpenChest(int chestNumber, With<LootItem> onSuccess, Failure onFailed)
+void NetworkHelper::OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                              Failure onFailed)
 {
     // The opened chest comes back in lower case, unlike a bought one.
     Call call = event("ChestOpen",
@@ -396,7 +398,8 @@ void NetworkHelper::OpenChest(int chestNumber, With<LootItem> onSuccess, Failure
     send(std::move(call));
 }
 
-void NetworkHelper::ChestBuy(int chestNumber, With<LootItem> onSuccess, Failure onFailed)
+void NetworkHelper::ChestBuy(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                             Failure onFailed)
 {
     Call call = event("ChestBuy",
                       decoded(onSuccess,
@@ -408,18 +411,20 @@ void NetworkHelper::ChestBuy(int chestNumber, With<LootItem> onSuccess, Failure 
     send(std::move(call));
 }
 
-void NetworkHelper::ChestStartUnlock(int chestNumber, With<Record> onSuccess, Failure onFailed)
+void NetworkHelper::ChestStartUnlock(int chestNumber, With<RewardChest> onSuccess, Failure onFailed)
 {
-    Call call = event(
-        "ChestStartUnlock",
-        decoded(onSuccess,
-                [](const platform::ServiceAnswer& a) { return decode::child(a.scriptData, "Response"); }),
-        std::move(onFailed));
+    Call call = event("ChestStartUnlock",
+                      decoded(onSuccess,
+                              [](const platform::ServiceAnswer& a) {
+                                  return decode::chestSlot(decode::child(a.scriptData, "Response"));
+                              }),
+                      std::move(onFailed));
     call.attributes.add("SlotId", chestNumber);
     send(std::move(call));
 }
 
-void NetworkHelper::ChestUnlock(int chestNumber, With<LootItem> onSuccess, Failure onFail)
+void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                                Failure onFail)
 {
     Call call = event("ChestUnlock",
                       decoded(onSuccess,
@@ -433,14 +438,16 @@ void NetworkHelper::ChestUnlock(int chestNumber, With<LootItem> onSuccess, Failu
     send(std::move(call));
 }
 
-void NetworkHelper::DebugDropChest(With<Record> onSuccess, Failure onFailed)
+void NetworkHelper::DebugDropChest(With<RewardChest> onSuccess, Failure onFailed)
 {
-    // TODO(feature): the added chest joins the chest list of the shared game state.
-    send(event(
-        "DebugAddChest",
-        decoded(onSuccess,
-                [](const platform::ServiceAnswer& a) { return decode::child(a.scriptData, "Response"); }),
-        std::move(onFailed)));
+    Decode read = [onSuccess](const platform::ServiceAnswer& a) -> std::function<void()> {
+        RewardChest chest = decode::chestSlot(decode::child(a.scriptData, "Response"));
+        return [onSuccess, chest] {
+            Globals::chests.push_back(chest);
+            if (onSuccess) onSuccess(chest);
+        };
+    };
+    send(event("DebugAddChest", std::move(read), std::move(onFailed)));
 }
 
 // ---- World-map buildings -----------------------------------------------------------------------
@@ -530,8 +537,8 @@ void NetworkHelper::EclipseFinish(int stages, With<EclipseReward> onSuccess, Fai
 
 // ---- Journeys, missions, tutorial rewards and the Merlin bonus ---------------------------------
 
-void NetworkHelper::StartJourney(int journeyId, std::vector<int> heroes, With<JourneyRewards> onSuccess,
-                                 Success onFail)
+void NetworkHelper::StartJourney(int journeyId, std::vector<int> heroes,
+                                 With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail)
 {
     Call call = event("StartJourney", decoded(onSuccess, &journeyAnswer), withoutText(std::move(onFail)));
     call.attributes.add("JourneyId", journeyId).add("Heroes", std::move(heroes));
@@ -545,7 +552,8 @@ void NetworkHelper::SpeedupJourney(int slotId, int journeyId, Success onSuccess,
     send(std::move(call));
 }
 
-void NetworkHelper::ClaimJourneyReward(int journeyId, With<JourneyRewards> onSuccess, Failure onFail)
+void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
+                                       Failure onFail)
 {
     Call call = event("ClaimJourneyReward", decoded(onSuccess, &journeyAnswer), std::move(onFail));
     call.attributes.add("Id", journeyId);
@@ -553,12 +561,12 @@ void NetworkHelper::ClaimJourneyReward(int journeyId, With<JourneyRewards> onSuc
 }
 
 void NetworkHelper::GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                     With<std::optional<LootItem>> onSuccess)
+                                     With<OfflineBonusesData::Item> onSuccess)
 {
     static constexpr const char* keys[] = {"Gold", "Mana", "Dust", "Relics", "Gems", "Rune"};
     Call call = event("GetMissionReward",
                       decoded(onSuccess,
-                              [rewardType](const platform::ServiceAnswer& a) -> std::optional<LootItem> {
+                              [rewardType](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
                                   if (rewardType < 0 || rewardType > 5)
                                       throw std::runtime_error("no such reward type");
                                   const char* key = keys[rewardType];

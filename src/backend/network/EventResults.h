@@ -1,12 +1,12 @@
 #pragma once
-// What the event operations hand their callers once an answer is decoded: the shop, a journey
-// slot's rewards, the eclipse's possible and final rewards. Records that the game keeps whole (a
+// What the event operations hand their callers once an answer is decoded: the shop and the
+// eclipse's possible and final rewards. Records that the game keeps whole (a
 // chest slot, a building) travel as the service wrote them.
 
-// TODO(feature): the shop record, the journey slot rewards and the eclipse reward record of the
-// shared game state take these over once they are built.
+// TODO(feature): the shop record and the eclipse reward record of the shop and the eclipse take
+// these over once they are built.
 
-#include "LootItem.h"
+#include "OfflineBonusesData.h"
 #include "ServiceClient.h"
 
 #include <optional>
@@ -21,7 +21,7 @@ struct ShopAnswer
         // Picture names as the art is named ("Arthur_02", "dark_forest").
         std::string heroPicture;
         std::string background;
-        std::vector<LootItem> rewards;
+        std::vector<OfflineBonusesData::Item> rewards;
     };
 
     // The "Shop" record as the service wrote it.
@@ -29,16 +29,8 @@ struct ShopAnswer
     // Seconds until the chest cards change; 0 without chest cards.
     int timeLeft = 0;
     // The loot behind each drop card, by position.
-    std::vector<std::optional<LootItem>> dropLoot;
+    std::vector<OfflineBonusesData::Item> dropLoot;
     std::vector<Bundle> bundles;
-};
-
-struct JourneyRewards
-{
-    std::optional<LootItem> chest;
-    std::optional<LootItem> gems;
-    std::optional<LootItem> crystals;
-    std::optional<LootItem> relics;
 };
 
 struct DropRange
@@ -62,7 +54,7 @@ struct EclipseReward
     };
 
     int perksToEachHero = 0;
-    std::vector<LootItem> rewards;
+    std::vector<OfflineBonusesData::Item> rewards;
     int untilNextEclipse = 0;
     std::vector<RuneUpdate> runes;
 };

@@ -343,16 +343,16 @@ void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
     call.atHead = retry;
     call.decode = [onSuccess](const platform::ServiceAnswer& answer) -> std::function<void()> {
         auto list = answer.scriptData.find("Response");
-        if (list != answer.scriptData.end()) {
-            if (!list->is_array()) throw std::runtime_error("\"Response\" is not a list");
-            std::vector<platform::Record> slots(list->begin(), list->end());
-            // TODO(feature): the chest list of the shared game state takes these.
-            return [onSuccess, slots = std::move(slots)]() mutable {
-                chestSlots_ = std::move(slots);
-                if (onSuccess) onSuccess();
-            };
-        }
-        return onSuccess;
+        // Without a list the chests stay as they are.
+        if (list == answer.scriptData.end()) return onSuccess;
+        if (!list->is_array()) throw std::runtime_error("\"Response\" is not a list");
+        std::vector<RewardChest> chests;
+        for (const platform::Record& record : *list)
+            chests.push_back(AnswerDecoders::chestSlot(record));
+        return [onSuccess, chests = std::move(chests)]() mutable {
+            Globals::chests = std::move(chests);
+            if (onSuccess) onSuccess();
+        };
     };
     call.again = [onSuccess] { ChestGetSlots(onSuccess, true); };
     queueEvent(std::move(call));
@@ -368,31 +368,35 @@ std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
 
 namespace {
 
-void readLoot(NetworkHelper::StageLoot& table, const platform::Record& record, bool goblin)
+// A stage's or a goblin's loot, read whole before the table is touched.
+StageLootTable readLoot(StageLootTable table, const platform::Record& record, bool goblin)
 {
     using namespace AnswerDecoders;
-    table.mana = lootItem("Mana", value(record, "Mana"));
-    table.dust = lootItem("Dust", value(record, "Dust"));
-    table.gems = lootItem("Gems", value(record, "Gems"));
-    auto optionalItem = [&](const char* key) -> std::optional<LootItem> {
-        if (!goblin && !record.contains(key)) return std::nullopt;
-        return lootItem(key, value(record, key));
-    };
-    table.crystals = optionalItem("Crystals");
-    table.relics = optionalItem("Relics");
-    if (!goblin && record.contains("Ad")) table.ad = record.at("Ad");
+    for (const char* key : {"Mana", "Dust", "Gems"})
+        if (Item item = lootItem(key, value(record, key))) table[key] = item;
+    for (const char* key : {"Crystals", "Relics"}) {
+        // A goblin always carries both; a stage only when it has them.
+        if (!goblin && !record.contains(key)) continue;
+        if (Item item = lootItem(key, value(record, key))) table[key] = item;
+    }
+    if (!goblin && record.contains("Ad") && !record.at("Ad").is_null()) {
+        if (!record.at("Ad").is_object()) throw std::runtime_error("an ad offer is not a record");
+        table["Ad"] =
+            std::make_shared<OfflineBonusesData::AdDrop>(OfflineBonusesData::readAdDrop(record.at("Ad")));
+    }
     if (auto runes = record.find("Rune"); runes != record.end() && runes->is_array()) {
-        table.runes.emplace();
+        StageLootTable::Runes list;
         for (const platform::Record& r : *runes)
-            if (auto rune = lootItem("Rune", r)) table.runes->push_back(std::move(*rune));
+            if (auto offered = rune(r)) list.push_back(std::move(offered));
+        table["Rune"] = std::move(list);
     }
     if (auto chests = record.find("Chest"); chests != record.end() && chests->is_array()) {
-        table.chests.emplace();
-        for (const platform::Record& r : *chests) {
-            if (!r.is_object()) throw std::runtime_error("a chest on offer is not a record");
-            table.chests->push_back(r);
-        }
+        StageLootTable::Chests list;
+        for (const platform::Record& r : *chests)
+            list.push_back(chestSlot(r));
+        table["Chest"] = std::move(list);
     }
+    return table;
 }
 
 } // namespace
@@ -400,7 +404,7 @@ void readLoot(NetworkHelper::StageLoot& table, const platform::Record& record, b
 void NetworkHelper::GetEnemyStageLoot(bool retry)
 {
     if (!connected()) return;
-    enemyStageLoot_ = {};
+    Globals::ResetEnemyStageLoot();
     const std::string_view tutorialCase =
         tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage());
     EventCall call("GetEnemyStageLoot");
@@ -409,9 +413,9 @@ void NetworkHelper::GetEnemyStageLoot(bool retry)
     call.asked = !tutorialCase.empty();
     call.atHead = retry;
     call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
-        StageLoot table;
-        readLoot(table, AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
-        return [table = std::move(table)] { enemyStageLoot_ = table; };
+        StageLootTable table = readLoot(Globals::enemyStageLoot,
+                                        AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
+        return [table = std::move(table)] { Globals::enemyStageLoot = table; };
     };
     call.again = [] { GetEnemyStageLoot(true); };
     queueEvent(std::move(call));
@@ -421,17 +425,19 @@ void NetworkHelper::GetGoblinLoot()
 {
     if (!connected()) return;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
-    goblinLoot_ = {};
+    for (const char* key : {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"})
+        Globals::goblinLoot.clear(key);
     EventCall call("GetGoblinStageLoot");
     call.attributes.add("Stage", Globals::stage());
     call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
-        StageLoot table;
-        readLoot(table, AnswerDecoders::child(answer.scriptData, "GoblinStageLoot"), true);
+        StageLootTable table =
+            readLoot(Globals::goblinLoot, AnswerDecoders::child(answer.scriptData, "GoblinStageLoot"), true);
         return [table = std::move(table)] {
-            goblinLoot_ = table;
+            Globals::goblinLoot = table;
             GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
         };
     };
+    // Whatever the answer, the fight goes on with a new wave.
     call.onFailed = [](const std::string&) {
         GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
     };
@@ -443,8 +449,8 @@ namespace {
 // What a merge takes out of the table, kept with the request until its answer gives the ids.
 struct Kept
 {
-    std::optional<std::vector<LootItem>> runes;
-    std::optional<std::vector<platform::Record>> chests;
+    StageLootTable::Runes runes;
+    StageLootTable::Chests chests;
 };
 
 std::function<void()> assignIds(const std::string& loot, const Kept& kept,
@@ -455,22 +461,27 @@ std::function<void()> assignIds(const std::string& loot, const Kept& kept,
     const platform::Record& ids = AnswerDecoders::child(answer.scriptData, runes ? "RuneIds" : "ChestIds");
     if (!ids.is_array()) throw std::runtime_error("the merged ids are not a list");
     if (runes) {
-        std::vector<LootItem> items = kept.runes.value_or(std::vector<LootItem>{});
-        items.resize(std::min(items.size(), ids.size()));
-        for (std::size_t i = 0; i < items.size(); ++i)
-            items[i].id = AnswerDecoders::text(ids[i], "$oid");
-        return [items = std::move(items)] {
-            for (const LootItem& item : items)
-                if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(item);
+        StageLootTable::Runes merged;
+        for (std::size_t i = 0; i < std::min(kept.runes.size(), ids.size()); ++i) {
+            // A copy, so that a retry still holds the runes as offered.
+            auto rune = std::make_shared<OfflineBonusesData::Rune>(*kept.runes[i]);
+            rune->Id = AnswerDecoders::text(ids[i], "$oid");
+            merged.push_back(std::move(rune));
+        }
+        return [merged = std::move(merged)] {
+            for (const auto& rune : merged)
+                if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(rune);
         };
     }
-    std::vector<platform::Record> chests = kept.chests.value_or(std::vector<platform::Record>{});
-    chests.resize(std::min(chests.size(), ids.size()));
-    for (std::size_t i = 0; i < chests.size(); ++i)
-        chests[i]["Id"] = AnswerDecoders::integer(ids[i], "Id");
-    return [chests = std::move(chests)] {
-        for (const platform::Record& chest : chests)
-            if (NetworkHelper::onChestMerged) NetworkHelper::onChestMerged(chest);
+    StageLootTable::Chests merged(kept.chests.begin(),
+                                  kept.chests.begin() + std::min(kept.chests.size(), ids.size()));
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        merged[i].Id = AnswerDecoders::integer(ids[i], "Id");
+    return [merged = std::move(merged)] {
+        for (const RewardChest& chest : merged) {
+            Globals::chests.push_back(chest);
+            Globals::Events::OnChestCollect.emit(0);
+        }
     };
 }
 
@@ -494,33 +505,17 @@ void mergeLoot(const std::string& loot, bool fromGoblin, bool retry, std::option
 
 } // namespace
 
-std::function<void(LootItem)> NetworkHelper::onRuneMerged;
-std::function<void(platform::Record)> NetworkHelper::onChestMerged;
-
 void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry,
                                        std::optional<double> manaBoost)
 {
     if (!connected()) return;
-    StageLoot& table = fromGoblin ? goblinLoot_ : enemyStageLoot_;
+    StageLootTable& table = fromGoblin ? Globals::goblinLoot : Globals::enemyStageLoot;
     Kept kept;
-    if (loot == "Rune")
-        kept.runes = std::exchange(table.runes, std::nullopt);
-    else if (loot == "Chest")
-        kept.chests = std::exchange(table.chests, std::nullopt);
-    else if (loot == "Mana")
-        table.mana.reset();
-    else if (loot == "Dust")
-        table.dust.reset();
-    else if (loot == "Gems")
-        table.gems.reset();
-    else if (loot == "Crystals")
-        table.crystals.reset();
-    else if (loot == "Relics")
-        table.relics.reset();
-    else if (loot == "Ad")
-        table.ad.reset();
+    // The kind is taken out now: the battle has shown and credited it, and it merges once.
+    if (auto* runes = std::get_if<StageLootTable::Runes>(&table[loot])) kept.runes = *runes;
+    if (auto* chests = std::get_if<StageLootTable::Chests>(&table[loot])) kept.chests = *chests;
+    table.clear(loot);
     const bool tutorialCase = !tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage()).empty();
     mergeLoot(loot, fromGoblin, retry, loot == "Mana" ? manaBoost : std::nullopt, std::move(kept),
               tutorialCase);
 }
-

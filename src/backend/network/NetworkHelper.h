@@ -4,8 +4,9 @@
 // frame; every operation takes a success and a failure callback, the failure with an error text.
 
 #include "EventResults.h"
-#include "LootItem.h"
+#include "OfflineBonusesData.h"
 #include "RequestAttributes.h"
+#include "RewardChest.h"
 #include "ServiceClient.h"
 
 #include <functional>
@@ -74,8 +75,6 @@ public:
     // Blocking when someone waits for it (a success callback); tried again at the head until it
     // gets through.
     static void ChestGetSlots(Success onSuccess, bool retry = false);
-    // The chest slots of the latest answer.
-    static const std::vector<platform::Record>& chestSlots() { return chestSlots_; }
 
     // Stage loot: the table of the current stage, that of a loot goblin just killed, and the merge
     // of one kind of it once dropped.
@@ -85,20 +84,9 @@ public:
     // service cannot know by itself.
     static void MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry = false,
                                    std::optional<double> manaBoost = std::nullopt);
-    struct StageLoot
-    {
-        std::optional<LootItem> mana, dust, gems, crystals, relics;
-        std::optional<platform::Record> ad;
-        std::optional<std::vector<LootItem>> runes;
-        // Chest-slot records as offered ("Id" -1 until merged).
-        std::optional<std::vector<platform::Record>> chests;
-    };
-    static StageLoot& enemyStageLoot() { return enemyStageLoot_; }
-    static StageLoot& goblinLoot() { return goblinLoot_; }
-    // Runes and chests whose merge gave them their ids, for the inventory and the chest list.
-    // TODO(feature): the rune inventory and the chest list of the shared game state take these.
-    static std::function<void(LootItem)> onRuneMerged;
-    static std::function<void(platform::Record)> onChestMerged;
+    // Runes whose merge gave them their ids, for the rune inventory.
+    // TODO(feature): the rune inventory takes these itself once it is built.
+    static inline std::function<void(std::shared_ptr<OfflineBonusesData::Rune>)> onRuneMerged;
 
     // The stored tutorial stage cases that force a drop, and their attribute; empty when none.
     static std::string_view tutorialLootCase(int tutorialStage, int stage);
@@ -123,10 +111,11 @@ public:
     static void EquipRune(const std::string& heroId, const std::string& runeId, Success onSuccess,
                           Failure onFailed);
     static void UnequipRune(const std::string& runeId, Success onSuccess, Failure onFailed);
-    static void UpgradeRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
-                            Failure onFailed);
-    static void RankupRune(const std::string& runeId, With<std::optional<LootItem>> onSuccess,
-                           Failure onFailed);
+    // The upgraded or ranked-up rune, none when the answer holds none.
+    static void UpgradeRune(const std::string& runeId,
+                            With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed);
+    static void RankupRune(const std::string& runeId,
+                           With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed);
     static void RerollRune(const std::string& runeId, Success onSuccess, Failure onFailed);
     static void IdentifyRuneProperty(const std::string& runeId, int propertyIndex, Success onSuccess,
                                      Success onFail);
@@ -149,22 +138,26 @@ public:
     // Always the day's 150 gems; the answer is not read.
     static void ClaimDailyReward(With<int> onSuccess, Failure onFailed);
     static void MultiplierChange(const std::string& type, float value, Success onSuccess, Failure onFailed);
-    static void ClaimBonus(int id, With<std::optional<LootItem>> onSuccess, Failure onFailed);
+    static void ClaimBonus(int id, With<OfflineBonusesData::Item> onSuccess, Failure onFailed);
     static void AdBonusApply(BonusType bonusType, int slotNumber, With<double> onSuccess, Failure onFailed);
     static void MergeAdReward(platform::Record reward, Success onSuccess);
     static void GiveResources(const std::string& loot, double amount, Success onSuccess, Failure onFail);
     static void ExchangeGetPrice(const std::string& resourceName, const std::string& resourceType,
                                  const std::string& amount, With<double> onSuccess, Failure onFailed);
     static void Exchange(const std::string& resourceName, const std::string& resourceType,
-                         const std::string& amount, With<std::optional<LootItem>> onSuccess,
+                         const std::string& amount, With<OfflineBonusesData::Item> onSuccess,
                          Failure onFailed);
 
     // Chests.
-    static void OpenChest(int chestNumber, With<LootItem> onSuccess, Failure onFailed);
-    static void ChestBuy(int chestNumber, With<LootItem> onSuccess, Failure onFailed);
-    static void ChestStartUnlock(int chestNumber, With<platform::Record> onSuccess, Failure onFailed);
-    static void ChestUnlock(int chestNumber, With<LootItem> onSuccess, Failure onFail);
-    static void DebugDropChest(With<platform::Record> onSuccess, Failure onFailed);
+    static void OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                          Failure onFailed);
+    static void ChestBuy(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                         Failure onFailed);
+    static void ChestStartUnlock(int chestNumber, With<RewardChest> onSuccess, Failure onFailed);
+    static void ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                            Failure onFail);
+    // The added chest also joins the chest list.
+    static void DebugDropChest(With<RewardChest> onSuccess, Failure onFailed);
 
     // World-map buildings.
     static void MapGet(With<std::vector<platform::Record>> onSuccess, Failure onFailed);
@@ -184,19 +177,17 @@ public:
     static void EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed);
 
     // Journeys, missions, tutorial rewards and the Merlin bonus.
-    static void StartJourney(int journeyId, std::vector<int> heroes, With<JourneyRewards> onSuccess,
-                             Success onFail);
+    static void StartJourney(int journeyId, std::vector<int> heroes,
+                             With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail);
     static void SpeedupJourney(int slotId, int journeyId, Success onSuccess, Failure onFail);
-    static void ClaimJourneyReward(int journeyId, With<JourneyRewards> onSuccess, Failure onFail);
+    static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
+                                   Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                 With<std::optional<LootItem>> onSuccess);
+                                 With<OfflineBonusesData::Item> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
 
 private:
-    static inline std::vector<platform::Record> chestSlots_;
-    static inline StageLoot enemyStageLoot_;
-    static inline StageLoot goblinLoot_;
     static inline ReportFiller reportFiller_;
 };
