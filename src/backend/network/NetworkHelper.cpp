@@ -1,6 +1,7 @@
 #include "NetworkHelper.h"
 
 #include "AnswerDecoders.h"
+#include "EclipseData.h"
 #include "EventOptions.h"
 #include "GameLoop.h"
 #include "GameServices.h"
@@ -10,10 +11,15 @@
 #include "NetworkClient.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
+#include "Slots.h"
 #include "TutorialManager.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -45,10 +51,49 @@ int requireInt(const platform::Record& record, const char* key)
     return found->get<int>();
 }
 
+// The welcome-back bundle of a login: what happened while the game was closed.
+OfflineBonusesData readOfflineBonuses(const platform::Record& data)
+{
+    OfflineBonusesData bundle;
+    if (auto progress = data.find("progress"); progress != data.end() && progress->is_object())
+        bundle.progress = OfflineBonusesData::readProgress(*progress);
+    if (auto loot = data.find("loot"); loot != data.end() && !loot->is_null()) {
+        if (!loot->is_array()) throw std::runtime_error("\"loot\" is not a list");
+        for (const platform::Record& record : *loot) {
+            if (!record.is_object()) throw std::runtime_error("a loot record is not a record");
+            for (auto& [key, value] : record.items()) {
+                AnswerDecoders::Item item = AnswerDecoders::lootItem(key, value);
+                if (auto chest = std::dynamic_pointer_cast<OfflineBonusesData::Chest>(item))
+                    bundle.AddChest(std::move(chest));
+                else if (auto rune = std::dynamic_pointer_cast<OfflineBonusesData::Rune>(item))
+                    bundle.AddRune(std::move(rune));
+                else
+                    bundle.loot.push_back(std::move(item));
+            }
+        }
+    }
+    if (auto bonuses = data.find("ad_bonuses"); bonuses != data.end() && bonuses->is_object())
+        bundle.bonuses = OfflineBonusesData::readAdBonuses(*bonuses);
+    if (auto skills = data.find("skills"); skills != data.end() && skills->is_object()) {
+        for (auto& [hero, charges] : skills->items()) {
+            if (!charges.is_array()) continue;
+            std::vector<int> list;
+            for (const platform::Record& c : charges)
+                if (c.is_number_integer()) list.push_back(c.get<int>());
+            if (!list.empty()) bundle.skills.emplace_back(hero, std::move(list));
+        }
+    }
+    if (auto bosses = data.find("bosses"); bosses != data.end() && bosses->is_array())
+        for (const platform::Record& boss : *bosses)
+            if (boss.is_string()) bundle.bosses.push_back(boss.get<std::string>());
+    return bundle;
+}
+
 // Returns whether the answer let the game go on (an existing account).
 bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
 {
     const int stage = requireInt(answer.scriptData, "Stage");
+    Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
         SavingSystem::DeleteAll();
         // TODO(feature): the tutorial starts at its first step, and the register event goes out;
@@ -57,19 +102,15 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
         return false;
     }
     repairTutorialStage(stage);
-    // TODO(feature): the offline-progress bundle from "progress", "loot", "ad_bonuses", "skills"
-    // and "bosses" comes with the welcome-back report.
+    // Read whole before it replaces the bundle, so a broken answer leaves the last one.
+    OfflineBonusesData bundle = readOfflineBonuses(answer.scriptData);
+    Globals::offlineBonuses = std::move(bundle);
     return true;
 }
 
 double requireNumberText(const platform::Record& record, const char* key)
 {
-    auto found = record.find(key);
-    if (found == record.end() || !found->is_string())
-        throw std::runtime_error(fmt::format("the answer has no number text \"{}\"", key));
-    auto value = rules::parseNumberText(found->get<std::string>());
-    if (!value) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
-    return *value;
+    return AnswerDecoders::numberText(record, key);
 }
 
 // The wave arrives counted on from the stage's start; 0 is the last wave.
@@ -80,50 +121,99 @@ int waveOfStage(int wave)
     return w == 0 ? wavesPerStage : w;
 }
 
+double requireNumber(const platform::Record& record, const char* key)
+{
+    const platform::Record& value = AnswerDecoders::child(record, key);
+    if (!value.is_number()) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
+    const double n = value.get<double>();
+    if (!std::isfinite(n)) throw std::runtime_error(fmt::format("\"{}\" is not finite", key));
+    return n;
+}
+
+// The journeys need the owned slot count; their state is checked here and kept for the journeys.
+void checkJourneys(const platform::Record& details)
+{
+    const platform::Record& journeys = AnswerDecoders::child(details, "Journeys");
+    AnswerDecoders::integer(AnswerDecoders::child(details, "Slots"), "Journeys");
+    if (!AnswerDecoders::child(journeys, "FinishedJourneys").is_array())
+        throw std::runtime_error("\"FinishedJourneys\" is not a list");
+    if (!AnswerDecoders::child(journeys, "MaxFinishedJourneys").is_object())
+        throw std::runtime_error("\"MaxFinishedJourneys\" is not a record");
+    if (!AnswerDecoders::child(journeys, "Slots").is_array())
+        throw std::runtime_error("\"Slots\" is not a list");
+}
+
+// Reads the whole account first and applies it after, so an answer that fails half-way leaves the
+// shared state as it was instead of half of one account and half of the other.
 void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
 {
     const platform::Record& details = answer.scriptData;
-    Globals::chests.clear();
-    Globals::heroes.clear();
-    if (auto heroes = details.find("Heroes"); heroes != details.end() && heroes->is_array())
-        for (const auto& hero : *heroes)
-            Globals::heroes.push_back(hero);
-    if (auto slots = details.find("Slots"); slots != details.end() && slots->is_object())
-        Globals::setSlots(Slots{requireInt(*slots, "Chests"), requireInt(*slots, "Journeys"),
-                                requireInt(*slots, "Bosses"), requireInt(*slots, "Loot")});
-    Globals::setStage(requireInt(details, "Stage"));
-    Globals::wave = waveOfStage(requireInt(details, "Wave"));
-    Globals::setGold(requireNumberText(details, "Gold"));
-    Globals::setMana(requireNumberText(details, "Mana"));
-    Globals::maxMana = requireNumberText(details, "CollectedMana");
-    Globals::maxGold = requireNumberText(details, "CollectedGold");
-    Globals::setGem(requireInt(answer.balances, "Gems"));
-    Globals::setDust(answer.balances.at("Dust").get<double>());
-    if (auto eclipse = details.find("Eclipse"); eclipse != details.end() && eclipse->is_object()) {
-        EclipseData data;
-        if (auto total = eclipse->find("Total"); total != eclipse->end()) data.Total = total->get<int>();
-        if (auto next = eclipse->find("UntilNextEclipse"); next != eclipse->end())
-            data.UntilNextEclipse = next->get<int>();
-        Globals::setEclipseData(data);
-    }
-    if (auto chests = details.find("ChestSlots"); chests != details.end() && chests->is_array()) {
-        for (const auto& record : *chests) {
-            RewardChest chest;
-            chest.Id = requireInt(record, "Id");
-            if (auto rarity = record.find("Rarity"); rarity != record.end())
-                chest.Rarity = rarity->get<std::string>();
-            if (auto left = record.find("TimeLeft"); left != record.end()) chest.TimeLeft = left->get<int>();
-            if (auto started = record.find("StartUnlock"); started != record.end())
-                chest.StartUnlock = started->get<bool>();
-            Globals::chests.push_back(chest);
+    if (!details.is_object()) throw std::runtime_error("the account is not a record");
+
+    std::vector<nlohmann::ordered_json> heroes;
+    if (auto list = details.find("Heroes"); list != details.end() && list->is_array())
+        heroes.assign(list->begin(), list->end());
+    std::optional<Slots> slots;
+    if (auto found = details.find("Slots"); found != details.end() && found->is_object())
+        slots = Slots{requireInt(*found, "Chests"), requireInt(*found, "Journeys"),
+                      requireInt(*found, "Bosses"), requireInt(*found, "Loot")};
+    const int wave = waveOfStage(requireInt(details, "Wave"));
+    const int stage = requireInt(details, "Stage");
+    const double gold = requireNumberText(details, "Gold");
+    const double mana = requireNumberText(details, "Mana");
+    const double collectedMana = requireNumberText(details, "CollectedMana");
+    const double collectedGold = requireNumberText(details, "CollectedGold");
+    // Gems are whole: a fraction is cut towards zero.
+    const double gemBalance = requireNumber(answer.balances, "Gems");
+    const int gems =
+        static_cast<int>(std::clamp(std::trunc(gemBalance), double(INT32_MIN), double(INT32_MAX)));
+    const double dust = requireNumber(answer.balances, "Dust");
+    const int perkPoints = requireInt(details, "PerkPoints");
+    std::optional<std::vector<bool>> tutorialGems;
+    if (auto found = details.find("TutorialGems"); found != details.end() && found->is_array()) {
+        tutorialGems.emplace();
+        for (const platform::Record& flag : *found) {
+            if (!flag.is_boolean()) throw std::runtime_error("\"TutorialGems\" holds more than flags");
+            tutorialGems->push_back(flag.get<bool>());
         }
     }
-    // TODO(feature): backend client: perk points, Config.Init, the journeys and the rune data.
+    std::optional<EclipseData> eclipse;
+    if (auto found = details.find("Eclipse"); found != details.end() && found->is_object()) {
+        eclipse.emplace();
+        eclipse->UntilNextEclipse = std::max(0, requireInt(*found, "UntilNextEclipse"));
+        eclipse->Total = requireInt(*found, "Total");
+    }
+    std::vector<RewardChest> chests;
+    if (auto found = details.find("ChestSlots"); found != details.end() && found->is_array())
+        for (const platform::Record& record : *found)
+            chests.push_back(AnswerDecoders::chestSlot(record));
+    checkJourneys(details);
+    std::optional<platform::Record> runes;
+    if (auto found = details.find("Runes"); found != details.end() && found->is_object()) runes = *found;
     std::map<std::string, int> relics;
     if (auto found = details.find("Relics"); found != details.end() && found->is_object())
-        for (auto it = found->begin(); it != found->end(); ++it)
-            relics[it.key()] = it.value().get<int>();
+        for (auto& [key, count] : found->items())
+            relics[key] = requireInt(*found, key.c_str());
+
+    Globals::chests = std::move(chests);
+    Globals::heroes = std::move(heroes);
+    if (slots) Globals::setSlots(*slots);
+    Globals::setStage(stage);
+    Globals::wave = wave;
+    Globals::setGold(gold);
+    Globals::setMana(mana);
+    // After the balances, whose setters count what they add.
+    Globals::maxMana = collectedMana;
+    Globals::maxGold = collectedGold;
+    Globals::setGem(gems);
+    Globals::setDust(dust);
+    if (eclipse) Globals::setEclipseData(*eclipse);
     Globals::setRelics(std::move(relics));
+    NetworkHelper::accountExtras =
+        AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
+    // TODO(feature): the perk points go to Main, the tutorial's paid steps to the tutorial, the rune
+    // data to the rune inventory and the journeys to the journeys panel once each is built; the
+    // configuration set-up runs with the game scene.
 }
 
 } // namespace
@@ -175,7 +265,9 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
         try {
             parseAccountDetailsResponse(answer);
         } catch (const std::exception& e) {
-            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()));
+            const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
+            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
+            NotifyError(e.what(), where);
             if (onFailed) onFailed(e.what());
             return;
         }

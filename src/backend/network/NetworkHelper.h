@@ -15,6 +15,16 @@
 #include <string_view>
 #include <vector>
 
+// What the account download holds for parts of the game that keep it themselves.
+struct AccountExtras
+{
+    int perkPoints = 0;
+    // One flag for each paid step of the tutorial's reward popup.
+    std::optional<std::vector<bool>> tutorialGems;
+    std::optional<platform::Record> runes;
+    platform::Record journeys;
+};
+
 class NetworkHelper
 {
 public:
@@ -84,6 +94,8 @@ public:
     // service cannot know by itself.
     static void MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry = false,
                                    std::optional<double> manaBoost = std::nullopt);
+    static inline AccountExtras accountExtras;
+
     // Runes whose merge gave them their ids, for the rune inventory.
     // TODO(feature): the rune inventory takes these itself once it is built.
     static inline std::function<void(std::shared_ptr<OfflineBonusesData::Rune>)> onRuneMerged;
