@@ -371,13 +371,16 @@ std::optional<platform::Record> NetworkHelper::fillReport()
 {
     if (!connected()) return std::nullopt;
     if (reportFiller_) return reportFiller_();
-    // TODO(feature): gold, wave and the heroes on the field come with the shared game state and the
-    // battle; until then the report carries what the game knows.
+    // The service believes the client on gold, so it never hears of a debt.
+    if (Globals::gold() < 0) Globals::setGold(0);
     RequestAttributes attributes;
-    attributes.add("Gold", rules::numberText(0))
-        .add("Stage", std::max(1, Globals::stage()))
-        .add("WaveOnStage", 1);
+    attributes.add("Gold", rules::numberText(Globals::gold()))
+        .add("Stage", Globals::stage())
+        .add("WaveOnStage", Globals::wave);
+    // TODO(feature): the heroes on the field with their skill levels, cooldown and charges come
+    // with the battle; a hero absent from the report stays as the service has it.
     attributes.add("Heroes", platform::Record::array());
+    SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();
 }
 
