@@ -152,7 +152,8 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
     const EventSpec* spec = catalogue_->find(eventKey);
     if (!spec)
         return refuse(Refusal(ErrorCode::UnknownEvent, fmt::format("{} is no event of the game", eventKey)));
-    if (spec->previewOnly && !options_.preview)
+    if (spec->previewOnly && !options_.preview &&
+        !(spec->allowedOutsidePreview && spec->allowedOutsidePreview(attributes)))
         return refuse(
             Refusal(ErrorCode::PreviewOnly, fmt::format("{} is for preview builds only", eventKey)));
     if (!spec->handler)
