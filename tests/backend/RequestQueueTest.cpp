@@ -9,6 +9,7 @@
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "TestClock.h"
+#include "frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,7 @@ protected:
         return keys;
     }
 
+    TempPreferences prefs;
     FakeService service;
     std::vector<std::string> answered;
     std::vector<std::string> failed;
@@ -188,6 +190,21 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
     EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
     playFrames(1);
     EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+}
+
+TEST_F(RequestQueueTest, OnTheWayOutAFailedRetryAtTheHeadIsNotTriedAgain)
+{
+    service.answer = [](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "ChestGetSlots") a.error = {{"Code", "Refused"}};
+        return a;
+    };
+    NetworkHelper::ChestGetSlots([] {});
+    NetworkHelper::LastPing();
+    EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "Ping"}));
+    playFrames(2);
+    EXPECT_EQ(NetworkClient::instance().waiting(), 0u);
+    EXPECT_FALSE(NetworkClient::instance().blocked());
 }
 
 TEST_F(RequestQueueTest, AnEventNotSentEndsInItsFailureCallbackOnALaterFrame)

@@ -78,11 +78,11 @@ void NetworkClient::disconnect()
     ++session_;
     std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
     outstanding_.clear();
-    // Back to the head in the order they left, each under its own id.
+    // Back to the head in the order they left, each under its own id. Their answers were never
+    // heard, so nothing of them was applied: the service answers the same id with what it did.
     for (auto it = out.rbegin(); it != out.rend(); ++it) {
         if (owner_ && (*it)->timeout) owner_->stop(*(*it)->timeout);
-        if ((*it)->request.key != reportKey && !(*it)->lastChance)
-            queue_.push_front(std::move((*it)->request));
+        if ((*it)->request.key != reportKey) queue_.push_front(std::move((*it)->request));
     }
     std::erase_if(queue_, [](const QueuedRequest& r) { return r.key == reportKey; });
 }
