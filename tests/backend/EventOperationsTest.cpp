@@ -220,4 +220,70 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
 }
 
+// A whole account answer, as the service sends it for a player on stage 7.
+platform::ServiceAnswer accountAnswer()
+{
+    platform::ServiceAnswer a;
+    a.scriptData = {{"Heroes", Record::array({{{"Type", "Merlin"}}})},
+                    {"Slots", {{"Chests", 4}, {"Journeys", 1}, {"Bosses", 0}, {"Loot", 0}}},
+                    {"Wave", 10},
+                    {"Stage", 7},
+                    {"Gold", "1500.5"},
+                    {"Mana", "20"},
+                    {"CollectedMana", "90"},
+                    {"CollectedGold", "3000"},
+                    {"PerkPoints", 3},
+                    {"TutorialGems", {true, false}},
+                    {"Eclipse", {{"UntilNextEclipse", 60}, {"Total", 2}, {"Finished", true}}},
+                    {"ChestSlots", Record::array({{{"Id", 1}, {"Rarity", "rare"}, {"TimeLeft", 30}}})},
+                    {"Journeys",
+                     {{"FinishedJourneys", Record::array()},
+                      {"MaxFinishedJourneys", Record::object()},
+                      {"Slots", Record::array()}}},
+                    {"Relics", {{"Merlin_1", 4}}}};
+    a.balances = {{"Gems", 12.9}, {"Dust", 5.5}};
+    return a;
+}
+
+TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
+{
+    service.account = accountAnswer();
+    bool loaded = false;
+    NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
+    playFrames(2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Globals::stage(), 7);
+    EXPECT_EQ(Globals::wave, 5) << "wave 10 is the fifth of its stage";
+    EXPECT_DOUBLE_EQ(Globals::gold(), 1500.5);
+    EXPECT_DOUBLE_EQ(Globals::maxGold, 3000);
+    EXPECT_EQ(Globals::gem(), 12) << "a fraction of a gem is cut";
+    EXPECT_DOUBLE_EQ(Globals::dust(), 5.5);
+    ASSERT_EQ(Globals::chests.size(), 1u);
+    EXPECT_EQ(Globals::chests[0].TimeLeft, 30);
+    EXPECT_EQ(Globals::relics().at("Merlin_1"), 4);
+    EXPECT_EQ(NetworkHelper::accountExtras.perkPoints, 3);
+}
+
+TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
+{
+    service.account = accountAnswer();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    for (const char* missing : {"Slots", "PerkPoints", "Gold"}) {
+        service.account = accountAnswer();
+        service.account.scriptData.erase(missing);
+        service.account.scriptData["Stage"] = 99;
+        std::string error;
+        NetworkHelper::GetAccountDetails(nullptr, [&](const std::string& e) { error = e; });
+        playFrames(2);
+        EXPECT_FALSE(error.empty()) << missing;
+        EXPECT_EQ(Globals::stage(), 7) << "nothing of a broken answer is applied, without " << missing;
+    }
+    settle();
+    std::size_t reports = 0;
+    for (const auto& r : service.sent)
+        reports += r.eventKey == "NotifyError";
+    EXPECT_EQ(reports, 3u);
+}
+
 } // namespace

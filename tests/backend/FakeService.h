@@ -17,11 +17,13 @@ public:
         return platform::ServiceAnswer{};
     };
     bool silent = false;
+    platform::ServiceAnswer login;
+    platform::ServiceAnswer account;
 
     bool available() const override { return true; }
     std::string userId() const override { return "test"; }
-    void deviceLogin(Callback onAnswer) override { reply(onAnswer, {}); }
-    void accountDetails(Callback onAnswer) override { reply(onAnswer, {}); }
+    void deviceLogin(Callback onAnswer) override { reply(onAnswer, login); }
+    void accountDetails(Callback onAnswer) override { reply(onAnswer, account); }
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override
     {
         sent.push_back(request);
