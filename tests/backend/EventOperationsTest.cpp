@@ -220,6 +220,38 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
 }
 
+TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)
+{
+    service.login.scriptData = {{"Stage", 7},
+                                {"progress", {{"gold", "250"}, {"mana", "3"}, {"waves", 4}, {"stages", 1}}},
+                                {"loot", {{{"Gold", {{"Amount", "250"}}}, {"Chest", {{"Rarity", "rare"}}}}}},
+                                {"bosses", {"Mordred"}}};
+    int succeeded = 0;
+    std::string error;
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Globals::offlineBonuses.progress.gold, "250");
+    ASSERT_EQ(Globals::offlineBonuses.loot.size(), 1u);
+    EXPECT_EQ(Globals::offlineBonuses.chests.size(), 1u);
+    EXPECT_EQ(Globals::offlineBonuses.bosses, std::vector<std::string>{"Mordred"});
+
+    service.login.scriptData["loot"] = {{{"Pebbles", {{"Amount", "1"}}}}};
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_NE(error.find("Pebbles"), std::string::npos);
+    EXPECT_TRUE(NetworkHelper::connected()) << "the login itself went through";
+    EXPECT_EQ(Globals::offlineBonuses.bosses.size(), 1u) << "the last good bundle stays";
+
+    service.login.newPlayer = true;
+    SavingSystem::SaveInt("HeroName", 3);
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1) << "a new account's first login only makes it";
+    EXPECT_EQ(SavingSystem::LoadInt("HeroName", 0), 0) << "and wipes the preferences";
+}
+
 // A whole account answer, as the service sends it for a player on stage 7.
 platform::ServiceAnswer accountAnswer()
 {
