@@ -22,6 +22,26 @@ constexpr float progressWhenHeld = 0.9f;
 class FrameIncubationController : public QQmlIncubationController
 {};
 
+// A background build stopped half way, with its scene unloaded, ends with its routine: an
+// incubator that is merely destroyed leaves the engine building a scene that nobody owns.
+class IncubationGuard
+{
+public:
+    explicit IncubationGuard(QQmlIncubator& incubator) : incubator_(incubator) {}
+    ~IncubationGuard()
+    {
+        if (incubator_.isLoading())
+            incubator_.clear();
+        else if (incubator_.isReady() && !handedOver_)
+            delete incubator_.object();
+    }
+    void handOver() { handedOver_ = true; }
+
+private:
+    QQmlIncubator& incubator_;
+    bool handedOver_ = false;
+};
+
 std::string errorsOf(const QList<QQmlError>& errors)
 {
     std::string text;
@@ -105,6 +125,7 @@ Routine Scenes::incubate(std::shared_ptr<SceneLoad> load, int index)
         co_return;
     }
     QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    IncubationGuard guard(incubator);
     Loop::instance().holdCreations(true);
     c->create(incubator);
     Loop::instance().holdCreations(false);
@@ -131,6 +152,7 @@ Routine Scenes::incubate(std::shared_ptr<SceneLoad> load, int index)
         co_await NextFrame{};
     load->progress_ = 1.0f;
     load->done_ = true;
+    guard.handOver();
     activate(root, index);
 }
 

@@ -7,7 +7,6 @@
 #include "Log.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
-#include "PopupScript.h"
 #include "TestClock.h"
 #include "frame/TempPreferences.h"
 
@@ -27,8 +26,12 @@ protected:
         NetworkClient::instance().resetForTests();
         GameServices::install({nullptr, nullptr, &service});
         GameLoop::setGameStateProperty(GameLoop::GameState::fight);
-        PopupScript::HideNoConnection();
         NetworkClient::instance().setConnected();
+        NetworkClient::instance().setNoConnectionView({[this](bool closable) {
+                                                           popup = {true, closable};
+                                                       },
+                                                       [this] { popup = {}; },
+                                                       [this] { return popup.shown; }});
         // The pump looks at the queue every half second from here; checks fall between its ticks.
         playSeconds(0.05);
     }
@@ -55,6 +58,12 @@ protected:
         return keys;
     }
 
+    struct Popup
+    {
+        bool shown = false;
+        bool closable = false;
+    };
+    Popup popup;
     TempPreferences prefs;
     FakeService service;
     std::vector<std::string> answered;
@@ -110,9 +119,9 @@ TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
     service.silent = true;
     client.AddToQueue(request("Slow", true));
     playSeconds(0.5);
-    EXPECT_FALSE(PopupScript::noConnectionShowing());
+    EXPECT_FALSE(popup.shown);
     playSeconds(5.1);
-    EXPECT_TRUE(PopupScript::noConnectionShowing());
+    EXPECT_TRUE(popup.shown);
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(client.blocked());
 }
@@ -135,7 +144,7 @@ TEST_F(RequestQueueTest, ARefusalIsAFailureWithOrWithoutItsCodeAndLeavesAClosabl
     EXPECT_EQ(failed[0], "Coded:NotEnoughGems");
     EXPECT_TRUE(failed[1].starts_with("Uncoded:"));
     EXPECT_TRUE(answered.empty());
-    EXPECT_TRUE(PopupScript::noConnectionClosable());
+    EXPECT_TRUE(popup.closable);
 }
 
 TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsId)

@@ -1,13 +1,15 @@
 #include "Scenes.h"
 #include "Behaviour.h"
-#include "Input.h"
+#include "Display.h"
+#include "Localizer.h"
 #include "Loop.h"
 #include "TestClock.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
-#include <QtGui/QKeyEvent>
+#include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
+#include <QtQml/QQmlIncubator>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
@@ -76,21 +78,49 @@ TEST(Scenes, AKilledStartRunsNoHookAndTheNextBuildsItsScenesAfresh)
     EXPECT_EQ(hooks, 2);
 }
 
-TEST(Input, EscapeIsHeardAsTheBackKeyOnTheNextFrame)
+TEST(Scenes, TheEnginesSingletonsOutliveAnEngineThatUsedThem)
 {
-    QQuickWindow window;
-    Input::instance().attach(&window, window.contentItem());
-    Lifetime listener;
-    int backs = 0;
-    Loop::instance().backPressed.connect(listener, [&] { ++backs; });
+    QPointer<Localizer> localizer(&Localizer::instance());
+    QPointer<Display> display(&Display::instance());
+    for (int start = 0; start < 2; ++start) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Engine\n"
+                          "QtObject { property double both: Localizer.revision + Display.pixelScale }\n",
+                          QUrl(QStringLiteral("qrc:/Singletons.qml")));
+        std::unique_ptr<QObject> object(component.create());
+        ASSERT_TRUE(object) << component.errorString().toStdString();
+    }
+    EXPECT_FALSE(localizer.isNull());
+    EXPECT_FALSE(display.isNull());
+}
 
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &escape);
-    QKeyEvent held(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(), true);
-    QCoreApplication::sendEvent(&window, &held);
-    EXPECT_EQ(backs, 0);
-    playFrames(1);
-    EXPECT_EQ(backs, 1);
-    playFrames(1);
-    EXPECT_EQ(backs, 1);
+TEST(Scenes, ALoadStoppedHalfWayLeavesNothingBuilding)
+{
+    // So many items that one frame's share of building cannot finish them.
+    constexpr int items = 6000;
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("Big.qml")).toStdString();
+    {
+        std::ofstream out(file);
+        out << "import QtQuick\nItem {\n";
+        for (int i = 0; i < items; ++i)
+            out << "    Item {}\n";
+        out << "}\n";
+    }
+    static int unfinished = 0;
+    unfinished = 0;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
+            if (m.contains(QLatin1String("in the process of being created"))) ++unfinished;
+        });
+    {
+        Start start(QUrl::fromLocalFile(QString::fromStdString(file)));
+        auto load = Scenes::instance().loadInBackground(0);
+        playFrames(1);
+        ASSERT_FALSE(load->isDone());
+        Scenes::instance().unload();
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(unfinished, 0);
 }

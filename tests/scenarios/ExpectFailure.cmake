@@ -1,8 +1,8 @@
 # Plays a scenario that must fail: playtest has to end with a non-zero exit and the reason that
-# the script's first line names ("# fails with: REASON"). A crash is no such failure.
+# the script names in a line "# fails with: REASON". A crash is no such failure.
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 1 REGEX "^# fails with: ")
 string(REGEX REPLACE "^# fails with: " "" reason "${header}")
-execute_process(COMMAND ${PLAYTEST} ${SCRIPT} RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+execute_process(COMMAND ${PLAYTEST} ${OPTIONS} ${SCRIPT} RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
 if(result EQUAL 0)
   message(FATAL_ERROR "the scenario passed, but should have failed with: ${reason}")
 endif()

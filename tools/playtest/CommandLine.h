@@ -37,11 +37,17 @@ struct CommandLine
     std::string target;
     std::string save = "new";
     std::uint64_t seed = 1;
-    QSize windowSize{450, 800};
+    // Empty: the mode's own size.
+    QSize windowSize;
     // Empty: the game's own choice, and every language for the gallery.
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
+
+    // A phone's window for scripts; the gallery draws a design pixel to a pixel.
+    static constexpr QSize scriptWindow{450, 800};
+    static constexpr QSize galleryWindow{750, 1334};
+    QSize windowOr(QSize fallback) const { return windowSize.isEmpty() ? fallback : windowSize; }
 
     static CommandLine parse(const std::vector<std::string>& arguments);
     static const char* usage();

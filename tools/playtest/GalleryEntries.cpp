@@ -8,15 +8,27 @@
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
 
+#include <string>
+
 namespace {
 
-// The cast's rigs side by side, each drawn whole with its name under it.
-QByteArray castSheet()
+// Sixteen figures to a sheet, four by four, each drawn whole with its name under it.
+constexpr int figuresPerSheet = 16;
+
+QStringList castNames()
 {
     QStringList names;
     for (const QString& file :
          QDir(QStringLiteral(":/art/cast")).entryList({QStringLiteral("*.svg")}, QDir::Files))
-        names << QStringLiteral("\"%1\"").arg(file.chopped(4));
+        names << file.chopped(4);
+    return names;
+}
+
+QByteArray castSheet(const QStringList& names)
+{
+    QStringList quoted;
+    for (const QString& name : names)
+        quoted << QStringLiteral("\"%1\"").arg(name);
     return QStringLiteral(R"(
 import QtQuick
 import Engine
@@ -32,7 +44,7 @@ Rectangle {
             Column {
                 required property string modelData
                 spacing: 4
-                Picture { art: "cast/" + modelData + ".svg"; width: 170; height: 220 }
+                Picture { art: "cast/" + modelData + ".svg"; width: 170; height: 250 }
                 Label {
                     content: modelData
                     literal: true
@@ -46,8 +58,19 @@ Rectangle {
     }
 }
 )")
-        .arg(names.join(QStringLiteral(", ")))
+        .arg(quoted.join(QStringLiteral(", ")))
         .toUtf8();
+}
+
+// The contact sheets of the whole cast: cast-1.png, cast-2.png and so on.
+void addCastSheets(Gallery& gallery)
+{
+    const QStringList names = castNames();
+    for (qsizetype first = 0; first < names.size(); first += figuresPerSheet) {
+        const QStringList sheet = names.mid(first, figuresPerSheet);
+        const std::string name = "cast-" + std::to_string(first / figuresPerSheet + 1);
+        gallery.addArt(name, [sheet](GalleryStage& s) { s.build(castSheet(sheet)); });
+    }
 }
 
 } // namespace
@@ -56,5 +79,32 @@ void addGalleryEntries(Gallery& gallery)
 {
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
-    gallery.addArt("cast", [](GalleryStage& s) { s.build(castSheet()); });
+    gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
+    gallery.add("options", [](GalleryStage& s) { s.open("OptionsPanel"); });
+    gallery.add("languages", [](GalleryStage& s) {
+        s.open("OptionsPanel");
+        s.run("tap LanguageButton");
+    });
+    // The game scene with its bars, each panel of the navigation bar, the popups and a toast.
+    gallery.add("game", [](GalleryStage& s) { s.play(12.0); });
+    for (const char* tab : {"Heroes", "Buffs", "Shop", "Rewards"}) {
+        const std::string name = tab;
+        gallery.add("panel-" + name, [name](GalleryStage& s) {
+            s.play(12.0);
+            s.run("tap " + name + "Tab");
+            s.play(0.3);
+        });
+    }
+    gallery.add("exit-popup", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("back");
+        s.play(0.3);
+    });
+    gallery.add("toast", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap SocialTab");
+        s.play(0.5);
+    });
+    gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    addCastSheets(gallery);
 }

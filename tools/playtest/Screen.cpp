@@ -270,7 +270,10 @@ Screen::Aim Screen::findText(const std::string& text) const
             hidden = true;
             return;
         }
-        (*shown == wanted ? exact : partial) = {item, rect->center(), name};
+        Aim& best = *shown == wanted ? exact : partial;
+        best.item = item;
+        best.point = rect->center();
+        best.name = name;
     });
     if (exact.item) return exact;
     if (partial.item) return partial;
@@ -301,6 +304,14 @@ void Screen::checkReachable(const Aim& aim) const
         throw PlayFailure(fmt::format("{} does not take touches (disabled?)", aim.name));
     }
     throw PlayFailure(fmt::format("{} is covered by {}", aim.name, describe(taker)));
+}
+
+bool Screen::covered(QQuickItem* control) const
+{
+    const auto rect = shownRect(control);
+    if (!rect) return false;
+    QQuickItem* taker = touchTakerAt(rect->center());
+    return taker != control && !(taker && control->isAncestorOf(taker));
 }
 
 Screen::Aim Screen::aim(const std::string& target, bool quoted) const

@@ -56,6 +56,8 @@ public:
     std::optional<QRectF> shownRect(const QQuickItem* item) const;
     // A window rectangle in the design pixels of the host.
     QRectF designRect(const QRectF& windowRect) const;
+    // Whether a touch at the middle of a visible control would reach something else.
+    bool covered(QQuickItem* control) const;
     // The item that a touch at a window point would reach first, or none.
     QQuickItem* touchTakerAt(QPointF point) const;
 

@@ -1,6 +1,5 @@
 #include "ScriptRunner.h"
 
-#include "Bootstrap.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "ScreenHost.h"
@@ -353,11 +352,16 @@ void ScriptRunner::expectAgreed()
     const nlohmann::ordered_json client = StateProbe::snapshot();
     const nlohmann::ordered_json view = server->view();
     std::string differences;
+    int compared = 0;
     for (const auto& [key, value] : client.items()) {
-        if (value.is_null() || !view.contains(key) || view[key].is_null() || view[key] == value) continue;
+        if (value.is_null() || !view.is_object() || !view.contains(key) || view[key].is_null()) continue;
+        ++compared;
+        if (view[key] == value) continue;
         differences += fmt::format("{}{}: client {}, server {}", differences.empty() ? "" : "; ", key,
                                    value.dump(), view[key].dump());
     }
+    // Agreeing on nothing proves nothing.
+    if (compared == 0) throw NotAvailable("client and server report no state key in common yet");
     if (!differences.empty()) throw PlayFailure("client and server disagree: " + differences);
 }
 
@@ -388,6 +392,7 @@ void ScriptRunner::controls(const ScriptLine& line)
                                       {"rect", rectRecord(now.designRect(*now.shownRect(item)))}};
         const QVariant interactable = item->property("interactable");
         if (interactable.isValid()) record["interactable"] = interactable.toBool();
+        if (now.covered(item)) record["covered"] = true;
         out_ << record.dump() << "\n";
     }
     out_.flush();

@@ -1,8 +1,7 @@
 #pragma once
 // What a script reaches of the embedded game server besides the client's interface: the fault
 // switch at the service boundary, whether requests are still under way, and the server's own view
-// of the account in the keys of `state`. A build without the embedded server has none, and every
-// command that needs one says so.
+// of the account in the keys of `state`.
 
 #include "EmbeddedService.h"
 
@@ -26,5 +25,5 @@ public:
     virtual nlohmann::ordered_json view() const = 0;
 };
 
-// The server that this Bootstrap joined to the game, or none in a build without it.
+// The server that this Bootstrap joined to the game.
 std::unique_ptr<ServerControl> connectServer(Bootstrap& game);

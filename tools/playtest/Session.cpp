@@ -135,9 +135,10 @@ void Session::checkLog()
 
 void Session::frame()
 {
-    time_.stepFrame();
-    // Queued work first (deferred deletes, queued signals), as an event loop would between frames.
+    // Queued work first, as an event loop does between frames: deferred deletes, queued signals,
+    // and the animations that the last frame started, so that this step already moves them.
     QCoreApplication::processEvents();
+    time_.stepFrame();
     if (!game().background()) game().frame();
     checkLog();
 }

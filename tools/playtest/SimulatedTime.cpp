@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-SimulatedTime::SimulatedTime() : wallExact_(static_cast<double>(clocks_.wallMilliseconds()))
+SimulatedTime::SimulatedTime()
 {
     engine::Clocks::install(&clocks_);
     animations_.install();
@@ -17,26 +17,17 @@ SimulatedTime::~SimulatedTime()
 void SimulatedTime::stepFrame()
 {
     clocks_.advance(frameSeconds);
-    moveWall(frameSeconds);
     animations_.step(frameSeconds);
 }
 
 void SimulatedTime::pass(double seconds)
 {
-    if (seconds <= 0) return;
-    clocks_.advance(seconds);
-    moveWall(seconds);
+    if (seconds > 0) clocks_.advance(seconds);
 }
 
 void SimulatedTime::shiftWall(double seconds)
 {
-    moveWall(seconds);
-}
-
-void SimulatedTime::moveWall(double seconds)
-{
-    wallExact_ += seconds * 1000.0;
-    clocks_.setWall(std::llround(wallExact_));
+    clocks_.setWall(clocks_.wallMilliseconds() + std::llround(seconds * 1000.0));
 }
 
 void SimulatedTime::AnimationDriver::step(double seconds)

@@ -47,10 +47,6 @@ private:
         qint64 startedAt_ = 0;
     };
 
-    void moveWall(double seconds);
-
     engine::ManualClocks clocks_;
-    // The wall clock in exact milliseconds: 1/60 s is no whole number of them.
-    double wallExact_ = 0;
     AnimationDriver animations_;
 };

@@ -41,7 +41,9 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
         }
         script = &file;
     }
-    Session session(time, log, {options.dataFolder, options.windowSize, options.seed, options.language});
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
     try {
         Saves::prepare(options.save, session);
         session.launch();

@@ -166,7 +166,7 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
     out->timeout.reset();
     out->timedOut = true;
     // The request stays out: a late answer is still handled, and a blocking one still holds.
-    if (connected_ && out->request.blocking) PopupScript::ShowNoConnection();
+    if (connected_ && out->request.blocking) showNoConnection(false);
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
@@ -194,10 +194,31 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
-        if (!error.empty() && request.blocking) PopupScript::ShowNoConnection(true);
-    } else if (out->timedOut && error.empty() && PopupScript::noConnectionShowing()) {
-        PopupScript::HideNoConnection();
+        if (!error.empty() && request.blocking) showNoConnection(true);
+    } else if (out->timedOut && error.empty() && noConnectionShown()) {
+        hideNoConnection();
     }
+}
+
+void NetworkClient::showNoConnection(bool closable)
+{
+    if (popup_.show) return popup_.show(closable);
+    // TODO(feature): the popup's own close control for a refusal, when the connection is fine and
+    // nothing else would hide it; until then the connection check hides it.
+    if (PopupScript* host = PopupScript::instance()) host->ShowNoConnection();
+}
+
+void NetworkClient::hideNoConnection()
+{
+    if (popup_.hide) return popup_.hide();
+    if (PopupScript* host = PopupScript::instance()) host->HideNoConnection();
+}
+
+bool NetworkClient::noConnectionShown() const
+{
+    if (popup_.shown) return popup_.shown();
+    PopupScript* host = PopupScript::instance();
+    return host && host->noConnectionShown();
 }
 
 void NetworkClient::resetForTests()
@@ -208,5 +229,6 @@ void NetworkClient::resetForTests()
     connected_ = false;
     blocked_ = false;
     lastChance_ = false;
+    popup_ = {};
     ++session_;
 }

@@ -35,6 +35,16 @@ class NetworkClient
 public:
     static constexpr double pumpSeconds = 0.5;
 
+    // The no-connection popup as the queue sees it; the game scene's popup host unless replaced.
+    struct NoConnectionView
+    {
+        // `closable`: after a refusal the connection is fine, so only the player can close it.
+        std::function<void(bool closable)> show;
+        std::function<void()> hide;
+        std::function<bool()> shown;
+    };
+    void setNoConnectionView(NoConnectionView view) { popup_ = std::move(view); }
+
     static NetworkClient& instance();
 
     void AddToQueue(QueuedRequest request);
@@ -78,6 +88,11 @@ private:
     void onTimeout(const std::shared_ptr<Outstanding>& out);
     std::uint64_t mintId();
 
+    void showNoConnection(bool closable);
+    void hideNoConnection();
+    bool noConnectionShown() const;
+
+    NoConnectionView popup_;
     std::unique_ptr<engine::RoutineOwner> owner_;
     std::deque<QueuedRequest> queue_;
     std::vector<std::shared_ptr<Outstanding>> outstanding_;

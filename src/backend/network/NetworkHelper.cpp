@@ -384,7 +384,7 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     return attributes.take();
 }
 
-void NetworkHelper::Ping(AnswerCallback onSuccess, Failure onFailed)
+void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
 {
     if (!connected()) {
         failLater(std::move(onFailed), std::string(notConnected));
@@ -396,7 +396,9 @@ void NetworkHelper::Ping(AnswerCallback onSuccess, Failure onFailed)
     // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
     request.fillWhenSent = &NetworkHelper::fillReport;
     request.timeoutSeconds = options.timeoutSeconds;
-    request.onSuccess = std::move(onSuccess);
+    request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        if (onSuccess) onSuccess();
+    };
     request.onFailed = [onFailed = std::move(onFailed)](const std::string& error) {
         engine::Log::error(fmt::format("Ping: {}", error));
         if (onFailed) onFailed(error);
@@ -404,13 +406,15 @@ void NetworkHelper::Ping(AnswerCallback onSuccess, Failure onFailed)
     NetworkClient::instance().AddToQueue(std::move(request));
 }
 
-void NetworkHelper::LastPing(AnswerCallback onSuccess)
+void NetworkHelper::LastPing(Success onSuccess)
 {
     if (!connected()) return;
     QueuedRequest last;
     last.key = "Ping";
     last.fillWhenSent = &NetworkHelper::fillReport;
-    last.onSuccess = std::move(onSuccess);
+    last.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        if (onSuccess) onSuccess();
+    };
     NetworkClient::instance().deliverAllNow(std::move(last));
 }
 
@@ -418,7 +422,12 @@ void NetworkHelper::NotifyError(const std::string& message, const std::string& s
 {
     QueuedRequest request;
     request.key = "NotifyError";
-    request.attributes = RequestAttributes().add("Message", message).add("StackTrace", stackTrace).take();
+    // The service caps a report's length; a long trace is cut rather than refused.
+    constexpr std::size_t reportLimit = 2000;
+    request.attributes = RequestAttributes()
+                             .add("Message", message.substr(0, reportLimit))
+                             .add("StackTrace", stackTrace.substr(0, reportLimit))
+                             .take();
     NetworkClient::instance().AddToQueue(std::move(request));
 }
 

@@ -70,10 +70,10 @@ public:
     static void queueEvent(EventCall call);
 
     // State report: gold, stage, wave and the heroes, filled when it leaves the queue.
-    static void Ping(AnswerCallback onSuccess = nullptr, Failure onFailed = nullptr);
+    static void Ping(Success onSuccess = nullptr, Failure onFailed = nullptr);
     // The game leaves the foreground or quits: what waits is delivered at once, in order, and then
     // the state report.
-    static void LastPing(AnswerCallback onSuccess = nullptr);
+    static void LastPing(Success onSuccess = nullptr);
     // Queued even before the first login, and sent once there is one.
     static void NotifyError(const std::string& message, const std::string& stackTrace);
     // What the state report carries; set by the game scene, which knows the heroes on the field.

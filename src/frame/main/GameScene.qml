@@ -1,7 +1,74 @@
 import QtQuick
 import Engine
+import Brindlemark
 
+// The game scene: the battlefield, the top resource panel, the navigation bar and the popups.
 Node {
     id: scene
     objectName: "GameScene"
+
+    // The root behaviour sits on a node of its own, which it takes down when the game quits.
+    Node {
+        objectName: "MainCamera"
+        Main {
+            popupScript: popups
+            resourcePanel: resources.behaviour
+        }
+    }
+
+    // TODO(feature): battle: the battlefield fills the scene behind the bars.
+    Rectangle {
+        anchors.fill: parent
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: Theme.haze }
+            GradientStop { position: 0.55; color: Theme.meadow }
+            GradientStop { position: 1.0; color: "#5E8A48" }
+        }
+    }
+
+    ResourcePanel {
+        id: resources
+        anchors.left: parent.left
+        anchors.right: parent.right
+    }
+
+    NavigationBar {
+        popupScript: popups
+        contentTop: resources.height
+    }
+
+    Node {
+        id: popupLayer
+        objectName: "Popups"
+        anchors.fill: parent
+
+        PopupScript {
+            id: popups
+            background: popupBackground
+            exitPopup: exit.behaviour
+            noConnectionPopup: noConnection
+            backgroundButton: popupDim
+            toast: toast
+        }
+
+        Node {
+            id: popupBackground
+            objectName: "PopupBackground"
+            anchors.fill: parent
+            active: false
+            Pressable {
+                id: popupDim
+                objectName: "PopupDim"
+                anchors.fill: parent
+                Rectangle { anchors.fill: parent; color: Theme.dim }
+            }
+            ExitPopup { id: exit }
+        }
+        Toast {
+            id: toast
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height * 0.3
+        }
+        NoConnectionPopup { id: noConnection }
+    }
 }

@@ -1,3 +1,409 @@
 #include "Main.h"
 
+#include "AppServices.h"
+#include "ChestsManager.h"
+#include "Clocks.h"
+#include "ConfigParser.h"
+#include "GameLoop.h"
+#include "GameScenes.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "InGameTutorial.h"
+#include "LocalNotificationsService.h"
+#include "Log.h"
+#include "Loop.h"
+#include "NetworkHelper.h"
+#include "Options.h"
+#include "PopupScript.h"
+#include "ResourcePanelScript.h"
+#include "SavingSystem.h"
+#include "Scenes.h"
+#include "ServiceClient.h"
+#include "Stage.h"
+#include "StateProbe.h"
+#include "Timer.h"
+#include "TutorialManager.h"
+#include "WireNumbers.h"
+
+#include <QtCore/QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
 engine::Event<> Main::onApplicationQuit;
+
+namespace {
+
+// The figures a play script reads; they live as long as the process, as the shared state does.
+void registerStateKeys()
+{
+    StateProbe::add("gold", [] { return StateProbe::Value(Globals::gold()); });
+    StateProbe::add("mana", [] { return StateProbe::Value(Globals::mana()); });
+    StateProbe::add("dust", [] { return StateProbe::Value(Globals::dust()); });
+    StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
+    StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
+    StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
+    StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
+    StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
+}
+
+// Away longer than this, the game starts again from the loading scene.
+constexpr double restartAfterSeconds = 40.0;
+// The reconnect loop tries once a second, this many times, before it restarts the game.
+constexpr int reconnectAttempts = 20;
+constexpr double reconnectSeconds = 1.0;
+// The state report goes out this long after the start, then at the steady rhythm.
+constexpr double firstPingSeconds = 3.0;
+constexpr double pingSeconds = 20.0;
+// At this step the tutorial itself lets the battle begin.
+constexpr int tutorialHoldsBattleStage = 109;
+// From here on a pause sends the last state report.
+constexpr int lastOpeningTutorialStage = 11;
+constexpr int missionsTutorialStage = 40;
+constexpr int openingBattleStage = 999;
+constexpr int enemiesPerOfflineStage = 25;
+constexpr double leastFreeRerolls = 5;
+
+constexpr const char* quitTimeKey = "QuitTime";
+constexpr const char* applicationQuitTimeKey = "ApplicationQuitTime";
+constexpr const char* startSceneLoadingKey = "StartSceneLoading";
+constexpr const char* freeRerollsKey = "FreeRerolls";
+
+double realtime()
+{
+    return engine::Loop::instance().realtimeSinceStartup();
+}
+
+double wallSeconds()
+{
+    return static_cast<double>(engine::Clocks::current().wallMilliseconds()) / 1000.0;
+}
+
+// Seconds since the moment saved under `key`, which is then set to now; `nothing` when none was
+// saved or it cannot be read. A clock set back gives 0, never a negative time.
+int secondsSinceSaved(const char* key, int nothing)
+{
+    const auto then = rules::parseNumberText(SavingSystem::LoadString(key, ""));
+    const double now = wallSeconds();
+    SavingSystem::SaveString(key, rules::numberText(now));
+    if (!then || !std::isfinite(*then)) return nothing;
+    const double elapsed = std::max(0.0, now - *then);
+    return elapsed >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(elapsed);
+}
+
+bool reachable()
+{
+    return GameServices::app().reachability() != platform::Reachability::None;
+}
+
+void clampedWrite(double value, void (*set)(double))
+{
+    set(std::max(0.0, value));
+}
+
+} // namespace
+
+// --- balances and crystals -----------------------------------------------------------------
+
+double Main::gold()
+{
+    return Globals::gold();
+}
+void Main::setGold(double value)
+{
+    clampedWrite(value, Globals::setGold);
+}
+double Main::mana()
+{
+    return Globals::mana();
+}
+void Main::setMana(double value)
+{
+    clampedWrite(value, Globals::setMana);
+}
+int Main::gem()
+{
+    return Globals::gem();
+}
+void Main::setGem(int value)
+{
+    Globals::setGem(std::max(0, value));
+}
+
+void Main::setCrystals(CrystalBalances crystals)
+{
+    crystals_ = std::move(crystals);
+    std::string text;
+    for (const auto& [id, balances] : crystals_)
+        text += id + "_rarity" + rules::numberText(balances[0]) + ",";
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.total_crystals_received = text;
+    session.current_crystals_received = text;
+    Globals::userProperties().baseUserProperties.balance_crystals = static_cast<int>(crystals_.size());
+}
+
+double Main::GetCrystalAmount(std::string_view crystalId, int rarity)
+{
+    auto it = crystals_.find(crystalId);
+    if (it == crystals_.end() || rarity < 0 || rarity >= rarityCount)
+        throw std::out_of_range("no crystal " + std::string(crystalId));
+    return it->second[static_cast<std::size_t>(rarity)];
+}
+
+void Main::AddCrystalAmount(std::string_view crystalId, int rarity, double amount)
+{
+    auto& stats = Globals::userProperties().otherStatsProperties;
+    stats.totalCrystalsCollected += amount;
+    stats.currentCrystalsCollected += amount;
+    auto it = crystals_.find(crystalId);
+    if (it == crystals_.end() || rarity < 0 || rarity >= rarityCount)
+        throw std::out_of_range("no crystal " + std::string(crystalId));
+    double& balance = it->second[static_cast<std::size_t>(rarity)];
+    balance = std::max(0.0, balance + amount);
+    Globals::Events::OnCrystalsChange.emit(amount);
+}
+
+void Main::setPerkPoints(double points)
+{
+    if (points > perkPoints_) {
+        auto& session = Globals::userProperties().sessionUserProperties;
+        session.total_perk_points_received += points - perkPoints_;
+        session.current_perk_points_received += points - perkPoints_;
+    }
+    perkPoints_ = points;
+    Globals::userProperties().baseUserProperties.balance_perk_points = points;
+}
+
+double Main::freeRerolls()
+{
+    return SavingSystem::LoadDouble(freeRerollsKey, leastFreeRerolls);
+}
+void Main::setFreeRerolls(double rerolls)
+{
+    SavingSystem::SaveDouble(freeRerollsKey, rerolls);
+}
+
+// --- start-up ------------------------------------------------------------------------------
+
+int Main::startOrder() const
+{
+    // The tutorial's repair, the battle loop, the chests and the badges start first.
+    constexpr int afterTheManagers = 100;
+    return afterTheManagers;
+}
+
+void Main::onCreate()
+{
+    BaseSingleton::onCreate();
+    registerStateKeys();
+    engine::Log::setHook([](const engine::LogEntry& entry) {
+        if (entry.type == engine::LogType::Exception)
+            NetworkHelper::NotifyError(entry.message, entry.stackTrace);
+    });
+    GameServices::app().setScreenNeverSleeps(true);
+    Options::applyFrameRate();
+    setFreeRerolls(std::max(freeRerolls(), leastFreeRerolls));
+
+    setCrystals({});
+    CrystalBalances crystals;
+    for (std::string_view id : CrystalsIds) {
+        std::array<double, rarityCount> balances{};
+        balances.fill(InitialCrystalValue);
+        crystals.emplace(std::string(id), balances);
+    }
+    crystals_ = std::move(crystals);
+
+    // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
+    // with their features; the slot table is the frame's own.
+    ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
+    // TODO(feature): heroes: the roster slot prices from the hero properties.
+
+    engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
+    engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
+        // Closing the window leaves the game as going to the background would, then quits.
+        if (Instance) Instance->goToBackground();
+        QuitSteps();
+    });
+    engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
+}
+
+void Main::onStart()
+{
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.loading_time = static_cast<float>(realtime() - SavingSystem::LoadFloat(startSceneLoadingKey, 0));
+
+    const int tutorialStage = TutorialManager::tutorialStage();
+    if (tutorialStage == 0) Globals::setStage(openingBattleStage);
+    // TODO(feature): consent popup: shown once to a returning player who has not answered it.
+
+    resourcePanel->initResources();
+    resourcePanel->updateWaveIcons();
+
+    // TODO(feature): heroes: the party from the account's hero records, or the opening party.
+    // TODO(feature): battle stages: the stage table is always there once read.
+    if (!Stage::rows.empty()) Globals::UpdateEncounteredEnemies(1);
+
+    auto& base = Globals::userProperties().baseUserProperties;
+    if (GameServices::hasService()) base.player_id = GameServices::service().userId();
+    // TODO(feature): analytics: AnalyticsManager.Init.
+    Options::applyFrameRate();
+
+    if (Globals::newPlayer) {
+        ReadyToStart();
+        base.device_type = GameServices::app().deviceName() + " " + GameServices::app().deviceModel();
+        base.client_version = GameServices::app().applicationVersion();
+        base.platform_name = "Android";
+    } else {
+        // TODO(feature): welcome-back report: shown after a finished eclipse, and it lets the
+        // game go on itself.
+        ReadyToStart();
+        session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
+        // TODO(feature): analytics: the session event.
+    }
+
+    if (Timer::Instance) Timer::Instance->onTick.connect(lifetime(), [this](int s) { OnTick(s); });
+    // TODO(feature): shop, eclipse and store: their events reach Main here.
+    start(PingTimer(), "PingTimer");
+
+    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
+    if (!Stage::rows.empty()) Globals::UpdateEnemyDropLoot();
+    if (tutorialStage >= missionsTutorialStage) {
+        // TODO(feature): missions: the mission panel starts here.
+    }
+    // Elapsed seconds since the last start or pause; -1 when nothing was saved.
+    session.time_since_last_session = secondsSinceSaved(applicationQuitTimeKey, -1);
+    Globals::Events::OnManaChange.emit(-1);
+    ChestsManager::Init();
+    LocalNotificationsService::Init();
+    session.total_skill_upgrades_in_session = 0;
+    session.enemies_killed_offline = 0;
+}
+
+void Main::onDestroy()
+{
+    BaseSingleton::onDestroy();
+    engine::Log::setHook({});
+}
+
+void Main::ReadyToStart()
+{
+    onReadyToStart.emit();
+    if (TutorialManager::tutorialStage() != tutorialHoldsBattleStage)
+        GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+    running = true;
+}
+
+// --- pause, quit and restart ---------------------------------------------------------------
+
+void Main::OnPause(bool paused)
+{
+    if (paused)
+        goToBackground();
+    else
+        comeBack();
+}
+
+void Main::goToBackground()
+{
+    running = false;
+    onPause.emit();
+    SavingSystem::SaveFloat(quitTimeKey, static_cast<float>(realtime()));
+    if (TutorialManager::tutorialStage() > lastOpeningTutorialStage) NetworkHelper::LastPing();
+    Globals::userProperties().sessionUserProperties.session_length =
+        secondsSinceSaved(applicationQuitTimeKey, 0);
+}
+
+void Main::comeBack()
+{
+    running = true;
+    // The clock counts device sleep, so time asleep counts as time away.
+    if (realtime() - SavingSystem::LoadFloat(quitTimeKey, 0) > restartAfterSeconds) {
+        Restart();
+        return;
+    }
+    if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
+}
+
+void Main::QuitSteps()
+{
+    ConfigParser::Restart();
+    NetworkHelper::Disconnect();
+    // TODO(feature): heroes and enemies: the field is cleared and the roster reset.
+    Globals::heroesByType.clear();
+    // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
+    Globals::Modifiers::resetAll();
+    running = false;
+    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
+    onApplicationQuit.emit();
+}
+
+void Main::Restart()
+{
+    // Out of the caller's routine or handler: the quit steps destroy the scene root itself.
+    engine::Loop::instance().post([] {
+        QuitSteps();
+        engine::Scenes::instance().load(GameScenes::loading);
+    });
+}
+
+void Main::QuitApplication()
+{
+    QCoreApplication::quit();
+}
+
+void Main::OnBack()
+{
+    if (popupScript) popupScript->ShowExitPopup();
+}
+
+// --- connection ----------------------------------------------------------------------------
+
+bool Main::connectionFine()
+{
+    return NetworkHelper::connected() && NetworkHelper::available() && reachable();
+}
+
+void Main::OnTick(int)
+{
+    if (running && !connectionFine()) TryToFixConnection();
+}
+
+void Main::TryToFixConnection(std::function<void()> onReconnect)
+{
+    if (reconnect) return;
+    reconnect = true;
+    popupScript->ShowNoConnection();
+    start(Reconnect(std::move(onReconnect)), "Reconnect");
+}
+
+engine::Routine Main::Reconnect(std::function<void()> onReconnect)
+{
+    for (int attempts = 0;;) {
+        NetworkHelper::Reconnect();
+        co_await engine::RealSeconds{reconnectSeconds};
+        if (connectionFine()) {
+            popupScript->HideNoConnection();
+            reconnect = false;
+            if (onReconnect) onReconnect();
+            co_return;
+        }
+        if (++attempts >= reconnectAttempts) {
+            reconnect = false;
+            Restart();
+            co_return;
+        }
+    }
+}
+
+engine::Routine Main::PingTimer()
+{
+    co_await engine::Seconds{firstPingSeconds};
+    for (;;) {
+        if (!InGameTutorial::initialTutorial) NetworkHelper::Ping();
+        co_await engine::Seconds{pingSeconds};
+    }
+}
+
+#include "moc_Main.cpp"

@@ -1,17 +1,112 @@
 #pragma once
-// The game scene's root: it brings the game up in its fixed order, pauses, quits and restarts it.
-// For now it carries only the quit event that every singleton ends itself on.
+// The game scene's root. It brings the game up in its fixed order once the loading scene lets it
+// in, and it pauses, quits and restarts it: after more than 40 seconds away the game starts again
+// from the loading scene, and a lost connection is retried once a second for 20 seconds before
+// the same restart. It holds the party's crystals, perk points and free rerolls, and clamps the
+// balances that the player spends.
 
+#include "BaseSingleton.h"
 #include "Event.h"
+#include "Routine.h"
 
-class Main
+#include <QtCore/QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class PopupScript;
+class ResourcePanelScript;
+Q_MOC_INCLUDE("PopupScript.h")
+Q_MOC_INCLUDE("ResourcePanelScript.h")
+
+enum class Rarity;
+
+class Main : public SINGLETON_BASE(Main)
 {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
+    Q_PROPERTY(ResourcePanelScript* resourcePanel MEMBER resourcePanel REQUIRED)
+
 public:
+    explicit Main(QObject* parent = nullptr) : BaseSingleton(parent) {}
+
     // Heard when the game quits or restarts: every singleton destroys itself here, so the scenes
     // that load next make fresh ones.
     static engine::Event<> onApplicationQuit;
+    // Heard when the game goes to the background.
+    static inline engine::Event<> onPause;
+    // Heard when the game starts fighting.
+    static inline engine::Event<> onReadyToStart;
+    // The game is running: set by ReadyToStart and by coming back, cleared by pausing and quitting.
+    static inline bool running = false;
 
-    // TODO(feature): game-scene root: the start-up order, pause and resume, the quit steps, the
-    // restart and reconnect loop, the heroes on the field, crystals, perk points and the rest of
-    // its statics, as a BaseSingleton<Main> on the game scene.
+    static constexpr std::array<std::string_view, 12> CrystalsIds{
+        "crystal1a", "crystal1b", "crystal2a", "crystal2b", "crystal3a", "crystal3b",
+        "crystal4a", "crystal4b", "crystal4c", "crystal4d", "crystal4e", "crystal4m"};
+    // Every crystal starts each scene at this balance; crystals are kept on the client alone.
+    static constexpr double InitialCrystalValue = 300.0;
+    static constexpr int rarityCount = 6;
+    using CrystalBalances = std::map<std::string, std::array<double, rarityCount>, std::less<>>;
+    static const CrystalBalances& crystals() { return crystals_; }
+    static void setCrystals(CrystalBalances crystals);
+    static double GetCrystalAmount(std::string_view crystalId, int rarity);
+    // Adds (or with a negative amount takes) crystals; a balance never goes below 0.
+    static void AddCrystalAmount(std::string_view crystalId, int rarity, double amount);
+
+    static double perkPoints() { return perkPoints_; }
+    static void setPerkPoints(double points);
+    // Free rune rerolls, kept as a preference so that won or bought ones survive a restart.
+    static double freeRerolls();
+    static void setFreeRerolls(double rerolls);
+
+    // The balances the player spends; a write below 0 stores 0.
+    static double gold();
+    static void setGold(double value);
+    static double mana();
+    static void setMana(double value);
+    static int gem();
+    static void setGem(int value);
+
+    // Marks the game running and lets the battle fight.
+    static void ReadyToStart();
+    // Shows the no-connection popup and retries until the connection is back or it is time to
+    // restart. A retry already under way is not doubled.
+    void TryToFixConnection(std::function<void()> onReconnect = {});
+    // The quit steps, then the loading scene, on the next frame.
+    static void Restart();
+    // Leaves the game for good.
+    static void QuitApplication();
+    // The quit steps alone; the window's closing and every restart run them.
+    static void QuitSteps();
+
+    // A reconnect loop is running.
+    bool reconnect = false;
+
+protected:
+    int startOrder() const override;
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
+
+private:
+    void OnPause(bool paused);
+    void goToBackground();
+    void comeBack();
+    void OnTick(int seconds);
+    void OnBack();
+    static bool connectionFine();
+    engine::Routine Reconnect(std::function<void()> onReconnect);
+    engine::Routine PingTimer();
+
+    PopupScript* popupScript = nullptr;
+    ResourcePanelScript* resourcePanel = nullptr;
+
+    static inline CrystalBalances crystals_;
+    static inline double perkPoints_ = 0;
 };

@@ -1,24 +1,57 @@
 #pragma once
-// The popup host: every popup opens under one background. The service client uses only the
-// no-connection popup, which shows above every other popup.
+// The popup host: every popup of the game is a child of one dimmed background, with no stack. A tap
+// on the background closes them all. The no-connection popup is always drawn above the rest.
 
-// TODO(feature): the popup host with its background, the info popup and the no-connection popup
-// itself; until then only whether it shows, and whether it offers its close control, are kept.
-class PopupScript
+#include "Behaviour.h"
+#include "Pressable.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+class ExitGamePopup;
+Q_MOC_INCLUDE("ExitGamePopup.h")
+
+class PopupScript : public engine::Behaviour
 {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* background MEMBER background REQUIRED)
+    Q_PROPERTY(ExitGamePopup* exitPopup MEMBER exitPopup REQUIRED)
+    Q_PROPERTY(QQuickItem* noConnectionPopup MEMBER noConnectionPopup REQUIRED)
+    Q_PROPERTY(engine::Pressable* backgroundButton MEMBER backgroundButton REQUIRED)
+    Q_PROPERTY(QQuickItem* toast MEMBER toast REQUIRED)
+
 public:
-    // `closable` gives the popup a close control: after a refused request the connection is fine,
-    // so nothing else would ever hide it.
-    static void ShowNoConnection(bool closable = false)
-    {
-        showing_ = true;
-        closable_ = closable;
-    }
-    static void HideNoConnection() { showing_ = closable_ = false; }
-    static bool noConnectionShowing() { return showing_; }
-    static bool noConnectionClosable() { return closable_; }
+    explicit PopupScript(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    // The host of the game scene, or none outside it.
+    static PopupScript* instance() { return instance_; }
+
+    // The short toast that every locked-feature and not-enough message uses: it fades in, rises a
+    // little, holds and fades out by itself. A newer toast takes the place of the one showing.
+    void ShowInfoPopup(const QString& title, const QString& description);
+    void ShowExitPopup();
+    void ShowNoConnection();
+    void HideNoConnection();
+    bool noConnectionShown() const;
+    // Closes every popup under the background, and the background with them.
+    void CloseAll();
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
 
 private:
-    static inline bool showing_ = false;
-    static inline bool closable_ = false;
+    void showUnderBackground(QQuickItem* popup);
+    engine::Routine ShowToast();
+    void hideToast();
+
+    QQuickItem* background = nullptr;
+    ExitGamePopup* exitPopup = nullptr;
+    QQuickItem* noConnectionPopup = nullptr;
+    engine::Pressable* backgroundButton = nullptr;
+    QQuickItem* toast = nullptr;
+    double toastRestY_ = 0;
+
+    static inline QPointer<PopupScript> instance_;
 };

@@ -9,7 +9,6 @@
 
 #include "Behaviour.h"
 #include "Loop.h"
-#include "Main.h"
 
 #include <QtCore/QPointer>
 
@@ -21,6 +20,8 @@
 #else
 #define SINGLETON_BASE(T) BaseSingleton<T>
 #endif
+
+class Main;
 
 template <class T>
 class BaseSingleton : public engine::Behaviour
@@ -44,12 +45,24 @@ protected:
     void onCreate() override
     {
         Instance = static_cast<T*>(this);
-        Main::onApplicationQuit.connect(lifetime(), [this] { OnQuit(); });
+        quitEvent().connect(lifetime(), [this] { OnQuit(); });
     }
 
     void onDestroy() override
     {
         Instance = nullptr;
-        Main::onApplicationQuit.disconnect(lifetime());
+        quitEvent().disconnect(lifetime());
+    }
+
+private:
+    // Named through a template parameter so that Main, itself a singleton, is complete by the
+    // time this is compiled.
+    template <class Root = Main>
+    static auto& quitEvent()
+    {
+        return Root::onApplicationQuit;
     }
 };
+
+// Main is the root that every singleton listens to; it comes after the base it derives from.
+#include "Main.h"

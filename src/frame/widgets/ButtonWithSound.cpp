@@ -1,5 +1,6 @@
 #include "ButtonWithSound.h"
 
+#include "Log.h"
 #include "Pressable.h"
 #include "SoundManager.h"
 
@@ -14,5 +15,6 @@ void ButtonWithSound::onCreate()
 
 void ButtonWithSound::PlaySound()
 {
-    if (playSound) SoundManager::PlaySound(SoundType::Button);
+    if (!playSound) return;
+    engine::guarded("ButtonWithSound", [] { SoundManager::PlaySound(SoundType::Button); });
 }

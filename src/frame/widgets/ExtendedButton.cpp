@@ -1,5 +1,7 @@
 #include "ExtendedButton.h"
 
+#include "Log.h"
+
 #include <stdexcept>
 
 engine::Pressable* ExtendedButton::button() const
@@ -11,22 +13,26 @@ void ExtendedButton::onCreate()
 {
     engine::Pressable* own = button();
     if (!own) throw std::logic_error("ExtendedButton sits on a node that is no control");
-    buttonAnimator_ = own;
+    buttonAnimator_ = engine::Animator::of(own);
+    if (!buttonAnimator_) {
+        buttonAnimator_ = Behaviour::attach<engine::Animator>(own);
+        buttonAnimator_->setControllerName(QString::fromLatin1(pressController));
+    }
     connect(own, &engine::Pressable::pressed, this, &ExtendedButton::OnPointerDown);
     connect(own, &engine::Pressable::released, this, &ExtendedButton::OnPointerUp);
 }
 
 void ExtendedButton::onDisable()
 {
-    // A button hidden while held must not come back shrunk.
-    showPressed(false);
+    // A button hidden while held must not come back pressed.
+    if (held_) showPressed(false);
 }
 
-void ExtendedButton::setButtonAnimator(QQuickItem* animator)
+void ExtendedButton::setButtonAnimator(engine::Animator* animator)
 {
     if (animator == buttonAnimator_) return;
-    const bool held = buttonPressed_;
-    showPressed(false);
+    const bool held = held_;
+    if (held) showPressed(false);
     buttonAnimator_ = animator;
     if (held) showPressed(true);
     Q_EMIT buttonAnimatorChanged();
@@ -44,6 +50,11 @@ void ExtendedButton::OnPointerUp()
 
 void ExtendedButton::showPressed(bool pressed)
 {
-    buttonPressed_ = pressed;
-    if (buttonAnimator_) buttonAnimator_->setScale(pressed ? pressedScale : 1.0);
+    held_ = pressed;
+    // Called from the control's signals: an animator without these parameters is logged here.
+    engine::guarded("ExtendedButton", [&] {
+        if (!buttonAnimator_ || !buttonAnimator_->controller()) return;
+        buttonAnimator_->setBool(buttonPressedHash, pressed);
+        if (pressed) buttonAnimator_->setTrigger(shrinkHash);
+    });
 }

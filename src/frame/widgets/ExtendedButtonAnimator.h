@@ -3,6 +3,7 @@
 // `buttonAnimator` to the ExtendedButton beside it, so that, for example, a card's picture sinks
 // when the card's button is pressed.
 
+#include "Animator.h"
 #include "Behaviour.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -11,12 +12,12 @@ class ExtendedButtonAnimator : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QQuickItem* buttonAnimator MEMBER buttonAnimator NOTIFY buttonAnimatorChanged)
+    Q_PROPERTY(engine::Animator* buttonAnimator MEMBER buttonAnimator NOTIFY buttonAnimatorChanged)
 
 public:
     explicit ExtendedButtonAnimator(QObject* parent = nullptr) : Behaviour(parent) {}
 
-    QQuickItem* buttonAnimator = nullptr;
+    engine::Animator* buttonAnimator = nullptr;
 
 Q_SIGNALS:
     void buttonAnimatorChanged();

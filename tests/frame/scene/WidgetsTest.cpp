@@ -1,4 +1,6 @@
 #include "AbsoluteToRelative.h"
+#include "AudioSource.h"
+#include "ButtonWithSound.h"
 #include "ExtendedButton.h"
 #include "ExtendedSlider.h"
 #include "ExtendedToggle.h"
@@ -7,6 +9,7 @@
 #include "SceneFixture.h"
 #include "ScrollSnapper.h"
 #include "SliderBase.h"
+#include "SoundManager.h"
 #include "TestClock.h"
 #include "UIMirror.h"
 
@@ -249,7 +252,7 @@ TEST_F(WidgetsTest, APictureFollowsOnlyTheNodeItIsTiedTo)
     EXPECT_EQ(picture->mapToScene(QPointF(0, 0)), QPointF(125, 105));
 }
 
-TEST_F(WidgetsTest, APressShrinksTheNodeThatShowsIt)
+TEST_F(WidgetsTest, APressPlaysOnTheNodeThatShowsIt)
 {
     QQuickItem* root = build(R"(Node {
         Button {
@@ -260,28 +263,71 @@ TEST_F(WidgetsTest, APressShrinksTheNodeThatShowsIt)
             objectName: "card"
             Pressable {
                 objectName: "cardButton"; width: 100; height: 100
-                ExtendedButton {}
-                ExtendedButtonAnimator { buttonAnimator: picture }
+                ExtendedButton { objectName: "cardExtended" }
+                ExtendedButtonAnimator { buttonAnimator: pictureAnimator }
             }
-            Item { id: picture; objectName: "picture" }
+            Item {
+                objectName: "picture"; width: 100; height: 100
+                Animator { id: pictureAnimator; objectName: "pictureAnimator"; controller: "ui/button" }
+            }
         }
     })");
     QQuickItem* button = named(root, "button");
     QQuickItem* cardButton = named(root, "cardButton");
     QQuickItem* picture = named(root, "picture");
     ASSERT_TRUE(button && cardButton && picture);
-    touch(button, QEvent::MouseButtonPress, 150);
-    EXPECT_EQ(button->scale(), ExtendedButton::pressedScale);
-    touch(button, QEvent::MouseButtonRelease, 150);
-    EXPECT_EQ(button->scale(), 1.0);
+    engine::Animator* own = named<ExtendedButton>(root, "extended")->buttonAnimator();
+    ASSERT_TRUE(own);
+    const auto shownWidth = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, 100, 100)).width();
+    };
 
     playFrames(1);
+    touch(button, QEvent::MouseButtonPress, 150);
+    playSeconds(0.3);
+    EXPECT_EQ(own->currentState(), "Pressed");
+    EXPECT_TRUE(own->getBool(ExtendedButton::buttonPressedHash));
+    EXPECT_LT(shownWidth(button), 95);
+    touch(button, QEvent::MouseButtonRelease, 150);
+    playSeconds(0.5);
+    EXPECT_EQ(own->currentState(), "Normal");
+    EXPECT_NEAR(shownWidth(button), 100, 1e-6);
+
+    auto* pictureAnimator = named<engine::Animator>(root, "pictureAnimator");
+    EXPECT_EQ(named<ExtendedButton>(root, "cardExtended")->buttonAnimator(), pictureAnimator);
     touch(cardButton, QEvent::MouseButtonPress, 50);
-    EXPECT_EQ(picture->scale(), ExtendedButton::pressedScale);
-    EXPECT_EQ(cardButton->scale(), 1.0);
+    playSeconds(0.3);
+    EXPECT_EQ(pictureAnimator->currentState(), "Pressed");
+    EXPECT_LT(shownWidth(picture), 95);
+    EXPECT_NEAR(shownWidth(cardButton), 100, 1e-6);
     touch(cardButton, QEvent::MouseButtonRelease, 50);
-    EXPECT_EQ(picture->scale(), 1.0);
+    playSeconds(0.5);
+    EXPECT_EQ(pictureAnimator->currentState(), "Normal");
     EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(WidgetsTest, AClickPlaysTheButtonSoundUnlessTurnedOff)
+{
+    std::string sources;
+    for (const char* kind : {"button", "popup", "info", "closePopup", "tapBottom", "tapTopBottom", "tapHero",
+                             "perkUpgrade", "perkUpgradeLocked", "perkUnlockBreak"})
+        sources += std::string(kind) + "AudioSource: AudioSource { objectName: \"" + kind + "Sound\" }\n";
+    QQuickItem* root = build("Node {\nSoundManager {\n" + sources + R"(}
+        Button {
+            objectName: "button"; width: 300; height: 100
+            ButtonWithSound { objectName: "sound" }
+        }
+    })");
+    auto* button = named<engine::Pressable>(root, "button");
+    auto* click = named<engine::AudioSource>(root, "buttonSound");
+    ASSERT_TRUE(button && click);
+    touch(button, QEvent::MouseButtonPress, 150);
+    touch(button, QEvent::MouseButtonRelease, 150);
+    EXPECT_EQ(click->plays(), 1);
+    EXPECT_EQ(named<engine::AudioSource>(root, "popupSound")->plays(), 0);
+    named<ButtonWithSound>(root, "sound")->playSound = false;
+    button->click();
+    EXPECT_EQ(click->plays(), 1);
 }
 
 TEST(UIMirror, BothMirrorsFillTheFourQuartersWithMirroredCopies)
@@ -334,4 +380,22 @@ TEST(UIMirror, BothMirrorsFillTheFourQuartersWithMirroredCopies)
             }
         EXPECT_EQ(seen, c.expected) << c.across << c.down;
     }
+}
+
+TEST(UIMirror, DrawsTheGamesArtIntoEachQuarter)
+{
+    UIMirror mirror;
+    mirror.setSize(QSizeF(200, 100));
+    mirror.setArt(QStringLiteral("icons/chest.svg"));
+    mirror.setMirrorHorizontal(true);
+    mirror.setMirrorVertical(true);
+    QImage canvas(200, 100, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        mirror.paint(&painter);
+    }
+    // The chest sits in the middle of its picture, so the middle of each quarter is painted.
+    for (QPoint middle : {QPoint(50, 25), QPoint(150, 25), QPoint(50, 75), QPoint(150, 75)})
+        EXPECT_GT(qAlpha(canvas.pixel(middle)), 0) << middle.x() << "," << middle.y();
 }

@@ -1,0 +1,97 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The bottom bar with its five buttons, and the content area its panels open in.
+Item {
+    id: bar
+    objectName: "NavigationBar"
+    property PopupScript popupScript: null
+    property real contentTop: 0
+    anchors.fill: parent
+
+    NavigationScript {
+        navContent: content
+        heroesPanel: heroes
+        buffsPanel: buffs
+        shopPanel: shop
+        homePanel: rewards
+        heroesButton: heroesButton
+        buffsButton: buffsButton
+        shopButton: shopButton
+        rewardsButton: rewardsButton
+        socialButton: socialButton
+        closeContentPanelsButton: closeButton
+        popupScript: bar.popupScript
+    }
+
+    Node {
+        id: content
+        objectName: "NavContent"
+        x: 10
+        y: bar.contentTop + 12
+        width: parent.width - 20
+        height: buttons.y - y - 8
+        active: false
+
+        NavPanel {
+            id: heroes
+            objectName: "HeroesPanel"
+            title: "nav.heroes"
+            emptyIcon: "nav/heroes.svg"
+            emptyText: "nav.heroes.empty"
+        }
+        NavPanel {
+            id: buffs
+            objectName: "BuffsPanel"
+            title: "nav.buffs"
+            emptyIcon: "nav/buffs.svg"
+            emptyText: "nav.buffs.empty"
+        }
+        NavPanel {
+            id: shop
+            objectName: "ShopPanel"
+            title: "nav.shop"
+            emptyIcon: "nav/shop.svg"
+            emptyText: "nav.shop.empty"
+        }
+        NavPanel {
+            id: rewards
+            objectName: "RewardsPanel"
+            title: "nav.rewards"
+            emptyIcon: "nav/rewards.svg"
+            emptyText: "nav.rewards.empty"
+        }
+        CloseButton {
+            id: closeButton
+            objectName: "ClosePanel"
+            anchors.right: parent.right
+            y: 0
+        }
+    }
+
+    Item {
+        id: buttons
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 134 + Display.safeBottom
+
+        Skin {
+            anchors.fill: parent
+            art: "nav/bar.svg"
+            naturalWidth: 750
+            naturalHeight: 134
+            slice: [0, 0, 0, 0]
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 2
+            NavButton { id: heroesButton; objectName: "HeroesTab"; icon: "nav/heroes.svg"; label: "nav.heroes" }
+            NavButton { id: buffsButton; objectName: "BuffsTab"; icon: "nav/buffs.svg"; label: "nav.buffs" }
+            NavButton { id: shopButton; objectName: "ShopTab"; icon: "nav/shop.svg"; label: "nav.shop" }
+            NavButton { id: rewardsButton; objectName: "RewardsTab"; icon: "nav/rewards.svg"; label: "nav.rewards" }
+            NavButton { id: socialButton; objectName: "SocialTab"; icon: "nav/social.svg"; label: "nav.social" }
+        }
+    }
+}

@@ -1,0 +1,56 @@
+#include "ExitGamePopup.h"
+
+#include "Loop.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "Node.h"
+#include "PopupScript.h"
+#include "TutorialManager.h"
+
+#include <memory>
+
+namespace {
+// The opening battle cannot be left from here.
+constexpr int lastOpeningTutorialStage = 11;
+// How long the last report may take before the game quits without its answer.
+constexpr double reportSeconds = 5.0;
+} // namespace
+
+void ExitGamePopup::onCreate()
+{
+    connect(yesButton, &engine::Pressable::clicked, this, &ExitGamePopup::OnClickYes);
+    connect(noButton, &engine::Pressable::clicked, this, &ExitGamePopup::OnClickNo);
+}
+
+// TODO(feature): tutorial director: the guide shows beside the question, and a hint that was up
+// comes back on No.
+void ExitGamePopup::OnClickYes()
+{
+    if (TutorialManager::tutorialStage() <= lastOpeningTutorialStage || leaving_) return;
+    leaving_ = true;
+    Main::running = false;
+    start(QuitWhenReported(), "QuitWhenReported");
+}
+
+void ExitGamePopup::OnClickNo()
+{
+    stop("QuitWhenReported");
+    leaving_ = false;
+    Main::running = true;
+    engine::Node::setActive(node(), false);
+    if (PopupScript* host = PopupScript::instance()) host->CloseAll();
+}
+
+engine::Routine ExitGamePopup::QuitWhenReported()
+{
+    auto answered = std::make_shared<bool>(false);
+    NetworkHelper::LastPing([answered] { *answered = true; });
+    const double deadline = engine::Loop::instance().realtimeSinceStartup() + reportSeconds;
+    auto reportedOrLate = [answered, deadline] {
+        return *answered || engine::Loop::instance().realtimeSinceStartup() >= deadline;
+    };
+    co_await engine::Until{reportedOrLate};
+    Main::QuitApplication();
+}
+
+#include "moc_ExitGamePopup.cpp"

@@ -1,0 +1,33 @@
+#pragma once
+// Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
+// quits once it is answered, or once it has had its time, so a lost connection never traps the
+// player; No closes the popup and lets the game run on.
+
+#include "Behaviour.h"
+#include "Pressable.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class ExitGamePopup : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Pressable* yesButton MEMBER yesButton REQUIRED)
+    Q_PROPERTY(engine::Pressable* noButton MEMBER noButton REQUIRED)
+
+public:
+    explicit ExitGamePopup(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    void OnClickYes();
+    void OnClickNo();
+
+protected:
+    void onCreate() override;
+
+private:
+    engine::Routine QuitWhenReported();
+
+    engine::Pressable* yesButton = nullptr;
+    engine::Pressable* noButton = nullptr;
+    bool leaving_ = false;
+};

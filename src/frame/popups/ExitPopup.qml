@@ -1,0 +1,63 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// Asked when the back key is pressed: leave the game, or play on.
+Node {
+    id: popup
+    objectName: "ExitPopup"
+    property alias behaviour: exit
+    anchors.fill: parent
+    active: false
+
+    ExitGamePopup {
+        id: exit
+        yesButton: yes
+        noButton: no
+    }
+
+    Frame {
+        variant: "popup"
+        width: 620
+        height: 400
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -42
+            width: 480
+            title: "exit.title"
+        }
+        Label {
+            x: 40
+            y: 90
+            width: parent.width - 80
+            height: 120
+            content: "exit.question"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.parchment
+            font.pixelSize: Theme.body + 4
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            spacing: 30
+            Button {
+                id: no
+                objectName: "ExitNo"
+                width: 240
+                label: "exit.no"
+                variant: "action"
+            }
+            Button {
+                id: yes
+                objectName: "ExitYes"
+                width: 240
+                label: "exit.yes"
+                variant: "secondary"
+            }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Engine
+
+// The info toast: a title and a line that rise and fade by themselves.
+Node {
+    id: toast
+    objectName: "Toast"
+    property string title: ""
+    property string description: ""
+    width: 620
+    height: 150
+    active: false
+    opacity: 0
+
+    Frame {
+        anchors.fill: parent
+        variant: "toast"
+        Label {
+            x: 30
+            y: 18
+            width: parent.width - 60
+            height: 50
+            content: toast.title
+            title: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.rowTitle
+            color: Theme.gold
+            outlined: true
+        }
+        Label {
+            x: 30
+            y: 74
+            width: parent.width - 60
+            height: 56
+            content: toast.description
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.shine
+        }
+    }
+}
