@@ -44,8 +44,9 @@ struct NetworkClient::Outstanding
 
 NetworkClient& NetworkClient::instance()
 {
-    static NetworkClient client;
-    return client;
+    // Never destroyed: the queue's routines must not outlive the engine's list of owners at exit.
+    static NetworkClient* client = new NetworkClient;
+    return *client;
 }
 
 void NetworkClient::AddToQueue(QueuedRequest request)
@@ -101,7 +102,7 @@ engine::Routine NetworkClient::pump()
 
 void NetworkClient::sendNext()
 {
-    if (!connected_ || blocked_ || queue_.empty()) return;
+    if (!connected_ || blocked_ || queue_.empty() || !GameServices::hasService()) return;
     QueuedRequest request = std::move(queue_.front());
     queue_.pop_front();
     send(std::move(request), false);
@@ -109,7 +110,7 @@ void NetworkClient::sendNext()
 
 void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
 {
-    if (!connected_) return;
+    if (!connected_ || !GameServices::hasService()) return;
     lastChance_ = true;
     while (!queue_.empty()) {
         QueuedRequest request = std::move(queue_.front());
@@ -133,6 +134,8 @@ std::uint64_t NetworkClient::mintId()
 
 void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
+    // Asked first, so that a missing service leaves no hold and no request half out.
+    platform::ServiceClient& service = GameServices::service();
     if (request.fillWhenSent) {
         std::optional<platform::Record> attributes = request.fillWhenSent();
         if (!attributes) return;
@@ -157,8 +160,8 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
         });
     }
     platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
-    GameServices::service().logEvent(
-        std::move(wire), [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
+    service.logEvent(std::move(wire),
+                     [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
 }
 
 void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
