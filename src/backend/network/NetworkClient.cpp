@@ -36,7 +36,7 @@ std::string errorText(const platform::ServiceAnswer& answer)
 struct NetworkClient::Outstanding
 {
     QueuedRequest request;
-    std::uint64_t session = 0;
+    std::uint64_t login = 0;
     bool lastChance = false;
     bool timedOut = false;
     std::optional<engine::RoutineOwner::Id> timeout;
@@ -76,7 +76,7 @@ void NetworkClient::disconnect()
 {
     connected_ = false;
     blocked_ = false;
-    ++session_;
+    ++login_;
     std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
     outstanding_.clear();
     // Back to the head in the order they left, each under its own id. Their answers were never
@@ -150,7 +150,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     ensurePump();
     auto out = std::make_shared<Outstanding>();
     out->request = std::move(request);
-    out->session = session_;
+    out->login = login_;
     out->lastChance = lastChance;
     outstanding_.push_back(out);
     if (!lastChance) {
@@ -174,8 +174,8 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
 {
-    // An answer of an earlier session: the request waits in the queue again, or was a last one.
-    if (out->session != session_ || !connected_) return;
+    // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
+    if (out->login != login_ || !connected_) return;
     std::erase(outstanding_, out);
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;
@@ -233,5 +233,5 @@ void NetworkClient::resetForTests()
     blocked_ = false;
     lastChance_ = false;
     popup_ = {};
-    ++session_;
+    ++login_;
 }

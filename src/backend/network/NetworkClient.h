@@ -53,7 +53,7 @@ public:
     bool connected() const { return connected_; }
     // Logged in: the pump starts its work (started once for the process).
     void setConnected();
-    // The session is gone: answers of what was out are no longer awaited, the hold is released and
+    // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; waiting state reports are dropped as stale.
     void disconnect();
 
@@ -99,6 +99,6 @@ private:
     bool connected_ = false;
     bool blocked_ = false;
     bool lastChance_ = false;
-    std::uint64_t session_ = 0;
+    std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
 };
