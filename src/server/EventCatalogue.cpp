@@ -11,6 +11,20 @@ namespace server {
 
 using namespace schema;
 
+namespace {
+
+// The tutorial's practice eclipse: stage 10 for no gems. Any other practice run is a developer's.
+bool isTutorialEclipse(const Record& attributes)
+{
+    auto is = [&](const char* key, int value) {
+        auto found = attributes.find(key);
+        return found != attributes.end() && found->is_number_integer() && found->get<long long>() == value;
+    };
+    return attributes.size() == 3 && is("DefaultStage", 10) && is("SelectedStage", 10) && is("Price", 0);
+}
+
+} // namespace
+
 EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
 {
     const std::vector<std::string_view> heroes(rules::heroNames().begin(), rules::heroNames().end());
@@ -95,7 +109,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         // The eclipse.
         {"EclipseGetPossibleRewards", {}},
         {"EclipseStart", eclipseStart},
-        {"DebugEclipseStart", eclipseStart},
+        {"DebugEclipseStart", eclipseStart, nullptr, false, true, isTutorialEclipse},
         {"EclipseFinish", {{"Stages", Int{0, 100}}}},
         // Journeys, missions, tutorial rewards and the Merlin bonus.
         {"StartJourney",

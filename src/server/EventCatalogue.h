@@ -25,6 +25,9 @@ struct EventEntry
     bool fullSync = false;
     // Developer events, refused outside a preview build.
     bool previewOnly = false;
+    // The one use of a developer event that a shipped build allows (the tutorial's practice
+    // eclipse); none for the others.
+    bool (*allowedOutsidePreview)(const Record& attributes) = nullptr;
 };
 
 class EventCatalogue

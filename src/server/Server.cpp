@@ -152,7 +152,8 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
     const EventEntry* entry = catalogue_->find(eventKey);
     if (!entry)
         return refuse(Refusal(ErrorCode::UnknownEvent, fmt::format("{} is no event of the game", eventKey)));
-    if (entry->previewOnly && !options_.preview)
+    if (entry->previewOnly && !options_.preview &&
+        !(entry->allowedOutsidePreview && entry->allowedOutsidePreview(attributes)))
         return refuse(
             Refusal(ErrorCode::PreviewOnly, fmt::format("{} is for preview builds only", eventKey)));
     if (!entry->handler)

@@ -65,6 +65,18 @@ TEST_F(ServerTest, EventsTheServerDoesNotPlayAreRefusedWithACode)
     EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
 }
 
+TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)
+{
+    auto s = openLoggedIn();
+    // Only the tutorial's own practice eclipse is let through to its handler.
+    EXPECT_EQ(
+        errorCode(send(*s, "DebugEclipseStart", {{"DefaultStage", 10}, {"SelectedStage", 10}, {"Price", 0}})),
+        "NoHandler");
+    EXPECT_EQ(
+        errorCode(send(*s, "DebugEclipseStart", {{"DefaultStage", 10}, {"SelectedStage", 90}, {"Price", 0}})),
+        "PreviewOnly");
+}
+
 TEST_F(ServerTest, EveryEventOfTheGameIsInTheTable)
 {
     auto s = open();

@@ -1,14 +1,25 @@
 #include "NetworkHelper.h"
 
+#include "AnswerDecoders.h"
+#include "EclipseData.h"
+#include "EventOptions.h"
+#include "GameLoop.h"
 #include "GameServices.h"
 #include "Globals.h"
 #include "Log.h"
+#include "Loop.h"
+#include "NetworkClient.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
+#include "Slots.h"
 #include "TutorialManager.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -40,10 +51,49 @@ int requireInt(const platform::Record& record, const char* key)
     return found->get<int>();
 }
 
+// The welcome-back bundle of a login: what happened while the game was closed.
+OfflineBonusesData readOfflineBonuses(const platform::Record& data)
+{
+    OfflineBonusesData bundle;
+    if (auto progress = data.find("progress"); progress != data.end() && progress->is_object())
+        bundle.progress = OfflineBonusesData::readProgress(*progress);
+    if (auto loot = data.find("loot"); loot != data.end() && !loot->is_null()) {
+        if (!loot->is_array()) throw std::runtime_error("\"loot\" is not a list");
+        for (const platform::Record& record : *loot) {
+            if (!record.is_object()) throw std::runtime_error("a loot record is not a record");
+            for (auto& [key, value] : record.items()) {
+                AnswerDecoders::Item item = AnswerDecoders::lootItem(key, value);
+                if (auto chest = std::dynamic_pointer_cast<OfflineBonusesData::Chest>(item))
+                    bundle.AddChest(std::move(chest));
+                else if (auto rune = std::dynamic_pointer_cast<OfflineBonusesData::Rune>(item))
+                    bundle.AddRune(std::move(rune));
+                else
+                    bundle.loot.push_back(std::move(item));
+            }
+        }
+    }
+    if (auto bonuses = data.find("ad_bonuses"); bonuses != data.end() && bonuses->is_object())
+        bundle.bonuses = OfflineBonusesData::readAdBonuses(*bonuses);
+    if (auto skills = data.find("skills"); skills != data.end() && skills->is_object()) {
+        for (auto& [hero, charges] : skills->items()) {
+            if (!charges.is_array()) continue;
+            std::vector<int> list;
+            for (const platform::Record& c : charges)
+                if (c.is_number_integer()) list.push_back(c.get<int>());
+            if (!list.empty()) bundle.skills.emplace_back(hero, std::move(list));
+        }
+    }
+    if (auto bosses = data.find("bosses"); bosses != data.end() && bosses->is_array())
+        for (const platform::Record& boss : *bosses)
+            if (boss.is_string()) bundle.bosses.push_back(boss.get<std::string>());
+    return bundle;
+}
+
 // Returns whether the answer let the game go on (an existing account).
 bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
 {
     const int stage = requireInt(answer.scriptData, "Stage");
+    Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
         SavingSystem::DeleteAll();
         // TODO(feature): the tutorial starts at its first step, and the register event goes out;
@@ -52,19 +102,15 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
         return false;
     }
     repairTutorialStage(stage);
-    // TODO(feature): the offline-progress bundle from "progress", "loot", "ad_bonuses", "skills"
-    // and "bosses" comes with the welcome-back report.
+    // Read whole before it replaces the bundle, so a broken answer leaves the last one.
+    OfflineBonusesData bundle = readOfflineBonuses(answer.scriptData);
+    Globals::offlineBonuses = std::move(bundle);
     return true;
 }
 
 double requireNumberText(const platform::Record& record, const char* key)
 {
-    auto found = record.find(key);
-    if (found == record.end() || !found->is_string())
-        throw std::runtime_error(fmt::format("the answer has no number text \"{}\"", key));
-    auto value = rules::parseNumberText(found->get<std::string>());
-    if (!value) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
-    return *value;
+    return AnswerDecoders::numberText(record, key);
 }
 
 // The wave arrives counted on from the stage's start; 0 is the last wave.
@@ -75,53 +121,107 @@ int waveOfStage(int wave)
     return w == 0 ? wavesPerStage : w;
 }
 
+double requireNumber(const platform::Record& record, const char* key)
+{
+    const platform::Record& value = AnswerDecoders::child(record, key);
+    if (!value.is_number()) throw std::runtime_error(fmt::format("\"{}\" is not a number", key));
+    const double n = value.get<double>();
+    if (!std::isfinite(n)) throw std::runtime_error(fmt::format("\"{}\" is not finite", key));
+    return n;
+}
+
+// The journeys need the owned slot count; their state is checked here and kept for the journeys.
+void checkJourneys(const platform::Record& details)
+{
+    const platform::Record& journeys = AnswerDecoders::child(details, "Journeys");
+    AnswerDecoders::integer(AnswerDecoders::child(details, "Slots"), "Journeys");
+    if (!AnswerDecoders::child(journeys, "FinishedJourneys").is_array())
+        throw std::runtime_error("\"FinishedJourneys\" is not a list");
+    if (!AnswerDecoders::child(journeys, "MaxFinishedJourneys").is_object())
+        throw std::runtime_error("\"MaxFinishedJourneys\" is not a record");
+    if (!AnswerDecoders::child(journeys, "Slots").is_array())
+        throw std::runtime_error("\"Slots\" is not a list");
+}
+
+// Reads the whole account first and applies it after, so an answer that fails half-way leaves the
+// shared state as it was instead of half of one account and half of the other.
 void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
 {
     const platform::Record& details = answer.scriptData;
-    Globals::chests.clear();
-    Globals::heroes.clear();
-    if (auto heroes = details.find("Heroes"); heroes != details.end() && heroes->is_array())
-        for (const auto& hero : *heroes)
-            Globals::heroes.push_back(hero);
-    if (auto slots = details.find("Slots"); slots != details.end() && slots->is_object())
-        Globals::setSlots(Slots{requireInt(*slots, "Chests"), requireInt(*slots, "Journeys"),
-                                requireInt(*slots, "Bosses"), requireInt(*slots, "Loot")});
-    Globals::setStage(requireInt(details, "Stage"));
-    Globals::wave = waveOfStage(requireInt(details, "Wave"));
-    Globals::setGold(requireNumberText(details, "Gold"));
-    Globals::setMana(requireNumberText(details, "Mana"));
-    Globals::maxMana = requireNumberText(details, "CollectedMana");
-    Globals::maxGold = requireNumberText(details, "CollectedGold");
-    Globals::setGem(requireInt(answer.balances, "Gems"));
-    Globals::setDust(answer.balances.at("Dust").get<double>());
-    if (auto eclipse = details.find("Eclipse"); eclipse != details.end() && eclipse->is_object()) {
-        EclipseData data;
-        if (auto total = eclipse->find("Total"); total != eclipse->end()) data.Total = total->get<int>();
-        if (auto next = eclipse->find("UntilNextEclipse"); next != eclipse->end())
-            data.UntilNextEclipse = next->get<int>();
-        Globals::setEclipseData(data);
-    }
-    if (auto chests = details.find("ChestSlots"); chests != details.end() && chests->is_array()) {
-        for (const auto& record : *chests) {
-            RewardChest chest;
-            chest.Id = requireInt(record, "Id");
-            if (auto rarity = record.find("Rarity"); rarity != record.end())
-                chest.Rarity = rarity->get<std::string>();
-            if (auto left = record.find("TimeLeft"); left != record.end()) chest.TimeLeft = left->get<int>();
-            if (auto started = record.find("StartUnlock"); started != record.end())
-                chest.StartUnlock = started->get<bool>();
-            Globals::chests.push_back(chest);
+    if (!details.is_object()) throw std::runtime_error("the account is not a record");
+
+    std::vector<nlohmann::ordered_json> heroes;
+    if (auto list = details.find("Heroes"); list != details.end() && list->is_array())
+        heroes.assign(list->begin(), list->end());
+    std::optional<Slots> slots;
+    if (auto found = details.find("Slots"); found != details.end() && found->is_object())
+        slots = Slots{requireInt(*found, "Chests"), requireInt(*found, "Journeys"),
+                      requireInt(*found, "Bosses"), requireInt(*found, "Loot")};
+    const int wave = waveOfStage(requireInt(details, "Wave"));
+    const int stage = requireInt(details, "Stage");
+    const double gold = requireNumberText(details, "Gold");
+    const double mana = requireNumberText(details, "Mana");
+    const double collectedMana = requireNumberText(details, "CollectedMana");
+    const double collectedGold = requireNumberText(details, "CollectedGold");
+    // Gems are whole: a fraction is cut towards zero.
+    const double gemBalance = requireNumber(answer.balances, "Gems");
+    const int gems =
+        static_cast<int>(std::clamp(std::trunc(gemBalance), double(INT32_MIN), double(INT32_MAX)));
+    const double dust = requireNumber(answer.balances, "Dust");
+    const int perkPoints = requireInt(details, "PerkPoints");
+    std::optional<std::vector<bool>> tutorialGems;
+    if (auto found = details.find("TutorialGems"); found != details.end() && found->is_array()) {
+        tutorialGems.emplace();
+        for (const platform::Record& flag : *found) {
+            if (!flag.is_boolean()) throw std::runtime_error("\"TutorialGems\" holds more than flags");
+            tutorialGems->push_back(flag.get<bool>());
         }
     }
-    // TODO(feature): backend client: perk points, Config.Init, the journeys and the rune data.
+    std::optional<EclipseData> eclipse;
+    if (auto found = details.find("Eclipse"); found != details.end() && found->is_object()) {
+        eclipse.emplace();
+        eclipse->UntilNextEclipse = std::max(0, requireInt(*found, "UntilNextEclipse"));
+        eclipse->Total = requireInt(*found, "Total");
+    }
+    std::vector<RewardChest> chests;
+    if (auto found = details.find("ChestSlots"); found != details.end() && found->is_array())
+        for (const platform::Record& record : *found)
+            chests.push_back(AnswerDecoders::chestSlot(record));
+    checkJourneys(details);
+    std::optional<platform::Record> runes;
+    if (auto found = details.find("Runes"); found != details.end() && found->is_object()) runes = *found;
     std::map<std::string, int> relics;
     if (auto found = details.find("Relics"); found != details.end() && found->is_object())
-        for (auto it = found->begin(); it != found->end(); ++it)
-            relics[it.key()] = it.value().get<int>();
+        for (auto& [key, count] : found->items())
+            relics[key] = requireInt(*found, key.c_str());
+
+    Globals::chests = std::move(chests);
+    Globals::heroes = std::move(heroes);
+    if (slots) Globals::setSlots(*slots);
+    Globals::setStage(stage);
+    Globals::wave = wave;
+    Globals::setGold(gold);
+    Globals::setMana(mana);
+    // After the balances, whose setters count what they add.
+    Globals::maxMana = collectedMana;
+    Globals::maxGold = collectedGold;
+    Globals::setGem(gems);
+    Globals::setDust(dust);
+    if (eclipse) Globals::setEclipseData(*eclipse);
     Globals::setRelics(std::move(relics));
+    NetworkHelper::accountExtras =
+        AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
+    // TODO(feature): the perk points go to Main, the tutorial's paid steps to the tutorial, the rune
+    // data to the rune inventory and the journeys to the journeys panel once each is built; the
+    // configuration set-up runs with the game scene.
 }
 
 } // namespace
+
+bool NetworkHelper::connected()
+{
+    return NetworkClient::instance().connected();
+}
 
 bool NetworkHelper::available()
 {
@@ -133,11 +233,11 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
     if (!available()) return;
     GameServices::service().deviceLogin([onSuccess, onFailed](const platform::ServiceAnswer& answer) {
         if (answer.failed()) {
-            connected_ = false;
+            NetworkClient::instance().disconnect();
             if (onFailed) onFailed(answer.error.dump());
             return;
         }
-        connected_ = true;
+        NetworkClient::instance().setConnected();
         bool goOn = false;
         try {
             goOn = parseAuthenticationResponse(answer);
@@ -151,10 +251,12 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
 
 void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
 {
-    if (!connected_) {
+    if (!connected()) {
         if (onFailed) onFailed("Not connected");
         return;
     }
+    // Requests left from before a restart reach the service first, so the download shows them.
+    NetworkClient::instance().deliverAllNow();
     GameServices::service().accountDetails([onSuccess, onFailed](const platform::ServiceAnswer& answer) {
         if (answer.failed()) {
             if (onFailed) onFailed(answer.error.dump());
@@ -163,7 +265,9 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
         try {
             parseAccountDetailsResponse(answer);
         } catch (const std::exception& e) {
-            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()));
+            const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
+            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
+            NotifyError(e.what(), where);
             if (onFailed) onFailed(e.what());
             return;
         }
@@ -179,74 +283,343 @@ void NetworkHelper::Reconnect()
 void NetworkHelper::Disconnect()
 {
     if (GameServices::hasService()) GameServices::service().reset();
-    connected_ = false;
+    NetworkClient::instance().disconnect();
 }
 
-// TODO(feature): backend client: the request, queued at the head on a retry, and its answer.
-void NetworkHelper::GetEnemyStageLoot(bool)
-{
-    if (!connected_) return;
-    Globals::ResetEnemyStageLoot();
-}
+// ---- Events ---------------------------------------------------------------------------------
 
 namespace {
 
-platform::Record stateReport()
-{
-    constexpr int firstStage = 1;
-    platform::Record attributes = platform::Record::object();
-    attributes["Gold"] = rules::numberText(std::max(0.0, Globals::gold()));
-    attributes["Stage"] = std::max(firstStage, Globals::stage());
-    attributes["WaveOnStage"] = Globals::wave;
-    // TODO(feature): heroes: one snapshot of each hero with its skills.
-    attributes["Heroes"] = platform::Record::array();
-    return attributes;
-}
+constexpr std::string_view notConnected = "Not connected";
 
-void send(const char* eventKey, platform::Record attributes,
-          std::function<void(const platform::ServiceAnswer&)> then)
+// Calls a failure callback on a later frame, never inside the operation that failed.
+void failLater(NetworkHelper::Failure onFailed, std::string error)
 {
-    platform::ServiceRequest request;
-    request.eventKey = eventKey;
-    request.attributes = std::move(attributes);
-    GameServices::service().logEvent(std::move(request), [then = std::move(then)](const auto& answer) {
-        if (then) then(answer);
-    });
+    if (!onFailed) return;
+    engine::Loop::instance().post(
+        [onFailed = std::move(onFailed), error = std::move(error)] { onFailed(error); });
 }
 
 } // namespace
 
-// TODO(feature): backend client: the report waits its turn in the request queue, with its time-out.
-void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
+void NetworkHelper::queueEvent(EventCall call)
 {
-    if (!connected_) return;
-    SavingSystem::SaveInt("Stage", Globals::stage());
-    send("Ping", stateReport(), [onSuccess, onFailed](const platform::ServiceAnswer& answer) {
-        if (!answer.failed()) {
-            if (onSuccess) onSuccess();
-        } else if (onFailed) {
-            onFailed(answer.error.dump());
-        }
-    });
+    const EventOptions& options = eventOptions(call.key);
+    if (!connected()) {
+        failLater(std::move(call.onFailed), std::string(notConnected));
+        return;
+    }
+    auto build = [&] {
+        QueuedRequest request;
+        request.key = std::string(call.key);
+        request.attributes = call.attributes.take();
+        request.blocking = options.isBlocking(call.asked);
+        request.timeoutSeconds = options.timeoutSeconds;
+        const bool retries = options.retries(call.asked);
+        request.onFailed = [&options, onFailed = call.onFailed, again = call.again,
+                            retries](const std::string& error) {
+            if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
+            if (retries && again && NetworkClient::instance().mayRetry()) again();
+            if (onFailed) onFailed(error);
+        };
+        request.onSuccess = [&options, decode = call.decode,
+                             onFailed = call.onFailed](const platform::ServiceAnswer& answer) {
+            std::function<void()> deliver;
+            try {
+                if (decode) deliver = decode(answer);
+            } catch (const std::exception& e) {
+                // The service answered what the game cannot read: the caller's failure path, not silence.
+                engine::Log::warning(
+                    fmt::format("The answer to {} could not be read: {}", options.key, e.what()));
+                if (onFailed) onFailed(e.what());
+                return;
+            }
+            if (deliver) deliver();
+            if (options.followUpPing) Ping();
+        };
+        if (call.atHead)
+            NetworkClient::instance().AddToTopOfQueue(std::move(request));
+        else
+            NetworkClient::instance().AddToQueue(std::move(request));
+    };
+    if (options.guard.empty()) {
+        build();
+        return;
+    }
+    try {
+        build();
+    } catch (const std::exception& e) {
+        failLater(call.onFailed, fmt::format("{} Failed. Error:\n{}\n{}", options.guard, e.what(), ""));
+    }
 }
 
-// TODO(feature): backend client: empty the queue and cancel its time-outs first.
+namespace {
+
+NetworkHelper::Decode plain(NetworkHelper::Success onSuccess)
+{
+    return [onSuccess](const platform::ServiceAnswer&) { return onSuccess; };
+}
+
+} // namespace
+
+void NetworkHelper::setReportFiller(ReportFiller filler)
+{
+    reportFiller_ = std::move(filler);
+}
+
+std::optional<platform::Record> NetworkHelper::fillReport()
+{
+    if (!connected()) return std::nullopt;
+    if (reportFiller_) return reportFiller_();
+    // The service believes the client on gold, so it never hears of a debt.
+    if (Globals::gold() < 0) Globals::setGold(0);
+    RequestAttributes attributes;
+    attributes.add("Gold", rules::numberText(Globals::gold()))
+        .add("Stage", Globals::stage())
+        .add("WaveOnStage", Globals::wave);
+    // TODO(feature): the heroes on the field with their skill levels, cooldown and charges come
+    // with the battle; a hero absent from the report stays as the service has it.
+    attributes.add("Heroes", platform::Record::array());
+    SavingSystem::SaveInt("Stage", Globals::stage());
+    return attributes.take();
+}
+
+void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
+{
+    if (!connected()) {
+        failLater(std::move(onFailed), std::string(notConnected));
+        return;
+    }
+    const EventOptions& options = eventOptions("Ping");
+    QueuedRequest request;
+    request.key = "Ping";
+    // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
+    request.fillWhenSent = &NetworkHelper::fillReport;
+    request.timeoutSeconds = options.timeoutSeconds;
+    request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        if (onSuccess) onSuccess();
+    };
+    request.onFailed = [onFailed = std::move(onFailed)](const std::string& error) {
+        engine::Log::error(fmt::format("Ping: {}", error));
+        if (onFailed) onFailed(error);
+    };
+    NetworkClient::instance().AddToQueue(std::move(request));
+}
+
 void NetworkHelper::LastPing(Success onSuccess)
 {
-    if (!connected_) return;
-    SavingSystem::SaveInt("Stage", Globals::stage());
-    send("Ping", stateReport(), [onSuccess](const platform::ServiceAnswer& answer) {
-        if (!answer.failed() && onSuccess) onSuccess();
-    });
+    if (!connected()) return;
+    QueuedRequest last;
+    last.key = "Ping";
+    last.fillWhenSent = &NetworkHelper::fillReport;
+    last.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        if (onSuccess) onSuccess();
+    };
+    NetworkClient::instance().deliverAllNow(std::move(last));
 }
 
 void NetworkHelper::NotifyError(const std::string& message, const std::string& stackTrace)
 {
-    if (!connected_) return;
-    // Reports are capped by the service; a long trace is cut rather than refused.
+    QueuedRequest request;
+    request.key = "NotifyError";
+    // The service caps a report's length; a long trace is cut rather than refused.
     constexpr std::size_t reportLimit = 2000;
-    send("NotifyError",
-         platform::Record{{"Message", message.substr(0, reportLimit)},
-                          {"StackTrace", stackTrace.substr(0, reportLimit)}},
-         {});
+    request.attributes = RequestAttributes()
+                             .add("Message", message.substr(0, reportLimit))
+                             .add("StackTrace", stackTrace.substr(0, reportLimit))
+                             .take();
+    NetworkClient::instance().AddToQueue(std::move(request));
+}
+
+void NetworkHelper::GemsDecrease(int amount, Success onSuccess, Failure onFailed)
+{
+    EventCall call("GemsDecrease");
+    call.attributes.add("Amount", amount);
+    call.decode = plain(std::move(onSuccess));
+    call.onFailed = std::move(onFailed);
+    queueEvent(std::move(call));
+}
+
+void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
+{
+    EventCall call("ChestGetSlots");
+    call.asked = static_cast<bool>(onSuccess);
+    call.atHead = retry;
+    call.decode = [onSuccess](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        auto list = answer.scriptData.find("Response");
+        // Without a list the chests stay as they are.
+        if (list == answer.scriptData.end()) return onSuccess;
+        if (!list->is_array()) throw std::runtime_error("\"Response\" is not a list");
+        std::vector<RewardChest> chests;
+        for (const platform::Record& record : *list)
+            chests.push_back(AnswerDecoders::chestSlot(record));
+        return [onSuccess, chests = std::move(chests)]() mutable {
+            Globals::chests = std::move(chests);
+            if (onSuccess) onSuccess();
+        };
+    };
+    call.again = [onSuccess] { ChestGetSlots(onSuccess, true); };
+    queueEvent(std::move(call));
+}
+
+std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
+{
+    if (tutorialStage == 25 && stage == 10) return "TutorialChest";
+    if (tutorialStage == 55 && stage == 30) return "TutorialRune";
+    if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
+    return {};
+}
+
+namespace {
+
+// A stage's or a goblin's loot, read whole before the table is touched.
+StageLootTable readLoot(StageLootTable table, const platform::Record& record, bool goblin)
+{
+    using namespace AnswerDecoders;
+    for (const char* key : {"Mana", "Dust", "Gems"})
+        if (Item item = lootItem(key, value(record, key))) table[key] = item;
+    for (const char* key : {"Crystals", "Relics"}) {
+        // A goblin always carries both; a stage only when it has them.
+        if (!goblin && !record.contains(key)) continue;
+        if (Item item = lootItem(key, value(record, key))) table[key] = item;
+    }
+    if (!goblin && record.contains("Ad") && !record.at("Ad").is_null()) {
+        if (!record.at("Ad").is_object()) throw std::runtime_error("an ad offer is not a record");
+        table["Ad"] =
+            std::make_shared<OfflineBonusesData::AdDrop>(OfflineBonusesData::readAdDrop(record.at("Ad")));
+    }
+    if (auto runes = record.find("Rune"); runes != record.end() && runes->is_array()) {
+        StageLootTable::Runes list;
+        for (const platform::Record& r : *runes)
+            if (auto offered = rune(r)) list.push_back(std::move(offered));
+        table["Rune"] = std::move(list);
+    }
+    if (auto chests = record.find("Chest"); chests != record.end() && chests->is_array()) {
+        StageLootTable::Chests list;
+        for (const platform::Record& r : *chests)
+            list.push_back(chestSlot(r));
+        table["Chest"] = std::move(list);
+    }
+    return table;
+}
+
+} // namespace
+
+void NetworkHelper::GetEnemyStageLoot(bool retry)
+{
+    if (!connected()) return;
+    Globals::ResetEnemyStageLoot();
+    const std::string_view tutorialCase =
+        tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage());
+    EventCall call("GetEnemyStageLoot");
+    call.attributes.add("Stage", Globals::stage());
+    if (!tutorialCase.empty()) call.attributes.add(tutorialCase, 1);
+    call.asked = !tutorialCase.empty();
+    call.atHead = retry;
+    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        StageLootTable table = readLoot(Globals::enemyStageLoot,
+                                        AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
+        return [table = std::move(table)] { Globals::enemyStageLoot = table; };
+    };
+    call.again = [] { GetEnemyStageLoot(true); };
+    queueEvent(std::move(call));
+}
+
+void NetworkHelper::GetGoblinLoot()
+{
+    if (!connected()) return;
+    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
+    for (const char* key : {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"})
+        Globals::goblinLoot.clear(key);
+    EventCall call("GetGoblinStageLoot");
+    call.attributes.add("Stage", Globals::stage());
+    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        StageLootTable table =
+            readLoot(Globals::goblinLoot, AnswerDecoders::child(answer.scriptData, "GoblinStageLoot"), true);
+        return [table = std::move(table)] {
+            Globals::goblinLoot = table;
+            GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
+        };
+    };
+    // Whatever the answer, the fight goes on with a new wave.
+    call.onFailed = [](const std::string&) {
+        GameLoop::setGameStateProperty(GameLoop::GameState::createWave);
+    };
+    queueEvent(std::move(call));
+}
+
+namespace {
+
+// What a merge takes out of the table, kept with the request until its answer gives the ids.
+struct Kept
+{
+    StageLootTable::Runes runes;
+    StageLootTable::Chests chests;
+};
+
+std::function<void()> assignIds(const std::string& loot, const Kept& kept,
+                                const platform::ServiceAnswer& answer)
+{
+    if (loot != "Rune" && loot != "Chest") return nullptr;
+    const bool runes = loot == "Rune";
+    const platform::Record& ids = AnswerDecoders::child(answer.scriptData, runes ? "RuneIds" : "ChestIds");
+    if (!ids.is_array()) throw std::runtime_error("the merged ids are not a list");
+    if (runes) {
+        StageLootTable::Runes merged;
+        for (std::size_t i = 0; i < std::min(kept.runes.size(), ids.size()); ++i) {
+            // A copy, so that a retry still holds the runes as offered.
+            auto rune = std::make_shared<OfflineBonusesData::Rune>(*kept.runes[i]);
+            rune->Id = AnswerDecoders::text(ids[i], "$oid");
+            merged.push_back(std::move(rune));
+        }
+        return [merged = std::move(merged)] {
+            for (const auto& rune : merged)
+                if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(rune);
+        };
+    }
+    StageLootTable::Chests merged(kept.chests.begin(),
+                                  kept.chests.begin() + std::min(kept.chests.size(), ids.size()));
+    for (std::size_t i = 0; i < merged.size(); ++i)
+        merged[i].Id = AnswerDecoders::integer(ids[i], "Id");
+    return [merged = std::move(merged)] {
+        for (const RewardChest& chest : merged) {
+            Globals::chests.push_back(chest);
+            Globals::Events::OnChestCollect.emit(0);
+        }
+    };
+}
+
+void mergeLoot(const std::string& loot, bool fromGoblin, bool retry, std::optional<double> boost, Kept kept,
+               bool tutorialCase)
+{
+    using Call = NetworkHelper::EventCall;
+    Call call(fromGoblin ? "MergeGoblinDropLoot" : "MergeEnemyDropLoot");
+    call.attributes.add("Loot", loot);
+    if (boost) call.attributes.add("Boost", rules::numberText(*boost));
+    call.asked = tutorialCase;
+    call.atHead = retry;
+    call.decode = [loot, kept](const platform::ServiceAnswer& answer) {
+        return assignIds(loot, kept, answer);
+    };
+    call.again = [loot, fromGoblin, boost, kept, tutorialCase] {
+        mergeLoot(loot, fromGoblin, true, boost, kept, tutorialCase);
+    };
+    NetworkHelper::queueEvent(std::move(call));
+}
+
+} // namespace
+
+void NetworkHelper::MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry,
+                                       std::optional<double> manaBoost)
+{
+    if (!connected()) return;
+    StageLootTable& table = fromGoblin ? Globals::goblinLoot : Globals::enemyStageLoot;
+    Kept kept;
+    // The kind is taken out now: the battle has shown and credited it, and it merges once.
+    if (auto* runes = std::get_if<StageLootTable::Runes>(&table[loot])) kept.runes = *runes;
+    if (auto* chests = std::get_if<StageLootTable::Chests>(&table[loot])) kept.chests = *chests;
+    table.clear(loot);
+    const bool tutorialCase = !tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage()).empty();
+    mergeLoot(loot, fromGoblin, retry, loot == "Mana" ? manaBoost : std::nullopt, std::move(kept),
+              tutorialCase);
 }

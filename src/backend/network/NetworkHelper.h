@@ -3,8 +3,27 @@
 // event, everything the player does that the service must confirm. Answers come back on a later
 // frame; every operation takes a success and a failure callback, the failure with an error text.
 
+#include "EventResults.h"
+#include "OfflineBonusesData.h"
+#include "RequestAttributes.h"
+#include "RewardChest.h"
+#include "ServiceClient.h"
+
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+// What the account download holds for parts of the game that keep it themselves.
+struct AccountExtras
+{
+    int perkPoints = 0;
+    // One flag for each paid step of the tutorial's reward popup.
+    std::optional<std::vector<bool>> tutorialGems;
+    std::optional<platform::Record> runes;
+    platform::Record journeys;
+};
 
 class NetworkHelper
 {
@@ -15,7 +34,7 @@ public:
     // Whether the service's client reports itself available.
     static bool available();
     // Logged in: set by a successful login, cleared by a login error and by Disconnect.
-    static bool connected() { return connected_; }
+    static bool connected();
 
     // Durable anonymous device login. Nothing happens while the client is unavailable. A new
     // account wipes the preferences and calls neither callback: the next attempt is the one that
@@ -27,19 +46,160 @@ public:
     static void Reconnect();
     static void Disconnect();
 
-    // The state report: gold, stage, wave and the heroes. Nothing while not logged in.
-    static void Ping(Success onSuccess = {}, Failure onFailed = {});
-    // The same report at once, ahead of anything queued; the answer's success is all it hears.
-    static void LastPing(Success onSuccess = {});
-    // An error report, without callbacks.
+    using AnswerCallback = std::function<void(const platform::ServiceAnswer&)>;
+    // What a success wrapper decodes: the call to make with the decoded values. Decoding throws for
+    // a malformed answer, which then ends in the failure callback.
+    using Decode = std::function<std::function<void()>(const platform::ServiceAnswer&)>;
+
+    struct EventCall
+    {
+        explicit EventCall(std::string_view eventKey) : key(eventKey) {}
+        std::string_view key;
+        RequestAttributes attributes;
+        Decode decode;
+        Failure onFailed;
+        // Blocking and retry for the events that do so only sometimes.
+        bool asked = false;
+        bool atHead = false;
+        // Sends the event again after a failure, for the events that retry.
+        std::function<void()> again;
+    };
+    // The one mechanism behind every event operation: the options of the event's row, the
+    // connection test (not connected ends in the failure callback on a later frame), the logged
+    // and retried failures, the decoding, and the state report after some successes.
+    static void queueEvent(EventCall call);
+
+    // State report: gold, stage, wave and the heroes, filled when it leaves the queue.
+    static void Ping(Success onSuccess = nullptr, Failure onFailed = nullptr);
+    // The game leaves the foreground or quits: what waits is delivered at once, in order, and then
+    // the state report.
+    static void LastPing(Success onSuccess = nullptr);
+    // Queued even before the first login, and sent once there is one.
     static void NotifyError(const std::string& message, const std::string& stackTrace);
+    // What the state report carries; set by the game scene, which knows the heroes on the field.
+    using ReportFiller = std::function<std::optional<platform::Record>()>;
+    static void setReportFiller(ReportFiller filler);
+    static std::optional<platform::Record> fillReport();
 
-    // Asks for the new stage's loot; the stage loot table is emptied first and filled by the answer.
-    static void GetEnemyStageLoot(bool retry);
+    static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
+    // Blocking when someone waits for it (a success callback); tried again at the head until it
+    // gets through.
+    static void ChestGetSlots(Success onSuccess, bool retry = false);
 
-    // TODO(feature): the request queue, the pump, the state and error reports, and one operation
-    // per game event come with the backend client.
+    // Stage loot: the table of the current stage, that of a loot goblin just killed, and the merge
+    // of one kind of it once dropped.
+    static void GetEnemyStageLoot(bool retry = false);
+    static void GetGoblinLoot();
+    // A mana merge carries "Boost", the timed multiplier the battle dropped the mana with, which the
+    // service cannot know by itself.
+    static void MergeEnemyDropLoot(const std::string& loot, bool fromGoblin, bool retry = false,
+                                   std::optional<double> manaBoost = std::nullopt);
+    static inline AccountExtras accountExtras;
+
+    // Runes whose merge gave them their ids, for the rune inventory.
+    // TODO(feature): the rune inventory takes these itself once it is built.
+    static inline std::function<void(std::shared_ptr<OfflineBonusesData::Rune>)> onRuneMerged;
+
+    // The stored tutorial stage cases that force a drop, and their attribute; empty when none.
+    static std::string_view tutorialLootCase(int tutorialStage, int stage);
+
+    template <class... T>
+    using With = std::function<void(T...)>;
+
+    // Heroes, perks and runes.
+    static void HeroBuy(const std::string& name, AnswerCallback onSuccess, Failure onFailed);
+    static void HeroRankUp(const std::string& heroName, int gems, Success onSuccess, Failure onFailed);
+    // The rank-up price: mana, then relics.
+    static void HeroRankUpPriceGet(const std::string& heroName, With<double, int> onSuccess,
+                                   Failure onFailed);
+    // The answer's "Hero" record, none without one.
+    static void SwapHero(const std::string& hero, With<std::optional<platform::Record>> onSuccess,
+                         Failure onFailed);
+    static void ActiveSkillCast(const std::string& hero, Success onSuccess, Failure onFailed);
+    // `perk` 0 is the node's left perk; the amount is sent whole, cut towards zero.
+    static void PerkRankup(const std::string& hero, int node, int perk, const std::string& resource,
+                           double amount, Success onSuccess, Failure onFailed);
+    static void PerkReset(const std::string& hero, int node, int amount, Success onSuccess, Failure onFailed);
+    static void EquipRune(const std::string& heroId, const std::string& runeId, Success onSuccess,
+                          Failure onFailed);
+    static void UnequipRune(const std::string& runeId, Success onSuccess, Failure onFailed);
+    // The upgraded or ranked-up rune, none when the answer holds none.
+    static void UpgradeRune(const std::string& runeId,
+                            With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed);
+    static void RankupRune(const std::string& runeId,
+                           With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed);
+    static void RerollRune(const std::string& runeId, Success onSuccess, Failure onFailed);
+    static void IdentifyRuneProperty(const std::string& runeId, int propertyIndex, Success onSuccess,
+                                     Success onFail);
+
+    // Shop, purchases and rewards.
+    enum class BonusType
+    {
+        Progress,
+        Loot,
+        Gold,
+        Charge,
+        Other
+    };
+    static void SlotBuy(const std::string& slotName, int slotId, const std::string& heroType,
+                        AnswerCallback onSuccess, Failure onFailed);
+    static void DropBuy(int chestNumber, Success onSuccess, Failure onFailed);
+    static void EssentialBuy(const std::string& essentialName, int essentialNumber, Success onSuccess,
+                             Failure onFailed);
+    static void GetShop(With<ShopAnswer> onSuccess, Failure onFailed);
+    // Always the day's 150 gems; the answer is not read.
+    static void ClaimDailyReward(With<int> onSuccess, Failure onFailed);
+    static void MultiplierChange(const std::string& type, float value, Success onSuccess, Failure onFailed);
+    static void ClaimBonus(int id, With<OfflineBonusesData::Item> onSuccess, Failure onFailed);
+    static void AdBonusApply(BonusType bonusType, int slotNumber, With<double> onSuccess, Failure onFailed);
+    static void MergeAdReward(platform::Record reward, Success onSuccess);
+    static void GiveResources(const std::string& loot, double amount, Success onSuccess, Failure onFail);
+    static void ExchangeGetPrice(const std::string& resourceName, const std::string& resourceType,
+                                 const std::string& amount, With<double> onSuccess, Failure onFailed);
+    static void Exchange(const std::string& resourceName, const std::string& resourceType,
+                         const std::string& amount, With<OfflineBonusesData::Item> onSuccess,
+                         Failure onFailed);
+
+    // Chests.
+    static void OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                          Failure onFailed);
+    static void ChestBuy(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                         Failure onFailed);
+    static void ChestStartUnlock(int chestNumber, With<RewardChest> onSuccess, Failure onFailed);
+    static void ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
+                            Failure onFail);
+    // The added chest also joins the chest list.
+    static void DebugDropChest(With<RewardChest> onSuccess, Failure onFailed);
+
+    // World-map buildings.
+    static void MapGet(With<std::vector<platform::Record>> onSuccess, Failure onFailed);
+    static void BuildingCollect(int id, Success onSuccess, Failure onFailed);
+    static void BuildingCollectAll(Success onSuccess, Failure onFailed);
+    static void BuildingUpgrade(int id, Success onSuccess, Failure onFailed);
+    static void UpgradeReady(int id, Success onSuccess, Failure onFailed);
+    static void BuildingUpgradeSpeedUp(int id, Success onSuccess, Failure onFailed);
+
+    // The eclipse.
+    static void EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, Failure onFailed);
+    static void EclipseStart(int defaultStage, int selectedStage, int price, Success onSuccess,
+                             Failure onFailed);
+    static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
+                                 Failure onFailed);
+    // Decodes the whole answer before anything is applied, so a broken answer changes nothing.
+    static void EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed);
+
+    // Journeys, missions, tutorial rewards and the Merlin bonus.
+    static void StartJourney(int journeyId, std::vector<int> heroes,
+                             With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail);
+    static void SpeedupJourney(int slotId, int journeyId, Success onSuccess, Failure onFail);
+    static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
+                                   Failure onFail);
+    static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
+                                 With<OfflineBonusesData::Item> onSuccess);
+    static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
+    static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
+    static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
 
 private:
-    static inline bool connected_ = false;
+    static inline ReportFiller reportFiller_;
 };

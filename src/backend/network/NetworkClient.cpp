@@ -1,0 +1,237 @@
+#include "NetworkClient.h"
+
+#include "Clocks.h"
+#include "GameLoop.h"
+#include "GameServices.h"
+#include "Log.h"
+#include "PopupScript.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+// Ids carry the wall clock's milliseconds above a serial, so no later start of the game gives one
+// out again, and they stay far above the ids that the service mints itself.
+constexpr int idSerialBits = 20;
+
+constexpr std::string_view reportKey = "Ping";
+
+// The failure text of an answer, empty for a success. A refusal without a code is a failure too.
+std::string errorText(const platform::ServiceAnswer& answer)
+{
+    if (answer.failed()) return answer.error.dump();
+    auto gameError = answer.scriptData.find("GameError");
+    if (gameError == answer.scriptData.end()) return {};
+    auto code = gameError->find("Code");
+    if (gameError->is_object() && code != gameError->end() && code->is_string() &&
+        !code->get<std::string>().empty())
+        return code->get<std::string>();
+    return gameError->dump();
+}
+
+} // namespace
+
+struct NetworkClient::Outstanding
+{
+    QueuedRequest request;
+    std::uint64_t login = 0;
+    bool lastChance = false;
+    bool timedOut = false;
+    std::optional<engine::RoutineOwner::Id> timeout;
+};
+
+NetworkClient& NetworkClient::instance()
+{
+    // Never destroyed: the queue's routines must not outlive the engine's list of owners at exit.
+    static NetworkClient* client = new NetworkClient;
+    return *client;
+}
+
+void NetworkClient::AddToQueue(QueuedRequest request)
+{
+    queue_.push_back(std::move(request));
+}
+
+void NetworkClient::AddToTopOfQueue(QueuedRequest request)
+{
+    queue_.push_front(std::move(request));
+}
+
+void NetworkClient::ensurePump()
+{
+    if (owner_) return;
+    owner_ = std::make_unique<engine::RoutineOwner>();
+    owner_->start(pump(), "RequestPump");
+}
+
+void NetworkClient::setConnected()
+{
+    connected_ = true;
+    ensurePump();
+}
+
+void NetworkClient::disconnect()
+{
+    connected_ = false;
+    blocked_ = false;
+    ++login_;
+    std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
+    outstanding_.clear();
+    // Back to the head in the order they left, each under its own id. Their answers were never
+    // heard, so nothing of them was applied: the service answers the same id with what it did.
+    for (auto it = out.rbegin(); it != out.rend(); ++it) {
+        if (owner_ && (*it)->timeout) owner_->stop(*(*it)->timeout);
+        if ((*it)->request.key != reportKey) queue_.push_front(std::move((*it)->request));
+    }
+    std::erase_if(queue_, [](const QueuedRequest& r) { return r.key == reportKey; });
+}
+
+engine::Routine NetworkClient::pump()
+{
+    for (;;) {
+        try {
+            sendNext();
+        } catch (const std::exception& e) {
+            engine::Log::exception(e, "NetworkClient::pump");
+        }
+        co_await engine::RealSeconds{pumpSeconds};
+    }
+}
+
+void NetworkClient::sendNext()
+{
+    if (!connected_ || blocked_ || queue_.empty() || !GameServices::hasService()) return;
+    QueuedRequest request = std::move(queue_.front());
+    queue_.pop_front();
+    send(std::move(request), false);
+}
+
+void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
+{
+    if (!connected_ || !GameServices::hasService()) return;
+    lastChance_ = true;
+    while (!queue_.empty()) {
+        QueuedRequest request = std::move(queue_.front());
+        queue_.pop_front();
+        send(std::move(request), true);
+    }
+    // No time-out of what is out shows the popup any more: the game is on its way out.
+    for (auto& out : outstanding_)
+        if (owner_ && out->timeout) owner_->stop(*std::exchange(out->timeout, std::nullopt));
+    if (last) send(std::move(*last), true);
+    lastChance_ = false;
+}
+
+std::uint64_t NetworkClient::mintId()
+{
+    auto wall =
+        static_cast<std::uint64_t>(std::max<std::int64_t>(0, engine::Clocks::current().wallMilliseconds()));
+    lastId_ = std::max(lastId_ + 1, wall << idSerialBits);
+    return lastId_;
+}
+
+void NetworkClient::send(QueuedRequest request, bool lastChance)
+{
+    // Asked first, so that a missing service leaves no hold and no request half out.
+    platform::ServiceClient& service = GameServices::service();
+    if (request.fillWhenSent) {
+        std::optional<platform::Record> attributes = request.fillWhenSent();
+        if (!attributes) return;
+        request.attributes = std::move(*attributes);
+        request.fillWhenSent = nullptr;
+    }
+    if (request.id == 0) request.id = mintId();
+    if (request.blocking && !lastChance) {
+        blocked_ = true;
+        GameLoop::setGameStateProperty(GameLoop::GameState::wait);
+    }
+    ensurePump();
+    auto out = std::make_shared<Outstanding>();
+    out->request = std::move(request);
+    out->login = login_;
+    out->lastChance = lastChance;
+    outstanding_.push_back(out);
+    if (!lastChance) {
+        std::weak_ptr<Outstanding> weak = out;
+        out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
+            if (auto o = weak.lock()) onTimeout(o);
+        });
+    }
+    platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
+    service.logEvent(std::move(wire),
+                     [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
+}
+
+void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
+{
+    out->timeout.reset();
+    out->timedOut = true;
+    // The request stays out: a late answer is still handled, and a blocking one still holds.
+    if (connected_ && out->request.blocking) showNoConnection(false);
+}
+
+void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
+{
+    // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
+    if (out->login != login_ || !connected_) return;
+    std::erase(outstanding_, out);
+    const std::string error = errorText(answer);
+    const QueuedRequest& request = out->request;
+    GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+    if (request.blocking && !out->lastChance) blocked_ = false;
+
+    const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
+    try {
+        if (error.empty()) {
+            if (request.onSuccess) request.onSuccess(answer);
+        } else if (request.onFailed) {
+            request.onFailed(error);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, fmt::format("the answer to {}", request.key));
+    }
+    lastChance_ = wasLastChance;
+
+    if (out->timeout) {
+        owner_->stop(*out->timeout);
+        out->timeout.reset();
+        if (!error.empty() && request.blocking) showNoConnection(true);
+    } else if (out->timedOut && error.empty() && noConnectionShown()) {
+        hideNoConnection();
+    }
+}
+
+void NetworkClient::showNoConnection(bool closable)
+{
+    if (popup_.show) return popup_.show(closable);
+    // TODO(feature): the popup's own close control for a refusal, when the connection is fine and
+    // nothing else would hide it; until then the connection check hides it.
+    if (PopupScript* host = PopupScript::instance()) host->ShowNoConnection();
+}
+
+void NetworkClient::hideNoConnection()
+{
+    if (popup_.hide) return popup_.hide();
+    if (PopupScript* host = PopupScript::instance()) host->HideNoConnection();
+}
+
+bool NetworkClient::noConnectionShown() const
+{
+    if (popup_.shown) return popup_.shown();
+    PopupScript* host = PopupScript::instance();
+    return host && host->noConnectionShown();
+}
+
+void NetworkClient::resetForTests()
+{
+    owner_.reset();
+    queue_.clear();
+    outstanding_.clear();
+    connected_ = false;
+    blocked_ = false;
+    lastChance_ = false;
+    popup_ = {};
+    ++login_;
+}

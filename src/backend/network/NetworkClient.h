@@ -1,0 +1,104 @@
+#pragma once
+// The one request queue of the process and its one pump. Requests leave from the head, one every
+// half second; a blocking one holds the queue and the battle until its answer, which every answer
+// then lets fight again. The pump idles while the game is not logged in, and a disconnect releases
+// any hold: what was out goes back to the head under its own id, so the service answers it once.
+
+#include "Routine.h"
+#include "ServiceClient.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct QueuedRequest
+{
+    std::string key;
+    platform::Record attributes = platform::Record::object();
+    // Fills the attributes at the moment of sending, so a report shows what is true then; an empty
+    // result sends nothing and calls nobody.
+    std::function<std::optional<platform::Record>()> fillWhenSent;
+    std::function<void(const platform::ServiceAnswer&)> onSuccess;
+    std::function<void(const std::string& error)> onFailed;
+    bool blocking = false;
+    int timeoutSeconds = 5;
+    // Kept from the first send on, so a request delivered again is recognised.
+    std::uint64_t id = 0;
+};
+
+class NetworkClient
+{
+public:
+    static constexpr double pumpSeconds = 0.5;
+
+    // The no-connection popup as the queue sees it; the game scene's popup host unless replaced.
+    struct NoConnectionView
+    {
+        // `closable`: after a refusal the connection is fine, so only the player can close it.
+        std::function<void(bool closable)> show;
+        std::function<void()> hide;
+        std::function<bool()> shown;
+    };
+    void setNoConnectionView(NoConnectionView view) { popup_ = std::move(view); }
+
+    static NetworkClient& instance();
+
+    void AddToQueue(QueuedRequest request);
+    void AddToTopOfQueue(QueuedRequest request);
+
+    bool connected() const { return connected_; }
+    // Logged in: the pump starts its work (started once for the process).
+    void setConnected();
+    // The login is gone: answers of what was out are no longer awaited, the hold is released and
+    // those requests wait at the head again; waiting state reports are dropped as stale.
+    void disconnect();
+
+    // Sends every waiting request now, in order, without the pump's pause and without waiting for
+    // holds, then `last` (when given). Used when the game leaves the foreground and before the
+    // account download, which must show what those requests did.
+    void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
+
+    // Whether a failure being handled may send its request again: not while disconnected, nor for
+    // the requests sent all at once on the way out.
+    bool mayRetry() const { return connected_ && !lastChance_; }
+
+    bool blocked() const { return blocked_; }
+    std::size_t waiting() const { return queue_.size(); }
+    std::size_t out() const { return outstanding_.size(); }
+    // Nothing waiting and nothing out.
+    bool idle() const { return queue_.empty() && outstanding_.empty(); }
+    const std::deque<QueuedRequest>& queue() const { return queue_; }
+
+    // Forgets everything; for tests.
+    void resetForTests();
+
+private:
+    struct Outstanding;
+
+    NetworkClient() = default;
+    void ensurePump();
+    engine::Routine pump();
+    void sendNext();
+    void send(QueuedRequest request, bool lastChance);
+    void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
+    void onTimeout(const std::shared_ptr<Outstanding>& out);
+    std::uint64_t mintId();
+
+    void showNoConnection(bool closable);
+    void hideNoConnection();
+    bool noConnectionShown() const;
+
+    NoConnectionView popup_;
+    std::unique_ptr<engine::RoutineOwner> owner_;
+    std::deque<QueuedRequest> queue_;
+    std::vector<std::shared_ptr<Outstanding>> outstanding_;
+    bool connected_ = false;
+    bool blocked_ = false;
+    bool lastChance_ = false;
+    std::uint64_t login_ = 0;
+    std::uint64_t lastId_ = 0;
+};

@@ -1,0 +1,321 @@
+#include "FakeService.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "NetworkClient.h"
+#include "NetworkHelper.h"
+#include "TestClock.h"
+#include "TutorialManager.h"
+#include "frame/TempPreferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Record = platform::Record;
+
+class EventOperationsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Loop::instance().resetForTests();
+        NetworkClient::instance().resetForTests();
+        GameServices::install({nullptr, nullptr, &service});
+        NetworkClient::instance().setConnected();
+        service.answer = [this](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            auto found = answers.find(r.eventKey);
+            if (found != answers.end()) a.scriptData = found->second;
+            return a;
+        };
+    }
+    void TearDown() override { NetworkClient::instance().resetForTests(); }
+
+    // Plays until the queue has sent and heard everything.
+    void settle()
+    {
+        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
+            playSeconds(0.5);
+        playFrames(2);
+    }
+    const platform::ServiceRequest& sent(std::size_t i = 0) { return service.sent.at(i); }
+
+    TempPreferences prefs;
+    FakeService service;
+    std::map<std::string, Record> answers;
+};
+
+TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
+{
+    struct Case
+    {
+        std::function<void()> send;
+        Record attributes;
+    };
+    const std::vector<Case> cases = {
+        {[] { NetworkHelper::SlotBuy("Loot", 2, "", nullptr, nullptr); }, {{"Name", "Loot"}, {"Id", 2}}},
+        {[] { NetworkHelper::SlotBuy("Skills", 1, "Arthur", nullptr, nullptr); },
+         {{"Name", "Skills"}, {"Id", 1}, {"HeroType", "Arthur"}}},
+        {[] { NetworkHelper::PerkRankup("Merlin", 0, 1, "Mana", 1234.9, nullptr, nullptr); },
+         {{"Hero", "Merlin"}, {"Node", 0}, {"Perk", 1}, {"Resource", "Mana"}, {"Amount", "1234"}}},
+        {[] { NetworkHelper::IdentifyRuneProperty("r7", 2, nullptr, nullptr); },
+         {{"Id", "r7"}, {"PropertyId", "2"}}},
+        {[] { NetworkHelper::GiveResources("Gems", 100, nullptr, nullptr); },
+         {{"Loot", "Gems"}, {"Amount", "100"}}},
+        {[] { NetworkHelper::MultiplierChange("Gold", 1.1f, nullptr, nullptr); },
+         {{"Type", "Gold"}, {"Value", "1.1"}}},
+        {[] { NetworkHelper::AdBonusApply(NetworkHelper::BonusType::Loot, 2, nullptr, nullptr); },
+         {{"Type", "Loot"}, {"Config", {{"SlotId", 2}}}}},
+        {[] {
+             NetworkHelper::StartJourney(4, {0, 1}, nullptr, nullptr);
+         },
+         {{"JourneyId", 4}, {"Heroes", {0, 1}}}},
+        {[] { NetworkHelper::BuildingCollectAll(nullptr, nullptr); }, Record::object()},
+        {[] { NetworkHelper::EclipseStartFake(10, 10, 0, nullptr, nullptr); },
+         {{"DefaultStage", 10}, {"SelectedStage", 10}, {"Price", 0}}},
+    };
+    for (const Case& c : cases) {
+        service.sent.clear();
+        c.send();
+        settle();
+        ASSERT_FALSE(service.sent.empty());
+        EXPECT_EQ(sent(0).attributes.dump(), c.attributes.dump()) << sent(0).eventKey;
+    }
+}
+
+TEST_F(EventOperationsTest, TheTutorialFlagGoesOnlyAtItsStage)
+{
+    for (int stage : {27, 28, 29}) {
+        TutorialManager::setTutorialStage(stage);
+        NetworkHelper::ChestUnlock(0, nullptr, nullptr);
+    }
+    settle();
+    ASSERT_EQ(service.sent.size(), 3u);
+    EXPECT_FALSE(sent(0).attributes.contains("Tutorial"));
+    EXPECT_EQ(sent(1).attributes.value("Tutorial", 0), 1);
+    EXPECT_FALSE(sent(2).attributes.contains("Tutorial"));
+}
+
+TEST_F(EventOperationsTest, SomeSuccessesAreFollowedByAStateReport)
+{
+    bool bought = false;
+    NetworkHelper::HeroBuy(
+        "Arthur", [&](const platform::ServiceAnswer&) { bought = true; }, nullptr);
+    settle();
+    EXPECT_TRUE(bought);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_EQ(sent(1).eventKey, "Ping");
+}
+
+TEST_F(EventOperationsTest, AnswersAreReadIntoTheirValues)
+{
+    answers["ClaimDailyReward"] = {{"Whatever", 1}};
+    answers["ExchangeGetPrice"] = {{"Response", {{"Gems", 42}}}};
+    answers["MergeTutorialGems"] = {{"Gems", 30}};
+    answers["MergeMissionReward"] = Record::object();
+    answers["HeroRankUpPriceGet"] = Record::object();
+    int daily = 0, tutorialGems = 0;
+    double price = 0, mana = -1;
+    int relics = -1;
+    std::optional<std::string> runeId = "unset";
+    NetworkHelper::ClaimDailyReward([&](int g) { daily = g; }, nullptr);
+    NetworkHelper::ExchangeGetPrice(
+        "Mana", "", "500", [&](double p) { price = p; }, nullptr);
+    NetworkHelper::MergeTutorialGems(
+        8, [&](int g) { tutorialGems = g; }, nullptr);
+    NetworkHelper::MergeMissionReward(3, 0, [&](std::optional<std::string> id) { runeId = id; });
+    NetworkHelper::HeroRankUpPriceGet(
+        "Merlin", [&](double m, int r) { mana = m, relics = r; }, nullptr);
+    settle();
+    EXPECT_EQ(daily, 150);
+    EXPECT_EQ(price, 42);
+    EXPECT_EQ(tutorialGems, 30);
+    EXPECT_FALSE(runeId);
+    EXPECT_EQ(mana, 0);
+    EXPECT_EQ(relics, 0);
+}
+
+TEST_F(EventOperationsTest, AnEclipseEndIsReadWholeBeforeAnythingIsGiven)
+{
+    answers["EclipseFinish"] = {{"Response", {{"PerksToEachHero", 2}}}};
+    bool finished = false;
+    std::string error;
+    NetworkHelper::EclipseFinish(
+        40, [&](const EclipseReward&) { finished = true; }, [&](const std::string& e) { error = e; });
+    settle();
+    EXPECT_FALSE(finished) << "no time until the next eclipse: nothing is applied";
+    EXPECT_NE(error.find("UntilNext"), std::string::npos);
+
+    answers["EclipseFinish"] = {
+        {"Response",
+         {{"PerksToEachHero", 2},
+          {"UntilNext", 3600},
+          {"Runes",
+           {{{"Id", "a"}, {"Hero", "Arthur"}, {"Slot", 3}, {"Level", 0}, {"UpgradeCost", "12.5"}},
+            {{"Id", "b"}, {"Slot", 1}, {"UpgradeCost", "3"}},
+            {{"Id", "c"}, {"Hero", "Arthur"}, {"Slot", 9}, {"Level", 2}, {"UpgradeCost", "3"}}}}}}};
+    EclipseReward reward;
+    NetworkHelper::EclipseFinish(
+        40, [&](const EclipseReward& r) { reward = r; }, nullptr);
+    settle();
+    EXPECT_EQ(reward.perksToEachHero, 2);
+    EXPECT_EQ(reward.untilNextEclipse, 3600);
+    ASSERT_EQ(reward.runes.size(), 1u) << "a rune without a level, or in a slot past six, is skipped";
+    EXPECT_EQ(reward.runes[0].level, 1);
+    EXPECT_EQ(reward.runes[0].upgradeCost, 12.5);
+}
+
+TEST_F(EventOperationsTest, AJourneyStartWaitsASecondAndFailsWithoutText)
+{
+    service.answer = [](const platform::ServiceRequest&) {
+        platform::ServiceAnswer a;
+        a.scriptData = {{"GameError", {{"Code", "NoHandler"}}}};
+        return a;
+    };
+    int failures = 0;
+    NetworkHelper::StartJourney(1, {0}, nullptr, [&] { ++failures; });
+    settle();
+    EXPECT_EQ(failures, 1);
+}
+
+TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
+{
+    TutorialManager::setTutorialStage(25);
+    Globals::setStage(10);
+    int refusals = 1;
+    service.answer = [&](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (refusals-- > 0)
+            a.error = {{"Code", "Refused"}};
+        else if (r.eventKey == "GetEnemyStageLoot")
+            a.scriptData = {{"EnemyStageLoot",
+                             {{"Mana", {{"Amount", "5"}}},
+                              {"Dust", {{"Amount", "1"}}},
+                              {"Gems", nullptr},
+                              {"Chest", {{{"Id", -1}, {"Rarity", "common"}}}}}}};
+        else
+            a.scriptData = {{"ChestIds", {{{"Id", 41}}}}};
+        return a;
+    };
+    NetworkHelper::GetEnemyStageLoot();
+    QueuedRequest other;
+    other.key = "Other";
+    NetworkClient::instance().AddToQueue(std::move(other));
+    settle();
+    ASSERT_GE(service.sent.size(), 3u);
+    EXPECT_EQ(sent(0).attributes.value("TutorialChest", 0), 1);
+    EXPECT_EQ(sent(1).eventKey, "GetEnemyStageLoot") << "the retry goes ahead of what waits";
+    ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Chest"));
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Gems"));
+
+    Globals::chests.clear();
+    int collected = 0;
+    engine::Lifetime owner;
+    Globals::Events::OnChestCollect.connect(owner, [&](double) { ++collected; });
+    NetworkHelper::MergeEnemyDropLoot("Chest", false);
+    settle();
+    ASSERT_EQ(Globals::chests.size(), 1u);
+    EXPECT_EQ(Globals::chests[0].Id, 41);
+    EXPECT_EQ(collected, 1);
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
+}
+
+TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)
+{
+    service.login.scriptData = {{"Stage", 7},
+                                {"progress", {{"gold", "250"}, {"mana", "3"}, {"waves", 4}, {"stages", 1}}},
+                                {"loot", {{{"Gold", {{"Amount", "250"}}}, {"Chest", {{"Rarity", "rare"}}}}}},
+                                {"bosses", {"Mordred"}}};
+    int succeeded = 0;
+    std::string error;
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_EQ(Globals::offlineBonuses.progress.gold, "250");
+    ASSERT_EQ(Globals::offlineBonuses.loot.size(), 1u);
+    EXPECT_EQ(Globals::offlineBonuses.chests.size(), 1u);
+    EXPECT_EQ(Globals::offlineBonuses.bosses, std::vector<std::string>{"Mordred"});
+
+    service.login.scriptData["loot"] = {{{"Pebbles", {{"Amount", "1"}}}}};
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_NE(error.find("Pebbles"), std::string::npos);
+    EXPECT_TRUE(NetworkHelper::connected()) << "the login itself went through";
+    EXPECT_EQ(Globals::offlineBonuses.bosses.size(), 1u) << "the last good bundle stays";
+
+    service.login.newPlayer = true;
+    SavingSystem::SaveInt("HeroName", 3);
+    NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
+    playFrames(2);
+    EXPECT_EQ(succeeded, 1) << "a new account's first login only makes it";
+    EXPECT_EQ(SavingSystem::LoadInt("HeroName", 0), 0) << "and wipes the preferences";
+}
+
+// A whole account answer, as the service sends it for a player on stage 7.
+platform::ServiceAnswer accountAnswer()
+{
+    platform::ServiceAnswer a;
+    a.scriptData = {{"Heroes", Record::array({{{"Type", "Merlin"}}})},
+                    {"Slots", {{"Chests", 4}, {"Journeys", 1}, {"Bosses", 0}, {"Loot", 0}}},
+                    {"Wave", 10},
+                    {"Stage", 7},
+                    {"Gold", "1500.5"},
+                    {"Mana", "20"},
+                    {"CollectedMana", "90"},
+                    {"CollectedGold", "3000"},
+                    {"PerkPoints", 3},
+                    {"TutorialGems", {true, false}},
+                    {"Eclipse", {{"UntilNextEclipse", 60}, {"Total", 2}, {"Finished", true}}},
+                    {"ChestSlots", Record::array({{{"Id", 1}, {"Rarity", "rare"}, {"TimeLeft", 30}}})},
+                    {"Journeys",
+                     {{"FinishedJourneys", Record::array()},
+                      {"MaxFinishedJourneys", Record::object()},
+                      {"Slots", Record::array()}}},
+                    {"Relics", {{"Merlin_1", 4}}}};
+    a.balances = {{"Gems", 12.9}, {"Dust", 5.5}};
+    return a;
+}
+
+TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
+{
+    service.account = accountAnswer();
+    bool loaded = false;
+    NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
+    playFrames(2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Globals::stage(), 7);
+    EXPECT_EQ(Globals::wave, 5) << "wave 10 is the fifth of its stage";
+    EXPECT_DOUBLE_EQ(Globals::gold(), 1500.5);
+    EXPECT_DOUBLE_EQ(Globals::maxGold, 3000);
+    EXPECT_EQ(Globals::gem(), 12) << "a fraction of a gem is cut";
+    EXPECT_DOUBLE_EQ(Globals::dust(), 5.5);
+    ASSERT_EQ(Globals::chests.size(), 1u);
+    EXPECT_EQ(Globals::chests[0].TimeLeft, 30);
+    EXPECT_EQ(Globals::relics().at("Merlin_1"), 4);
+    EXPECT_EQ(NetworkHelper::accountExtras.perkPoints, 3);
+}
+
+TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
+{
+    service.account = accountAnswer();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    for (const char* missing : {"Slots", "PerkPoints", "Gold"}) {
+        service.account = accountAnswer();
+        service.account.scriptData.erase(missing);
+        service.account.scriptData["Stage"] = 99;
+        std::string error;
+        NetworkHelper::GetAccountDetails(nullptr, [&](const std::string& e) { error = e; });
+        playFrames(2);
+        EXPECT_FALSE(error.empty()) << missing;
+        EXPECT_EQ(Globals::stage(), 7) << "nothing of a broken answer is applied, without " << missing;
+    }
+    settle();
+    std::size_t reports = 0;
+    for (const auto& r : service.sent)
+        reports += r.eventKey == "NotifyError";
+    EXPECT_EQ(reports, 3u);
+}
+
+} // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// A service for the client's tests: it records every request and answers on the next frame, as the
+// real one does, or not at all while silent.
+
+#include "Loop.h"
+#include "ServiceClient.h"
+
+#include <functional>
+#include <vector>
+
+// A service that records what is sent and answers on the next frame, or not at all when told.
+class FakeService final : public platform::ServiceClient
+{
+public:
+    std::vector<platform::ServiceRequest> sent;
+    std::function<platform::ServiceAnswer(const platform::ServiceRequest&)> answer = [](auto&) {
+        return platform::ServiceAnswer{};
+    };
+    bool silent = false;
+    platform::ServiceAnswer login;
+    platform::ServiceAnswer account;
+
+    bool available() const override { return true; }
+    std::string userId() const override { return "test"; }
+    void deviceLogin(Callback onAnswer) override { reply(onAnswer, login); }
+    void accountDetails(Callback onAnswer) override { reply(onAnswer, account); }
+    void logEvent(platform::ServiceRequest request, Callback onAnswer) override
+    {
+        sent.push_back(request);
+        if (!silent) reply(onAnswer, answer(request));
+    }
+    void reconnect() override {}
+    void reset() override {}
+
+private:
+    void reply(Callback onAnswer, platform::ServiceAnswer a)
+    {
+        engine::Loop::instance().post([onAnswer, a] { onAnswer(a); });
+    }
+};

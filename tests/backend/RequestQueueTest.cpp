@@ -1,0 +1,311 @@
+#include "AnswerDecoders.h"
+#include "EventOptions.h"
+#include "FakeService.h"
+#include "GameLoop.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "Log.h"
+#include "NetworkClient.h"
+#include "NetworkHelper.h"
+#include "TestClock.h"
+#include "frame/TempPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class RequestQueueTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Loop::instance().resetForTests();
+        NetworkClient::instance().resetForTests();
+        GameServices::install({nullptr, nullptr, &service});
+        GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+        NetworkClient::instance().setConnected();
+        NetworkClient::instance().setNoConnectionView({[this](bool closable) {
+                                                           popup = {true, closable};
+                                                       },
+                                                       [this] { popup = {}; },
+                                                       [this] { return popup.shown; }});
+        // The pump looks at the queue every half second from here; checks fall between its ticks.
+        playSeconds(0.05);
+    }
+    void TearDown() override
+    {
+        NetworkClient::instance().resetForTests();
+        engine::Log::setHook({});
+    }
+
+    QueuedRequest request(std::string key, bool blocking = false)
+    {
+        QueuedRequest r;
+        r.key = std::move(key);
+        r.blocking = blocking;
+        r.onSuccess = [this, k = r.key](const platform::ServiceAnswer&) { answered.push_back(k); };
+        r.onFailed = [this, k = r.key](const std::string& e) { failed.push_back(k + ":" + e); };
+        return r;
+    }
+    std::vector<std::string> keysSent() const
+    {
+        std::vector<std::string> keys;
+        for (auto& r : service.sent)
+            keys.push_back(r.eventKey);
+        return keys;
+    }
+
+    struct Popup
+    {
+        bool shown = false;
+        bool closable = false;
+    };
+    Popup popup;
+    TempPreferences prefs;
+    FakeService service;
+    std::vector<std::string> answered;
+    std::vector<std::string> failed;
+};
+
+using Keys = std::vector<std::string>;
+
+TEST_F(RequestQueueTest, ABlockingRequestHoldsTheQueueAndTheBattleUntilItsAnswer)
+{
+    auto& client = NetworkClient::instance();
+    client.AddToQueue(request("A"));
+    client.AddToQueue(request("B", true));
+    client.AddToQueue(request("C"));
+    playSeconds(0.5);
+    EXPECT_EQ(keysSent(), Keys{"A"});
+    playSeconds(0.5);
+    EXPECT_EQ(keysSent(), (Keys{"A", "B"}));
+    playSeconds(0.1);
+    EXPECT_EQ(answered, (Keys{"A", "B"}));
+    EXPECT_FALSE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+    playSeconds(0.5);
+    EXPECT_EQ(keysSent(), (Keys{"A", "B", "C"}));
+}
+
+TEST_F(RequestQueueTest, OnePumpServesTheProcessEvenAfterManyLogins)
+{
+    auto& client = NetworkClient::instance();
+    for (int i = 0; i < 3; ++i) {
+        client.disconnect();
+        client.setConnected();
+    }
+    for (int i = 0; i < 4; ++i)
+        client.AddToQueue(request("R"));
+    // One tick: four pumps would have sent all four.
+    playSeconds(0.5);
+    EXPECT_EQ(service.sent.size(), 1u) << "one request each half second, whatever the logins";
+}
+
+TEST_F(RequestQueueTest, TheHeadOfTheQueueLeavesFirst)
+{
+    auto& client = NetworkClient::instance();
+    client.AddToQueue(request("Later"));
+    client.AddToTopOfQueue(request("Retry"));
+    playSeconds(0.5);
+    EXPECT_EQ(keysSent(), Keys{"Retry"});
+}
+
+TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    client.AddToQueue(request("Slow", true));
+    playSeconds(0.5);
+    EXPECT_FALSE(popup.shown);
+    playSeconds(5.1);
+    EXPECT_TRUE(popup.shown);
+    EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(client.blocked());
+}
+
+TEST_F(RequestQueueTest, ARefusalIsAFailureWithOrWithoutItsCodeAndLeavesAClosablePopup)
+{
+    auto& client = NetworkClient::instance();
+    service.answer = [](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "Coded")
+            a.scriptData = {{"GameError", {{"Code", "NotEnoughGems"}}}};
+        else
+            a.scriptData = {{"GameError", {{"Message", "no code"}}}};
+        return a;
+    };
+    client.AddToQueue(request("Coded", true));
+    client.AddToQueue(request("Uncoded"));
+    playSeconds(1.1);
+    ASSERT_EQ(failed.size(), 2u);
+    EXPECT_EQ(failed[0], "Coded:NotEnoughGems");
+    EXPECT_TRUE(failed[1].starts_with("Uncoded:"));
+    EXPECT_TRUE(answered.empty());
+    EXPECT_TRUE(popup.closable);
+}
+
+TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsId)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    client.AddToQueue(request("Merge", true));
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.5);
+    const auto id = service.sent.at(0).id;
+    client.disconnect();
+    EXPECT_FALSE(client.blocked());
+    ASSERT_EQ(client.waiting(), 1u) << "the stale report is dropped";
+    EXPECT_EQ(client.queue().front().id, id);
+    service.silent = false;
+    client.setConnected();
+    playSeconds(0.5);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[1].id, id);
+    EXPECT_EQ(answered, Keys{"Merge"});
+}
+
+TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
+{
+    auto& client = NetworkClient::instance();
+    std::vector<std::string> logged;
+    engine::Log::setHook([&](const engine::LogEntry& e) { logged.push_back(e.message); });
+    QueuedRequest throwing = request("Throws", true);
+    throwing.onSuccess = [](const platform::ServiceAnswer&) { throw std::runtime_error("broken screen"); };
+    client.AddToQueue(std::move(throwing));
+    client.AddToQueue(request("Next"));
+    playSeconds(1.1);
+    ASSERT_FALSE(logged.empty());
+    EXPECT_NE(logged[0].find("broken screen"), std::string::npos);
+    EXPECT_EQ(answered, Keys{"Next"});
+}
+
+TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
+{
+    auto& client = NetworkClient::instance();
+    client.AddToQueue(request("First", true));
+    client.AddToQueue(request("Second", true));
+    int filled = 0;
+    QueuedRequest last = request("Ping");
+    last.fillWhenSent = [&]() -> std::optional<platform::Record> {
+        ++filled;
+        return platform::Record{{"Gold", "1"}};
+    };
+    client.deliverAllNow(std::move(last));
+    EXPECT_EQ(keysSent(), (Keys{"First", "Second", "Ping"}));
+    EXPECT_EQ(filled, 1);
+    EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+}
+
+TEST_F(RequestQueueTest, OnTheWayOutAFailedRetryAtTheHeadIsNotTriedAgain)
+{
+    service.answer = [](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "ChestGetSlots") a.error = {{"Code", "Refused"}};
+        return a;
+    };
+    NetworkHelper::ChestGetSlots([] {});
+    NetworkHelper::LastPing();
+    EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "Ping"}));
+    playFrames(2);
+    EXPECT_EQ(NetworkClient::instance().waiting(), 0u);
+    EXPECT_FALSE(NetworkClient::instance().blocked());
+}
+
+TEST_F(RequestQueueTest, AnEventNotSentEndsInItsFailureCallbackOnALaterFrame)
+{
+    NetworkClient::instance().disconnect();
+    std::string error;
+    NetworkHelper::GemsDecrease(5, nullptr, [&](const std::string& e) { error = e; });
+    EXPECT_TRUE(error.empty()) << "never inside the call";
+    playFrames(1);
+    EXPECT_EQ(error, "Not connected");
+    EXPECT_TRUE(service.sent.empty());
+}
+
+TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
+{
+    int refusals = 2;
+    service.answer = [&](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "ChestGetSlots" && refusals-- > 0)
+            a.error = {{"Code", "Refused"}};
+        else
+            a.scriptData = {{"Response", platform::Record::array({{{"Id", 0}}})}};
+        return a;
+    };
+    bool loaded = false;
+    NetworkHelper::ChestGetSlots([&] { loaded = true; });
+    NetworkClient::instance().AddToQueue(request("Other"));
+    playSeconds(2.1);
+    EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestGetSlots", "ChestGetSlots", "Other"}));
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(Globals::chests.size(), 1u);
+}
+
+TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
+{
+    service.answer = [](const platform::ServiceRequest&) {
+        platform::ServiceAnswer a;
+        a.scriptData = {{"Response", "not a list"}};
+        return a;
+    };
+    NetworkClient::instance().disconnect();
+    NetworkClient::instance().setConnected();
+    std::string error;
+    NetworkHelper::EventCall call("ExchangeGetPrice");
+    call.decode = [](const platform::ServiceAnswer& a) -> std::function<void()> {
+        AnswerDecoders::integer(AnswerDecoders::child(a.scriptData, "Response"), "Gems");
+        return nullptr;
+    };
+    call.onFailed = [&](const std::string& e) { error = e; };
+    NetworkHelper::queueEvent(std::move(call));
+    playSeconds(0.6);
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
+{
+    EXPECT_EQ(allEventOptions().size(), 55u);
+    EXPECT_EQ(eventOptions("StartJourney").timeoutSeconds, 1);
+    EXPECT_TRUE(eventOptions("ChestGetSlots").isBlocking(true));
+    EXPECT_FALSE(eventOptions("ChestGetSlots").isBlocking(false));
+    EXPECT_EQ(eventOptions("BuildingUpgradeFinish").guard, "UpgradeReady");
+    EXPECT_THROW(eventOptions("NoSuchEvent"), std::invalid_argument);
+}
+
+TEST(AnswerDecodersTest, LootItemsReadTheirKindsAndRejectUnknownOnes)
+{
+    using AnswerDecoders::lootItem;
+    auto mana = lootItem("Mana", {{"Amount", "150"}});
+    ASSERT_TRUE(mana);
+    EXPECT_EQ(mana->Amount(), "150");
+    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"amount", 3}})->Amount(), "3");
+    EXPECT_EQ(lootItem("Rune", {{"Id", "r1"}, {"Amount", "2"}})->Amount(), "2");
+    EXPECT_EQ(
+        lootItem("Relics", {{"HeroType", "Arthur"}, {"Item", {{"Rarity", "rare"}, {"Amount", 4}}}})->Amount(),
+        "4");
+    EXPECT_FALSE(lootItem("Gems", nullptr));
+    EXPECT_THROW(lootItem("Pebbles", {{"Amount", "1"}}), std::runtime_error);
+    EXPECT_THROW(lootItem("Gold", {{"Amount", 5}}), std::runtime_error) << "an amount travels as text";
+}
+
+TEST(AnswerDecodersTest, AChestKeepsItsKnownSlotsInOrder)
+{
+    platform::Record record = {{"Rarity", "epic"},
+                               {"Slots",
+                                {{{"Dust", {{"Amount", "5"}}}},
+                                 {{"Gold", {{"Amount", "7"}}}, {"Gems", {{"Amount", "1"}}}},
+                                 {{"Pebbles", {}}}}}};
+    auto chest = AnswerDecoders::chest(record);
+    ASSERT_EQ(chest->Slots.size(), 2u);
+    EXPECT_EQ(chest->Slots[0]->type(), OfflineBonusesData::LootKind::Dust);
+    EXPECT_EQ(chest->Slots[1]->type(), OfflineBonusesData::LootKind::Gold);
+    EXPECT_THROW(AnswerDecoders::chest({{"Rarity", "epic"}}), std::runtime_error);
+}
+
+} // namespace

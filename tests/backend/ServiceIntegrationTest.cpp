@@ -1,0 +1,145 @@
+// The client against the embedded server: a new account loads, a merge delivered twice pays once,
+// and the client's balances agree with the server's view.
+
+#include "EmbeddedService.h"
+#include "GameLoop.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "NetworkClient.h"
+#include "NetworkHelper.h"
+#include "TestClock.h"
+#include "frame/TempPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ServiceIntegrationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "brindlemark-client-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        engine::Loop::instance().resetForTests();
+        NetworkClient::instance().resetForTests();
+        EmbeddedService::Options o;
+        o.server.folder = folder;
+        o.server.tables = server::ServerTables::folder(SERVER_TABLES_DIR);
+        o.server.wallClock = [] { return testClock().wallMilliseconds(); };
+        o.server.seed = 5;
+        o.post = [](std::function<void()> step) { engine::Loop::instance().post(std::move(step)); };
+        o.monotonic = [] { return testClock().monotonicSeconds(); };
+        service = std::make_unique<EmbeddedService>(std::move(o));
+        GameServices::install({nullptr, &prefs.prefs(), service.get()});
+    }
+    void TearDown() override
+    {
+        NetworkClient::instance().resetForTests();
+        GameServices::install({});
+        service.reset();
+        std::error_code ignored;
+        fs::remove_all(folder, ignored);
+    }
+
+    // Logs in as the loading scene does: a new account's first login only makes it.
+    void load()
+    {
+        bool loggedIn = false, loaded = false;
+        std::string error;
+        for (int attempt = 0; attempt < 2 && !loggedIn; ++attempt) {
+            NetworkHelper::Connect([&] { loggedIn = true; }, [&](const std::string& e) { error = e; });
+            playFrames(2);
+        }
+        ASSERT_TRUE(loggedIn) << error;
+        NetworkHelper::GetAccountDetails([&] { loaded = true; }, [&](const std::string& e) { error = e; });
+        playFrames(2);
+        ASSERT_TRUE(loaded) << error;
+    }
+
+    void settle()
+    {
+        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
+            playSeconds(0.5);
+        playFrames(2);
+    }
+
+    // What `expect agreed` checks once the queue is empty.
+    void expectAgreed()
+    {
+        const platform::Record view = service->serverView();
+        EXPECT_DOUBLE_EQ(Globals::gold(), view.at("gold").get<double>());
+        EXPECT_DOUBLE_EQ(Globals::mana(), view.at("mana").get<double>());
+        EXPECT_DOUBLE_EQ(Globals::dust(), view.at("dust").get<double>());
+        EXPECT_EQ(Globals::gem(), view.at("gems").get<int>());
+        EXPECT_EQ(Globals::stage(), view.at("stage").get<int>());
+    }
+
+    fs::path folder;
+    TempPreferences prefs;
+    std::unique_ptr<EmbeddedService> service;
+};
+
+TEST_F(ServiceIntegrationTest, ANewAccountLoadsAndAgrees)
+{
+    load();
+    EXPECT_EQ(Globals::stage(), 1);
+    EXPECT_DOUBLE_EQ(Globals::gold(), 120);
+    EXPECT_EQ(Globals::slots().Chests, 4);
+    expectAgreed();
+
+    bool slotsRead = false;
+    NetworkHelper::ChestGetSlots([&] { slotsRead = true; });
+    NetworkHelper::Ping();
+    settle();
+    EXPECT_TRUE(slotsRead);
+    expectAgreed();
+}
+
+TEST_F(ServiceIntegrationTest, AMergeDeliveredTwicePaysOnce)
+{
+    load();
+    NetworkHelper::GetEnemyStageLoot();
+    settle();
+    ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Mana"));
+    const double offered =
+        std::stod(std::get<OfflineBonusesData::Item>(Globals::enemyStageLoot["Mana"])->Amount());
+    const double before = service->serverView().at("mana").get<double>();
+
+    // The merge reaches the server, but the connection drops before its answer is heard: the
+    // request goes out again under its id after the next login.
+    service->setFault(EmbeddedService::Fault::Slow);
+    NetworkHelper::MergeEnemyDropLoot("Mana", false);
+    playSeconds(0.6);
+    ASSERT_EQ(NetworkClient::instance().out(), 1u);
+    NetworkHelper::Disconnect();
+    service->setFault(EmbeddedService::Fault::Up);
+    EXPECT_FALSE(NetworkClient::instance().blocked()) << "a disconnect releases the hold";
+    playFrames(2);
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait)
+        << "the lost answer let nothing fight";
+    load();
+    settle();
+    // The slow answer of the first delivery arrives too, and is not heard twice.
+    playSeconds(7);
+    EXPECT_TRUE(NetworkClient::instance().idle());
+    EXPECT_DOUBLE_EQ(service->serverView().at("mana").get<double>(), before + offered);
+}
+
+TEST_F(ServiceIntegrationTest, ARefusedEventEndsInItsFailureWithTheCode)
+{
+    load();
+    std::string error;
+    NetworkHelper::HeroRankUp("Merlin", 0, nullptr, [&](const std::string& e) { error = e; });
+    settle();
+    EXPECT_EQ(error, "NoHandler");
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+}
+
+} // namespace
