@@ -2,6 +2,7 @@
 #include "ConfigParser.h"
 #include "Globals.h"
 #include "SavingSystem.h"
+#include "SpriteReferences.h"
 #include "TempPreferences.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -158,13 +159,16 @@ TEST_F(ConfigTest, InitSetsUpEveryTable)
     files["config/labels_en.txt"] = "lang=English";
     files["config/stages"] = "1;2;Goblin_2;Goblin_3;Skeleton_2;0;none\n";
     files["config/enemies"] = "";
+    files["config/PrefabReferences"] = "popups;EndEclipseConfirm\n";
+    files["config/SpriteReferences"] = "chests;Rare;icons/chest.svg\n";
     Config::Init();
     EXPECT_EQ(Config::stages().size(), 1u);
     EXPECT_EQ(Config::journeys().size(), 3u);
     EXPECT_EQ(Config::journeys().at("1")[1], "Arthur");
     EXPECT_EQ(Config::labels().at("lang"), "English");
     EXPECT_NE(Config::prefabRefs, nullptr);
-    EXPECT_NE(Config::spriteRefs, nullptr);
+    ASSERT_NE(Config::spriteRefs, nullptr);
+    EXPECT_TRUE(Config::spriteRefs->GetChestSprite("Rare"));
 
     files.erase("config/journeys");
     EXPECT_THROW(Config::Init(), MissingResource);

@@ -15,6 +15,13 @@ Node {
         retryButton: retry
     }
 
+    // The one-second clock starts here, since applying the account already listens to it, and
+    // goes on into the game scene.
+    Node {
+        objectName: "Clock"
+        GameClock {}
+    }
+
     LoadingBackdrop {
         id: backdrop
         anchors.fill: parent

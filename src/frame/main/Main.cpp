@@ -1,0 +1,3 @@
+#include "Main.h"
+
+engine::Event<> Main::onApplicationQuit;

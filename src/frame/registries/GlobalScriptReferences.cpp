@@ -1,0 +1,6 @@
+#include "GlobalScriptReferences.h"
+
+void GlobalScriptReferences::onCreate()
+{
+    Instance = this;
+}
