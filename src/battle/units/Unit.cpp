@@ -7,6 +7,7 @@
 #include "AudioSource.h"
 #include "Loop.h"
 #include "Random.h"
+#include "WorldCamera.h"
 
 #include "InGameTutorial.h"
 #include "Options.h"
@@ -206,6 +207,26 @@ float Unit::SkillActivationChance() const
 void Unit::setSkillActivationChance(float value)
 {
     skillActivationChance->setFloatVal(value);
+}
+
+double Unit::pixelsPerUnit()
+{
+    auto* camera = engine::WorldCamera::main();
+    return camera ? camera->pixelsPerUnit() : engine::WorldCamera::defaultPixelsPerUnit;
+}
+
+QPointF Unit::worldPosition() const
+{
+    if (!node()) return pos;
+    const double ppu = pixelsPerUnit();
+    return {node()->x() / ppu, -node()->y() / ppu};
+}
+
+void Unit::placeAt(QPointF world)
+{
+    if (!node()) return;
+    const double ppu = pixelsPerUnit();
+    node()->setPosition({world.x() * ppu, -world.y() * ppu});
 }
 
 Property& Unit::defenseOf(std::string_view dmgType)

@@ -137,6 +137,12 @@ public:
     AttackRateProperty& getAttackRate() { return *attackRate; }
     MaxHealthProperty& getMaxHealth() { return *maxHealth; }
 
+    // Where the unit stands in world units, and moving it there. Its node sits on the field, whose
+    // origin is the world's; y runs up.
+    QPointF worldPosition() const;
+    void placeAt(QPointF world);
+    static double pixelsPerUnit();
+
     // The defence entry of a damage type; a type outside the table throws.
     Property& defenseOf(std::string_view dmgType);
 
