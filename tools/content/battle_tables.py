@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the stage table and the enemy table of the battle into resources/config/.
+"""Writes the stage, enemy and hero property tables of the battle into resources/config/.
 
 Standard library only. The output is committed; run `python3 tools/content/battle_tables.py`
 from the repository root after changing a species or the stage rhythm here. The stage rows come
@@ -216,13 +216,72 @@ def check(stage_lines, enemy_lines):
     assert "Mordred_2" in seen
 
 
+# Heroes: (kind, reach, nature, crit chance, crit mult, attack cooldown, attack rate, active
+# recharge seconds, respawn seconds, dodge, title of each tier).
+HEROES = [
+    ("Merlin", "Ranged", "Magic", 0.05, 2.0, 1.0, 1.0, 60, 0, 0.0,
+     ("HEDGE WIZARD", "COURT WIZARD", "ARCHMAGE")),
+    ("Arthur", "Melee", "Physical", 0.12, 2.2, 1.6, 1.0, 45, 8, 0.05,
+     ("SQUIRE", "KNIGHT", "KING")),
+    ("Atlas", "Melee", "Physical", 0.08, 2.0, 2.0, 0.9, 50, 9, 0.03,
+     ("SHIELDBEARER", "WARDEN", "TITAN")),
+    ("Borgia", "Ranged", "Magic", 0.10, 2.3, 1.8, 1.0, 55, 9, 0.06,
+     ("POISONER", "ALCHEMIST", "PLAGUE LORD")),
+    ("Drogo", "Melee", "Mixed", 0.14, 2.4, 1.7, 1.0, 50, 10, 0.04,
+     ("RAIDER", "WARLORD", "KHAN")),
+    ("Danzo", "Melee", "Physical", 0.20, 2.6, 1.2, 1.2, 45, 8, 0.12,
+     ("SHINOBI", "SHADOW", "GRANDMASTER")),
+    ("Celeste", "Ranged", "Physical", 0.15, 2.3, 1.5, 1.1, 50, 9, 0.08,
+     ("HUNTRESS", "RANGER", "STAR ARCHER")),
+    ("Balrog", "Melee", "Magic", 0.10, 2.5, 2.2, 0.8, 60, 11, 0.02,
+     ("EMBER FIEND", "FLAME LORD", "DEMON KING")),
+    ("Circe", "Ranged", "Magic", 0.12, 2.2, 1.8, 1.0, 55, 9, 0.06,
+     ("WITCH", "ENCHANTRESS", "SORCERESS")),
+    ("Elaine", "Ranged", "Magic", 0.08, 2.0, 1.9, 1.0, 50, 9, 0.06,
+     ("ACOLYTE", "PRIESTESS", "LADY OF THE LAKE")),
+    ("Edith", "Ranged", "Physical", 0.16, 2.4, 1.6, 1.0, 50, 9, 0.07,
+     ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
+]
+# The gold price of the first hero of roster slots 1 to 5, read from these rows.
+SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 1.5e5, "Drogo": 4e6, "Elaine": 9e7}
+PROPERTY_COLUMNS = 51
+
+
+def property_rows():
+    rows = []
+    for (kind, reach, nature, crit, crit_mult, cooldown, rate, recharge, respawn, dodge,
+         titles) in HEROES:
+        for tier in range(3):
+            grow = 1 + 0.15 * tier
+            merlin = kind == "Merlin"
+            relics = [25 * (tier + 1) * (k + 1) for k in range(6)]
+            mana = [fmt(500 * (10 ** tier) * (2.5 ** k)) for k in range(6)]
+            damage = ["1", "1.5", "1.8", "2", "2.5", "3"]
+            health = ["0"] * 6 if merlin else ["1", "1.4", "1.6", "1.8", "2.2", "2.6"]
+            cells = [f"{kind}_{tier + 1}", reach, nature, "0", fmt(crit * grow), fmt(crit * grow),
+                     fmt(crit_mult + 0.2 * tier), fmt(crit_mult + 0.3 * tier),
+                     fmt(0.12 + 0.03 * tier), fmt(cooldown), fmt(rate * grow), fmt(recharge),
+                     "2", fmt(respawn), "1", "0", "3", "0", "0",
+                     # A top-tier Merlin never misses: the opening battle counts on his bolts.
+                     "0" if merlin and tier == 2 else fmt(0.03 if merlin else 0.04 - 0.01 * tier),
+                     fmt(dodge), "0" if merlin else fmt(0.01 + 0.005 * tier),
+                     "0" if merlin else fmt(0.02 + 0.01 * tier), "0",
+                     fmt(SLOT_PRICES.get(kind, 0))] + [str(r) for r in relics] + mana + damage + \
+                health + [f"{kind.upper()}", titles[tier]]
+            assert len(cells) == PROPERTY_COLUMNS and all(cells), cells[0]
+            rows.append(";".join(cells))
+    return rows
+
+
 def main():
     enemy_lines = [row for s in SPECIES for row in species_rows(s)] + special_rows()
     stage_lines = stage_rows()
     check(stage_lines, enemy_lines)
     (OUT_DIR / "enemies.txt").write_text("\n".join(enemy_lines) + "\n", encoding="utf-8")
     (OUT_DIR / "stages.txt").write_text("\n".join(stage_lines) + "\n", encoding="utf-8")
-    print(f"{len(enemy_lines)} enemy types, {len(stage_lines)} stages")
+    property_lines = property_rows()
+    (OUT_DIR / "properties.txt").write_text("\n".join(property_lines) + "\n", encoding="utf-8")
+    print(f"{len(enemy_lines)} enemy types, {len(stage_lines)} stages, {len(property_lines)} heroes")
 
 
 if __name__ == "__main__":

@@ -376,28 +376,6 @@ engine::Routine Enemy::blockSkillCast()
     if (animator && animator->hasParameter(canCastTrigger)) animator->setTrigger(canCastTrigger);
 }
 
-void Enemy::playOneOf(const QList<QUrl>& sounds)
-{
-    if (!audioSource || sounds.isEmpty()) return;
-    audioSource->setSource(sounds[engine::Random::game().range(0, static_cast<int>(sounds.size()))]);
-    audioSource->play();
-}
-
-void Enemy::playNormalAttackSound()
-{
-    playOneOf(attackSounds);
-}
-
-void Enemy::playCritSound()
-{
-    playOneOf(critSounds);
-}
-
-void Enemy::playActiveSound()
-{
-    playOneOf(castSounds);
-}
-
 void Enemy::onCreate()
 {
     hookAnimationEvents();
@@ -411,10 +389,7 @@ void Enemy::hookAnimationEvents()
                  [this](const engine::AnimationEvent&) { dealCritDamage(nullptr); });
     animator->on("skillCast", lifetime(), [this](const engine::AnimationEvent&) { skillCast(); });
     animator->on("die", lifetime(), [this](const engine::AnimationEvent&) { die(); });
-    animator->on("playNormalAttackSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playNormalAttackSound(); });
-    animator->on("playCritSound", lifetime(), [this](const engine::AnimationEvent&) { playCritSound(); });
-    animator->on("playActiveSound", lifetime(), [this](const engine::AnimationEvent&) { playActiveSound(); });
+    hookSoundEvents();
 }
 
 void Enemy::showHit()

@@ -17,10 +17,6 @@ class Enemy : public Unit
 {
     Q_OBJECT
     QML_ELEMENT
-    // The sounds of its swings, two of each so that a fight does not drone.
-    Q_PROPERTY(QList<QUrl> attackSounds MEMBER attackSounds)
-    Q_PROPERTY(QList<QUrl> critSounds MEMBER critSounds)
-    Q_PROPERTY(QList<QUrl> castSounds MEMBER castSounds)
     Q_PROPERTY(QList<QString> fx MEMBER fx)
     Q_PROPERTY(qreal mediumBossScale MEMBER mediumBossScale)
     Q_PROPERTY(qreal bigBossScale MEMBER bigBossScale)
@@ -46,9 +42,6 @@ public:
     QList<QString> fx;
     qreal mediumBossScale = 1.25;
     qreal bigBossScale = 1.5;
-    QList<QUrl> attackSounds;
-    QList<QUrl> critSounds;
-    QList<QUrl> castSounds;
 
     // Stat modifiers that perks lay on every enemy, keyed "Damage.Melee.All", "AR.All.All"...
     static inline std::map<std::string, std::vector<Property::Mod>> debuffs;
@@ -80,10 +73,6 @@ public:
     // Lets the enemy cast again once its cast cooldown has passed.
     engine::Routine blockSkillCast();
 
-    void playNormalAttackSound();
-    void playCritSound();
-    void playActiveSound();
-
     // The root object of the enemy's template, which moves and scales as a whole.
     QQuickItem* root() const;
 
@@ -102,6 +91,5 @@ private:
     double capForBoss(double damage) const;
     void leaveField();
     void fall();
-    void playOneOf(const QList<QUrl>& sounds);
     engine::Routine flashAndRecoil();
 };

@@ -296,6 +296,37 @@ void Unit::toggleAttack(const std::vector<QPointer<Unit>>& units, bool val)
         if (unit && unit->animator) unit->animator->setBool(attackParameter, val);
 }
 
+void Unit::playOneOf(const QList<QUrl>& sounds)
+{
+    if (!audioSource || sounds.isEmpty()) return;
+    audioSource->setSource(sounds[engine::Random::game().range(0, static_cast<int>(sounds.size()))]);
+    audioSource->play();
+}
+
+void Unit::playNormalAttackSound()
+{
+    playOneOf(attackSounds);
+}
+
+void Unit::playCritSound()
+{
+    playOneOf(critSounds);
+}
+
+void Unit::playActiveSound()
+{
+    playOneOf(castSounds);
+}
+
+void Unit::hookSoundEvents()
+{
+    if (!animator) return;
+    animator->on("playNormalAttackSound", lifetime(),
+                 [this](const engine::AnimationEvent&) { playNormalAttackSound(); });
+    animator->on("playCritSound", lifetime(), [this](const engine::AnimationEvent&) { playCritSound(); });
+    animator->on("playActiveSound", lifetime(), [this](const engine::AnimationEvent&) { playActiveSound(); });
+}
+
 void Unit::onChangeEffectsVolume(float volume)
 {
     if (audioSource) audioSource->setVolume(volume);

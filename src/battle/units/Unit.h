@@ -14,7 +14,9 @@
 #include "AttackRateProperty.h"
 #include "MaxHealthProperty.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 #include <QtQuick/QQuickItem>
 
 #include <array>
@@ -49,6 +51,10 @@ class Unit : public engine::Behaviour
     Q_PROPERTY(QQuickItem* hitPosition MEMBER hitPosition)
     Q_PROPERTY(QQuickItem* uiContainer MEMBER uiContainer)
     Q_PROPERTY(QQuickItem* statusFx MEMBER statusFx)
+    // The sounds of its swings, two of each so that a fight does not drone.
+    Q_PROPERTY(QList<QUrl> attackSounds MEMBER attackSounds)
+    Q_PROPERTY(QList<QUrl> critSounds MEMBER critSounds)
+    Q_PROPERTY(QList<QUrl> castSounds MEMBER castSounds)
 
 public:
     // The damage types, in the defence table's order. Merlin's bolts hit with Tap.
@@ -88,6 +94,9 @@ public:
     QPointer<QQuickItem> statusFx;
     bool affected = false;
     int tierLevel = 0;
+    QList<QUrl> attackSounds;
+    QList<QUrl> critSounds;
+    QList<QUrl> castSounds;
 
     engine::Event<> OnDeath;
     engine::Event<double&> OnTakeDmg;
@@ -146,6 +155,10 @@ public:
     // The defence entry of a damage type; a type outside the table throws.
     Property& defenseOf(std::string_view dmgType);
 
+    void playNormalAttackSound();
+    void playCritSound();
+    void playActiveSound();
+
     void death();
     void onTakeDmg(double& damage);
     // Regains a share of the maximum a second after the unit was last found hurt.
@@ -173,12 +186,15 @@ protected:
     virtual void onHitDelivered(double, bool) {}
     // Called after the miss roll of a critical hit passed, landed or not.
     virtual void onCritAttempted() {}
+    // Lets the clips' sound events play the swing sounds.
+    void hookSoundEvents();
     // The saved key of this unit's best damage.
     std::string maxDamageKey() const;
 
 private:
     void deliver(Unit* t, double amount, bool isCrit);
     void onChangeEffectsVolume(float volume);
+    void playOneOf(const QList<QUrl>& sounds);
 
     std::unique_ptr<AttackRateProperty> attackRate;
     std::unique_ptr<MaxHealthProperty> maxHealth;
