@@ -1,7 +1,10 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 Node {
     id: scene
     objectName: "GameScene"
+
+    Battlefield { anchors.fill: parent }
 }
