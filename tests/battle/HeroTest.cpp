@@ -1,5 +1,6 @@
 #include "Hero.h"
 #include "BattleFixture.h"
+#include "StatusFxFactory.h"
 
 #include "Log.h"
 
@@ -88,4 +89,31 @@ TEST_F(HeroTest, HeroAndEnemyTradeBlowsByTheirKeyFrames)
     EXPECT_LT(hero->Health(), hero->MaxHealth());
     GameLoop::enemiesVisible = false;
     EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(HeroTest, AStunStopsTheAttackForItsTimeInTenths)
+{
+    Enemy* goblin = make("Goblin_2");
+    goblin->animator->setBool("attack", true);
+    QPointer<QQuickItem> stun = StatusFxFactory::MakeStatusFx(goblin, StatusFxType::Stunned, 2, 0);
+    playFrames(1);
+    EXPECT_TRUE(goblin->affected);
+    EXPECT_FALSE(goblin->animator->getBool("attack"));
+    // Twenty steps of a tenth of a second, each taken on the first frame at or past its time.
+    playSeconds(1.95);
+    EXPECT_FALSE(stun.isNull());
+    playSeconds(0.6);
+    EXPECT_TRUE(stun.isNull());
+    EXPECT_FALSE(goblin->affected);
+    EXPECT_TRUE(goblin->animator->getBool("attack"));
+
+    goblin->animator->setSpeed(1);
+    QPointer<QQuickItem> slow = StatusFxFactory::MakeStatusFx(goblin, StatusFxType::Slowed, 0.05f, 0.3f);
+    playFrames(1);
+    EXPECT_FLOAT_EQ(static_cast<float>(goblin->animator->speed()), 0.3f);
+    playSeconds(0.2);
+    EXPECT_TRUE(slow.isNull());
+    EXPECT_FLOAT_EQ(static_cast<float>(goblin->animator->speed()), 1.0f);
+    EXPECT_THROW(StatusFxFactory::MakeStatusFx(goblin, StatusFxType::Invulnerable, 1, 0),
+                 std::invalid_argument);
 }

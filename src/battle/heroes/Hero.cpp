@@ -7,6 +7,7 @@
 
 #include "Config.h"
 #include "ConfigParser.h"
+#include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Numbers.h"
@@ -260,9 +261,17 @@ engine::Routine Hero::revive()
     for (const auto& enemy : Enemy::enemies)
         if (enemy && enemy->animator) enemy->animator->setBool("attack", true);
     invulnerable = true;
-    // TODO(feature): status effects: the "Invulnerable" effect under the hero for its time.
+    showInvulnerable();
     co_await engine::Seconds{respawnInvulnerable};
     invulnerable = false;
+}
+
+void Hero::showInvulnerable()
+{
+    auto shield = Config::prefabRefs ? Config::prefabRefs->getStatusFx("Invulnerable") : nullptr;
+    if (!shield || !node()) return;
+    QQuickItem* item = shield->instantiate(statusFx ? statusFx.data() : node());
+    if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(respawnInvulnerable);
 }
 
 engine::Routine Hero::dealDamageOverTime(QPointer<Unit> source, QPointer<Unit> target, std::string damageType,

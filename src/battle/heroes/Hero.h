@@ -89,6 +89,7 @@ protected:
     // Hooks the key-frame events of the hero's clips; kinds add their own.
     virtual void hookAnimationEvents();
     void die();
+    void showInvulnerable();
 
 private:
     std::unique_ptr<Property> skillCritMult;
