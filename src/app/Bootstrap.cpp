@@ -175,3 +175,11 @@ void Bootstrap::shutdown()
         engine::Log::error(e.what(), "saving preferences");
     }
 }
+
+void Bootstrap::abandon()
+{
+    if (shutDown_) return;
+    shutDown_ = true;
+    engine::Scenes::instance().abandon();
+    preferences_->discardChanges();
+}

@@ -62,6 +62,9 @@ public:
     bool background() const { return background_; }
     // The quit steps, then the save of everything unsaved. Safe to call twice.
     void shutdown();
+    // Dies as a killed process does: no quit steps, nothing unsaved written, no hook run.
+    // Playtest's kill; the Bootstrap can only be destroyed afterwards.
+    void abandon();
 
 private:
     void loadFonts();

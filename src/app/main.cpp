@@ -7,6 +7,8 @@
 #include <QtCore/QTimer>
 #include <QtCore/QtPlugin>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QPainter>
+#include <QtGui/QRasterWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtQuick/QQuickWindow>
 
@@ -53,6 +55,34 @@ void driveFrames(Bootstrap& game, QTimer& timer)
     timer.start();
 }
 
+// A window that says why the game cannot start, for a player who never sees a terminal.
+class ProblemWindow : public QRasterWindow
+{
+public:
+    explicit ProblemWindow(QString text) : text_(std::move(text))
+    {
+        setTitle(QStringLiteral("Brindlemark"));
+        resize(520, 240);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QRect area(QPoint(0, 0), size());
+        painter.fillRect(area, QColor(0x24, 0x33, 0x5A));
+        painter.setPen(QColor(0xF8, 0xEA, 0xCB));
+        QFont font = painter.font();
+        font.setPixelSize(17);
+        painter.setFont(font);
+        painter.drawText(area.adjusted(24, 24, -24, -24), Qt::AlignCenter | Qt::TextWordWrap, text_);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { close(); }
+
+private:
+    QString text_;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -79,6 +109,12 @@ int main(int argc, char** argv)
         return app.exec();
     } catch (const StartupError& e) {
         std::fprintf(stderr, "Brindlemark cannot start: %s\n", e.what());
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            ProblemWindow problem(QStringLiteral("Brindlemark cannot start.\n\n") +
+                                  QString::fromUtf8(e.what()));
+            problem.show();
+            app.exec();
+        }
         return 1;
     }
 }

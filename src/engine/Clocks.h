@@ -3,6 +3,7 @@
 // device sleeps, and the local wall clock. Nothing else reads a clock; playtest injects its own.
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 
@@ -37,19 +38,21 @@ class ManualClocks : public Clocks
 {
 public:
     double monotonicSeconds() const override { return monotonic_; }
-    std::int64_t wallMilliseconds() const override { return wall_; }
+    std::int64_t wallMilliseconds() const override { return std::llround(wall_); }
     int utcOffsetMinutes() const override { return 0; }
 
     void advance(double seconds)
     {
         monotonic_ += seconds;
-        wall_ += static_cast<std::int64_t>(seconds * 1000.0);
+        wall_ += seconds * 1000.0;
     }
-    void setWall(std::int64_t ms) { wall_ = ms; }
+    void setWall(std::int64_t ms) { wall_ = static_cast<double>(ms); }
 
 private:
     double monotonic_ = 1000.0;
-    std::int64_t wall_ = 1'798'761'600'000; // 2027-01-01 00:00 UTC
+    // Kept in fractions of a millisecond: a frame of 1/60 s is no whole number of them, and
+    // dropping the rest each frame would slow the wall clock by a twenty-fifth.
+    double wall_ = 1'798'761'600'000.0; // 2027-01-01 00:00 UTC
 };
 
 } // namespace engine

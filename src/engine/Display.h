@@ -27,7 +27,7 @@ class Display : public QObject
 
 public:
     static Display& instance();
-    static Display* create(QQmlEngine*, QJSEngine*) { return &instance(); }
+    static Display* create(QQmlEngine*, QJSEngine*);
 
     double pixelScale() const { return pixelScale_; }
     QMarginsF safeArea() const { return safeArea_; }

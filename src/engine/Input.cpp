@@ -2,6 +2,7 @@
 
 #include "Loop.h"
 
+#include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QTouchEvent>
 #include <QtQuick/QQuickItem>
@@ -75,6 +76,13 @@ bool Input::eventFilter(QObject*, QEvent* event)
         }
         break;
     }
+    case QEvent::KeyPress: {
+        // Escape is the back key on a desktop; the game hears it on the next frame, as a touch.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat())
+            ++backPresses_;
+        break;
+    }
     default:
         break;
     }
@@ -83,6 +91,8 @@ bool Input::eventFilter(QObject*, QEvent* event)
 
 void Input::beginFrame()
 {
+    for (; backPresses_ > 0; --backPresses_)
+        Loop::instance().backPressed.emit();
     touches_.clear();
     // Fingers that were down and did nothing this frame are reported as held.
     for (const Touch& h : held_) {

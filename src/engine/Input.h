@@ -48,7 +48,7 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     // Whether a control that takes touches lies under a point of the host.
     bool overUi(QPointF hostPoint) const;
-    // Called by the frame before the updates.
+    // Called by the frame before the updates; back presses since the last frame are heard here.
     void beginFrame();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,6 +61,7 @@ private:
     std::vector<Touch> pending_;
     std::vector<Touch> touches_;
     std::vector<Touch> held_;
+    int backPresses_ = 0;
     Lifetime lifetime_;
 };
 

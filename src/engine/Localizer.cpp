@@ -1,11 +1,20 @@
 #include "Localizer.h"
 
+#include <QtQml/QJSEngine>
+
 namespace engine {
 
 Localizer& Localizer::instance()
 {
     static Localizer* localizer = new Localizer; // lives as long as the process; QML never owns it
     return *localizer;
+}
+
+Localizer* Localizer::create(QQmlEngine*, QJSEngine*)
+{
+    // Left to QML, the instance would die with the first engine, and a new start has another.
+    QJSEngine::setObjectOwnership(&instance(), QJSEngine::CppOwnership);
+    return &instance();
 }
 
 void Localizer::setLabels(QHash<QString, QString> labels)

@@ -22,7 +22,7 @@ class Localizer : public QObject
 
 public:
     static Localizer& instance();
-    static Localizer* create(QQmlEngine*, QJSEngine*) { return &instance(); }
+    static Localizer* create(QQmlEngine*, QJSEngine*);
 
     void setLabels(QHash<QString, QString> labels);
     bool has(const QString& key) const { return !key.isEmpty() && labels_.contains(key); }

@@ -36,6 +36,14 @@ void Node::setSortingOrder(int order)
     applySorting();
 }
 
+void Node::setRenderLayer(int layer)
+{
+    if (layer < 0 || layer > 31) throw std::out_of_range("a layer lies between 0 and 31");
+    if (layer == layer_) return;
+    layer_ = layer;
+    Q_EMIT renderLayerChanged();
+}
+
 void Node::applySorting()
 {
     const auto index = sortingLayers().indexOf(sortingLayer_);

@@ -18,6 +18,8 @@ class Node : public QQuickItem
     // Drawing order among siblings: by named sorting layer first, then by order within it.
     Q_PROPERTY(QString sortingLayer READ sortingLayer WRITE setSortingLayer NOTIFY sortingChanged)
     Q_PROPERTY(int sortingOrder READ sortingOrder WRITE setSortingOrder NOTIFY sortingChanged)
+    // The layer the node draws on, 0 to 31, as the camera's culling mask and queries read it.
+    Q_PROPERTY(int renderLayer READ renderLayer WRITE setRenderLayer NOTIFY renderLayerChanged)
 
 public:
     explicit Node(QQuickItem* parent = nullptr);
@@ -33,6 +35,8 @@ public:
     void setSortingOrder(int order);
     // The sorting layers, back to front; the game names them once at start.
     static void setSortingLayers(QStringList layers);
+    int renderLayer() const { return layer_; }
+    void setRenderLayer(int layer);
 
     // Effective activity of any item: its own flag and every ancestor's.
     static bool activeInHierarchy(const QQuickItem* item);
@@ -52,12 +56,14 @@ Q_SIGNALS:
     void activeChanged();
     void persistentChanged();
     void sortingChanged();
+    void renderLayerChanged();
 
 private:
     bool active_ = true;
     bool persistent_ = false;
     QString sortingLayer_;
     int sortingOrder_ = 0;
+    int layer_ = 0;
     void applySorting();
 };
 

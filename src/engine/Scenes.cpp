@@ -22,6 +22,26 @@ constexpr float progressWhenHeld = 0.9f;
 class FrameIncubationController : public QQmlIncubationController
 {};
 
+// A background build stopped half way, with its scene unloaded, ends with its routine: an
+// incubator that is merely destroyed leaves the engine building a scene that nobody owns.
+class IncubationGuard
+{
+public:
+    explicit IncubationGuard(QQmlIncubator& incubator) : incubator_(incubator) {}
+    ~IncubationGuard()
+    {
+        if (incubator_.isLoading())
+            incubator_.clear();
+        else if (incubator_.isReady() && !handedOver_)
+            delete incubator_.object();
+    }
+    void handOver() { handedOver_ = true; }
+
+private:
+    QQmlIncubator& incubator_;
+    bool handedOver_ = false;
+};
+
 std::string errorsOf(const QList<QQmlError>& errors)
 {
     std::string text;
@@ -40,6 +60,11 @@ Scenes& Scenes::instance()
 
 void Scenes::setup(QQmlEngine* engine, QQuickItem* host, QQuickItem* persistentHost)
 {
+    // Compiled templates belong to the engine that made them (and die with it), so a new set-up
+    // compiles its own.
+    components_.clear();
+    current_ = nullptr;
+    currentIndex_ = -1;
     engine_ = engine;
     host_ = host;
     persistentHost_ = persistentHost;
@@ -100,6 +125,7 @@ Routine Scenes::incubate(std::shared_ptr<SceneLoad> load, int index)
         co_return;
     }
     QQmlIncubator incubator(QQmlIncubator::Asynchronous);
+    IncubationGuard guard(incubator);
     Loop::instance().holdCreations(true);
     c->create(incubator);
     Loop::instance().holdCreations(false);
@@ -126,6 +152,7 @@ Routine Scenes::incubate(std::shared_ptr<SceneLoad> load, int index)
         co_await NextFrame{};
     load->progress_ = 1.0f;
     load->done_ = true;
+    guard.handOver();
     activate(root, index);
 }
 
@@ -166,6 +193,17 @@ void Scenes::unload()
     if (persistentHost_)
         for (QQuickItem* child : persistentHost_->childItems())
             Loop::instance().destroyNow(child);
+    currentIndex_ = -1;
+}
+
+void Scenes::abandon()
+{
+    stopRoutines();
+    // A plain delete: behaviours that Qt deletes leave the frame without their hooks.
+    delete current_.data();
+    if (persistentHost_)
+        for (QQuickItem* child : persistentHost_->childItems())
+            delete child;
     currentIndex_ = -1;
 }
 

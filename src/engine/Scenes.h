@@ -59,6 +59,9 @@ public:
     QQuickItem* host() const { return host_; }
     // Destroys the current scene and any load under way; used when the window closes.
     void unload();
+    // Drops the current scene, the persistent nodes and any load under way at once, with no hook
+    // run: what a killed process leaves behind, so that a new start in this process begins clean.
+    void abandon();
 
     Event<int> sceneLoaded;
 

@@ -125,6 +125,13 @@ void Preferences::deleteAll()
     dirty_ = true;
 }
 
+void Preferences::discardChanges()
+{
+    pending_.clear();
+    cleared_ = false;
+    dirty_ = false;
+}
+
 void Preferences::flush()
 {
     if (!dirty_) return;

@@ -49,6 +49,9 @@ public:
     bool dirty() const { return dirty_; }
     // Writes every change since the last flush in one transaction.
     void flush();
+    // Forgets the changes since the last flush, so that closing the store writes nothing: what a
+    // killed process leaves on disk. The values read in memory stay as they are.
+    void discardChanges();
 
 private:
     void set(const std::string& key, Value value);

@@ -42,6 +42,19 @@ TEST(SavingSystem, ValuesOutliveTheRun)
     EXPECT_EQ(SavingSystem::LoadString("HeroName", ""), "Ada;=Lovelace");
 }
 
+TEST(SavingSystem, AKilledRunKeepsOnlyWhatWasWritten)
+{
+    TempPreferences store;
+    SavingSystem::SaveInt("Kept", 1);
+    store.prefs().flush();
+    SavingSystem::SaveInt("Kept", 5);
+    SavingSystem::SaveInt("Lost", 2);
+    store.prefs().discardChanges();
+    store.reopen();
+    EXPECT_EQ(store.prefs().getInt("Kept"), 1);
+    EXPECT_FALSE(store.prefs().has("Lost"));
+}
+
 TEST(SavingSystem, OddStoredValues)
 {
     TempPreferences store;

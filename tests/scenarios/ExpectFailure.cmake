@@ -1,0 +1,15 @@
+# Plays a scenario that must fail: playtest has to end with a non-zero exit and the reason that
+# the script names in a line "# fails with: REASON". A crash is no such failure.
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 1 REGEX "^# fails with: ")
+string(REGEX REPLACE "^# fails with: " "" reason "${header}")
+execute_process(COMMAND ${PLAYTEST} ${OPTIONS} ${SCRIPT} RESULT_VARIABLE result ERROR_VARIABLE errors OUTPUT_QUIET)
+if(result EQUAL 0)
+  message(FATAL_ERROR "the scenario passed, but should have failed with: ${reason}")
+endif()
+if(NOT result MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "playtest did not end by itself (${result}):\n${errors}")
+endif()
+string(FIND "${errors}" "${reason}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "the scenario should have failed with \"${reason}\", but said:\n${errors}")
+endif()

@@ -1,0 +1,55 @@
+#pragma once
+// Playtest's command line:
+//
+//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-
+//     playtest [options] gallery DIR
+//     playtest [options] bot|monkey|bench
+
+#include <QtCore/QSize>
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A command line that playtest cannot follow; the message says why.
+class UsageError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLine
+{
+    enum class Mode
+    {
+        Script,
+        Gallery,
+        Bot,
+        Monkey,
+        Bench,
+        Help
+    };
+
+    Mode mode = Mode::Script;
+    // The script's file, "-" for standard input, or the gallery's folder.
+    std::string target;
+    std::string save = "new";
+    std::uint64_t seed = 1;
+    // Empty: the mode's own size.
+    QSize windowSize;
+    // Empty: the game's own choice, and every language for the gallery.
+    std::string language;
+    // Empty: a fresh temporary folder, removed at the end.
+    std::filesystem::path dataFolder;
+
+    // A phone's window for scripts; the gallery draws a design pixel to a pixel.
+    static constexpr QSize scriptWindow{450, 800};
+    static constexpr QSize galleryWindow{750, 1334};
+    QSize windowOr(QSize fallback) const { return windowSize.isEmpty() ? fallback : windowSize; }
+
+    static CommandLine parse(const std::vector<std::string>& arguments);
+    static const char* usage();
+    static const std::vector<std::string>& languages();
+};

@@ -1,0 +1,84 @@
+#include "Gallery.h"
+
+#include "CommandLine.h"
+#include "GalleryStage.h"
+#include "LogWatch.h"
+#include "PlayFailure.h"
+#include "Saves.h"
+#include "ScriptRunner.h"
+#include "Session.h"
+
+#include <QtGui/QImage>
+
+#include <ostream>
+
+namespace {
+
+// Time for pictures to load and panels to come in before the picture is taken.
+constexpr double settleSeconds = 0.5;
+
+} // namespace
+
+void Gallery::add(std::string name, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), true});
+}
+
+void Gallery::addArt(std::string name, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), false});
+}
+
+void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
+                       SimulatedTime& time, LogWatch& log, std::ostream& out,
+                       const std::filesystem::path& file) const
+{
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
+    Saves::prepare(options.save, session);
+    session.launch();
+    ScriptRunner runner(session, out);
+    {
+        GalleryStage stage(session, runner);
+        entry.setUp(stage);
+        session.play(settleSeconds);
+        if (!session.draw().save(QString::fromStdString(file.string()), "PNG"))
+            throw PlayFailure(file.string() + " cannot be written");
+    }
+    session.checkLog();
+}
+
+bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
+                    std::ostream& errors) const
+{
+    const std::filesystem::path folder = options.target;
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    if (made) {
+        errors << "gallery: " << folder.string() << " cannot be made: " << made.message() << "\n";
+        return false;
+    }
+    const std::vector<std::string> languages =
+        options.language.empty() ? CommandLine::languages() : std::vector<std::string>{options.language};
+    bool allWell = true;
+    for (const Entry& entry : entries_) {
+        for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {
+            const std::string name = language.empty() ? entry.name : entry.name + "-" + language;
+            const std::filesystem::path file = folder / (name + ".png");
+            try {
+                shootOne(entry, language, options, time, log, out, file);
+                out << file.string() << std::endl;
+            } catch (const NotAvailable& e) {
+                // Missing for every entry alike, so said once.
+                errors << "gallery: " << e.what() << "\n";
+                return false;
+            } catch (const std::exception& e) {
+                errors << "gallery: " << name << ": " << e.what() << "\n";
+                log.takeFailure();
+                allWell = false;
+            }
+        }
+    }
+    return allWell;
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The gallery: a picture of every screen and popup in every language, and contact sheets of the
+// cast, for looking the whole game over at a glance. Each feature adds its own entries in
+// GalleryEntries.cpp: a name and a function that sets the screen up from the real templates.
+// Each entry gets a freshly started game; its pictures are NAME-LANG.png, or NAME.png for art
+// without words.
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class GalleryStage;
+class LogWatch;
+class SimulatedTime;
+struct CommandLine;
+
+class Gallery
+{
+public:
+    using SetUp = std::function<void(GalleryStage&)>;
+
+    struct Entry
+    {
+        std::string name;
+        SetUp setUp;
+        bool perLanguage = true;
+    };
+
+    // A screen with words on it: one picture for each language.
+    void add(std::string name, SetUp setUp);
+    // Art without words: one picture.
+    void addArt(std::string name, SetUp setUp);
+    const std::vector<Entry>& entries() const { return entries_; }
+
+    // Writes every picture into the folder; returns false when any entry failed, after saying
+    // which and why on `errors`.
+    bool shoot(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
+               std::ostream& errors) const;
+
+private:
+    void shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
+                  SimulatedTime& time, LogWatch& log, std::ostream& out,
+                  const std::filesystem::path& file) const;
+
+    std::vector<Entry> entries_;
+};
+
+// Every entry of the game, in the order the pictures are taken.
+void addGalleryEntries(Gallery& gallery);

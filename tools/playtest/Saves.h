@@ -1,0 +1,18 @@
+#pragma once
+// The saves a run can start from, built by code rather than kept as files, so they follow the
+// game as it changes: `new` (nothing saved), `early`, `mid` and `late`.
+
+#include <string>
+#include <vector>
+
+class Session;
+
+class Saves
+{
+public:
+    static const std::vector<std::string>& names();
+    // Throws a UsageError for a name that is no save.
+    static void requireKnown(const std::string& name);
+    // Fills the session's data folder, before the game first starts.
+    static void prepare(const std::string& name, Session& session);
+};

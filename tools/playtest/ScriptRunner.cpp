@@ -1,0 +1,419 @@
+#include "ScriptRunner.h"
+
+#include "PlayFailure.h"
+#include "Pointer.h"
+#include "ScreenHost.h"
+#include "ScriptLine.h"
+#include "ServerControl.h"
+#include "Session.h"
+#include "SimulatedTime.h"
+#include "StateProbe.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtGui/QImage>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+namespace {
+
+// A drag moves the pointer over this many frames, so controls see it travel.
+constexpr int dragSteps = 12;
+// How long `expect agreed` waits for the requests under way to be answered.
+constexpr double settleLimitSeconds = 60;
+// How many visible texts a failed text check lists.
+constexpr std::size_t textsInMessage = 12;
+
+void requireWords(const ScriptLine& line, std::size_t count, const char* usage)
+{
+    if (line.words.size() != count) throw PlayFailure(fmt::format("usage: {}", usage));
+}
+
+double secondsIn(const ScriptLine& line, std::size_t index, bool mayBeNegative = false)
+{
+    const std::string& text = line.words.at(index).text;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw PlayFailure(fmt::format("\"{}\" is no number of seconds", text));
+    if (value < 0 && !mayBeNegative) throw PlayFailure("time does not run backwards");
+    return value;
+}
+
+std::string visibleTexts(const Screen& screen)
+{
+    std::string list;
+    std::size_t count = 0;
+    for (const auto& shown : screen.texts()) {
+        if (count++ == textsInMessage) {
+            list += ", ...";
+            break;
+        }
+        list += (list.empty() ? "" : ", ") + ("\"" + shown.text.toStdString() + "\"");
+    }
+    return list.empty() ? "no text is visible" : "visible: " + list;
+}
+
+nlohmann::ordered_json rectRecord(const QRectF& rect)
+{
+    return {std::lround(rect.x()), std::lround(rect.y()), std::lround(rect.width()),
+            std::lround(rect.height())};
+}
+
+nlohmann::ordered_json parseValue(const ScriptWord& word)
+{
+    if (word.quoted) return word.text;
+    auto value = nlohmann::ordered_json::parse(word.text, nullptr, false);
+    if (value.is_discarded())
+        throw PlayFailure(
+            fmt::format("{} is no value: write a number, true, false, null or a \"text\"", word.text));
+    return value;
+}
+
+bool compare(const nlohmann::ordered_json& actual, const std::string& op,
+             const nlohmann::ordered_json& wanted)
+{
+    if (op == "==") return actual == wanted;
+    if (op == "!=") return actual != wanted;
+    if (!actual.is_number() || !wanted.is_number())
+        throw PlayFailure(fmt::format("{} compares numbers, and {} is none", op, actual.dump()));
+    const double a = actual.get<double>();
+    const double b = wanted.get<double>();
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+    throw PlayFailure(fmt::format("no comparison {}: use == != < <= > >=", op));
+}
+
+} // namespace
+
+ScriptRunner::ScriptRunner(Session& session, std::ostream& out, std::string folder)
+    : session_(session), out_(out), folder_(std::move(folder))
+{}
+
+const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
+{
+    static const std::map<std::string, Command> all{
+        {"wait", &ScriptRunner::wait},     {"tap", &ScriptRunner::tap},
+        {"hold", &ScriptRunner::hold},     {"drag", &ScriptRunner::drag},
+        {"type", &ScriptRunner::type},     {"back", &ScriptRunner::back},
+        {"away", &ScriptRunner::away},     {"relaunch", &ScriptRunner::relaunch},
+        {"kill", &ScriptRunner::kill},     {"server", &ScriptRunner::server},
+        {"expect", &ScriptRunner::expect}, {"until", &ScriptRunner::until},
+        {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
+        {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
+    };
+    return all;
+}
+
+bool ScriptRunner::knows(const std::string& command) const
+{
+    return commands().contains(command);
+}
+
+bool ScriptRunner::run(std::istream& script, const std::string& name, std::ostream& errors)
+{
+    std::string source;
+    int number = 0;
+    while (std::getline(script, source)) {
+        ++number;
+        try {
+            runLine(ScriptLine::parse(number, source));
+        } catch (const std::exception& e) {
+            errors << name << ":" << number << ": " << source << "\n  " << e.what() << "\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+void ScriptRunner::runLine(const ScriptLine& line)
+{
+    if (line.empty()) return;
+    auto found = commands().find(line.command());
+    if (found == commands().end()) throw PlayFailure(fmt::format("no command {}", line.command()));
+    (this->*found->second)(line);
+    session_.checkLog();
+}
+
+Screen ScriptRunner::screen()
+{
+    Screen screen(session_.window(), session_.host());
+    screen.settle();
+    return screen;
+}
+
+void ScriptRunner::touchFrame()
+{
+    session_.frame();
+}
+
+namespace {
+
+Pointer pointerOf(Session& session)
+{
+    return Pointer(session.window(), [&session] {
+        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
+    });
+}
+
+} // namespace
+
+void ScriptRunner::wait(const ScriptLine& line)
+{
+    requireWords(line, 2, "wait SECONDS");
+    session_.play(secondsIn(line, 1));
+}
+
+void ScriptRunner::tap(const ScriptLine& line)
+{
+    requireWords(line, 2, "tap TARGET");
+    const Screen::Aim aim = screen().aim(line.words[1].text, line.words[1].quoted);
+    Pointer pointer = pointerOf(session_);
+    pointer.press(aim.point);
+    touchFrame();
+    pointer.release(aim.point);
+    touchFrame();
+}
+
+void ScriptRunner::hold(const ScriptLine& line)
+{
+    requireWords(line, 3, "hold TARGET SECONDS");
+    const double seconds = secondsIn(line, 2);
+    const Screen::Aim aim = screen().aim(line.words[1].text, line.words[1].quoted);
+    Pointer pointer = pointerOf(session_);
+    pointer.press(aim.point);
+    touchFrame();
+    session_.play(seconds);
+    pointer.release(aim.point);
+    touchFrame();
+}
+
+void ScriptRunner::drag(const ScriptLine& line)
+{
+    requireWords(line, 3, "drag FROM TO");
+    Screen now = screen();
+    const Screen::Aim from = now.aim(line.words[1].text, line.words[1].quoted);
+    const Screen::Aim to = now.locate(line.words[2].text, line.words[2].quoted);
+    Pointer pointer = pointerOf(session_);
+    pointer.press(from.point);
+    touchFrame();
+    for (int step = 1; step <= dragSteps; ++step) {
+        const double f = static_cast<double>(step) / dragSteps;
+        pointer.move(from.point + (to.point - from.point) * f);
+        touchFrame();
+    }
+    pointer.release(to.point);
+    touchFrame();
+}
+
+void ScriptRunner::type(const ScriptLine& line)
+{
+    if (line.words.size() < 2) throw PlayFailure("usage: type TEXT");
+    const std::string text = line.words.size() == 2 && line.words[1].quoted ? line.words[1].text : line.rest;
+    QQuickItem* focus = session_.window().activeFocusItem();
+    if (!focus || focus == session_.window().contentItem())
+        throw PlayFailure("no field has the keyboard focus");
+    pointerOf(session_).type(QString::fromStdString(text));
+    touchFrame();
+}
+
+void ScriptRunner::back(const ScriptLine& line)
+{
+    requireWords(line, 1, "back");
+    pointerOf(session_).back();
+    touchFrame();
+}
+
+void ScriptRunner::away(const ScriptLine& line)
+{
+    requireWords(line, 2, "away SECONDS");
+    session_.away(secondsIn(line, 1));
+}
+
+void ScriptRunner::relaunch(const ScriptLine& line)
+{
+    requireWords(line, 2, "relaunch SECONDS");
+    session_.relaunch(secondsIn(line, 1, true));
+}
+
+void ScriptRunner::kill(const ScriptLine& line)
+{
+    requireWords(line, 2, "kill SECONDS");
+    session_.kill(secondsIn(line, 1, true));
+}
+
+void ScriptRunner::server(const ScriptLine& line)
+{
+    requireWords(line, 2, "server up|down|refuse|slow");
+    const auto fault = EmbeddedService::faultNamed(line.words[1].text);
+    if (!fault)
+        throw PlayFailure(
+            fmt::format("no server state {}: use up, down, refuse or slow", line.words[1].text));
+    session_.setFault(*fault);
+}
+
+void ScriptRunner::expect(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    if (w.size() == 2 && w[1].quoted) return expectText(w[1].text, true);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "no" && w[2].quoted)
+        return expectText(w[2].text, false);
+    if (w.size() == 2 && !w[1].quoted && w[1].text == "agreed") return expectAgreed();
+    if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
+        return expectKey(w[1].text, w[2].text, parseValue(w[3]));
+    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect KEY OP VALUE | expect agreed");
+}
+
+void ScriptRunner::expectText(const std::string& text, bool present)
+{
+    const Screen now = screen();
+    const bool shown = now.shows(QString::fromStdString(text));
+    if (shown == present) return;
+    if (present)
+        throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
+    throw PlayFailure(fmt::format("\"{}\" is visible", text));
+}
+
+void ScriptRunner::until(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    const bool absent = w.size() == 4 && !w[1].quoted && w[1].text == "no";
+    if (!(w.size() == 3 && w[1].quoted) && !(absent && w[2].quoted))
+        throw PlayFailure("usage: until \"TEXT\" SECONDS | until no \"TEXT\" SECONDS");
+    const QString text = QString::fromStdString(w[absent ? 2 : 1].text);
+    const double limit = secondsIn(line, absent ? 3 : 2);
+    auto holds = [&] { return screen().shows(text) != absent; };
+    if (holds() || session_.playUntil(limit, holds)) return;
+    if (absent)
+        throw PlayFailure(fmt::format("\"{}\" is still visible after {} s", text.toStdString(), limit));
+    throw PlayFailure(fmt::format("no visible text contains \"{}\" after {} s ({})", text.toStdString(),
+                                  limit, visibleTexts(screen())));
+}
+
+nlohmann::ordered_json ScriptRunner::readKey(const std::string& path)
+{
+    const auto dot = path.find('.');
+    const std::string key = path.substr(0, dot);
+    nlohmann::ordered_json value;
+    if (key == "server") {
+        if (!session_.server()) throw NotAvailable("no game server in this build");
+        value = session_.server()->view();
+    } else {
+        try {
+            value = StateProbe::read(key);
+        } catch (const UnknownStateKey& e) {
+            throw NotAvailable(e.what());
+        }
+    }
+    std::size_t at = dot;
+    while (at != std::string::npos) {
+        const auto next = path.find('.', at + 1);
+        const std::string step =
+            path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        if (value.is_object() && value.contains(step)) {
+            value = nlohmann::ordered_json(value[step]);
+        } else if (value.is_array()) {
+            std::size_t index = 0;
+            const auto [end, error] = std::from_chars(step.data(), step.data() + step.size(), index);
+            if (error != std::errc() || end != step.data() + step.size() || index >= value.size())
+                throw PlayFailure(fmt::format("{} has no item {}", path, step));
+            value = nlohmann::ordered_json(value[index]);
+        } else {
+            throw PlayFailure(fmt::format("{} has no part {}", path, step));
+        }
+        at = next;
+    }
+    return value;
+}
+
+void ScriptRunner::expectKey(const std::string& key, const std::string& op,
+                             const nlohmann::ordered_json& wanted)
+{
+    const nlohmann::ordered_json actual = readKey(key);
+    if (!compare(actual, op, wanted))
+        throw PlayFailure(fmt::format("{} is {}, not {} {}", key, actual.dump(), op, wanted.dump()));
+}
+
+void ScriptRunner::expectAgreed()
+{
+    ServerControl* server = session_.server();
+    if (!server) throw NotAvailable("no game server in this build");
+    if (!server->settled() && !session_.playUntil(settleLimitSeconds, [server] { return server->settled(); }))
+        throw PlayFailure(fmt::format("requests are still under way after {} s", settleLimitSeconds));
+    const nlohmann::ordered_json client = StateProbe::snapshot();
+    const nlohmann::ordered_json view = server->view();
+    std::string differences;
+    int compared = 0;
+    for (const auto& [key, value] : client.items()) {
+        if (value.is_null() || !view.is_object() || !view.contains(key) || view[key].is_null()) continue;
+        ++compared;
+        if (view[key] == value) continue;
+        differences += fmt::format("{}{}: client {}, server {}", differences.empty() ? "" : "; ", key,
+                                   value.dump(), view[key].dump());
+    }
+    // Agreeing on nothing proves nothing.
+    if (compared == 0) throw NotAvailable("client and server report no state key in common yet");
+    if (!differences.empty()) throw PlayFailure("client and server disagree: " + differences);
+}
+
+nlohmann::ordered_json ScriptRunner::stateRecord()
+{
+    nlohmann::ordered_json record = StateProbe::snapshot();
+    record["server"] = session_.server() ? session_.server()->view() : nlohmann::ordered_json();
+    return record;
+}
+
+void ScriptRunner::state(const ScriptLine& line)
+{
+    requireWords(line, 1, "state");
+    out_ << stateRecord().dump() << std::endl;
+}
+
+void ScriptRunner::controls(const ScriptLine& line)
+{
+    requireWords(line, 1, "controls");
+    const Screen now = screen();
+    for (const auto& shown : now.texts()) {
+        nlohmann::ordered_json record{{"text", shown.text.toStdString()},
+                                      {"rect", rectRecord(now.designRect(shown.rect))}};
+        out_ << record.dump() << "\n";
+    }
+    for (QQuickItem* item : now.controls()) {
+        nlohmann::ordered_json record{{"control", Screen::describe(item)},
+                                      {"rect", rectRecord(now.designRect(*now.shownRect(item)))}};
+        const QVariant interactable = item->property("interactable");
+        if (interactable.isValid()) record["interactable"] = interactable.toBool();
+        if (now.covered(item)) record["covered"] = true;
+        out_ << record.dump() << "\n";
+    }
+    out_.flush();
+}
+
+void ScriptRunner::shot(const ScriptLine& line)
+{
+    if (line.words.size() != 2) throw PlayFailure("usage: shot FILE");
+    const QString file = QString::fromStdString(line.words[1].text);
+    const QFileInfo info(file);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw PlayFailure(fmt::format("the folder of {} cannot be made", line.words[1].text));
+    if (!session_.draw().save(file, "PNG"))
+        throw PlayFailure(fmt::format("{} cannot be written", line.words[1].text));
+}
+
+void ScriptRunner::open(const ScriptLine& line)
+{
+    requireWords(line, 2, "open TEMPLATE");
+    QString name = QString::fromStdString(line.words[1].text);
+    if (name.endsWith(QLatin1String(".qml")))
+        name = QDir(QString::fromStdString(folder_)).absoluteFilePath(name);
+    session_.open(name);
+}

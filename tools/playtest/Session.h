@@ -1,0 +1,111 @@
+#pragma once
+// The game under test across its launches: one data folder, the simulated clock, and the game's
+// Bootstrap, which relaunch and kill replace as a new process would. Frames run only when the
+// script plays, and the window draws only when a picture is asked for.
+
+#include "ServerControl.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPointer>
+#include <QtCore/QSize>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QVariantMap>
+#include <QtGui/QImage>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class Bootstrap;
+class LogWatch;
+class QObject;
+class QQmlComponent;
+class QQuickItem;
+class QQuickWindow;
+class SimulatedTime;
+namespace engine {
+class ScreenHost;
+}
+
+class Session
+{
+public:
+    struct Settings
+    {
+        // Empty: a temporary folder of its own, removed with the session.
+        std::filesystem::path dataFolder;
+        QSize windowSize{450, 800};
+        std::uint64_t seed = 1;
+        // Empty: whatever the game chooses.
+        std::string language;
+    };
+
+    // The scene index of the game's battle screen, as the Bootstrap registers it.
+    static constexpr int gameSceneIndex = 1;
+    // How long a new start may take to reach its game scene before the run fails.
+    static constexpr double startLimitSeconds = 300;
+
+    Session(SimulatedTime& time, LogWatch& log, Settings settings);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The first start: the game shows its first scene; no frame has run yet.
+    void launch();
+
+    Bootstrap& game();
+    QQuickWindow& window();
+    engine::ScreenHost& host();
+    SimulatedTime& time() { return time_; }
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    // The embedded server of this build, or none.
+    ServerControl* server() { return server_.get(); }
+
+    // One frame of 1/60 s. A failure in the log ends it with a PlayFailure.
+    void frame();
+    void play(double seconds);
+    // Plays until `done` holds after a frame, for at most `seconds`; returns whether it came.
+    bool playUntil(double seconds, const std::function<bool()>& done);
+
+    // The game goes to the background for a while: the clocks move, no frame runs.
+    void away(double seconds);
+    // The game quits the usual way, and starts again `seconds` later.
+    void relaunch(double seconds);
+    // The game dies without a word, and starts again `seconds` later.
+    void kill(double seconds);
+
+    // Makes a template over the scene, filling the screen, as a popup lies: "OptionsScreen" is a
+    // type of the game's module, "Engine/Button" one of the engine's, "Sheet.qml" a file of QML.
+    // It lasts until the game closes.
+    QQuickItem* open(const QString& name, const QVariantMap& properties = {});
+    // The same from QML source: for sheets that lay out many templates.
+    QQuickItem* build(const QByteArray& qml);
+
+    void setFault(ServerFault fault);
+    // Draws the window as it stands.
+    QImage draw();
+    // Throws the first failure that the log saw since the last check.
+    void checkLog();
+
+private:
+    void open();
+    void close();
+    void startAgain(double seconds);
+    void playUntilGameScene();
+    QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
+
+    SimulatedTime& time_;
+    LogWatch& log_;
+    Settings settings_;
+    std::optional<QTemporaryDir> ownFolder_;
+    std::filesystem::path dataFolder_;
+    std::unique_ptr<Bootstrap> game_;
+    std::unique_ptr<ServerControl> server_;
+    std::unique_ptr<QObject> drawGate_;
+    std::vector<QPointer<QQuickItem>> overlays_;
+    ServerFault fault_ = ServerFault::Up;
+};

@@ -1,0 +1,52 @@
+#pragma once
+// Playtest's clock. The game's clocks and Qt Quick's animations both run on it, and it moves only
+// when the script plays: a frame is 1/60 s of it, however long the frame took to compute.
+
+#include "Clocks.h"
+
+#include <QtCore/QAnimationDriver>
+
+#include <cstdint>
+
+class SimulatedTime
+{
+public:
+    static constexpr double frameSeconds = 1.0 / 60.0;
+
+    // Installs the clocks and the animation driver; do it before anything reads a clock.
+    SimulatedTime();
+    ~SimulatedTime();
+    SimulatedTime(const SimulatedTime&) = delete;
+    SimulatedTime& operator=(const SimulatedTime&) = delete;
+
+    // One frame's worth of time for the clocks and the animations.
+    void stepFrame();
+    // Time that passes with no frames, as while the game is in the background: animations stand.
+    void pass(double seconds);
+    // The device's wall clock jumps, e.g. set back by its owner; the monotonic clock does not.
+    void shiftWall(double seconds);
+
+    double monotonicSeconds() const { return clocks_.monotonicSeconds(); }
+    std::int64_t wallMilliseconds() const { return clocks_.wallMilliseconds(); }
+
+private:
+    // Steps Qt Quick's animations from the simulated clock instead of the real one.
+    class AnimationDriver : public QAnimationDriver
+    {
+    public:
+        // Qt counts from the moment the driver starts, which it does whenever animations run.
+        qint64 elapsed() const override { return milliseconds_ - startedAt_; }
+        void step(double seconds);
+
+    protected:
+        void start() override;
+
+    private:
+        double exact_ = 0;
+        qint64 milliseconds_ = 0;
+        qint64 startedAt_ = 0;
+    };
+
+    engine::ManualClocks clocks_;
+    AnimationDriver animations_;
+};

@@ -1,0 +1,114 @@
+// playtest: the developer's way into the game. It plays the real scenes on a simulated clock, in a
+// temporary data folder, from a script of one command to a line, or takes the gallery's pictures.
+
+#include "CommandLine.h"
+#include "Gallery.h"
+#include "Log.h"
+#include "LogWatch.h"
+#include "PlayFailure.h"
+#include "Saves.h"
+#include "ScriptRunner.h"
+#include "Session.h"
+#include "SimulatedTime.h"
+
+#include <QtCore/QtPlugin>
+#include <QtGui/QGuiApplication>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+Q_IMPORT_QML_PLUGIN(EnginePlugin)
+Q_IMPORT_QML_PLUGIN(BrindlemarkPlugin)
+
+namespace {
+
+constexpr int failed = 1;
+constexpr int badUsage = 2;
+
+int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
+{
+    std::ifstream file;
+    std::istream* script = &std::cin;
+    const std::string name = options.target == "-" ? "<stdin>" : options.target;
+    if (options.target != "-") {
+        file.open(options.target);
+        if (!file) {
+            std::cerr << "playtest: " << options.target << " cannot be read\n";
+            return badUsage;
+        }
+        script = &file;
+    }
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    try {
+        Saves::prepare(options.save, session);
+        session.launch();
+    } catch (const std::exception& e) {
+        std::cerr << name << ":0: (the start)\n  " << e.what() << "\n";
+        return failed;
+    }
+    const std::string folder = options.target == "-"
+                                   ? std::string(".")
+                                   : std::filesystem::path(options.target).parent_path().string();
+    ScriptRunner runner(session, std::cout, folder.empty() ? std::string(".") : folder);
+    return runner.run(*script, name, std::cerr) ? 0 : failed;
+}
+
+int notYet(const char* mode, const char* comesWith)
+{
+    std::cerr << "playtest: " << mode << " is not available yet: it comes with " << comesWith << ".\n";
+    return failed;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Drawn in software, off any screen, unless the caller chose a platform (xvfb for particles).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // One thread for drawing: frames stay in step with the game loop.
+    qputenv("QSG_RENDER_LOOP", "basic");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Brindlemark"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Brindlemark"));
+    // The clocks go in before anything of the game reads one.
+    SimulatedTime time;
+    engine::Log::captureQtMessages();
+    LogWatch log;
+
+    CommandLine options;
+    try {
+        std::vector<std::string> arguments;
+        for (const QString& argument : QGuiApplication::arguments().mid(1))
+            arguments.push_back(argument.toStdString());
+        options = CommandLine::parse(arguments);
+        Saves::requireKnown(options.save);
+    } catch (const UsageError& e) {
+        std::cerr << "playtest: " << e.what() << "\n\n" << CommandLine::usage();
+        return badUsage;
+    }
+
+    switch (options.mode) {
+    case CommandLine::Mode::Help:
+        std::cout << CommandLine::usage();
+        return 0;
+    case CommandLine::Mode::Script:
+        return playScript(options, time, log);
+    case CommandLine::Mode::Gallery: {
+        Gallery gallery;
+        addGalleryEntries(gallery);
+        return gallery.shoot(options, time, log, std::cout, std::cerr) ? 0 : failed;
+    }
+    case CommandLine::Mode::Bot:
+        return notYet("bot", "the battle and the idle features");
+    case CommandLine::Mode::Monkey:
+        return notYet("monkey", "the game server and the game's state");
+    case CommandLine::Mode::Bench:
+        return notYet("bench", "the battle");
+    }
+    return failed;
+}
