@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Celt fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Celt fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/goblin-b.svg"
+    source: ":/art/cast/celt-b.svg"
     controller: "enemy/melee"
-    tint: "#A8D8A0"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice

@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Dwarf fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Dwarf fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/goblin-a.svg"
+    source: ":/art/cast/dwarf-a.svg"
     controller: "enemy/melee"
-    tint: "#E8C090"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice

@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Knight fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Knight fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/skeleton-b.svg"
+    source: ":/art/cast/knight-b.svg"
     controller: "enemy/melee"
-    tint: "#B8C8E8"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice

@@ -1,20 +1,17 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Mage fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Mage fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/skeleton-b.svg"
-    controller: "enemy/archer"
-    tint: "#D0A8F8"
-    Skeleton {
+    source: ":/art/cast/mage-b.svg"
+    controller: "enemy/melee"
+    Enemy {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        ranged: true
-        fx: ["EnemyArrow", "EnemyFireArrow"]
-        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
         critSounds: ["qrc:/sounds/crit.wav"]
     }
 }

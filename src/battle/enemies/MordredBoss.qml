@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Mordred fights as a tinted stand-in until his own rig is drawn.
+// TODO(feature): enemy species: Mordred fights with the common blows until his own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/golem-c.svg"
+    source: ":/art/cast/mordred.svg"
     controller: "enemy/melee"
-    tint: "#9080C0"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice

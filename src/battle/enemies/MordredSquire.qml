@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Mordred fights as a tinted stand-in until his own rig is drawn.
+// TODO(feature): enemy species: Mordred's squire wears a goblin chief's rig until his own is drawn.
 EnemyFigure {
     id: figure
     source: ":/art/cast/goblin-c.svg"
     controller: "enemy/melee"
-    tint: "#9080C0"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice

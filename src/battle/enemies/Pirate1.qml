@@ -1,20 +1,17 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Pirate fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Pirate fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/skeleton-c.svg"
-    controller: "enemy/archer"
-    tint: "#98D8D0"
-    Skeleton {
+    source: ":/art/cast/pirate-c.svg"
+    controller: "enemy/melee"
+    Enemy {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        ranged: true
-        fx: ["EnemyArrow", "EnemyFireArrow"]
-        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
         critSounds: ["qrc:/sounds/crit.wav"]
     }
 }

@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Samurai fights as a tinted stand-in until its own rig is drawn.
+// TODO(feature): enemy species: Samurai fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
-    source: ":/art/cast/goblin-a.svg"
+    source: ":/art/cast/samurai-a.svg"
     controller: "enemy/melee"
-    tint: "#F0A8A0"
     Enemy {
         animator: figure.animator
         audioSource: figure.voice
