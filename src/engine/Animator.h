@@ -54,7 +54,7 @@ struct AnimationEvent
     const std::string& textArgument() const;
 };
 
-class Animator : public Behaviour
+class Animator : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT

@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Particles : public Behaviour
+class Particles : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT

@@ -23,7 +23,7 @@ namespace engine {
 class RigArt;
 class RigPart;
 
-class Rig : public Node
+class Rig : public engine::Node
 {
     Q_OBJECT
     QML_ELEMENT

@@ -157,9 +157,12 @@ TEST_F(ConfigTest, InitSetsUpEveryTable)
     files["config/stagesettings"] = bossSettings();
     files["config/journeys"] = "1;Arthur;2\n2;Global;1\n1;Atlas;3\n\n3;Merlin";
     files["config/labels_en.txt"] = "lang=English";
+    files["config/stages"] = "1;2;Goblin_2;Goblin_3;Skeleton_2;0;none\n";
+    files["config/enemies"] = "";
     files["config/PrefabReferences"] = "popups;EndEclipseConfirm\n";
     files["config/SpriteReferences"] = "chests;Rare;icons/chest.svg\n";
     Config::Init();
+    EXPECT_EQ(Config::stages().size(), 1u);
     EXPECT_EQ(Config::journeys().size(), 3u);
     EXPECT_EQ(Config::journeys().at("1")[1], "Arthur");
     EXPECT_EQ(Config::labels().at("lang"), "English");

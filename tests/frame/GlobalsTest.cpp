@@ -1,9 +1,11 @@
 #include "Globals.h"
+#include "Config.h"
 #include "ConfigParser.h"
 #include "EclipseManager.h"
 #include "GameLoop.h"
 #include "Stage.h"
 #include "TempPreferences.h"
+#include "TextResources.h"
 #include "TutorialManager.h"
 
 #include <gtest/gtest.h>
@@ -34,14 +36,14 @@ protected:
         GameLoop::isEclipse = false;
         GameLoop::bossWave = false;
         GameLoop::bossDefeated = false;
-        Stage::rows.clear();
-        Stage::rows[1] = Stage{1, 0, "goblin", "random", "skeleton"};
-        Stage::rows[2] = Stage{2, 30, "golem1", "goblin", "bat"};
-        Stage::rows[3] = Stage{3, 0, "bat", "wolf", "random"};
+        Config::stages().clear();
+        Config::stages()[1] = Stage(1, 3, "goblin", "random", "skeleton", 0, "");
+        Config::stages()[2] = Stage(2, 3, "golem1", "goblin", "bat", 30, "golem1");
+        Config::stages()[3] = Stage(3, 3, "bat", "wolf", "random", 0, "");
     }
     void TearDown() override
     {
-        Stage::rows.clear();
+        Config::stages().clear();
         Globals::Modifiers::resetAll();
     }
 };
@@ -146,7 +148,7 @@ TEST_F(GlobalsTest, StagesPastTheTablePlayOnItsLastRow)
     Globals::wave = 5;
     EXPECT_NO_THROW(Globals::incWave());
     EXPECT_EQ(Globals::stage(), 5);
-    EXPECT_THROW(Stage::rowFor(0), std::out_of_range);
+    EXPECT_THROW(Stage::rowFor(0), ConfigError);
 }
 
 TEST_F(GlobalsTest, AnEclipseCountsItsOwnWavesAndEndsPastItsLastStage)

@@ -1,8 +1,28 @@
 #pragma once
-// The battle's state machine: wait, pause, make a wave, fight. Most of the game reads and sets it.
+// Runs the fight: holds the battle state that the whole game reads and sets, builds each wave from
+// the stage table, walks the enemies in to their places, waits a moment between stages and stands
+// still while the battle waits or is paused. Heroes and enemies fight by themselves; the loop only
+// decides when a wave comes and when the field holds still.
 
-class GameLoop
+#include "Behaviour.h"
+#include "Event.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickItem>
+
+#include <array>
+#include <string>
+
+class Enemy;
+
+class GameLoop : public engine::Behaviour
 {
+    Q_OBJECT
+    QML_ELEMENT
+    // The node the fighters stand on; its origin is the world's.
+    Q_PROPERTY(QQuickItem* field MEMBER field REQUIRED)
+
 public:
     enum class GameState
     {
@@ -11,21 +31,60 @@ public:
         createWave = 2,
         fight = 3
     };
+    static constexpr int wavesPerStage = 5;
+    // An enemy this far right has not come into view yet.
+    static constexpr double visibleFromX = 16;
+    static constexpr double walkInOffset = 25;
+    static constexpr double walkSpeed = 60;
+    static constexpr double goblinWalkSpeed = 20;
 
-    static GameState GameStateProperty() { return state_; }
-    static void setGameStateProperty(GameState state) { state_ = state; }
+    explicit GameLoop(QObject* parent = nullptr);
+    ~GameLoop() override;
 
-    // An eclipse run is on.
-    static inline bool isEclipse = false;
-    // This stage ends in a boss.
-    static inline bool bossStage = false;
-    // The next wave is the boss wave.
+    static inline GameState gameState = GameState::wait;
     static inline bool bossWave = false;
-    // The boss of this stage has fallen.
+    static inline bool challengeBoss = false;
     static inline bool bossDefeated = false;
+    static inline bool bossStage = false;
+    static inline bool spawnGoblin = false;
+    static inline bool isEclipse = false;
+    static inline bool enemiesVisible = false;
+    static inline bool enemiesInPosition = false;
+    static inline double waveMaxValue = 0;
+    // Seconds still to wait, once the field is empty, before the next wave.
+    static inline double waveRespawn = 0;
+    // The wave of the stage, 1 to 5.
+    // TODO(feature): shared game state: this is Globals.wave, counted by Globals.incWave.
+    static inline int wave = 1;
 
-    // TODO(feature): battle loop: the per-frame state machine, waves and their enemies.
+    static GameState GameStateProperty() { return gameState; }
+    // Sets the state; entering or leaving pause stops or resumes every animation.
+    static void setGameStateProperty(GameState state);
+    static inline engine::Event<> StateChanged;
+    static void pauseGame(bool pause);
+
+    // Heard when the last enemy of a wave has fallen.
+    static inline engine::Event<> onWaveCleared;
+    // Counts a cleared wave; after the fifth the stage advances.
+    // TODO(feature): shared game state: Globals.incWave, with the boss flags and the stage loot.
+    static void incWave();
+
+    QQuickItem* field = nullptr;
+    std::array<QPointF, 4> enemyPositions{};
+
+    void createWave();
+    void UpdateEnemyPositions(int numberEnemies, bool withBoss);
+    // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
+    // "random" place takes an encountered enemy.
+    std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;
+
+protected:
+    void onStart() override;
+    void onUpdate() override;
 
 private:
-    static inline GameState state_ = GameState::wait;
+    void fightWave();
+    void moveEnemiesInPosition();
+    void makeWaveEnemy(const std::string& type, QPointF place);
+    std::string randomEncountered(const std::string& withoutType) const;
 };

@@ -8,21 +8,35 @@
 class Stage
 {
 public:
+    // Names an enemy place that the battle fills with an encountered enemy of its choosing.
+    static constexpr const char* randomEnemy = "random";
+
     int number = 0;
-    // Seconds the player has against the stage's boss; 0 for a stage without a boss.
-    float bossTimer = 0;
+    // Enemies in an ordinary wave.
+    int enemyCount = 0;
     std::string main;
     std::string support1;
     std::string support2;
+    // Seconds the player has to beat the boss; above 0 makes this a boss stage.
+    int bossTimer = 0;
+    // Read only on boss stages, though every row carries it.
+    std::string bossType;
 
-    // The rows by stage number.
-    static inline std::map<int, Stage> rows;
+    Stage() = default;
+    Stage(int number, int enemyCount, std::string main, std::string support1, std::string support2,
+          int bossTimer, std::string bossType);
 
-    // Reads the stage table into the configuration, replacing the earlier rows.
-    // TODO(feature): battle stages: the stage columns, their reader and Config.stages.
+    bool isBossStage() const { return bossTimer > 0; }
+
+    // Reads the stage table into the configuration, replacing the earlier rows. A line that does
+    // not parse, a header for instance, is skipped; of two lines for one stage the first wins.
     static void parse();
-
     // The row of a stage. A stage beyond the table plays on its last row, so a player who passes
-    // the end is never stranded; a stage below the first row, or an empty table, throws.
-    static const Stage& rowFor(int stage);
+    // the end is never stranded; a stage below the first row, or an empty table, throws ConfigError.
+    static const Stage& at(int number);
+    static const Stage& rowFor(int number) { return at(number); }
+    // Whether the stage table has been read.
+    static bool loaded();
 };
+
+using StageMap = std::map<int, Stage>;

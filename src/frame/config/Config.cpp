@@ -77,6 +77,18 @@ const Config::TextMap& Config::stageSettings()
     return loaded(stageSettings_, "stage settings");
 }
 
+std::map<int, Stage>& Config::stages()
+{
+    static std::map<int, Stage> rows;
+    return rows;
+}
+
+std::map<std::string, EnemyProperties, std::less<>>& Config::enemyProperties()
+{
+    static std::map<std::string, EnemyProperties, std::less<>> rows;
+    return rows;
+}
+
 const rules::KeyedTable& Config::journeys()
 {
     return loaded(journeys_, "journeys");

@@ -18,8 +18,10 @@
 #include <string_view>
 #include <vector>
 
+class EnemyProperties;
 class PrefabReferences;
 class SpriteReferences;
+class Stage;
 
 class Config
 {
@@ -41,8 +43,11 @@ public:
 
     static inline std::shared_ptr<const PrefabReferences> prefabRefs;
     static inline std::shared_ptr<const SpriteReferences> spriteRefs;
-    // TODO(feature): battle stages, tap bonus and missions add Config.stages, Config.enemyProperties,
-    // Config.merlin_bonuses and Config.missions beside their readers.
+    // The stage rows by number and the enemy rows by type, filled by their own readers.
+    static std::map<int, Stage>& stages();
+    static std::map<std::string, EnemyProperties, std::less<>>& enemyProperties();
+    // TODO(feature): tap bonus and missions add Config.merlin_bonuses and Config.missions beside
+    // their readers.
 
     // Every row of a table in file order, empty rows included.
     static std::vector<rules::Row> readFile(const std::string& configPath, char separator);

@@ -16,15 +16,7 @@ Node {
         }
     }
 
-    // TODO(feature): battle: the battlefield fills the scene behind the bars.
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Theme.haze }
-            GradientStop { position: 0.55; color: Theme.meadow }
-            GradientStop { position: 1.0; color: "#5E8A48" }
-        }
-    }
+    Battlefield { anchors.fill: parent }
 
     ResourcePanel {
         id: resources

@@ -247,7 +247,7 @@ void Main::onStart()
 
     // TODO(feature): heroes: the party from the account's hero records, or the opening party.
     // TODO(feature): battle stages: the stage table is always there once read.
-    if (!Stage::rows.empty()) Globals::UpdateEncounteredEnemies(1);
+    if (Stage::loaded()) Globals::UpdateEncounteredEnemies(1);
 
     auto& base = Globals::userProperties().baseUserProperties;
     if (GameServices::hasService()) base.player_id = GameServices::service().userId();
@@ -277,7 +277,7 @@ void Main::onStart()
     start(PingTimer(), "PingTimer");
 
     // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
-    if (!Stage::rows.empty()) Globals::UpdateEnemyDropLoot();
+    if (Stage::loaded()) Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.
     }

@@ -1,5 +1,6 @@
 #pragma once
-// The tutorial director: it starts each chapter of the tutorial when the game reaches it.
+// The tutorial director: leads a new player through the opening battle and each feature's first
+// use. The battle asks it whether the opening part runs, which changes the rules of the fight.
 
 class InGameTutorial
 {
@@ -15,6 +16,7 @@ public:
     // Hint 0 to 8 of the world map.
     static void StartWorldMapHint(int number);
 
-    // Set during the opening part of the tutorial.
+    // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
+    // TODO(feature): tutorial: the director sets it as the opening battle starts and ends.
     static inline bool initialTutorial = false;
 };

@@ -39,7 +39,8 @@ TEST_F(RegistriesTest, PrefabLookupsFindTheFirstEntryAndOnlyTemplatesThatExist)
 
     ASSERT_TRUE(refs->getPopup("LoadingBackdrop"));
     EXPECT_FALSE(refs->getPopup("JourneyBulkCollect"));
-    EXPECT_FALSE(refs->getStatusFx("Stunned"));
+    EXPECT_TRUE(refs->getStatusFx("Stunned"));
+    EXPECT_FALSE(refs->getStatusFx("Frozen"));
     EXPECT_EQ(PrefabReferences::statusFxTemplate("Stunned"), "StunnedEffect");
 
     // Held templates are resolved when the table is read.

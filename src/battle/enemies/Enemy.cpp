@@ -1,0 +1,414 @@
+#include "Enemy.h"
+
+#include "Animator.h"
+#include "AudioSource.h"
+#include "Log.h"
+#include "Loop.h"
+#include "Random.h"
+#include "Rig.h"
+
+#include "Config.h"
+#include "EnemyProperties.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "InGameTutorial.h"
+#include "ObjectTemplate.h"
+#include "PrefabReferences.h"
+#include "StageSettingKeys.h"
+#include "TextResources.h"
+#include "TutorialManager.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace {
+
+namespace keys = StageSettingKeys;
+
+constexpr const char* deathState = "Death";
+constexpr const char* canCastTrigger = "canCast";
+// Scripted tutorial hits take a fourteenth of an enemy's health, so the lesson lasts.
+constexpr double tutorialHitShare = 14;
+constexpr const char* tutorialCritType = "Crit";
+constexpr int firstTutorialDodgeStage = 3;
+constexpr int secondTutorialDodgeStage = 9;
+constexpr int firstScaledBossTutorialStage = 38;
+// A boss takes at most this share of its health from one hit, so that it lasts its timer.
+constexpr int greatBossEvery = 50;
+constexpr int bossEvery = 10;
+constexpr double greatBossHitCap = 0.05;
+constexpr double bossHitCap = 0.09;
+constexpr float bossLeechLow = 1.2f;
+constexpr float bossLeechHigh = 2.0f;
+constexpr float bossRegenLow = 1.3f;
+constexpr float bossRegenHigh = 2.5f;
+// Enemies only look for heroes this close, squared.
+constexpr double targetRangeSquared = 100'000'000;
+constexpr double hitFlashSeconds = 0.16;
+constexpr double recoilPixels = 7;
+
+double growth(std::string_view start, std::string_view exponential, int stage)
+{
+    return Config::stageSettingDouble(start) * std::pow(Config::difficultyDouble(exponential), stage);
+}
+
+float chanceOf(std::string_view normalKey, std::string_view bossKey)
+{
+    return GameLoop::bossWave ? Config::stageSettingFloat(bossKey) : Config::difficultyFloat(normalKey);
+}
+
+std::pair<std::string_view, std::string_view> splitType(std::string_view type)
+{
+    auto dot = type.find('.');
+    if (dot == std::string_view::npos) return {type, {}};
+    return {type.substr(0, dot), type.substr(dot + 1)};
+}
+
+int weightedIndex(const Config::BossLevels& weights)
+{
+    float total = 0;
+    for (float w : weights)
+        total += w;
+    float roll = engine::Random::game().range(0.0f, total);
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        if (roll < weights[i]) return static_cast<int>(i);
+        roll -= weights[i];
+    }
+    return static_cast<int>(weights.size()) - 1;
+}
+
+} // namespace
+
+Enemy::Enemy(QObject* parent) : Unit(parent) {}
+
+QQuickItem* Enemy::root() const
+{
+    return node();
+}
+
+Enemy* Enemy::MakeEnemy(const std::string& type, QPointF pos, QQuickItem* field)
+{
+    auto prefab = Config::prefabRefs ? Config::prefabRefs->getEnemyPrefab(type) : nullptr;
+    if (!prefab) throw ConfigError(fmt::format("The enemy \"{}\" has no template", type));
+    QQuickItem* item = prefab->instantiate(field);
+    Enemy* enemy = item->findChild<Enemy*>();
+    if (!enemy) throw ConfigError(fmt::format("The template of \"{}\" holds no enemy", type));
+    enemy->setUp(type);
+    enemy->placeAt(pos);
+    return enemy;
+}
+
+Enemy* Enemy::makeBoss(const std::string& type, QPointF pos, QQuickItem* field, bool bigBoss,
+                       const std::vector<std::string>& mods)
+{
+    Enemy* enemy = MakeEnemy(type, pos, field);
+    enemy->makeBossOf(bigBoss, mods);
+    return enemy;
+}
+
+void Enemy::setUp(const std::string& type)
+{
+    makeUnit();
+    setStats(type);
+    setDropChances(type);
+    const EnemyProperties& row = EnemyProperties::at(type);
+    setAR(row.attacksPerSecond);
+    setAttackCooldown(row.attackCooldown);
+    setAttackCritChance(row.critChance);
+    setAttackCritMult(row.critMult);
+    setSkillActivationChance(row.skillCastChance);
+    skillActivationCooldown = row.skillCooldown;
+    miss = row.miss;
+    dodge = row.dodge;
+    regen = row.regen;
+    lifeleech = row.lifesteal;
+    damageType = row.damageType;
+    tierLevel = 0;
+    const float meleePhysical = row.physResistance * row.meleeResistance;
+    const float meleeMagic = row.magicResistance * row.meleeResistance;
+    const float rangedPhysical = row.physResistance * row.rangedResistance;
+    const float rangedMagic = row.magicResistance * row.rangedResistance;
+    defenseOf("Melee.Physical").setFloatVal(meleePhysical);
+    defenseOf("Melee.Magic").setFloatVal(meleeMagic);
+    defenseOf("Ranged.Physical").setFloatVal(rangedPhysical);
+    defenseOf("Ranged.Magic").setFloatVal(rangedMagic);
+    defenseOf("Melee.Mixed").setFloatVal((meleePhysical + meleeMagic) / 2);
+    defenseOf("Ranged.Mixed").setFloatVal((rangedPhysical + rangedMagic) / 2);
+    defenseOf("Pure").setFloatVal(row.pOfLifeResistance);
+    defenseOf("Tap.Tap").setFloatVal(row.tapResistance);
+    applyDebuffs();
+    // A fresh enemy may cast as soon as its dice say so.
+    if (animator && animator->hasParameter(canCastTrigger)) animator->setTrigger(canCastTrigger);
+}
+
+void Enemy::setStats(const std::string& type)
+{
+    const EnemyProperties& row = EnemyProperties::at(type);
+    // TODO(feature): eclipse battle mode adds its stage offset and its health and damage factors.
+    const int stage = std::max(0, Globals::stage());
+    setMaxHealth(growth(keys::enemyHealthStart, keys::enemyHealthGrowth, stage) * row.healthMult);
+    setHealth(MaxHealth());
+    setDamage(growth(keys::enemyDamageStart, keys::enemyDamageGrowth, stage) * row.damageMult);
+    // TODO(feature): shared game state: times Globals.Modifiers.GoldDrop.
+    goldDrop = growth(keys::goldDropStart, keys::goldDropGrowth, stage) * row.goldMult;
+}
+
+void Enemy::setDropChances(const std::string& type)
+{
+    const EnemyProperties& row = EnemyProperties::at(type);
+    manaDropChance = chanceOf(keys::manaChance, keys::bossManaChance) * row.manaChanceMult;
+    gemsDropChance = chanceOf(keys::gemsChance, keys::bossGemsChance) * row.gemsChanceMult;
+    dustDropChance = chanceOf(keys::dustChance, keys::bossDustChance) * row.dustChanceMult;
+    crystalsDropChance = (GameLoop::bossWave ? Config::stageSettingFloat(keys::bossCrystalsChance) : 0.0f) *
+                         row.crystalsChanceMult;
+    relicsDropChance = chanceOf(keys::relicsChance, keys::bossRelicsChance) * row.relicsChanceMult;
+    runesDropChance = chanceOf(keys::runesChance, keys::bossRunesChance) * row.runesChanceMult;
+    chestsDropChance = chanceOf(keys::chestsChance, keys::bossChestsChance) * row.chestsChanceMult;
+    adDropChance = Config::difficultyFloat(keys::adChance);
+    spawnGoblin = Config::difficultyFloat(keys::goblinLootChance);
+}
+
+void Enemy::applyDebuffs()
+{
+    auto [reach, nature] = splitType(damageType);
+    for (const auto& [key, mods] : debuffs) {
+        auto firstDot = key.find('.');
+        auto secondDot = key.find('.', firstDot + 1);
+        if (firstDot == std::string::npos || secondDot == std::string::npos) continue;
+        std::string_view stat(key.data(), firstDot);
+        std::string_view keyReach(key.data() + firstDot + 1, secondDot - firstDot - 1);
+        std::string_view keyNature(key.data() + secondDot + 1);
+        if ((keyReach != "All" && keyReach != reach) || (keyNature != "All" && keyNature != nature)) continue;
+        Property* target = stat == "Damage"           ? &getDamage()
+                           : stat == "AR"             ? &getAttackRate()
+                           : stat == "AttackCooldown" ? &getAttackCoolDown()
+                           : stat == "CritMult"       ? &getAttackCritMult()
+                                                      : nullptr;
+        if (!target) continue;
+        for (const auto& mod : mods)
+            target->addMod(mod);
+    }
+}
+
+void Enemy::makeBossOf(bool bigBoss, const std::vector<std::string>& mods)
+{
+    if (auto* rig = qobject_cast<engine::Rig*>(root()))
+        rig->setUnitScale(rig->unitScale() * (bigBoss ? bigBossScale : mediumBossScale));
+    for (const auto& mod : mods) {
+        if (mod == "Health" && TutorialManager::tutorialStage() >= firstScaledBossTutorialStage) {
+            setMaxHealth(MaxHealth() * Config::bossHealthMults[weightedIndex(Config::bossHealthWeights)]);
+            setHealth(MaxHealth());
+        } else if (mod == "Damage") {
+            // The factor scales the base damage, so perk debuffs on it apply once, not twice.
+            auto& damageStat = getDamage();
+            damageStat.setDoubleVal(damageStat.getDoubleValOrig() *
+                                    Config::bossDamageMults[weightedIndex(Config::bossDamageWeights)]);
+        }
+    }
+    lifeleech *= engine::Random::game().range(bossLeechLow, bossLeechHigh);
+    regen *= engine::Random::game().range(bossRegenLow, bossRegenHigh);
+    isBoss = true;
+}
+
+double Enemy::capForBoss(double amount) const
+{
+    if (!isBoss) return amount;
+    const int stage = Globals::stage();
+    if (stage % greatBossEvery == 0) return std::min(amount, MaxHealth() * greatBossHitCap);
+    if (stage % bossEvery == 0) return std::min(amount, MaxHealth() * bossHitCap);
+    return amount;
+}
+
+bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bool isCrit)
+{
+    if (invulnerable || health <= 0) return true;
+    std::string type = dmgType;
+    const int tutorialStage = TutorialManager::tutorialStage();
+    if (InGameTutorial::initialTutorial) {
+        if (dmgType == tutorialCritType) {
+            amount = health;
+            type = damageType;
+        } else {
+            amount = MaxHealth() / tutorialHitShare;
+        }
+        if (tutorialStage == firstTutorialDodgeStage || tutorialStage == secondTutorialDodgeStage) dodge = 0;
+    }
+    const double scripted = amount;
+    if (engine::Random::game().value() <= dodge) {
+        drawAttackNumbers("dodge", {}, 0);
+        return true;
+    }
+    // TODO(feature): runes: the Ares rune's factor below half health.
+    const float factor = defenseOf(type).FloatVal();
+    amount *= type == pureDamage ? 1.0 - factor : factor;
+    drawAttackNumbers(isCrit ? "crit" : "hit", {}, amount);
+    double final = amount;
+    const bool merlin = hero && hero->node() && hero->node()->objectName() == QLatin1String("Merlin");
+    if (merlin && (tutorialStage == 3 || tutorialStage == 6))
+        final = scripted == health ? health : MaxHealth() / tutorialHitShare;
+    else if (InGameTutorial::initialTutorial)
+        final = 0;
+    else
+        final = capForBoss(amount);
+    onTakeDmg(final);
+    if (final >= health) {
+        leaveField();
+        // TODO(feature): enemy drops: calculateDrops(hero), its errors caught so the death goes on.
+        death();
+        // TODO(feature): game events: Globals.Events.OnEnemyDeath.
+        if (enemies.empty()) {
+            // TODO(feature): boss and loot-goblin waves: NetworkHelper.GetGoblinLoot when one is due.
+            if (!GameLoop::spawnGoblin) GameLoop::onWaveCleared.emit();
+        }
+        fall();
+    } else {
+        health -= final;
+        setHealth(health);
+        showHit();
+    }
+    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
+    return false;
+}
+
+void Enemy::leaveField()
+{
+    std::erase_if(enemies, [this](const QPointer<Enemy>& e) { return !e || e == this; });
+    if (!enemies.empty()) return;
+    toggleAttack(playerHeroes, false);
+    GameLoop::enemiesVisible = false;
+    GameLoop::enemiesInPosition = false;
+    if (type == lootGoblinKind) {
+        GameLoop::gameState = GameLoop::GameState::wait;
+        GameLoop::waveRespawn = 1;
+    }
+    // TODO(feature): shared game state: waveRespawn = 1 after wave 5 (Globals.wave).
+}
+
+void Enemy::fall()
+{
+    active = false;
+    stopRoutines();
+    regenerating = false;
+    // The killing blow shows like any other.
+    showHit();
+    health = 0;
+    setHealth(0);
+    if (uiContainer) uiContainer->setVisible(false);
+    if (animator)
+        animator->play(deathState);
+    else
+        die();
+}
+
+void Enemy::kill(bool dropLoot)
+{
+    leaveField();
+    (void)dropLoot; // TODO(feature): enemy drops: drops with no source.
+    death();
+    if (enemies.empty()) GameLoop::onWaveCleared.emit();
+    fall();
+}
+
+void Enemy::die()
+{
+    // TODO(feature): tutorial and analytics: stage 6 moves on; the kill counters.
+    engine::Loop::instance().destroyLater(root());
+}
+
+void Enemy::ClearWave()
+{
+    toggleAttack(playerHeroes, false);
+    GameLoop::enemiesVisible = false;
+    GameLoop::enemiesInPosition = false;
+    auto field = enemies;
+    enemies.clear();
+    for (const auto& enemy : field) {
+        if (!enemy) continue;
+        enemy->death();
+        enemy->fall();
+    }
+}
+
+Unit* Enemy::getClosestOpponent()
+{
+    closestOpponent = nullptr;
+    double best = targetRangeSquared;
+    const QPointF here = worldPosition();
+    for (const auto& hero : playerHeroes) {
+        if (!hero || !hero->active) continue;
+        const QPointF d = hero->worldPosition() - here;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < best) {
+            best = distance;
+            closestOpponent = hero;
+        }
+    }
+    return closestOpponent;
+}
+
+Enemy* Enemy::GetClosestUnit(bool notAffected)
+{
+    Enemy* closest = nullptr;
+    double best = targetRangeSquared;
+    const QPointF here = worldPosition();
+    for (const auto& enemy : enemies) {
+        if (!enemy || enemy == this || !enemy->active || (notAffected && enemy->affected)) continue;
+        const QPointF d = enemy->worldPosition() - here;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < best) {
+            best = distance;
+            closest = enemy;
+        }
+    }
+    return closest;
+}
+
+void Enemy::skillCast()
+{
+    // TODO(feature): battle helpers: the first fx template as a child for its time.
+    start(blockSkillCast(), "blockSkillCast");
+}
+
+engine::Routine Enemy::blockSkillCast()
+{
+    co_await engine::Seconds{skillActivationCooldown};
+    if (animator && animator->hasParameter(canCastTrigger)) animator->setTrigger(canCastTrigger);
+}
+
+void Enemy::onCreate()
+{
+    hookAnimationEvents();
+}
+
+void Enemy::hookAnimationEvents()
+{
+    if (!animator) return;
+    animator->on("dealDamage", lifetime(), [this](const engine::AnimationEvent&) { dealDamage(nullptr); });
+    animator->on("dealCritDamage", lifetime(),
+                 [this](const engine::AnimationEvent&) { dealCritDamage(nullptr); });
+    animator->on("skillCast", lifetime(), [this](const engine::AnimationEvent&) { skillCast(); });
+    animator->on("die", lifetime(), [this](const engine::AnimationEvent&) { die(); });
+    hookSoundEvents();
+}
+
+void Enemy::showHit()
+{
+    start(flashAndRecoil(), "hitFlash");
+}
+
+engine::Routine Enemy::flashAndRecoil()
+{
+    auto* rig = qobject_cast<engine::Rig*>(root());
+    if (!rig) co_return;
+    // Enemies face left, so a blow from the heroes pushes them to the right. The moves are
+    // relative, so a recoil while walking in does not undo the walk.
+    rig->setFlash(1);
+    rig->setX(rig->x() + recoilPixels);
+    co_await engine::Seconds{hitFlashSeconds / 2};
+    rig->setFlash(0.45);
+    rig->setX(rig->x() - recoilPixels / 2);
+    co_await engine::Seconds{hitFlashSeconds / 2};
+    rig->setFlash(0);
+    rig->setX(rig->x() - recoilPixels / 2);
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import Brindlemark
+
+EnemyFigure {
+    id: figure
+    source: ":/art/cast/goblin-c.svg"
+    controller: "enemy/melee"
+    Goblin {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        attackSounds: ["qrc:/sounds/hit_blunt.wav", "qrc:/sounds/hit_sword.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+    }
+}

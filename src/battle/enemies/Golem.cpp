@@ -1,0 +1,3 @@
+#include "Golem.h"
+
+Golem::Golem(QObject* parent) : Enemy(parent) {}

@@ -1,0 +1,13 @@
+#pragma once
+// Golems: slow, heavy stone that fights with the common blows alone.
+
+#include "Enemy.h"
+
+class Golem : public Enemy
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Golem(QObject* parent = nullptr);
+};

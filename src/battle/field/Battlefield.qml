@@ -1,0 +1,31 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The battlefield: the meadow seen from the road, the ground the fighters stand on, and the loop
+// that runs the fight. World units have their origin at the screen's centre; the ground scales with
+// the screen's width so the design's 750 pixels always span the same stretch of meadow.
+Node {
+    id: battlefield
+    objectName: "Battlefield"
+
+    Repeater {
+        model: ["sky", "far", "mid", "ground"]
+        Picture {
+            required property string modelData
+            anchors.fill: parent
+            art: "backdrops/meadow/" + modelData + ".svg"
+            fillMode: Image.PreserveAspectCrop
+        }
+    }
+    Node {
+        id: ground
+        objectName: "Field"
+        x: battlefield.width / 2
+        y: battlefield.height / 2
+        scale: battlefield.width / 750
+    }
+    GameLoop {
+        field: ground
+    }
+}

@@ -1,0 +1,35 @@
+#include "BattleEffects.h"
+
+#include "Random.h"
+
+#include "DestroyScript.h"
+#include "ObjectTemplate.h"
+#include "Unit.h"
+
+#include <QtQuick/QQuickItem>
+
+#include <algorithm>
+
+std::vector<Unit*> BattleEffects::pickHeroes(std::size_t count)
+{
+    std::vector<Unit*> heroes;
+    for (const auto& hero : Unit::playerHeroes)
+        if (hero) heroes.push_back(hero);
+    auto& random = engine::Random::game();
+    for (std::size_t i = heroes.size(); i > 1; --i)
+        std::swap(heroes[i - 1], heroes[static_cast<std::size_t>(random.range(0, static_cast<int>(i)))]);
+    std::erase_if(heroes, [](Unit* hero) { return !hero->active; });
+    if (heroes.size() > count) heroes.resize(count);
+    return heroes;
+}
+
+QQuickItem* BattleEffects::spawnAt(const QString& prefab, QQuickItem* near, QPointF world, double seconds)
+{
+    auto effect = ObjectTemplate::find(prefab.toStdString());
+    if (!effect || !near || !near->parentItem()) return nullptr;
+    QQuickItem* item = effect->instantiate(near->parentItem());
+    const double ppu = Unit::pixelsPerUnit();
+    item->setPosition({world.x() * ppu, -world.y() * ppu});
+    if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(seconds);
+    return item;
+}

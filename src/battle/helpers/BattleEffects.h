@@ -1,0 +1,20 @@
+#pragma once
+// Shared steps of the casts: picking heroes in a random order, and showing an effect template
+// on the field for a while.
+
+#include <QtCore/QPointF>
+#include <QtCore/QString>
+
+#include <vector>
+
+class QQuickItem;
+class Unit;
+
+class BattleEffects
+{
+public:
+    // Up to `count` living heroes, Merlin's object among the candidates, in a shuffled order.
+    static std::vector<Unit*> pickHeroes(std::size_t count);
+    // An instance of the effect at a world point on the field of `near`, gone after `seconds`.
+    static QQuickItem* spawnAt(const QString& prefab, QQuickItem* near, QPointF world, double seconds);
+};

@@ -1,0 +1,23 @@
+#pragma once
+// Takes its object off the scene: at the end of the frame, after a delay, or, with `seconds` set on
+// the template, that many seconds after it appears. Effects and floating numbers end this way.
+
+#include "Behaviour.h"
+
+class DestroyScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(double seconds MEMBER seconds)
+
+public:
+    explicit DestroyScript(QObject* parent = nullptr);
+
+    double seconds = 0;
+
+    Q_INVOKABLE void destory();
+    Q_INVOKABLE void destroyAfter(double seconds);
+
+protected:
+    void onStart() override;
+};

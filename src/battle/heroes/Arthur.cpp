@@ -1,0 +1,3 @@
+#include "Arthur.h"
+
+Arthur::Arthur(QObject* parent) : Hero(parent) {}

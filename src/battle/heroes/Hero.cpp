@@ -1,0 +1,336 @@
+#include "Hero.h"
+
+#include "Animator.h"
+#include "Log.h"
+#include "Loop.h"
+#include "Random.h"
+
+#include "Config.h"
+#include "ConfigParser.h"
+#include "DestroyScript.h"
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Numbers.h"
+#include "ObjectTemplate.h"
+#include "PrefabReferences.h"
+#include "TextResources.h"
+#include "TutorialManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* dieState = "Die";
+constexpr const char* riseState = "Rise";
+// Heroes look only at enemies this close, squared.
+constexpr double targetRangeSquared = 999999;
+// The opening tutorial's heroes cannot be hurt.
+constexpr int lastUnhurtTutorialStage = 10;
+constexpr int unhurtTutorialStepStage = -1;
+
+enum Column : std::size_t
+{
+    reachCell = 1,
+    natureCell = 2,
+    critChanceCell = 4,
+    skillCritChanceCell = 5,
+    critMultCell = 6,
+    skillCritMultCell = 7,
+    skillChanceCell = 8,
+    cooldownCell = 9,
+    rateCell = 10,
+    activeCooldownCell = 11,
+    chargeWaitCell = 12,
+    respawnCell = 13,
+    reviveMultCell = 14,
+    invulnerableCell = 16,
+    missCell = 19,
+    dodgeCell = 20,
+    regenCell = 21,
+    leechCell = 22,
+    slotPriceCell = 24,
+    relicCells = 25,
+    manaCells = 31,
+    damageFactorCells = 37,
+    healthFactorCells = 43,
+};
+
+const rules::Row& propertiesRow(const std::string& key)
+{
+    const rules::Row* row = ConfigParser::props.find(key);
+    if (!row) throw ConfigError(fmt::format("config/properties has no row \"{}\"", key));
+    return *row;
+}
+
+template <class T>
+T cell(const rules::Row& row, std::size_t column, std::optional<T> (*parse)(std::string_view))
+{
+    if (column >= row.size())
+        throw ConfigError(fmt::format("config/properties: {} has no cell {}", row[0], column));
+    auto value = parse(row[column]);
+    if (!value)
+        throw ConfigError(fmt::format("config/properties: cell {} of {} is no number", column, row[0]));
+    return *value;
+}
+
+float floatCell(const rules::Row& row, std::size_t column)
+{
+    return cell<float>(row, column, &rules::parseFloat);
+}
+
+double doubleCell(const rules::Row& row, std::size_t column)
+{
+    return cell<double>(row, column, &rules::parseDouble);
+}
+
+} // namespace
+
+Hero::Hero(QObject* parent) : Unit(parent) {}
+
+Hero::~Hero() = default;
+
+int Hero::typeOf(const std::string& name)
+{
+    for (std::size_t i = 0; i < heroTypes.size(); ++i)
+        if (name == heroTypes[i]) return static_cast<int>(i);
+    return -1;
+}
+
+Hero* Hero::MakeHero(const std::string& name, int phase, int starLvl, const std::vector<int>& skillLevels,
+                     QQuickItem* field)
+{
+    const int type = typeOf(name);
+    if (type < 0) {
+        engine::Log::error("There is no such hero " + name);
+        return nullptr;
+    }
+    return MakeHero(type, phase, starLvl, skillLevels, field);
+}
+
+Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels, QQuickItem* field)
+{
+    const std::string kind = heroTypes.at(static_cast<std::size_t>(type));
+    auto prefab =
+        Config::prefabRefs ? Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, phase)) : nullptr;
+    if (!prefab) throw ConfigError(fmt::format("The hero {} of tier {} has no template", kind, phase));
+    QQuickItem* item = prefab->instantiate(field);
+    item->setObjectName(QString::fromStdString(kind));
+    Hero* hero = item->findChild<Hero*>();
+    if (!hero) throw ConfigError(fmt::format("The template of {} holds no hero", kind));
+    // TODO(feature): roster: Globals.heroesByType and HeroesSelectionScript.heroSelectionSlots.
+    hero->makeUnit();
+    hero->starLvl = starLvl;
+    hero->tierLevel = 0;
+    hero->parseProperties();
+    hero->skillSlotsNumber = 1;
+    hero->skillCasts = 1;
+    // TODO(feature): hero skills: the six skills, whose first two set damage and health, and the
+    // levels by rank (SetSkillLevels); until then the rank factors go on at once.
+    (void)skillLevels;
+    hero->ApplyRankupDamageAndHealthBuffs();
+    hero->placeAt(hero->pos);
+    return hero;
+}
+
+std::string Hero::name() const
+{
+    return node() ? node()->objectName().toStdString() : std::string();
+}
+
+void Hero::parseProperties()
+{
+    const rules::Row& row = propertiesRow(fmt::format("{}_{}", name(), phase + 1));
+    if (row.size() <= healthFactorCells + 5)
+        throw ConfigError(fmt::format("config/properties: {} is too short", row[0]));
+    damageType = row[reachCell] + "." + row[natureCell];
+    setAttackCritChance(floatCell(row, critChanceCell));
+    skillCritChance = floatCell(row, skillCritChanceCell);
+    setAttackCritMult(floatCell(row, critMultCell));
+    skillCritMult = std::make_unique<Property>(0.0f);
+    skillCritMult->setFloatVal(floatCell(row, skillCritMultCell));
+    setSkillActivationChance(floatCell(row, skillChanceCell));
+    setAttackCooldown(floatCell(row, cooldownCell));
+    setAR(floatCell(row, rateCell));
+    activeSkillCooldown = std::make_unique<Property>(0.0f);
+    activeSkillCooldown->setFloatVal(floatCell(row, activeCooldownCell));
+    skillActivationCooldown = floatCell(row, chargeWaitCell);
+    respawn = floatCell(row, respawnCell);
+    reviveMult = floatCell(row, reviveMultCell);
+    respawnInvulnerable = floatCell(row, invulnerableCell);
+    miss = floatCell(row, missCell);
+    dodge = floatCell(row, dodgeCell);
+    regen = floatCell(row, regenCell);
+    lifeleech = floatCell(row, leechCell);
+    activeSkillDamage = std::make_unique<Property>(1.0);
+    manaCost = std::make_unique<Property>(1.0f);
+    goldCoef = std::make_unique<Property>(1.0f);
+    for (std::size_t k = 0; k < 6; ++k) {
+        relicRankupCost[k] = cell<int>(row, relicCells + k, &rules::parseInt);
+        manaRankupCost[k] = doubleCell(row, manaCells + k);
+        damageMultStarLvl[k] = doubleCell(row, damageFactorCells + k);
+        healthMultStarLvl[k] = doubleCell(row, healthFactorCells + k);
+    }
+}
+
+void Hero::ApplyRankupDamageAndHealthBuffs()
+{
+    double damageMult = 1;
+    double healthMult = 1;
+    for (int r = 0; r < std::min(starLvl, 6); ++r) {
+        if (damageMultStarLvl[r] != 0) damageMult *= damageMultStarLvl[r];
+        if (healthMultStarLvl[r] != 0) healthMult *= healthMultStarLvl[r];
+    }
+    if (rankDamageBuff) getDamage().removeMod(rankDamageBuff);
+    rankDamageBuff = Property::makeMod([damageMult](float&, double& d) { d *= damageMult; });
+    getDamage().addMod(rankDamageBuff);
+    if (rankHealthBuff) getMaxHealth().removeMod(rankHealthBuff);
+    rankHealthBuff = nullptr;
+    if (type == merlinType || healthMult <= 1) return;
+    rankHealthBuff = Property::makeMod([healthMult](float&, double& d) { d *= healthMult; });
+    getMaxHealth().addMod(rankHealthBuff);
+}
+
+bool Hero::IsSkillCast()
+{
+    // TODO(feature): hero skills: the roll once the sixth skill is learned and not running; until
+    // then it is never learned, so a hero never casts.
+    return false;
+}
+
+Unit* Hero::getClosestOpponent()
+{
+    closestOpponent = nullptr;
+    if (!GameLoop::enemiesVisible) return nullptr;
+    double best = targetRangeSquared;
+    const QPointF here = worldPosition();
+    for (const auto& enemy : Enemy::enemies) {
+        if (!enemy) continue;
+        const QPointF d = enemy->worldPosition() - here;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance < best) {
+            best = distance;
+            closestOpponent = enemy;
+        }
+    }
+    return closestOpponent;
+}
+
+bool Hero::takeDamage(Unit*, double amount, const std::string& dmgType, bool isCrit)
+{
+    if (engine::Random::game().value() <= dodge || invulnerable) {
+        drawAttackNumbers("dodge", {}, 0);
+        return true;
+    }
+    double val = amount * static_cast<double>(defenseOf(dmgType).FloatVal());
+    drawAttackNumbers(isCrit ? "crit" : "hit", {}, val);
+    const int tutorialStage = TutorialManager::tutorialStage();
+    if ((tutorialStage >= 0 && tutorialStage <= lastUnhurtTutorialStage) ||
+        tutorialStage == unhurtTutorialStepStage)
+        val = 0;
+    if (val < Health()) {
+        setHealth(Health() - val);
+        return false;
+    }
+    die();
+    return false;
+}
+
+void Hero::die()
+{
+    active = false;
+    // A hit on a fallen hero lays it down again: its revive wait starts over.
+    stopRoutines();
+    regenerating = false;
+    setHealth(0);
+    if (animator && animator->hasState(dieState)) animator->play(dieState);
+    start(revive(), "revive");
+    if (allHeroesDown())
+        for (const auto& enemy : Enemy::enemies)
+            if (enemy && enemy->animator) enemy->animator->setBool("attack", false);
+    // TODO(feature): active-skill casting and analytics: the skill button and time_heroes_dead.
+}
+
+engine::Routine Hero::revive()
+{
+    co_await engine::Seconds{respawn};
+    if (animator && animator->hasState(riseState)) animator->play(riseState);
+    setHealth(MaxHealth());
+    active = true;
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->animator) enemy->animator->setBool("attack", true);
+    invulnerable = true;
+    showInvulnerable();
+    co_await engine::Seconds{respawnInvulnerable};
+    invulnerable = false;
+}
+
+void Hero::showInvulnerable()
+{
+    auto shield = Config::prefabRefs ? Config::prefabRefs->getStatusFx("Invulnerable") : nullptr;
+    if (!shield || !node()) return;
+    QQuickItem* item = shield->instantiate(statusFx ? statusFx.data() : node());
+    if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(respawnInvulnerable);
+}
+
+engine::Routine Hero::dealDamageOverTime(QPointer<Unit> source, QPointer<Unit> target, std::string damageType,
+                                         int seconds)
+{
+    for (int tick = 1; tick <= seconds; ++tick) {
+        co_await engine::Seconds{1};
+        if (!target || target->Health() <= 0) co_return;
+        target->takeDamage(source, DamageOverTime(), damageType, false);
+    }
+}
+
+float Hero::SkillCritMult() const
+{
+    return skillCritMult->FloatVal();
+}
+
+float Hero::ActiveSkillCooldown() const
+{
+    return activeSkillCooldown->FloatVal();
+}
+
+float Hero::ManaCoef() const
+{
+    return manaCost->FloatVal();
+}
+
+float Hero::GoldCoef() const
+{
+    // TODO(feature): tap bonus: times the timed gold bonus, which is never saved.
+    return goldCoef->FloatVal();
+}
+
+void Hero::onCreate()
+{
+    hookAnimationEvents();
+}
+
+void Hero::hookAnimationEvents()
+{
+    if (!animator) return;
+    animator->on("dealDamage", lifetime(), [this](const engine::AnimationEvent&) { dealDamage(nullptr); });
+    animator->on("dealCritDamage", lifetime(),
+                 [this](const engine::AnimationEvent&) { dealCritDamage(nullptr); });
+    animator->on("SpawnTeleportFx", lifetime(), [](const engine::AnimationEvent&) {
+        // TODO(feature): heroes in battle: the registry's heroTeleport effect for a second.
+    });
+    animator->on("Swap", lifetime(), [](const engine::AnimationEvent&) {
+        // TODO(feature): heroes in battle: the swap through the server.
+    });
+    hookSoundEvents();
+}
+
+void Hero::onHitDelivered(double, bool)
+{
+    // TODO(feature): game events: Globals.Events.OnDealDamage with the damage.
+}
+
+void Hero::onCritAttempted()
+{
+    // TODO(feature): game events: Globals.Events.OnCrit.
+}

@@ -1,0 +1,36 @@
+import QtQuick
+import Engine
+
+// The body every hero template shares: its rig facing the enemies, its animator and voice, and the
+// health bar over its head. A template adds its kind's behaviour and wires it to these.
+Rig {
+    id: figure
+    property string controller: "hero/melee"
+    property alias animator: motion
+    property alias voice: voice
+    property alias bar: healthBar
+    property alias ui: overhead
+
+    unitScale: 0.76
+
+    Animator {
+        id: motion
+        controller: figure.controller
+    }
+    AudioSource {
+        id: voice
+    }
+    Item {
+        id: overhead
+        x: figure.restBounds.x + figure.restBounds.width / 2
+        y: figure.restBounds.y - 14
+        ProgressBar {
+            id: healthBar
+            x: -width / 2
+            y: -height
+            width: 84
+            height: 17
+            fill: "green"
+        }
+    }
+}

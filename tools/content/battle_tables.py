@@ -1,0 +1,288 @@
+#!/usr/bin/env python3
+"""Writes the stage, enemy and hero property tables of the battle into resources/config/.
+
+Standard library only. The output is committed; run `python3 tools/content/battle_tables.py`
+from the repository root after changing a species or the stage rhythm here. The stage rows come
+from a generator seeded with a fixed number, so a run reproduces the committed files.
+
+The stage rhythm: every tenth stage ends with a boss, every fiftieth with one of the great
+bosses; new species join the waves one by one over the first few hundred stages, goblins,
+skeletons and golems first. Each species comes in four enemy types:
+  X_2, X_3  the rank and file (the library's first two panels),
+  X         the veteran (the library's third panel),
+  X_1       the champion that leads boss stages; it wears the veteran's model.
+A type whose name ends in "1" is never picked as a random boss, so champions stay special.
+"""
+
+from __future__ import annotations
+
+import random
+from pathlib import Path
+
+OUT_DIR = Path(__file__).resolve().parents[2] / "resources" / "config"
+
+# Stages cover the ordinary game past the last difficulty and the deepest eclipse offset.
+LAST_STAGE = 4000
+BOSS_EVERY = 10
+GREAT_BOSS_EVERY = 50
+BOSS_SECONDS = 30
+GREAT_BOSS_SECONDS = 45
+# Stage at which a species first shows up in the waves, in order of appearance.
+SPECIES_ARRIVAL = [
+    ("Goblin", 1),
+    ("Skeleton", 1),
+    ("Golem", 8),
+    ("Celt", 60),
+    ("Mage", 110),
+    ("Knight", 160),
+    ("Dwarf", 210),
+    ("Samurai", 260),
+    ("Pirate", 310),
+]
+SEED = 20261229
+
+
+class Species:
+    def __init__(self, name, reach, nature, health, damage, rate, cooldown, crit, cast,
+                 miss, dodge, melee, ranged, phys, magic, tap, pure, boss_titles):
+        self.name = name
+        self.reach = reach
+        self.nature = nature
+        self.health = health
+        self.damage = damage
+        self.rate = rate
+        self.cooldown = cooldown
+        self.crit = crit
+        self.cast = cast
+        self.miss = miss
+        self.dodge = dodge
+        self.melee = melee
+        self.ranged = ranged
+        self.phys = phys
+        self.magic = magic
+        self.tap = tap
+        self.pure = pure
+        self.boss_titles = boss_titles
+
+
+# Resistances are factors on incoming damage (below 1 resists), "pure" is the share it shrugs off.
+SPECIES = [
+    Species("Celt", "Melee", "Physical", 1.1, 1.0, 1.0, 2.2, 0.08, 0.10, 0.05, 0.05,
+            0.95, 1.05, 0.95, 1.05, 1.00, 0.00, ("CELTIC RAIDER", "CHIEF OF THE CLANS")),
+    Species("Goblin", "Melee", "Physical", 0.8, 0.9, 1.2, 1.8, 0.10, 0.08, 0.06, 0.10,
+            1.05, 1.00, 1.00, 1.05, 1.00, 0.00, ("GOBLIN BRUTE", "GRUBNAK THE SLY")),
+    Species("Skeleton", "Ranged", "Physical", 0.7, 1.1, 1.0, 2.4, 0.12, 0.00, 0.08, 0.04,
+            1.10, 0.85, 0.90, 1.15, 1.00, 0.00, ("BONE ARCHER", "THE HOLLOW MARKSMAN")),
+    Species("Samurai", "Melee", "Physical", 1.0, 1.3, 1.1, 2.0, 0.15, 0.05, 0.04, 0.08,
+            0.90, 1.05, 0.95, 1.00, 1.00, 0.05, ("RONIN", "THE SILENT BLADE")),
+    Species("Dwarf", "Melee", "Physical", 1.3, 1.0, 0.9, 2.4, 0.10, 0.10, 0.06, 0.02,
+            0.90, 0.95, 0.85, 1.10, 0.95, 0.05, ("DWARF BERSERKER", "THANE OF THE DEEP")),
+    Species("Knight", "Melee", "Physical", 1.5, 0.9, 0.8, 2.6, 0.08, 0.00, 0.05, 0.02,
+            0.85, 0.90, 0.80, 1.15, 0.95, 0.10, ("BLACK KNIGHT", "THE IRON WARDEN")),
+    Species("Mage", "Ranged", "Magic", 0.7, 1.3, 1.0, 2.6, 0.10, 0.12, 0.05, 0.00,
+            1.10, 1.00, 1.10, 0.80, 1.00, 0.10, ("HEDGE WIZARD", "ARCHMAGE OF ASH")),
+    Species("Pirate", "Ranged", "Mixed", 1.0, 1.1, 1.0, 2.2, 0.12, 0.10, 0.07, 0.06,
+            1.00, 0.95, 1.00, 1.00, 1.00, 0.00, ("SEA DOG", "CAPTAIN HOOKJAW")),
+    Species("Golem", "Melee", "Physical", 1.8, 1.2, 0.7, 3.0, 0.08, 0.00, 0.10, 0.00,
+            0.80, 0.90, 0.75, 1.20, 0.90, 0.15, ("STONE GOLEM", "THE MOUNTAIN WALKS")),
+]
+SPECIES_BY_NAME = {s.name: s for s in SPECIES}
+
+# Each type's factors over its species: (health, damage, gold, skill cast factor, dodge factor).
+TIERS = {
+    "_2": (1.0, 1.0, 1.0, 0.0, 1.0),
+    "_3": (1.25, 1.15, 1.3, 0.6, 1.0),
+    "": (1.6, 1.35, 1.8, 1.0, 1.2),
+    "_1": (2.2, 1.6, 2.5, 1.2, 1.2),
+}
+
+ENEMY_COLUMNS = 33
+
+
+def fmt(value: float) -> str:
+    text = f"{value:.4f}".rstrip("0").rstrip(".")
+    return text if text else "0"
+
+
+def enemy_row(key, damage, health, gold, chance_mults, reach, nature, cooldown, rate, crit,
+              crit_mult, cast, cast_cooldown, miss, dodge, regen, leech, melee, ranged, phys,
+              magic, tap, pure, boss_name):
+    mana, dust, gems, relics, crystals, runes, chests = chance_mults
+    cells = [key, fmt(damage), fmt(health), fmt(gold), "1", "1", "1", fmt(mana), fmt(dust),
+             fmt(gems), fmt(relics), fmt(crystals), fmt(runes), fmt(chests), reach, nature,
+             fmt(cooldown), fmt(rate), fmt(crit), fmt(crit_mult), fmt(cast), fmt(cast_cooldown),
+             fmt(miss), fmt(dodge), fmt(regen), fmt(leech), fmt(melee), fmt(ranged), fmt(phys),
+             fmt(magic), fmt(tap), fmt(pure), boss_name]
+    assert len(cells) == ENEMY_COLUMNS and all(cells), key
+    return ";".join(cells)
+
+
+def species_rows(s: Species):
+    rows = []
+    for suffix, (health, damage, gold, cast, dodge) in TIERS.items():
+        key = s.name + suffix
+        champion = suffix == "_1"
+        chance = 1.5 if champion else 1.0
+        dodge_chance = 0.0 if key == "Mage_3" else s.dodge * dodge
+        title = s.boss_titles[1] if champion or suffix == "" else s.boss_titles[0]
+        rows.append(enemy_row(
+            key, s.damage * damage, s.health * health, gold,
+            (chance, chance, chance, chance, chance, chance, chance), s.reach, s.nature,
+            s.cooldown, s.rate, s.crit, 2.0 if not champion else 2.5, s.cast * cast, 6.0,
+            s.miss, dodge_chance, 0.01 if champion else 0.0, 0.05 if champion else 0.0, s.melee,
+            s.ranged, s.phys, s.magic, s.tap, s.pure, title))
+    return rows
+
+
+def special_rows():
+    # The loot goblin never fights back; it is there to be chased. Its mana chance is so high
+    # that it always drops mana, because its death waits for the server's loot answer.
+    loot = enemy_row("Goblin_loot", 0.0, 2.5, 12.0, (1000, 1, 1, 1, 1, 1, 1), "Melee", "Physical",
+                     99.0, 1.0, 0.0, 1.0, 0.0, 99.0, 1.0, 0.0, 0.0, 0.0, 1.0, 1.0, 1.0, 1.0,
+                     1.0, 0.0, "LOOT GOBLIN")
+    mordred = [
+        enemy_row("Mordred", 1.8, 3.0, 3.0, (2, 2, 2, 2, 2, 2, 2), "Melee", "Magic", 2.6, 0.9,
+                  0.12, 2.5, 0.12, 6.0, 0.04, 0.02, 0.01, 0.05, 0.85, 0.85, 0.9, 0.9, 0.95, 0.1,
+                  "MORDRED THE BETRAYER"),
+        enemy_row("Mordred_1", 2.0, 3.5, 3.5, (2, 2, 2, 2, 2, 2, 2), "Melee", "Magic", 2.4, 1.0,
+                  0.14, 2.5, 0.14, 6.0, 0.04, 0.02, 0.015, 0.05, 0.85, 0.85, 0.9, 0.9, 0.95,
+                  0.1, "MORDRED, KING IN SHADOW"),
+        enemy_row("Mordred_2", 1.2, 1.6, 1.6, (1, 1, 1, 1, 1, 1, 1), "Melee", "Magic", 2.4, 1.0,
+                  0.10, 2.0, 0.08, 6.0, 0.05, 0.04, 0.0, 0.0, 0.95, 0.95, 1.0, 0.95, 1.0, 0.05,
+                  "SQUIRE OF MORDRED"),
+    ]
+    return [loot] + mordred
+
+
+def species_at(stage: int):
+    return [name for name, arrival in SPECIES_ARRIVAL if arrival <= stage]
+
+
+def stage_rows():
+    rnd = random.Random(SEED)
+    rows = []
+    for stage in range(1, LAST_STAGE + 1):
+        boss = stage % BOSS_EVERY == 0
+        great = stage % GREAT_BOSS_EVERY == 0
+        pool = species_at(stage)
+        if stage == 1:
+            # The first fight a returning player meets: goblins and a skeleton, nothing random.
+            rows.append(f"1;2;Goblin_2;Skeleton_2;Goblin_2;0;none")
+            continue
+        count = rnd.randint(2, 3) if boss else rnd.randint(2, 4)
+        species = [rnd.choice(pool) for _ in range(3)]
+        ranks = ["_2", "_3"] if stage < 30 else ["_2", "_3", ""]
+        cells = [s + rnd.choice(ranks) for s in species]
+        if boss:
+            # The champion walks beside its boss, so the library sees every champion in time.
+            cells[1] = species[1] + "_1"
+        elif stage % 7 == 0:
+            cells[1] = rnd.choice(pool) + ""
+        if stage >= 300 and rnd.random() < 0.15:
+            cells[2] = "random"
+        if stage >= 20 and stage % 13 == 0:
+            cells[2] = "Mordred_2"
+        if great:
+            boss_type = "Mordred" if stage % 100 == 0 else rnd.choice(pool) + "_1"
+            timer = GREAT_BOSS_SECONDS
+        elif boss:
+            boss_type = rnd.choice(pool) if stage < 300 else "random"
+            timer = BOSS_SECONDS
+        else:
+            boss_type, timer = "none", 0
+        rows.append(f"{stage};{count};{cells[0]};{cells[1]};{cells[2]};{timer};{boss_type}")
+    return rows
+
+
+def check(stage_lines, enemy_lines):
+    enemies = {line.split(";")[0] for line in enemy_lines}
+    seen = set()
+    for line in stage_lines:
+        cells = line.split(";")
+        assert len(cells) == 7 and all(cells), line
+        number, count, timer = int(cells[0]), int(cells[1]), int(cells[5])
+        assert 2 <= count <= (3 if timer > 0 else 4), line
+        for name in cells[2:5]:
+            assert name == "random" or name in enemies, line
+            seen.add(name)
+        assert timer == 0 or cells[6] == "random" or cells[6] in enemies, line
+        if number in (10, 30, 40) or number % 50 == 0:
+            assert timer > 0, line
+        if number in (6, 16):
+            assert timer == 0, line
+    for s in SPECIES:
+        for suffix in ("_1", "_2", "_3"):
+            assert s.name + suffix in seen, s.name + suffix
+    assert "Mordred_2" in seen
+
+
+# Heroes: (kind, reach, nature, crit chance, crit mult, attack cooldown, attack rate, active
+# recharge seconds, respawn seconds, dodge, title of each tier).
+HEROES = [
+    ("Merlin", "Ranged", "Magic", 0.05, 2.0, 1.0, 1.0, 60, 0, 0.0,
+     ("HEDGE WIZARD", "COURT WIZARD", "ARCHMAGE")),
+    ("Arthur", "Melee", "Physical", 0.12, 2.2, 1.6, 1.0, 45, 8, 0.05,
+     ("SQUIRE", "KNIGHT", "KING")),
+    ("Atlas", "Melee", "Physical", 0.08, 2.0, 2.0, 0.9, 50, 9, 0.03,
+     ("SHIELDBEARER", "WARDEN", "TITAN")),
+    ("Borgia", "Ranged", "Magic", 0.10, 2.3, 1.8, 1.0, 55, 9, 0.06,
+     ("POISONER", "ALCHEMIST", "PLAGUE LORD")),
+    ("Drogo", "Melee", "Mixed", 0.14, 2.4, 1.7, 1.0, 50, 10, 0.04,
+     ("RAIDER", "WARLORD", "KHAN")),
+    ("Danzo", "Melee", "Physical", 0.20, 2.6, 1.2, 1.2, 45, 8, 0.12,
+     ("SHINOBI", "SHADOW", "GRANDMASTER")),
+    ("Celeste", "Ranged", "Physical", 0.15, 2.3, 1.5, 1.1, 50, 9, 0.08,
+     ("HUNTRESS", "RANGER", "STAR ARCHER")),
+    ("Balrog", "Melee", "Magic", 0.10, 2.5, 2.2, 0.8, 60, 11, 0.02,
+     ("EMBER FIEND", "FLAME LORD", "DEMON KING")),
+    ("Circe", "Ranged", "Magic", 0.12, 2.2, 1.8, 1.0, 55, 9, 0.06,
+     ("WITCH", "ENCHANTRESS", "SORCERESS")),
+    ("Elaine", "Ranged", "Magic", 0.08, 2.0, 1.9, 1.0, 50, 9, 0.06,
+     ("ACOLYTE", "PRIESTESS", "LADY OF THE LAKE")),
+    ("Edith", "Ranged", "Physical", 0.16, 2.4, 1.6, 1.0, 50, 9, 0.07,
+     ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
+]
+# The gold price of the first hero of roster slots 1 to 5, read from these rows.
+SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 1.5e5, "Drogo": 4e6, "Elaine": 9e7}
+PROPERTY_COLUMNS = 51
+
+
+def property_rows():
+    rows = []
+    for (kind, reach, nature, crit, crit_mult, cooldown, rate, recharge, respawn, dodge,
+         titles) in HEROES:
+        for tier in range(3):
+            grow = 1 + 0.15 * tier
+            merlin = kind == "Merlin"
+            relics = [25 * (tier + 1) * (k + 1) for k in range(6)]
+            mana = [fmt(500 * (10 ** tier) * (2.5 ** k)) for k in range(6)]
+            damage = ["1", "1.5", "1.8", "2", "2.5", "3"]
+            health = ["0"] * 6 if merlin else ["1", "1.4", "1.6", "1.8", "2.2", "2.6"]
+            cells = [f"{kind}_{tier + 1}", reach, nature, "0", fmt(crit * grow), fmt(crit * grow),
+                     fmt(crit_mult + 0.2 * tier), fmt(crit_mult + 0.3 * tier),
+                     fmt(0.12 + 0.03 * tier), fmt(cooldown), fmt(rate * grow), fmt(recharge),
+                     "2", fmt(respawn), "1", "0", "3", "0", "0",
+                     # A top-tier Merlin never misses: the opening battle counts on his bolts.
+                     "0" if merlin and tier == 2 else fmt(0.03 if merlin else 0.04 - 0.01 * tier),
+                     fmt(dodge), "0" if merlin else fmt(0.01 + 0.005 * tier),
+                     "0" if merlin else fmt(0.02 + 0.01 * tier), "0",
+                     fmt(SLOT_PRICES.get(kind, 0))] + [str(r) for r in relics] + mana + damage + \
+                health + [f"{kind.upper()}", titles[tier]]
+            assert len(cells) == PROPERTY_COLUMNS and all(cells), cells[0]
+            rows.append(";".join(cells))
+    return rows
+
+
+def main():
+    enemy_lines = [row for s in SPECIES for row in species_rows(s)] + special_rows()
+    stage_lines = stage_rows()
+    check(stage_lines, enemy_lines)
+    (OUT_DIR / "enemies.txt").write_text("\n".join(enemy_lines) + "\n", encoding="utf-8")
+    (OUT_DIR / "stages.txt").write_text("\n".join(stage_lines) + "\n", encoding="utf-8")
+    property_lines = property_rows()
+    (OUT_DIR / "properties.txt").write_text("\n".join(property_lines) + "\n", encoding="utf-8")
+    print(f"{len(enemy_lines)} enemy types, {len(stage_lines)} stages, {len(property_lines)} heroes")
+
+
+if __name__ == "__main__":
+    main()
