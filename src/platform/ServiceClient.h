@@ -37,6 +37,9 @@ struct ServiceRequest
     std::uint64_t id = 0;
     std::string eventKey;
     Record attributes = Record::object();
+    // Kept by the client and delivered across reconnects until it is answered. The game marks
+    // every request so; the embedded server, in the same process, never loses one.
+    bool durable = true;
 };
 
 class ServiceClient

@@ -16,6 +16,8 @@ Node {
         }
     }
 
+    InterfaceSounds {}
+
     Battlefield { anchors.fill: parent }
 
     ResourcePanel {
