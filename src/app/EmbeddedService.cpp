@@ -200,6 +200,18 @@ void EmbeddedService::logEvent(platform::ServiceRequest request, Callback onAnsw
     });
 }
 
+void EmbeddedService::purchase(const platform::StorePurchase&, Callback onAnswer)
+{
+    // TODO(feature): the shop's store purchases; until then the service refuses them with a code.
+    answer(onAnswer, [this] {
+        if (!loggedIn_) return notLoggedIn("Log in before buying.");
+        server::Answer refused;
+        refused.scriptData = {
+            {"GameError", {{"Code", "NoHandler"}, {"Message", "store purchases are not sold yet"}}}};
+        return refused;
+    });
+}
+
 void EmbeddedService::reconnect()
 {
     // A save held by another running game may have been let go since.

@@ -48,6 +48,7 @@ public:
     void deviceLogin(Callback onAnswer) override;
     void accountDetails(Callback onAnswer) override;
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override;
+    void purchase(const platform::StorePurchase& purchase, Callback onAnswer) override;
     void reconnect() override;
     void reset() override;
 

@@ -3,6 +3,8 @@
 // requests. Whatever serves it (the embedded server, a hosted one) answers on a later frame, never
 // inside the call, and always on the main thread.
 
+#include "Store.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -58,6 +60,9 @@ public:
     virtual void accountDetails(Callback onAnswer) = 0;
     // Sends one event. The id is filled in here when the caller leaves it 0.
     virtual void logEvent(ServiceRequest request, Callback onAnswer) = 0;
+    // Hands a completed store purchase over; the answer's script data carries the goods it
+    // grants under "IAP".
+    virtual void purchase(const StorePurchase& purchase, Callback onAnswer) = 0;
 
     virtual void reconnect() = 0;
     // Forgets the session: the next request needs a new login.

@@ -29,8 +29,14 @@ public:
         sent.push_back(request);
         if (!silent) reply(onAnswer, answer(request));
     }
+    void purchase(const platform::StorePurchase& bought, Callback onAnswer) override
+    {
+        purchases.push_back(bought);
+        if (!silent) reply(onAnswer, {});
+    }
     void reconnect() override {}
     void reset() override {}
+    std::vector<platform::StorePurchase> purchases;
 
 private:
     void reply(Callback onAnswer, platform::ServiceAnswer a)
