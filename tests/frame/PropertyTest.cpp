@@ -78,9 +78,11 @@ TEST_F(PropertyTest, RecomputesInOrderFromTheBase)
 {
     Property stat(1.0f, 1.0);
     auto plusOne = Property::makeMod([](float& f, double&) { f += 1; });
+    auto twice = timesFloat(2);
+    auto tenfold = timesDouble(10);
     stat.addMod(plusOne);
-    stat.addMod(timesFloat(2));
-    stat.addMod(timesDouble(10));
+    stat.addMod(twice);
+    stat.addMod(tenfold);
     EXPECT_EQ(stat.FloatVal(), 4);
     EXPECT_EQ(stat.DoubleVal(), 10);
     stat.setFloatVal(5);
@@ -158,7 +160,8 @@ TEST_F(PropertyTest, NothingFallsOffDuringTheSkillLevellingStep)
 TEST_F(PropertyTest, AModifierThatThrows)
 {
     Property stat(1.0f);
-    stat.addMod(timesFloat(2));
+    auto twice = timesFloat(2);
+    stat.addMod(twice);
     auto broken = Property::makeMod([](float& f, double&) {
         f = 99;
         throw std::runtime_error("broken");
@@ -168,4 +171,21 @@ TEST_F(PropertyTest, AModifierThatThrows)
     stat.setFloatVal(3);
     EXPECT_EQ(stat.FloatVal(), 6);
     EXPECT_THROW(stat.addMod(nullptr), std::invalid_argument);
+}
+
+TEST_F(PropertyTest, AModifierEndsWithItsOwner)
+{
+    Property stat(1.0f);
+    auto kept = timesFloat(3);
+    stat.addMod(kept, "journey_7");
+    {
+        auto passing = timesFloat(2);
+        stat.addMod(passing);
+        EXPECT_EQ(stat.FloatVal(), 6);
+    }
+    // Its owner let go: it is never run again, and the next recompute forgets it.
+    stat.setFloatVal(1);
+    EXPECT_EQ(stat.FloatVal(), 3);
+    stat.removeModsByLabel("journey_7");
+    EXPECT_EQ(stat.FloatVal(), 1);
 }

@@ -18,8 +18,7 @@ void MaxHealthProperty::recompute()
 {
     floatVal = floatValOrig;
     doubleVal = doubleValOrig;
-    for (const auto& mod : mods)
-        run(mod);
+    runAll();
 }
 
 void MaxHealthProperty::setMaxHealth(double maxHealth)

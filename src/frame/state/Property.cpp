@@ -39,8 +39,15 @@ void Property::applyAllMods()
 {
     floatVal = floatValOrig;
     doubleVal = doubleValOrig;
-    for (const Mod& mod : mods)
-        run(mod);
+    runAll();
+}
+
+void Property::runAll()
+{
+    std::erase_if(mods, [](const HeldMod& held) { return held.expired(); });
+    const auto held = mods; // a copy: a modifier that changes the list is not supported, but is safe
+    for (const HeldMod& entry : held)
+        if (Mod mod = entry.lock()) run(mod);
 }
 
 void Property::addMod(const Mod& mod)
@@ -85,7 +92,9 @@ void Property::removeModsByLabel(const std::string& label)
     auto it = labels.find(label);
     if (it == labels.end()) return;
     // A copy, so that a subclass's removal may touch the labels freely.
-    std::vector<Mod> filed = it->second;
+    std::vector<Mod> filed;
+    for (const HeldMod& held : it->second)
+        if (Mod mod = held.lock()) filed.push_back(std::move(mod));
     removeMods(filed);
     labels.erase(label);
 }
@@ -98,7 +107,7 @@ void Property::removeAllMods()
 
 bool Property::eraseFirst(const Mod& mod)
 {
-    auto it = std::find(mods.begin(), mods.end(), mod);
+    auto it = std::find_if(mods.begin(), mods.end(), [&](const HeldMod& held) { return held.lock() == mod; });
     if (it == mods.end()) return false;
     mods.erase(it);
     return true;

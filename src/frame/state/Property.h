@@ -20,9 +20,11 @@ class Property
 public:
     // A modifier changes the float and the double value in place. It is known by its identity:
     // whoever adds one keeps the handle and passes the same handle to take it away. One modifier
-    // may sit on many stats, and several times on one.
+    // may sit on many stats, and several times on one. The stat never owns it: a modifier whose
+    // owner let go of its handle is never run again, and drops out at the next recompute.
     using ModFunction = std::function<void(float& floatVal, double& doubleVal)>;
     using Mod = std::shared_ptr<const ModFunction>;
+    using HeldMod = std::weak_ptr<const ModFunction>;
 
     static Mod makeMod(ModFunction function)
     {
@@ -70,8 +72,8 @@ public:
 protected:
     // The unit that owns the stat; kept for the unit stats that derive from this one.
     Unit* unit = nullptr;
-    std::map<std::string, std::vector<Mod>> labels;
-    std::vector<Mod> mods;
+    std::map<std::string, std::vector<HeldMod>> labels;
+    std::vector<HeldMod> mods;
     double doubleVal = 0;
     double doubleValOrig = 0;
     float floatVal = 0;
@@ -79,6 +81,8 @@ protected:
 
     // Runs one modifier over the current values.
     void run(const Mod& mod) { (*mod)(floatVal, doubleVal); }
+    // Runs every modifier still held by its owner, first to last, forgetting the ones let go.
+    void runAll();
     // Takes away the first entry of the modifier; false when it is not there.
     bool eraseFirst(const Mod& mod);
 };
