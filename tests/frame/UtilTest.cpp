@@ -40,3 +40,10 @@ TEST(Util, CurrencyTextsFollowTheCurrencysLocale)
     EXPECT_TRUE(Util::FormatCurrency(4.99, QStringLiteral("usd")).contains(QStringLiteral("4.99")));
     EXPECT_EQ(Util::FormatCurrency(4.5, QStringLiteral("XXZ")), QStringLiteral("4.50"));
 }
+
+TEST(Util, RelicPicturesFollowTheHerosTier)
+{
+    // No such hero in the party: bronze.
+    EXPECT_EQ(Util::GetRelicReference("Arthur"), "Relics_Bronze_Arthur");
+    EXPECT_EQ(Util::GetRelicColor(nullptr), "Bronze");
+}

@@ -1,5 +1,8 @@
 #include "Main.h"
 
+#include "Hero.h"
+#include "Unit.h"
+
 #include "AppServices.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
@@ -416,3 +419,13 @@ engine::Routine Main::PingTimer()
 }
 
 #include "moc_Main.cpp"
+
+Hero* Main::GetHero(const std::string& name)
+{
+    // TODO(feature): the party list becomes Main.playerHeroes with the heroes' set-up.
+    const QString wanted = QString::fromStdString(name);
+    for (const auto& unit : Unit::playerHeroes)
+        if (unit && unit->node() && unit->node()->objectName() == wanted)
+            return qobject_cast<Hero*>(unit.data());
+    return nullptr;
+}

@@ -1,11 +1,17 @@
 #include "Util.h"
 
+#include "DisplayCatalogues.h"
+#include "Globals.h"
+#include "Hero.h"
 #include "Log.h"
+#include "Main.h"
+#include "Markup.h"
 #include "Node.h"
 #include "NumberFormat.h"
 #include "ObjectTemplate.h"
 #include "Particles.h"
 #include "Rig.h"
+#include "SpriteReferenceList.h"
 
 #include <QtCore/QLocale>
 #include <QtQuick/QQuickItem>
@@ -92,4 +98,81 @@ std::string_view Util::RarityToSpriteName(std::string_view word)
 {
     engine::Log::info("Try get rarity " + std::string(word));
     return rules::Util::RarityToSpriteName(word);
+}
+
+std::string Util::GetRelicColor(const Hero* hero)
+{
+    if (!hero) return "Bronze";
+    if (hero->phase == 1) return "Silver";
+    if (hero->phase == 2) return "Gold";
+    return "Bronze";
+}
+
+std::string Util::GetRelicReference(const std::string& heroName)
+{
+    const Hero* hero = Main::GetHero(heroName);
+    const char* metal = !hero || hero->phase == 0 ? "Bronze" : hero->phase == 1 ? "Silver" : "Gold";
+    return std::string("Relics_") + metal + "_" + heroName;
+}
+
+namespace {
+
+std::string rarityOf(const OfflineBonusesData::ILootItem& item)
+{
+    if (auto* base = dynamic_cast<const OfflineBonusesData::BaseLootItem*>(&item))
+        return base->Rarity.value_or("");
+    return {};
+}
+
+QQuickItem* copyOf(const std::string& templateName, const QString& sprite, QQuickItem* parent)
+{
+    auto found = ObjectTemplate::find(templateName);
+    return Util::SetReward(found.get(), sprite, parent);
+}
+
+} // namespace
+
+QQuickItem* Util::GetItemImage(const OfflineBonusesData::ILootItem& item, QQuickItem* parent,
+                               const PossibleBonusItems& bonusItems, const ChestWindowItems& chests,
+                               const SpriteReferenceList* relicSprites)
+{
+    const std::string name(item.name());
+    if (name.find("Chest") != std::string::npos) {
+        const auto* settings = chests.GetItemSettings(rarityOf(item));
+        if (!settings) return nullptr;
+        QQuickItem* copy = copyOf(settings->imagePrefab, {}, parent);
+        if (copy) copy->setScale(0.75);
+        return copy;
+    }
+    if (name.find("Crystal") != std::string::npos) {
+        const auto* settings = bonusItems.GetItemSettings(name);
+        if (!settings) return nullptr;
+        QQuickItem* copy = copyOf(settings->imagePrefab, QString::fromStdString(settings->sprite), parent);
+        if (!copy) return nullptr;
+        const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarityOf(item));
+        copy->setProperty("tint", engine::Markup::gameColourText(
+                                      QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3])));
+        copy->setScale(copy->scale() * 1.5);
+        return copy;
+    }
+    if (name.find("Relic") != std::string::npos) {
+        const auto* gems = bonusItems.GetItemSettings("Gems");
+        if (!gems) return nullptr;
+        const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item);
+        const QString reference =
+            QString::fromStdString(GetRelicReference(relics ? relics->HeroType : std::string()));
+        const QString sprite = relicSprites ? relicSprites->GetReference(reference) : QString();
+        return copyOf(gems->imagePrefab, sprite, parent);
+    }
+    if (name.find("Rune") != std::string::npos) {
+        const std::string rarity = rarityOf(item);
+        const auto* settings = bonusItems.GetItemSettings(rarity.empty() ? "rune" : "rune." + rarity);
+        if (!settings) return nullptr;
+        QQuickItem* copy = copyOf(settings->imagePrefab, QString::fromStdString(settings->sprite), parent);
+        if (copy) copy->setScale(0.75);
+        return copy;
+    }
+    const auto* settings = bonusItems.GetItemSettings(name);
+    if (!settings) return nullptr;
+    return copyOf(settings->imagePrefab, QString::fromStdString(settings->sprite), parent);
 }

@@ -3,6 +3,7 @@
 // whether a rectangle is fully on screen, currency texts. The number and duration texts, the
 // vocabulary, weighted picks and prices are in rules::Util, shared with the server.
 
+#include "OfflineBonusesData.h"
 #include "Vocabulary.h"
 
 #include <QtCore/QRectF>
@@ -13,6 +14,10 @@
 
 class QQuickItem;
 class ObjectTemplate;
+class Hero;
+class PossibleBonusItems;
+class ChestWindowItems;
+class SpriteReferenceList;
 
 class Util
 {
@@ -39,6 +44,13 @@ public:
     // The relic tier word of a rarity word, after logging what was asked.
     static std::string_view RarityToSpriteName(std::string_view word);
 
-    // TODO(feature): GetItemImage comes with the chest and bonus catalogues, GetRelicColor and
-    // GetRelicReference with the heroes.
+    // "Silver" for a hero at tier 1, "Gold" at tier 2, "Bronze" otherwise or for no hero.
+    static std::string GetRelicColor(const Hero* hero);
+    // The relic picture's name of a hero: "Relics_" + its tier's metal + "_" + the name.
+    static std::string GetRelicReference(const std::string& heroName);
+    // A new reward icon for a loot item under `parent`, from the catalogues and the relic pictures;
+    // none when the catalogues have no picture for it.
+    static QQuickItem* GetItemImage(const OfflineBonusesData::ILootItem& item, QQuickItem* parent,
+                                    const PossibleBonusItems& bonusItems, const ChestWindowItems& chests,
+                                    const SpriteReferenceList* relicSprites);
 };

@@ -1,0 +1,7 @@
+import QtQuick
+import Engine
+
+// The picture of a chest in a reward.
+RewardImage {
+    art: "icons/chest.svg"
+}
