@@ -15,6 +15,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 Q_IMPORT_QML_PLUGIN(EnginePlugin)
 Q_IMPORT_QML_PLUGIN(BrindlemarkPlugin)
@@ -27,11 +29,20 @@ void onTerminate(int)
     quitRequested = 1;
 }
 
+// A local X display ":N" answers on its socket; anything else is left for Qt to try.
+bool localDisplayAnswers(const std::string& display)
+{
+    if (display.empty() || display[0] != ':') return true;
+    const std::string number = display.substr(1, display.find('.') - 1);
+    return std::filesystem::exists("/tmp/.X11-unix/X" + number);
+}
+
 bool hasDisplay()
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (const char* value = std::getenv(name); value && *value) return true;
-    return false;
+    const char* display = std::getenv("DISPLAY");
+    return display && *display && localDisplayAnswers(display);
 }
 
 // Frames come from a timer at the rate the game asks for, and stop while the window is hidden.
