@@ -31,6 +31,19 @@ Node {
         contentTop: resources.height
     }
 
+    IconButton {
+        id: settingsButton
+        objectName: "Settings"
+        icon: "icons/settings.svg"
+        anchors.right: parent.right
+        anchors.rightMargin: 18
+        y: resources.height + 18
+        OptionsOpener {
+            button: settingsButton
+            optionsScreen: options
+        }
+    }
+
     Node {
         id: popupLayer
         objectName: "Popups"
@@ -64,5 +77,11 @@ Node {
             y: parent.height * 0.3
         }
         NoConnectionPopup { id: noConnection }
+    }
+
+    OptionsPanel {
+        id: options
+        anchors.fill: parent
+        active: false
     }
 }

@@ -2,10 +2,12 @@
 
 #include "AppServices.h"
 #include "GameServices.h"
+#include "Node.h"
 #include "Options.h"
 #include "Preferences.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
+#include "SoundManager.h"
 
 #include <QtCore/QUrl>
 
@@ -44,7 +46,10 @@ void OptionsScreen::onCreate()
     connect(contactButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickContactUs);
     connect(privacyButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickPrivacy);
     connect(termsButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickTerms);
-    connect(closeButton, &engine::Pressable::clicked, this, [this] { node()->setVisible(false); });
+    connect(closeButton, &engine::Pressable::clicked, this, [this] {
+        SoundManager::PlaySound(SoundType::ClosePopup);
+        engine::Node::setActive(node(), false);
+    });
 }
 
 void OptionsScreen::onEnable()
