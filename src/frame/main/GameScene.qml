@@ -26,11 +26,7 @@ Node {
         anchors.right: parent.right
     }
 
-    NavigationBar {
-        popupScript: popups
-        contentTop: resources.height
-    }
-
+    // Under the navigation panels, which cover it while they are open.
     IconButton {
         id: settingsButton
         objectName: "Settings"
@@ -42,6 +38,11 @@ Node {
             button: settingsButton
             optionsScreen: options
         }
+    }
+
+    NavigationBar {
+        popupScript: popups
+        contentTop: resources.height
     }
 
     Node {
