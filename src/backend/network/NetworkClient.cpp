@@ -206,9 +206,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
 void NetworkClient::showNoConnection(bool closable)
 {
     if (popup_.show) return popup_.show(closable);
-    // TODO(feature): the popup's own close control for a refusal, when the connection is fine and
-    // nothing else would hide it; until then the connection check hides it.
-    if (PopupScript* host = PopupScript::instance()) host->ShowNoConnection();
+    if (PopupScript* host = PopupScript::instance()) host->ShowNoConnection(closable);
 }
 
 void NetworkClient::hideNoConnection()

@@ -55,6 +55,7 @@ Node {
             background: popupBackground
             exitPopup: exit.behaviour
             noConnectionPopup: noConnection
+            noConnectionClose: noConnection.closeButton
             backgroundButton: popupDim
             toast: toast
         }

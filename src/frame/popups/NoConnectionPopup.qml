@@ -7,6 +7,7 @@ Node {
     objectName: "NoConnectionPopup"
     anchors.fill: parent
     active: false
+    property alias closeButton: close
 
     // Takes every touch, so nothing behind the notice reacts.
     Pressable {
@@ -23,6 +24,13 @@ Node {
             y: -42
             width: 500
             title: "no_connection.title"
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseNoConnection"
+            x: parent.width - width + 18
+            y: -30
+            active: false
         }
         Picture {
             id: hourglass

@@ -27,6 +27,7 @@ void PopupScript::onCreate()
     instance_ = this;
     // A tap beside the popups closes them all.
     connect(backgroundButton, &engine::Pressable::clicked, this, &PopupScript::CloseAll);
+    connect(noConnectionClose, &engine::Pressable::clicked, this, &PopupScript::HideNoConnection);
 }
 
 void PopupScript::onDestroy()
@@ -94,8 +95,9 @@ void PopupScript::ShowExitPopup()
     showUnderBackground(exitPopup->node());
 }
 
-void PopupScript::ShowNoConnection()
+void PopupScript::ShowNoConnection(bool closable)
 {
+    setActive(noConnectionClose, closable);
     // Last among its siblings, so it covers every other popup.
     if (QQuickItem* parent = noConnectionPopup->parentItem()) {
         const auto siblings = parent->childItems();

@@ -18,6 +18,9 @@ class PopupScript : public engine::Behaviour
     Q_PROPERTY(QQuickItem* background MEMBER background REQUIRED)
     Q_PROPERTY(ExitGamePopup* exitPopup MEMBER exitPopup REQUIRED)
     Q_PROPERTY(QQuickItem* noConnectionPopup MEMBER noConnectionPopup REQUIRED)
+    // Shown only when the connection is fine but a request was refused: then nothing else would
+    // take the notice away.
+    Q_PROPERTY(engine::Pressable* noConnectionClose MEMBER noConnectionClose REQUIRED)
     Q_PROPERTY(engine::Pressable* backgroundButton MEMBER backgroundButton REQUIRED)
     Q_PROPERTY(QQuickItem* toast MEMBER toast REQUIRED)
 
@@ -31,7 +34,7 @@ public:
     // little, holds and fades out by itself. A newer toast takes the place of the one showing.
     void ShowInfoPopup(const QString& title, const QString& description);
     void ShowExitPopup();
-    void ShowNoConnection();
+    void ShowNoConnection(bool closable = false);
     void HideNoConnection();
     bool noConnectionShown() const;
     // Closes every popup under the background, and the background with them.
@@ -49,6 +52,7 @@ private:
     QQuickItem* background = nullptr;
     ExitGamePopup* exitPopup = nullptr;
     QQuickItem* noConnectionPopup = nullptr;
+    engine::Pressable* noConnectionClose = nullptr;
     engine::Pressable* backgroundButton = nullptr;
     QQuickItem* toast = nullptr;
     double toastRestY_ = 0;

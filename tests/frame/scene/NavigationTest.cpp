@@ -2,6 +2,7 @@
 #include "Loop.h"
 #include "NavigationScript.h"
 #include "Node.h"
+#include "PopupScript.h"
 #include "SceneFixture.h"
 #include "TutorialManager.h"
 
@@ -28,6 +29,7 @@ Node {
             background: back
             exitPopup: exit.behaviour
             noConnectionPopup: lost
+            noConnectionClose: lost.closeButton
             backgroundButton: dim
             toast: toast
         }
@@ -92,4 +94,17 @@ TEST_F(NavigationTest, LockedTabsSayHowTheyOpenAtEachTutorialStep)
     }
     tap("SocialTab");
     EXPECT_EQ(toastTitle(), QStringLiteral("nav.social.title"));
+}
+
+TEST_F(NavigationTest, ARefusedRequestsNoticeCanBeClosedByThePlayer)
+{
+    auto* host = PopupScript::instance();
+    ASSERT_NE(host, nullptr);
+    host->ShowNoConnection();
+    EXPECT_TRUE(shown("NoConnectionPopup"));
+    EXPECT_FALSE(shown("CloseNoConnection"));
+    host->ShowNoConnection(true);
+    ASSERT_TRUE(shown("CloseNoConnection"));
+    tap("CloseNoConnection");
+    EXPECT_FALSE(shown("NoConnectionPopup"));
 }
