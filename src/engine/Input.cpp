@@ -9,6 +9,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -81,6 +82,8 @@ bool Input::eventFilter(QObject*, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) && !key->isAutoRepeat())
             ++backPresses_;
+        else if (!key->isAutoRepeat())
+            keyPresses_.push_back(key->key());
         break;
     }
     default:
@@ -93,6 +96,9 @@ void Input::beginFrame()
 {
     for (; backPresses_ > 0; --backPresses_)
         Loop::instance().backPressed.emit();
+    const auto keys = std::exchange(keyPresses_, {});
+    for (int key : keys)
+        Loop::instance().keyPressed.emit(key);
     touches_.clear();
     // Fingers that were down and did nothing this frame are reported as held.
     for (const Touch& h : held_) {

@@ -62,6 +62,7 @@ private:
     std::vector<Touch> touches_;
     std::vector<Touch> held_;
     int backPresses_ = 0;
+    std::vector<int> keyPresses_;
     Lifetime lifetime_;
 };
 

@@ -71,6 +71,8 @@ public:
     Event<> applicationQuitting;
     // The back key (Escape on a desktop).
     Event<> backPressed;
+    // Any other key of a hardware keyboard, by its Qt key code.
+    Event<int> keyPressed;
 
     // The QML engine that templates are made with.
     void setQmlEngine(QQmlEngine* engine) { qmlEngine_ = engine; }

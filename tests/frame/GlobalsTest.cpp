@@ -3,6 +3,7 @@
 #include "ConfigParser.h"
 #include "EclipseManager.h"
 #include "GameLoop.h"
+#include "Main.h"
 #include "Stage.h"
 #include "TempPreferences.h"
 #include "TextResources.h"
@@ -303,4 +304,18 @@ TEST(GlobalsHelpers, SmallHelpersKeepTheirOrderAndLimits)
     EXPECT_EQ(std::get<bool>(Globals::enemyStageLoot["LootGoblin"]), true);
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Mana"));
     EXPECT_THROW(Globals::enemyStageLoot["Gold"], std::out_of_range);
+}
+
+TEST_F(GlobalsTest, TheDeveloperKeysDoubleGoldAndManaAndMoveOnAStage)
+{
+    Globals::setGold(100);
+    Globals::setMana(7);
+    Globals::setStage(2);
+    Main::OnDeveloperKey(Qt::Key_G);
+    EXPECT_EQ(Globals::gold(), 200);
+    EXPECT_EQ(Globals::mana(), 14);
+    Main::OnDeveloperKey(Qt::Key_S);
+    EXPECT_EQ(Globals::stage(), 3);
+    Main::OnDeveloperKey(Qt::Key_X);
+    EXPECT_EQ(Globals::stage(), 3);
 }

@@ -1,5 +1,9 @@
 #include "Main.h"
 
+#include "Shop.h"
+
+#include "EclipseManager.h"
+
 #include "Hero.h"
 #include "Unit.h"
 
@@ -234,6 +238,23 @@ void Main::onCreate()
         QuitSteps();
     });
     engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
+    // The developer keys hand out gold and stages, so only a preview build hears them.
+    if (GameServices::app().previewBuild())
+        engine::Loop::instance().keyPressed.connect(lifetime(), [](int key) { OnDeveloperKey(key); });
+}
+
+void Main::OnDeveloperKey(int key)
+{
+    if (key == Qt::Key_G) {
+        Globals::setGold(Globals::gold() * 2);
+        Globals::setMana(Globals::mana() * 2);
+    } else if (key == Qt::Key_S) {
+        if (GameLoop::isEclipse)
+            EclipseManager::setStage(EclipseManager::stage() + 1);
+        else
+            Globals::setStage(Globals::stage() + 1);
+        Shop::UpdateShopValues();
+    }
 }
 
 void Main::onStart()

@@ -66,6 +66,9 @@ public:
     static void setFreeRerolls(double rerolls);
 
     // The balances the player spends; a write below 0 stores 0.
+    // G doubles gold and mana, S moves on a stage: a preview build's developer keys.
+    static void OnDeveloperKey(int key);
+
     // The hero of the first party member whose node is named `name`, or none.
     static class Hero* GetHero(const std::string& name);
 
