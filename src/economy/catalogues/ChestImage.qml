@@ -1,5 +1,4 @@
 import QtQuick
-import Engine
 
 // The picture of a chest in a reward.
 RewardImage {
