@@ -163,7 +163,7 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
     // off the field, and the account keeps it.
     if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
-        engine::Log::warning(fmt::format("{} has no template of tier {} yet", kind, tier));
+        engine::Log::info(fmt::format("{} has no template of tier {} yet", kind, tier));
         return nullptr;
     }
     Hero* hero = MakeHero(type, tier, rank, levels, field);
