@@ -1,0 +1,8 @@
+# The runes: the shared table and its formulas, and the server's rune events.
+layer_test(rune_rules_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/RuneParametersTest.cpp LIBS rules)
+target_compile_definitions(rune_rules_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
+layer_test(rune_server_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/RuneEventsTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/server/ServerFixture.cpp
+  LIBS server)
+target_compile_definitions(rune_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
+target_include_directories(rune_server_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/server)
