@@ -6,3 +6,6 @@ layer_test(rune_server_tests
   LIBS server)
 target_compile_definitions(rune_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
 target_include_directories(rune_server_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/server)
+layer_test(rune_model_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/RunesManagerTest.cpp LIBS game)
+target_compile_definitions(rune_model_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
+target_include_directories(rune_model_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/frame)
