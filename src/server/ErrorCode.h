@@ -31,6 +31,12 @@ enum class ErrorCode
     ChargeSlotsMismatch,
     BadTutorialCase,
     BoostNotAllowed,
+    RuneNotOwned,
+    RuneMaxed,
+    RuneNeedsRankUp,
+    RuneNotReady,
+    NotEnoughMana,
+    BadReroll,
     // The save.
     StorageFull,
     StorageFailure,

@@ -4,6 +4,7 @@
 #include "handlers/Handlers.h"
 
 #include "HeroKinds.h"
+#include "Rarity.h"
 
 #include <algorithm>
 
@@ -49,6 +50,13 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
                          {"Countdown", Number{}},
                          {"Slots", FlagList{1, static_cast<std::size_t>(limits.chargeSlots)}}});
     auto heroReport = fields({{"Type", hero}, {"Skills", NestedList{skillCount, skillCount, skill}}});
+    const Text rarity{16, {"common", "uncommon", "rare", "supreme", "epic", "legendary"}};
+    auto rerolledProperty = fields({{"Family", id},
+                                    {"PropertyId", Int{1, 9}},
+                                    {"Rarity", rarity},
+                                    {"RerollRarityPivot", rarity},
+                                    {"RerollRarityMultiplier", Int{0, 1000000}},
+                                    {"RerollPropertyMultiplier", Int{0, 1000000}}});
     auto eclipseStart = Fields{{"DefaultStage", stage}, {"SelectedStage", stage}, {"Price", gems}};
     auto exchange = Fields{{"ResourceName", exchangeable}, {"ResourceType", id}, {"Amount", amount}};
 
@@ -66,13 +74,19 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
           {"Resource", Text{8, {"Mana", "Gems"}}},
           {"Amount", amount}}},
         {"PerkReset", {{"Hero", hero}, {"Node", Int{0, perkNodeCount - 1}}, {"Amount", gems}}},
-        {"RuneEquip", {{"Id", id}, {"Hero", hero}}},
-        {"RuneUnequip", {{"Id", id}}},
-        {"RuneUpgrade", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
-        {"RuneRankUp", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
-        {"RuneReroll", {{"Id", id}}},
+        {"RuneEquip", {{"Id", id}, {"Hero", hero}}, handlers::runeEquip},
+        {"RuneUnequip", {{"Id", id}}, handlers::runeUnequip},
+        {"RuneUpgrade", {{"Id", id}, optional("Tutorial", tutorialFlag)}, handlers::runeUpgrade},
+        {"RuneRankUp", {{"Id", id}, optional("Tutorial", tutorialFlag)}, handlers::runeRankUp},
+        {"RuneReroll",
+         {{"Id", id},
+          {"Properties", NestedList{1, rules::rarityCount, rerolledProperty}},
+          optional("Gems", gems),
+          optional("FreeRerolls", Int{0, limits.gems})},
+         handlers::runeReroll},
         {"RuneIdentifyProperty",
-         {{"Id", id}, {"PropertyId", IntText{0, 5}}, optional("Tutorial", tutorialFlag)}},
+         {{"Id", id}, {"PropertyId", IntText{0, 5}}, optional("Tutorial", tutorialFlag)},
+         handlers::runeIdentifyProperty},
         // Shop, purchases and rewards.
         {"GemsDecrease", {{"Amount", gems}}, handlers::gemsDecrease},
         {"SlotBuy",

@@ -9,16 +9,21 @@
 #include "RuneForge.h"
 #include "ServerTables.h"
 
+#include "RuneParameters.h"
+
 namespace server {
 
 struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
-        : tables(source), limits(tables), chests(tables), runes(tables), loot(tables, chests, runes),
+        : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
+          limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
           newAccount(tables)
     {}
 
     ServerTables tables;
+    // The runes table the game reads too.
+    rules::RuneParameters runeParameters;
     Limits limits;
     ChestRules chests;
     RuneForge runes;

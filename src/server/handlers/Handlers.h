@@ -14,6 +14,14 @@ Record notifyError(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Runes.
+Record runeEquip(EventContext& context);
+Record runeUnequip(EventContext& context);
+Record runeUpgrade(EventContext& context);
+Record runeRankUp(EventContext& context);
+Record runeIdentifyProperty(EventContext& context);
+Record runeReroll(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 
