@@ -329,6 +329,7 @@ void visitSections(A& account, V&& visit)
     visit("counters", account.counters);
     visit("slots", account.slots);
     visit("heroes", account.heroes);
+    visit("bench", account.bench);
     visit("relics", account.relics);
     visit("crystals", account.crystals);
     visit("chests", account.chests);

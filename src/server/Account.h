@@ -203,6 +203,8 @@ struct Account
     Section<Counters> counters;
     Section<OwnedSlots> slots;
     Section<std::vector<HeroRecord>> heroes;
+    // Heroes swapped out of their roster slot, kept with their progress for a swap back.
+    Section<std::vector<HeroRecord>> bench;
     Section<RelicCounts> relics;
     Section<CrystalCounts> crystals;
     Section<ChestList> chests;

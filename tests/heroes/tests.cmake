@@ -1,0 +1,9 @@
+# Heroes and perks: the server's rules for them, and the tables both sides read.
+layer_test(heroes_server_tests
+  SOURCES server/ServerFixture.cpp heroes/HeroEventsTest.cpp heroes/PerkEventsTest.cpp heroes/ProgressionTablesTest.cpp
+  LIBS server)
+target_compile_definitions(heroes_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}"
+  GAME_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config")
+
+# The perk model and the hero screens' logic, with the game's tables.
+layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp LIBS game)
