@@ -351,6 +351,11 @@ const std::vector<std::string_view>& accountSectionNames()
     return names;
 }
 
+bool sectionIsNewerThanSaves(std::string_view name)
+{
+    return name == "bench";
+}
+
 Record sectionJson(const Account& account, std::string_view name)
 {
     Record json;
