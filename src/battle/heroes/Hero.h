@@ -84,6 +84,7 @@ public:
     Property& getManaCost() { return *manaCost; }
     Property& getSkillCritMult() { return *skillCritMult; }
     Property& getActiveSkillCooldown() { return *activeSkillCooldown; }
+    Property& getActiveSkillDamage() { return *activeSkillDamage; }
     Property& getGoldCoef() { return *goldCoef; }
 
     // The hero's name, the kind, which its node carries.
