@@ -4,6 +4,7 @@
 
 #include "AccountTemplate.h"
 #include "ChestRules.h"
+#include "JourneyRules.h"
 #include "Limits.h"
 #include "LootRoller.h"
 #include "RuneForge.h"
@@ -15,7 +16,7 @@ struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), limits(tables), chests(tables), runes(tables), loot(tables, chests, runes),
-          newAccount(tables)
+          newAccount(tables), journeys(tables, chests)
     {}
 
     ServerTables tables;
@@ -24,6 +25,7 @@ struct Rulebook
     RuneForge runes;
     LootRoller loot;
     AccountTemplate newAccount;
+    JourneyRules journeys;
 };
 
 } // namespace server
