@@ -45,4 +45,9 @@ Record getGoblinStageLoot(EventContext& context);
 Record mergeEnemyDropLoot(EventContext& context);
 Record mergeGoblinDropLoot(EventContext& context);
 
+// Journeys.
+Record startJourney(EventContext& context);
+Record speedupJourney(EventContext& context);
+Record claimJourneyReward(EventContext& context);
+
 } // namespace server::handlers
