@@ -13,6 +13,8 @@ public:
     static void StartEclipseTutorial();
     static void StartPerksTutorial();
     static void StartFinalBattleHint();
+    // The runes chapter, once a boss has paid the first rune.
+    static void StartRunesTutorial();
     // Hint 0 to 8 of the world map.
     static void StartWorldMapHint(int number);
 
