@@ -450,3 +450,11 @@ Hero* Main::GetHero(const std::string& name)
             return qobject_cast<Hero*>(unit.data());
     return nullptr;
 }
+
+std::vector<Hero*> Main::GetAllHeroes()
+{
+    std::vector<Hero*> heroes;
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
+    return heroes;
+}

@@ -71,6 +71,8 @@ public:
 
     // The hero of the first party member whose node is named `name`, or none.
     static class Hero* GetHero(const std::string& name);
+    // Every hero of the party, Merlin first.
+    static std::vector<class Hero*> GetAllHeroes();
 
     static double gold();
     static void setGold(double value);
