@@ -10,7 +10,9 @@
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
+#include "Arthur.h"
 #include "HeroSkills.h"
+#include "Merlin.h"
 #include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
@@ -135,6 +137,7 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     // TODO(feature): heroes screen: the rank stars over the hero (UpdateUIstars).
     hero->activeSkill()->castsRemaining = 1;
     SetSkillLevels(skillLevels, *hero);
+    hero->pos = standingPlace(hero->selectionSlot);
     hero->placeAt(hero->pos);
     return hero;
 }
@@ -257,6 +260,54 @@ double Hero::MaxActiveSkillDamage() const
 void Hero::setMaxActiveSkillDamage(double value)
 {
     SavingSystem::SaveDouble(fmt::format("Hero{}MaxActiveSkillDamage", name()), value);
+}
+
+QPointF Hero::standingPlace(int slot)
+{
+    // Merlin stands at the back; the five roster slots form two ranks in front of him, facing
+    // the places the waves walk to.
+    static constexpr std::array<std::pair<double, double>, 6> places{
+        {{-12.2, -3.4}, {-5.6, -5.2}, {-8.6, -12.6}, {-9.4, 4.6}, {-4.8, 2.2}, {-11.6, -9.8}}};
+    const auto& [x, y] = places.at(static_cast<std::size_t>(std::clamp(slot, 0, 5)));
+    return {x, y};
+}
+
+Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
+{
+    const std::string kind = record.at("Type").get<std::string>();
+    const int tier = record.at("Phase").get<int>() - 1;
+    const int rank = record.at("StarLvl").get<int>();
+    auto skills = record.find("Skills");
+    if (skills == record.end() || !skills->is_array()) return nullptr;
+    std::vector<int> levels;
+    for (const auto& skill : *skills)
+        levels.push_back(skill.at("Level").get<int>());
+    const int type = typeOf(kind);
+    if (type < 0) {
+        engine::Log::error("There is no such hero " + kind);
+        return nullptr;
+    }
+    // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
+    // off the field, and the account keeps it.
+    if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
+        engine::Log::warning(fmt::format("{} has no template of tier {} yet", kind, tier));
+        return nullptr;
+    }
+    Hero* hero = MakeHero(type, tier, rank, levels, field);
+    if (!hero) return nullptr;
+    // The charges come with the active skill's record: one flag a slot, true while charged.
+    const auto& active = (*skills).at(activeSkillIndex);
+    const auto& slots = active.at("Slots");
+    const int total = static_cast<int>(slots.size());
+    const int remaining = static_cast<int>(std::count(slots.begin(), slots.end(), true));
+    hero->skillSlotsNumber = total;
+    // A hero saved with no charge and its countdown run out refills at once.
+    const int countdown = remaining > 0 ? 0 : active.at("Countdown").get<int>();
+    hero->UpdateActiveSkillCharges(total, countdown <= 0 && remaining == 0 ? total : remaining, countdown);
+    if (type == arthurType)
+        if (Merlin* merlin = Merlin::instance()) merlin->arthur = qobject_cast<Arthur*>(hero);
+    // TODO(feature): journeys: JourneysPanelScript.heroStats.
+    return hero;
 }
 
 std::string Hero::name() const

@@ -9,6 +9,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <map>
 
@@ -70,6 +72,11 @@ public:
     static Hero* MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels,
                           QQuickItem* field);
     static int typeOf(const std::string& name);
+    // Makes a hero from one of the account's hero records; none for a record without skills or
+    // of a kind that cannot be made.
+    static Hero* ParseHero(const nlohmann::ordered_json& record, QQuickItem* field);
+    // Where the hero of a roster slot stands, in world units.
+    static QPointF standingPlace(int slot);
 
     // Adds the six skills, each initialised as it is attached.
     void addSkills();

@@ -1,0 +1,2 @@
+# Journeys, the world map, missions, the eclipse and the report of time away.
+layer_test(timed_tests SOURCES timed/TimedTablesTest.cpp LIBS game)
