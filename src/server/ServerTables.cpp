@@ -32,7 +32,7 @@ double parseCell(const rules::Row& row, std::size_t column)
 const std::vector<std::string>& ServerTables::tableNames()
 {
     static const std::vector<std::string> names = {"account", "limits", "stageloot",
-                                                   "chests",  "runes",  "ads"};
+                                                   "chests",  "runes",  "ads", "merlinbonus"};
     return names;
 }
 

@@ -72,6 +72,8 @@ void ResourcePanelScript::showWaveHealth()
     double sum = 0;
     for (const auto& enemy : Enemy::enemies)
         if (enemy) sum += std::max(0.0, enemy->Health());
+    // Between waves there is nothing to measure.
+    waveHealth->setVisible(GameLoop::waveMaxValue > 0);
     if (sum == waveCurrentHealth) return;
     waveCurrentHealth = sum;
     const double share = GameLoop::waveMaxValue > 0 ? sum / GameLoop::waveMaxValue : 0;

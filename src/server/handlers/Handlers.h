@@ -23,4 +23,8 @@ Record getGoblinStageLoot(EventContext& context);
 Record mergeEnemyDropLoot(EventContext& context);
 Record mergeGoblinDropLoot(EventContext& context);
 
+// The tap bonus and active skills.
+Record mergeMerlinBonus(EventContext& context);
+Record activeSkillCast(EventContext& context);
+
 } // namespace server::handlers
