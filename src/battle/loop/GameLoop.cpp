@@ -15,6 +15,7 @@
 #include "LootGoblin.h"
 #include "SavingSystem.h"
 #include "Stage.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 
 #include <algorithm>
@@ -89,6 +90,31 @@ void GameLoop::setGameStateProperty(GameState state)
 void GameLoop::pauseGame(bool pause)
 {
     engine::Pause::set(pause);
+}
+
+void GameLoop::onCreate()
+{
+    StateProbe::add(lifetime(), "battle", [] {
+        static constexpr std::array<const char*, 4> names{"wait", "pause", "createWave", "fight"};
+        return StateProbe::Value(std::string(names.at(static_cast<std::size_t>(gameState))));
+    });
+    StateProbe::add(lifetime(), "enemies",
+                    [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
+    StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
+    StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
+    StateProbe::add(lifetime(), "goblin", [] {
+        return StateProbe::Value(!Enemy::enemies.empty() && Enemy::enemies.front() &&
+                                 Enemy::enemies.front()->type == Enemy::lootGoblinKind);
+    });
+    StateProbe::add(lifetime(), "heroesStanding", [] {
+        int standing = 0;
+        for (std::size_t i = 1; i < Unit::playerHeroes.size(); ++i)
+            if (Unit::playerHeroes[i] && Unit::playerHeroes[i]->active) ++standing;
+        return StateProbe::Value(standing);
+    });
+    StateProbe::add(lifetime(), "goblinsKilled", [] {
+        return StateProbe::Value(Globals::userProperties().otherStatsProperties.totalLootGoblinsKilled);
+    });
 }
 
 void GameLoop::onStart()

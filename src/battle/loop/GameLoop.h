@@ -120,6 +120,7 @@ public:
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
