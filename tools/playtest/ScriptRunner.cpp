@@ -8,6 +8,7 @@
 #include "Session.h"
 #include "SimulatedTime.h"
 #include "StateProbe.h"
+#include "NetworkHelper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -18,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <memory>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -347,6 +349,11 @@ void ScriptRunner::expectAgreed()
 {
     ServerControl* server = session_.server();
     if (!server) throw NotAvailable("no game server in this build");
+    // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
+    // reports them now, so that what is compared is what the service was last told.
+    auto reported = std::make_shared<bool>(false);
+    NetworkHelper::Ping([reported] { *reported = true; }, [reported](const std::string&) { *reported = true; });
+    session_.playUntil(settleLimitSeconds, [reported] { return *reported; });
     if (!server->settled() && !session_.playUntil(settleLimitSeconds, [server] { return server->settled(); }))
         throw PlayFailure(fmt::format("requests are still under way after {} s", settleLimitSeconds));
     const nlohmann::ordered_json client = StateProbe::snapshot();

@@ -14,7 +14,7 @@ Node {
         Picture {
             required property string modelData
             anchors.fill: parent
-            art: "backdrops/meadow/" + modelData + ".svg"
+            art: "backdrops/" + backdrop.backdrop + "/" + modelData + ".svg"
             fillMode: Image.PreserveAspectCrop
         }
     }
@@ -27,5 +27,14 @@ Node {
     }
     GameLoop {
         field: ground
+    }
+    // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
+    BackgroundScript {
+        id: backdrop
+    }
+    TapBonusBar {
+        script: backdrop
+        x: 20
+        y: 248
     }
 }

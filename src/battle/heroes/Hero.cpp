@@ -13,6 +13,7 @@
 #include "Arthur.h"
 #include "HeroSkills.h"
 #include "Merlin.h"
+#include "MerlinBonus.h"
 #include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
@@ -479,8 +480,7 @@ float Hero::ManaCoef() const
 
 float Hero::GoldCoef() const
 {
-    // TODO(feature): tap bonus: times the timed gold bonus, which is never saved.
-    return goldCoef->FloatVal();
+    return goldCoef->FloatVal() * MerlinBonus::timedGoldFactor;
 }
 
 void Hero::onCreate()

@@ -231,6 +231,7 @@ void Main::onCreate()
     // with their features; the slot table is the frame's own.
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
