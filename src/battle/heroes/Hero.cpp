@@ -239,6 +239,17 @@ nlohmann::ordered_json Hero::heroData() const
     return {{"Type", name()}, {"Skills", std::move(skillList)}};
 }
 
+nlohmann::ordered_json Hero::stateView() const
+{
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const Skill* skill : skills_) levels.push_back(skill ? skill->level : Skill::notLearned);
+    return {{"Type", name()},
+            {"Phase", phase + 1},
+            {"StarLvl", starLvl},
+            {"Levels", std::move(levels)},
+            {"Charges", activeSkill() ? activeSkill()->castsRemaining : 0}};
+}
+
 double Hero::ActiveSkillDamage() const
 {
     return activeSkillDamage ? activeSkillDamage->DoubleVal() : 0;
