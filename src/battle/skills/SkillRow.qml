@@ -7,7 +7,7 @@ import Brindlemark
 Frame {
     id: row
     variant: "card"
-    required property int index
+    property int rowIndex: 0
     property var view: ({})
     // Pressed, released and tapped, for the tab to buy one level or hold to buy many.
     signal held()
@@ -76,7 +76,7 @@ Frame {
     }
     Button {
         id: buy
-        objectName: "LevelUp" + (row.index + 1)
+        objectName: "LevelUp" + (row.rowIndex + 1)
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter

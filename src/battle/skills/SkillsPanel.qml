@@ -31,12 +31,20 @@ Item {
         spacing: 8
         Repeater {
             model: 6
-            SkillRow {
+            delegate: Item {
+                id: slot
+                required property int index
                 width: list.width
-                view: panel.rows[index] || ({})
-                onHeld: panel.onHoldLevelUp(index)
-                onLetGo: panel.onReleaseLevelUp(index)
-                onTapped: panel.levelUpOnce(index)
+                height: skillRow.height
+                SkillRow {
+                    id: skillRow
+                    width: slot.width
+                    rowIndex: slot.index
+                    view: panel.rows[slot.index] || ({})
+                    onHeld: panel.onHoldLevelUp(slot.index)
+                    onLetGo: panel.onReleaseLevelUp(slot.index)
+                    onTapped: panel.levelUpOnce(slot.index)
+                }
             }
         }
     }
