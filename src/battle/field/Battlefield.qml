@@ -15,7 +15,7 @@ Node {
         Picture {
             required property string modelData
             anchors.fill: parent
-            art: "backdrops/meadow/" + modelData + ".svg"
+            art: "backdrops/" + backdrop.backdrop + "/" + modelData + ".svg"
             fillMode: Image.PreserveAspectCrop
         }
     }
@@ -65,5 +65,14 @@ Node {
         challengeBossBtn: challenge
         stagePopup: stageBanner
         bossPopup: bossBanner
+    }
+    // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
+    BackgroundScript {
+        id: backdrop
+    }
+    TapBonusBar {
+        script: backdrop
+        x: 20
+        y: 248
     }
 }

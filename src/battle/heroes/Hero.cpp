@@ -13,6 +13,7 @@
 #include "Arthur.h"
 #include "HeroSkills.h"
 #include "Merlin.h"
+#include "MerlinBonus.h"
 #include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
@@ -236,6 +237,17 @@ nlohmann::ordered_json Hero::heroData() const
             {{"Id", k}, {"Level", skills_[k]->level}, {"Countdown", countdown}, {"Slots", slots}});
     }
     return {{"Type", name()}, {"Skills", std::move(skillList)}};
+}
+
+nlohmann::ordered_json Hero::stateView() const
+{
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const Skill* skill : skills_) levels.push_back(skill ? skill->level : Skill::notLearned);
+    return {{"Type", name()},
+            {"Phase", phase + 1},
+            {"StarLvl", starLvl},
+            {"Levels", std::move(levels)},
+            {"Charges", activeSkill() ? activeSkill()->castsRemaining : 0}};
 }
 
 double Hero::ActiveSkillDamage() const
@@ -479,8 +491,7 @@ float Hero::ManaCoef() const
 
 float Hero::GoldCoef() const
 {
-    // TODO(feature): tap bonus: times the timed gold bonus, which is never saved.
-    return goldCoef->FloatVal();
+    return goldCoef->FloatVal() * MerlinBonus::timedGoldFactor;
 }
 
 void Hero::onCreate()

@@ -33,7 +33,6 @@ constexpr int firstEnemyTutorialStage = 3;
 constexpr int firstCritTutorialStage = 25;
 constexpr int topTier = 2;
 constexpr double beamSeconds = 0.25;
-constexpr double beamUnitsPerScale = 9;
 constexpr float quietBoltVolume = 0.25f;
 constexpr float burstRearm = 0.25f;
 
@@ -141,7 +140,7 @@ void Merlin::fireProjectile(QPointF startPos, bool)
         }
     } else {
         const double d = std::hypot(aim.x(), aim.y());
-        shot->setProperty("length", d / beamUnitsPerScale);
+        shot->setProperty("length", d * pixelsPerUnit());
         if (auto* ending = shot->findChild<DestroyScript*>()) ending->destroyAfter(beamSeconds);
         crit ? dealCritDamage(target) : dealDamage(target);
     }

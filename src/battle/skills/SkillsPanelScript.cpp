@@ -6,7 +6,6 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "Main.h"
-#include "StateProbe.h"
 
 #include <QtCore/QString>
 
@@ -38,18 +37,6 @@ SkillsPanelScript::~SkillsPanelScript() = default;
 void SkillsPanelScript::onCreate()
 {
     Instance = this;
-    StateProbe::add(lifetime(), "skills", [this] {
-        nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-        for (const auto& unit : Unit::playerHeroes) {
-            auto* hero = qobject_cast<Hero*>(unit.data());
-            if (!hero) continue;
-            nlohmann::ordered_json list = nlohmann::ordered_json::array();
-            for (Skill* skill : hero->skills())
-                if (skill) list.push_back(skill->level);
-            levels[hero->name()] = std::move(list);
-        }
-        return StateProbe::Value(std::move(levels));
-    });
 }
 
 void SkillsPanelScript::onDestroy()
@@ -197,6 +184,12 @@ double SkillsPanelScript::TutorialGetTotalCost() const
 void SkillsPanelScript::onUpdate()
 {
     ++frame;
+    QStringList party;
+    for (const Hero* hero : Main::GetAllHeroes()) party << q(hero->name());
+    if (party != party_) {
+        party_ = party;
+        Q_EMIT partyChanged();
+    }
     if (!hero_) return;
     bool changed = false;
     for (int i = 0; i < rowCount; ++i) {

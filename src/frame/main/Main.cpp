@@ -56,6 +56,11 @@ void registerStateKeys()
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    StateProbe::add("heroes", [] {
+        StateProbe::Value heroes = StateProbe::Value::array();
+        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        return heroes;
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
