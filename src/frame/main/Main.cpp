@@ -59,7 +59,8 @@ void registerStateKeys()
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        for (const Hero* hero : Main::GetAllHeroes())
+            heroes.push_back(hero->stateView());
         return heroes;
     });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
@@ -238,7 +239,9 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
