@@ -104,6 +104,17 @@ Answer Server::login()
     return answer;
 }
 
+void Server::createPreparedAccount(const std::function<void(Account&)>& prepare)
+{
+    if (account_) throw std::logic_error("a prepared account needs a save without one");
+    Chance chance(options_.seed);
+    std::string userId = chance.hexId(userIdDigits);
+    Account account = rules_->newAccount.make(std::move(userId), clock_.now(0), chance.state());
+    prepare(account);
+    store_->createAccount(account);
+    account_ = std::move(account);
+}
+
 Answer Server::accountDetails()
 {
     Answer answer;

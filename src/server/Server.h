@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ public:
 
     // Makes the account on the first login ever, which alone answers as a new player.
     Answer login();
+    // For the developer's prepared saves: makes the account as the first login would, changed by
+    // `prepare`, and stores it, so that the game's first login finds a player with progress. Throws
+    // when an account exists.
+    void createPreparedAccount(const std::function<void(Account&)>& prepare);
     Answer accountDetails();
     // One event. A request id already served gets its stored answer and changes nothing.
     Answer handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes);
