@@ -258,6 +258,7 @@ void HeroesSelectionScript::showOffer(int slot)
     view_ = QStringLiteral("offer");
     offerTier_ = 0;
     offerFront_ = 0;
+    loadOfferStars();
     Q_EMIT changed();
 }
 
@@ -281,16 +282,23 @@ QVariantMap HeroesSelectionScript::offer() const
     map["price"] = shortNumber(Hero::slotCost[static_cast<std::size_t>(selectedSlot)]);
     map["affordable"] = Main::gold() >= Hero::slotCost[static_cast<std::size_t>(selectedSlot)];
     map["purchasing"] = purchasing_;
-    const int stars = SavingSystem::LoadInt(
-        fmt::format("{}{}", rules::heroName(pair[static_cast<std::size_t>(offerFront_)]), offerTier_), 1);
-    map["stars"] = stars;
+    map["stars"] = offerStars_;
     return map;
+}
+
+void HeroesSelectionScript::loadOfferStars()
+{
+    // The star the front hero last reached at the tier shown; the back one shows its own after a swipe.
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    offerStars_ = SavingSystem::LoadInt(
+        fmt::format("{}{}", rules::heroName(pair[static_cast<std::size_t>(offerFront_)]), offerTier_), 1);
 }
 
 void HeroesSelectionScript::SwipeRight()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 1) return;
     offerFront_ = 1;
+    loadOfferStars();
     Q_EMIT changed();
 }
 
@@ -298,6 +306,7 @@ void HeroesSelectionScript::SwipeLeft()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 0) return;
     offerFront_ = 0;
+    loadOfferStars();
     Q_EMIT changed();
 }
 
@@ -305,6 +314,7 @@ void HeroesSelectionScript::OnTierClick(int tier)
 {
     if (tier < 0 || tier > maxPhase || tier == offerTier_) return;
     offerTier_ = tier;
+    loadOfferStars();
     Q_EMIT changed();
 }
 

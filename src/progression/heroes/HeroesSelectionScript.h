@@ -112,6 +112,7 @@ private:
     static const nlohmann::ordered_json* recordOf(int type);
     RankUpPrice priceOf(int type) const;
     void showOffer(int slot);
+    void loadOfferStars();
     void SetGemPrice();
     void RankupByResources();
     void RankupByGems(int gems);
@@ -122,6 +123,7 @@ private:
     QString view_ = QStringLiteral("skills");
     int offerTier_ = 0;
     int offerFront_ = 0;
+    int offerStars_ = 1;
     bool purchasing_ = false;
     bool popupOpen_ = false;
     bool requestOut_ = false;
