@@ -425,7 +425,8 @@ QVariantMap HeroesSelectionScript::rankUp() const
     const Hero* hero = heroOnField(name);
     const bool merlin = type == 0;
     map["showHealth"] = !merlin;
-    if (hero && !price.maxed) {
+    // Until the hero's first two skills give it damage and health there is nothing to compare.
+    if (hero && !price.maxed && const_cast<Hero*>(hero)->getDamage().DoubleVal() > 0) {
         const double damage = const_cast<Hero*>(hero)->getDamage().DoubleVal();
         const double health = const_cast<Hero*>(hero)->getMaxHealth().DoubleVal();
         const std::size_t s = static_cast<std::size_t>(std::min(stars, maxStars - 1));
@@ -583,8 +584,8 @@ void HeroesSelectionScript::OnGemsButtonClick()
 void HeroesSelectionScript::rankUpFailed()
 {
     requestOut_ = false;
-    if (PopupScript* popups = PopupScript::instance())
-        popups->showInfoLarge(QString(), QStringLiteral("popup.could_not_perform"));
+    // The request queue has shown its own notice of the blocking request; this one says what failed.
+    info("popup.could_not_perform", QStringLiteral("popup.try_again"));
     Q_EMIT changed();
 }
 
