@@ -142,6 +142,12 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RankUpHero");
         s.play(1.0);
     });
+    gallery.add("name-popup", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap Settings");
+        s.run("tap ChangeName");
+        s.play(0.3);
+    });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);
 }
