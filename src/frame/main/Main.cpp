@@ -342,15 +342,11 @@ void Main::makeParty(int tutorialStage)
         // the tutorial, so no account comes here.
         return;
     }
-    // A copy: a record that gives no hero leaves the account's list until the next download.
-    const auto records = Globals::heroes;
-    for (const auto& record : records) {
-        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
-        if (hero)
+    // A record that gives no hero on the field stays in the account's list: the roster, the perks
+    // and the journeys still show that hero.
+    for (const auto& record : Globals::heroes)
+        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
             Unit::playerHeroes.emplace_back(hero);
-        else
-            std::erase(Globals::heroes, record);
-    }
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
