@@ -41,12 +41,9 @@ Item {
             emptyIcon: "nav/heroes.svg"
             emptyText: "nav.heroes.empty"
         }
-        NavPanel {
+        JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
-            title: "nav.buffs"
-            emptyIcon: "nav/buffs.svg"
-            emptyText: "nav.buffs.empty"
         }
         NavPanel {
             id: shop

@@ -3,10 +3,12 @@
 #include "AnswerDecoders.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroKinds.h"
 #include "Log.h"
 #include "Main.h"
 #include "NumberText.h"
 #include "Numbers.h"
+#include "Rarity.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -52,13 +54,13 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
     }
     try {
         if (!record.is_object()) return;
-        for (const auto& id : record.value("FinishedJourneys", nlohmann::ordered_json::array()))
+        for (const auto& id : record.at("FinishedJourneys"))
             finished_.push_back(id.get<int>());
         unavailableJourneys = finished_;
-        for (const auto& [id, count] : record.value("MaxFinishedJourneys", nlohmann::ordered_json::object()).items())
+        for (const auto& [id, count] : record.at("MaxFinishedJourneys").items())
             if (auto key = rules::parseInt(id)) journeyCompletions[*key] = count.get<int>();
         std::size_t n = 0;
-        for (const auto& running : record.value("Slots", nlohmann::ordered_json::array())) {
+        for (const auto& running : record.at("Slots")) {
             if (n >= slots.size()) break;
             JourneySlot& slot = slots[n++];
             Journey j(running.at("Id").get<int>());
@@ -70,13 +72,14 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
             unavailableJourneys.push_back(j.id);
             j.state = j.timeLeft < 1 ? JourneyState::Completed : JourneyState::InProgress;
             slot.state = j.timeLeft < 1 ? JourneySlotStates::Ready : JourneySlotStates::InProgress;
-            for (int hero : j.seated()) heroesOnJourney.push_back(hero);
+            for (int hero : j.seated())
+                heroesOnJourney.push_back(hero);
             slot.j = std::move(j);
         }
     } catch (const std::exception& e) {
         engine::Log::error(fmt::format("The journeys of the download are not whole: {}", e.what()));
     }
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::applyFinishedBonuses()
@@ -105,7 +108,43 @@ void JourneyBook::tick()
         }
         changed = true;
     }
-    if (changed) onChanged();
+    if (changed) onChanged.emit();
+}
+
+std::vector<int> JourneyBook::ownedHeroes()
+{
+    // TODO(feature): roster: Globals.heroesByType alone, once the roster fills it.
+    if (!Globals::heroesByType.empty()) return Globals::heroesByType;
+    // Merlin is always in the party.
+    std::vector<int> owned{0};
+    for (const auto& record : Globals::heroes) {
+        auto type = record.find("Type");
+        if (type == record.end() || !type->is_string()) continue;
+        int id = Hero::typeOf(type->get<std::string>());
+        if (id >= 0 && !contains(owned, id)) owned.push_back(id);
+    }
+    return owned;
+}
+
+bool JourneyBook::owns(std::string_view heroName)
+{
+    for (int type : ownedHeroes())
+        if (Globals::heroTypes(type) == heroName) return true;
+    return false;
+}
+
+std::optional<std::pair<int, int>> JourneyBook::phaseAndStars(int type)
+{
+    if (type < 0 || type >= rules::heroKindCount) return std::nullopt;
+    std::string name(Globals::heroTypes(type));
+    if (Hero* hero = Main::GetHero(name)) return std::make_pair(hero->phase, hero->starLvl);
+    for (const auto& record : Globals::heroes) {
+        if (record.value("Type", std::string()) != name) continue;
+        // The download counts phases from 1.
+        return std::make_pair(std::max(0, record.value("Phase", 1) - 1), record.value("StarLvl", 1));
+    }
+    if (type == 0) return std::make_pair(0, 1);
+    return std::nullopt;
 }
 
 bool JourneyBook::isUnavailable(int id)
@@ -131,15 +170,14 @@ int JourneyBook::starTotal(const std::vector<int>& heroes)
 {
     int total = 0;
     for (int type : heroes)
-        if (Hero* hero = Main::GetHero(std::string(Globals::heroTypes(type))))
-            total += starsPerPhase * hero->phase + hero->starLvl;
+        if (auto hero = phaseAndStars(type)) total += starsPerPhase * hero->first + hero->second;
     return total;
 }
 
 std::vector<int> JourneyBook::freeHeroes(const Journey& journey)
 {
     std::vector<int> free;
-    for (int type : Globals::heroesByType)
+    for (int type : ownedHeroes())
         if (!contains(journey.seated(), type) && !contains(heroesOnJourney, type)) free.push_back(type);
     return free;
 }
@@ -179,11 +217,12 @@ std::optional<std::vector<int>> JourneyBook::autoPick(const Journey& journey)
 void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards)
 {
     journey.state = JourneyState::InProgress;
-    for (int hero : journey.seated()) heroesOnJourney.push_back(hero);
+    for (int hero : journey.seated())
+        heroesOnJourney.push_back(hero);
     slot.rewards = std::move(rewards);
     slot.state = JourneySlotStates::InProgress;
     slot.j = std::move(journey);
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::release(JourneySlot& slot)
@@ -195,7 +234,7 @@ void JourneyBook::release(JourneySlot& slot)
     slot.j.reset();
     slot.rewards.reset();
     slot.state = JourneySlotStates::Available;
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::complete(const Journey& journey)
@@ -204,8 +243,8 @@ void JourneyBook::complete(const Journey& journey)
     if (!contains(finished_, journey.id)) finished_.push_back(journey.id);
     ++journeyCompletions[journey.id];
     journey.applyJourneyBonus();
-    Globals::Events::OnJourneyCollect(0);
-    onChanged();
+    Globals::Events::OnJourneyCollect.emit(0);
+    onChanged.emit();
 }
 
 void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
@@ -213,18 +252,21 @@ void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
     if (rewards.Chest)
         for (const auto& card : rewards.Chest->Slots) {
             if (!card) continue;
-            if (card->type() == LootKind::Gold) Globals::setGold(Globals::gold() + amountOf(*card));
-            if (card->type() == LootKind::Mana) Globals::setMana(Globals::mana() + amountOf(*card));
+            if (card->type() == OfflineBonusesData::LootKind::Gold)
+                Globals::setGold(Globals::gold() + amountOf(*card));
+            if (card->type() == OfflineBonusesData::LootKind::Mana)
+                Globals::setMana(Globals::mana() + amountOf(*card));
         }
     if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
     if (rewards.Crystals && rewards.Crystals->Item) {
         auto rarity = rules::rarityFromWord(rewards.Crystals->Rarity.value_or("Common"));
-        Main::AddCrystalAmount(rewards.Crystals->Type, static_cast<int>(rarity.value_or(rules::Rarity::Common)),
+        Main::AddCrystalAmount(rewards.Crystals->Type,
+                               static_cast<int>(rarity.value_or(rules::Rarity::Common)),
                                rewards.Crystals->Item->Amount);
     }
     if (rewards.Relics && rewards.Relics->Item)
-        if (Hero* hero = Main::GetHero(rewards.Relics->HeroType))
-            Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->phase), rewards.Relics->Item->Amount);
+        if (auto hero = phaseAndStars(Hero::typeOf(rewards.Relics->HeroType)); hero && hero->first >= 0)
+            Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->first), rewards.Relics->Item->Amount);
 }
 
 void JourneyBook::slotBought()
@@ -235,7 +277,7 @@ void JourneyBook::slotBought()
         if (k + 1 < slots.size()) slots[k + 1].state = JourneySlotStates::Unlockable;
         break;
     }
-    onChanged();
+    onChanged.emit();
 }
 
 std::vector<int> JourneyBook::runningIds()

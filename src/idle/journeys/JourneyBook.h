@@ -51,6 +51,13 @@ public:
     // One second passes for the running journeys; a journey whose time is up is ready.
     static void tick();
 
+    // The owned heroes' type ids, in the order they joined; until the roster keeps them, the
+    // download's hero records say.
+    static std::vector<int> ownedHeroes();
+    static bool owns(std::string_view heroName);
+    // A hero's phase (0 to 2) and star rank, or none for a hero not owned.
+    static std::optional<std::pair<int, int>> phaseAndStars(int type);
+
     static bool isUnavailable(int id);
     static JourneySlot* firstAvailableSlot();
     static JourneySlot* slotOf(int journeyId);
