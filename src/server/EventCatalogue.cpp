@@ -120,8 +120,9 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"SpeedupJourney", {{"SlotId", Int{0, 4}}, {"JourneyId", journey}}, handlers::speedupJourney},
         {"ClaimJourneyReward", {{"Id", journey}}, handlers::claimJourneyReward},
         {"GetMissionReward",
-         {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}}},
-        {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}},
+         {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}},
+         handlers::getMissionReward},
+        {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}, handlers::mergeMissionReward},
         {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
         {"MergeMerlinBonus", {{"Type", Int{0, 100}}, {"Amount", Int{0}}}},
         // Reports.

@@ -242,8 +242,11 @@ void Store::loadAccount()
         seen.insert(name);
     }
     if (seen.empty()) return;
+    // Sections that came with later versions of the game start empty in a save made before them.
+    static const std::set<std::string, std::less<>> laterSections{"missions"};
     for (std::string_view name : accountSectionNames())
-        if (!seen.contains(name)) throw DamagedSave(fmt::format("the account has lost its {}", name));
+        if (!seen.contains(name) && !laterSections.contains(name))
+            throw DamagedSave(fmt::format("the account has lost its {}", name));
 
     RuneBook book;
     SQLite::Statement runes(*db_, "SELECT serial, body FROM runes ORDER BY serial");

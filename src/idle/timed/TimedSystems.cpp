@@ -11,6 +11,8 @@ void TimedSystems::onCreate()
     JourneyBook::load(NetworkHelper::accountExtras.journeys, Globals::slots().Journeys);
     StateProbe::add(lifetime(), "journeysFinished",
                     [] { return StateProbe::Value(JourneyBook::finishedIds()); });
+    StateProbe::add(lifetime(), "journeysDone",
+                    [] { return StateProbe::Value(JourneyBook::finishedIds().size()); });
     StateProbe::add(lifetime(), "journeysRunning",
                     [] { return StateProbe::Value(JourneyBook::runningIds()); });
 }

@@ -28,4 +28,8 @@ Record startJourney(EventContext& context);
 Record speedupJourney(EventContext& context);
 Record claimJourneyReward(EventContext& context);
 
+// Missions.
+Record getMissionReward(EventContext& context);
+Record mergeMissionReward(EventContext& context);
+
 } // namespace server::handlers
