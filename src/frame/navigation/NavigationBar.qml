@@ -52,12 +52,9 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        NavPanel {
+        MissionsPanel {
             id: rewards
             objectName: "RewardsPanel"
-            title: "nav.rewards"
-            emptyIcon: "nav/rewards.svg"
-            emptyText: "nav.rewards.empty"
         }
         CloseButton {
             id: closeButton

@@ -1,7 +1,7 @@
 #pragma once
 // What runs in the game scene whether or not its panels are shown: it fills the journey book from
 // the account download, lays the bonuses of finished journeys once the heroes exist, and counts the
-// running journeys down every second.
+// running journeys down every second; and it starts the missions.
 
 #include "Behaviour.h"
 #include "Lifetime.h"
@@ -19,6 +19,7 @@ public:
 protected:
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
     // After the heroes are made.
     int startOrder() const override { return 100; }
 
