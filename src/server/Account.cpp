@@ -224,7 +224,10 @@ void from_json(const Record& j, RunningJourney& r)
 
 void to_json(Record& j, const PendingMissionReward& r)
 {
-    j = Record{{"missionId", r.missionId}, {"span", r.span}, {"rewardType", r.rewardType}, {"item", r.item},
+    j = Record{{"missionId", r.missionId},
+               {"span", r.span},
+               {"rewardType", r.rewardType},
+               {"item", r.item},
                {"runeId", r.runeId}};
 }
 void from_json(const Record& j, PendingMissionReward& r)

@@ -39,13 +39,28 @@ std::optional<MissionState>& held()
 engine::Event<double>& eventOf(int id)
 {
     using E = Globals::Events;
-    engine::Event<double>* events[] = {
-        &E::OnEnemyDeath, &E::OnBossDeath,   &E::OnMegaBossDeath,      &E::OnStageComplete,
-        &E::OnDustChange, &E::OnRelicsChange, &E::OnRuneCollect,       &E::OnTap,
-        &E::OnCrit,       &E::OnSkillCast,    &E::OnChestCollect,      &E::OnChestOpen,
-        &E::OnHeroUpgrage, &E::OnRuneUpgrade, &E::OnEnterEclipse,      &E::OnFinishDailyMission,
-        &E::OnFinishWeeklyMission, &E::OnFinishMonthlyMission, &E::OnDealDamage, &E::OnGoldChange,
-        &E::OnManaChange, &E::OnJourneyCollect};
+    engine::Event<double>* events[] = {&E::OnEnemyDeath,
+                                       &E::OnBossDeath,
+                                       &E::OnMegaBossDeath,
+                                       &E::OnStageComplete,
+                                       &E::OnDustChange,
+                                       &E::OnRelicsChange,
+                                       &E::OnRuneCollect,
+                                       &E::OnTap,
+                                       &E::OnCrit,
+                                       &E::OnSkillCast,
+                                       &E::OnChestCollect,
+                                       &E::OnChestOpen,
+                                       &E::OnHeroUpgrage,
+                                       &E::OnRuneUpgrade,
+                                       &E::OnEnterEclipse,
+                                       &E::OnFinishDailyMission,
+                                       &E::OnFinishWeeklyMission,
+                                       &E::OnFinishMonthlyMission,
+                                       &E::OnDealDamage,
+                                       &E::OnGoldChange,
+                                       &E::OnManaChange,
+                                       &E::OnJourneyCollect};
     return *events[id];
 }
 
@@ -78,7 +93,8 @@ MissionState& MissionManager::state()
     if (!held()) {
         bool damaged = false;
         held() = MissionState::load(file(), &damaged);
-        if (damaged) NetworkHelper::NotifyError("MissionOpenFile", "The mission file was damaged and set aside");
+        if (damaged)
+            NetworkHelper::NotifyError("MissionOpenFile", "The mission file was damaged and set aside");
     }
     return *held();
 }
@@ -91,7 +107,8 @@ std::filesystem::path MissionManager::file()
 std::int64_t MissionManager::localNow()
 {
     const engine::Clocks& clocks = engine::Clocks::current();
-    return clocks.wallMilliseconds() + static_cast<std::int64_t>(clocks.utcOffsetMinutes()) * 60 * msPerSecond;
+    return clocks.wallMilliseconds() +
+           static_cast<std::int64_t>(clocks.utcOffsetMinutes()) * 60 * msPerSecond;
 }
 
 std::int64_t MissionManager::secondsToPeriodEnd(int span, std::int64_t localMs)
@@ -107,12 +124,14 @@ std::int64_t MissionManager::secondsToPeriodEnd(int span, std::int64_t localMs)
         return toMidnight + (weekday == 0 ? 0 : (7 - weekday)) * secondsPerDay;
     }
     year_month_day date{day};
-    unsigned last = static_cast<unsigned>(year_month_day_last{date.year(), month_day_last{date.month()}}.day());
+    unsigned last =
+        static_cast<unsigned>(year_month_day_last{date.year(), month_day_last{date.month()}}.day());
     return toMidnight + static_cast<std::int64_t>(last - static_cast<unsigned>(date.day())) * secondsPerDay;
 }
 
 double MissionManager::rollTarget(const Missions::Definition& def, int id, int span, double total,
-                                  const std::function<int(int, int)>& integer, const std::function<float()>& unit)
+                                  const std::function<int(int, int)>& integer,
+                                  const std::function<float()>& unit)
 {
     const float min = def.min(span), max = def.max(span), step = def.step(span);
     double target = integer(static_cast<int>(min), static_cast<int>(max));
@@ -135,8 +154,9 @@ Mission MissionManager::roll(int span)
     const auto index = static_cast<std::size_t>(span);
     std::vector<int> ids;
     for (int id = 0; id < static_cast<int>(table.defs.size()); ++id) {
-        bool taken = std::ranges::find(s.completed[index], id) != s.completed[index].end() ||
-                     std::ranges::any_of(s.ongoing, [&](const Mission& m) { return m.type == span && m.id == id; });
+        bool taken =
+            std::ranges::find(s.completed[index], id) != s.completed[index].end() ||
+            std::ranges::any_of(s.ongoing, [&](const Mission& m) { return m.type == span && m.id == id; });
         if (!taken) ids.push_back(id);
     }
     engine::Random& random = engine::Random::game();
@@ -148,11 +168,13 @@ Mission MissionManager::roll(int span)
                                          : std::max(partyDamage(), leastDamageTotal);
     m.progressMax = rollTarget(
         table.defs[static_cast<std::size_t>(m.id)], m.id, span, total,
-        [&random](int low, int high) { return random.range(low, high + 1); }, [&random] { return random.value(); });
+        [&random](int low, int high) { return random.range(low, high + 1); },
+        [&random] { return random.value(); });
     m.rewardType = s.lastRewardTypeInd[index];
     std::vector<float> weights = table.GetRewardWeights(m.rewardType, span);
     float sum = 0;
-    for (float w : weights) sum += w;
+    for (float w : weights)
+        sum += w;
     float r = random.range(0.0f, sum), running = 0;
     int pick = 0;
     for (int i = 0; i < static_cast<int>(weights.size()); ++i) {
@@ -171,7 +193,8 @@ void MissionManager::fill(int span)
 {
     MissionState& s = state();
     auto onShow = [&] {
-        return static_cast<int>(std::ranges::count_if(s.ongoing, [&](const Mission& m) { return m.type == span; }));
+        return static_cast<int>(
+            std::ranges::count_if(s.ongoing, [&](const Mission& m) { return m.type == span; }));
     };
     // As many as the period still has to collect, three at most.
     while (onShow() < std::min(shownPerSpan, s.remaining[static_cast<std::size_t>(span)]))
@@ -199,7 +222,8 @@ void MissionManager::start()
         s.logoffAt = now;
     }
     tick();
-    for (int span = 0; span < MissionState::spans; ++span) fill(span);
+    for (int span = 0; span < MissionState::spans; ++span)
+        fill(span);
     hooks_.reset();
     for (int id = 0; id < Missions::definitionCount; ++id)
         eventOf(id).connect(hooks_, [id](double value) { count(id, value); });
@@ -283,29 +307,32 @@ void MissionManager::requestReward(Mission& mission)
                            ? std::to_string(mission.rewardId)
                            : rules::numberText(table.reward[static_cast<std::size_t>(mission.rewardId)].mult);
     int span = mission.type, id = mission.id;
-    NetworkHelper::GetMissionReward(id, span, mission.rewardType, mult, [span, id](OfflineBonusesData::Item item) {
-        asking_.erase({span, id});
-        for (Mission& m : state().ongoing) {
-            if (m.type != span || m.id != id || !m.complete()) continue;
-            Mission::Reward reward;
-            try {
-                reward.amount = item ? item->Amount() : "0";
-            } catch (const std::exception&) {
-                NetworkHelper::NotifyError("MissionScript", "Error parsing reward");
-                return;
+    NetworkHelper::GetMissionReward(
+        id, span, mission.rewardType, mult, [span, id](OfflineBonusesData::Item item) {
+            asking_.erase({span, id});
+            for (Mission& m : state().ongoing) {
+                if (m.type != span || m.id != id || !m.complete()) continue;
+                Mission::Reward reward;
+                try {
+                    reward.amount = item ? item->Amount() : "0";
+                } catch (const std::exception&) {
+                    NetworkHelper::NotifyError("MissionScript", "Error parsing reward");
+                    return;
+                }
+                if (auto relics = std::dynamic_pointer_cast<OfflineBonusesData::Relics>(item))
+                    reward.heroType = relics->HeroType;
+                m.reward = reward;
             }
-            if (auto relics = std::dynamic_pointer_cast<OfflineBonusesData::Relics>(item)) reward.heroType = relics->HeroType;
-            m.reward = reward;
-        }
-        persist();
-        onChanged.emit();
-    });
+            persist();
+            onChanged.emit();
+        });
 }
 
 void MissionManager::collect(int span, int missionId)
 {
     if (collecting_) return;
-    auto it = std::ranges::find_if(state().ongoing, [&](const Mission& m) { return m.type == span && m.id == missionId; });
+    auto it = std::ranges::find_if(state().ongoing,
+                                   [&](const Mission& m) { return m.type == span && m.id == missionId; });
     if (it == state().ongoing.end() || !it->reward) return;
     collecting_ = true;
     Mission mission = *it;
@@ -313,9 +340,13 @@ void MissionManager::collect(int span, int missionId)
     // The card goes, and the reward is granted, only once the service has merged it; a merge it
     // refuses (already paid) removes the card and grants nothing.
     NetworkHelper::MergeMissionReward(
-        missionId, span, [span, missionId, mission](std::optional<std::string>) { finishCollect(span, missionId, true, mission); },
+        missionId, span,
+        [span, missionId, mission](std::optional<std::string>) {
+            finishCollect(span, missionId, true, mission);
+        },
         [span, missionId, mission](const std::string& error) {
-            if (error.find("NotAllowed") != std::string::npos) return finishCollect(span, missionId, false, mission);
+            if (error.find("NotAllowed") != std::string::npos)
+                return finishCollect(span, missionId, false, mission);
             collecting_ = false;
             onChanged.emit();
         });
@@ -325,17 +356,27 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
 {
     collecting_ = false;
     MissionState& s = state();
-    auto it = std::ranges::find_if(s.ongoing, [&](const Mission& m) { return m.type == span && m.id == missionId; });
+    auto it = std::ranges::find_if(s.ongoing,
+                                   [&](const Mission& m) { return m.type == span && m.id == missionId; });
     if (it == s.ongoing.end()) return;
     if (grant && mission.reward) {
         double amount = rules::parseNumberText(mission.reward->amount).value_or(0);
         switch (mission.rewardType) {
-        case Mission::Gold: Globals::setGold(Globals::gold() + amount); break;
-        case Mission::Mana: Globals::setMana(Globals::mana() + amount); break;
-        case Mission::Dust: Globals::setDust(Globals::dust() + amount); break;
-        case Mission::Gems: Globals::setGem(Globals::gem() + static_cast<int>(amount)); break;
+        case Mission::Gold:
+            Globals::setGold(Globals::gold() + amount);
+            break;
+        case Mission::Mana:
+            Globals::setMana(Globals::mana() + amount);
+            break;
+        case Mission::Dust:
+            Globals::setDust(Globals::dust() + amount);
+            break;
+        case Mission::Gems:
+            Globals::setGem(Globals::gem() + static_cast<int>(amount));
+            break;
         case Mission::Relics:
-            Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType), static_cast<int>(amount));
+            Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
+                              static_cast<int>(amount));
             break;
         default:
             // TODO(feature): runes: the merged rune joins the inventory through RunesManager.AddRune.
@@ -355,5 +396,6 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
 void MissionManager::persist()
 {
     if (!held()) return;
-    if (!held()->save(file())) NetworkHelper::NotifyError("MissionPersist", "The mission file could not be written");
+    if (!held()->save(file()))
+        NetworkHelper::NotifyError("MissionPersist", "The mission file could not be written");
 }

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr int firstShortNumberMission = 18;
-constexpr const char* rewardArt[] = {"icons/coin.svg", "icons/mana.svg", "icons/dust.svg",
-                                     "icons/relic.svg", "icons/gem.svg", "icons/rune.svg"};
+constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
+                                     "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
 
 std::string figure(int id, double value)
 {
@@ -81,12 +81,14 @@ void MissionPanelScript::show()
                 {"id", m->id},
                 {"text", QString::fromStdString(description(*m))},
                 {"progress", shownProgress / m->progressMax},
-                {"progressText", QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
+                {"progressText",
+                 QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
                 {"rewardArt", QString::fromLatin1(rewardArt[m->rewardType])},
-                {"amount", m->reward ? QString::fromStdString(m->rewardType <= Mission::Mana
-                                                                  ? rules::Util::valToText(
-                                                                        rules::parseNumberText(m->reward->amount).value_or(0))
-                                                                  : m->reward->amount)
+                {"amount", m->reward ? QString::fromStdString(
+                                           m->rewardType <= Mission::Mana
+                                               ? rules::Util::valToText(
+                                                     rules::parseNumberText(m->reward->amount).value_or(0))
+                                               : m->reward->amount)
                                      : QString()},
                 {"ready", m->reward.has_value()},
                 {"complete", m->complete()},

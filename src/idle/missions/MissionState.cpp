@@ -25,8 +25,12 @@ int ranged(const Json& j, const char* key, int low, int high)
 
 Json toJson(const Mission& m)
 {
-    Json j{{"id", m.id},       {"rewardId", m.rewardId}, {"type", m.type}, {"rewardType", m.rewardType},
-           {"progress", m.progress}, {"progressMax", m.progressMax}};
+    Json j{{"id", m.id},
+           {"rewardId", m.rewardId},
+           {"type", m.type},
+           {"rewardType", m.rewardType},
+           {"progress", m.progress},
+           {"progressMax", m.progressMax}};
     if (m.reward) j["reward"] = Json{{"amount", m.reward->amount}, {"heroType", m.reward->heroType}};
     return j;
 }
@@ -51,7 +55,8 @@ Mission missionFrom(const Json& j)
 MissionState MissionState::fresh()
 {
     MissionState state;
-    for (int& type : state.lastRewardTypeInd) type = engine::Random::game().range(0, rewardTypes);
+    for (int& type : state.lastRewardTypeInd)
+        type = engine::Random::game().range(0, rewardTypes);
     return state;
 }
 
@@ -64,13 +69,16 @@ MissionState MissionState::load(const std::filesystem::path& file, bool* damaged
         if (!in.open(QIODevice::ReadOnly)) throw std::runtime_error("unreadable");
         Json j = Json::parse(in.readAll().toStdString());
         MissionState state;
-        for (const Json& m : j.at("ongoing")) state.ongoing.push_back(missionFrom(m));
+        for (const Json& m : j.at("ongoing"))
+            state.ongoing.push_back(missionFrom(m));
         for (int s = 0; s < spans; ++s) {
             const auto index = static_cast<std::size_t>(s);
-            for (const Json& id : j.at("completed").at(index)) state.completed[index].push_back(id.get<int>());
+            for (const Json& id : j.at("completed").at(index))
+                state.completed[index].push_back(id.get<int>());
             state.remaining[index] = std::clamp(j.at("remaining").at(index).get<int>(), 0, perPeriod);
             state.missionDeadlines[index] = j.at("missionDeadlines").at(index).get<std::int64_t>();
-            state.lastRewardTypeInd[index] = std::clamp(j.at("lastRewardTypeInd").at(index).get<int>(), 0, rewardTypes - 1);
+            state.lastRewardTypeInd[index] =
+                std::clamp(j.at("lastRewardTypeInd").at(index).get<int>(), 0, rewardTypes - 1);
         }
         state.logoffAt = j.at("logoffAt").get<std::int64_t>();
         return state;
@@ -87,9 +95,13 @@ MissionState MissionState::load(const std::filesystem::path& file, bool* damaged
 bool MissionState::save(const std::filesystem::path& file) const
 {
     Json list = Json::array();
-    for (const Mission& m : ongoing) list.push_back(toJson(m));
-    Json j{{"ongoing", list},         {"completed", completed},         {"remaining", remaining},
-           {"logoffAt", logoffAt},    {"missionDeadlines", missionDeadlines},
+    for (const Mission& m : ongoing)
+        list.push_back(toJson(m));
+    Json j{{"ongoing", list},
+           {"completed", completed},
+           {"remaining", remaining},
+           {"logoffAt", logoffAt},
+           {"missionDeadlines", missionDeadlines},
            {"lastRewardTypeInd", lastRewardTypeInd}};
     QSaveFile out(QString::fromStdString(file.string()));
     if (!out.open(QIODevice::WriteOnly)) return false;

@@ -19,10 +19,12 @@ void TimedSystems::onCreate()
                     [] { return StateProbe::Value(JourneyBook::finishedIds()); });
     StateProbe::add(lifetime(), "journeysDone",
                     [] { return StateProbe::Value(JourneyBook::finishedIds().size()); });
-    StateProbe::add(lifetime(), "missionsShown", [] { return StateProbe::Value(MissionManager::state().ongoing.size()); });
+    StateProbe::add(lifetime(), "missionsShown",
+                    [] { return StateProbe::Value(MissionManager::state().ongoing.size()); });
     StateProbe::add(lifetime(), "missionsCollected", [] {
         int collected = 0;
-        for (int left : MissionManager::state().remaining) collected += MissionState::perPeriod - left;
+        for (int left : MissionManager::state().remaining)
+            collected += MissionState::perPeriod - left;
         return StateProbe::Value(collected);
     });
     StateProbe::add(lifetime(), "journeysRunning",
