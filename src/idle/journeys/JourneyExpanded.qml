@@ -79,25 +79,26 @@ Item {
             Repeater {
                 model: entry.requirements
                 Rectangle {
+                    id: chip
                     required property var modelData
                     width: reqText.implicitWidth + 58
                     height: 40
                     radius: 20
-                    color: modelData.met ? "#3372CC3E" : "#22000000"
-                    border.color: modelData.met ? Theme.greenLip : Theme.leather
+                    color: chip.modelData.met ? "#3372CC3E" : "#22000000"
+                    border.color: chip.modelData.met ? Theme.greenLip : Theme.leather
                     border.width: 2
                     Picture {
                         x: 8
                         anchors.verticalCenter: parent.verticalCenter
                         width: 26
                         height: 26
-                        art: modelData.met ? "icons/star.svg" : "icons/star_empty.svg"
+                        art: chip.modelData.met ? "icons/star.svg" : "icons/star_empty.svg"
                     }
                     Text {
                         id: reqText
                         x: 40
                         anchors.verticalCenter: parent.verticalCenter
-                        text: Localizer.tr(modelData.text)
+                        text: Localizer.tr(chip.modelData.text)
                         color: Theme.bodyOnParchment
                         font.family: Theme.bodyFamily
                         font.pixelSize: Theme.caption
@@ -122,10 +123,11 @@ Item {
             Repeater {
                 model: entry.rewards
                 Item {
+                    id: reward
                     required property var modelData
                     width: 64
                     height: 64
-                    Picture { anchors.fill: parent; art: modelData.art }
+                    Picture { anchors.fill: parent; art: reward.modelData.art }
                     Label {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -133,7 +135,7 @@ Item {
                         height: 26
                         horizontalAlignment: Text.AlignRight
                         literal: true
-                        content: modelData.amount
+                        content: reward.modelData.amount
                         outlined: true
                         color: Theme.shine
                         font.pixelSize: Theme.caption
@@ -149,36 +151,20 @@ Item {
             anchors.rightMargin: 28
             y: 226
             spacing: 8
-            Repeater {
-                model: 3
-                Pressable {
-                    required property int index
-                    objectName: "Seat" + (index + 1)
-                    visible: index < entry.seats.length
-                    width: 84
-                    height: 100
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: 12
-                        color: "#33000000"
-                        border.color: Theme.goldDark
-                        border.width: 3
-                    }
-                    Picture {
-                        anchors.fill: parent
-                        anchors.margins: 4
-                        visible: index < entry.seats.length && entry.seats[index] !== ""
-                        art: index < entry.seats.length ? entry.seats[index] : ""
-                    }
-                    Text {
-                        anchors.centerIn: parent
-                        visible: index < entry.seats.length && entry.seats[index] === ""
-                        text: "+"
-                        color: Theme.goldDark
-                        font.pixelSize: 48
-                        font.bold: true
-                    }
-                }
+            JourneySeat {
+                objectName: "Seat1"
+                visible: entry.seats.length > 0
+                art: entry.seats.length > 0 ? entry.seats[0] : ""
+            }
+            JourneySeat {
+                objectName: "Seat2"
+                visible: entry.seats.length > 1
+                art: entry.seats.length > 1 ? entry.seats[1] : ""
+            }
+            JourneySeat {
+                objectName: "Seat3"
+                visible: entry.seats.length > 2
+                art: entry.seats.length > 2 ? entry.seats[2] : ""
             }
         }
         Button {

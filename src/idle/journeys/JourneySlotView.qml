@@ -56,10 +56,11 @@ Node {
             Repeater {
                 model: view.seats
                 Picture {
+                    id: portrait
                     required property var modelData
                     width: 96
                     height: 114
-                    art: modelData
+                    art: portrait.modelData
                 }
             }
         }
@@ -87,17 +88,18 @@ Node {
                 Repeater {
                     model: view.rewards
                     Item {
+                        id: paid
                         required property var modelData
                         width: 88
                         height: 110
-                        Picture { width: 88; height: 88; art: modelData.art }
+                        Picture { width: 88; height: 88; art: paid.modelData.art }
                         Label {
                             y: 84
                             width: parent.width
                             height: 26
                             horizontalAlignment: Text.AlignHCenter
                             literal: true
-                            content: modelData.amount
+                            content: paid.modelData.amount
                             outlined: true
                             color: Theme.shine
                             font.pixelSize: Theme.caption

@@ -4,11 +4,11 @@ import Engine
 // One mission: its goal, how far it has come, and its reward, collected with the button once the
 // service has granted it.
 Frame {
-    id: card
+    id: root
     property var card: ({})
     property bool busy: false
     signal collect()
-    variant: card.complete ? "parchment" : "card"
+    variant: root.card.complete ? "parchment" : "card"
     height: 150
 
     Label {
@@ -17,7 +17,7 @@ Frame {
         width: parent.width - 200
         height: 56
         literal: true
-        content: card.card.text || ""
+        content: root.card.text || ""
         color: Theme.bodyOnParchment
         font.pixelSize: Theme.body
         font.bold: true
@@ -27,9 +27,9 @@ Frame {
         y: 84
         width: parent.width - 200
         height: 40
-        fill: card.card.complete ? "green" : "gold"
-        value: card.card.progress || 0
-        text: card.card.progressText || ""
+        fill: root.card.complete ? "green" : "gold"
+        value: root.card.progress || 0
+        text: root.card.progressText || ""
     }
     Picture {
         anchors.right: parent.right
@@ -37,7 +37,7 @@ Frame {
         y: 16
         width: 64
         height: 64
-        art: card.card.rewardArt || ""
+        art: root.card.rewardArt || ""
     }
     Label {
         anchors.right: parent.right
@@ -47,14 +47,14 @@ Frame {
         height: 28
         horizontalAlignment: Text.AlignRight
         literal: true
-        content: card.card.amount || ""
+        content: root.card.amount || ""
         outlined: true
         color: Theme.shine
         font.pixelSize: Theme.caption
     }
     Button {
-        objectName: "CollectMission" + (card.card.id === undefined ? "" : card.card.id)
-        visible: card.card.ready === true
+        objectName: "CollectMission" + (root.card.id === undefined ? "" : root.card.id)
+        visible: root.card.ready === true
         anchors.right: parent.right
         anchors.rightMargin: 16
         y: 94
@@ -62,7 +62,7 @@ Frame {
         height: 50
         label: "missions.collect"
         labelSize: Theme.caption
-        interactable: !card.busy
-        onClicked: card.collect()
+        interactable: !root.busy
+        onClicked: root.collect()
     }
 }
