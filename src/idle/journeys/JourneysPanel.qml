@@ -9,6 +9,13 @@ Node {
     anchors.fill: parent
     active: false
 
+    BuffsTabsScript {
+        journeysBtn: journeysTab
+        potionsBtn: potionsTab
+        spellsBtn: spellsTab
+        journeys: journeysContent
+    }
+
     JourneysPanelScript {
         slotButtons: [slot1, slot2, slot3, slot4, slot5]
         journeysList: list
@@ -27,9 +34,21 @@ Node {
             title: "journeys.title"
         }
         Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            Tab { id: journeysTab; objectName: "JourneysTab"; width: 220; label: "buffs.journeys"; icon: "nav/buffs.svg" }
+            Tab { id: potionsTab; objectName: "PotionsTab"; width: 220; label: "buffs.potions"; icon: "icons/mana.svg" }
+            Tab { id: spellsTab; objectName: "SpellsTab"; width: 220; label: "buffs.spells"; icon: "icons/dust.svg" }
+        }
+        Item {
+            id: journeysContent
+            anchors.fill: parent
+            anchors.topMargin: tabs.y + tabs.height
+        Row {
             id: slots
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 64
+            y: 12
             spacing: 10
             JourneySlotButton { id: slot1; objectName: "JourneySlot1" }
             JourneySlotButton { id: slot2; objectName: "JourneySlot2" }
@@ -70,6 +89,7 @@ Node {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.parchment
             font.pixelSize: Theme.body + 2
+        }
         }
     }
 
