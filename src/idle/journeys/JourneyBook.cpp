@@ -96,6 +96,20 @@ void JourneyBook::applyFinishedBonuses()
         if (slot.j) slot.j->UpdateDescription();
 }
 
+void JourneyBook::applyBonusesForNewHero(Hero& hero)
+{
+    // TODO(feature): heroes: Hero.ApplyGlobalBuffs calls this when a hero is bought, evolved or swapped.
+    const std::string name = hero.name();
+    for (const auto& [id, count] : journeyCompletions) {
+        try {
+            Journey j(id);
+            if (j.affectedHero == name || j.affectedHero == "Global") j.applyJourneyBonus(&hero);
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("Journey {} lays no bonus: {}", id, e.what()));
+        }
+    }
+}
+
 void JourneyBook::tick()
 {
     bool changed = false;

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class Hero;
+
 enum class JourneySlotStates
 {
     Locked,
@@ -48,6 +50,9 @@ public:
     static void load(const nlohmann::ordered_json& record, int ownedSlots);
     // Lays the bonuses of every finished journey on the heroes of a new game scene.
     static void applyFinishedBonuses();
+    // A hero object made anew (bought, evolved or swapped) takes the bonuses of the completed
+    // journeys that are its own or every hero's.
+    static void applyBonusesForNewHero(Hero& hero);
     // One second passes for the running journeys; a journey whose time is up is ready.
     static void tick();
 
