@@ -242,10 +242,8 @@ void Store::loadAccount()
         seen.insert(name);
     }
     if (seen.empty()) return;
-    // Sections that came with later versions of the game start empty in a save made before them.
-    static const std::set<std::string, std::less<>> laterSections{"missions"};
     for (std::string_view name : accountSectionNames())
-        if (!seen.contains(name) && !laterSections.contains(name))
+        if (!seen.contains(name) && !sectionIsNewerThanSaves(name))
             throw DamagedSave(fmt::format("the account has lost its {}", name));
 
     RuneBook book;
