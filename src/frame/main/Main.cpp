@@ -1,5 +1,7 @@
 #include "Main.h"
 
+#include "PerksPanel.h"
+
 #include "Shop.h"
 
 #include "EclipseManager.h"
@@ -301,7 +303,8 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
+    // TODO(feature): journeys and runes: lasting bonuses and inventories.
+    PerksPanel::LoadAccountPerks();
     Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.

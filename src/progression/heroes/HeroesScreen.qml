@@ -120,7 +120,12 @@ Node {
                     }
                 }
                 Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
-                Item { objectName: "PerksPage"; anchors.fill: parent; visible: roster.tab === 2 }
+                Item {
+                    objectName: "PerksPage"
+                    anchors.fill: parent
+                    visible: roster.tab === 2
+                    PerksScreen { active: roster.tab === 2 && lists.visible }
+                }
             }
         }
 
