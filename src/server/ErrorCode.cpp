@@ -43,10 +43,20 @@ std::string_view errorCodeName(ErrorCode code)
         return "BadTutorialCase";
     case ErrorCode::BoostNotAllowed:
         return "BoostNotAllowed";
-    case ErrorCode::NotEnoughGold:
-        return "NotEnoughGold";
+    case ErrorCode::RuneNotOwned:
+        return "RuneNotOwned";
+    case ErrorCode::RuneMaxed:
+        return "RuneMaxed";
+    case ErrorCode::RuneNeedsRankUp:
+        return "RuneNeedsRankUp";
+    case ErrorCode::RuneNotReady:
+        return "RuneNotReady";
     case ErrorCode::NotEnoughMana:
         return "NotEnoughMana";
+    case ErrorCode::BadReroll:
+        return "BadReroll";
+    case ErrorCode::NotEnoughGold:
+        return "NotEnoughGold";
     case ErrorCode::NotEnoughRelics:
         return "NotEnoughRelics";
     case ErrorCode::NotEnoughPerkPoints:

@@ -104,15 +104,16 @@ Answer Server::login()
     return answer;
 }
 
-void Server::createPreparedAccount(const std::function<void(Account&)>& prepare)
+void Server::prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit)
 {
-    if (account_) throw std::logic_error("a prepared account needs a save without one");
-    Chance chance(options_.seed);
-    std::string userId = chance.hexId(userIdDigits);
-    Account account = rules_->newAccount.make(std::move(userId), clock_.now(0), chance.state());
-    prepare(account);
-    store_->createAccount(account);
-    account_ = std::move(account);
+    if (!account_) login();
+    if (!account_) throw std::runtime_error("the account could not be made");
+    Account draft = *account_;
+    edit(draft, *rules_);
+    const RequestEntry request{nextRequestId(), "PreparedSave", 0, clock_.now(draft.counters->latestSeenMs)};
+    store_->commit(draft, request, Record::object(), true);
+    draft.touchedRunes.clear();
+    *account_ = draft;
 }
 
 Answer Server::accountDetails()

@@ -63,13 +63,13 @@ public:
 
     // Makes the account on the first login ever, which alone answers as a new player.
     Answer login();
-    // For the developer's prepared saves: makes the account as the first login would, changed by
-    // `prepare`, and stores it, so that the game's first login finds a player with progress. Throws
-    // when an account exists.
-    void createPreparedAccount(const std::function<void(Account&)>& prepare);
     Answer accountDetails();
     // One event. A request id already served gets its stored answer and changes nothing.
     Answer handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes);
+
+    // Makes the account if there is none, hands it to `edit` with the server's rules, and keeps
+    // what it did: for tools that start the game from a prepared save.
+    void prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit);
 
     // A request id no earlier start of the game has given out.
     std::uint64_t nextRequestId();

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RunesManager.h"
 
 #include "PerksPanel.h"
 
@@ -45,15 +46,48 @@ engine::Event<> Main::onApplicationQuit;
 
 namespace {
 
+// The account records' place of the active skill, whose charge flags count the casts left.
+constexpr std::size_t activeSkillIndex = 2;
+
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
-    StateProbe::add("gold", [] { return StateProbe::Value(Globals::gold()); });
-    StateProbe::add("mana", [] { return StateProbe::Value(Globals::mana()); });
+    // Gold and mana as the wire carries them, to fifteen digits: what the service can know.
+    auto asSent = [](double value) {
+        return rules::parseNumberText(rules::numberText(value)).value_or(value);
+    };
+    StateProbe::add("gold", [asSent] { return StateProbe::Value(asSent(Globals::gold())); });
+    StateProbe::add("mana", [asSent] { return StateProbe::Value(asSent(Globals::mana())); });
     StateProbe::add("dust", [] { return StateProbe::Value(Globals::dust()); });
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    // Every hero of the account: those on the field as they fight, the others as their records say.
+    StateProbe::add("heroes", [] {
+        StateProbe::Value heroes = StateProbe::Value::array();
+        for (const auto& record : Globals::heroes) {
+            const std::string name = record.value("Type", std::string());
+            if (const Hero* hero = Main::GetHero(name)) {
+                heroes.push_back(hero->stateView());
+                continue;
+            }
+            StateProbe::Value levels = StateProbe::Value::array();
+            int charges = 0;
+            const auto& skills = record.at("Skills");
+            for (std::size_t k = 0; k < skills.size(); ++k) {
+                levels.push_back(skills[k].at("Level"));
+                if (k == activeSkillIndex)
+                    for (const auto& slot : skills[k].at("Slots"))
+                        charges += slot.get<bool>() ? 1 : 0;
+            }
+            heroes.push_back({{"Type", name},
+                              {"Phase", record.at("Phase")},
+                              {"StarLvl", record.at("StarLvl")},
+                              {"Levels", std::move(levels)},
+                              {"Charges", charges}});
+        }
+        return heroes;
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
@@ -230,9 +264,12 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
@@ -303,8 +340,13 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys and runes: lasting bonuses and inventories.
+    // TODO(feature): journeys: lasting bonuses.
     PerksPanel::LoadAccountPerks();
+    RunesManager::reset();
+    RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
+        if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
+    };
     Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.

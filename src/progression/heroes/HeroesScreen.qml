@@ -110,8 +110,16 @@ Node {
                     objectName: "SkillsPage"
                     anchors.fill: parent
                     visible: roster.tab === 0
-                    // TODO(feature): the skills list of the selected hero (the skills panel).
+                    SkillsPanel {
+                        id: skillsPanel
+                        anchors.fill: parent
+                        readonly property string shown: roster.selectedHeroName
+                        onShownChanged: script.selectHero(shown)
+                        Component.onCompleted: script.selectHero(shown)
+                    }
+                    // A hero who does not fight on the field yet has no skills to level.
                     Label {
+                        visible: !skillsPanel.chosen
                         anchors.fill: parent
                         anchors.margins: 40
                         content: "heroes.skills.empty"

@@ -28,6 +28,8 @@ class HeroesSelectionScript : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(QVariantList slots READ slots NOTIFY changed)
     Q_PROPERTY(int selectedSlot READ selectedSlotIndex NOTIFY changed)
+    // The name of the hero whose lists the tabs show.
+    Q_PROPERTY(QString selectedHeroName READ selectedHeroName NOTIFY changed)
     // "skills", "offer" or "rankup".
     Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(QVariantMap offer READ offer NOTIFY changed)
@@ -64,6 +66,7 @@ public:
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
+    QString selectedHeroName() const { return QString::fromStdString(GetSelectedHeroName()); }
     QString view() const { return view_; }
     QVariantMap offer() const;
     QVariantMap rankUp() const;

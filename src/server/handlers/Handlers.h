@@ -28,6 +28,14 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Runes.
+Record runeEquip(EventContext& context);
+Record runeUnequip(EventContext& context);
+Record runeUpgrade(EventContext& context);
+Record runeRankUp(EventContext& context);
+Record runeIdentifyProperty(EventContext& context);
+Record runeReroll(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 
@@ -36,5 +44,12 @@ Record getEnemyStageLoot(EventContext& context);
 Record getGoblinStageLoot(EventContext& context);
 Record mergeEnemyDropLoot(EventContext& context);
 Record mergeGoblinDropLoot(EventContext& context);
+
+// Journeys.
+Record startJourney(EventContext& context);
+Record speedupJourney(EventContext& context);
+Record claimJourneyReward(EventContext& context);
+// The tap bonus.
+Record mergeMerlinBonus(EventContext& context);
 
 } // namespace server::handlers
