@@ -60,8 +60,8 @@ public:
     static void ResetOnRestart();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
-    // TODO(feature): hero skills: they set Hero.canRankUp when all six are maxed; until they are
-    // built no hero has skills to max, so every hero below the top may rank up.
+    // TODO(feature): hero skills set Hero.canRankUp when all six are maxed; the roster still lets
+    // every hero below the top rank up, until the skills' maxing is played through with it.
     static inline bool skillsGateRankUps = false;
 
     QVariantList slots() const;
