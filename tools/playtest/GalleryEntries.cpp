@@ -142,6 +142,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RankUpHero");
         s.play(1.0);
     });
+    gallery.add("heroes-perks", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap PerksTab");
+        s.run("tap Perk0Left");
+        s.play(0.5);
+    });
     gallery.add("name-popup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap Settings");
