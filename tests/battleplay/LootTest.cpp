@@ -2,6 +2,7 @@
 
 #include "DropResourceManager.h"
 #include "FloatingNumber.h"
+#include "Pressable.h"
 #include "ResourceSpawnSprite.h"
 
 namespace {
@@ -93,4 +94,32 @@ TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
         }
         EXPECT_EQ(DropResourceManager::targetName(kind), target);
     }
+}
+
+TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)
+{
+    auto offer = std::make_shared<OfflineBonusesData::AdDrop>();
+    auto flyOne = [&] {
+        Globals::enemyStageLoot["Ad"] = StageLootTable::AdOffer(offer);
+        Globals::dragonVisible = true;
+        return QPointer<QQuickItem>(Config::prefabRefs->dragon.obj->instantiate(field));
+    };
+    QPointer<QQuickItem> dragon = flyOne();
+    playSeconds(4);
+    EXPECT_FALSE(dragon.isNull()) << "it is still on its way";
+    playSeconds(6);
+    EXPECT_TRUE(dragon.isNull());
+    EXPECT_FALSE(Globals::dragonVisible);
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Ad")) << "flown off, the offer is gone";
+
+    dragon = flyOne();
+    playSeconds(2);
+    auto* tap = dragon->findChild<engine::Pressable*>();
+    ASSERT_NE(tap, nullptr);
+    Q_EMIT tap->pressed();
+    playFrames(1);
+    EXPECT_TRUE(dragon.isNull());
+    EXPECT_FALSE(Globals::dragonVisible);
+    EXPECT_FALSE(Globals::enemyStageLoot.isEmpty("Ad")) << "tapped, the offer stays for its popup";
+    EXPECT_TRUE(logged.empty()) << logged.front();
 }
