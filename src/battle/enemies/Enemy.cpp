@@ -12,10 +12,12 @@
 #include "EnemyProperties.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
 #include "NetworkHelper.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "RunesManager.h"
 #include "StageSettingKeys.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -242,7 +244,11 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         drawAttackNumbers("dodge", {}, 0);
         return true;
     }
-    // TODO(feature): runes: the Ares rune's factor below half health.
+    // A hero wearing Ares's second rune property hits harder once the enemy is below half health.
+    if (auto* attacker = qobject_cast<Hero*>(hero); attacker && health < MaxHealth() / 2) {
+        auto ares = attacker->condMods.find(RunesManager::aresKey);
+        if (ares != attacker->condMods.end()) amount *= ares->second.toDouble();
+    }
     const float factor = defenseOf(type).FloatVal();
     amount *= type == pureDamage ? 1.0 - factor : factor;
     drawAttackNumbers(isCrit ? "crit" : "hit", {}, amount);

@@ -14,8 +14,8 @@
 #include <array>
 #include <map>
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -122,6 +122,7 @@ public:
     Property& getManaCost() { return *manaCost; }
     Property& getSkillCritMult() { return *skillCritMult; }
     Property& getActiveSkillCooldown() { return *activeSkillCooldown; }
+    Property& getActiveSkillDamage() { return *activeSkillDamage; }
     Property& getGoldCoef() { return *goldCoef; }
 
     // The hero's name, the kind, which its node carries.

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RunesManager.h"
 
 #include "Shop.h"
 
@@ -58,7 +59,8 @@ void registerStateKeys()
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        for (const Hero* hero : Main::GetAllHeroes())
+            heroes.push_back(hero->stateView());
         return heroes;
     });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
@@ -237,7 +239,9 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
@@ -311,7 +315,12 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
+    // TODO(feature): journeys and perks: lasting bonuses and inventories.
+    RunesManager::reset();
+    RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
+        if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
+    };
     Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.
@@ -333,15 +342,11 @@ void Main::makeParty(int tutorialStage)
         // the tutorial, so no account comes here.
         return;
     }
-    // A copy: a record that gives no hero leaves the account's list until the next download.
-    const auto records = Globals::heroes;
-    for (const auto& record : records) {
-        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
-        if (hero)
+    // A record that gives no hero on the field stays in the account's list: the roster, the perks
+    // and the journeys still show that hero.
+    for (const auto& record : Globals::heroes)
+        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
             Unit::playerHeroes.emplace_back(hero);
-        else
-            std::erase(Globals::heroes, record);
-    }
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
