@@ -148,6 +148,14 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChangeName");
         s.play(0.3);
     });
+    // Journeys: a party picked for the first journey, and what a quick journey brought back.
+    gallery.add("journey-picked", [](GalleryStage& s) {
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+    gallery.add("journey-done", [](GalleryStage& s) {
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+        s.run("tap JourneyAction");
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);
 }
