@@ -150,12 +150,18 @@ void addGalleryEntries(Gallery& gallery)
     });
     // Journeys: a party picked for the first journey, and what a quick journey brought back.
     gallery.add("journey-picked", [](GalleryStage& s) {
+        s.play(12.0);
         s.run("tap BuffsTab");
         s.run("tap JourneyAction");
+        s.play(0.3);
+    });
     gallery.add("journey-done", [](GalleryStage& s) {
+        s.play(12.0);
         s.run("tap BuffsTab");
         s.run("tap JourneyAction");
         s.run("tap JourneyAction");
+        s.play(1.0);
+    });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);
 }
