@@ -158,11 +158,12 @@ void Enemy::setStats(const std::string& type)
         healthFactor = GameLoop::eclipseValue("health_modifier");
         damageFactor = GameLoop::eclipseValue("damage_modifier");
     }
-    setMaxHealth(growth(keys::enemyHealthStart, keys::enemyHealthGrowth, stage) * row.healthMult * healthFactor);
+    setMaxHealth(growth(keys::enemyHealthStart, keys::enemyHealthGrowth, stage) * row.healthMult *
+                 healthFactor);
     setHealth(MaxHealth());
     setDamage(growth(keys::enemyDamageStart, keys::enemyDamageGrowth, stage) * row.damageMult * damageFactor);
-    goldDrop = growth(keys::goldDropStart, keys::goldDropGrowth, std::max(0, Globals::stage())) * row.goldMult *
-               Globals::Modifiers::GoldDrop();
+    goldDrop = growth(keys::goldDropStart, keys::goldDropGrowth, std::max(0, Globals::stage())) *
+               row.goldMult * Globals::Modifiers::GoldDrop();
 }
 
 Enemy* Enemy::MakeEclipseEnemy(const std::string& wanted, QPointF pos, QQuickItem* field)

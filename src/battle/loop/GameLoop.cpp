@@ -10,18 +10,18 @@
 #include "Config.h"
 #include "ConfigParser.h"
 #include "EclipseManager.h"
-#include "Hero.h"
-#include "Main.h"
-#include "Numbers.h"
-#include "TextResources.h"
 #include "Enemy.h"
 #include "EnemyProperties.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
 #include "LootGoblin.h"
+#include "Main.h"
+#include "Numbers.h"
 #include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
+#include "TextResources.h"
 #include "TutorialManager.h"
 
 #include <fmt/format.h>
@@ -532,7 +532,9 @@ void GameLoop::StartEclipse()
     eclipseCountdown = row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
     stop(std::string(countdownName));
     EclipseCountdown();
-    if (eclipseCountdown >= 0 && isEclipse) every(1.0, [this] { EclipseCountdown(); }, countdownName);
+    if (eclipseCountdown >= 0 && isEclipse)
+        every(
+            1.0, [this] { EclipseCountdown(); }, countdownName);
     setGameStateProperty(GameState::fight);
 }
 
