@@ -40,6 +40,8 @@ Item {
             title: "nav.heroes"
             emptyIcon: "nav/heroes.svg"
             emptyText: "nav.heroes.empty"
+            // TODO(feature): heroes: the runes screen moves into the heroes screen's Runes tab.
+            RunesScreen {}
         }
         NavPanel {
             id: buffs

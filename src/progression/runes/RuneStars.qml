@@ -1,0 +1,25 @@
+import QtQuick
+import Engine
+
+// A rune's star places: one for each rarity step up to its own, the first `stars` of them filled.
+Row {
+    id: starRow
+    property int rarity: 0
+    property int stars: 1
+    property real size: 22
+    height: size
+    spacing: 1
+    Repeater {
+        model: {
+            let filled = []
+            for (let i = 0; i <= starRow.rarity; ++i) filled.push(i < starRow.stars)
+            return filled
+        }
+        Picture {
+            required property bool modelData
+            width: height
+            height: parent ? parent.height : 0
+            art: modelData ? "icons/star.svg" : "icons/star_empty.svg"
+        }
+    }
+}
