@@ -6,6 +6,7 @@
 #include "Clocks.h"
 #include "Config.h"
 #include "DataFolder.h"
+#include "DesktopNotifications.h"
 #include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
@@ -31,6 +32,7 @@ constexpr int gameSceneIndex = 1;
 const char* const loadingScene = "qrc:/qt/qml/Brindlemark/LoadingScene.qml";
 const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
 const char* const preferencesFile = "preferences.db";
+const char* const notificationsFile = "notifications.json";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
 #else
@@ -49,7 +51,7 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The game's world is reachable exactly while its server is open.
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
-    GameServices::install({appServices_.get(), preferences_.get(), service_.get()});
+    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -86,6 +88,7 @@ void Bootstrap::openPreferences()
         dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
                                                   : platform::prepareFolder(options_.dataFolder);
         preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
+        notifications_ = std::make_unique<platform::DesktopNotifications>(dataFolder_ / notificationsFile);
     } catch (const platform::StorageError& e) {
         throw StartupError(e.what());
     }

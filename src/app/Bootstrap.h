@@ -18,6 +18,7 @@ class ScreenHost;
 }
 namespace platform {
 class DesktopAppServices;
+class DesktopNotifications;
 class Preferences;
 } // namespace platform
 class EmbeddedService;
@@ -76,6 +77,7 @@ private:
     Options options_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<platform::Preferences> preferences_;
+    std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;

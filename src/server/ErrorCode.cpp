@@ -55,6 +55,26 @@ std::string_view errorCodeName(ErrorCode code)
         return "NotEnoughMana";
     case ErrorCode::BadReroll:
         return "BadReroll";
+    case ErrorCode::NotEnoughGold:
+        return "NotEnoughGold";
+    case ErrorCode::NotEnoughRelics:
+        return "NotEnoughRelics";
+    case ErrorCode::NotEnoughPerkPoints:
+        return "NotEnoughPerkPoints";
+    case ErrorCode::SlotTaken:
+        return "SlotTaken";
+    case ErrorCode::HeroMaxed:
+        return "HeroMaxed";
+    case ErrorCode::PerkMaxed:
+        return "PerkMaxed";
+    case ErrorCode::PerkLocked:
+        return "PerkLocked";
+    case ErrorCode::PriceMismatch:
+        return "PriceMismatch";
+    case ErrorCode::NoChargeLeft:
+        return "NoChargeLeft";
+    case ErrorCode::NothingToReset:
+        return "NothingToReset";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

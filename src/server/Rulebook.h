@@ -4,6 +4,8 @@
 
 #include "AccountTemplate.h"
 #include "ChestRules.h"
+#include "HeroRules.h"
+#include "JourneyRules.h"
 #include "Limits.h"
 #include "LootRoller.h"
 #include "RuneForge.h"
@@ -18,7 +20,7 @@ struct Rulebook
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
-          newAccount(tables)
+          newAccount(tables), heroes(tables), journeys(tables, chests)
     {}
 
     ServerTables tables;
@@ -29,6 +31,8 @@ struct Rulebook
     RuneForge runes;
     LootRoller loot;
     AccountTemplate newAccount;
+    HeroRules heroes;
+    JourneyRules journeys;
 };
 
 } // namespace server

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "RunesManager.h"
 #include "TutorialManager.h"
+#include "PopupScript.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -174,6 +175,17 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RerollRune");
         s.run("tap RerollRarity1");
         s.run("tap RerollProperty2");
+    });
+    gallery.add("info-large", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->showInfoLarge("nav.social.title", "nav.social.text");
+        s.play(0.3);
+    });
+    gallery.add("explanation-bubble", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowMiniExplanationPopup({-180, 300}, {360, 170}, true,
+                                                          "nav.buffs_locked.title", "nav.buffs_locked.text");
+        s.play(0.3);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);

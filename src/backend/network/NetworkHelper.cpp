@@ -1,6 +1,7 @@
 #include "NetworkHelper.h"
 
 #include "AnswerDecoders.h"
+#include "Config.h"
 #include "EclipseData.h"
 #include "EventOptions.h"
 #include "GameLoop.h"
@@ -208,12 +209,13 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     Globals::setGem(gems);
     Globals::setDust(dust);
     if (eclipse) Globals::setEclipseData(*eclipse);
+    // Every download sets the tables up again; the journeys read theirs.
+    Config::Init();
     Globals::setRelics(std::move(relics));
     NetworkHelper::accountExtras =
         AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
     // TODO(feature): the perk points go to Main, the tutorial's paid steps to the tutorial, the rune
-    // data to the rune inventory and the journeys to the journeys panel once each is built; the
-    // configuration set-up runs with the game scene.
+    // data to the rune inventory and the journeys to the journeys panel once each is built.
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Rig.h"
 
 #include "Config.h"
+#include "EclipseManager.h"
 #include "EnemyProperties.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -265,7 +266,7 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         // TODO(feature): game events: Globals.Events.OnEnemyDeath.
         if (enemies.empty()) {
             // TODO(feature): boss and loot-goblin waves: NetworkHelper.GetGoblinLoot when one is due.
-            if (!GameLoop::spawnGoblin) GameLoop::onWaveCleared.emit();
+            if (!GameLoop::spawnGoblin) Globals::incWave();
         }
         fall();
     } else {
@@ -287,8 +288,8 @@ void Enemy::leaveField()
     if (type == lootGoblinKind) {
         GameLoop::gameState = GameLoop::GameState::wait;
         GameLoop::waveRespawn = 1;
-    }
-    // TODO(feature): shared game state: waveRespawn = 1 after wave 5 (Globals.wave).
+    } else if ((GameLoop::isEclipse ? EclipseManager::wave : Globals::wave) == GameLoop::wavesPerStage)
+        GameLoop::waveRespawn = 1;
 }
 
 void Enemy::fall()
@@ -312,7 +313,7 @@ void Enemy::kill(bool dropLoot)
     leaveField();
     (void)dropLoot; // TODO(feature): enemy drops: drops with no source.
     death();
-    if (enemies.empty()) GameLoop::onWaveCleared.emit();
+    if (enemies.empty()) Globals::incWave();
     fall();
 }
 

@@ -130,7 +130,45 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     // levels by rank (SetSkillLevels); until then the rank factors go on at once.
     (void)skillLevels;
     hero->ApplyRankupDamageAndHealthBuffs();
+    hero->pos = standingPlace(hero->selectionSlot);
     hero->placeAt(hero->pos);
+    return hero;
+}
+
+QPointF Hero::standingPlace(int slot)
+{
+    // Merlin stands at the back; the five roster slots form two ranks in front of him, facing
+    // the places the waves walk to.
+    static constexpr std::array<std::pair<double, double>, 6> places{
+        {{-12.2, -3.4}, {-5.6, -5.2}, {-8.6, -12.6}, {-9.4, 4.6}, {-4.8, 2.2}, {-11.6, -9.8}}};
+    const auto& [x, y] = places.at(static_cast<std::size_t>(std::clamp(slot, 0, 5)));
+    return {x, y};
+}
+
+Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
+{
+    const std::string kind = record.at("Type").get<std::string>();
+    const int tier = record.at("Phase").get<int>() - 1;
+    const int rank = record.at("StarLvl").get<int>();
+    auto skills = record.find("Skills");
+    if (skills == record.end() || !skills->is_array()) return nullptr;
+    std::vector<int> levels;
+    for (const auto& skill : *skills)
+        levels.push_back(skill.at("Level").get<int>());
+    const int type = typeOf(kind);
+    if (type < 0) {
+        engine::Log::error("There is no such hero " + kind);
+        return nullptr;
+    }
+    // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
+    // off the field, and the account keeps it.
+    if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
+        engine::Log::info(fmt::format("{} has no template of tier {} yet", kind, tier));
+        return nullptr;
+    }
+    Hero* hero = MakeHero(type, tier, rank, levels, field);
+    // TODO(feature): active-skill casting: the charges of the record's "Slots" and its "Countdown"
+    // (UpdateActiveSkillCharges), and JourneysPanelScript.heroStats.
     return hero;
 }
 

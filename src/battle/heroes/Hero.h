@@ -8,6 +8,8 @@
 
 #include <QtCore/QVariant>
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <map>
 #include <memory>
@@ -56,6 +58,11 @@ public:
     static Hero* MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels,
                           QQuickItem* field);
     static int typeOf(const std::string& name);
+    // Makes a hero from one of the account's hero records; none for a record without skills or
+    // of a kind that cannot be made.
+    static Hero* ParseHero(const nlohmann::ordered_json& record, QQuickItem* field);
+    // Where the hero of a roster slot stands, in world units.
+    static QPointF standingPlace(int slot);
 
     // Reads the stats of the hero's row, kind + "_" + (tier + 1).
     void parseProperties();
@@ -77,6 +84,7 @@ public:
     Property& getManaCost() { return *manaCost; }
     Property& getSkillCritMult() { return *skillCritMult; }
     Property& getActiveSkillCooldown() { return *activeSkillCooldown; }
+    Property& getActiveSkillDamage() { return *activeSkillDamage; }
     Property& getGoldCoef() { return *goldCoef; }
 
     // The hero's name, the kind, which its node carries.

@@ -57,27 +57,27 @@ Node {
             noConnectionPopup: noConnection
             noConnectionClose: noConnection.closeButton
             backgroundButton: popupDim
-            toast: toast
+            infoLarge: infoLarge
+            miniExplanationPopup: bubble.behaviour
         }
 
+        // The shared background comes first, so that every popup is drawn over it.
         Node {
             id: popupBackground
             objectName: "PopupBackground"
             anchors.fill: parent
             active: false
+            PopupsBackground { button: popupDim }
             Pressable {
                 id: popupDim
                 objectName: "PopupDim"
                 anchors.fill: parent
                 Rectangle { anchors.fill: parent; color: Theme.dim }
             }
-            ExitPopup { id: exit }
         }
-        Toast {
-            id: toast
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.3
-        }
+        ExitPopup { id: exit }
+        InfoLargePopup { id: infoLarge }
+        ExplanationBubble { id: bubble }
         NoConnectionPopup { id: noConnection }
     }
 

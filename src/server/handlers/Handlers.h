@@ -11,6 +11,20 @@ namespace server::handlers {
 Record ping(EventContext& context);
 Record notifyError(EventContext& context);
 
+// Heroes.
+Record heroBuy(EventContext& context);
+Record heroRankUp(EventContext& context);
+Record heroRankUpPriceGet(EventContext& context);
+Record heroSwap(EventContext& context);
+Record activeSkillCast(EventContext& context);
+
+// Perks.
+Record perkRankup(EventContext& context);
+Record perkReset(EventContext& context);
+
+// Exchange quotes.
+Record exchangeGetPrice(EventContext& context);
+
 // Gems.
 Record gemsDecrease(EventContext& context);
 
@@ -30,5 +44,10 @@ Record getEnemyStageLoot(EventContext& context);
 Record getGoblinStageLoot(EventContext& context);
 Record mergeEnemyDropLoot(EventContext& context);
 Record mergeGoblinDropLoot(EventContext& context);
+
+// Journeys.
+Record startJourney(EventContext& context);
+Record speedupJourney(EventContext& context);
+Record claimJourneyReward(EventContext& context);
 
 } // namespace server::handlers
