@@ -5,9 +5,10 @@
 #include "Gallery.h"
 #include "GalleryStage.h"
 #include "Globals.h"
-#include "RunesManager.h"
-#include "TutorialManager.h"
 #include "PopupScript.h"
+#include "RunesManager.h"
+#include "RunesPanel.h"
+#include "TutorialManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -77,8 +78,8 @@ void addCastSheets(Gallery& gallery)
     }
 }
 
-// A few runes on the game's side alone, so the runes screen has something to show: Merlin wears a
-// Rare Ares rune ready to rank up, and the inventory holds three more of the first slot.
+// A few runes on the game's side alone, so the runes screen has something to show: the party's first hero
+// wears a Rare Ares rune ready to rank up, and the inventory holds three more of the first slot.
 OfflineBonusesData::Rune galleryRune(const std::string& family, const std::string& rarity, int level,
                                      int stars, const std::string& hero)
 {
@@ -115,7 +116,7 @@ void seedRunes(GalleryStage& s)
     Globals::setMana(5000);
     Globals::setGold(5000);
     RunesManager& runes = RunesManager::instance();
-    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, "Merlin"));
+    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
     runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
     runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
     runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));

@@ -13,48 +13,56 @@ Item {
     signal dropped(string id, point at)
     signal tapped(string id)
     property bool lifted: false
-    readonly property color rarityColor: Theme.rarity[rune.rarity !== undefined ? rune.rarity : 0]
     width: 132
     height: 150
 
-    Rectangle {
+    readonly property var rarityWords: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
+    readonly property string rarityWord: rarityWords[rune.rarity !== undefined ? rune.rarity : 0]
+    readonly property real squareSize: Math.min(width, height * 0.76)
+
+    Item {
         id: face
         anchors.fill: parent
-        radius: Theme.radius
-        color: Theme.slateDark
-        border.width: card.rune.selected ? 6 : 4
-        border.color: card.rune.selected ? Theme.gold : card.rarityColor
         opacity: card.lifted ? 0.4 : 1
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 8
-            radius: Theme.radius - 6
-            color: card.rarityColor
-            opacity: 0.25
-        }
-        Picture {
+        Item {
+            id: square
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.height * 0.06
-            width: card.height * 0.56
-            height: width
-            art: "runes/" + (card.rune.family || "ares") + ".svg"
+            width: card.squareSize
+            height: card.squareSize
+            Picture { anchors.fill: parent; art: card.rune.equipped ? "runes/frame-equipped.svg" : "runes/frame-unequipped.svg" }
+            Picture {
+                id: stone
+                anchors.centerIn: parent
+                width: parent.width * 0.76
+                height: width
+                art: "runes/stone-" + card.rarityWord + ".svg"
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: stone.width * 0.72
+                height: width
+                art: "runes/" + (card.rune.family || "ares") + ".svg"
+            }
+            Picture { visible: !!card.rune.selected; anchors.fill: parent; art: "runes/frame-selected.svg" }
         }
         RuneStars {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.height * 0.63
+            y: card.squareSize - 2
             rarity: card.rune.rarity || 0
             stars: card.rune.stars || 1
-            size: Math.min(card.height * 0.13, (card.width - 16) / ((card.rune.rarity || 0) + 1))
+            size: Math.min(card.height * 0.12, (card.width - 8) / ((card.rune.rarity || 0) + 1))
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.height * 0.76
-            width: parent.width - 12
-            height: card.height * 0.2
+            y: card.squareSize + card.height * 0.1
+            width: parent.width - 8
+            height: card.height - y
             literal: true
-            content: card.rune.level !== undefined ? String(card.rune.level) : ""
+            content: card.rune.level !== undefined ? Localizer.tr("runes.level").replace("{0}", card.rune.level) : ""
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.caption
+            font.pixelSize: Theme.caption - 4
+            minimumPixelSize: 12
+            color: Theme.rarity[card.rune.rarity || 0]
             outlined: true
         }
     }
@@ -67,18 +75,17 @@ Item {
         width: card.width
         height: card.height
         z: 100
-        Rectangle {
-            anchors.fill: parent
-            radius: Theme.radius
-            color: Theme.slateDark
-            border.width: 6
-            border.color: Theme.gold
+        Picture {
+            id: ghostStone
+            anchors.centerIn: parent
+            width: card.squareSize * 0.9
+            height: width
+            art: "runes/stone-" + card.rarityWord + ".svg"
         }
         Picture {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 10
-            width: 84
-            height: 84
+            anchors.centerIn: parent
+            width: ghostStone.width * 0.72
+            height: width
             art: "runes/" + (card.rune.family || "ares") + ".svg"
         }
     }

@@ -7,6 +7,7 @@ Row {
     property int rarity: 0
     property int stars: 1
     property real size: 22
+    readonly property var words: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
     height: size
     spacing: 1
     Repeater {
@@ -19,7 +20,7 @@ Row {
             required property bool modelData
             width: height
             height: parent ? parent.height : 0
-            art: modelData ? "icons/star.svg" : "icons/star_empty.svg"
+            art: modelData ? "runes/star-" + starRow.words[starRow.rarity] + ".svg" : "icons/star_empty.svg"
         }
     }
 }

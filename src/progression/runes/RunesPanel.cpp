@@ -473,8 +473,7 @@ void RunesPanel::message(const QString& title, const QString& description)
 
 void RunesPanel::largeMessage(const QString& description)
 {
-    // TODO(feature): popups: the large information popup; the toast carries the message until then.
-    message(description);
+    if (PopupScript* popups = PopupScript::instance()) popups->showInfoLarge(QString(), description);
 }
 
 QVariantMap RunesPanel::card(const RuneDisplayData& d, bool equipped) const

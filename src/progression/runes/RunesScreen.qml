@@ -81,23 +81,31 @@ Node {
                     objectName: "RuneSlot" + modelData.slot
                     width: 104
                     height: 120
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: Theme.radius
-                        color: Theme.night
-                        border.width: slotItem.modelData.chosen ? 5 : 3
-                        border.color: slotItem.modelData.chosen ? Theme.gold : Theme.slateLight
+                    Picture {
+                        visible: !slotItem.modelData.rune
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 100
+                        height: 100
+                        art: "runes/slot-empty.svg"
+                    }
+                    Picture {
+                        visible: !slotItem.modelData.rune && slotItem.modelData.chosen
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 100
+                        height: 100
+                        art: "runes/frame-selected.svg"
                     }
                     Label {
                         visible: !slotItem.modelData.rune
-                        anchors.centerIn: parent
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 100
                         width: 60
-                        height: 60
+                        height: 24
                         literal: true
                         content: String(slotItem.modelData.slot)
                         horizontalAlignment: Text.AlignHCenter
-                        color: Theme.slateLight
-                        font.pixelSize: Theme.screenTitle
+                        color: Theme.steel
+                        font.pixelSize: Theme.caption
                     }
                     Pressable {
                         anchors.fill: parent
@@ -108,10 +116,7 @@ Node {
                         id: wornCard
                         objectName: slotItem.modelData.rune ? "Worn" + slotItem.modelData.slot : ""
                         visible: !!slotItem.modelData.rune
-                        anchors.centerIn: parent
-                        width: 96
-                        height: 112
-                        scale: 1
+                        anchors.fill: parent
                         rune: slotItem.modelData.rune || ({})
                     }
                 }
