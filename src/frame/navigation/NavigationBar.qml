@@ -40,8 +40,21 @@ Item {
             title: "nav.heroes"
             emptyIcon: "nav/heroes.svg"
             emptyText: "nav.heroes.empty"
-            // TODO(feature): heroes: the runes screen moves into the heroes screen's Runes tab.
-            RunesScreen {}
+            // TODO(feature): heroes screen: the roster and its tabs, which host the skills and runes tabs.
+            HeroSkillsRoute {}
+            RunesScreen { id: runesScreen; active: false }
+            Button {
+                objectName: "RunesButton"
+                x: 14
+                y: 0
+                width: 170
+                height: 76
+                variant: "secondary"
+                icon: runesScreen.active ? "" : "icons/rune.svg"
+                label: runesScreen.active ? "runes.back" : "runes.tab"
+                labelSize: Theme.caption
+                onClicked: runesScreen.active = !runesScreen.active
+            }
         }
         NavPanel {
             id: buffs

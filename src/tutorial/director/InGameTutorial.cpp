@@ -19,6 +19,10 @@ constexpr int worldMapHintStep = 10;
 
 // TODO(feature): tutorial director: report each chapter to analytics and show the guide with its
 // first hint; until then a chapter only moves the saved stage on.
+void InGameTutorial::StartRunesTutorial()
+{
+    // TODO(feature): tutorial director: the runes chapter and its guide.
+}
 void InGameTutorial::StartChestTutorial()
 {
     TutorialManager::setTutorialStage(chestChapter);

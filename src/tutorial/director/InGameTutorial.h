@@ -13,10 +13,14 @@ public:
     static void StartEclipseTutorial();
     static void StartPerksTutorial();
     static void StartFinalBattleHint();
+    // The runes chapter, once a boss has paid the first rune.
+    static void StartRunesTutorial();
     // Hint 0 to 8 of the world map.
     static void StartWorldMapHint(int number);
 
     // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
     // TODO(feature): tutorial: the director sets it as the opening battle starts and ends.
     static inline bool initialTutorial = false;
+    // TODO(feature): tutorial: the rank-up lesson, in which Merlin's bolts deal nothing.
+    static inline bool rankUpHeroTutorial = false;
 };
