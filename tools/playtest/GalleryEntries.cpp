@@ -121,6 +121,7 @@ void seedRunes(GalleryStage& s)
     runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
     runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
     s.run("tap HeroesTab");
+    s.run("tap RunesButton");
     s.play(0.3);
 }
 

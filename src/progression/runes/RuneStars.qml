@@ -12,15 +12,16 @@ Row {
     spacing: 1
     Repeater {
         model: {
-            let filled = []
-            for (let i = 0; i <= starRow.rarity; ++i) filled.push(i < starRow.stars)
-            return filled
+            const full = "runes/star-" + starRow.words[starRow.rarity] + ".svg"
+            let places = []
+            for (let i = 0; i <= starRow.rarity; ++i) places.push(i < starRow.stars ? full : "icons/star_empty.svg")
+            return places
         }
         Picture {
-            required property bool modelData
+            required property string modelData
             width: height
             height: parent ? parent.height : 0
-            art: modelData ? "runes/star-" + starRow.words[starRow.rarity] + ".svg" : "icons/star_empty.svg"
+            art: modelData
         }
     }
 }
