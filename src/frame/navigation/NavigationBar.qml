@@ -34,34 +34,28 @@ Item {
         height: buttons.y - y - 8
         active: false
 
-        NavPanel {
+        HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"
-            title: "nav.heroes"
-            emptyIcon: "nav/heroes.svg"
-            emptyText: "nav.heroes.empty"
-            // TODO(feature): heroes screen: the roster and its tabs, which host the skills and runes tabs.
-            HeroSkillsRoute {}
-            RunesScreen { id: runesScreen; active: false }
-            Button {
-                objectName: "RunesButton"
-                x: 14
-                y: 0
-                width: 170
-                height: 76
-                variant: "secondary"
-                icon: runesScreen.active ? "" : "icons/rune.svg"
-                label: runesScreen.active ? "runes.back" : "runes.tab"
-                labelSize: Theme.caption
-                onClicked: runesScreen.active = !runesScreen.active
-            }
         }
-        NavPanel {
+        // TODO(feature): heroes screen: the runes screen moves into the Runes tab's page.
+        RunesScreen { id: runesScreen; active: false }
+        Button {
+            objectName: "RunesButton"
+            visible: heroes.active
+            x: 14
+            y: 0
+            width: 170
+            height: 76
+            variant: "secondary"
+            icon: runesScreen.active ? "" : "icons/rune.svg"
+            label: runesScreen.active ? "runes.back" : "runes.tab"
+            labelSize: Theme.caption
+            onClicked: runesScreen.active = !runesScreen.active
+        }
+        JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
-            title: "nav.buffs"
-            emptyIcon: "nav/buffs.svg"
-            emptyText: "nav.buffs.empty"
         }
         NavPanel {
             id: shop
@@ -70,12 +64,9 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        NavPanel {
+        MissionsPanel {
             id: rewards
             objectName: "RewardsPanel"
-            title: "nav.rewards"
-            emptyIcon: "nav/rewards.svg"
-            emptyText: "nav.rewards.empty"
         }
         CloseButton {
             id: closeButton

@@ -3,6 +3,7 @@
 #include "Clocks.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroesSelectionScript.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -57,6 +58,8 @@ RunesManager& runes()
 
 std::string RunesPanel::selectedHero()
 {
+    if (Hero* hero = HeroesSelectionScript::GetSelectedHero(); hero && hero->node())
+        return hero->node()->objectName().toStdString();
     for (const auto& unit : Unit::playerHeroes)
         if (unit && unit->node()) return unit->node()->objectName().toStdString();
     return "Merlin";

@@ -23,8 +23,7 @@ public:
 
     QVariantMap view() const { return view_; }
 
-    // The hero whose runes are shown.
-    // TODO(feature): heroes: the roster's selected hero; until then the party's first hero.
+    // The hero whose runes are shown: the roster's selected hero, else the party's first.
     static std::string selectedHero();
     // 10 per phase, 2 per star, 4 more: what a hero's worn runes may add up to.
     static int runePowerLimit(const std::string& hero);

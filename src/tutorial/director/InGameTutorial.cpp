@@ -1,5 +1,8 @@
 #include "InGameTutorial.h"
 
+#include "Globals.h"
+#include "SavingSystem.h"
+
 #include "TutorialManager.h"
 
 namespace {
@@ -55,4 +58,15 @@ void InGameTutorial::StartFinalBattleHint()
 void InGameTutorial::StartWorldMapHint(int number)
 {
     TutorialManager::setTutorialStage(number * worldMapHintStep + worldMapFirstHint);
+}
+
+std::string InGameTutorial::playerName()
+{
+    return SavingSystem::LoadString("HeroName", "Hero");
+}
+
+void InGameTutorial::setPlayerName(const std::string& name)
+{
+    SavingSystem::SaveString("HeroName", name);
+    Globals::userProperties().baseUserProperties.player_name = name;
 }
