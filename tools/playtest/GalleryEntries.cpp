@@ -214,6 +214,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RankUpHero");
         s.play(1.0);
     });
+    gallery.add("heroes-perks", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap PerksTab");
+        s.run("tap Perk0Left");
+        s.play(0.5);
+    });
     gallery.add("name-popup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap Settings");
@@ -222,12 +229,18 @@ void addGalleryEntries(Gallery& gallery)
     });
     // Journeys: a party picked for the first journey, and what a quick journey brought back.
     gallery.add("journey-picked", [](GalleryStage& s) {
+        s.play(12.0);
         s.run("tap BuffsTab");
         s.run("tap JourneyAction");
+        s.play(0.3);
+    });
     gallery.add("journey-done", [](GalleryStage& s) {
+        s.play(12.0);
         s.run("tap BuffsTab");
         s.run("tap JourneyAction");
         s.run("tap JourneyAction");
+        s.play(1.0);
+    });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addCastSheets(gallery);
 }
