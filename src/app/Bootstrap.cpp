@@ -1,5 +1,6 @@
 #include "Bootstrap.h"
 
+
 #include "AppServices.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
@@ -10,12 +11,14 @@
 #include "GameServices.h"
 #include "Input.h"
 #include "Log.h"
+#include "LocalAnalytics.h"
 #include "Loop.h"
 #include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
+#include "ServerTables.h"
 #include "ScreenHost.h"
 #include "TextResources.h"
 
@@ -31,6 +34,8 @@ constexpr int gameSceneIndex = 1;
 const char* const loadingScene = "qrc:/qt/qml/Brindlemark/LoadingScene.qml";
 const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
 const char* const preferencesFile = "preferences.db";
+// The analytics stand-in's events, one JSON line each.
+const char* const analyticsFile = "analytics.jsonl";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
 #else
@@ -49,7 +54,8 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The game's world is reachable exactly while its server is open.
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
-    GameServices::install({appServices_.get(), preferences_.get(), service_.get()});
+    analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
+    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), nullptr, analytics_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -91,13 +97,20 @@ void Bootstrap::openPreferences()
     }
 }
 
+std::function<std::string(const std::string&)> Bootstrap::serverTables()
+{
+    return [](const std::string& name) {
+        const std::string_view game = server::ServerTables::gamePrefix;
+        if (name.starts_with(game)) return TextResources::read("config/" + name.substr(game.size()));
+        return TextResources::read("config/server/" + name);
+    };
+}
+
 void Bootstrap::openService()
 {
     EmbeddedService::Options options;
     options.server.folder = dataFolder_;
-    options.server.tables = [](const std::string& name) {
-        return TextResources::read("config/server/" + name);
-    };
+    options.server.tables = serverTables();
     options.server.wallClock = [] { return engine::Clocks::current().wallMilliseconds(); };
     options.server.seed = options_.seed;
     options.server.preview = previewBuild;

@@ -43,6 +43,12 @@ std::string_view errorCodeName(ErrorCode code)
         return "BadTutorialCase";
     case ErrorCode::BoostNotAllowed:
         return "BoostNotAllowed";
+    case ErrorCode::NoSuchChest:
+        return "NoSuchChest";
+    case ErrorCode::ChestNotReady:
+        return "ChestNotReady";
+    case ErrorCode::ChestNotEnoughLocksmiths:
+        return "ChestNotEnoughLocksmiths";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

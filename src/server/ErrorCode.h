@@ -31,6 +31,9 @@ enum class ErrorCode
     ChargeSlotsMismatch,
     BadTutorialCase,
     BoostNotAllowed,
+    NoSuchChest,
+    ChestNotReady,
+    ChestNotEnoughLocksmiths,
     // The save.
     StorageFull,
     StorageFailure,

@@ -93,10 +93,10 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"ExchangeGetPrice", exchange},
         {"Exchange", exchange},
         // Chests.
-        {"ChestOpen", {{"SlotId", chestSlot}}},
+        {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
         {"ChestBuy", {{"Id", shopItem}}},
-        {"ChestStartUnlock", {{"SlotId", chestSlot}}},
-        {"ChestUnlock", {{"SlotId", chestSlot}, optional("Tutorial", tutorialFlag)}},
+        {"ChestStartUnlock", {{"SlotId", chestSlot}}, handlers::chestStartUnlock},
+        {"ChestUnlock", {{"SlotId", chestSlot}, optional("Tutorial", tutorialFlag)}, handlers::chestUnlock},
         {"ChestGetSlots", {}, handlers::chestGetSlots},
         {"DebugAddChest", {}, nullptr, false, true},
         // World-map buildings.

@@ -3,6 +3,7 @@
 // handler.
 
 #include "AccountTemplate.h"
+#include "ChestLoot.h"
 #include "ChestRules.h"
 #include "Limits.h"
 #include "LootRoller.h"
@@ -14,7 +15,7 @@ namespace server {
 struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
-        : tables(source), limits(tables), chests(tables), runes(tables), loot(tables, chests, runes),
+        : tables(source), limits(tables), chests(tables), runes(tables), chestLoot(tables, runes), loot(tables, chests, runes),
           newAccount(tables)
     {}
 
@@ -22,6 +23,7 @@ struct Rulebook
     Limits limits;
     ChestRules chests;
     RuneForge runes;
+    ChestLoot chestLoot;
     LootRoller loot;
     AccountTemplate newAccount;
 };

@@ -41,8 +41,19 @@ Node {
     }
 
     NavigationBar {
+        id: navigation
         popupScript: popups
         contentTop: resources.height
+        chestPopup: chestPopup.script
+        openChestWindow: openChest.script
+    }
+
+    Node {
+        objectName: "Chests"
+        ChestsManager {
+            openChestWindow: openChest.script
+            rewardChestsWindow: navigation.chestsWindow
+        }
     }
 
     Node {
@@ -72,12 +83,14 @@ Node {
                 Rectangle { anchors.fill: parent; color: Theme.dim }
             }
             ExitPopup { id: exit }
+            ChestPopupView { id: chestPopup }
         }
         Toast {
             id: toast
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height * 0.3
         }
+        OpenChestView { id: openChest }
         NoConnectionPopup { id: noConnection }
     }
 

@@ -8,6 +8,7 @@
 #include "Unit.h"
 
 #include "AppServices.h"
+#include "AnalyticsManager.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
@@ -229,12 +230,16 @@ void Main::onCreate()
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
     // with their features; the slot table is the frame's own.
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
+    // The chest popup lists what the chests may hold from the table the server rolls them from.
+    ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
         // Closing the window leaves the game as going to the background would, then quits.
         if (Instance) Instance->goToBackground();
+        // The run's play time is kept.
+        AnalyticsManager::SetTotalTimeInGame();
         QuitSteps();
     });
     engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
@@ -275,7 +280,7 @@ void Main::onStart()
 
     auto& base = Globals::userProperties().baseUserProperties;
     if (GameServices::hasService()) base.player_id = GameServices::service().userId();
-    // TODO(feature): analytics: AnalyticsManager.Init.
+    AnalyticsManager::Init();
     Options::applyFrameRate();
 
     if (Globals::newPlayer) {
@@ -288,7 +293,7 @@ void Main::onStart()
         // game go on itself.
         ReadyToStart();
         session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
-        // TODO(feature): analytics: the session event.
+        AnalyticsManager::SendSessionEvent();
     }
 
     if (Timer::Instance)

@@ -8,6 +8,9 @@ Item {
     objectName: "NavigationBar"
     property PopupScript popupScript: null
     property real contentTop: 0
+    property ChestPopup chestPopup: null
+    property OpenChestWindow openChestWindow: null
+    readonly property alias chestsWindow: rewards.chestsWindow
     anchors.fill: parent
 
     NavigationScript {
@@ -55,12 +58,12 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        NavPanel {
+        RewardsPanel {
             id: rewards
             objectName: "RewardsPanel"
-            title: "nav.rewards"
-            emptyIcon: "nav/rewards.svg"
-            emptyText: "nav.rewards.empty"
+            chestPopup: bar.chestPopup
+            openChestWindow: bar.openChestWindow
+            popupScript: bar.popupScript
         }
         CloseButton {
             id: closeButton

@@ -37,6 +37,8 @@ public:
     void ShowNoConnection(bool closable = false);
     void HideNoConnection();
     bool noConnectionShown() const;
+    // Shows a popup that lies under the background; the background's tap closes it with the rest.
+    void ShowPopup(QQuickItem* popup) { showUnderBackground(popup); }
     // Closes every popup under the background, and the background with them.
     void CloseAll();
 

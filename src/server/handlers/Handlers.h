@@ -16,6 +16,9 @@ Record gemsDecrease(EventContext& context);
 
 // Chests.
 Record chestGetSlots(EventContext& context);
+Record chestStartUnlock(EventContext& context);
+Record chestUnlock(EventContext& context);
+Record chestOpen(EventContext& context);
 
 // Stage and goblin loot.
 Record getEnemyStageLoot(EventContext& context);
