@@ -55,6 +55,11 @@ double amountOf(const Record& item)
 
 } // namespace
 
+bool ChestLoot::runesPossible(const ChestRecord& chest, const Account& account)
+{
+    return account.profile->tutorialDrops.rune || chest.stage >= firstRuneStage;
+}
+
 ChestLoot::ChestLoot(const ServerTables& tables, const RuneForge& runes)
     : runes_(runes), dustBase_(tables.number("chest.dust", 1)), dustGrowth_(tables.number("chest.dust", 2))
 {
@@ -115,7 +120,7 @@ Record ChestLoot::roll(const ChestRecord& chest, const Account& account, Chance&
                                     {{"Rarity", rules::rarityWord(chest.rarity)},
                                      {"HeroType", std::string(hero->name())},
                                      {"Item", {{"Rarity", rules::rarityWord(chest.rarity)}, {"Amount", relics_[r]}}}}}});
-        } else if (item == "rune" && account.profile->tutorialDrops.rune && !runeGiven) {
+        } else if (item == "rune" && runesPossible(chest, account) && !runeGiven) {
             Record rune = runes_.make(chance, chest.rarity);
             rune["Id"] = runeId;
             slots.push_back(Record{{"Rune", std::move(rune)}});
@@ -132,11 +137,8 @@ void ChestLoot::pay(Account& account, const Record& contents, std::uint64_t rune
         const auto first = card.begin();
         const std::string& kind = first.key();
         const Record& item = first.value();
-        if (kind == "Gold") {
-            Profile& profile = account.profile.edit();
-            profile.gold += amountOf(item);
-            profile.collectedGold += amountOf(item);
-        } else if (kind == "Mana") {
+        // Gold is the game's to report: it comes with the state report that follows the opening.
+        if (kind == "Mana") {
             Profile& profile = account.profile.edit();
             profile.mana += amountOf(item);
             profile.collectedMana += amountOf(item);

@@ -28,8 +28,14 @@ public:
     // is given its id here, from `runeId`.
     Record roll(const ChestRecord& chest, const Account& account, Chance& chance,
                 const std::string& runeId) const;
-    // Puts contents rolled by `roll` into the account.
+    // Puts contents rolled by `roll` into the account, all but the gold, which the game reports
+    // itself once it has added it.
     static void pay(Account& account, const Record& contents, std::uint64_t runeSerial);
+
+    // Runes come once the rune lesson's rune is merged, or from chests of the stages where runes
+    // drop anyway; the chest popup lists them by the same stage.
+    static constexpr int firstRuneStage = 30;
+    static bool runesPossible(const ChestRecord& chest, const Account& account);
 
     // The possible drops of a rarity, by extra card: item names with their weights.
     struct Draw

@@ -90,12 +90,15 @@ TEST_F(ChestHandlersTest, AChestOpensOnceWhenReadyAndPaysItsContents)
 
     // Timers run while the game is away.
     wallMs += (full + 1) * second;
-    double goldBefore = s->view()["gold"].get<double>();
+    int gemsBefore = s->view()["gems"].get<int>();
     Record chest = ok(*s, "ChestOpen", {{"SlotId", 0}})["chest"];
     ASSERT_TRUE(chest["Slots"].is_array());
     double gold = *rules::parseNumberText(chest["Slots"][0]["Gold"]["Amount"].get<std::string>());
     EXPECT_GT(gold, 0);
-    EXPECT_DOUBLE_EQ(s->view()["gold"].get<double>(), goldBefore + gold);
+    int gems = 0;
+    for (const Record& card : chest["Slots"])
+        if (card.contains("Gems")) gems += std::stoi(card["Gems"]["Amount"].get<std::string>());
+    EXPECT_EQ(s->view()["gems"].get<int>(), gemsBefore + gems);
     EXPECT_TRUE(slots(*s).empty());
     EXPECT_EQ(errorCode(send(*s, "ChestOpen", {{"SlotId", 0}})), "NoSuchChest");
 }
@@ -160,6 +163,7 @@ TEST(ChestLootTest, ContentsComeFromThePopupsTableAndHoldNoRuneBeforeTheLesson)
     }
     account.profile.edit().tutorialDrops.rune = true;
     server::ChestRecord legendary;
+    legendary.stage = 5;
     legendary.rarity = rules::Rarity::Legendary;
     bool rune = false;
     for (int i = 0; i < 50 && !rune; ++i) {

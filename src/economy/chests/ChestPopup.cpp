@@ -78,7 +78,7 @@ bool ChestPopup::IsPossibleToGet(const std::vector<std::string>& row)
     return std::any_of(row.begin() + (row.empty() ? 0 : 1), row.end(), [](const std::string& c) { return c != "0"; });
 }
 
-std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity)
+std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, int stage)
 {
     std::vector<std::string> items;
     const std::string mark = "." + rarity + ".";
@@ -89,7 +89,9 @@ std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity)
         if (key.find("nodrop") != std::string::npos || key.find("gold") != std::string::npos ||
             key.find("mana") != std::string::npos)
             continue;
-        items.push_back(GetLootItemName(key));
+        std::string item = GetLootItemName(key);
+        if (item == "rune" && stage < firstRuneStage) continue;
+        items.push_back(std::move(item));
     }
     return items;
 }
@@ -129,7 +131,7 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     }
 
     possible_.clear();
-    for (const std::string& item : PossibleItems(rarity_.toStdString())) {
+    for (const std::string& item : PossibleItems(rarity_.toStdString(), stage)) {
         const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(item);
         if (!settings) continue;
         std::string name = settings->name;

@@ -48,7 +48,9 @@ public:
     static std::string GetLootItemName(const std::string& fullKey);
     static bool IsPossibleToGet(const std::vector<std::string>& row);
     // The item names a chest of the rarity may hold besides its gold and mana, in table order.
-    static std::vector<std::string> PossibleItems(const std::string& rarity);
+    // Runes are listed for chests of the stages where runes drop.
+    static std::vector<std::string> PossibleItems(const std::string& rarity, int stage);
+    static constexpr int firstRuneStage = 30;
 
     QString rarity() const { return rarity_; }
     QString title() const { return title_; }

@@ -9,6 +9,8 @@ Node {
     objectName: "OpenChestWindow"
     readonly property alias script: script
     anchors.fill: parent
+    // Over the whole game, the navigation bar too.
+    z: 10
     active: false
 
     OpenChestWindow {
@@ -20,7 +22,7 @@ Node {
         id: tap
         objectName: "OpenChestTap"
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: "#E0101626" }
+        Rectangle { anchors.fill: parent; color: "#EE0B1020" }
     }
 
     Label {

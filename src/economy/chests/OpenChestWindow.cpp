@@ -192,6 +192,8 @@ void OpenChestWindow::ApplyPending()
     if (applied_ || !chest_) return;
     applied_ = true;
     Apply(*chest_);
+    // The service hears of the gold from the game's own report.
+    NetworkHelper::Ping();
 }
 
 void OpenChestWindow::Close()
