@@ -140,7 +140,9 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
          {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}}},
         {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}},
         {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
-        {"MergeMerlinBonus", {{"Type", Int{0, 100}}, {"Amount", Int{0}}}},
+        {"MergeMerlinBonus",
+         {{"Type", Int{0, 100}}, {"Amount", Int{0}}, optional("Id", Int{0, 3600})},
+         handlers::mergeMerlinBonus},
         // Reports.
         {"Ping",
          {{"Gold", NumberText{}},

@@ -621,3 +621,10 @@ void NetworkHelper::MergeMerlinBonus(int type, int amount, Success onSuccess, Fa
     call.attributes.add("Type", type).add("Amount", amount);
     send(std::move(call));
 }
+
+void NetworkHelper::MergeMerlinBonus(int type, int amount, int id, Success onSuccess)
+{
+    Call call = event("MergeMerlinBonus", plain(std::move(onSuccess)), nullptr);
+    call.attributes.add("Type", type).add("Amount", amount).add("Id", id);
+    send(std::move(call));
+}

@@ -201,6 +201,8 @@ public:
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
+    // A time bonus for one chest slot or journey, named by its id.
+    static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
 
 private:
     static inline ReportFiller reportFiller_;

@@ -49,5 +49,7 @@ Record mergeGoblinDropLoot(EventContext& context);
 Record startJourney(EventContext& context);
 Record speedupJourney(EventContext& context);
 Record claimJourneyReward(EventContext& context);
+// The tap bonus.
+Record mergeMerlinBonus(EventContext& context);
 
 } // namespace server::handlers
