@@ -7,6 +7,7 @@
 #include "Clocks.h"
 #include "Config.h"
 #include "DataFolder.h"
+#include "DesktopNotifications.h"
 #include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
@@ -36,6 +37,7 @@ const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
 const char* const preferencesFile = "preferences.db";
 // The analytics stand-in's events, one JSON line each.
 const char* const analyticsFile = "analytics.jsonl";
+const char* const notificationsFile = "notifications.json";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
 #else
@@ -55,7 +57,8 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
     analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
-    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), nullptr, analytics_.get()});
+    GameServices::install(
+        {appServices_.get(), preferences_.get(), service_.get(), notifications_.get(), analytics_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -92,6 +95,7 @@ void Bootstrap::openPreferences()
         dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
                                                   : platform::prepareFolder(options_.dataFolder);
         preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
+        notifications_ = std::make_unique<platform::DesktopNotifications>(dataFolder_ / notificationsFile);
     } catch (const platform::StorageError& e) {
         throw StartupError(e.what());
     }

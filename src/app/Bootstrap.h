@@ -20,6 +20,7 @@ class ScreenHost;
 }
 namespace platform {
 class DesktopAppServices;
+class DesktopNotifications;
 class LocalAnalytics;
 class Preferences;
 } // namespace platform
@@ -82,6 +83,7 @@ private:
     Options options_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<platform::Preferences> preferences_;
+    std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<EmbeddedService> service_;

@@ -1,8 +1,10 @@
 #pragma once
-// The system's local notifications on one channel. The local stand-in keeps a stored schedule and
-// shows a notification through the desktop when one falls due while the game runs.
+// The system's local notifications on one channel. The desktop stand-in keeps its schedule in a
+// small file of the data folder, so that it outlives the game as a phone's does, and tells the game
+// of each notice that falls due while the game runs.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,8 @@ public:
     virtual void cancelDisplayed(int id) = 0;
     virtual void cancelScheduled(int id) = 0;
     virtual void send(const ScheduledNotification& notification) = 0;
+    // Heard with the id of each notice that arrives while the game runs; an empty one stops it.
+    virtual void onArrival(std::function<void(int id)> listener) = 0;
 };
 
 } // namespace platform

@@ -88,7 +88,6 @@ protected:
     {
         Enemy::enemies.clear();
         Unit::playerHeroes.clear();
-        GameLoop::onWaveCleared.clear();
         TextResources::setReader({});
         SceneFixture::TearDown();
     }

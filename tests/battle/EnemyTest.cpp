@@ -83,12 +83,11 @@ TEST_F(EnemyTest, AnEnemyFightsThroughItsClipsAndFallsVisibly)
     EXPECT_GE(hero.hits, 2);
     EXPECT_TRUE(logged.empty()) << logged.front();
 
-    int cleared = 0;
-    GameLoop::onWaveCleared.connect(goblin->lifetime(), [&] { ++cleared; });
+    Globals::wave = 2;
     goblin->dodge = 0;
     QPointer<QQuickItem> body = goblin->root();
     EXPECT_FALSE(goblin->takeDamage(&hero, 1e6, "Tap.Tap", false));
-    EXPECT_EQ(cleared, 1);
+    EXPECT_EQ(Globals::wave, 3) << "the last fall of a wave counts it";
     EXPECT_TRUE(Enemy::enemies.empty());
     EXPECT_FALSE(goblin->active);
     EXPECT_EQ(goblin->animator->currentState(), "Death");

@@ -10,7 +10,7 @@ protected:
     {
         BattleFixture::SetUp();
         Globals::setStage(1);
-        GameLoop::wave = 1;
+        Globals::wave = 1;
         GameLoop::gameState = GameLoop::GameState::wait;
         scene = build("Node { Node { id: ground; objectName: \"Field\" } GameLoop { field: ground } }");
     }
@@ -54,7 +54,7 @@ TEST_F(GameLoopTest, WavesWalkInAndFiveOfThemMakeAStage)
     EXPECT_GT(GameLoop::waveMaxValue, 0);
     for (int wave = 1; wave <= 5; ++wave) {
         SCOPED_TRACE(wave);
-        EXPECT_EQ(GameLoop::wave, wave);
+        EXPECT_EQ(Globals::wave, wave);
         EXPECT_EQ(Globals::stage(), 1);
         clearWave();
         EXPECT_TRUE(Enemy::enemies.empty());
@@ -64,7 +64,7 @@ TEST_F(GameLoopTest, WavesWalkInAndFiveOfThemMakeAStage)
         }
     }
     EXPECT_EQ(Globals::stage(), 2);
-    EXPECT_EQ(GameLoop::wave, 1);
+    EXPECT_EQ(Globals::wave, 1);
     EXPECT_TRUE(Enemy::enemies.empty()) << "a breath between stages";
     playSeconds(1.1);
     EXPECT_EQ(Enemy::enemies.size(), static_cast<std::size_t>(Stage::at(2).enemyCount));

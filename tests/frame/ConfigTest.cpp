@@ -161,6 +161,8 @@ TEST_F(ConfigTest, InitSetsUpEveryTable)
     files["config/enemies"] = "";
     files["config/PrefabReferences"] = "popups;EndEclipseConfirm\n";
     files["config/SpriteReferences"] = "chests;Rare;icons/chest.svg\n";
+    files["config/merlin_bonus"] = "0;merlin_bonus.gold;2;30;40\n";
+    files["config/missions"] = TextResources::readBuiltIn("config/missions");
     Config::Init();
     EXPECT_EQ(Config::stages().size(), 1u);
     EXPECT_EQ(Config::journeys().size(), 3u);

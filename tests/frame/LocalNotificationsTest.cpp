@@ -1,11 +1,14 @@
 #include "Clocks.h"
 #include "GameServices.h"
 #include "LocalNotificationsService.h"
+#include "Main.h"
 #include "Notifications.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -16,6 +19,8 @@ public:
     std::optional<platform::NotificationChannel> registered;
     std::map<int, platform::ScheduledNotification> scheduled;
     int trayClears = 0;
+    std::vector<int> takenOffTray;
+    std::function<void(int)> listener;
 
     std::optional<platform::NotificationChannel> channel(const std::string& id) const override
     {
@@ -24,9 +29,10 @@ public:
     }
     void registerChannel(const platform::NotificationChannel& c) override { registered = c; }
     void cancelAllDisplayed() override { ++trayClears; }
-    void cancelDisplayed(int) override {}
+    void cancelDisplayed(int id) override { takenOffTray.push_back(id); }
     void cancelScheduled(int id) override { scheduled.erase(id); }
     void send(const platform::ScheduledNotification& n) override { scheduled[n.id] = n; }
+    void onArrival(std::function<void(int)> l) override { listener = std::move(l); }
 };
 
 class LocalNotificationsTest : public ::testing::Test
@@ -74,4 +80,14 @@ TEST_F(LocalNotificationsTest, AChestNoticeComesAMinuteAfterItsUnlockUnderItsNeg
     EXPECT_EQ(system.scheduled.at(-3).fireTime, clocks.wallMilliseconds() + 3660'000LL);
     LocalNotificationsService::CancelNotification(-3);
     EXPECT_TRUE(system.scheduled.empty());
+}
+
+TEST_F(LocalNotificationsTest, ANoticeArrivingWhileTheGameRunsIsTakenOffTheTrayUntilTheGameQuits)
+{
+    LocalNotificationsService::Init();
+    ASSERT_TRUE(system.listener);
+    system.listener(LocalNotificationsService::sixHoursId);
+    EXPECT_EQ(system.takenOffTray, std::vector<int>{LocalNotificationsService::sixHoursId});
+    Main::onApplicationQuit.emit();
+    EXPECT_FALSE(system.listener);
 }

@@ -56,13 +56,15 @@ TEST_F(ServerTest, AnIdReusedForAnotherRequestIsRefused)
 TEST_F(ServerTest, EventsTheServerDoesNotPlayAreRefusedWithACode)
 {
     auto s = openLoggedIn();
-    EXPECT_EQ(errorCode(send(*s, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    EXPECT_EQ(errorCode(send(*s, "RuneReroll", {{"Id", "r1"}})), "NoHandler");
     EXPECT_EQ(errorCode(send(*s, "Teleport")), "UnknownEvent");
     EXPECT_EQ(errorCode(send(*s, "DebugAddChest")), "PreviewOnly");
     EXPECT_EQ(errorCode(s->handle(0, "ChestGetSlots", Record::object())), "MissingRequestId");
     // A refusal is kept with its id like any answer.
-    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
-    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Drogo"}})), "NotEnoughGold");
+    ASSERT_FALSE(send(*s, "Ping", pingOf(*s, 5e6, 1)).failed());
+    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Drogo"}})), "NotEnoughGold")
+        << "the stored refusal, not a purchase";
 }
 
 TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)

@@ -8,6 +8,7 @@
 #include "Chance.h"
 #include "ChestLoot.h"
 #include "RuneForge.h"
+#include "RuneParameters.h"
 #include "ServerTables.h"
 #include "WireNumbers.h"
 
@@ -138,8 +139,10 @@ TEST_F(ChestHandlersTest, TheLessonsFreeUnlockIsForItsOwnChestOnly)
 
 TEST(ChestLootTest, ContentsComeFromThePopupsTableAndHoldNoRuneBeforeTheLesson)
 {
-    server::ServerTables tables(server::ServerTables::folder(SERVER_TABLES_DIR));
-    server::RuneForge runes(tables);
+    const auto source = server::ServerTables::folder(SERVER_TABLES_DIR);
+    server::ServerTables tables(source);
+    const rules::RuneParameters parameters = rules::RuneParameters::parse(source("runeparameters"));
+    server::RuneForge runes(tables, parameters);
     server::ChestLoot loot(tables, runes);
     server::Account account;
     account.heroes.edit() = {server::HeroRecord{}, server::HeroRecord{1}};

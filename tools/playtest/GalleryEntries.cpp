@@ -4,6 +4,7 @@
 
 #include "Gallery.h"
 #include "GalleryStage.h"
+#include "PopupScript.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -104,6 +105,17 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap SocialTab");
         s.play(0.5);
+    });
+    gallery.add("info-large", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->showInfoLarge("nav.social.title", "nav.social.text");
+        s.play(0.3);
+    });
+    gallery.add("explanation-bubble", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowMiniExplanationPopup({-180, 300}, {360, 170}, true,
+                                                          "nav.buffs_locked.title", "nav.buffs_locked.text");
+        s.play(0.3);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.

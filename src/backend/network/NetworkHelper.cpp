@@ -1,7 +1,11 @@
 #include "NetworkHelper.h"
 
+#include "Hero.h"
+#include "Main.h"
+
 #include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
+#include "Config.h"
 #include "EclipseData.h"
 #include "EventOptions.h"
 #include "GameLoop.h"
@@ -210,12 +214,13 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     Globals::setGem(gems);
     Globals::setDust(dust);
     if (eclipse) Globals::setEclipseData(*eclipse);
+    // Every download sets the tables up again; the journeys read theirs.
+    Config::Init();
     Globals::setRelics(std::move(relics));
     NetworkHelper::accountExtras =
         AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
     // TODO(feature): the perk points go to Main, the tutorial's paid steps to the tutorial, the rune
-    // data to the rune inventory and the journeys to the journeys panel once each is built; the
-    // configuration set-up runs with the game scene.
+    // data to the rune inventory and the journeys to the journeys panel once each is built.
 }
 
 } // namespace
@@ -379,9 +384,11 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     attributes.add("Gold", rules::numberText(Globals::gold()))
         .add("Stage", Globals::stage())
         .add("WaveOnStage", Globals::wave);
-    // TODO(feature): the heroes on the field with their skill levels, cooldown and charges come
-    // with the battle; a hero absent from the report stays as the service has it.
-    attributes.add("Heroes", platform::Record::array());
+    // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
+    // the report stays as the service has it.
+    platform::Record heroes = platform::Record::array();
+    for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->heroData());
+    attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();
 }

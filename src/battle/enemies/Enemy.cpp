@@ -8,12 +8,15 @@
 #include "Rig.h"
 
 #include "Config.h"
+#include "EclipseManager.h"
 #include "EnemyProperties.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "RunesManager.h"
 #include "StageSettingKeys.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -239,7 +242,11 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         drawAttackNumbers("dodge", {}, 0);
         return true;
     }
-    // TODO(feature): runes: the Ares rune's factor below half health.
+    // A hero wearing Ares's second rune property hits harder once the enemy is below half health.
+    if (auto* attacker = qobject_cast<Hero*>(hero); attacker && health < MaxHealth() / 2) {
+        auto ares = attacker->condMods.find(RunesManager::aresKey);
+        if (ares != attacker->condMods.end()) amount *= ares->second.toDouble();
+    }
     const float factor = defenseOf(type).FloatVal();
     amount *= type == pureDamage ? 1.0 - factor : factor;
     drawAttackNumbers(isCrit ? "crit" : "hit", {}, amount);
@@ -259,7 +266,7 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         // TODO(feature): game events: Globals.Events.OnEnemyDeath.
         if (enemies.empty()) {
             // TODO(feature): boss and loot-goblin waves: NetworkHelper.GetGoblinLoot when one is due.
-            if (!GameLoop::spawnGoblin) GameLoop::onWaveCleared.emit();
+            if (!GameLoop::spawnGoblin) Globals::incWave();
         }
         fall();
     } else {
@@ -281,8 +288,8 @@ void Enemy::leaveField()
     if (type == lootGoblinKind) {
         GameLoop::gameState = GameLoop::GameState::wait;
         GameLoop::waveRespawn = 1;
-    }
-    // TODO(feature): shared game state: waveRespawn = 1 after wave 5 (Globals.wave).
+    } else if ((GameLoop::isEclipse ? EclipseManager::wave : Globals::wave) == GameLoop::wavesPerStage)
+        GameLoop::waveRespawn = 1;
 }
 
 void Enemy::fall()
@@ -306,7 +313,7 @@ void Enemy::kill(bool dropLoot)
     leaveField();
     (void)dropLoot; // TODO(feature): enemy drops: drops with no source.
     death();
-    if (enemies.empty()) GameLoop::onWaveCleared.emit();
+    if (enemies.empty()) Globals::incWave();
     fall();
 }
 

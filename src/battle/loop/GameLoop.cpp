@@ -33,7 +33,12 @@ void setWalking(Enemy& enemy, bool walking)
 
 GameLoop::GameLoop(QObject* parent) : Behaviour(parent)
 {
-    onWaveCleared.connect(lifetime(), [] { incWave(); });
+    current = this;
+}
+
+QQuickItem* GameLoop::battlefield()
+{
+    return current ? current->field : nullptr;
 }
 
 GameLoop::~GameLoop() = default;
@@ -51,19 +56,6 @@ void GameLoop::setGameStateProperty(GameState state)
 void GameLoop::pauseGame(bool pause)
 {
     engine::Pause::set(pause);
-}
-
-void GameLoop::incWave()
-{
-    if (wave < wavesPerStage) {
-        ++wave;
-        return;
-    }
-    // The stage is done: a short breath, then the next one's first wave.
-    wave = 1;
-    waveRespawn = respawnAfterStage;
-    Globals::setStage(Globals::stage() + 1);
-    if (Globals::stage() > Globals::maxStage()) Globals::setMaxStage(Globals::stage());
 }
 
 void GameLoop::onStart()

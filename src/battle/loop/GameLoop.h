@@ -53,23 +53,15 @@ public:
     static inline double waveMaxValue = 0;
     // Seconds still to wait, once the field is empty, before the next wave.
     static inline double waveRespawn = 0;
-    // The wave of the stage, 1 to 5.
-    // TODO(feature): shared game state: this is Globals.wave, counted by Globals.incWave.
-    static inline int wave = 1;
-
     static GameState GameStateProperty() { return gameState; }
     // Sets the state; entering or leaving pause stops or resumes every animation.
     static void setGameStateProperty(GameState state);
     static inline engine::Event<> StateChanged;
     static void pauseGame(bool pause);
 
-    // Heard when the last enemy of a wave has fallen.
-    static inline engine::Event<> onWaveCleared;
-    // Counts a cleared wave; after the fifth the stage advances.
-    // TODO(feature): shared game state: Globals.incWave, with the boss flags and the stage loot.
-    static void incWave();
-
     QQuickItem* field = nullptr;
+    // The node the battle's fighters stand on, or none while no battlefield is up.
+    static QQuickItem* battlefield();
     std::array<QPointF, 4> enemyPositions{};
 
     void createWave();
@@ -83,6 +75,7 @@ protected:
     void onUpdate() override;
 
 private:
+    static inline QPointer<GameLoop> current;
     void fightWave();
     void moveEnemiesInPosition();
     void makeWaveEnemy(const std::string& type, QPointF place);

@@ -68,31 +68,33 @@ Node {
             noConnectionPopup: noConnection
             noConnectionClose: noConnection.closeButton
             backgroundButton: popupDim
-            toast: toast
+            infoLarge: infoLarge
+            miniExplanationPopup: bubble.behaviour
         }
 
+        // The shared background comes first, so that every popup is drawn over it.
         Node {
             id: popupBackground
             objectName: "PopupBackground"
             anchors.fill: parent
             active: false
+            PopupsBackground { button: popupDim }
             Pressable {
                 id: popupDim
                 objectName: "PopupDim"
                 anchors.fill: parent
                 Rectangle { anchors.fill: parent; color: Theme.dim }
             }
-            ExitPopup { id: exit }
-            ChestPopupView { id: chestPopup }
         }
-        Toast {
-            id: toast
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height * 0.3
-        }
-        OpenChestView { id: openChest }
+        ExitPopup { id: exit }
+        InfoLargePopup { id: infoLarge }
+        ExplanationBubble { id: bubble }
+        ChestPopupView { id: chestPopup }
         NoConnectionPopup { id: noConnection }
     }
+
+    // The chest opening lies over the popups and is closed only by its own taps.
+    OpenChestView { id: openChest }
 
     OptionsPanel {
         id: options

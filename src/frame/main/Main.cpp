@@ -1,9 +1,11 @@
 #include "Main.h"
+#include "RunesManager.h"
 
 #include "Shop.h"
 
 #include "EclipseManager.h"
 
+#include "Enemy.h"
 #include "Hero.h"
 #include "Unit.h"
 
@@ -230,6 +232,7 @@ void Main::onCreate()
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
     // with their features; the slot table is the frame's own.
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
+    ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
@@ -274,9 +277,8 @@ void Main::onStart()
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
 
-    // TODO(feature): heroes: the party from the account's hero records, or the opening party.
-    // TODO(feature): battle stages: the stage table is always there once read.
-    if (Stage::loaded()) Globals::UpdateEncounteredEnemies(1);
+    makeParty(tutorialStage);
+    Globals::UpdateEncounteredEnemies(1);
 
     auto& base = Globals::userProperties().baseUserProperties;
     if (GameServices::hasService()) base.player_id = GameServices::service().userId();
@@ -305,8 +307,13 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
-    if (Stage::loaded()) Globals::UpdateEnemyDropLoot();
+    // TODO(feature): journeys and perks: lasting bonuses and inventories.
+    RunesManager::reset();
+    RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
+        if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
+    };
+    Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.
     }
@@ -317,6 +324,43 @@ void Main::onStart()
     LocalNotificationsService::Init();
     session.total_skill_upgrades_in_session = 0;
     session.enemies_killed_offline = 0;
+}
+
+void Main::makeParty(int tutorialStage)
+{
+    if (tutorialStage == 0) {
+        // TODO(feature): tutorial: the opening party of six at tier 2 and rank 5, and the opening
+        // wave of InGameTutorial.CreateEnemies; until the director is built the login finishes
+        // the tutorial, so no account comes here.
+        return;
+    }
+    // A copy: a record that gives no hero leaves the account's list until the next download.
+    const auto records = Globals::heroes;
+    for (const auto& record : records) {
+        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
+        if (hero)
+            Unit::playerHeroes.emplace_back(hero);
+        else
+            std::erase(Globals::heroes, record);
+    }
+}
+
+Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
+{
+    return Hero::MakeHero(type, phase, starLvl, skillLevels, GameLoop::battlefield());
+}
+
+Hero* Main::MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels)
+{
+    return Hero::MakeHero(type, phase, starLvl, skillLevels, GameLoop::battlefield());
+}
+
+std::vector<Hero*> Main::GetAllHeroes()
+{
+    std::vector<Hero*> heroes;
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
+    return heroes;
 }
 
 void Main::onDestroy()
@@ -368,7 +412,8 @@ void Main::QuitSteps()
 {
     ConfigParser::Restart();
     NetworkHelper::Disconnect();
-    // TODO(feature): heroes and enemies: the field is cleared and the roster reset.
+    Unit::playerHeroes.clear();
+    Enemy::enemies.clear();
     Globals::heroesByType.clear();
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
     Globals::Modifiers::resetAll();
@@ -448,7 +493,6 @@ engine::Routine Main::PingTimer()
 
 Hero* Main::GetHero(const std::string& name)
 {
-    // TODO(feature): the party list becomes Main.playerHeroes with the heroes' set-up.
     const QString wanted = QString::fromStdString(name);
     for (const auto& unit : Unit::playerHeroes)
         if (unit && unit->node() && unit->node()->objectName() == wanted)

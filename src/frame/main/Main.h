@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+class Hero;
 class PopupScript;
 class ResourcePanelScript;
 Q_MOC_INCLUDE("PopupScript.h")
@@ -70,7 +71,13 @@ public:
     static void OnDeveloperKey(int key);
 
     // The hero of the first party member whose node is named `name`, or none.
-    static class Hero* GetHero(const std::string& name);
+    static Hero* GetHero(const std::string& name);
+    // Every hero of the party, in the order they came.
+    static std::vector<Hero*> GetAllHeroes();
+    // Makes a hero on the battlefield; the caller puts it where it belongs.
+    static Hero* MakeHero(const std::string& type, int phase, int starLvl,
+                          const std::vector<int>& skillLevels);
+    static Hero* MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels);
 
     static double gold();
     static void setGold(double value);
@@ -101,6 +108,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // The party from the account's hero records.
+    static void makeParty(int tutorialStage);
     void OnPause(bool paused);
     void goToBackground();
     void comeBack();

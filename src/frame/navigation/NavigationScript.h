@@ -46,6 +46,11 @@ public:
     // When false, every button of the bar is ignored.
     bool IsInteractable = true;
     QQuickItem* selectedPanel() const { return selectedPanel_; }
+    // True while the shop panel is the open one.
+    bool shopShown() const
+    {
+        return selectedPanel_ == shopPanel && engine::Node::activeInHierarchy(navContent);
+    }
 
 protected:
     void onCreate() override;

@@ -2,6 +2,8 @@
 
 #include "Clocks.h"
 #include "GameServices.h"
+#include "Lifetime.h"
+#include "Main.h"
 #include "Notifications.h"
 #include "Random.h"
 
@@ -12,6 +14,8 @@
 namespace {
 
 constexpr const char* smallIcon = "local_notification";
+// Ends the arrival listener's quit hook when the game starts again.
+engine::Lifetime quitListener;
 constexpr double hour = 3600;
 // A notice comes one minute after its countdown ends.
 constexpr int noticeDelaySeconds = 60;
@@ -46,8 +50,15 @@ void LocalNotificationsService::Init()
     if (!system.channel(name)) system.registerChannel({name, name, name});
     system.cancelAllDisplayed();
     scheduleAwayReminders();
-    // TODO(feature): local notifications: a notice that arrives while the game runs is removed
-    // at once, once the platform reports arrivals.
+    // The player is already in the game: a notice that arrives now is taken off the tray at once.
+    system.onArrival([](int id) {
+        if (GameServices::hasNotifications()) GameServices::notifications().cancelDisplayed(id);
+    });
+    quitListener.reset();
+    Main::onApplicationQuit.connect(quitListener, [] {
+        if (GameServices::hasNotifications()) GameServices::notifications().onArrival({});
+        quitListener.reset();
+    });
 }
 
 void LocalNotificationsService::scheduleAwayReminders()

@@ -1,11 +1,14 @@
 #include "PopupScript.h"
 
 #include "ExitGamePopup.h"
-
-#include "Loop.h"
+#include "Log.h"
+#include "MiniExplanationPopup.h"
 #include "Node.h"
+#include "NotificationPopup.h"
+#include "ObjectTemplate.h"
 #include "SoundManager.h"
-#include <algorithm>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -14,10 +17,15 @@ void setActive(QQuickItem* item, bool active)
     engine::Node::setActive(item, active);
 }
 
-bool isActive(QQuickItem* item)
+bool activeSelf(QQuickItem* item)
 {
     if (auto* node = qobject_cast<engine::Node*>(item)) return node->active();
     return item && item->isVisible();
+}
+
+NotificationPopup* toastOf(QQuickItem* item)
+{
+    return item->findChild<NotificationPopup*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
@@ -25,8 +33,6 @@ bool isActive(QQuickItem* item)
 void PopupScript::onCreate()
 {
     instance_ = this;
-    // A tap beside the popups closes them all.
-    connect(backgroundButton, &engine::Pressable::clicked, this, &PopupScript::CloseAll);
     connect(noConnectionClose, &engine::Pressable::clicked, this, &PopupScript::HideNoConnection);
 }
 
@@ -43,51 +49,20 @@ void PopupScript::showUnderBackground(QQuickItem* popup)
 
 void PopupScript::ShowInfoPopup(const QString& title, const QString& description)
 {
-    toast->setProperty("title", title);
-    toast->setProperty("description", description);
-    SoundManager::PlaySound(SoundType::Info);
-    stop("ShowToast");
-    start(ShowToast(), "ShowToast");
+    if (NotificationPopup::Instance) NotificationPopup::Instance->Hide();
+    static const auto prefab = ObjectTemplate::find(informPopupPrefab);
+    QQuickItem* made = prefab->instantiate(node());
+    lastInformPopup_ = made;
+    if (NotificationPopup* toast = toastOf(made)) toast->ShowPopup(title, description);
 }
 
-engine::Routine PopupScript::ShowToast()
+void PopupScript::showInfoLarge(const QString& caption, const QString& message)
 {
-    constexpr double fadeInSeconds = 0.35;
-    constexpr double holdSeconds = 1.35;
-    constexpr double fadeOutSeconds = 0.75;
-    // The rise, as a share of the design height.
-    constexpr double riseShare = 0.05;
-    constexpr double designHeight = 1334;
-    constexpr double smallest = 0.8;
-
-    const double restY = toast->y();
-    toastRestY_ = restY;
-    setActive(toast, true);
-    double shown = toast->opacity() >= 1.0 ? 1.0 : 0.0;
-    double elapsed = 0;
-    const double total = fadeInSeconds + holdSeconds + fadeOutSeconds;
-    while (elapsed < total) {
-        co_await engine::EndOfFrame{};
-        const double dt = engine::Loop::instance().deltaTime();
-        elapsed += dt;
-        if (elapsed < fadeInSeconds)
-            shown = std::min(1.0, shown + dt / fadeInSeconds);
-        else if (elapsed < fadeInSeconds + holdSeconds)
-            shown = 1.0;
-        else
-            shown = std::max(0.0, 1.0 - (elapsed - fadeInSeconds - holdSeconds) / fadeOutSeconds);
-        toast->setOpacity(shown);
-        toast->setScale(elapsed < fadeInSeconds ? smallest + (1.0 - smallest) * shown : 1.0);
-        toast->setY(restY - riseShare * designHeight * std::min(1.0, elapsed / total));
-    }
-    hideToast();
-}
-
-void PopupScript::hideToast()
-{
-    toast->setOpacity(0);
-    toast->setY(toastRestY_);
-    setActive(toast, false);
+    if (auto* text = infoLarge->findChild<QQuickItem*>(QStringLiteral("Caption")))
+        text->setProperty("content", caption);
+    if (auto* text = infoLarge->findChild<QQuickItem*>(QStringLiteral("Description")))
+        text->setProperty("content", message);
+    showUnderBackground(infoLarge);
 }
 
 void PopupScript::ShowExitPopup()
@@ -114,19 +89,60 @@ void PopupScript::HideNoConnection()
 
 bool PopupScript::noConnectionShown() const
 {
-    return isActive(noConnectionPopup);
+    return activeSelf(noConnectionPopup);
 }
 
-void PopupScript::CloseAll()
+void PopupScript::ShowMiniExplanationPopup(QPointF position, QSizeF size, bool pointerOnTop,
+                                           const QString& title, const QString& description)
 {
-    // A toast closed with the rest is gone, not merely hidden.
-    if (running("ShowToast")) {
-        stop("ShowToast");
-        hideToast();
-    }
-    for (QQuickItem* child : background->childItems())
+    setActive(miniExplanationPopup->node(), true);
+    miniExplanationPopup->Show(position, size, pointerOnTop, title, description, miniExplanationSeconds,
+                               Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PopupScript::HideMiniExplanationPopup()
+{
+    setActive(miniExplanationPopup->node(), false);
+}
+
+bool PopupScript::present(const QQuickItem* popup, const char* name)
+{
+    if (popup) return true;
+    engine::Log::error(fmt::format("Please add {} to other popups and in this script!", name));
+    return false;
+}
+
+void PopupScript::ShowWelcomeBackScreenPopup()
+{
+    if (present(welcomeBackScreenPopup, "WelcomeBackScreen")) showUnderBackground(welcomeBackScreenPopup);
+}
+
+void PopupScript::onClick()
+{
+    for (QQuickItem* child : node()->childItems()) {
+        // A toast closed with the rest is gone, not merely hidden.
         setActive(child, false);
-    setActive(background, false);
+        if (toastOf(child)) engine::Loop::instance().destroyLater(child);
+    }
+}
+
+bool PopupScript::somePopupActive() const
+{
+    const auto children = node()->childItems();
+    return std::any_of(children.begin(), children.end(), activeSelf);
+}
+
+void PopupScript::EnableCloseAfter(double delay)
+{
+    stop("closeDelay");
+    start(closeDelay(delay), "closeDelay");
+}
+
+engine::Routine PopupScript::closeDelay(double delay)
+{
+    backgroundButton->setInteractable(false);
+    co_await engine::Seconds{delay};
+    backgroundButton->setInteractable(true);
 }
 
 #include "moc_PopupScript.cpp"

@@ -1,7 +1,8 @@
 import QtQuick
 import Engine
+import Brindlemark
 
-// The info toast: a title and a line that rise and fade by themselves.
+// The info toast: a title and a line that rise and fade by themselves. One is made per message.
 Node {
     id: toast
     objectName: "Toast"
@@ -9,8 +10,11 @@ Node {
     property string description: ""
     width: 620
     height: 150
-    active: false
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height * 0.3 : 0
     opacity: 0
+
+    NotificationPopup { canvasGroup: toast }
 
     Frame {
         anchors.fill: parent

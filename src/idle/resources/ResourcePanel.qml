@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 import Brindlemark
 
-// The strip across the top of the game: gold, mana, dust and gems.
+// The strip across the top of the game: gold, mana, dust and gems; under it, over the sky of the
+// battlefield, the stage with its five waves and the health left in the wave.
 Item {
     id: panel
     objectName: "ResourcePanel"
@@ -15,6 +16,25 @@ Item {
         manaCounter: mana
         dustCounter: dust
         gemsCounter: gems
+        stageText: medallion
+        stageRight: nextStage
+        bossIcon: bossPicture
+        defaultBossImage: bossMarker
+        bossSprites: [
+            { name: "boss_Mordred", art: "hud/boss_mordred.svg" },
+            { name: "boss_Celt_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Dwarf_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Goblin_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Golem_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Knight_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Mage_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Pirate_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Samurai_1", art: "hud/boss_crown.svg" },
+            { name: "boss_Skeleton_1", art: "hud/boss_crown.svg" }
+        ]
+        waves: waveMarkers
+        waveIcons: ["hud/wave_current.svg", "hud/wave_done.svg", "hud/wave_next.svg"]
+        waveHealth: healthBar
     }
 
     Rectangle {
@@ -38,6 +58,112 @@ Item {
         ResourceCounter { id: gold; objectName: "GoldCounter"; icon: "icons/coin.svg" }
         ResourceCounter { id: mana; objectName: "ManaCounter"; icon: "icons/mana.svg" }
         ResourceCounter { id: dust; objectName: "DustCounter"; icon: "icons/dust.svg" }
-        ResourceCounter { id: gems; objectName: "GemsCounter"; icon: "icons/gem.svg" }
+        ResourceCounter {
+            id: gems
+            objectName: "GemsCounter"
+            icon: "icons/gem.svg"
+            Pressable {
+                objectName: "GemsButton"
+                anchors.fill: parent
+                onClicked: script.OnClickGemsButton()
+            }
+        }
+    }
+
+    // The stage: its number in a medallion, the waves in a row, and what the next stage brings.
+    Item {
+        id: stageStrip
+        objectName: "StageStrip"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.bottom
+        anchors.topMargin: 8
+        width: 420
+        height: 112
+
+        Picture {
+            id: medallion
+            x: 0
+            y: 0
+            width: 76
+            height: 76
+            objectName: "StageNumber"
+            property string text: ""
+            art: "hud/stage_medallion.svg"
+            Label {
+                anchors.fill: parent
+                anchors.margins: 14
+                literal: true
+                content: medallion.text
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: Theme.counter
+                font.weight: Font.Black
+                color: Theme.shine
+                outlined: true
+            }
+        }
+        Row {
+            id: waveMarkers
+            objectName: "WaveMarkers"
+            anchors.verticalCenter: medallion.verticalCenter
+            x: medallion.width + 12
+            spacing: 4
+            Repeater {
+                model: 5
+                Picture { width: 48; height: 48 }
+            }
+        }
+        Item {
+            x: waveMarkers.x + waveMarkers.width + 10
+            width: 76
+            height: 76
+            Picture {
+                id: nextStage
+                objectName: "NextStage"
+                property string text: ""
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                art: "hud/stage_medallion.svg"
+                opacity: 0.9
+                Label {
+                    anchors.fill: parent
+                    anchors.margins: 10
+                    literal: true
+                    content: nextStage.text
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Theme.caption
+                    font.weight: Font.Black
+                    color: Theme.shine
+                    outlined: true
+                }
+            }
+            Picture {
+                id: bossPicture
+                objectName: "BossIcon"
+                anchors.centerIn: parent
+                nativeSize: true
+                visible: false
+            }
+            Picture {
+                id: bossMarker
+                objectName: "BossMarker"
+                anchors.centerIn: parent
+                width: 56
+                height: 56
+                art: "hud/boss_marker.svg"
+                visible: false
+            }
+        }
+        ProgressBar {
+            id: healthBar
+            objectName: "WaveHealth"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: medallion.height + 6
+            width: 340
+            height: 28
+            fill: "red"
+        }
     }
 }

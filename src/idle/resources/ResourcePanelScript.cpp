@@ -1,28 +1,52 @@
 #include "ResourcePanelScript.h"
 
+#include "EclipseManager.h"
+#include "Enemy.h"
+#include "GameLoop.h"
 #include "Globals.h"
 #include "Main.h"
+#include "NavigationScript.h"
 #include "NumberText.h"
+#include "Stage.h"
+
+namespace {
+constexpr int megaBossEvery = 50;
+constexpr int bossEvery = 10;
+constexpr int lastEclipseStage = 50;
+enum WaveIcon
+{
+    current = 0,
+    done = 1,
+    toCome = 2
+};
+} // namespace
 
 void ResourcePanelScript::onCreate()
 {
     Instance = this;
-    auto listen = [this](engine::Event<double>& event, QQuickItem* counter, auto read) {
-        event.connect(lifetime(),
-                      [this, counter, read](double change) { show(counter, read(), change > 0); });
+    auto pulseOnGain = [this](engine::Event<double>& event, QQuickItem* counter) {
+        event.connect(lifetime(), [counter](double change) {
+            if (change > 0) QMetaObject::invokeMethod(counter, "pulse");
+        });
     };
-    listen(Globals::Events::OnGoldChange, goldCounter, [] { return Globals::gold(); });
-    listen(Globals::Events::OnManaChange, manaCounter, [] { return Globals::mana(); });
-    // Gems and dust are heard before they are stored, so the counter adds the change itself.
-    Globals::Events::OnDustChange.connect(
-        lifetime(), [this](double change) { show(dustCounter, Globals::dust() + change, true); });
-    Globals::Events::OnGemsChange.connect(
-        lifetime(), [this](double change) { show(gemsCounter, Globals::gem() + change, true); });
-    // Spending gems and dust is not announced; the panel looks again each frame it is told to.
-    Main::onApplicationQuit.connect(lifetime(), [this] {
-        Globals::Events::OnGoldChange.disconnect(lifetime());
-        Globals::Events::OnManaChange.disconnect(lifetime());
-    });
+    pulseOnGain(Globals::Events::OnGoldChange, goldCounter);
+    pulseOnGain(Globals::Events::OnManaChange, manaCounter);
+    pulseOnGain(Globals::Events::OnDustChange, dustCounter);
+    pulseOnGain(Globals::Events::OnGemsChange, gemsCounter);
+    Globals::onUpdateStage.connect(lifetime(), [this](int stage) { OnUpdateStage(stage); });
+    Main::onApplicationQuit.connect(lifetime(), [this] { Globals::onUpdateStage.disconnect(lifetime()); });
+}
+
+void ResourcePanelScript::onStart()
+{
+    OnUpdateStage(Globals::stage());
+    updateWaveIcons();
+}
+
+void ResourcePanelScript::onUpdate()
+{
+    showBalances();
+    showWaveHealth();
 }
 
 void ResourcePanelScript::onDestroy()
@@ -32,19 +56,103 @@ void ResourcePanelScript::onDestroy()
 
 void ResourcePanelScript::initResources()
 {
-    show(goldCounter, Globals::gold(), false);
-    show(manaCounter, Globals::mana(), false);
-    show(dustCounter, Globals::dust(), false);
-    show(gemsCounter, Globals::gem(), false);
+    showBalances();
 }
 
-// TODO(feature): battle: the stage banner with its wave icons belongs to the battle's header.
-void ResourcePanelScript::updateWaveIcons() {}
-
-void ResourcePanelScript::show(QQuickItem* counter, double value, bool grew)
+void ResourcePanelScript::showBalances()
 {
-    counter->setProperty("text", QString::fromStdString(rules::Util::valToTextWholeNumbers(value)));
-    if (grew) QMetaObject::invokeMethod(counter, "pulse");
+    setText(goldCounter, rules::Util::valToText2(Globals::gold()));
+    setText(manaCounter, rules::Util::valToText2(Globals::mana()));
+    setText(dustCounter, rules::Util::valToText2(Globals::dust()));
+    setText(gemsCounter, gemText(Globals::gem()));
+}
+
+void ResourcePanelScript::showWaveHealth()
+{
+    double sum = 0;
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy) sum += std::max(0.0, enemy->Health());
+    // Between waves there is nothing to measure.
+    waveHealth->setVisible(GameLoop::waveMaxValue > 0);
+    if (sum == waveCurrentHealth) return;
+    waveCurrentHealth = sum;
+    const double share = GameLoop::waveMaxValue > 0 ? sum / GameLoop::waveMaxValue : 0;
+    waveHealth->setProperty("value", share);
+    waveHealth->setProperty("text", QString::fromStdString(rules::Util::valToText2(sum)));
+}
+
+std::string ResourcePanelScript::gemText(int gems)
+{
+    const std::string digits = std::to_string(gems);
+    constexpr std::size_t group = 3;
+    if (digits.size() <= group) return digits;
+    const std::size_t split = digits.size() - group;
+    return digits.substr(0, split) + ' ' + digits.substr(split);
+}
+
+QString ResourcePanelScript::bossSpriteFor(const std::string& bossType) const
+{
+    const auto type = QString::fromStdString(bossType);
+    for (const auto& entry : bossSprites) {
+        const auto sprite = entry.toMap();
+        if (sprite.value(QStringLiteral("name")).toString().endsWith(type))
+            return sprite.value(QStringLiteral("art")).toString();
+    }
+    return {};
+}
+
+void ResourcePanelScript::OnUpdateStage(int newStage)
+{
+    setText(stageText, std::to_string(newStage));
+    bossIcon->setVisible(false);
+    defaultBossImage->setVisible(false);
+    stageRight->setVisible(false);
+    if (newStage % megaBossEvery == 0 && Stage::loaded()) {
+        // A great boss without a sprite of its own still shows that a boss waits.
+        const auto art = bossSpriteFor(Stage::at(newStage).bossType);
+        bossIcon->setProperty("art", art);
+        (art.isEmpty() ? defaultBossImage : bossIcon)->setVisible(true);
+    } else if (newStage % bossEvery == 0) {
+        defaultBossImage->setVisible(true);
+    } else {
+        stageRight->setVisible(true);
+        setText(stageRight, std::to_string(newStage + 1));
+    }
+}
+
+void ResourcePanelScript::updateWaveIcons()
+{
+    const bool eclipse = GameLoop::isEclipse;
+    const int stage = eclipse ? EclipseManager::stage() : Globals::stage();
+    const int wave = eclipse ? EclipseManager::wave : Globals::wave;
+    if (eclipse) {
+        setText(stageText, std::to_string(stage));
+        bossIcon->setVisible(false);
+        defaultBossImage->setVisible(false);
+        stageRight->setVisible(true);
+        setText(stageRight, stage >= lastEclipseStage ? "-" : std::to_string(stage + 1));
+    } else {
+        OnUpdateStage(stage);
+    }
+    // The row also holds what repeats the markers; only pictures are markers.
+    int n = 0;
+    for (auto* marker : waves->childItems()) {
+        if (marker->metaObject()->indexOfProperty("art") < 0) continue;
+        ++n;
+        const int icon = n < wave ? done : n == wave ? current : toCome;
+        marker->setProperty("art", waveIcons.value(icon));
+    }
+}
+
+void ResourcePanelScript::OnClickGemsButton()
+{
+    auto* navigation = NavigationScript::instance();
+    if (navigation && !navigation->shopShown()) navigation->onShopClick();
+}
+
+void ResourcePanelScript::setText(QQuickItem* item, const std::string& text)
+{
+    item->setProperty("text", QString::fromStdString(text));
 }
 
 #include "moc_ResourcePanelScript.cpp"

@@ -19,4 +19,6 @@ public:
     // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
     // TODO(feature): tutorial: the director sets it as the opening battle starts and ends.
     static inline bool initialTutorial = false;
+    // TODO(feature): tutorial: the rank-up lesson, in which Merlin's bolts deal nothing.
+    static inline bool rankUpHeroTutorial = false;
 };

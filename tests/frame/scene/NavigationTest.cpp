@@ -31,13 +31,15 @@ Node {
             noConnectionPopup: lost
             noConnectionClose: lost.closeButton
             backgroundButton: dim
-            toast: toast
+            infoLarge: large
+            miniExplanationPopup: bubble.behaviour
         }
         Node { id: back; active: false; anchors.fill: parent
             Pressable { id: dim; anchors.fill: parent }
-            ExitPopup { id: exit }
         }
-        Toast { id: toast }
+        ExitPopup { id: exit }
+        InfoLargePopup { id: large }
+        ExplanationBubble { id: bubble }
         NoConnectionPopup { id: lost }
     }
 })");
@@ -46,7 +48,17 @@ Node {
 
     void tap(const char* name) { named<engine::Pressable>(root, name)->click(); }
     bool shown(const char* name) { return engine::Node::activeInHierarchy(named(root, name)); }
-    QString toastTitle() { return named(root, "Toast")->property("title").toString(); }
+    // The newest toast's title; empty when none was made since the last look.
+    QString toastTitle()
+    {
+        auto* toast = PopupScript::instance()->lastInformPopup();
+        return toast ? toast->property("title").toString() : QString();
+    }
+    void forgetToasts()
+    {
+        if (auto* toast = PopupScript::instance()->lastInformPopup())
+            engine::Loop::instance().destroyNow(toast);
+    }
 };
 
 } // namespace
@@ -86,7 +98,7 @@ TEST_F(NavigationTest, LockedTabsSayHowTheyOpenAtEachTutorialStep)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.tutorialStage) + " " + c.tab);
         TutorialManager::setTutorialStage(c.tutorialStage);
-        named(root, "Toast")->setProperty("title", QString());
+        forgetToasts();
         tap(c.tab);
         EXPECT_EQ(toastTitle().toStdString(), c.toast);
         EXPECT_EQ(shown(c.panel), std::string(c.toast).empty());
