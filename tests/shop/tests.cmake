@@ -6,4 +6,5 @@ target_include_directories(shop_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.
 target_compile_definitions(shop_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
 
 # The chests' and the shop's game side.
-layer_test(shop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp LIBS game)
+layer_test(shop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ChestRulesTest.cpp
+  LIBS game)

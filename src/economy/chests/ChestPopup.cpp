@@ -22,10 +22,17 @@ std::string upperCased(std::string text)
     return text;
 }
 
+std::string lowerCased(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The entry's name is a label key, "loot." and the item's name, shown in capitals.
 QVariantMap entry(const PossibleBonusItemSettings& settings, const std::string& name, const std::string& text)
 {
     return {{"art", QString::fromStdString(settings.sprite)},
-            {"name", QString::fromStdString(name)},
+            {"name", QString::fromStdString("loot." + lowerCased(name))},
             {"description", QString::fromStdString(text)}};
 }
 

@@ -106,8 +106,7 @@ Node {
                         Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
                         Label {
                             x: 84; y: 8; width: parent.width - 94; height: 32
-                            content: guaranteedEntry.modelData.name
-                            literal: true
+                            content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.name).toUpperCase() }
                             color: Theme.goldLight
                             font.pixelSize: Theme.caption
                         }
@@ -143,8 +142,7 @@ Node {
                         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
                         Label {
                             x: 4; y: 78; width: parent.width - 8; height: 38
-                            content: possibleEntry.modelData.name
-                            literal: true
+                            content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption
                             horizontalAlignment: Text.AlignHCenter

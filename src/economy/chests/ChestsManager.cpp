@@ -73,20 +73,28 @@ int ChestsManager::unlockingCount()
         std::ranges::count_if(Globals::chests, [](const RewardChest& c) { return c.StartUnlock && c.TimeLeft > 0; }));
 }
 
-void ChestsManager::CheckForChest()
+std::vector<int> ChestsManager::ChestsToStart(const std::vector<RewardChest>& chests, int locksmithLevel,
+                                             int liberatorLevel, const std::set<int>& starting)
 {
-    if (!openNext) return;
-    // A chest that has finished but is not opened yet still holds the locksmith here.
-    int n = startedCount() + static_cast<int>(starting_.size());
-    const int hands = Globals::locksmithLevel();
-    for (const RewardChest& chest : Globals::chests) {
-        if (n >= hands) break;
-        if (chest.Rarity.empty() || chest.StartUnlock || chest.opened || starting_.contains(chest.Id)) continue;
-        if (Globals::GetRarityLevel(chest.Rarity) < Globals::liberatorLevel()) {
-            UnlockChest(chest);
+    std::vector<int> slots;
+    auto started = std::ranges::count_if(chests, &RewardChest::StartUnlock);
+    int n = static_cast<int>(started) + static_cast<int>(starting.size());
+    for (const RewardChest& chest : chests) {
+        if (n >= locksmithLevel) break;
+        if (chest.Rarity.empty() || chest.StartUnlock || chest.opened || starting.contains(chest.Id)) continue;
+        if (Globals::GetRarityLevel(chest.Rarity) < liberatorLevel) {
+            slots.push_back(chest.Id);
             ++n;
         }
     }
+    return slots;
+}
+
+void ChestsManager::CheckForChest()
+{
+    if (!openNext) return;
+    for (int slot : ChestsToStart(Globals::chests, Globals::locksmithLevel(), Globals::liberatorLevel(), starting_))
+        if (const RewardChest* chest = Globals::FindChest(slot)) UnlockChest(*chest);
 }
 
 void ChestsManager::UnlockChest(const RewardChest& chest)

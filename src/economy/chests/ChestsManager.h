@@ -11,6 +11,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 class OpenChestWindow;
 class RewardsChestsWindow;
@@ -39,6 +40,11 @@ public:
     void UnlockChest(const RewardChest& chest);
     void OpenChest(const RewardChest& chest);
 
+    // The slots the automatic pass starts: waiting chests below the liberator's rarity level, in
+    // list order, while fewer than the locksmith's level have started (finished ones included) or
+    // are being started.
+    static std::vector<int> ChestsToStart(const std::vector<RewardChest>& chests, int locksmithLevel,
+                                          int liberatorLevel, const std::set<int>& starting = {});
     // How many listed chests have started, finished or not.
     static int startedCount();
     // How many listed chests are still counting down.

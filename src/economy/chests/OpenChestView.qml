@@ -105,8 +105,8 @@ Node {
                 }
                 Label {
                     x: 8; y: 164; width: parent.width - 16; height: 34
+                    // A label key, or a hero's name for relics.
                     content: card.modelData.name
-                    literal: true
                     color: Theme.bodyOnParchment
                     font.pixelSize: Theme.caption
                     horizontalAlignment: Text.AlignHCenter

@@ -96,7 +96,7 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     }
     const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(key);
     if (!settings) return {};
-    QString title = QString::fromStdString(settings->subtitle);
+    QString title = QString::fromStdString("loot." + lowerCased(std::string(item.name())));
     if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item))
         title = QString::fromStdString(relics->HeroType);
     return {{"art", QString::fromStdString(settings->sprite)},
