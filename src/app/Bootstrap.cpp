@@ -1,6 +1,5 @@
 #include "Bootstrap.h"
 
-
 #include "AppServices.h"
 #include "ArtProvider.h"
 #include "AudioSource.h"
@@ -11,16 +10,16 @@
 #include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
-#include "Log.h"
 #include "LocalAnalytics.h"
+#include "Log.h"
 #include "Loop.h"
 #include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
-#include "ServerTables.h"
 #include "ScreenHost.h"
+#include "ServerTables.h"
 #include "TextResources.h"
 
 #include <QtGui/QFontDatabase>

@@ -23,9 +23,11 @@ constexpr std::string_view weightMark = ".weight.";
 constexpr std::string_view noDrop = "nodrop";
 
 template <class T>
-void perRarity(std::array<T, rules::rarityCount>& out, const std::vector<double>& values, std::string_view key)
+void perRarity(std::array<T, rules::rarityCount>& out, const std::vector<double>& values,
+               std::string_view key)
 {
-    if (values.size() != out.size()) throw std::invalid_argument(fmt::format("{} needs one value per rarity", key));
+    if (values.size() != out.size())
+        throw std::invalid_argument(fmt::format("{} needs one value per rarity", key));
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] = static_cast<T>(values[i]);
 }
@@ -116,10 +118,11 @@ Record ChestLoot::roll(const ChestRecord& chest, const Account& account, Chance&
         } else if (item == "relics" && !wearers.empty()) {
             const HeroRecord* hero =
                 wearers[static_cast<std::size_t>(chance.between(0, static_cast<int>(wearers.size()) - 1))];
-            slots.push_back(Record{{"Relics",
-                                    {{"Rarity", rules::rarityWord(chest.rarity)},
-                                     {"HeroType", std::string(hero->name())},
-                                     {"Item", {{"Rarity", rules::rarityWord(chest.rarity)}, {"Amount", relics_[r]}}}}}});
+            slots.push_back(
+                Record{{"Relics",
+                        {{"Rarity", rules::rarityWord(chest.rarity)},
+                         {"HeroType", std::string(hero->name())},
+                         {"Item", {{"Rarity", rules::rarityWord(chest.rarity)}, {"Amount", relics_[r]}}}}}});
         } else if (item == "rune" && runesPossible(chest, account) && !runeGiven) {
             Record rune = runes_.make(chance, chest.rarity);
             rune["Id"] = runeId;

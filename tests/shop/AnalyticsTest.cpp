@@ -26,7 +26,8 @@ class AnalyticsTest : public ::testing::Test
 {
 protected:
     AnalyticsTest()
-        : file(std::filesystem::temp_directory_path() / ("brindlemark-analytics-" + std::to_string(::getpid()) + ".jsonl")),
+        : file(std::filesystem::temp_directory_path() /
+               ("brindlemark-analytics-" + std::to_string(::getpid()) + ".jsonl")),
           analytics(file), app([] { return true; }, false)
     {
         std::filesystem::remove(file);
@@ -35,6 +36,9 @@ protected:
         Globals::setUserProperties({});
         AnalyticsManager::Create();
         analytics.initialize("test");
+        // The play time counts from now, whatever earlier tests of the process have added.
+        AnalyticsManager::SetTotalTimeInGame();
+        SavingSystem::SaveFloat("TotalTimeInGame", 0);
     }
     ~AnalyticsTest() override
     {
@@ -76,8 +80,8 @@ TEST_F(AnalyticsTest, EveryEventCarriesItsRecordAndTheBaseRecord)
     std::vector<std::string> names;
     for (const Json& line : lines)
         names.push_back(line["event"]);
-    EXPECT_EQ(names, (std::vector<std::string>{"register", "tutorial", "eclipse", "purchase_item", "purchase_iap",
-                                               "open_iap_shop", "ads", "session"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"register", "tutorial", "eclipse", "purchase_item",
+                                               "purchase_iap", "open_iap_shop", "ads", "session"}));
     // "register" is the base record alone; the others add their own keys in front of it.
     const Json& registered = lines[0]["properties"];
     const Json& tutorial = lines[1]["properties"];
@@ -112,7 +116,8 @@ TEST_F(AnalyticsTest, PlayTimeAndTheTimeSinceTheLastStorePurchase)
 
 TEST(LocalAnalyticsTest, TheFileStartsAgainPastItsCapAndKeepsThePreviousOne)
 {
-    auto file = std::filesystem::temp_directory_path() / ("brindlemark-cap-" + std::to_string(::getpid()) + ".jsonl");
+    auto file =
+        std::filesystem::temp_directory_path() / ("brindlemark-cap-" + std::to_string(::getpid()) + ".jsonl");
     auto previous = file;
     previous += ".1";
     std::filesystem::remove(file);

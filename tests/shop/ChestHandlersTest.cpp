@@ -45,7 +45,10 @@ protected:
         ASSERT_GE(slots(s).size(), count);
     }
     Record slots(server::Server& s) { return ok(s, "ChestGetSlots")["Response"]; }
-    Record startUnlock(server::Server& s, int slot) { return ok(s, "ChestStartUnlock", {{"SlotId", slot}})["Response"]; }
+    Record startUnlock(server::Server& s, int slot)
+    {
+        return ok(s, "ChestStartUnlock", {{"SlotId", slot}})["Response"];
+    }
     // Gathers gems from stage loot until the account holds at least `gems`.
     void earnGems(server::Server& s, int gems)
     {
@@ -133,7 +136,8 @@ TEST_F(ChestHandlersTest, TheLessonsFreeUnlockIsForItsOwnChestOnly)
     dropChests(*s, 2);
     Record list = slots(*s);
     ASSERT_EQ(list[0]["Id"], 0);
-    EXPECT_EQ(errorCode(send(*s, "ChestUnlock", {{"SlotId", list[1]["Id"]}, {"Tutorial", 1}})), "NotEnoughGems");
+    EXPECT_EQ(errorCode(send(*s, "ChestUnlock", {{"SlotId", list[1]["Id"]}, {"Tutorial", 1}})),
+              "NotEnoughGems");
     EXPECT_FALSE(send(*s, "ChestUnlock", {{"SlotId", 0}, {"Tutorial", 1}}).failed());
 }
 

@@ -31,8 +31,16 @@ TEST(ChestsToStartTest, TheLocksmithAndTheLiberatorChooseWhatStartsByItself)
     const std::vector<Case> cases = {
         {"the starting levels start nothing", {chest(0, "common")}, 1, 1, {}},
         {"one hand starts the first listed", {chest(3, "common"), chest(5, "common")}, 1, 2, {3}},
-        {"a finished chest not yet opened still holds the hand", {chest(3, "common", true, 0), chest(5, "common")}, 1, 2, {}},
-        {"the top liberator starts epics, never legendaries", {chest(0, "legendary"), chest(1, "epic")}, 2, 6, {1}},
+        {"a finished chest not yet opened still holds the hand",
+         {chest(3, "common", true, 0), chest(5, "common")},
+         1,
+         2,
+         {}},
+        {"the top liberator starts epics, never legendaries",
+         {chest(0, "legendary"), chest(1, "epic")},
+         2,
+         6,
+         {1}},
         {"a rarity in capitals is still common", {chest(0, "Common")}, 1, 2, {0}},
         {"two hands, one busy", {chest(0, "rare", true), chest(1, "common"), chest(2, "common")}, 2, 2, {1}},
     };

@@ -85,10 +85,12 @@ void writeEarly(const std::filesystem::path& folder)
             const int stage = 1 + round % earlyStage;
             save.reach(std::max(stage, tutorialChestStage));
             Record loot = save.send("GetEnemyStageLoot", {{"Stage", stage}})["EnemyStageLoot"];
-            if (save.view()["gems"].get<int>() < earlyGems) save.send("MergeEnemyDropLoot", {{"Loot", "Gems"}});
+            if (save.view()["gems"].get<int>() < earlyGems)
+                save.send("MergeEnemyDropLoot", {{"Loot", "Gems"}});
             if (loot.contains("Chest") && save.view()["chests"].size() < earlyChests)
                 save.send("MergeEnemyDropLoot", {{"Loot", "Chest"}});
-            if (save.view()["chests"].size() >= earlyChests && save.view()["gems"].get<int>() >= earlyGems) break;
+            if (save.view()["chests"].size() >= earlyChests && save.view()["gems"].get<int>() >= earlyGems)
+                break;
         }
         save.reach(earlyStage);
     }

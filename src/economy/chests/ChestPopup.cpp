@@ -82,7 +82,8 @@ std::string ChestPopup::GetLootItemName(const std::string& fullKey)
 
 bool ChestPopup::IsPossibleToGet(const std::vector<std::string>& row)
 {
-    return std::any_of(row.begin() + (row.empty() ? 0 : 1), row.end(), [](const std::string& c) { return c != "0"; });
+    return std::any_of(row.begin() + (row.empty() ? 0 : 1), row.end(),
+                       [](const std::string& c) { return c != "0"; });
 }
 
 std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, int stage)
@@ -111,18 +112,25 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     isBuy_ = isBuy;
     affordable_ = Main::gem() >= price;
     const engine::Localizer& labels = engine::Localizer::instance();
-    title_ = labels.tr(QStringLiteral("chests.popup.title"))
-                 .replace(QStringLiteral("%1"), labels.tr(QStringLiteral("chests.rarity.") + rarity_).toUpper());
-    priceText_ = price != 0 ? QString::number(price) : engine::Localizer::instance().tr(QStringLiteral("chests.free"));
+    title_ =
+        labels.tr(QStringLiteral("chests.popup.title"))
+            .replace(QStringLiteral("%1"), labels.tr(QStringLiteral("chests.rarity.") + rarity_).toUpper());
+    priceText_ =
+        price != 0 ? QString::number(price) : engine::Localizer::instance().tr(QStringLiteral("chests.free"));
     stage_ = stage;
     unlockTime_ = unlockTime;
-    unlockTimeText_ = unlockTime != 0 ? QString::fromStdString(rules::Util::valToTimeWholeNumbers(unlockTime)) : QString();
+    unlockTimeText_ =
+        unlockTime != 0 ? QString::fromStdString(rules::Util::valToTimeWholeNumbers(unlockTime)) : QString();
     description_ = description;
 
     guaranteed_.clear();
-    auto range = [](const RewardChest::Range& r) { return rules::Util::valToText2(r.Min) + "-" + rules::Util::valToText2(r.Max); };
-    if (const auto* gold = catalogue.GetItemSettings("Gold")) guaranteed_.push_back(entry(*gold, "GOLD", range(drops.Gold)));
-    if (const auto* mana = catalogue.GetItemSettings("Mana")) guaranteed_.push_back(entry(*mana, "MANA", range(drops.Mana)));
+    auto range = [](const RewardChest::Range& r) {
+        return rules::Util::valToText2(r.Min) + "-" + rules::Util::valToText2(r.Max);
+    };
+    if (const auto* gold = catalogue.GetItemSettings("Gold"))
+        guaranteed_.push_back(entry(*gold, "GOLD", range(drops.Gold)));
+    if (const auto* mana = catalogue.GetItemSettings("Mana"))
+        guaranteed_.push_back(entry(*mana, "MANA", range(drops.Mana)));
     if (!specialDrop.empty() && specialDrop != "Gold" && specialDrop != "Mana") {
         const std::size_t dot = specialDrop.find('.');
         const bool rune = specialDrop.find("rune") != std::string::npos;

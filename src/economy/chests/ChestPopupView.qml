@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -56,7 +57,8 @@ Node {
                     anchors.centerIn: parent
                     width: 250; height: 250
                     source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
-                    sourceSize: Qt.size(250, 250)
+                    sourceSize.width: 250
+                    sourceSize.height: 250
                     NumberAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite; running: popup.active }
                 }
                 Picture {

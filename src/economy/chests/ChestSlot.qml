@@ -58,21 +58,25 @@ Node {
             y: 30
             width: 170; height: 170
             source: slot.state_ === 3 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
-            sourceSize: Qt.size(170, 170)
+            sourceSize.width: 170
+            sourceSize.height: 170
             opacity: 0.8
             NumberAnimation on rotation { from: 0; to: 360; duration: 12000; loops: Animation.Infinite; running: slot.state_ === 3 }
         }
         Picture {
+            id: chestPicture
+            property real bounce
             visible: slot.state_ >= 1 && slot.state_ <= 3
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 46
+            y: 46 - bounce
             width: 120; height: 120
             art: slot.state_ === 3 ? "chests/" + script.rarity + "-open.svg" : slot.chestArt
-            SequentialAnimation on y {
+            // A ready chest hops, asking to be opened.
+            SequentialAnimation on bounce {
                 running: slot.state_ === 3
                 loops: Animation.Infinite
-                NumberAnimation { from: 46; to: 38; duration: 500; easing.type: Easing.OutQuad }
-                NumberAnimation { from: 38; to: 46; duration: 500; easing.type: Easing.InQuad }
+                NumberAnimation { from: 0; to: 8; duration: 500; easing.type: Easing.OutQuad }
+                NumberAnimation { from: 8; to: 0; duration: 500; easing.type: Easing.InQuad }
             }
         }
         Row {

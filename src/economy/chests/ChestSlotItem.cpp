@@ -31,7 +31,8 @@ void ChestSlotItem::Init(RewardsChestsWindow* chestWindow, int number, ChestStat
     opening_ = false;
     unlockDescription_.clear();
     if (number > freeSlots)
-        unlockDescription_ = QString::fromStdString(Globals::GetSlotPopupValues(number, SlotType::Chests, "").bonus2);
+        unlockDescription_ =
+            QString::fromStdString(Globals::GetSlotPopupValues(number, SlotType::Chests, "").bonus2);
     SetChestState(state);
 }
 

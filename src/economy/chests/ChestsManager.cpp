@@ -33,7 +33,8 @@ void ChestsManager::onCreate()
         Timer::Instance->onTick.connect(lifetime(), [this](int) { onTick(); });
     else
         // The scene started without the loading scene's clock (the gallery opens it alone).
-        every(1.0, [this] { onTick(); }, "ChestClock");
+        every(
+            1.0, [this] { onTick(); }, "ChestClock");
 }
 
 void ChestsManager::onDestroy()
@@ -69,19 +70,20 @@ int ChestsManager::startedCount()
 
 int ChestsManager::unlockingCount()
 {
-    return static_cast<int>(
-        std::ranges::count_if(Globals::chests, [](const RewardChest& c) { return c.StartUnlock && c.TimeLeft > 0; }));
+    return static_cast<int>(std::ranges::count_if(
+        Globals::chests, [](const RewardChest& c) { return c.StartUnlock && c.TimeLeft > 0; }));
 }
 
 std::vector<int> ChestsManager::ChestsToStart(const std::vector<RewardChest>& chests, int locksmithLevel,
-                                             int liberatorLevel, const std::set<int>& starting)
+                                              int liberatorLevel, const std::set<int>& starting)
 {
     std::vector<int> slots;
     auto started = std::ranges::count_if(chests, &RewardChest::StartUnlock);
     int n = static_cast<int>(started) + static_cast<int>(starting.size());
     for (const RewardChest& chest : chests) {
         if (n >= locksmithLevel) break;
-        if (chest.Rarity.empty() || chest.StartUnlock || chest.opened || starting.contains(chest.Id)) continue;
+        if (chest.Rarity.empty() || chest.StartUnlock || chest.opened || starting.contains(chest.Id))
+            continue;
         if (Globals::GetRarityLevel(chest.Rarity) < liberatorLevel) {
             slots.push_back(chest.Id);
             ++n;
@@ -93,7 +95,8 @@ std::vector<int> ChestsManager::ChestsToStart(const std::vector<RewardChest>& ch
 void ChestsManager::CheckForChest()
 {
     if (!openNext) return;
-    for (int slot : ChestsToStart(Globals::chests, Globals::locksmithLevel(), Globals::liberatorLevel(), starting_))
+    for (int slot :
+         ChestsToStart(Globals::chests, Globals::locksmithLevel(), Globals::liberatorLevel(), starting_))
         if (const RewardChest* chest = Globals::FindChest(slot)) UnlockChest(*chest);
 }
 

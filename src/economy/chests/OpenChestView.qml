@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -5,7 +6,7 @@ import Brindlemark
 // The chest-opening window over the whole game: the chest shakes in its rarity's light, bursts
 // open, and its cards come out one after another. A tap hurries it; another closes it.
 Node {
-    id: window
+    id: openWindow
     objectName: "OpenChestWindow"
     readonly property alias script: script
     anchors.fill: parent
@@ -51,9 +52,10 @@ Node {
             height: width
             Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
             source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
-            sourceSize: Qt.size(520, 520)
+            sourceSize.width: 520
+            sourceSize.height: 520
             opacity: script.burst ? 1 : 0.6
-            NumberAnimation on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: window.active }
+            NumberAnimation on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: openWindow.active }
         }
         Picture {
             anchors.centerIn: parent
@@ -73,12 +75,12 @@ Node {
         width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)
         spacing: 14
         Repeater {
-            model: script.cards
+            model: openWindow.script.cards
             delegate: Frame {
                 id: card
                 required property var modelData
                 required property int index
-                readonly property bool out: index < script.shownCards
+                readonly property bool out: card.index < openWindow.script.shownCards
                 variant: "card"
                 width: 160
                 height: 214
@@ -126,7 +128,7 @@ Node {
         horizontalAlignment: Text.AlignHCenter
         SequentialAnimation on opacity {
             loops: Animation.Infinite
-            running: window.active
+            running: openWindow.active
             NumberAnimation { from: 1; to: 0.45; duration: 700 }
             NumberAnimation { from: 0.45; to: 1; duration: 700 }
         }

@@ -74,7 +74,9 @@ QString RewardsChestsWindow::lockedTitle(int unlocking)
 {
     const QString word = engine::Localizer::instance().tr(
         QStringLiteral("number.%1").arg(QString::fromUtf8(rules::Util::NumberToString(unlocking).data())));
-    return engine::Localizer::instance().tr(QStringLiteral("chests.locksmith.title")).replace(QStringLiteral("%1"), word);
+    return engine::Localizer::instance()
+        .tr(QStringLiteral("chests.locksmith.title"))
+        .replace(QStringLiteral("%1"), word);
 }
 
 void RewardsChestsWindow::showLocksmithNotice(int unlocking)
@@ -89,8 +91,8 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
     if (!chest || !chestPopup) return;
     QPointer<RewardsChestsWindow> self(this);
     QPointer<ChestSlotItem> slot(chestSlot);
-    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, false, chest->DropRange, {},
-                     {}, chest->Stage, chest->TimeLeft);
+    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, false, chest->DropRange,
+                     {}, {}, chest->Stage, chest->TimeLeft);
     chestPopup->AddButtonUnlockClickEvent([self, slot, id] {
         if (!self || self->starting_) return;
         const int unlocking = ChestsManager::unlockingCount();
@@ -110,12 +112,13 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
                     }
                 if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
                     ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
-                LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::CHEST,
-                                                                -id, answer.TimeLeft);
+                LocalNotificationsService::ScheduleNotification(
+                    LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
                 if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
                 if (slot) {
                     slot->SetChestState(ChestState::ActiveState2);
-                    if (const RewardChest* listed = Globals::FindChest(id)) slot->StartTimer(listed->TimeLeft);
+                    if (const RewardChest* listed = Globals::FindChest(id))
+                        slot->StartTimer(listed->TimeLeft);
                 }
             },
             [self](const std::string& error) {
@@ -136,8 +139,8 @@ void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)
     const RewardChest* chest = chestSlot ? Globals::FindChest(chestSlot->id) : nullptr;
     if (!chest || !chestPopup) return;
     const int id = chestSlot->id;
-    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, true, chest->DropRange, {}, {},
-                     chest->Stage, chestSlot->timeToUnlock);
+    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, true, chest->DropRange,
+                     {}, {}, chest->Stage, chestSlot->timeToUnlock);
     QPointer<RewardsChestsWindow> self(this);
     chestPopup->AddButtonBuyClickEvent([self, id] {
         if (self) self->unlockAtOnce(id, false);

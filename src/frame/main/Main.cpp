@@ -9,8 +9,8 @@
 #include "Hero.h"
 #include "Unit.h"
 
-#include "AppServices.h"
 #include "AnalyticsManager.h"
+#include "AppServices.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"

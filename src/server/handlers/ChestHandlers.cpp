@@ -17,7 +17,8 @@ ChestRecord& chestIn(EventContext& context, int slot)
 {
     auto& chests = context.account.chests.edit().chests;
     auto it = std::ranges::find(chests, slot, &ChestRecord::slot);
-    if (it == chests.end()) throw Refusal(ErrorCode::NoSuchChest, fmt::format("slot {} holds no chest", slot));
+    if (it == chests.end())
+        throw Refusal(ErrorCode::NoSuchChest, fmt::format("slot {} holds no chest", slot));
     return *it;
 }
 
@@ -67,8 +68,9 @@ Record chestStartUnlock(EventContext& context)
         });
         int hands = std::max(1, context.account.profile->locksmithLevel);
         if (counting >= hands)
-            throw Refusal(ErrorCode::ChestNotEnoughLocksmiths,
-                          fmt::format("{} chests are unlocking; the locksmith has {} hands", counting, hands));
+            throw Refusal(
+                ErrorCode::ChestNotEnoughLocksmiths,
+                fmt::format("{} chests are unlocking; the locksmith has {} hands", counting, hands));
         chest.unlockStarted = true;
         chest.unlockStartedMs = now;
     }
@@ -82,9 +84,9 @@ Record chestUnlock(EventContext& context)
     const int slot = context.integer("SlotId");
     ChestRecord& chest = chestIn(context, slot);
     const bool free = chest.tutorial && context.has("Tutorial");
-    int price = chest.quotedGems >= 0 ? chest.quotedGems
-                                      : context.rules.chests.unlockGems(
-                                            context.rules.chests.secondsLeft(chest, context.now()));
+    int price = chest.quotedGems >= 0
+                    ? chest.quotedGems
+                    : context.rules.chests.unlockGems(context.rules.chests.secondsLeft(chest, context.now()));
     if (free) price = 0;
     Profile& profile = context.account.profile.edit();
     if (price > profile.gems)
@@ -101,7 +103,8 @@ Record chestOpen(EventContext& context)
     const ChestRecord& chest = chestIn(context, slot);
     int left = context.rules.chests.secondsLeft(chest, context.now());
     if (left > 0)
-        throw Refusal(ErrorCode::ChestNotReady, fmt::format("the chest in slot {} has {} s to go", slot, left));
+        throw Refusal(ErrorCode::ChestNotReady,
+                      fmt::format("the chest in slot {} has {} s to go", slot, left));
     return Record{{"chest", open(context, slot)}};
 }
 
