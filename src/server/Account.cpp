@@ -120,7 +120,8 @@ void to_json(Record& j, const Profile& p)
                {"tutorialGems", p.tutorialGems},
                {"tutorialDrops", p.tutorialDrops},
                {"locksmithLevel", p.locksmithLevel},
-               {"liberatorLevel", p.liberatorLevel}};
+               {"liberatorLevel", p.liberatorLevel},
+               {"grantedPurchases", p.grantedPurchases}};
 }
 void from_json(const Record& j, Profile& p)
 {
@@ -141,6 +142,7 @@ void from_json(const Record& j, Profile& p)
     // Saves from before the essentials hold the starting levels.
     p.locksmithLevel = j.value("locksmithLevel", 1);
     p.liberatorLevel = j.value("liberatorLevel", 1);
+    p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
 }
 
 void to_json(Record& j, const Counters& c)

@@ -77,6 +77,8 @@ struct Profile
     // unlocking by themselves.
     int locksmithLevel = 1;
     int liberatorLevel = 1;
+    // The store transactions already granted, each of which pays once.
+    std::vector<std::string> grantedPurchases;
 };
 
 // The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.

@@ -81,6 +81,8 @@ std::string_view errorCodeName(ErrorCode code)
         return "ChestNotReady";
     case ErrorCode::ChestNotEnoughLocksmiths:
         return "ChestNotEnoughLocksmiths";
+    case ErrorCode::UnknownProduct:
+        return "UnknownProduct";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

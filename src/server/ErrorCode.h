@@ -50,6 +50,7 @@ enum class ErrorCode
     NoSuchChest,
     ChestNotReady,
     ChestNotEnoughLocksmiths,
+    UnknownProduct,
     // The save.
     StorageFull,
     StorageFailure,

@@ -109,6 +109,10 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"GiveStuff", {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}}},
         {"ExchangeGetPrice", exchange, handlers::exchangeGetPrice},
         {"Exchange", exchange},
+        // A completed store purchase, handed over by the service's store side.
+        {"StorePurchase",
+         {{"ProductId", Text{32}}, {"TransactionId", Text{64}}, {"Receipt", Text{1024}}},
+         handlers::storePurchase},
         // Chests.
         {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
         {"ChestBuy", {{"Id", shopItem}}},

@@ -11,6 +11,7 @@
 #include "LootRoller.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
+#include "StoreRules.h"
 
 #include "RuneParameters.h"
 
@@ -21,7 +22,8 @@ struct Rulebook
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
-          loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests)
+          loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
+          store(source(std::string(ServerTables::gameProducts)))
     {}
 
     ServerTables tables;
@@ -35,6 +37,7 @@ struct Rulebook
     AccountTemplate newAccount;
     HeroRules heroes;
     JourneyRules journeys;
+    StoreRules store;
 };
 
 } // namespace server

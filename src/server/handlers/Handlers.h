@@ -36,6 +36,9 @@ Record runeRankUp(EventContext& context);
 Record runeIdentifyProperty(EventContext& context);
 Record runeReroll(EventContext& context);
 
+// Store purchases.
+Record storePurchase(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 Record chestStartUnlock(EventContext& context);
