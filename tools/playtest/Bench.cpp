@@ -70,7 +70,7 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
                     {options.dataFolder, options.windowOr(QSize(benchWidth, benchHeight)), options.seed,
                      options.language});
     try {
-        Saves::prepare(options.save, session);
+        Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();
         session.play(settleSeconds);
 

@@ -41,7 +41,7 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
     Session session(
         time, log,
         {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
-    Saves::prepare(entry.save.empty() ? options.save : entry.save, session);
+    Saves::prepare(entry.save.empty() ? options.save : entry.save, session, options.tutorialStage);
     session.launch();
     ScriptRunner runner(session, out);
     {

@@ -46,7 +46,7 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
         time, log,
         {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
     try {
-        Saves::prepare(options.save, session);
+        Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();
     } catch (const std::exception& e) {
         std::cerr << name << ":0: (the start)\n  " << e.what() << "\n";

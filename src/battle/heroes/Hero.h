@@ -14,8 +14,8 @@
 #include <array>
 #include <map>
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -94,6 +94,8 @@ public:
     std::string skillsIcon(int index) const;
     // The snapshot of the skills that the keep-alive carries.
     nlohmann::ordered_json heroData() const;
+    // Kind, tier, rank, skill levels and charges left, as the service's view of a hero reads.
+    nlohmann::ordered_json stateView() const;
 
     double ActiveSkillDamage() const;
     void setActiveSkillDamage(double value);

@@ -6,7 +6,6 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "Main.h"
-#include "StateProbe.h"
 
 #include <QtCore/QString>
 
@@ -17,7 +16,8 @@ namespace {
 
 std::string lower(std::string text)
 {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -30,7 +30,8 @@ QString q(const std::string& text)
 
 SkillsPanelScript::SkillsPanelScript(QObject* parent) : Behaviour(parent)
 {
-    for (int i = 0; i < rowCount; ++i) rows_.append(QVariantMap{});
+    for (int i = 0; i < rowCount; ++i)
+        rows_.append(QVariantMap{});
 }
 
 SkillsPanelScript::~SkillsPanelScript() = default;
@@ -38,18 +39,6 @@ SkillsPanelScript::~SkillsPanelScript() = default;
 void SkillsPanelScript::onCreate()
 {
     Instance = this;
-    StateProbe::add(lifetime(), "skills", [this] {
-        nlohmann::ordered_json levels = nlohmann::ordered_json::object();
-        for (const auto& unit : Unit::playerHeroes) {
-            auto* hero = qobject_cast<Hero*>(unit.data());
-            if (!hero) continue;
-            nlohmann::ordered_json list = nlohmann::ordered_json::array();
-            for (Skill* skill : hero->skills())
-                if (skill) list.push_back(skill->level);
-            levels[hero->name()] = std::move(list);
-        }
-        return StateProbe::Value(std::move(levels));
-    });
 }
 
 void SkillsPanelScript::onDestroy()
@@ -79,9 +68,10 @@ void SkillsPanelScript::updateSkillsPanel()
     if (!hero_) return;
     for (Skill* skill : hero_->skills()) {
         if (!skill) continue;
-        show({hero_->name(), skill->skillNumber, skill->levelInRank(), rules::Util::valToText2(skill->ReqLvlGold()),
-              skill->currentVal, skill->newVal, skill->difference, skill->valueType, skill->desc, skill->skillName,
-              skill->currentUpgradeCount, hero_->starLvl, skill->isMaxed});
+        show({hero_->name(), skill->skillNumber, skill->levelInRank(),
+              rules::Util::valToText2(skill->ReqLvlGold()), skill->currentVal, skill->newVal,
+              skill->difference, skill->valueType, skill->desc, skill->skillName, skill->currentUpgradeCount,
+              hero_->starLvl, skill->isMaxed});
     }
 }
 
@@ -197,6 +187,13 @@ double SkillsPanelScript::TutorialGetTotalCost() const
 void SkillsPanelScript::onUpdate()
 {
     ++frame;
+    QStringList party;
+    for (const Hero* hero : Main::GetAllHeroes())
+        party << q(hero->name());
+    if (party != party_) {
+        party_ = party;
+        Q_EMIT partyChanged();
+    }
     if (!hero_) return;
     bool changed = false;
     for (int i = 0; i < rowCount; ++i) {

@@ -11,6 +11,7 @@
 #include "NumberText.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 
 #include <array>
@@ -28,6 +29,8 @@ class SkillsPanelScript : public engine::Behaviour
     Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
     Q_PROPERTY(bool anyAffordable READ anyAffordable NOTIFY rowsChanged)
     Q_PROPERTY(QString heroName READ heroName NOTIFY rowsChanged)
+    // The heroes of the party by name, Merlin first, for the heroes screen to choose from.
+    Q_PROPERTY(QStringList party READ party NOTIFY partyChanged)
 
 public:
     static constexpr int rowCount = 6;
@@ -74,9 +77,11 @@ public:
     bool anyAffordable() const;
     QString heroName() const;
     Hero* selectedHero() const { return hero_; }
+    QStringList party() const { return party_; }
 
 Q_SIGNALS:
     void rowsChanged();
+    void partyChanged();
     // A row's level-up flash, for its animation.
     void levelledUp(int row);
 
@@ -96,4 +101,5 @@ private:
     short levelUpHoldDelay = firstHoldDelay;
     long long frame = 0;
     QVariantList rows_;
+    QStringList party_;
 };

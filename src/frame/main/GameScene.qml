@@ -56,6 +56,12 @@ Node {
         }
     }
 
+    // Loot flies over the panels to the counters and tabs.
+    LootLayer {
+        anchors.fill: parent
+        scene: scene
+    }
+
     Node {
         id: popupLayer
         objectName: "Popups"

@@ -48,12 +48,22 @@ namespace {
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
-    StateProbe::add("gold", [] { return StateProbe::Value(Globals::gold()); });
-    StateProbe::add("mana", [] { return StateProbe::Value(Globals::mana()); });
+    // Gold and mana as the wire carries them, to fifteen digits: what the service can know.
+    auto asSent = [](double value) {
+        return rules::parseNumberText(rules::numberText(value)).value_or(value);
+    };
+    StateProbe::add("gold", [asSent] { return StateProbe::Value(asSent(Globals::gold())); });
+    StateProbe::add("mana", [asSent] { return StateProbe::Value(asSent(Globals::mana())); });
     StateProbe::add("dust", [] { return StateProbe::Value(Globals::dust()); });
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    StateProbe::add("heroes", [] {
+        StateProbe::Value heroes = StateProbe::Value::array();
+        for (const Hero* hero : Main::GetAllHeroes())
+            heroes.push_back(hero->stateView());
+        return heroes;
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
@@ -230,9 +240,12 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
@@ -334,15 +347,11 @@ void Main::makeParty(int tutorialStage)
         // the tutorial, so no account comes here.
         return;
     }
-    // A copy: a record that gives no hero leaves the account's list until the next download.
-    const auto records = Globals::heroes;
-    for (const auto& record : records) {
-        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
-        if (hero)
+    // A record that gives no hero on the field stays in the account's list: the roster, the perks
+    // and the journeys still show that hero.
+    for (const auto& record : Globals::heroes)
+        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
             Unit::playerHeroes.emplace_back(hero);
-        else
-            std::erase(Globals::heroes, record);
-    }
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)

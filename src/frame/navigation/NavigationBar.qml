@@ -37,12 +37,9 @@ Item {
         height: buttons.y - y - 8
         active: false
 
-        NavPanel {
+        HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"
-            title: "nav.heroes"
-            emptyIcon: "nav/heroes.svg"
-            emptyText: "nav.heroes.empty"
         }
         NavPanel {
             id: buffs

@@ -104,7 +104,8 @@ void Journey::reset()
 void Journey::setSelectedHeroes(const std::vector<int>& heroes)
 {
     selectedHeroes.fill(emptySeat);
-    for (std::size_t i = 0; i < heroes.size() && i < selectedHeroes.size(); ++i) selectedHeroes[i] = heroes[i];
+    for (std::size_t i = 0; i < heroes.size() && i < selectedHeroes.size(); ++i)
+        selectedHeroes[i] = heroes[i];
 }
 
 void Journey::applyJourneyBonus(Hero* hero) const
@@ -115,19 +116,28 @@ void Journey::applyJourneyBonus(Hero* hero) const
     if (!hero && !global) return;
     const float p = parameter;
     const int jid = id;
-    auto divide = [p](float& f, double& d) { f /= p; d /= p; };
+    auto divide = [p](float& f, double& d) {
+        f /= p;
+        d /= p;
+    };
     // The one-hero and all-heroes forms of the codes that take both.
     auto each = [&](auto&& apply) {
-        if (hero) apply(*hero);
+        if (hero)
+            apply(*hero);
         else if (global && !forOne)
-            for (Hero* h : allHeroes()) apply(*h);
+            for (Hero* h : allHeroes())
+                apply(*h);
     };
     switch (bonusCode) {
-    case 1: case 11: case 19:
+    case 1:
+    case 11:
+    case 19:
         // TODO(feature): skills: each skill's level-up price is divided as well, once skills exist.
         each([&](Hero& h) { lay(jid, h.getGoldCoef(), divide); });
         break;
-    case 2: case 12: case 20:
+    case 2:
+    case 12:
+    case 20:
         each([&](Hero& h) { lay(jid, h.getManaCost(), divide); });
         break;
     case 3:
@@ -140,16 +150,21 @@ void Journey::applyJourneyBonus(Hero* hero) const
     case 21:
         lay(jid, Globals::Modifiers::goldDrop, [p](float& f, double&) { f *= p; });
         break;
-    case 6: case 15: case 29:
+    case 6:
+    case 15:
+    case 29:
         each([&](Hero& h) { lay(jid, h.getDamage(), [p](float&, double& d) { d *= p; }); });
         break;
-    case 7: case 16:
+    case 7:
+    case 16:
         if (hero) lay(jid, hero->getAttackCritMult(), [p](float& f, double&) { f *= p; });
         break;
-    case 8: case 17:
+    case 8:
+    case 17:
         if (hero) lay(jid, hero->getAttackCritChance(), [p](float& f, double&) { f *= p + 1.0f; });
         break;
-    case 13: case 30:
+    case 13:
+    case 30:
         each([&](Hero& h) {
             if (bonusCode == 30 && Hero::typeOf(h.name()) == merlinType) return;
             lay(jid, h.getMaxHealth(), [p](float&, double& d) { d *= p; });

@@ -55,7 +55,8 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
         for (const auto& id : record.value("FinishedJourneys", nlohmann::ordered_json::array()))
             finished_.push_back(id.get<int>());
         unavailableJourneys = finished_;
-        for (const auto& [id, count] : record.value("MaxFinishedJourneys", nlohmann::ordered_json::object()).items())
+        for (const auto& [id, count] :
+             record.value("MaxFinishedJourneys", nlohmann::ordered_json::object()).items())
             if (auto key = rules::parseInt(id)) journeyCompletions[*key] = count.get<int>();
         std::size_t n = 0;
         for (const auto& running : record.value("Slots", nlohmann::ordered_json::array())) {
@@ -70,7 +71,8 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
             unavailableJourneys.push_back(j.id);
             j.state = j.timeLeft < 1 ? JourneyState::Completed : JourneyState::InProgress;
             slot.state = j.timeLeft < 1 ? JourneySlotStates::Ready : JourneySlotStates::InProgress;
-            for (int hero : j.seated()) heroesOnJourney.push_back(hero);
+            for (int hero : j.seated())
+                heroesOnJourney.push_back(hero);
             slot.j = std::move(j);
         }
     } catch (const std::exception& e) {
@@ -179,7 +181,8 @@ std::optional<std::vector<int>> JourneyBook::autoPick(const Journey& journey)
 void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards)
 {
     journey.state = JourneyState::InProgress;
-    for (int hero : journey.seated()) heroesOnJourney.push_back(hero);
+    for (int hero : journey.seated())
+        heroesOnJourney.push_back(hero);
     slot.rewards = std::move(rewards);
     slot.state = JourneySlotStates::InProgress;
     slot.j = std::move(journey);
@@ -219,7 +222,8 @@ void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
     if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
     if (rewards.Crystals && rewards.Crystals->Item) {
         auto rarity = rules::rarityFromWord(rewards.Crystals->Rarity.value_or("Common"));
-        Main::AddCrystalAmount(rewards.Crystals->Type, static_cast<int>(rarity.value_or(rules::Rarity::Common)),
+        Main::AddCrystalAmount(rewards.Crystals->Type,
+                               static_cast<int>(rarity.value_or(rules::Rarity::Common)),
                                rewards.Crystals->Item->Amount);
     }
     if (rewards.Relics && rewards.Relics->Item)
