@@ -148,6 +148,20 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChangeName");
         s.play(0.3);
     });
+    // Journeys: a party picked for the first journey, and what a quick journey brought back.
+    gallery.add("journey-picked", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+        s.play(0.3);
+    });
+    gallery.add("journey-done", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+        s.run("tap JourneyAction");
+        s.play(1.0);
+    });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
     gallery.add("chests", "early", [](GalleryStage& s) {

@@ -88,36 +88,15 @@ Node {
             }
         }
 
-        // TODO(feature): missions: the missions panel fills this tab.
+        // The missions tab holds the missions panel, below the tabs.
         Node {
             id: missions
-            objectName: "MissionsPanel"
-            x: 40
-            y: tabRow.y + tabRow.height + 30
-            width: parent.width - 80
-            height: 420
-            Frame {
-                anchors.fill: parent
-                variant: "well"
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 50
-                    width: 150
-                    height: 150
-                    art: "icons/star.svg"
-                    grey: true
-                }
-                Label {
-                    x: 36
-                    y: 230
-                    width: parent.width - 72
-                    height: 150
-                    content: "rewards.missions.empty"
-                    horizontalAlignment: Text.AlignHCenter
-                    color: Theme.parchment
-                    font.pixelSize: Theme.body + 2
-                }
-            }
+            objectName: "MissionsTabContent"
+            x: 0
+            y: tabRow.y + tabRow.height - 30
+            width: parent.width
+            height: parent.height - y
+            MissionsPanel { active: true }
         }
     }
 }

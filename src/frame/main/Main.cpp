@@ -45,6 +45,28 @@ engine::Event<> Main::onApplicationQuit;
 
 namespace {
 
+// The active skill among a hero's six, as the account's records list them.
+constexpr std::size_t activeSkillId = 2;
+
+// What the state shows of a hero that is in the account but not on the field.
+StateProbe::Value recordView(const nlohmann::ordered_json& record)
+{
+    StateProbe::Value levels = StateProbe::Value::array();
+    int charges = 0;
+    const auto skills = record.value("Skills", nlohmann::ordered_json::array());
+    for (std::size_t k = 0; k < skills.size(); ++k) {
+        levels.push_back(skills[k].value("Level", -1));
+        if (k == activeSkillId)
+            for (const auto& slot : skills[k].value("Slots", nlohmann::ordered_json::array()))
+                charges += slot.is_boolean() && slot.get<bool>() ? 1 : 0;
+    }
+    return {{"Type", record.value("Type", "")},
+            {"Phase", record.value("Phase", 1)},
+            {"StarLvl", record.value("StarLvl", 1)},
+            {"Levels", std::move(levels)},
+            {"Charges", charges}};
+}
+
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
@@ -62,6 +84,13 @@ void registerStateKeys()
         StateProbe::Value heroes = StateProbe::Value::array();
         for (const Hero* hero : Main::GetAllHeroes())
             heroes.push_back(hero->stateView());
+        // TODO(feature): the cast: a kind whose figure is not drawn yet is not on the field, so the
+        // account's record speaks for it.
+        for (const auto& record : Globals::heroes) {
+            const std::string kind = record.value("Type", "");
+            if (kind.empty() || Main::GetHero(kind)) continue;
+            heroes.push_back(recordView(record));
+        }
         return heroes;
     });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });

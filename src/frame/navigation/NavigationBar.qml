@@ -41,12 +41,9 @@ Item {
             id: heroes
             objectName: "HeroesPanel"
         }
-        NavPanel {
+        JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
-            title: "nav.buffs"
-            emptyIcon: "nav/buffs.svg"
-            emptyText: "nav.buffs.empty"
         }
         NavPanel {
             id: shop
