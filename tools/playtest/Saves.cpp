@@ -39,8 +39,8 @@ struct Party
     int runes, chests, eclipses;
 };
 
-// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120 with six, runes,
-// chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
+// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
+// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
 Party partyOf(const std::string& name)
 {
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
