@@ -75,6 +75,14 @@ std::string_view errorCodeName(ErrorCode code)
         return "NoChargeLeft";
     case ErrorCode::NothingToReset:
         return "NothingToReset";
+    case ErrorCode::NoSuchChest:
+        return "NoSuchChest";
+    case ErrorCode::ChestNotReady:
+        return "ChestNotReady";
+    case ErrorCode::ChestNotEnoughLocksmiths:
+        return "ChestNotEnoughLocksmiths";
+    case ErrorCode::UnknownProduct:
+        return "UnknownProduct";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

@@ -47,6 +47,10 @@ enum class ErrorCode
     PriceMismatch,
     NoChargeLeft,
     NothingToReset,
+    NoSuchChest,
+    ChestNotReady,
+    ChestNotEnoughLocksmiths,
+    UnknownProduct,
     // The save.
     StorageFull,
     StorageFailure,

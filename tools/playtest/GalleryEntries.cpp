@@ -242,5 +242,38 @@ void addGalleryEntries(Gallery& gallery)
         s.play(1.0);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
+    gallery.add("chests", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+    });
+    gallery.add("chest-popup", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot2");
+        s.play(0.5);
+    });
+    gallery.add("chest-unlocking", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot0");
+        s.play(0.5);
+        s.run("tap ChestStartUnlock");
+        s.play(2.0);
+        s.run("tap ChestSlot0");
+        s.play(0.5);
+    });
+    gallery.add("chest-opening", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot1");
+        s.play(0.5);
+        s.run("tap ChestUnlockNow");
+        s.play(4.0);
+    });
     addCastSheets(gallery);
 }

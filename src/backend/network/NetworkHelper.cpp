@@ -3,6 +3,7 @@
 #include "Hero.h"
 #include "Main.h"
 
+#include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
 #include "Config.h"
 #include "EclipseData.h"
@@ -100,8 +101,9 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
         SavingSystem::DeleteAll();
-        // TODO(feature): the tutorial starts at its first step, and the register event goes out;
-        // until the tutorial is built, a new account starts with it finished.
+        AnalyticsManager::SendRegisterEvent();
+        // TODO(feature): the tutorial starts at its first step; until the tutorial is built, a new
+        // account starts with it finished.
         TutorialManager::setTutorialStage(tutorialFinished);
         return false;
     }

@@ -47,8 +47,19 @@ Node {
     }
 
     NavigationBar {
+        id: navigation
         popupScript: popups
         contentTop: resources.height
+        chestPopup: chestPopup.script
+        openChestWindow: openChest.script
+    }
+
+    Node {
+        objectName: "Chests"
+        ChestsManager {
+            openChestWindow: openChest.script
+            rewardChestsWindow: navigation.chestsWindow
+        }
     }
 
     // Loot flies over the panels to the counters and tabs.
@@ -90,8 +101,12 @@ Node {
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
+        ChestPopupView { id: chestPopup }
         NoConnectionPopup { id: noConnection }
     }
+
+    // The chest opening lies over the popups and is closed only by its own taps.
+    OpenChestView { id: openChest }
 
     OptionsPanel {
         id: options

@@ -8,6 +8,9 @@ Item {
     objectName: "NavigationBar"
     property PopupScript popupScript: null
     property real contentTop: 0
+    property ChestPopup chestPopup: null
+    property OpenChestWindow openChestWindow: null
+    readonly property alias chestsWindow: rewards.chestsWindow
     anchors.fill: parent
 
     NavigationScript {
@@ -64,9 +67,12 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        MissionsPanel {
+        RewardsPanel {
             id: rewards
             objectName: "RewardsPanel"
+            chestPopup: bar.chestPopup
+            openChestWindow: bar.openChestWindow
+            popupScript: bar.popupScript
         }
         CloseButton {
             id: closeButton

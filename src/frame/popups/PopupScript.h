@@ -53,6 +53,8 @@ public:
     void ShowNoConnection(bool closable = false);
     void HideNoConnection();
     bool noConnectionShown() const;
+    // Shows a popup of the host over the shared background; the background's tap closes it.
+    void ShowPopup(QQuickItem* popup) { showUnderBackground(popup); }
     void ShowMiniExplanationPopup(QPointF position, QSizeF size, bool pointerOnTop, const QString& title,
                                   const QString& description);
     void HideMiniExplanationPopup();

@@ -36,8 +36,14 @@ Record runeRankUp(EventContext& context);
 Record runeIdentifyProperty(EventContext& context);
 Record runeReroll(EventContext& context);
 
+// Store purchases.
+Record storePurchase(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
+Record chestStartUnlock(EventContext& context);
+Record chestUnlock(EventContext& context);
+Record chestOpen(EventContext& context);
 
 // Stage and goblin loot.
 Record getEnemyStageLoot(EventContext& context);
