@@ -138,6 +138,9 @@ Record accountView(const Account& account)
                                 {"StarLvl", hero.stars},
                                 {"Levels", hero.skillLevels},
                                 {"Charges", hero.chargesLeft}});
+    Record roster = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        roster.push_back(Record{{"Type", hero.name()}, {"Phase", hero.phase}, {"StarLvl", hero.stars}});
     Record relics = Record::object();
     for (const auto& [key, count] : account.relics->counts)
         if (count != 0) relics[key] = count;
@@ -158,6 +161,7 @@ Record accountView(const Account& account)
                   {"stage", profile.stage},
                   {"wave", profile.wave},
                   {"heroes", heroes},
+                  {"roster", roster},
                   {"highestStage", profile.highestStage},
                   {"perkPoints", profile.perkPoints},
                   {"relics", relics},

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ struct CommandLine
     // The script's file, "-" for standard input, or the gallery's folder.
     std::string target;
     std::string save = "new";
+    // A tutorial step to start at instead of the save's own; the account is made first.
+    std::optional<int> tutorialStage;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;

@@ -36,7 +36,7 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
     Session session(
         time, log,
         {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
-    Saves::prepare(options.save, session);
+    Saves::prepare(options.save, session, options.tutorialStage);
     session.launch();
     ScriptRunner runner(session, out);
     {

@@ -62,6 +62,7 @@ public:
     engine::ScreenHost& host();
     SimulatedTime& time() { return time_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    std::uint64_t seed() const { return settings_.seed; }
     // The embedded server of this build, or none.
     ServerControl* server() { return server_.get(); }
 

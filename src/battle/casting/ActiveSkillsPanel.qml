@@ -7,7 +7,7 @@ import Brindlemark
 Row {
     id: panel
     objectName: "ActiveSkills"
-    required property ActiveSkillsHandler handler
+    property ActiveSkillsHandler handler: null
     spacing: 12
 
     Repeater {
@@ -15,15 +15,15 @@ Row {
         delegate: Pressable {
             id: button
             required property int index
-            readonly property var view: panel.handler.buttons[index] || ({})
+            readonly property var view: panel.handler ? (panel.handler.buttons[index] || ({})) : ({})
             readonly property bool locked: view.locked !== false
             objectName: "ActiveSkill" + (index + 1)
             width: 104
             height: 104
             interactable: !locked && view.clickable === true
-            onPressed: panel.handler.onPress(index)
-            onReleased: panel.handler.onRelease(index)
-            onClicked: panel.handler.onClick(index)
+            onPressed: if (panel.handler) panel.handler.onPress(index)
+            onReleased: if (panel.handler) panel.handler.onRelease(index)
+            onClicked: if (panel.handler) panel.handler.onClick(index)
 
             Rectangle {
                 anchors.fill: parent

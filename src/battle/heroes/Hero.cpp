@@ -5,20 +5,20 @@
 #include "Loop.h"
 #include "Random.h"
 
+#include "Arthur.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
-#include "Arthur.h"
 #include "HeroSkills.h"
 #include "Merlin.h"
 #include "MerlinBonus.h"
-#include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "SavingSystem.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
 
@@ -193,7 +193,8 @@ void Hero::SetSkillLevels(const std::vector<int>& levels, Hero& hero)
         for (std::size_t j = 0; j < hero.skills_.size() && j < levels.size(); ++j) {
             Skill* skill = hero.skills_[j];
             const int target = std::min(levels[j], skill->upgradeLevels[static_cast<std::size_t>(r)]);
-            while (skill->level < target) skill->levelUp(true, false);
+            while (skill->level < target)
+                skill->levelUp(true, false);
         }
         if (r == hero.starLvl - 1) break;
         for (Skill* skill : hero.skills_) {
@@ -209,8 +210,8 @@ void Hero::ResetSkills()
 {
     canRankUp = false;
     std::vector<int> levels(skills_.size(), 0);
-    const float fraction = type == merlinType || MaxHealth() <= 0 ? 0.0f
-                                                                   : static_cast<float>(Health() / MaxHealth());
+    const float fraction =
+        type == merlinType || MaxHealth() <= 0 ? 0.0f : static_cast<float>(Health() / MaxHealth());
     // The guard's defence would otherwise stack with every reset.
     if (auto* guard = static_cast<Skill4*>(skills_[3].data())) guard->removeDefenseMod();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
@@ -242,7 +243,8 @@ nlohmann::ordered_json Hero::heroData() const
 {
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
     const Skill3* active = activeSkill();
-    for (int k = 0; k < skillCasts; ++k) slots.push_back(k < active->castsRemaining);
+    for (int k = 0; k < skillCasts; ++k)
+        slots.push_back(k < active->castsRemaining);
     nlohmann::ordered_json skillList = nlohmann::ordered_json::array();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
         const double countdown = k == activeSkillIndex ? static_cast<double>(active->cooldown) : 1.0;
@@ -255,7 +257,8 @@ nlohmann::ordered_json Hero::heroData() const
 nlohmann::ordered_json Hero::stateView() const
 {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (const Skill* skill : skills_) levels.push_back(skill ? skill->level : Skill::notLearned);
+    for (const Skill* skill : skills_)
+        levels.push_back(skill ? skill->level : Skill::notLearned);
     return {{"Type", name()},
             {"Phase", phase + 1},
             {"StarLvl", starLvl},
@@ -315,7 +318,7 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
     // off the field, and the account keeps it.
     if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
-        engine::Log::warning(fmt::format("{} has no template of tier {} yet", kind, tier));
+        engine::Log::info(fmt::format("{} has no template of tier {} yet", kind, tier));
         return nullptr;
     }
     Hero* hero = MakeHero(type, tier, rank, levels, field);

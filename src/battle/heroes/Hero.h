@@ -15,8 +15,8 @@
 #include <array>
 #include <map>
 
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -124,6 +124,7 @@ public:
     Property& getManaCost() { return *manaCost; }
     Property& getSkillCritMult() { return *skillCritMult; }
     Property& getActiveSkillCooldown() { return *activeSkillCooldown; }
+    Property& getActiveSkillDamage() { return *activeSkillDamage; }
     Property& getGoldCoef() { return *goldCoef; }
 
     // The hero's name, the kind, which its node carries.

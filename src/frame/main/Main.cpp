@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RunesManager.h"
 
 #include "Shop.h"
 
@@ -46,15 +47,39 @@ namespace {
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
-    StateProbe::add("gold", [] { return StateProbe::Value(Globals::gold()); });
-    StateProbe::add("mana", [] { return StateProbe::Value(Globals::mana()); });
+    // Gold and mana as the wire carries them, to fifteen digits: what the service can know.
+    auto asSent = [](double value) {
+        return rules::parseNumberText(rules::numberText(value)).value_or(value);
+    };
+    StateProbe::add("gold", [asSent] { return StateProbe::Value(asSent(Globals::gold())); });
+    StateProbe::add("mana", [asSent] { return StateProbe::Value(asSent(Globals::mana())); });
     StateProbe::add("dust", [] { return StateProbe::Value(Globals::dust()); });
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    // The account's heroes; those on the field report their skills as they stand now.
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        for (const auto& record : Globals::heroes) {
+            const std::string type = record.value("Type", std::string());
+            if (const Hero* hero = Main::GetHero(type)) {
+                heroes.push_back(hero->stateView());
+                continue;
+            }
+            StateProbe::Value levels = StateProbe::Value::array();
+            int charges = 0;
+            for (const auto& skill : record.value("Skills", StateProbe::Value::array())) {
+                levels.push_back(skill.value("Level", 0));
+                if (skill.value("Id", 0) == 2)
+                    for (const auto& slot : skill.value("Slots", StateProbe::Value::array()))
+                        charges += slot.get<bool>() ? 1 : 0;
+            }
+            heroes.push_back({{"Type", type},
+                              {"Phase", record.value("Phase", 1)},
+                              {"StarLvl", record.value("StarLvl", 1)},
+                              {"Levels", std::move(levels)},
+                              {"Charges", charges}});
+        }
         return heroes;
     });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
@@ -233,7 +258,9 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
@@ -307,7 +334,12 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
+    // TODO(feature): journeys and perks: lasting bonuses and inventories.
+    RunesManager::reset();
+    RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
+        if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
+    };
     Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.
@@ -329,15 +361,11 @@ void Main::makeParty(int tutorialStage)
         // the tutorial, so no account comes here.
         return;
     }
-    // A copy: a record that gives no hero leaves the account's list until the next download.
-    const auto records = Globals::heroes;
-    for (const auto& record : records) {
-        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
-        if (hero)
+    // A record that gives no hero on the field stays in the account's list: the roster, the perks
+    // and the journeys still show that hero.
+    for (const auto& record : Globals::heroes)
+        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
             Unit::playerHeroes.emplace_back(hero);
-        else
-            std::erase(Globals::heroes, record);
-    }
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)

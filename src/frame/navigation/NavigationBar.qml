@@ -34,14 +34,9 @@ Item {
         height: buttons.y - y - 8
         active: false
 
-        NavPanel {
+        HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"
-            title: "nav.heroes"
-            emptyIcon: "nav/heroes.svg"
-            emptyText: "nav.heroes.empty"
-            // TODO(feature): heroes screen: the roster and its tabs, which host the skills tab.
-            HeroSkillsRoute {}
         }
         NavPanel {
             id: buffs

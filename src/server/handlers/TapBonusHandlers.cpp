@@ -35,7 +35,8 @@ void shortenChest(EventContext& context, int slot, int seconds)
         return;
     }
     // Moving the start back is the same as the clock having run longer; never past the end.
-    const std::int64_t earliest = context.now() - static_cast<std::int64_t>(chest->unlockSeconds) * msPerSecond;
+    const std::int64_t earliest =
+        context.now() - static_cast<std::int64_t>(chest->unlockSeconds) * msPerSecond;
     chest->unlockStartedMs = std::max(earliest, chest->unlockStartedMs - seconds * msPerSecond);
 }
 
@@ -79,12 +80,5 @@ Record mergeMerlinBonus(EventContext& context)
 }
 
 // A cast of a hero's active skill; the service only checks that the hero is the player's.
-Record activeSkillCast(EventContext& context)
-{
-    const std::string hero = context.text("Hero");
-    if (!context.account.hero(hero))
-        throw Refusal(ErrorCode::HeroNotOwned, fmt::format("the account does not own {}", hero));
-    return Record::object();
-}
 
 } // namespace server::handlers

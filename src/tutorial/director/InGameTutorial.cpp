@@ -1,5 +1,8 @@
 #include "InGameTutorial.h"
 
+#include "Globals.h"
+#include "SavingSystem.h"
+
 #include "TutorialManager.h"
 
 namespace {
@@ -19,6 +22,10 @@ constexpr int worldMapHintStep = 10;
 
 // TODO(feature): tutorial director: report each chapter to analytics and show the guide with its
 // first hint; until then a chapter only moves the saved stage on.
+void InGameTutorial::StartRunesTutorial()
+{
+    // TODO(feature): tutorial director: the runes chapter and its guide.
+}
 void InGameTutorial::StartChestTutorial()
 {
     TutorialManager::setTutorialStage(chestChapter);
@@ -51,4 +58,15 @@ void InGameTutorial::StartFinalBattleHint()
 void InGameTutorial::StartWorldMapHint(int number)
 {
     TutorialManager::setTutorialStage(number * worldMapHintStep + worldMapFirstHint);
+}
+
+std::string InGameTutorial::playerName()
+{
+    return SavingSystem::LoadString("HeroName", "Hero");
+}
+
+void InGameTutorial::setPlayerName(const std::string& name)
+{
+    SavingSystem::SaveString("HeroName", name);
+    Globals::userProperties().baseUserProperties.player_name = name;
 }
