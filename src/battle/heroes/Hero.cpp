@@ -150,7 +150,8 @@ void Hero::addSkills()
     skills_ = {engine::Behaviour::attach<Skill1>(item), engine::Behaviour::attach<Skill2>(item),
                engine::Behaviour::attach<Skill3>(item), engine::Behaviour::attach<Skill4>(item),
                engine::Behaviour::attach<Skill5>(item), engine::Behaviour::attach<Skill6>(item)};
-    for (Skill* skill : skills()) skill->init();
+    for (Skill* skill : skills())
+        skill->init();
 }
 
 Skill3* Hero::activeSkill() const

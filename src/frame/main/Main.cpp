@@ -44,6 +44,28 @@ engine::Event<> Main::onApplicationQuit;
 
 namespace {
 
+// The active skill among a hero's six, as the account's records list them.
+constexpr std::size_t activeSkillId = 2;
+
+// What the state shows of a hero that is in the account but not on the field.
+StateProbe::Value recordView(const nlohmann::ordered_json& record)
+{
+    StateProbe::Value levels = StateProbe::Value::array();
+    int charges = 0;
+    const auto skills = record.value("Skills", nlohmann::ordered_json::array());
+    for (std::size_t k = 0; k < skills.size(); ++k) {
+        levels.push_back(skills[k].value("Level", -1));
+        if (k == activeSkillId)
+            for (const auto& slot : skills[k].value("Slots", nlohmann::ordered_json::array()))
+                charges += slot.is_boolean() && slot.get<bool>() ? 1 : 0;
+    }
+    return {{"Type", record.value("Type", "")},
+            {"Phase", record.value("Phase", 1)},
+            {"StarLvl", record.value("StarLvl", 1)},
+            {"Levels", std::move(levels)},
+            {"Charges", charges}};
+}
+
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
@@ -60,25 +82,14 @@ void registerStateKeys()
     // The account's heroes; those on the field report their skills as they stand now.
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
+        for (const Hero* hero : Main::GetAllHeroes())
+            heroes.push_back(hero->stateView());
+        // TODO(feature): the cast: a kind whose figure is not drawn yet is not on the field, so the
+        // account's record speaks for it.
         for (const auto& record : Globals::heroes) {
-            const std::string type = record.value("Type", std::string());
-            if (const Hero* hero = Main::GetHero(type)) {
-                heroes.push_back(hero->stateView());
-                continue;
-            }
-            StateProbe::Value levels = StateProbe::Value::array();
-            int charges = 0;
-            for (const auto& skill : record.value("Skills", StateProbe::Value::array())) {
-                levels.push_back(skill.value("Level", 0));
-                if (skill.value("Id", 0) == 2)
-                    for (const auto& slot : skill.value("Slots", StateProbe::Value::array()))
-                        charges += slot.get<bool>() ? 1 : 0;
-            }
-            heroes.push_back({{"Type", type},
-                              {"Phase", record.value("Phase", 1)},
-                              {"StarLvl", record.value("StarLvl", 1)},
-                              {"Levels", std::move(levels)},
-                              {"Charges", charges}});
+            const std::string kind = record.value("Type", "");
+            if (kind.empty() || Main::GetHero(kind)) continue;
+            heroes.push_back(recordView(record));
         }
         return heroes;
     });

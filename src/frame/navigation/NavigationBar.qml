@@ -38,12 +38,9 @@ Item {
             id: heroes
             objectName: "HeroesPanel"
         }
-        NavPanel {
+        JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
-            title: "nav.buffs"
-            emptyIcon: "nav/buffs.svg"
-            emptyText: "nav.buffs.empty"
         }
         NavPanel {
             id: shop
@@ -52,12 +49,9 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        NavPanel {
+        MissionsPanel {
             id: rewards
             objectName: "RewardsPanel"
-            title: "nav.rewards"
-            emptyIcon: "nav/rewards.svg"
-            emptyText: "nav.rewards.empty"
         }
         CloseButton {
             id: closeButton
