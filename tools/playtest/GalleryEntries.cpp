@@ -190,6 +190,28 @@ void addGalleryEntries(Gallery& gallery)
                                                           "nav.buffs_locked.title", "nav.buffs_locked.text");
         s.play(0.3);
     });
+    // A hero's skills tab, some levels bought; the tap bonus and the aim of an active skill.
+    gallery.add("skills-tab", [](GalleryStage& s) {
+        s.play(12.0);
+        Main::setGold(500);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        // The roster keeps its selection from one picture to the next; Merlin first makes it Arthur.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
+        s.play(0.2);
+        s.run("tap LevelUp1");
+        s.run("tap LevelUp3");
+        s.play(0.3);
+    });
+    gallery.add("tap-bonus", [](GalleryStage& s) {
+        s.play(14.0);
+        for (int k = 0; k < 6; ++k) {
+            s.run("tap 0.7,0.5");
+            s.play(0.1);
+        }
+        s.play(0.3);
+    });
     // The heroes screen: an empty slot's offer, the rank-up view and its payment.
     gallery.add("heroes-offer", [](GalleryStage& s) {
         s.play(12.0);
