@@ -121,7 +121,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"GetMissionReward",
          {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}}},
         {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}},
-        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
+        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}, handlers::mergeTutorialGems},
         {"MergeMerlinBonus", {{"Type", Int{0, 100}}, {"Amount", Int{0}}}},
         // Reports.
         {"Ping",

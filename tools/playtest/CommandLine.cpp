@@ -16,6 +16,15 @@ std::uint64_t parseSeed(const std::string& text)
     return value;
 }
 
+int parseTutorialStage(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        throw UsageError(fmt::format("--tutorial takes a tutorial stage, not \"{}\"", text));
+    return value;
+}
+
 QSize parseSize(const std::string& text)
 {
     const auto x = text.find('x');
@@ -47,7 +56,8 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+    return "usage: playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] [--tutorial "
+           "N] SCRIPT|-\n"
            "       playtest [options] gallery DIR\n"
            "       playtest [options] bot|monkey|bench\n"
            "\n"
@@ -83,6 +93,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.language = value;
         } else if (arg == "--data")
             options.dataFolder = value;
+        else if (arg == "--tutorial")
+            options.tutorialStage = parseTutorialStage(value);
         else
             throw UsageError("no option " + arg);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // Playtest's command line:
 //
-//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-
+//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] [--tutorial N] SCRIPT|-
 //     playtest [options] gallery DIR
 //     playtest [options] bot|monkey|bench
 
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,9 @@ struct CommandLine
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
+    // The tutorial stage the account is put at once its game scene is first up; none keeps the
+    // game's own.
+    std::optional<int> tutorialStage;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

@@ -4,7 +4,9 @@
 
 #include "Gallery.h"
 #include "GalleryStage.h"
+#include "InGameTutorial.h"
 #include "PopupScript.h"
+#include "TutorialManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -74,6 +76,40 @@ void addCastSheets(Gallery& gallery)
     }
 }
 
+// The tutorial's steps that stand on what the game has: the reward popup with a step to collect
+// and with one collected, and Merlin's last words.
+void addTutorialEntries(Gallery& gallery)
+{
+    gallery.add("tutorial-rewards", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(25);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+    });
+    gallery.add("tutorial-rewards-paid", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(34);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+        s.run("tap TutorialReward0");
+        s.play(1.0);
+    });
+    for (int step : {221, 222}) {
+        gallery.add("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
+            s.play(12.0);
+            TutorialManager::setTutorialStage(220);
+            InGameTutorial::StartFinalBattleHint();
+            s.play(1.5);
+            if (step == 222) {
+                s.run("tap 0.5,0.4");
+                s.play(0.8);
+            }
+        });
+    }
+}
+
 } // namespace
 
 void addGalleryEntries(Gallery& gallery)
@@ -118,5 +154,6 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.3);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    addTutorialEntries(gallery);
     addCastSheets(gallery);
 }

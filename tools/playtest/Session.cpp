@@ -8,6 +8,7 @@
 #include "Scenes.h"
 #include "ScreenHost.h"
 #include "SimulatedTime.h"
+#include "TutorialManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -74,6 +75,10 @@ void Session::launch()
 {
     open();
     checkLog();
+    if (settings_.tutorialStage) {
+        playUntilGameScene();
+        TutorialManager::setTutorialStage(*settings_.tutorialStage);
+    }
 }
 
 Bootstrap& Session::game()

@@ -42,6 +42,8 @@ public:
         std::uint64_t seed = 1;
         // Empty: whatever the game chooses.
         std::string language;
+        // Set once the first game scene is up, as if the player had played that far.
+        std::optional<int> tutorialStage;
     };
 
     // The scene index of the game's battle screen, as the Bootstrap registers it.

@@ -41,9 +41,9 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
         }
         script = &file;
     }
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, options.tutorialStage});
     try {
         Saves::prepare(options.save, session);
         session.launch();

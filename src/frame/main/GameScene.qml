@@ -40,7 +40,14 @@ Node {
         }
     }
 
+    TutorialProgressIcon {
+        id: tutorialProgress
+        x: 18
+        y: resources.height + 18
+    }
+
     NavigationBar {
+        id: navigation
         popupScript: popups
         contentTop: resources.height
     }
@@ -79,6 +86,13 @@ Node {
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
         NoConnectionPopup { id: noConnection }
+    }
+
+    TutorialLayer {
+        popupScript: popups
+        navContent: navigation
+        mainUI: [resources, settingsButton, tutorialProgress]
+        popupLayer: popupLayer
     }
 
     OptionsPanel {

@@ -14,6 +14,9 @@ Record notifyError(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Tutorial rewards.
+Record mergeTutorialGems(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 
