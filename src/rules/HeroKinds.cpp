@@ -29,4 +29,18 @@ std::optional<int> heroType(std::string_view name)
     return std::nullopt;
 }
 
+int rosterSlotOf(int type)
+{
+    heroName(type);
+    for (std::size_t slot = 0; slot < slotHeroTypes.size(); ++slot)
+        if (slotHeroTypes[slot][0] == type || slotHeroTypes[slot][1] == type) return static_cast<int>(slot);
+    throw std::logic_error(fmt::format("hero type {} has no roster slot", type));
+}
+
+int slotPartnerOf(int type)
+{
+    const auto& pair = slotHeroTypes[static_cast<std::size_t>(rosterSlotOf(type))];
+    return pair[0] == type ? pair[1] : pair[0];
+}
+
 } // namespace rules

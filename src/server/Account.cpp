@@ -329,6 +329,7 @@ void visitSections(A& account, V&& visit)
     visit("counters", account.counters);
     visit("slots", account.slots);
     visit("heroes", account.heroes);
+    visit("bench", account.bench);
     visit("relics", account.relics);
     visit("crystals", account.crystals);
     visit("chests", account.chests);
@@ -348,6 +349,11 @@ const std::vector<std::string_view>& accountSectionNames()
         return list;
     }();
     return names;
+}
+
+bool sectionIsNewerThanSaves(std::string_view name)
+{
+    return name == "bench";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

@@ -203,6 +203,8 @@ struct Account
     Section<Counters> counters;
     Section<OwnedSlots> slots;
     Section<std::vector<HeroRecord>> heroes;
+    // Heroes swapped out of their roster slot, kept with their progress for a swap back.
+    Section<std::vector<HeroRecord>> bench;
     Section<RelicCounts> relics;
     Section<CrystalCounts> crystals;
     Section<ChestList> chests;
@@ -224,6 +226,8 @@ const std::vector<std::string_view>& accountSectionNames();
 Record sectionJson(const Account& account, std::string_view name);
 void loadSection(Account& account, std::string_view name, const Record& json);
 bool sectionChanged(const Account& account, std::string_view name);
+// Sections that came after the first saves: a save without one starts it empty.
+bool sectionIsNewerThanSaves(std::string_view name);
 
 Record runeJson(const RuneRecord& rune);
 RuneRecord runeFromJson(const Record& json, std::uint64_t serial);

@@ -52,6 +52,15 @@ AccountTemplate::AccountTemplate(const ServerTables& tables)
     }
 }
 
+HeroRecord AccountTemplate::freshHero(int type) const
+{
+    HeroRecord hero = heroes_.front();
+    hero.type = type;
+    hero.activeCountdown = 0;
+    hero.perks = {};
+    return hero;
+}
+
 Account AccountTemplate::make(std::string userId, std::int64_t nowMs, std::uint64_t chanceState) const
 {
     Profile profile = profile_;

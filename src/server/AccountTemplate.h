@@ -18,6 +18,10 @@ class AccountTemplate
 public:
     explicit AccountTemplate(const ServerTables& tables);
 
+    // A hero as a purchase, a swap or an evolution first makes it: the first phase, one star, the
+    // new account's skill levels and charge slots, no perks.
+    HeroRecord freshHero(int type) const;
+
     Account make(std::string userId, std::int64_t nowMs, std::uint64_t chanceState) const;
 
 private:

@@ -45,6 +45,38 @@ std::string_view errorCodeName(ErrorCode code)
         return "BoostNotAllowed";
     case ErrorCode::AlreadyCollected:
         return "AlreadyCollected";
+    case ErrorCode::RuneNotOwned:
+        return "RuneNotOwned";
+    case ErrorCode::RuneMaxed:
+        return "RuneMaxed";
+    case ErrorCode::RuneNeedsRankUp:
+        return "RuneNeedsRankUp";
+    case ErrorCode::RuneNotReady:
+        return "RuneNotReady";
+    case ErrorCode::NotEnoughMana:
+        return "NotEnoughMana";
+    case ErrorCode::BadReroll:
+        return "BadReroll";
+    case ErrorCode::NotEnoughGold:
+        return "NotEnoughGold";
+    case ErrorCode::NotEnoughRelics:
+        return "NotEnoughRelics";
+    case ErrorCode::NotEnoughPerkPoints:
+        return "NotEnoughPerkPoints";
+    case ErrorCode::SlotTaken:
+        return "SlotTaken";
+    case ErrorCode::HeroMaxed:
+        return "HeroMaxed";
+    case ErrorCode::PerkMaxed:
+        return "PerkMaxed";
+    case ErrorCode::PerkLocked:
+        return "PerkLocked";
+    case ErrorCode::PriceMismatch:
+        return "PriceMismatch";
+    case ErrorCode::NoChargeLeft:
+        return "NoChargeLeft";
+    case ErrorCode::NothingToReset:
+        return "NothingToReset";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

@@ -4,6 +4,7 @@
 #include "handlers/Handlers.h"
 
 #include "HeroKinds.h"
+#include "Rarity.h"
 
 #include <algorithm>
 
@@ -49,30 +50,46 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
                          {"Countdown", Number{}},
                          {"Slots", FlagList{1, static_cast<std::size_t>(limits.chargeSlots)}}});
     auto heroReport = fields({{"Type", hero}, {"Skills", NestedList{skillCount, skillCount, skill}}});
+    const Text rarity{16, {"common", "uncommon", "rare", "supreme", "epic", "legendary"}};
+    auto rerolledProperty = fields({{"Family", id},
+                                    {"PropertyId", Int{1, 9}},
+                                    {"Rarity", rarity},
+                                    {"RerollRarityPivot", rarity},
+                                    {"RerollRarityMultiplier", Int{0, 1000000}},
+                                    {"RerollPropertyMultiplier", Int{0, 1000000}}});
     auto eclipseStart = Fields{{"DefaultStage", stage}, {"SelectedStage", stage}, {"Price", gems}};
     auto exchange = Fields{{"ResourceName", exchangeable}, {"ResourceType", id}, {"Amount", amount}};
 
     events_ = {
         // Heroes, perks and runes.
-        {"HeroBuy", {{"Type", hero}}},
-        {"HeroRankUp", {{"Name", hero}, {"Gems", gems}}},
-        {"HeroRankUpPriceGet", {{"Hero", hero}}},
-        {"HeroSwap", {{"Hero", hero}}},
-        {"ActiveSkillCast", {{"Hero", hero}}},
+        {"HeroBuy", {{"Type", hero}}, handlers::heroBuy},
+        {"HeroRankUp", {{"Name", hero}, {"Gems", gems}}, handlers::heroRankUp},
+        {"HeroRankUpPriceGet", {{"Hero", hero}}, handlers::heroRankUpPriceGet},
+        {"HeroSwap", {{"Hero", hero}}, handlers::heroSwap},
+        {"ActiveSkillCast", {{"Hero", hero}}, handlers::activeSkillCast},
         {"PerkRankup",
          {{"Hero", hero},
           {"Node", Int{0, perkNodeCount - 1}},
           {"Perk", Int{0, 1}},
           {"Resource", Text{8, {"Mana", "Gems"}}},
-          {"Amount", amount}}},
-        {"PerkReset", {{"Hero", hero}, {"Node", Int{0, perkNodeCount - 1}}, {"Amount", gems}}},
-        {"RuneEquip", {{"Id", id}, {"Hero", hero}}},
-        {"RuneUnequip", {{"Id", id}}},
-        {"RuneUpgrade", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
-        {"RuneRankUp", {{"Id", id}, optional("Tutorial", tutorialFlag)}},
-        {"RuneReroll", {{"Id", id}}},
+          {"Amount", amount}},
+         handlers::perkRankup},
+        {"PerkReset",
+         {{"Hero", hero}, {"Node", Int{0, perkNodeCount - 1}}, {"Amount", gems}},
+         handlers::perkReset},
+        {"RuneEquip", {{"Id", id}, {"Hero", hero}}, handlers::runeEquip},
+        {"RuneUnequip", {{"Id", id}}, handlers::runeUnequip},
+        {"RuneUpgrade", {{"Id", id}, optional("Tutorial", tutorialFlag)}, handlers::runeUpgrade},
+        {"RuneRankUp", {{"Id", id}, optional("Tutorial", tutorialFlag)}, handlers::runeRankUp},
+        {"RuneReroll",
+         {{"Id", id},
+          {"Properties", NestedList{1, rules::rarityCount, rerolledProperty}},
+          optional("Gems", gems),
+          optional("FreeRerolls", Int{0, limits.gems})},
+         handlers::runeReroll},
         {"RuneIdentifyProperty",
-         {{"Id", id}, {"PropertyId", IntText{0, 5}}, optional("Tutorial", tutorialFlag)}},
+         {{"Id", id}, {"PropertyId", IntText{0, 5}}, optional("Tutorial", tutorialFlag)},
+         handlers::runeIdentifyProperty},
         // Shop, purchases and rewards.
         {"GemsDecrease", {{"Amount", gems}}, handlers::gemsDecrease},
         {"SlotBuy",
@@ -90,7 +107,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
           {"Config", Nested{fields({{"SlotId", Int{0, 20}}})}}}},
         {"MergeAdReward", {{"Reward", Nested{}}}},
         {"GiveStuff", {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}}},
-        {"ExchangeGetPrice", exchange},
+        {"ExchangeGetPrice", exchange, handlers::exchangeGetPrice},
         {"Exchange", exchange},
         // Chests.
         {"ChestOpen", {{"SlotId", chestSlot}}},
@@ -115,14 +132,17 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"StartJourney",
          {{"JourneyId", journey},
           {"Heroes",
-           IntList{1, static_cast<std::size_t>(limits.journeyHeroes), -1, rules::heroKindCount - 1}}}},
-        {"SpeedupJourney", {{"SlotId", Int{0, 4}}, {"JourneyId", journey}}},
-        {"ClaimJourneyReward", {{"Id", journey}}},
+           IntList{0, static_cast<std::size_t>(limits.journeyHeroes), -1, rules::heroKindCount - 1}}},
+         handlers::startJourney},
+        {"SpeedupJourney", {{"SlotId", Int{0, 4}}, {"JourneyId", journey}}, handlers::speedupJourney},
+        {"ClaimJourneyReward", {{"Id", journey}}, handlers::claimJourneyReward},
         {"GetMissionReward",
          {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}}},
         {"MergeMissionReward", {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}}},
         {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}, handlers::mergeTutorialGems},
-        {"MergeMerlinBonus", {{"Type", Int{0, 100}}, {"Amount", Int{0}}}},
+        {"MergeMerlinBonus",
+         {{"Type", Int{0, 100}}, {"Amount", Int{0}}, optional("Id", Int{0, 3600})},
+         handlers::mergeMerlinBonus},
         // Reports.
         {"Ping",
          {{"Gold", NumberText{}},

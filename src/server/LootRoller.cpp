@@ -162,12 +162,13 @@ void LootRoller::addRelics(LootBundle& bundle, const Account& account, Chance& c
                                     {"Item", itemRecord(r, chance.between(amount.low, amount.high))}};
 }
 
-void LootRoller::addRune(LootBundle& bundle, Chance& chance, std::optional<rules::Rarity> rarity) const
+void LootRoller::addRune(LootBundle& bundle, Chance& chance, std::optional<rules::Rarity> rarity,
+                         bool tutorial) const
 {
     Record rune = Record::object();
     // The rune's id is the server's to give, once the rune is merged into the account.
     rune["Id"] = "";
-    Record made = runes_.make(chance, rarity);
+    Record made = tutorial ? runes_.makeTutorial(chance) : runes_.make(chance, rarity);
     for (const auto& [key, value] : made.items())
         rune[key] = value;
     bundle.offer["Rune"] = Record::array({rune});
@@ -269,8 +270,8 @@ void LootRoller::addForced(LootBundle& bundle, const Account& account, Chance& c
         bundle.forced = forced;
         return;
     case TutorialCase::Rune:
-        if (bundle.offer.contains("Rune")) break;
-        addRune(bundle, chance, tutorialRuneRarity_);
+        // The lesson's own rune takes the place of any rune the stage offered by chance.
+        addRune(bundle, chance, tutorialRuneRarity_, true);
         bundle.forced = forced;
         return;
     case TutorialCase::Relics: {

@@ -68,7 +68,8 @@ private:
     void addAmounts(LootBundle& bundle, Chance& chance, double factor, Range gems) const;
     void addCrystals(LootBundle& bundle, Chance& chance, Range amount) const;
     void addRelics(LootBundle& bundle, const Account& account, Chance& chance, Range amount) const;
-    void addRune(LootBundle& bundle, Chance& chance, std::optional<rules::Rarity> rarity) const;
+    void addRune(LootBundle& bundle, Chance& chance, std::optional<rules::Rarity> rarity,
+                 bool tutorial = false) const;
     void addChest(LootBundle& bundle, rules::Rarity rarity) const;
     void addAd(LootBundle& bundle, const Account& account, Chance& chance) const;
 

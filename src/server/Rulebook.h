@@ -4,26 +4,35 @@
 
 #include "AccountTemplate.h"
 #include "ChestRules.h"
+#include "HeroRules.h"
+#include "JourneyRules.h"
 #include "Limits.h"
 #include "LootRoller.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
+
+#include "RuneParameters.h"
 
 namespace server {
 
 struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
-        : tables(source), limits(tables), chests(tables), runes(tables), loot(tables, chests, runes),
-          newAccount(tables)
+        : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
+          limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
+          newAccount(tables), heroes(tables), journeys(tables, chests)
     {}
 
     ServerTables tables;
+    // The runes table the game reads too.
+    rules::RuneParameters runeParameters;
     Limits limits;
     ChestRules chests;
     RuneForge runes;
     LootRoller loot;
     AccountTemplate newAccount;
+    HeroRules heroes;
+    JourneyRules journeys;
 };
 
 } // namespace server

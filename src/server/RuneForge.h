@@ -1,16 +1,14 @@
 #pragma once
 // Makes the records of new runes: family, rarity, slot, prices and the rarity+1 properties, the first
-// one known. Families and their property counts come from the server's runes table, which names the
-// same families as the game's own.
+// one known. Families, properties and prices come from the runes table the game reads too, drawn by
+// its own rules; only the rarity of loot is the server's.
 
 #include "Record.h"
 
-#include "Rarity.h"
+#include "RuneParameters.h"
 
 #include <array>
 #include <optional>
-#include <string>
-#include <utility>
 #include <vector>
 
 namespace server {
@@ -23,21 +21,19 @@ class RuneForge
 public:
     static constexpr int slotCount = 6;
 
-    explicit RuneForge(const ServerTables& tables);
+    RuneForge(const ServerTables& tables, const rules::RuneParameters& parameters);
 
     // Every field of a new rune's record but "Id" and "Hero". The rarity is drawn unless given.
     Record make(Chance& chance, std::optional<rules::Rarity> rarity = std::nullopt) const;
+    // The tutorial's rune: slot 1, Rare, two stars, two upgrades short of its rank-up, its second
+    // property shown but not identified and its third still hidden.
+    Record makeTutorial(Chance& chance) const;
 
 private:
-    Record property(Chance& chance, int position, const std::string& ownFamily,
-                    rules::Rarity runeRarity) const;
+    Record record(Chance& chance, rules::Rarity rarity, int slot, int stars, int level) const;
 
-    // Family names with the number of properties each has.
-    std::vector<std::pair<std::string, int>> families_;
+    const rules::RuneParameters& parameters_;
     std::vector<double> rarityWeights_;
-    std::vector<double> propertyRarityWeights_;
-    std::vector<double> upgradeGold_;
-    std::vector<double> rankUpMana_;
 };
 
 } // namespace server

@@ -104,6 +104,18 @@ Answer Server::login()
     return answer;
 }
 
+void Server::prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit)
+{
+    if (!account_) login();
+    if (!account_) throw std::runtime_error("the account could not be made");
+    Account draft = *account_;
+    edit(draft, *rules_);
+    const RequestEntry request{nextRequestId(), "PreparedSave", 0, clock_.now(draft.counters->latestSeenMs)};
+    store_->commit(draft, request, Record::object(), true);
+    draft.touchedRunes.clear();
+    *account_ = draft;
+}
+
 Answer Server::accountDetails()
 {
     Answer answer;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,10 @@ public:
     Answer accountDetails();
     // One event. A request id already served gets its stored answer and changes nothing.
     Answer handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes);
+
+    // Makes the account if there is none, hands it to `edit` with the server's rules, and keeps
+    // what it did: for tools that start the game from a prepared save.
+    void prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit);
 
     // A request id no earlier start of the game has given out.
     std::uint64_t nextRequestId();

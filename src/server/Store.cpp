@@ -243,7 +243,8 @@ void Store::loadAccount()
     }
     if (seen.empty()) return;
     for (std::string_view name : accountSectionNames())
-        if (!seen.contains(name)) throw DamagedSave(fmt::format("the account has lost its {}", name));
+        if (!seen.contains(name) && !sectionIsNewerThanSaves(name))
+            throw DamagedSave(fmt::format("the account has lost its {}", name));
 
     RuneBook book;
     SQLite::Statement runes(*db_, "SELECT serial, body FROM runes ORDER BY serial");

@@ -136,9 +136,9 @@ TEST_F(ServiceIntegrationTest, ARefusedEventEndsInItsFailureWithTheCode)
 {
     load();
     std::string error;
-    NetworkHelper::HeroRankUp("Merlin", 0, nullptr, [&](const std::string& e) { error = e; });
+    NetworkHelper::HeroRankUp("Atlas", 0, nullptr, [&](const std::string& e) { error = e; });
     settle();
-    EXPECT_EQ(error, "NoHandler");
+    EXPECT_EQ(error, "HeroNotOwned");
     EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
 }
 

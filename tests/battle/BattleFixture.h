@@ -79,6 +79,8 @@ protected:
         Config::prefabRefs = PrefabReferences::load("config/PrefabReferences");
         ConfigParser::props = {};
         ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+        ConfigParser::skills = {};
+        ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
         TutorialManager::setTutorialStage(1000);
         Globals::setStage(12);
         engine::Random::game().seed(3);

@@ -11,7 +11,7 @@ class HeroTest : public BattleFixture
 protected:
     Hero* arthur(int phase, int rank)
     {
-        Hero* hero = Hero::MakeHero("Arthur", phase, rank, {}, field);
+        Hero* hero = Hero::MakeHero("Arthur", phase, rank, {0, 0, -1, -1, -1, -1}, field);
         hero->setMaxHealth(1000);
         hero->setHealth(1000);
         Unit::playerHeroes.emplace_back(hero);

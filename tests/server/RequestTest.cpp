@@ -56,13 +56,20 @@ TEST_F(ServerTest, AnIdReusedForAnotherRequestIsRefused)
 TEST_F(ServerTest, EventsTheServerDoesNotPlayAreRefusedWithACode)
 {
     auto s = openLoggedIn();
-    EXPECT_EQ(errorCode(send(*s, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    // Any event still without a handler says so, once its attributes are in order.
+    for (const auto& event : s->catalogue().events()) {
+        if (!event.handler && !event.previewOnly && event.attributes.empty()) {
+            EXPECT_EQ(errorCode(send(*s, std::string(event.key))), "NoHandler") << event.key;
+        }
+    }
     EXPECT_EQ(errorCode(send(*s, "Teleport")), "UnknownEvent");
     EXPECT_EQ(errorCode(send(*s, "DebugAddChest")), "PreviewOnly");
     EXPECT_EQ(errorCode(s->handle(0, "ChestGetSlots", Record::object())), "MissingRequestId");
     // A refusal is kept with its id like any answer.
-    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
-    EXPECT_EQ(errorCode(sendWithId(*s, 5, "HeroBuy", {{"Type", "Atlas"}})), "NoHandler");
+    EXPECT_EQ(errorCode(sendWithId(*s, 5000, "HeroBuy", {{"Type", "Drogo"}})), "NotEnoughGold");
+    ASSERT_FALSE(send(*s, "Ping", pingOf(*s, 5e6, 1)).failed());
+    EXPECT_EQ(errorCode(sendWithId(*s, 5000, "HeroBuy", {{"Type", "Drogo"}})), "NotEnoughGold")
+        << "the stored refusal, not a purchase";
 }
 
 TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)

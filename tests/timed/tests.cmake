@@ -1,2 +1,5 @@
 # Journeys, the world map, missions, the eclipse and the report of time away.
 layer_test(timed_tests SOURCES timed/TimedTablesTest.cpp LIBS game)
+layer_test(timed_server_tests SOURCES server/ServerFixture.cpp timed/JourneyServerTest.cpp LIBS server)
+target_compile_definitions(timed_server_tests PRIVATE SERVER_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config/server")
+target_include_directories(timed_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../server)

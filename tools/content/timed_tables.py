@@ -66,7 +66,8 @@ BONUSES = {
 BONUS_WEIGHTS = {1: 10, 2: 6, 3: 3, 5: 3, 6: 14, 7: 6, 8: 6, 13: 10, 14: 6, 19: 3, 20: 3,
                  21: 4, 29: 4, 30: 3}
 CHESTS = ["Common", "Uncommon", "Rare", "Supreme", "Epic", "Legendary"]
-CRYSTALS = ["Blue", "Green", "Red", "Violet"]
+# Crystal ids with the rarity they come in.
+CRYSTALS = ["crystal1a", "crystal1b", "crystal2a", "crystal2b", "crystal3a", "crystal3b"]
 
 
 def satisfiable(reqs: list[str], seats: int, heroes) -> bool:
@@ -87,8 +88,8 @@ def journey_row(jid: int, rng: random.Random) -> list[str]:
     short = jid <= SHORT_EARLY or jid % SHORT_EVERY == 0
     if jid == 1:
         # The first journey: Merlin and Arthur at one star each, a quick trip that pays a chest.
-        return ["1", "50", "600", "Arthur", "6", "journey.bonus.6", "1.02",
-                "Chest", "Common", "1", "1", "Crystal", "Blue", "5", "0.5",
+        return ["1", "0", "600", "Arthur", "6", "journey.bonus.6", "1.02",
+                "Chest", "Common", "1", "1", "crystal1a", "Common", "5", "0.5",
                 "Relics", "5", "0.5", "Gems", "5", "0.25", "2", "2", "Merlin", "Arthur or Atlas"]
     if short:
         seconds = SHORT_SECONDS[min(len(SHORT_SECONDS) - 1, int(progress * len(SHORT_SECONDS)))]
@@ -120,7 +121,7 @@ def journey_row(jid: int, rng: random.Random) -> list[str]:
     hours = seconds / 3600
     rewards = [
         "Chest", CHESTS[chest_tier], "1", number(min(1.0, 0.25 + 0.1 * hours)),
-        "Crystal", rng.choice(CRYSTALS), str(max(1, round(3 * hours * (1 + 4 * progress)))),
+        rng.choice(CRYSTALS), CHESTS[max(0, chest_tier - 1)], str(max(1, round(3 * hours * (1 + 4 * progress)))),
         number(rng.uniform(0.3, 0.6)),
         "Relics", str(max(1, round(4 * hours * (1 + 9 * progress)))), number(rng.uniform(0.3, 0.7)),
         "Gems", str(max(1, round(2 * hours))), number(rng.uniform(0.1, 0.3)),
@@ -170,7 +171,8 @@ def write(name: str, rows: list[list[str]]) -> None:
 
 def main() -> None:
     rng = random.Random(SEED)
-    write("journeys.txt", [journey_row(jid, rng) for jid in range(1, JOURNEY_COUNT + 1)])
+    journeys = [journey_row(jid, rng) for jid in range(1, JOURNEY_COUNT + 1)]
+    write("journeys.txt", journeys)
     missions = [["desc", "minDaily", "maxDaily", "roundDaily", "minWeekly", "maxWeekly",
                  "roundWeekly", "minMonthly", "maxMonthly", "roundMonthly"]]
     missions += [[f"mission.desc.{mid}"] + [number(v) for v in values]
@@ -182,6 +184,8 @@ def main() -> None:
     for rarity, daily, weekly, monthly in RUNE_ROWS:
         missions.append([f"rune.{rarity}", str(daily), str(weekly), str(monthly), "1"])
     write("missions.txt", missions)
+    # The server reads the same rows under keys of its own.
+    write("server/journeys.txt", [["journey." + row[0]] + row[1:] for row in journeys])
 
 
 if __name__ == "__main__":

@@ -7,21 +7,23 @@
 
 namespace {
 
+int parseTutorialStage(const std::string& text)
+{
+    try {
+        std::size_t used = 0;
+        const int stage = std::stoi(text, &used);
+        if (used == text.size()) return stage;
+    } catch (const std::exception&) {
+    }
+    throw UsageError(fmt::format("--tutorial takes a step number, not \"{}\"", text));
+}
+
 std::uint64_t parseSeed(const std::string& text)
 {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
         throw UsageError(fmt::format("--seed takes a whole number, not \"{}\"", text));
-    return value;
-}
-
-int parseTutorialStage(const std::string& text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw UsageError(fmt::format("--tutorial takes a tutorial stage, not \"{}\"", text));
     return value;
 }
 
@@ -56,8 +58,8 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] [--tutorial "
-           "N] SCRIPT|-\n"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--seed N] [--size WxH] [--lang en|de|ru]\n"
+           "                [--data DIR] SCRIPT|-\n"
            "       playtest [options] gallery DIR\n"
            "       playtest [options] bot|monkey|bench\n"
            "\n"
@@ -83,6 +85,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         const std::string& value = arguments[++i];
         if (arg == "--save")
             options.save = value;
+        else if (arg == "--tutorial")
+            options.tutorialStage = parseTutorialStage(value);
         else if (arg == "--seed")
             options.seed = parseSeed(value);
         else if (arg == "--size")
@@ -93,8 +97,6 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.language = value;
         } else if (arg == "--data")
             options.dataFolder = value;
-        else if (arg == "--tutorial")
-            options.tutorialStage = parseTutorialStage(value);
         else
             throw UsageError("no option " + arg);
     }

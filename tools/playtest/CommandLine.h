@@ -1,7 +1,7 @@
 #pragma once
 // Playtest's command line:
 //
-//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] [--tutorial N] SCRIPT|-
+//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-
 //     playtest [options] gallery DIR
 //     playtest [options] bot|monkey|bench
 
@@ -37,6 +37,8 @@ struct CommandLine
     // The script's file, "-" for standard input, or the gallery's folder.
     std::string target;
     std::string save = "new";
+    // A tutorial step to start at instead of the save's own; the account is made first.
+    std::optional<int> tutorialStage;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
@@ -44,9 +46,6 @@ struct CommandLine
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
-    // The tutorial stage the account is put at once its game scene is first up; none keeps the
-    // game's own.
-    std::optional<int> tutorialStage;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

@@ -33,10 +33,10 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
                        SimulatedTime& time, LogWatch& log, std::ostream& out,
                        const std::filesystem::path& file) const
 {
-    Session session(time, log,
-                    {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language,
-                     std::nullopt});
-    Saves::prepare(options.save, session);
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
+    Saves::prepare(options.save, session, options.tutorialStage);
     session.launch();
     ScriptRunner runner(session, out);
     {

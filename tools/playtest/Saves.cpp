@@ -1,11 +1,106 @@
 #include "Saves.h"
 
+#include "Clocks.h"
 #include "CommandLine.h"
+#include "HeroKinds.h"
 #include "PlayFailure.h"
+#include "Preferences.h"
+#include "Rulebook.h"
+#include "Server.h"
+#include "Session.h"
+#include "TextResources.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+
+namespace {
+
+// A finished tutorial: the saves start in a running fight with no lesson and no popup open.
+constexpr int tutorialFinished = 1000;
+constexpr const char* tutorialKey = "TutorialStage";
+constexpr const char* preferencesFile = "preferences.db";
+
+using server::Account;
+using server::HeroRecord;
+
+struct Party
+{
+    int stage;
+    double gold, mana, dust;
+    int gems;
+    // Merlin comes first; the others are hero type ids.
+    std::vector<int> heroes;
+    int phase, stars;
+    std::array<int, server::skillCount> levels;
+    int runes, chests, eclipses;
+};
+
+// What each save holds: stage 12 with three heroes; stage 120 with six, runes, chests and one
+// eclipse behind it; stage 950 with every slot filled at the top tier.
+Party partyOf(const std::string& name)
+{
+    if (name == "early") return {12, 2.4e3, 900, 40, 60, {0, 1, 3}, 1, 1, {18, 14, 1, -1, -1, -1}, 0, 1, 0};
+    if (name == "mid")
+        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, {68, 60, 24, 16, 10, -1}, 24, 3, 1};
+    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, {150, 150, 60, 55, 50, 45},
+            120, 4,      12};
+}
+
+void fill(Account& account, const server::Rulebook& rules, const Party& party, std::uint64_t seed)
+{
+    auto& profile = account.profile.edit();
+    profile.stage = party.stage;
+    profile.highestStage = party.stage;
+    profile.wave = 1;
+    profile.gold = party.gold;
+    profile.mana = party.mana;
+    profile.dust = party.dust;
+    profile.gems = party.gems;
+    std::fill(profile.tutorialGems.begin(), profile.tutorialGems.end(), true);
+    profile.tutorialDrops = {true, true, true};
+
+    auto& heroes = account.heroes.edit();
+    heroes.clear();
+    for (int type : party.heroes) {
+        HeroRecord hero;
+        hero.type = type;
+        hero.phase = party.phase;
+        hero.stars = party.stars;
+        hero.skillLevels = party.levels;
+        heroes.push_back(hero);
+    }
+
+    auto& slots = account.slots.edit();
+    slots.chests = std::max(slots.chests, party.chests);
+    auto& chests = account.chests.edit().chests;
+    chests.clear();
+    for (int slot = 0; slot < party.chests; ++slot) {
+        server::ChestRecord chest;
+        chest.slot = slot;
+        chest.stage = party.stage;
+        chest.rarity = static_cast<rules::Rarity>(slot % 3);
+        chest.unlockSeconds = 1800 * (slot + 1);
+        chests.push_back(chest);
+    }
+
+    server::Chance chance(seed);
+    for (int i = 0; i < party.runes; ++i) {
+        server::RuneRecord rune;
+        rune.id = chance.hexId(24);
+        rune.serial = account.counters.edit().nextSerial++;
+        const server::Record made = rules.runes.make(chance);
+        for (const auto& [key, value] : made.items())
+            if (key != "Id") rune.body[key] = value;
+        account.putRune(std::move(rune));
+    }
+
+    auto& eclipse = account.eclipse.edit();
+    eclipse.total = party.eclipses;
+    eclipse.finished = true;
+}
+
+} // namespace
 
 const std::vector<std::string>& Saves::names()
 {
@@ -19,13 +114,25 @@ void Saves::requireKnown(const std::string& name)
         throw UsageError(fmt::format("no save \"{}\": the saves are new, early, mid and late", name));
 }
 
-void Saves::prepare(const std::string& name, Session&)
+void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage)
 {
     requireKnown(name);
-    if (name == "new") return;
-    // TODO(feature): early (stage 12, three heroes), mid (stage 120, six heroes, runes, chests, one
-    // eclipse done) and late (stage 950, top tiers), written through the embedded server.
-    throw NotAvailable(fmt::format("the {} save needs the game server and the game's state, which this build "
-                                   "does not have yet; only new is available",
-                                   name));
+    if (name == "new" && !tutorialStage) return;
+    {
+        server::ServerOptions options;
+        options.folder = session.dataFolder();
+        options.tables = [](const std::string& table) {
+            return TextResources::read("config/server/" + table);
+        };
+        options.wallClock = [] { return engine::Clocks::current().wallMilliseconds(); };
+        options.seed = session.seed();
+        server::Server server(std::move(options));
+        // A new save is only the account, so that its first login does not wipe the step below.
+        server.prepareAccount([&](Account& account, const server::Rulebook& rules) {
+            if (name != "new") fill(account, rules, partyOf(name), session.seed());
+        });
+    }
+    platform::Preferences preferences(session.dataFolder() / preferencesFile);
+    preferences.setInt(tutorialKey, tutorialStage.value_or(tutorialFinished));
+    preferences.flush();
 }

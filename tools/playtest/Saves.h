@@ -2,6 +2,7 @@
 // The saves a run can start from, built by code rather than kept as files, so they follow the
 // game as it changes: `new` (nothing saved), `early`, `mid` and `late`.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@ public:
     static const std::vector<std::string>& names();
     // Throws a UsageError for a name that is no save.
     static void requireKnown(const std::string& name);
-    // Fills the session's data folder, before the game first starts.
-    static void prepare(const std::string& name, Session& session);
+    // Fills the session's data folder, before the game first starts; a tutorial step, when given,
+    // replaces the save's own.
+    static void prepare(const std::string& name, Session& session, std::optional<int> tutorialStage = {});
 };

@@ -8,6 +8,7 @@
 #include "Session.h"
 #include "SimulatedTime.h"
 #include "StateProbe.h"
+#include "NetworkHelper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -17,7 +18,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <memory>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -343,10 +346,42 @@ void ScriptRunner::expectKey(const std::string& key, const std::string& op,
         throw PlayFailure(fmt::format("{} is {}, not {} {}", key, actual.dump(), op, wanted.dump()));
 }
 
+namespace {
+
+// Numbers cross the wire with fifteen significant digits, so two sides agree on a number that
+// differs only beyond them.
+bool sameState(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b)
+{
+    if (a.is_number() && b.is_number()) {
+        const double x = a.get<double>();
+        const double y = b.get<double>();
+        return x == y || std::abs(x - y) <= 1e-14 * std::max(std::abs(x), std::abs(y));
+    }
+    if (a.type() != b.type() || a.size() != b.size()) return false;
+    if (a.is_array()) {
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (!sameState(a[i], b[i])) return false;
+        return true;
+    }
+    if (a.is_object()) {
+        for (const auto& [key, value] : a.items())
+            if (!b.contains(key) || !sameState(value, b[key])) return false;
+        return true;
+    }
+    return a == b;
+}
+
+} // namespace
+
 void ScriptRunner::expectAgreed()
 {
     ServerControl* server = session_.server();
     if (!server) throw NotAvailable("no game server in this build");
+    // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
+    // reports them now, so that what is compared is what the service was last told.
+    auto reported = std::make_shared<bool>(false);
+    NetworkHelper::Ping([reported] { *reported = true; }, [reported](const std::string&) { *reported = true; });
+    session_.playUntil(settleLimitSeconds, [reported] { return *reported; });
     if (!server->settled() && !session_.playUntil(settleLimitSeconds, [server] { return server->settled(); }))
         throw PlayFailure(fmt::format("requests are still under way after {} s", settleLimitSeconds));
     const nlohmann::ordered_json client = StateProbe::snapshot();
@@ -356,7 +391,7 @@ void ScriptRunner::expectAgreed()
     for (const auto& [key, value] : client.items()) {
         if (value.is_null() || !view.is_object() || !view.contains(key) || view[key].is_null()) continue;
         ++compared;
-        if (view[key] == value) continue;
+        if (sameState(view[key], value)) continue;
         differences += fmt::format("{}{}: client {}, server {}", differences.empty() ? "" : "; ", key,
                                    value.dump(), view[key].dump());
     }

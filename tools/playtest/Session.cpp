@@ -8,7 +8,6 @@
 #include "Scenes.h"
 #include "ScreenHost.h"
 #include "SimulatedTime.h"
-#include "TutorialManager.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QEvent>
@@ -75,10 +74,6 @@ void Session::launch()
 {
     open();
     checkLog();
-    if (settings_.tutorialStage) {
-        playUntilGameScene();
-        TutorialManager::setTutorialStage(*settings_.tutorialStage);
-    }
 }
 
 Bootstrap& Session::game()

@@ -42,8 +42,6 @@ public:
         std::uint64_t seed = 1;
         // Empty: whatever the game chooses.
         std::string language;
-        // Set once the first game scene is up, as if the player had played that far.
-        std::optional<int> tutorialStage;
     };
 
     // The scene index of the game's battle screen, as the Bootstrap registers it.
@@ -64,6 +62,7 @@ public:
     engine::ScreenHost& host();
     SimulatedTime& time() { return time_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
+    std::uint64_t seed() const { return settings_.seed; }
     // The embedded server of this build, or none.
     ServerControl* server() { return server_.get(); }
 

@@ -1,6 +1,7 @@
 // playtest: the developer's way into the game. It plays the real scenes on a simulated clock, in a
 // temporary data folder, from a script of one command to a line, or takes the gallery's pictures.
 
+#include "Bench.h"
 #include "CommandLine.h"
 #include "Gallery.h"
 #include "Log.h"
@@ -41,11 +42,11 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
         }
         script = &file;
     }
-    Session session(time, log,
-                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
-                     options.language, options.tutorialStage});
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
     try {
-        Saves::prepare(options.save, session);
+        Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();
     } catch (const std::exception& e) {
         std::cerr << name << ":0: (the start)\n  " << e.what() << "\n";
@@ -108,7 +109,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Monkey:
         return notYet("monkey", "the game server and the game's state");
     case CommandLine::Mode::Bench:
-        return notYet("bench", "the battle");
+        return Bench::run(options, time, log, std::cout, std::cerr);
     }
     return failed;
 }

@@ -233,6 +233,16 @@ void NetworkHelper::RerollRune(const std::string& runeId, Success onSuccess, Fai
     send(std::move(call));
 }
 
+void NetworkHelper::RerollRune(const std::string& runeId, Record properties, std::optional<int> gems,
+                               std::optional<int> freeRerolls, Success onSuccess, Failure onFailed)
+{
+    Call call = event("RuneReroll", plain(std::move(onSuccess)), std::move(onFailed));
+    call.attributes.add("Id", runeId).add("Properties", std::move(properties));
+    if (gems) call.attributes.add("Gems", *gems);
+    if (freeRerolls) call.attributes.add("FreeRerolls", *freeRerolls);
+    send(std::move(call));
+}
+
 void NetworkHelper::IdentifyRuneProperty(const std::string& runeId, int propertyIndex, Success onSuccess,
                                          Success onFail)
 {
@@ -609,5 +619,12 @@ void NetworkHelper::MergeMerlinBonus(int type, int amount, Success onSuccess, Fa
 {
     Call call = event("MergeMerlinBonus", plain(std::move(onSuccess)), std::move(onFail));
     call.attributes.add("Type", type).add("Amount", amount);
+    send(std::move(call));
+}
+
+void NetworkHelper::MergeMerlinBonus(int type, int amount, int id, Success onSuccess)
+{
+    Call call = event("MergeMerlinBonus", plain(std::move(onSuccess)), nullptr);
+    call.attributes.add("Type", type).add("Amount", amount).add("Id", id);
     send(std::move(call));
 }

@@ -1,5 +1,8 @@
 #include "NetworkHelper.h"
 
+#include "Hero.h"
+#include "Main.h"
+
 #include "AnswerDecoders.h"
 #include "Config.h"
 #include "EclipseData.h"
@@ -384,9 +387,11 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     attributes.add("Gold", rules::numberText(Globals::gold()))
         .add("Stage", Globals::stage())
         .add("WaveOnStage", Globals::wave);
-    // TODO(feature): the heroes on the field with their skill levels, cooldown and charges come
-    // with the battle; a hero absent from the report stays as the service has it.
-    attributes.add("Heroes", platform::Record::array());
+    // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
+    // the report stays as the service has it.
+    platform::Record heroes = platform::Record::array();
+    for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->heroData());
+    attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();
 }

@@ -96,8 +96,7 @@ public:
                                    std::optional<double> manaBoost = std::nullopt);
     static inline AccountExtras accountExtras;
 
-    // Runes whose merge gave them their ids, for the rune inventory.
-    // TODO(feature): the rune inventory takes these itself once it is built.
+    // Runes whose merge gave them their ids; the rune inventory takes them.
     static inline std::function<void(std::shared_ptr<OfflineBonusesData::Rune>)> onRuneMerged;
 
     // The stored tutorial stage cases that force a drop, and their attribute; empty when none.
@@ -129,6 +128,9 @@ public:
     static void RankupRune(const std::string& runeId,
                            With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed);
     static void RerollRune(const std::string& runeId, Success onSuccess, Failure onFailed);
+    // A reroll made on the game, stored with its new properties and its price in gems or free points.
+    static void RerollRune(const std::string& runeId, platform::Record properties, std::optional<int> gems,
+                           std::optional<int> freeRerolls, Success onSuccess, Failure onFailed);
     static void IdentifyRuneProperty(const std::string& runeId, int propertyIndex, Success onSuccess,
                                      Success onFail);
 
@@ -199,6 +201,8 @@ public:
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
+    // A time bonus for one chest slot or journey, named by its id.
+    static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
 
 private:
     static inline ReportFiller reportFiller_;

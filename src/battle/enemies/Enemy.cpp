@@ -12,9 +12,12 @@
 #include "EnemyProperties.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
+#include "NetworkHelper.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "RunesManager.h"
 #include "StageSettingKeys.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -110,6 +113,7 @@ Enemy* Enemy::makeBoss(const std::string& type, QPointF pos, QQuickItem* field, 
 
 void Enemy::setUp(const std::string& type)
 {
+    typeName = type;
     makeUnit();
     setStats(type);
     setDropChances(type);
@@ -240,7 +244,11 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         drawAttackNumbers("dodge", {}, 0);
         return true;
     }
-    // TODO(feature): runes: the Ares rune's factor below half health.
+    // A hero wearing Ares's second rune property hits harder once the enemy is below half health.
+    if (auto* attacker = qobject_cast<Hero*>(hero); attacker && health < MaxHealth() / 2) {
+        auto ares = attacker->condMods.find(RunesManager::aresKey);
+        if (ares != attacker->condMods.end()) amount *= ares->second.toDouble();
+    }
     const float factor = defenseOf(type).FloatVal();
     amount *= type == pureDamage ? 1.0 - factor : factor;
     drawAttackNumbers(isCrit ? "crit" : "hit", {}, amount);
@@ -254,13 +262,20 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         final = capForBoss(amount);
     onTakeDmg(final);
     if (final >= health) {
-        leaveField();
-        // TODO(feature): enemy drops: calculateDrops(hero), its errors caught so the death goes on.
+        const bool lastOfWave = leaveField();
+        try {
+            calculateDrops(hero);
+        } catch (const std::exception& e) {
+            // A fault in the loot must not stop the fall.
+            engine::Log::warning(fmt::format("The drops of a fallen {} failed: {}", typeName, e.what()));
+        }
         death();
-        // TODO(feature): game events: Globals.Events.OnEnemyDeath.
-        if (enemies.empty()) {
-            // TODO(feature): boss and loot-goblin waves: NetworkHelper.GetGoblinLoot when one is due.
-            if (!GameLoop::spawnGoblin) Globals::incWave();
+        Globals::Events::OnEnemyDeath.emit(0);
+        if (lastOfWave) {
+            if (GameLoop::spawnGoblin)
+                NetworkHelper::GetGoblinLoot();
+            else
+                Globals::incWave();
         }
         fall();
     } else {
@@ -272,18 +287,20 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
     return false;
 }
 
-void Enemy::leaveField()
+bool Enemy::leaveField()
 {
     std::erase_if(enemies, [this](const QPointer<Enemy>& e) { return !e || e == this; });
-    if (!enemies.empty()) return;
+    if (!enemies.empty()) return false;
     toggleAttack(playerHeroes, false);
     GameLoop::enemiesVisible = false;
     GameLoop::enemiesInPosition = false;
     if (type == lootGoblinKind) {
         GameLoop::gameState = GameLoop::GameState::wait;
         GameLoop::waveRespawn = 1;
-    } else if ((GameLoop::isEclipse ? EclipseManager::wave : Globals::wave) == GameLoop::wavesPerStage)
+    } else if ((GameLoop::isEclipse ? EclipseManager::wave : Globals::wave) == GameLoop::wavesPerStage) {
         GameLoop::waveRespawn = 1;
+    }
+    return true;
 }
 
 void Enemy::fall()
@@ -304,10 +321,10 @@ void Enemy::fall()
 
 void Enemy::kill(bool dropLoot)
 {
-    leaveField();
-    (void)dropLoot; // TODO(feature): enemy drops: drops with no source.
+    const bool lastOfWave = leaveField();
+    if (dropLoot) calculateDrops(nullptr);
     death();
-    if (enemies.empty()) Globals::incWave();
+    if (lastOfWave) Globals::incWave();
     fall();
 }
 

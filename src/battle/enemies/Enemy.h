@@ -4,6 +4,8 @@
 // Merlin's bolts, and taken off the field when it falls. Species add the moves their animations
 // call for.
 
+#include "DropResourceManager.h"
+#include "OfflineBonusesData.h"
 #include "Unit.h"
 
 #include <QtCore/QList>
@@ -12,6 +14,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+class StageLootTable;
 
 class Enemy : public Unit
 {
@@ -38,6 +42,8 @@ public:
     float spawnGoblin = 0;
     double goldDrop = 0;
     bool isBoss = false;
+    // The enemy type it was made as.
+    std::string typeName;
     // Cast effects by template name; the first is spawned on a cast.
     QList<QString> fx;
     qreal mediumBossScale = 1.25;
@@ -73,6 +79,11 @@ public:
     // Lets the enemy cast again once its cast cooldown has passed.
     engine::Routine blockSkillCast();
 
+    // Pays the fall's gold and the stage loot its chances win; `source` is who struck it.
+    void calculateDrops(Unit* source);
+    // The flying sprites of a kind, from the enemy.
+    void spawnResourceSprites(const std::string& resource, const LootLook& look = {});
+
     // The root object of the enemy's template, which moves and scales as a whole.
     QQuickItem* root() const;
 
@@ -85,11 +96,20 @@ protected:
     void showHit();
 
 private:
+    void ordinaryDrops(StageLootTable& bundle);
+    void earnBossStageDrops();
+    void payBossStageDrops();
+    void payRelics(StageLootTable& bundle);
+    void offerDragon(StageLootTable& bundle);
+    // Tells the service a kind has dropped, so it leaves this enemy's loot table.
+    void report(const std::string& kind);
+    static LootLook lookOf(const std::shared_ptr<OfflineBonusesData::ILootItem>& item);
     void setStats(const std::string& type);
     void setDropChances(const std::string& type);
     void applyDebuffs();
     double capForBoss(double damage) const;
-    void leaveField();
+    // Takes the enemy off the list; true when it was the last of its wave.
+    bool leaveField();
     void fall();
     engine::Routine flashAndRecoil();
 };

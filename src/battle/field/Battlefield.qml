@@ -3,8 +3,9 @@ import Engine
 import Brindlemark
 
 // The battlefield: the meadow seen from the road, the ground the fighters stand on, and the loop
-// that runs the fight. World units have their origin at the screen's centre; the ground scales with
-// the screen's width so the design's 750 pixels always span the same stretch of meadow.
+// that runs the fight with its banners, the boss timer and the LEAVE/FIGHT button. World units have
+// their origin at the screen's centre; the ground scales with the screen's width so the design's
+// 750 pixels always span the same stretch of meadow.
 Node {
     id: battlefield
     objectName: "Battlefield"
@@ -14,7 +15,7 @@ Node {
         Picture {
             required property string modelData
             anchors.fill: parent
-            art: "backdrops/meadow/" + modelData + ".svg"
+            art: "backdrops/" + backdrop.backdrop + "/" + modelData + ".svg"
             fillMode: Image.PreserveAspectCrop
         }
     }
@@ -25,7 +26,53 @@ Node {
         y: battlefield.height / 2
         scale: battlefield.width / 750
     }
+
+    ProgressBar {
+        id: timer
+        objectName: "BossTimer"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 214
+        width: 300
+        height: 30
+        fill: "gold"
+        visible: false
+    }
+    Button {
+        id: challenge
+        objectName: "ChallengeBoss"
+        x: 22
+        y: 200
+        width: 172
+        height: 78
+        label: "battle.leave"
+        variant: label === "battle.fight" ? "action" : "danger"
+        visible: false
+    }
+    StageBanner {
+        id: stageBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+    }
+    BossBanner {
+        id: bossBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.24
+    }
+
     GameLoop {
         field: ground
+        bossTimer: timer
+        challengeBossBtn: challenge
+        stagePopup: stageBanner
+        bossPopup: bossBanner
+    }
+    // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
+    BackgroundScript {
+        id: backdrop
+    }
+    TapBonusBar {
+        script: backdrop
+        x: 20
+        y: 248
     }
 }

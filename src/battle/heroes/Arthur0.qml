@@ -12,6 +12,9 @@ HeroFigure {
         kind: 1
         phase: 0
         selectionSlot: 1
+        skillsConfigKey: ["Arthur1.STRENGTH", "Arthur1.VITALITY", "Arthur1.EXCALIBUR", "Arthur1.AEGIS", "Arthur1.RECOVERY", "Arthur1.BRAWL"]
+        skillsIcons: ["skills/arthur-1.svg", "skills/arthur-2.svg", "skills/arthur-3.svg", "skills/arthur-4.svg", "skills/arthur-5.svg", "skills/arthur-6.svg"]
+        activeSkillIcon: "skills/arthur-3.svg"
         attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_sword.wav"]
         critSounds: ["qrc:/sounds/crit.wav"]
         castSounds: ["qrc:/sounds/skill_cast.wav"]

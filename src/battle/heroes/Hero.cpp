@@ -10,6 +10,11 @@
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
+#include "Arthur.h"
+#include "HeroSkills.h"
+#include "Merlin.h"
+#include "MerlinBonus.h"
+#include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
@@ -29,6 +34,9 @@ constexpr double targetRangeSquared = 999999;
 // The opening tutorial's heroes cannot be hurt.
 constexpr int lastUnhurtTutorialStage = 10;
 constexpr int unhurtTutorialStepStage = -1;
+// Best damages are recorded from this tutorial stage on.
+constexpr int firstRecordedTutorialStage = 25;
+constexpr int activeSkillIndex = 2;
 
 enum Column : std::size_t
 {
@@ -126,13 +134,144 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     hero->parseProperties();
     hero->skillSlotsNumber = 1;
     hero->skillCasts = 1;
-    // TODO(feature): hero skills: the six skills, whose first two set damage and health, and the
-    // levels by rank (SetSkillLevels); until then the rank factors go on at once.
-    (void)skillLevels;
-    hero->ApplyRankupDamageAndHealthBuffs();
+    hero->addSkills();
+    // TODO(feature): heroes screen: the rank stars over the hero (UpdateUIstars).
+    hero->activeSkill()->castsRemaining = 1;
+    SetSkillLevels(skillLevels, *hero);
     hero->pos = standingPlace(hero->selectionSlot);
     hero->placeAt(hero->pos);
     return hero;
+}
+
+void Hero::addSkills()
+{
+    QQuickItem* item = node();
+    skills_ = {engine::Behaviour::attach<Skill1>(item), engine::Behaviour::attach<Skill2>(item),
+               engine::Behaviour::attach<Skill3>(item), engine::Behaviour::attach<Skill4>(item),
+               engine::Behaviour::attach<Skill5>(item), engine::Behaviour::attach<Skill6>(item)};
+    for (Skill* skill : skills_) skill->init();
+}
+
+Skill3* Hero::activeSkill() const
+{
+    return static_cast<Skill3*>(skills_[activeSkillIndex]);
+}
+
+bool Hero::allSkillsMaxed() const
+{
+    return std::ranges::all_of(skills_, [](const Skill* s) { return s && s->isMaxed; });
+}
+
+std::string Hero::skillsConfigKey(int index) const
+{
+    return index < skillsConfigKeys.size() ? skillsConfigKeys[index].toStdString() : std::string();
+}
+
+std::string Hero::skillsIcon(int index) const
+{
+    return index < skillsIcons.size() ? skillsIcons[index].toStdString() : std::string();
+}
+
+void Hero::SetSkillLevels(const std::vector<int>& levels, Hero& hero)
+{
+    if (levels.empty()) return;
+    hero.ApplyRankupDamageAndHealthBuffs();
+    for (int r = 0; r < hero.starLvl; ++r) {
+        for (std::size_t j = 0; j < hero.skills_.size() && j < levels.size(); ++j) {
+            Skill* skill = hero.skills_[j];
+            const int target = std::min(levels[j], skill->upgradeLevels[static_cast<std::size_t>(r)]);
+            while (skill->level < target) skill->levelUp(true, false);
+        }
+        if (r == hero.starLvl - 1) break;
+        for (Skill* skill : hero.skills_) {
+            skill->levelOffset += skill->currentUpgradeCount[static_cast<std::size_t>(skill->starLvl - 1)];
+            skill->isMaxed = false;
+            ++skill->starLvl;
+        }
+        hero.canRankUp = false;
+    }
+}
+
+void Hero::ResetSkills()
+{
+    canRankUp = false;
+    std::vector<int> levels(skills_.size(), 0);
+    const float fraction = type == merlinType || MaxHealth() <= 0 ? 0.0f
+                                                                   : static_cast<float>(Health() / MaxHealth());
+    // The guard's defence would otherwise stack with every reset.
+    static_cast<Skill4*>(skills_[3])->removeDefenseMod();
+    for (std::size_t k = 0; k < skills_.size(); ++k) {
+        Skill* skill = skills_[k];
+        skill->isMaxed = false;
+        skill->init();
+        if (starLvl == 1 && k == activeSkillIndex) skill->levelUp(true, false);
+        if (starLvl >= 2) {
+            skill->levelOffset = 0;
+            levels[k] = skill->upgradeLevels[static_cast<std::size_t>(starLvl - 2)];
+        }
+    }
+    if (fraction > 0) setHealth(MaxHealth() * fraction);
+    if (starLvl >= 2) SetSkillLevels(levels, *this);
+    activeSkill()->updateActiveSkillButton();
+}
+
+void Hero::UpdateActiveSkillCharges(int total, int remaining, int cooldown)
+{
+    skillCasts = total;
+    Skill3* active = activeSkill();
+    active->castsRemaining = remaining;
+    active->cooldown = static_cast<float>(cooldown);
+    active->enabled = true;
+    active->updateActiveSkillButton();
+}
+
+nlohmann::ordered_json Hero::heroData() const
+{
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    const Skill3* active = activeSkill();
+    for (int k = 0; k < skillCasts; ++k) slots.push_back(k < active->castsRemaining);
+    nlohmann::ordered_json skillList = nlohmann::ordered_json::array();
+    for (std::size_t k = 0; k < skills_.size(); ++k) {
+        const double countdown = k == activeSkillIndex ? static_cast<double>(active->cooldown) : 1.0;
+        skillList.push_back(
+            {{"Id", k}, {"Level", skills_[k]->level}, {"Countdown", countdown}, {"Slots", slots}});
+    }
+    return {{"Type", name()}, {"Skills", std::move(skillList)}};
+}
+
+nlohmann::ordered_json Hero::stateView() const
+{
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (const Skill* skill : skills_) levels.push_back(skill ? skill->level : Skill::notLearned);
+    return {{"Type", name()},
+            {"Phase", phase + 1},
+            {"StarLvl", starLvl},
+            {"Levels", std::move(levels)},
+            {"Charges", activeSkill() ? activeSkill()->castsRemaining : 0}};
+}
+
+double Hero::ActiveSkillDamage() const
+{
+    return activeSkillDamage ? activeSkillDamage->DoubleVal() : 0;
+}
+
+void Hero::setActiveSkillDamage(double value)
+{
+    if (!activeSkillDamage) return;
+    activeSkillDamage->setDoubleVal(value);
+    if (TutorialManager::tutorialStage() >= firstRecordedTutorialStage && value > MaxActiveSkillDamage())
+        setMaxActiveSkillDamage(value);
+}
+
+double Hero::MaxActiveSkillDamage() const
+{
+    if (TutorialManager::tutorialStage() < firstRecordedTutorialStage) return ActiveSkillDamage();
+    return SavingSystem::LoadDouble(fmt::format("Hero{}MaxActiveSkillDamage", name()), ActiveSkillDamage());
+}
+
+void Hero::setMaxActiveSkillDamage(double value)
+{
+    SavingSystem::SaveDouble(fmt::format("Hero{}MaxActiveSkillDamage", name()), value);
 }
 
 QPointF Hero::standingPlace(int slot)
@@ -163,12 +302,23 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
     // off the field, and the account keeps it.
     if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
-        engine::Log::warning(fmt::format("{} has no template of tier {} yet", kind, tier));
+        engine::Log::info(fmt::format("{} has no template of tier {} yet", kind, tier));
         return nullptr;
     }
     Hero* hero = MakeHero(type, tier, rank, levels, field);
-    // TODO(feature): active-skill casting: the charges of the record's "Slots" and its "Countdown"
-    // (UpdateActiveSkillCharges), and JourneysPanelScript.heroStats.
+    if (!hero) return nullptr;
+    // The charges come with the active skill's record: one flag a slot, true while charged.
+    const auto& active = (*skills).at(activeSkillIndex);
+    const auto& slots = active.at("Slots");
+    const int total = static_cast<int>(slots.size());
+    const int remaining = static_cast<int>(std::count(slots.begin(), slots.end(), true));
+    hero->skillSlotsNumber = total;
+    // A hero saved with no charge and its countdown run out refills at once.
+    const int countdown = remaining > 0 ? 0 : active.at("Countdown").get<int>();
+    hero->UpdateActiveSkillCharges(total, countdown <= 0 && remaining == 0 ? total : remaining, countdown);
+    if (type == arthurType)
+        if (Merlin* merlin = Merlin::instance()) merlin->arthur = qobject_cast<Arthur*>(hero);
+    // TODO(feature): journeys: JourneysPanelScript.heroStats.
     return hero;
 }
 
@@ -232,9 +382,9 @@ void Hero::ApplyRankupDamageAndHealthBuffs()
 
 bool Hero::IsSkillCast()
 {
-    // TODO(feature): hero skills: the roll once the sixth skill is learned and not running; until
-    // then it is never learned, so a hero never casts.
-    return false;
+    const Skill* cast = skills_[5];
+    if (!cast || cast->level < 0 || cast->active) return false;
+    return engine::Random::game().value() <= SkillActivationChance();
 }
 
 Unit* Hero::getClosestOpponent()
@@ -287,7 +437,8 @@ void Hero::die()
     if (allHeroesDown())
         for (const auto& enemy : Enemy::enemies)
             if (enemy && enemy->animator) enemy->animator->setBool("attack", false);
-    // TODO(feature): active-skill casting and analytics: the skill button and time_heroes_dead.
+    if (Skill3* button = activeSkill()) button->updateActiveSkillButton();
+    // TODO(feature): analytics: the eclipse record's time_heroes_dead.
 }
 
 engine::Routine Hero::revive()
@@ -298,6 +449,7 @@ engine::Routine Hero::revive()
     active = true;
     for (const auto& enemy : Enemy::enemies)
         if (enemy && enemy->animator) enemy->animator->setBool("attack", true);
+    if (Skill3* button = activeSkill()) button->updateActiveSkillButton();
     invulnerable = true;
     showInvulnerable();
     co_await engine::Seconds{respawnInvulnerable};
@@ -339,8 +491,7 @@ float Hero::ManaCoef() const
 
 float Hero::GoldCoef() const
 {
-    // TODO(feature): tap bonus: times the timed gold bonus, which is never saved.
-    return goldCoef->FloatVal();
+    return goldCoef->FloatVal() * MerlinBonus::timedGoldFactor;
 }
 
 void Hero::onCreate()

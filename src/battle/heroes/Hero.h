@@ -6,15 +6,21 @@
 
 #include "Unit.h"
 
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <map>
+
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+class Skill;
+class Skill3;
 
 class Hero : public Unit
 {
@@ -22,6 +28,11 @@ class Hero : public Unit
     QML_ELEMENT
     Q_PROPERTY(int phase MEMBER phase)
     Q_PROPERTY(int selectionSlot MEMBER selectionSlot)
+    // The rows of the six skills in the skills table, and their icons under the art.
+    Q_PROPERTY(QStringList skillsConfigKey MEMBER skillsConfigKeys)
+    Q_PROPERTY(QStringList skillsIcons MEMBER skillsIcons)
+    // The active-skill button's picture, usable and greyed.
+    Q_PROPERTY(QString activeSkillIcon MEMBER activeSkillIcon)
 
 public:
     // Kind names by hero type id.
@@ -49,6 +60,9 @@ public:
     std::array<double, 6> healthMultStarLvl{};
     std::array<int, 6> relicRankupCost{};
     int skillSlotsNumber = 1;
+    QStringList skillsConfigKeys;
+    QStringList skillsIcons;
+    QString activeSkillIcon;
     // The gold price of the first hero of roster slots 1 to 5.
     static inline std::array<double, 6> slotCost{};
 
@@ -63,6 +77,30 @@ public:
     static Hero* ParseHero(const nlohmann::ordered_json& record, QQuickItem* field);
     // Where the hero of a roster slot stands, in world units.
     static QPointF standingPlace(int slot);
+
+    // Adds the six skills, each initialised as it is attached.
+    void addSkills();
+    // Raises the skills to the given levels rank by rank, each to the cap of its rank at most.
+    static void SetSkillLevels(const std::vector<int>& skillLevels, Hero& hero);
+    // Puts the skills back to the state of a fresh rank-up, health keeping its fraction.
+    void ResetSkills();
+    void UpdateActiveSkillCharges(int total, int remaining, int cooldown);
+    void SetSlotsNumber(int number) { skillSlotsNumber = number; }
+    const std::array<Skill*, 6>& skills() const { return skills_; }
+    Skill* skill(int index) const { return skills_.at(static_cast<std::size_t>(index)); }
+    Skill3* activeSkill() const;
+    bool allSkillsMaxed() const;
+    std::string skillsConfigKey(int index) const;
+    std::string skillsIcon(int index) const;
+    // The snapshot of the skills that the keep-alive carries.
+    nlohmann::ordered_json heroData() const;
+    // Kind, tier, rank, skill levels and charges left, as the service's view of a hero reads.
+    nlohmann::ordered_json stateView() const;
+
+    double ActiveSkillDamage() const;
+    void setActiveSkillDamage(double value);
+    double MaxActiveSkillDamage() const;
+    void setMaxActiveSkillDamage(double value);
 
     // Reads the stats of the hero's row, kind + "_" + (tier + 1).
     void parseProperties();
@@ -84,6 +122,7 @@ public:
     Property& getManaCost() { return *manaCost; }
     Property& getSkillCritMult() { return *skillCritMult; }
     Property& getActiveSkillCooldown() { return *activeSkillCooldown; }
+    Property& getActiveSkillDamage() { return *activeSkillDamage; }
     Property& getGoldCoef() { return *goldCoef; }
 
     // The hero's name, the kind, which its node carries.
@@ -104,6 +143,7 @@ private:
     std::unique_ptr<Property> activeSkillDamage;
     std::unique_ptr<Property> manaCost;
     std::unique_ptr<Property> goldCoef;
+    std::array<Skill*, 6> skills_{};
     Property::Mod rankDamageBuff;
     Property::Mod rankHealthBuff;
 };

@@ -1,17 +1,26 @@
 #include "GameLoop.h"
 
 #include "Animator.h"
+#include "Localizer.h"
 #include "Loop.h"
 #include "Pause.h"
+#include "Pressable.h"
 #include "Random.h"
 
+#include "Config.h"
 #include "Enemy.h"
+#include "EnemyProperties.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "LootGoblin.h"
+#include "SavingSystem.h"
 #include "Stage.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <set>
 
 namespace {
@@ -22,6 +31,31 @@ constexpr int firstSilentTutorialStage = 11;
 constexpr int lastSilentTutorialStage = 22;
 constexpr const char* walkingParameter = "walking";
 constexpr const char* attackParameter = "attack";
+constexpr int leastBossMods = 2;
+constexpr int mostBossMods = 4;
+constexpr int megaBossEvery = 50;
+constexpr const char* goblinType = "Goblin_loot";
+constexpr const char* goblinUnlockedKey = "Goblin_loot_unlocked";
+// Where the boss and the goblin come from, and where the boss stands.
+const QPointF bossStartPoint{25, 0};
+const QPointF bossPlace{10.4, 3.6};
+const QPointF goblinStartPoint{24, 0};
+
+QString stageBannerText(int stage)
+{
+    const QString format = engine::Localizer::instance().tr(QStringLiteral("battle.stage"));
+    return format.contains(QLatin1String("%1")) ? format.arg(stage)
+                                                : format + QLatin1Char(' ') + QString::number(stage);
+}
+
+// The banner names a modifier by its label.
+std::string modLabel(const std::string& mod)
+{
+    std::string key = "battle.mod.";
+    for (char c : mod)
+        key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
 
 void setWalking(Enemy& enemy, bool walking)
 {
@@ -58,6 +92,31 @@ void GameLoop::pauseGame(bool pause)
     engine::Pause::set(pause);
 }
 
+void GameLoop::onCreate()
+{
+    StateProbe::add(lifetime(), "battle", [] {
+        static constexpr std::array<const char*, 4> names{"wait", "pause", "createWave", "fight"};
+        return StateProbe::Value(std::string(names.at(static_cast<std::size_t>(gameState))));
+    });
+    StateProbe::add(lifetime(), "enemies",
+                    [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
+    StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
+    StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
+    StateProbe::add(lifetime(), "goblin", [] {
+        return StateProbe::Value(!Enemy::enemies.empty() && Enemy::enemies.front() &&
+                                 Enemy::enemies.front()->type == Enemy::lootGoblinKind);
+    });
+    StateProbe::add(lifetime(), "heroesStanding", [] {
+        int standing = 0;
+        for (std::size_t i = 1; i < Unit::playerHeroes.size(); ++i)
+            if (Unit::playerHeroes[i] && Unit::playerHeroes[i]->active) ++standing;
+        return StateProbe::Value(standing);
+    });
+    StateProbe::add(lifetime(), "goblinsKilled", [] {
+        return StateProbe::Value(Globals::userProperties().otherStatsProperties.totalLootGoblinsKilled);
+    });
+}
+
 void GameLoop::onStart()
 {
     waveRespawn = respawnAfterStage;
@@ -91,7 +150,7 @@ void GameLoop::onUpdate()
 
 void GameLoop::fightWave()
 {
-    // TODO(feature): boss and loot-goblin waves: the timer step.
+    if (bossTimerActive()) updateBossTimer();
     std::erase_if(Enemy::enemies, [](const QPointer<Enemy>& e) { return e.isNull(); });
     if (!Enemy::enemies.empty()) {
         if (!enemiesInPosition) moveEnemiesInPosition();
@@ -157,27 +216,246 @@ void GameLoop::UpdateEnemyPositions(int numberEnemies, bool withBoss)
 
 void GameLoop::createWave()
 {
-    // TODO(feature): eclipse battle mode and boss and loot-goblin waves come first here.
+    // TODO(feature): eclipse battle mode: createEclipseWave while isEclipse is set.
+    if (spawnGoblin) {
+        CreateGoblinWave();
+        return;
+    }
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage == openingTutorialStage) return; // TODO(feature): tutorial: the opening wave.
     if (tutorialStage >= firstSilentTutorialStage && tutorialStage <= lastSilentTutorialStage) return;
-    // TODO(feature): the stage table arrives with Config.Init on the account download, which waits
-    // for the journeys table; until then no wave is made.
-    if (!Stage::loaded()) return;
     const Stage& row = Stage::at(Globals::stage());
-    // TODO(feature): popup host: the stage banner on wave 1.
+    if (Globals::wave == 1) toggleStagePopup(stageBannerText(Globals::stage()));
     waveMaxValue = 0;
     const bool withBoss = bossWave && challengeBoss;
     UpdateEnemyPositions(row.enemyCount, withBoss);
-    const std::string bossType; // TODO(feature): boss waves: the settled boss type.
-    makeWaveEnemy(GetEnemyType(row.main, bossType), enemyPositions[0]);
-    makeWaveEnemy(GetEnemyType(row.support1, bossType), enemyPositions[1]);
-    if (row.enemyCount > 2) makeWaveEnemy(GetEnemyType(row.support2, bossType), enemyPositions[2]);
+    if (withBoss) settleBossType(row.bossType);
+    const std::string avoid = withBoss ? bossType : std::string();
+    makeWaveEnemy(GetEnemyType(row.main, avoid), enemyPositions[0]);
+    makeWaveEnemy(GetEnemyType(row.support1, avoid), enemyPositions[1]);
+    if (row.enemyCount > 2) makeWaveEnemy(GetEnemyType(row.support2, avoid), enemyPositions[2]);
     const std::array<const std::string*, 3> kinds{&row.main, &row.support1, &row.support2};
     for (int place = 3; place < std::min(row.enemyCount, static_cast<int>(enemyPositions.size())); ++place)
-        makeWaveEnemy(GetEnemyType(*kinds[engine::Random::game().range(0, 3)], bossType),
-                      enemyPositions[place]);
+        makeWaveEnemy(GetEnemyType(*kinds[engine::Random::game().range(0, 3)], avoid), enemyPositions[place]);
+    if (withBoss) addBoss();
     gameState = GameState::fight;
+}
+
+void GameLoop::settleBossType(const std::string& rowBossType)
+{
+    if (bossType.empty()) bossType = rowBossType;
+    if (bossType != Stage::randomEnemy) return;
+    const auto& candidates = Globals::encounteredEnemiesWithoutBossTypes.empty()
+                                 ? Globals::encounteredEnemies
+                                 : Globals::encounteredEnemiesWithoutBossTypes;
+    bossType = candidates.at(
+        static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(candidates.size()))));
+}
+
+void GameLoop::addBoss()
+{
+    mods = createBossPopup();
+    // Nobody walks in before the banner has closed.
+    enemiesInPosition = true;
+    const bool bigBoss = bossType.find('_') == std::string::npos;
+    boss = Enemy::makeBoss(bossType, bossStartPoint, field, bigBoss, mods);
+    boss->pos = bossPlace;
+    waveMaxValue += boss->MaxHealth();
+    boss->OnDeath.connect(boss->lifetime(), [this] { onBossDeath(); });
+    Enemy::enemies.emplace_back(boss.data());
+    bossTimeMax = Stage::at(Globals::stage()).bossTimer;
+    bossTimeLeft = bossTimeMax;
+    toggleChallengeBossBtn(1);
+}
+
+std::vector<std::string> GameLoop::createBossPopup()
+{
+    std::vector<std::string> list = mods;
+    if (list.empty()) list = Globals::shuffle(std::vector<std::string>(allMods.begin(), allMods.end()));
+    if (rand == 0) rand = engine::Random::game().range(leastBossMods, mostBossMods + 1);
+    if (bossPopup) {
+        QStringList shown;
+        for (int i = 0; i < rand; ++i)
+            shown.append(QString::fromStdString(modLabel(list[static_cast<std::size_t>(i)])));
+        bossPopup->setProperty("mods", shown);
+        const Stage& row = Stage::at(Globals::stage());
+        const auto& rows = Config::enemyProperties();
+        auto it = rows.find(bossType);
+        const bool named =
+            row.bossType != Stage::randomEnemy && it != rows.end() && !it->second.bossName.empty();
+        bossPopup->setProperty("title", named ? QString::fromStdString(it->second.bossName)
+                                              : QStringLiteral("battle.boss"));
+    }
+    toggleBossPopup(0, rand);
+    return list;
+}
+
+void GameLoop::toggleStagePopup(const QString& text)
+{
+    if (!stagePopup) return;
+    if (text.isEmpty()) {
+        stagePopup->setVisible(false);
+        return;
+    }
+    stagePopup->setProperty("text", text);
+    stagePopup->setVisible(true);
+    QMetaObject::invokeMethod(stagePopup, "expand");
+    stop("StageBanner");
+    start(closeStageBanner(), "StageBanner");
+}
+
+engine::Routine GameLoop::closeStageBanner()
+{
+    co_await engine::Seconds{stageBannerSeconds};
+    if (stagePopup) stagePopup->setVisible(false);
+}
+
+void GameLoop::toggleBossPopup(int show, int modCount)
+{
+    if (show == 0) {
+        if (!bossPopup) {
+            // No banner to wait for: the boss walks in at once.
+            toggleBossPopup(1);
+            return;
+        }
+        bossPopup->setProperty("modCount", modCount);
+        bossPopup->setVisible(true);
+        QMetaObject::invokeMethod(bossPopup, "expand");
+        stop("BossBanner");
+        start(closeBossBanner(), "BossBanner");
+        return;
+    }
+    if (bossPopup) bossPopup->setVisible(false);
+    enemiesInPosition = false;
+    // TODO(feature): eclipse battle mode: StartEclipse when the eclipse banner closes.
+    showBossTimer(true);
+}
+
+engine::Routine GameLoop::closeBossBanner()
+{
+    co_await engine::Seconds{bossBannerSeconds};
+    toggleBossPopup(1);
+}
+
+bool GameLoop::bossTimerActive() const
+{
+    return bossTimer && bossTimer->isVisible();
+}
+
+void GameLoop::showBossTimer(bool shown)
+{
+    if (!bossTimer) return;
+    bossTimer->setVisible(shown);
+    bossTimer->setProperty("value", bossTimeMax > 0 ? bossTimeLeft / bossTimeMax : 0);
+    bossTimer->setProperty("text", QStringLiteral("%1s").arg(std::ceil(std::max(0.0, bossTimeLeft))));
+}
+
+void GameLoop::updateBossTimer()
+{
+    bossTimeLeft -= engine::Loop::instance().deltaTime();
+    if (bossTimeLeft > 0) {
+        showBossTimer(true);
+        return;
+    }
+    showBossTimer(false);
+    const bool goblinFirst = !Enemy::enemies.empty() && Enemy::enemies.front() &&
+                             Enemy::enemies.front()->type == Enemy::lootGoblinKind;
+    if (goblinFirst)
+        goblinEscapes();
+    else
+        bossTimesOut();
+}
+
+void GameLoop::bossTimesOut()
+{
+    if (boss) {
+        std::erase_if(Enemy::enemies, [this](const QPointer<Enemy>& e) { return !e || e == boss; });
+        if (Enemy::enemies.empty()) {
+            Unit::toggleAttack(Unit::playerHeroes, false);
+            enemiesInPosition = false;
+            enemiesVisible = false;
+        }
+        // Gone without a fall: no drops and no boss events.
+        boss->active = false;
+        engine::Loop::instance().destroyLater(boss->root());
+        boss = nullptr;
+    }
+    challengeBoss = false;
+    toggleChallengeBossBtn(2);
+}
+
+void GameLoop::goblinEscapes()
+{
+    Enemy* goblin = Enemy::enemies.front();
+    waveRespawn = 1;
+    setGameStateProperty(GameState::wait);
+    if (goblin->animator) {
+        goblin->animator->setBool(LootGoblin::standingParameter, false);
+        goblin->animator->play("Run Away");
+    }
+    std::erase_if(Enemy::enemies, [goblin](const QPointer<Enemy>& e) { return !e || e == goblin; });
+    Unit::toggleAttack(Unit::playerHeroes, false);
+    enemiesVisible = false;
+    enemiesInPosition = false;
+}
+
+void GameLoop::toggleChallengeBossBtn(int state)
+{
+    if (!challengeBossBtn || state < 0 || state > 2) return;
+    challengeBossBtn->setVisible(state != 0);
+    QObject::disconnect(challengeBossBtn, &engine::Pressable::clicked, this, nullptr);
+    if (state == 1) {
+        setButtonText(QStringLiteral("battle.leave"));
+        connect(challengeBossBtn, &engine::Pressable::clicked, this, [this] { bossTimeLeft = 0; });
+    } else if (state == 2) {
+        setButtonText(QStringLiteral("battle.fight"));
+        connect(challengeBossBtn, &engine::Pressable::clicked, this, [this] {
+            challengeBoss = true;
+            toggleChallengeBossBtn(0);
+            Enemy::ClearWave();
+        });
+    }
+}
+
+void GameLoop::setButtonText(const QString& text)
+{
+    challengeBossBtn->setProperty("label", text);
+}
+
+void GameLoop::onBossDeath()
+{
+    showBossTimer(false);
+    if (bossTimer) bossTimer->setVisible(false);
+    bossDefeated = true;
+    bossWave = false;
+    toggleChallengeBossBtn(0);
+    rand = 0;
+    bossType.clear();
+    mods.clear();
+    Globals::Events::OnBossDeath.emit(0);
+    if (Globals::stage() % megaBossEvery == 0) Globals::Events::OnMegaBossDeath.emit(0);
+}
+
+void GameLoop::CreateGoblinWave()
+{
+    spawnGoblin = false;
+    Enemy* goblin = Enemy::MakeEnemy(goblinType, goblinStartPoint, field);
+    Enemy::enemies.emplace_back(goblin);
+    waveMaxValue = goblin->MaxHealth();
+    goblin->OnDeath.connect(goblin->lifetime(), [this] { onGoblinDeath(); });
+    bossTimeMax = goblinSeconds;
+    bossTimeLeft = goblinSeconds;
+    showBossTimer(true);
+    gameState = GameState::fight;
+}
+
+void GameLoop::onGoblinDeath()
+{
+    showBossTimer(false);
+    auto& stats = Globals::userProperties().otherStatsProperties;
+    ++stats.lootGoblinsKilled;
+    ++stats.totalLootGoblinsKilled;
+    SavingSystem::SaveBool(goblinUnlockedKey, true);
 }
 
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)
@@ -202,18 +480,10 @@ std::string GameLoop::GetEnemyType(const std::string& want, const std::string& w
 
 std::string GameLoop::randomEncountered(const std::string& withoutType) const
 {
-    // TODO(feature): shared game state: Globals.encounteredEnemies; until then the stages so far.
-    std::vector<std::string> seen;
-    for (int s = 1; s <= std::max(1, Globals::stage()); ++s) {
-        const Stage& row = Stage::at(s);
-        for (const auto* name : {&row.main, &row.support1, &row.support2})
-            if (*name != Stage::randomEnemy && std::find(seen.begin(), seen.end(), *name) == seen.end())
-                seen.push_back(*name);
-    }
-    auto& random = engine::Random::game();
-    for (std::size_t i = seen.size(); i > 1; --i)
-        std::swap(seen[i - 1], seen[static_cast<std::size_t>(random.range(0, static_cast<int>(i)))]);
+    std::vector<std::string> seen = Globals::shuffle(Globals::encounteredEnemies);
+    if (seen.empty())
+        Globals::UpdateEncounteredEnemies(1), seen = Globals::shuffle(Globals::encounteredEnemies);
     for (const auto& name : seen)
         if (name != withoutType) return name;
-    return seen[static_cast<std::size_t>(random.range(0, static_cast<int>(seen.size())))];
+    return seen.at(static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(seen.size()))));
 }

@@ -6,6 +6,7 @@
 
 #include "Behaviour.h"
 #include "Event.h"
+#include "Routine.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -13,8 +14,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class Enemy;
+namespace engine {
+class Pressable;
+}
+Q_MOC_INCLUDE("Pressable.h")
 
 class GameLoop : public engine::Behaviour
 {
@@ -22,6 +28,11 @@ class GameLoop : public engine::Behaviour
     QML_ELEMENT
     // The node the fighters stand on; its origin is the world's.
     Q_PROPERTY(QQuickItem* field MEMBER field REQUIRED)
+    // The boss and goblin timer bar, the LEAVE/FIGHT button, and the stage and boss banners.
+    Q_PROPERTY(QQuickItem* bossTimer MEMBER bossTimer)
+    Q_PROPERTY(engine::Pressable* challengeBossBtn MEMBER challengeBossBtn)
+    Q_PROPERTY(QQuickItem* stagePopup MEMBER stagePopup)
+    Q_PROPERTY(QQuickItem* bossPopup MEMBER bossPopup)
 
 public:
     enum class GameState
@@ -37,6 +48,14 @@ public:
     static constexpr double walkInOffset = 25;
     static constexpr double walkSpeed = 60;
     static constexpr double goblinWalkSpeed = 20;
+    static constexpr double goblinSeconds = 30;
+    // How long the banners stay before they close by themselves.
+    static constexpr double stageBannerSeconds = 1.6;
+    static constexpr double bossBannerSeconds = 2.4;
+    // The boss modifiers in their fixed order; a boss shows two to four of them.
+    static constexpr std::array<const char*, 9> allMods{"Damage",          "Health",          "Attack speed",
+                                                        "Critical chance", "Critical damage", "Cast chance",
+                                                        "Cast cooldown",   "Regeneration",    "Lifesteal"};
 
     explicit GameLoop(QObject* parent = nullptr);
     ~GameLoop() override;
@@ -60,6 +79,36 @@ public:
     static void pauseGame(bool pause);
 
     QQuickItem* field = nullptr;
+    QQuickItem* bossTimer = nullptr;
+    engine::Pressable* challengeBossBtn = nullptr;
+    QQuickItem* stagePopup = nullptr;
+    QQuickItem* bossPopup = nullptr;
+    // The boss of the wave, its type and its modifiers, kept until it falls so that a boss
+    // challenged again is the same one.
+    QPointer<Enemy> boss;
+    std::string bossType;
+    std::vector<std::string> mods;
+    int rand = 0;
+    // Seconds left of the boss or goblin timer, and its length.
+    double bossTimeLeft = 0;
+    double bossTimeMax = 0;
+
+    // The loop of the game scene, or none.
+    static GameLoop* instance() { return current; }
+    // 0 hides the button, 1 shows LEAVE, 2 shows FIGHT.
+    void toggleChallengeBossBtn(int state);
+    void updateBossTimer();
+    void onBossDeath();
+    void CreateGoblinWave();
+    void onGoblinDeath();
+    // Fills the boss banner with the modifiers and opens it; returns the whole shuffled list.
+    std::vector<std::string> createBossPopup();
+    // The stage banner with a text; an empty text hides it.
+    void toggleStagePopup(const QString& text);
+    // 0 opens the boss banner with that many modifiers; any other value closes it, and the
+    // boss wave walks in with its timer running.
+    void toggleBossPopup(int show, int modCount = 0);
+    bool bossTimerActive() const;
     // The node the battle's fighters stand on, or none while no battlefield is up.
     static QQuickItem* battlefield();
     std::array<QPointF, 4> enemyPositions{};
@@ -71,11 +120,20 @@ public:
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;
 
 protected:
+    void onCreate() override;
     void onStart() override;
     void onUpdate() override;
 
 private:
     static inline QPointer<GameLoop> current;
+    void showBossTimer(bool shown);
+    void settleBossType(const std::string& rowBossType);
+    void addBoss();
+    void goblinEscapes();
+    void bossTimesOut();
+    engine::Routine closeStageBanner();
+    engine::Routine closeBossBanner();
+    void setButtonText(const QString& text);
     void fightWave();
     void moveEnemiesInPosition();
     void makeWaveEnemy(const std::string& type, QPointF place);

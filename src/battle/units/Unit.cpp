@@ -9,7 +9,9 @@
 #include "Random.h"
 #include "WorldCamera.h"
 
+#include "FloatingNumber.h"
 #include "InGameTutorial.h"
+#include "NumberText.h"
 #include "Options.h"
 #include "SavingSystem.h"
 #include "TutorialManager.h"
@@ -32,7 +34,9 @@ constexpr const char* hitResult = "hit";
 constexpr const char* critResult = "crit";
 constexpr const char* dodgeResult = "dodge";
 constexpr const char* goldResource = "gold";
-constexpr const char* dodgeText = "DODGE!";
+constexpr const char* dodgeText = "battle.dodge";
+constexpr double numberHeadPixels = 90;
+constexpr double lootNumberLift = 36;
 
 } // namespace
 
@@ -270,17 +274,27 @@ engine::Routine Unit::regenerate()
 
 void Unit::drawAttackNumbers(const std::string& attackResult, const std::string& resource, double val)
 {
-    // TODO(feature): battle numbers: the pooled number template under uiContainer plays the state.
+    std::string kind;
+    std::string text;
     if (!attackResult.empty()) {
         if (Options::showSpecialDamageOnly() && attackResult == hitResult) return;
-        std::string text = attackResult == dodgeResult ? std::string(dodgeText) : fmt::format("{}", val);
-        if (attackResult == hitResult || attackResult == critResult || attackResult == dodgeResult)
-            numberShown.emit(attackResult, text);
-        return;
+        if (attackResult != hitResult && attackResult != critResult && attackResult != dodgeResult) return;
+        kind = attackResult;
+        text = attackResult == dodgeResult ? std::string(dodgeText) : rules::Util::valToText2(val);
+    } else {
+        if (resource.empty()) return;
+        if (Options::showSpecialDamageOnly() && resource == goldResource) return;
+        kind = resource;
+        text = "+" + rules::Util::valToText2(val);
     }
-    if (resource.empty()) return;
-    if (Options::showSpecialDamageOnly() && resource == goldResource) return;
-    numberShown.emit(resource, fmt::format("{}", val));
+    numberShown.emit(kind, text);
+    QQuickItem* item = node();
+    if (!item || !item->parentItem()) return;
+    // Over the head, where the health bar is; loot a little higher, so both read at once.
+    const QPointF head = uiContainer ? uiContainer->mapToItem(item->parentItem(), QPointF(0, 0))
+                                     : item->position() - QPointF(0, numberHeadPixels);
+    const double lift = attackResult.empty() ? lootNumberLift : 0;
+    FloatingNumber::show(item->parentItem(), head - QPointF(0, lift), kind, QString::fromStdString(text));
 }
 
 bool Unit::allHeroesDown()

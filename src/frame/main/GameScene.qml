@@ -52,6 +52,12 @@ Node {
         contentTop: resources.height
     }
 
+    // Loot flies over the panels to the counters and tabs.
+    LootLayer {
+        anchors.fill: parent
+        scene: scene
+    }
+
     Node {
         id: popupLayer
         objectName: "Popups"

@@ -1,4 +1,5 @@
 #include "Main.h"
+#include "RunesManager.h"
 
 #include "Shop.h"
 
@@ -46,12 +47,21 @@ namespace {
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
-    StateProbe::add("gold", [] { return StateProbe::Value(Globals::gold()); });
-    StateProbe::add("mana", [] { return StateProbe::Value(Globals::mana()); });
+    // Gold and mana as the wire carries them, to fifteen digits: what the service can know.
+    auto asSent = [](double value) {
+        return rules::parseNumberText(rules::numberText(value)).value_or(value);
+    };
+    StateProbe::add("gold", [asSent] { return StateProbe::Value(asSent(Globals::gold())); });
+    StateProbe::add("mana", [asSent] { return StateProbe::Value(asSent(Globals::mana())); });
     StateProbe::add("dust", [] { return StateProbe::Value(Globals::dust()); });
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
+    StateProbe::add("heroes", [] {
+        StateProbe::Value heroes = StateProbe::Value::array();
+        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        return heroes;
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
@@ -231,6 +241,7 @@ void Main::onCreate()
     // with their features; the slot table is the frame's own.
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
@@ -301,7 +312,12 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys, perks and runes: lasting bonuses and inventories.
+    // TODO(feature): journeys and perks: lasting bonuses and inventories.
+    RunesManager::reset();
+    RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
+        if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
+    };
     Globals::UpdateEnemyDropLoot();
     if (tutorialStage >= missionsTutorialStage) {
         // TODO(feature): missions: the mission panel starts here.

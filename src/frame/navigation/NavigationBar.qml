@@ -40,6 +40,8 @@ Item {
             title: "nav.heroes"
             emptyIcon: "nav/heroes.svg"
             emptyText: "nav.heroes.empty"
+            // TODO(feature): heroes screen: the roster and its tabs, which host the skills tab.
+            HeroSkillsRoute {}
         }
         NavPanel {
             id: buffs

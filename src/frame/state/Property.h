@@ -51,6 +51,8 @@ public:
     // Sets the double base alone, without recomputing.
     void setDoubleValOrig(double value) { doubleValOrig = value; }
 
+    // Whether any modifier sits on the stat.
+    bool hasMods() const { return !mods.empty(); }
     // Recomputes both values from their bases.
     virtual void applyAllMods();
     // Appends the modifier and applies it once on top of the current values. A modifier that

@@ -11,11 +11,32 @@ namespace server::handlers {
 Record ping(EventContext& context);
 Record notifyError(EventContext& context);
 
+// Heroes.
+Record heroBuy(EventContext& context);
+Record heroRankUp(EventContext& context);
+Record heroRankUpPriceGet(EventContext& context);
+Record heroSwap(EventContext& context);
+Record activeSkillCast(EventContext& context);
+
+// Perks.
+Record perkRankup(EventContext& context);
+Record perkReset(EventContext& context);
+
+// Exchange quotes.
+Record exchangeGetPrice(EventContext& context);
+
 // Gems.
 Record gemsDecrease(EventContext& context);
 
 // Tutorial rewards.
 Record mergeTutorialGems(EventContext& context);
+// Runes.
+Record runeEquip(EventContext& context);
+Record runeUnequip(EventContext& context);
+Record runeUpgrade(EventContext& context);
+Record runeRankUp(EventContext& context);
+Record runeIdentifyProperty(EventContext& context);
+Record runeReroll(EventContext& context);
 
 // Chests.
 Record chestGetSlots(EventContext& context);
@@ -25,5 +46,12 @@ Record getEnemyStageLoot(EventContext& context);
 Record getGoblinStageLoot(EventContext& context);
 Record mergeEnemyDropLoot(EventContext& context);
 Record mergeGoblinDropLoot(EventContext& context);
+
+// Journeys.
+Record startJourney(EventContext& context);
+Record speedupJourney(EventContext& context);
+Record claimJourneyReward(EventContext& context);
+// The tap bonus.
+Record mergeMerlinBonus(EventContext& context);
 
 } // namespace server::handlers

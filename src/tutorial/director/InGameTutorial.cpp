@@ -63,6 +63,13 @@ bool touchDownThisFrame()
 
 // --- lesson starts -------------------------------------------------------------------------
 
+// TODO(feature): runes: the runes lesson walks through the rune slot, its upgrade, rank-up and
+// identify once the hero screen's runes tab has its tutorial hooks; until then it is passed.
+void InGameTutorial::StartRunesTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::rankUpLesson);
+}
+
 // TODO(feature): chests: the chest lesson walks through the rewards tab once the chests window
 // has its tutorial hooks; until then it is passed.
 void InGameTutorial::StartChestTutorial()
@@ -175,6 +182,17 @@ void InGameTutorial::onCreate()
 void InGameTutorial::onStart()
 {
     repairSavedStage();
+    resumeFinalHint();
+}
+
+// The last words are not repaired away: after a relaunch Merlin says again what he was saying.
+void InGameTutorial::resumeFinalHint()
+{
+    const int s = stage();
+    if (s != TutorialStep::FinalHintFirst && s != TutorialStep::FinalHintLast) return;
+    DisableUI();
+    ShowMerlin(true, 0, false, true);
+    ShowHint(s);
 }
 
 void InGameTutorial::onDestroy()

@@ -66,6 +66,8 @@ public:
     static void StartEclipseTutorial();
     static void StartPerksTutorial();
     static void StartFinalBattleHint();
+    // The runes lesson, once a boss has paid the first rune.
+    static void StartRunesTutorial();
     // World-map lesson 0 to 8.
     static void StartWorldMapHint(int number);
 
@@ -118,6 +120,7 @@ protected:
 private:
     void routeTouchDown();
     void finalHintStep();
+    void resumeFinalHint();
     void repairSavedStage();
     // A lesson whose feature the game does not have yet goes straight to its end.
     void passLesson(int endStage);

@@ -35,11 +35,12 @@ Node {
         popupHost: rewards
     }
 
-    Rectangle {
+    // Drawn from art, whose own see-through pixels the software renderer blends as it should.
+    Picture {
         id: dark
         objectName: "TutorialDark"
         anchors.fill: parent
-        color: "#B00C1020"
+        art: "tutorial/dark.svg"
     }
 
     // The guide's four places: his feet stand on these points.

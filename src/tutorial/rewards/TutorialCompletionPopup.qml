@@ -20,9 +20,9 @@ Node {
         closeButton: close
     }
 
-    Rectangle {
+    Picture {
         anchors.fill: parent
-        color: Theme.dim
+        art: "tutorial/dark.svg"
     }
     // Behind the popup, taking every touch while something is to be collected.
     Pressable {

@@ -1,0 +1,30 @@
+import QtQuick
+import Brindlemark
+
+// Merlin at the back of the party: he never fights in the line, and nothing may target him.
+HeroFigure {
+    id: figure
+    source: ":/art/cast/merlin-2.svg"
+    controller: "hero/caster"
+    bar.visible: false
+    Merlin {
+        animator: figure.animator
+        audioSource: figure.voice
+        uiContainer: figure.ui
+        fighting: false
+        ranged: true
+        kind: 0
+        phase: 2
+        selectionSlot: 0
+        skillsConfigKey: ["Merlin3.KNOWLEDGE", "Merlin3.AUTOCAST", "Merlin3.STARFALL", "Merlin3.ARCANA", "Merlin3.FOCUS", "Merlin3.WISDOM"]
+        skillsIcons: ["skills/merlin-1.svg", "skills/merlin-2.svg", "skills/merlin-3.svg", "skills/merlin-4.svg", "skills/merlin-5.svg", "skills/merlin-6.svg"]
+        activeSkillIcon: "skills/merlin-3.svg"
+        boltPrefab: "MerlinBeam"
+        critBoltPrefab: "MerlinBeam"
+        launcherS2: "MerlinLauncher"
+        launcherS3: "MerlinStarfall"
+        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/tap_bolt.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+    }
+}

@@ -1,0 +1,75 @@
+#include "MerlinBoltScript.h"
+
+#include "Loop.h"
+#include "Random.h"
+
+#include "DestroyScript.h"
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "InGameTutorial.h"
+#include "Merlin.h"
+#include "ObjectTemplate.h"
+#include "TutorialManager.h"
+
+#include <cmath>
+
+namespace {
+constexpr const char* tapDamage = "Tap.Tap";
+}
+
+MerlinBoltScript::MerlinBoltScript(QObject* parent) : Behaviour(parent) {}
+
+QPointF MerlinBoltScript::position() const
+{
+    const double ppu = Unit::pixelsPerUnit();
+    return node() ? QPointF(node()->x() / ppu, -node()->y() / ppu) : QPointF();
+}
+
+void MerlinBoltScript::setPosition(QPointF world)
+{
+    const double ppu = Unit::pixelsPerUnit();
+    if (node()) node()->setPosition({world.x() * ppu, -world.y() * ppu});
+}
+
+void MerlinBoltScript::onUpdate()
+{
+    if (!node()) return;
+    const QPointF here = position();
+    const QPointF d = targetPos - here;
+    const double distance = std::hypot(d.x(), d.y());
+    if (distance <= 0) {
+        impact();
+        return;
+    }
+    if (GameLoop::GameStateProperty() == GameLoop::GameState::pause) return;
+    const double step = Merlin::boltSpeed * engine::Loop::instance().deltaTime();
+    setPosition(step < distance ? here + d * (step / distance) : targetPos);
+}
+
+void MerlinBoltScript::impact()
+{
+    const int stage = TutorialManager::tutorialStage();
+    const double m = stage >= 0 && stage <= lastOpeningBattleStage ? openingBattleFactor : 1.0;
+    if (target && target->Health() > 0) {
+        Merlin* merlin = Merlin::instance();
+        if (damage > 0) {
+            target->takeDamage(merlin, damage, tapDamage, false);
+            Globals::Events::OnDealDamage.emit(damage);
+        } else if (source && engine::Random::game().value() > source->miss) {
+            const double f = InGameTutorial::rankUpHeroTutorial ? 0.0 : m;
+            const double base = source->boltDamage() * f;
+            const double dealt = isCrit ? base * static_cast<double>(source->AttackCritMult()) : base;
+            target->takeDamage(source, dealt, tapDamage, isCrit);
+            if (isCrit) Globals::Events::OnCrit.emit(0);
+            Globals::Events::OnDealDamage.emit(dealt);
+        }
+    }
+    if (!fxPrefab.isEmpty())
+        if (auto impactFx = ObjectTemplate::find(fxPrefab.toStdString())) {
+            QQuickItem* fx = impactFx->instantiate(node()->parentItem());
+            fx->setPosition(node()->position());
+            if (auto* ending = fx->findChild<DestroyScript*>()) ending->destroyAfter(fxDuration);
+        }
+    engine::Loop::instance().destroyLater(node());
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// A number over a fighter: white for a hit, large and orange for a critical, pale blue for a dodge,
+// gold and mana in their own colours with their icon.
+Node {
+    id: number
+    property string kind: "hit"
+    property string text: ""
+    readonly property bool loot: kind === "gold" || kind === "mana"
+    z: 50
+    Row {
+        x: -width / 2
+        y: -height
+        spacing: 4
+        Picture {
+            visible: number.loot
+            art: number.kind === "mana" ? "loot/mana.svg" : "loot/coin.svg"
+            width: visible ? 30 : 0
+            height: 30
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            content: number.text
+            literal: true
+            wrapMode: Text.NoWrap
+            fontSizeMode: Text.FixedSize
+            outlined: true
+            font.family: Theme.titleFamily
+            font.weight: Font.Black
+            font.pixelSize: number.kind === "crit" ? 44 : (number.kind === "dodge" ? 26 : 32)
+            color: number.kind === "crit" ? "#FFB23F"
+                 : number.kind === "dodge" ? "#BFE3FF"
+                 : number.kind === "gold" ? "#FFD84A"
+                 : number.kind === "mana" ? "#7FD0FF" : "#FFFFFF"
+        }
+    }
+    FloatingNumber {}
+}

@@ -1,0 +1,138 @@
+#include "DropResourceManager.h"
+
+#include "AudioSource.h"
+#include "Random.h"
+
+#include "Config.h"
+#include "ObjectTemplate.h"
+#include "Options.h"
+#include "PrefabReferences.h"
+#include "ResourceSpawnSprite.h"
+
+#include <array>
+
+namespace {
+
+constexpr double enlarged = 1.3;
+constexpr int leastGold = 3;
+constexpr int mostGold = 9;
+constexpr int leastCurrency = 2;
+constexpr int mostCurrency = 3;
+
+QUrl sound(const char* name)
+{
+    return QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(QLatin1String(name)));
+}
+
+// The art of each kind's sprite when the record it stands for does not choose one.
+QString defaultArt(const std::string& resource)
+{
+    if (resource == "Gold") return QStringLiteral("loot/coin.svg");
+    if (resource == "Mana") return QStringLiteral("loot/mana.svg");
+    if (resource == "Dust") return QStringLiteral("loot/dust.svg");
+    if (resource == "Gems") return QStringLiteral("loot/gem.svg");
+    if (resource == "Chest") return QStringLiteral("icons/chest.svg");
+    if (resource == "Rune") return QStringLiteral("icons/rune.svg");
+    if (resource == "Crystals") return QStringLiteral("icons/crystal.svg");
+    if (resource == "Relics") return QStringLiteral("icons/relic.svg");
+    if (resource.starts_with("Hourglass")) return QStringLiteral("icons/hourglass.svg");
+    return QStringLiteral("icons/question.svg");
+}
+
+} // namespace
+
+void DropResourceManager::onCreate()
+{
+    BaseSingleton::onCreate();
+    if (audioSource) audioSource->setVolume(Options::effectsVolume());
+    Options::onChangeEffectsVolume.connect(lifetime(), [this](float volume) {
+        if (audioSource) audioSource->setVolume(volume);
+    });
+}
+
+int DropResourceManager::usualCount(const std::string& resource)
+{
+    auto& random = engine::Random::game();
+    if (resource == "Mana" || resource == "Gems" || resource == "Dust")
+        return random.range(leastCurrency, mostCurrency + 1);
+    if (resource == "Gold") return random.range(leastGold, mostGold + 1);
+    if (resource == "Chest" || resource == "Rune" || resource == "Crystals" || resource == "Relics" ||
+        resource.starts_with("Hourglass"))
+        return 1;
+    return 0;
+}
+
+QString DropResourceManager::targetName(const std::string& resource)
+{
+    if (resource == "Gold") return QStringLiteral("GoldCounter");
+    if (resource == "Mana") return QStringLiteral("ManaCounter");
+    if (resource == "Dust") return QStringLiteral("DustCounter");
+    if (resource == "Gems") return QStringLiteral("GemsCounter");
+    if (resource == "Chest" || resource == "Hourglass Reward") return QStringLiteral("RewardsTab");
+    if (resource == "Rune" || resource == "Crystals" || resource == "Relics")
+        return QStringLiteral("HeroesTab");
+    if (resource == "Hourglass Journey") return QStringLiteral("BuffsTab");
+    return {};
+}
+
+void DropResourceManager::SpawnResources(const std::string& resource, QQuickItem* parent, bool topLayer,
+                                         bool isBoss, const LootLook& look, bool moveToResources,
+                                         bool increaseSize, bool speedUp)
+{
+    if (resource.empty()) return;
+    SpawnResourceCount(resource, parent, usualCount(resource), topLayer, isBoss, look, moveToResources,
+                       increaseSize, speedUp);
+}
+
+void DropResourceManager::SpawnResourceCount(const std::string& resource, QQuickItem* parent, int count,
+                                             bool topLayer, bool, const LootLook& look, bool moveToResources,
+                                             bool increaseSize, bool speedUp)
+{
+    for (int i = 0; i < count; ++i) {
+        spawnOne(resource, parent, topLayer, look, moveToResources, increaseSize, speedUp);
+        playSound(resource, look);
+    }
+}
+
+void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* parent, bool topLayer,
+                                   const LootLook& look, bool moveToResources, bool increaseSize,
+                                   bool speedUp)
+{
+    const Refs* ref = Config::prefabRefs ? Config::prefabRefs->getResourcePrefab(resource) : nullptr;
+    QQuickItem* panel = topLayer ? topLayerDropPanel : enemyDropPanel;
+    if (!ref || !ref->obj || !panel) return;
+    QQuickItem* sprite = ref->obj->instantiate(panel);
+    sprite->setProperty("art", look.art.isEmpty() ? defaultArt(resource) : look.art);
+    if (!look.tint.isEmpty()) sprite->setProperty("tint", look.tint);
+    const QPointF half(sprite->width() / 2, sprite->height() / 2);
+    // At the parent's own point, the origin of its node: the feet of a fighter, the middle of a card.
+    const QPointF at =
+        parent ? parent->mapToItem(panel, QPointF(0, 0)) : QPointF(panel->width() / 2, panel->height() / 2);
+    sprite->setPosition(at - half);
+    if (increaseSize) sprite->setScale(sprite->scale() * enlarged);
+    auto* motion = sprite->findChild<ResourceSpawnSprite*>();
+    if (!motion) return;
+    QQuickItem* target = scene ? scene->findChild<QQuickItem*>(targetName(resource)) : nullptr;
+    motion->Init(resource, target, moveToResources, speedUp);
+}
+
+void DropResourceManager::playSound(const std::string& resource, const LootLook& look)
+{
+    if (!audioSource) return;
+    QUrl clip;
+    if (resource == "Gold")
+        clip = sound("coin_collect");
+    else if (resource == "Gems")
+        clip = sound("gem_collect");
+    else if (resource == "Mana")
+        clip = sound("mana_collect");
+    else if (resource == "Dust")
+        clip = sound("dust_collect");
+    else if (resource == "Crystals" || resource == "Relics" || resource == "Rune")
+        clip = sound("level_up");
+    else if (resource == "Chest" && !look.rarity.empty())
+        clip = sound("chest_open");
+    if (clip.isEmpty()) return;
+    audioSource->setSource(clip);
+    audioSource->play();
+}

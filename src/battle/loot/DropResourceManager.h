@@ -1,0 +1,70 @@
+#pragma once
+// Shows every reward as a few small sprites that burst out where it was earned and fly to the
+// counter or tab that keeps it: gold, mana, dust and gems to their counters, chests and hourglasses
+// to the Rewards tab, runes, crystals and relics to the Heroes tab, journey hourglasses to the
+// Buffs tab. The sprites are decoration: the giver sets the balance itself.
+
+#include "BaseSingleton.h"
+
+#include <QtCore/QList>
+#include <QtCore/QUrl>
+#include <QtQuick/QQuickItem>
+
+#include <string>
+
+namespace engine {
+class AudioSource;
+}
+Q_MOC_INCLUDE("AudioSource.h")
+
+// What a sprite shows of the record it stands for: its picture, tinted or not, and the chest
+// rarity whose sound it makes.
+struct LootLook
+{
+    QString art;
+    QString tint;
+    std::string rarity = "common";
+};
+
+class DropResourceManager : public SINGLETON_BASE(DropResourceManager)
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // Under the panels and popups, and over them.
+    Q_PROPERTY(QQuickItem* enemyDropPanel MEMBER enemyDropPanel REQUIRED)
+    Q_PROPERTY(QQuickItem* topLayerDropPanel MEMBER topLayerDropPanel REQUIRED)
+    // The scene to find the counters and tabs in, by their names.
+    Q_PROPERTY(QQuickItem* scene MEMBER scene REQUIRED)
+    Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource REQUIRED)
+
+public:
+    explicit DropResourceManager(QObject* parent = nullptr) : BaseSingleton(parent) {}
+
+    // The kind's usual count of sprites: 2 to 3 of mana, gems and dust, 3 to 9 of gold, one of the
+    // rest; a kind it does not know spawns nothing.
+    void SpawnResources(const std::string& resource, QQuickItem* parent, bool topLayer, bool isBoss,
+                        const LootLook& look = {}, bool moveToResources = true, bool increaseSize = false,
+                        bool speedUp = false);
+    // Exactly `count` sprites.
+    void SpawnResourceCount(const std::string& resource, QQuickItem* parent, int count, bool topLayer,
+                            bool isBoss, const LootLook& look = {}, bool moveToResources = true,
+                            bool increaseSize = false, bool speedUp = false);
+
+    // The usual count for a kind, drawn; 0 for a kind that has no sprite.
+    static int usualCount(const std::string& resource);
+    // The name of the counter or tab a kind flies to.
+    static QString targetName(const std::string& resource);
+
+protected:
+    void onCreate() override;
+
+private:
+    void spawnOne(const std::string& resource, QQuickItem* parent, bool topLayer, const LootLook& look,
+                  bool moveToResources, bool increaseSize, bool speedUp);
+    void playSound(const std::string& resource, const LootLook& look);
+
+    QQuickItem* enemyDropPanel = nullptr;
+    QQuickItem* topLayerDropPanel = nullptr;
+    QQuickItem* scene = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+};

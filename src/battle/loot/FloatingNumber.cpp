@@ -1,0 +1,76 @@
+#include "FloatingNumber.h"
+
+#include "Log.h"
+#include "Loop.h"
+#include "Random.h"
+
+#include "Config.h"
+#include "PrefabReferences.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float sideJitter = 14;
+
+} // namespace
+
+void FloatingNumber::show(QQuickItem* field, QPointF at, const std::string& kind, const QString& text)
+{
+    if (!field || !Config::prefabRefs) return;
+    // A finished number waits hidden under the field for the next one.
+    FloatingNumber* idle = nullptr;
+    for (auto* number : field->findChildren<FloatingNumber*>())
+        if (!number->running_) {
+            idle = number;
+            break;
+        }
+    if (!idle) {
+        const Refs& ref = Config::prefabRefs->getUnitDamageResourceNumber();
+        if (!ref.obj) return;
+        QQuickItem* item = ref.obj->instantiate(field);
+        idle = item->findChild<FloatingNumber*>();
+        if (!idle) return;
+    }
+    idle->start(at, kind, text);
+}
+
+int FloatingNumber::shownCount(QQuickItem* field)
+{
+    if (!field) return 0;
+    const auto numbers = field->findChildren<FloatingNumber*>();
+    return static_cast<int>(
+        std::count_if(numbers.begin(), numbers.end(), [](auto* n) { return n->running_; }));
+}
+
+void FloatingNumber::start(QPointF at, const std::string& kind, const QString& text)
+{
+    QQuickItem* item = node();
+    item->setProperty("kind", QString::fromStdString(kind));
+    item->setProperty("text", text);
+    from_ = at + QPointF(engine::Random::game().range(-sideJitter, sideJitter), 0);
+    item->setPosition(from_);
+    item->setOpacity(1);
+    item->setVisible(true);
+    // Over whatever was drawn before it: the newest number reads first.
+    QQuickItem* last = item->parentItem()->childItems().last();
+    if (last != item) item->stackAfter(last);
+    time_ = 0;
+    running_ = true;
+}
+
+void FloatingNumber::onUpdate()
+{
+    if (!running_) return;
+    time_ += engine::Loop::instance().deltaTime();
+    QQuickItem* item = node();
+    const double t = std::min(time_ / lifeSeconds, 1.0);
+    // Quick out, slow at the top.
+    const double eased = 1 - (1 - t) * (1 - t);
+    item->setPosition(from_ - QPointF(0, risePixels * eased));
+    const double fadeFrom = lifeSeconds - fadeSeconds;
+    item->setOpacity(time_ < fadeFrom ? 1 : std::max(0.0, 1 - (time_ - fadeFrom) / fadeSeconds));
+    if (time_ < lifeSeconds) return;
+    running_ = false;
+    item->setVisible(false);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The numbers that rise over a fighter: the damage of a hit, a bigger one for a critical, "DODGE!",
+// and the gold and mana an enemy pays. They come from a small pool on the field, since a busy fight
+// shows dozens a second.
+
+#include "Behaviour.h"
+
+#include <QtCore/QPointF>
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickItem>
+
+#include <string>
+#include <vector>
+
+class FloatingNumber : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit FloatingNumber(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    static constexpr double lifeSeconds = 0.9;
+    static constexpr double risePixels = 70;
+    static constexpr double fadeSeconds = 0.3;
+
+    // Shows a number of a kind ("hit", "crit", "dodge", "gold", "mana") at a point of `field`,
+    // in its pixels.
+    static void show(QQuickItem* field, QPointF at, const std::string& kind, const QString& text);
+    // How many numbers are up on a field now, and how many wait in its pool.
+    static int shownCount(QQuickItem* field);
+
+protected:
+    void onUpdate() override;
+
+private:
+    void start(QPointF at, const std::string& kind, const QString& text);
+
+    QPointF from_;
+    double time_ = 0;
+    bool running_ = false;
+};

@@ -1,0 +1,18 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// One flying piece of loot: its picture, and the motion that carries it to its counter.
+Node {
+    id: sprite
+    property string art: "loot/coin.svg"
+    property string tint: ""
+    width: 44
+    height: 44
+    Picture {
+        anchors.fill: parent
+        art: sprite.art
+        tint: sprite.tint
+    }
+    ResourceSpawnSprite {}
+}

@@ -1,0 +1,319 @@
+#include "HeroSkills.h"
+
+#include "Loop.h"
+
+#include "GameLoop.h"
+#include "Hero.h"
+#include "Merlin.h"
+#include "NetworkHelper.h"
+#include "TutorialManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using ValueTypes = rules::ValueTypes;
+constexpr auto percent = ValueTypes::percentVal;
+
+enum HeroType
+{
+    merlin = 0,
+    arthur = 1,
+    atlas = 2,
+    borgia = 3,
+    drogo = 4,
+    danzo = 5,
+    balrog = 7,
+    circe = 8,
+};
+
+constexpr int lastSilentButtonStage = 6;
+
+bool isMerlin(const Hero* hero)
+{
+    return hero && hero->type == merlin;
+}
+
+// Sets the value types a kind shows as percentages; `which` holds "x", "y" or "z".
+void percentFor(Skill& skill, std::string_view which)
+{
+    if (which.find('x') != std::string_view::npos) skill.xValType = percent;
+    if (which.find('y') != std::string_view::npos) skill.yValType = percent;
+    if (which.find('z') != std::string_view::npos) skill.zValType = percent;
+}
+
+std::string_view percentNumbers(int skillNumber, int heroType)
+{
+    switch (skillNumber) {
+    case 2:
+        return heroType == merlin ? "y" : (heroType == balrog || heroType == circe) ? "x" : "";
+    case 3:
+        switch (heroType) {
+        case merlin: return "x";
+        case arthur: return "yz";
+        case atlas:
+        case balrog: return "y";
+        case circe: return "x";
+        default: return "";
+        }
+    case 4:
+        switch (heroType) {
+        case arthur:
+        case balrog: return "xy";
+        case atlas:
+        case borgia:
+        case drogo:
+        case danzo:
+        case circe: return "x";
+        default: return "";
+        }
+    case 5:
+        switch (heroType) {
+        case arthur:
+        case atlas:
+        case borgia:
+        case danzo: return "x";
+        case balrog: return "xy";
+        case circe: return "y";
+        default: return "";
+        }
+    default: return "";
+    }
+}
+
+// Reads a passive or active kind's row with its percentages, and fills the view for its first
+// raise without sending it.
+void initLearnable(Skill& skill, int index)
+{
+    skill.level = Skill::notLearned;
+    if (skill.hero) percentFor(skill, percentNumbers(index, skill.hero->type));
+}
+
+std::string clockText(float seconds)
+{
+    const int whole = std::max(0, static_cast<int>(seconds));
+    return fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+}
+
+} // namespace
+
+// --- Skill1 --------------------------------------------------------------------------------
+
+void Skill1::init()
+{
+    initCommon();
+    readRow(0);
+    levelUp(true, false);
+}
+
+void Skill1::levelUp(bool forFree, bool fake)
+{
+    Skill::levelUp(forFree, fake);
+    if (fake || !hero) return;
+    hero->setDamage(x);
+    if (hero->getDamage().hasMods()) updateView();
+}
+
+void Skill1::updateView()
+{
+    if (hero) {
+        Property& damage = hero->getDamage();
+        const double base = damage.getDoubleValOrig();
+        currentVal = rules::Util::valToText2(damage.DoubleVal());
+        // The stat itself is borrowed for the sum, so that the modifiers apply as they do.
+        damage.setDoubleVal(x * xStep);
+        newVal = rules::Util::valToText2(damage.DoubleVal());
+        damage.setDoubleVal(base);
+    }
+    sendRow();
+}
+
+// --- Skill2 --------------------------------------------------------------------------------
+
+void Skill2::init()
+{
+    initCommon();
+    type = hero ? hero->type : 0;
+    readRow(1);
+    levelUp(true, false);
+    skillNumber = 1;
+    active = true;
+    if (!hero) return;
+    if (!isMerlin(hero)) {
+        hero->setMaxHealth(x);
+        hero->setHealth(x);
+    } else {
+        enabled = true;
+        merlinScript = qobject_cast<Merlin*>(hero);
+    }
+}
+
+void Skill2::levelUp(bool forFree, bool fake)
+{
+    Skill::levelUp(forFree, fake);
+    if (fake || !hero) return;
+    if (isMerlin(hero)) {
+        merlinBoltCount = static_cast<int>(x);
+        return;
+    }
+    hero->setMaxHealth(x);
+    if (hero->getMaxHealth().hasMods()) updateView();
+}
+
+void Skill2::updateView()
+{
+    if (hero && !isMerlin(hero)) {
+        MaxHealthProperty& maxHealth = hero->getMaxHealth();
+        currentVal = rules::Util::valToText2(maxHealth.DoubleVal());
+        // The unmodified base times the next step, under the same modifiers; health is untouched.
+        double value = x * xStep;
+        const double factor = maxHealth.getDoubleValOrig() != 0
+                                  ? maxHealth.DoubleVal() / maxHealth.getDoubleValOrig()
+                                  : 1.0;
+        value *= factor;
+        newVal = rules::Util::valToText2(value);
+    }
+    sendRow();
+}
+
+void Skill2::onUpdate()
+{
+    if (!hero) return;
+    if (merlinScript) {
+        merlinScript->burstStep(*this);
+        return;
+    }
+    // TODO(feature): heroes in battle: the long press that swaps a hero for its roster partner.
+}
+
+// --- Skill3 --------------------------------------------------------------------------------
+
+void Skill3::init()
+{
+    initCommon();
+    level = notLearned;
+    cooldownStep = 1;
+    type = hero ? hero->type : 0;
+    merlinScript = qobject_cast<Merlin*>(hero.data());
+    initLearnable(*this, 2);
+    readRow(2);
+    fillViewFor(0);
+    if (hero) hero->setActiveSkillDamage(x);
+    skillNumber = 2;
+}
+
+void Skill3::levelUp(bool forFree, bool fake)
+{
+    Skill::levelUp(forFree, fake);
+    if (fake) return;
+    updateActiveSkillButton();
+    if (hero) hero->setActiveSkillDamage(x);
+    // Learning the active skill is told at once; other levels ride on the next keep-alive.
+    if (!forFree && level == 0) NetworkHelper::Ping();
+}
+
+bool Skill3::usable() const
+{
+    return cooldown <= 0 && level >= 0 && castsRemaining > 0 && !active && hero &&
+           (hero->active || isMerlin(hero));
+}
+
+void Skill3::updateActiveSkillButton()
+{
+    const int stage = TutorialManager::tutorialStage();
+    if (stage >= 0 && stage <= lastSilentButtonStage) return;
+    if (usable()) {
+        enabled = true;
+    } else {
+        if (cooldown > 0 && enabled && !ticking) start(cooldownDecrease(), "cooldownDecrease");
+        enabled = false;
+    }
+    buttonChanged.emit(this);
+}
+
+engine::Routine Skill3::cooldownDecrease()
+{
+    ticking = true;
+    for (;;) {
+        if (cooldown <= 0) {
+            ticking = false;
+            if (castsRemaining == 0 && hero) castsRemaining = hero->skillCasts;
+            enabled = true;
+            updateActiveSkillButton();
+            co_return;
+        }
+        cooldown -= cooldownStep;
+        buttonChanged.emit(this);
+        co_await engine::Seconds{1};
+    }
+}
+
+void Skill3::onUpdate()
+{
+    if (active && merlinScript && GameLoop::GameStateProperty() != GameLoop::GameState::pause)
+        merlinScript->streamStep(*this);
+}
+
+// --- Skill4 to Skill6 ----------------------------------------------------------------------
+
+void Skill4::init()
+{
+    initCommon();
+    initLearnable(*this, 3);
+    readRow(3);
+    fillViewFor(0);
+    skillNumber = 3;
+}
+
+void Skill4::levelUp(bool forFree, bool fake)
+{
+    Skill::levelUp(forFree, fake);
+    if (fake || !hero || hero->phase != 0) return;
+    if (hero->type != arthur && hero->type != atlas) return;
+    if (level == 0 && !defenseMod) {
+        // The divisor is read when the entries recompute, so it follows x at every level.
+        defenseMod = Property::makeMod([this](float& f, double&) {
+            if (x != 0) f = static_cast<float>(f / x);
+        });
+        guarded = hero->type == arthur
+                      ? std::vector<std::string>{"Ranged.Physical", "Ranged.Magic", "Ranged.Mixed"}
+                      : std::vector<std::string>{"Melee.Physical", "Melee.Magic", "Melee.Mixed"};
+        for (const auto& key : guarded) hero->defenseOf(key).addMod(defenseMod);
+        return;
+    }
+    for (const auto& key : guarded) hero->defenseOf(key).applyAllMods();
+}
+
+void Skill4::removeDefenseMod()
+{
+    if (!defenseMod || !hero) return;
+    for (const auto& key : guarded) hero->defenseOf(key).removeMod(defenseMod);
+    defenseMod = nullptr;
+    guarded.clear();
+}
+
+void Skill5::init()
+{
+    initCommon();
+    initLearnable(*this, 4);
+    readRow(4);
+    fillViewFor(0);
+    skillNumber = 4;
+}
+
+void Skill6::init()
+{
+    initCommon();
+    initLearnable(*this, 5);
+    readRow(5);
+    fillViewFor(0);
+    skillNumber = 5;
+}
+
+std::string Skill3::timerText() const
+{
+    return cooldown > 0 ? clockText(cooldown) : std::string();
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// One row of the skills tab: the skill's icon, its name or what the next level raises, the level
+// bar, the value now and after the next level, and the button that buys it for gold.
+Frame {
+    id: row
+    variant: "card"
+    property int rowIndex: 0
+    property var view: ({})
+    // Pressed, released and tapped, for the tab to buy one level or hold to buy many.
+    signal held()
+    signal letGo()
+    signal tapped()
+
+    readonly property bool locked: view.locked === true
+    readonly property bool maxed: view.maxed === true
+
+    height: 136
+
+    Picture {
+        id: icon
+        x: 6
+        anchors.verticalCenter: parent.verticalCenter
+        width: 96
+        height: 96
+        art: row.view.icon || ""
+        grey: row.locked
+    }
+    Column {
+        x: icon.x + icon.width + 14
+        width: buy.x - x - 14
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Label {
+            width: parent.width
+            height: 32
+            content: row.view.nameKey || ""
+            title: true
+            color: Theme.bodyOnParchment
+            font.pixelSize: Theme.rowTitle
+        }
+        Label {
+            width: parent.width
+            height: 26
+            content: row.locked ? "heroes.skills.locked" : (row.view.desc || "")
+            color: row.locked || row.maxed ? Theme.ink : Theme.goldDark
+            font.pixelSize: Theme.caption
+        }
+        Item {
+            width: parent.width
+            height: 30
+            ProgressBar {
+                id: levelBar
+                width: parent.width * 0.46
+                height: 26
+                anchors.verticalCenter: parent.verticalCenter
+                value: row.view.fill || 0
+                fill: row.maxed ? "gold" : "green"
+                text: row.view.level || ""
+            }
+            Label {
+                visible: !row.locked && !row.maxed
+                anchors.left: levelBar.right
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - levelBar.width - 10
+                height: 28
+                // Numbers of the game's own, so markup is safe here.
+                content: (row.view.current || "") + "  ▸  <color=#2F7D2EFF>" + (row.view.next || "") + "</color>"
+                color: Theme.bodyOnParchment
+                font.pixelSize: Theme.caption
+            }
+        }
+    }
+    Button {
+        id: buy
+        objectName: "LevelUp" + (row.rowIndex + 1)
+        anchors.right: parent.right
+        anchors.rightMargin: 4
+        anchors.verticalCenter: parent.verticalCenter
+        width: 170
+        height: 104
+        label: row.maxed ? "maxed" : (row.locked ? "heroes.skills.learn" : "heroes.skills.levelup")
+        priceIcon: row.maxed ? "" : "icons/coin.svg"
+        price: row.maxed ? "" : (row.view.price || "")
+        affordable: row.view.affordable === true
+        interactable: !row.maxed && row.view.affordable === true
+        onPressed: row.held()
+        onReleased: row.letGo()
+        onClicked: row.tapped()
+    }
+}

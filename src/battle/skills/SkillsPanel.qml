@@ -1,0 +1,63 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The skills tab of a hero: six rows, and the button that buys every level the gold allows. The
+// heroes screen hosts it and tells it which hero to show (selectHero).
+Item {
+    id: tab
+    objectName: "SkillsPanel"
+    property alias script: panel
+    // Nothing shows until the screen names a hero.
+    readonly property bool chosen: panel.heroName.length > 0
+
+    SkillsPanelScript {
+        id: panel
+        onLevelledUp: levelUpSound.play()
+    }
+    AudioSource {
+        id: levelUpSound
+        source: "qrc:/sounds/level_up.wav"
+    }
+
+    ScrollView {
+        id: list
+        visible: tab.chosen
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: buyAll.top
+        anchors.bottomMargin: 12
+        spacing: 8
+        Repeater {
+            model: 6
+            delegate: Item {
+                id: slot
+                required property int index
+                width: list.width
+                height: skillRow.height
+                SkillRow {
+                    id: skillRow
+                    width: slot.width
+                    rowIndex: slot.index
+                    view: panel.rows[slot.index] || ({})
+                    onHeld: panel.onHoldLevelUp(slot.index)
+                    onLetGo: panel.onReleaseLevelUp(slot.index)
+                    onTapped: panel.levelUpOnce(slot.index)
+                }
+            }
+        }
+    }
+    Button {
+        id: buyAll
+        visible: tab.chosen
+        objectName: "BuyAll"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 360
+        label: "heroes.skills.buy_all"
+        icon: "icons/coin.svg"
+        interactable: panel.anyAffordable
+        onClicked: panel.Maxout()
+    }
+}

@@ -1,0 +1,215 @@
+#include "SkillsPanelScript.h"
+
+#include "Input.h"
+
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "Main.h"
+
+#include <QtCore/QString>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+std::string lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+SkillsPanelScript::SkillsPanelScript(QObject* parent) : Behaviour(parent)
+{
+    for (int i = 0; i < rowCount; ++i) rows_.append(QVariantMap{});
+}
+
+SkillsPanelScript::~SkillsPanelScript() = default;
+
+void SkillsPanelScript::onCreate()
+{
+    Instance = this;
+}
+
+void SkillsPanelScript::onDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void SkillsPanelScript::updateSkill(const Row& row)
+{
+    // A hero's skills push their rows whatever the tab shows; only the selected hero's are drawn.
+    if (Instance && Instance->hero_ && Instance->hero_->name() == row.heroName) Instance->show(row);
+}
+
+QString SkillsPanelScript::heroName() const
+{
+    return hero_ ? q(hero_->name()) : QString();
+}
+
+void SkillsPanelScript::selectHero(const QString& name)
+{
+    hero_ = Main::GetHero(name.toStdString());
+    updateSkillsPanel();
+}
+
+void SkillsPanelScript::updateSkillsPanel()
+{
+    if (!hero_) return;
+    for (Skill* skill : hero_->skills()) {
+        if (!skill) continue;
+        show({hero_->name(), skill->skillNumber, skill->levelInRank(), rules::Util::valToText2(skill->ReqLvlGold()),
+              skill->currentVal, skill->newVal, skill->difference, skill->valueType, skill->desc, skill->skillName,
+              skill->currentUpgradeCount, hero_->starLvl, skill->isMaxed});
+    }
+}
+
+void SkillsPanelScript::show(const Row& row)
+{
+    if (row.skillNumber < 0 || row.skillNumber >= rowCount) return;
+    const Skill* skill = hero_ ? hero_->skill(row.skillNumber) : nullptr;
+    const int cap = row.currentUpgradeCount[static_cast<std::size_t>(std::clamp(row.starLvl, 1, 6) - 1)];
+    const QString nameKey = q("heroes." + lower(row.heroName) + "." + lower(row.skillName));
+    QVariantMap view;
+    view["icon"] = skill ? q(skill->icon()) : QString();
+    view["nameKey"] = nameKey;
+    view["locked"] = row.skillLevel < 0;
+    view["maxed"] = row.isMaxed;
+    view["price"] = row.isMaxed ? QStringLiteral("maxed") : q(row.reqLvlupGold);
+    if (row.skillLevel < 0) {
+        view["desc"] = nameKey;
+        view["level"] = QString();
+        view["fill"] = 0.0;
+        view["current"] = QString();
+        view["next"] = QString();
+    } else if (row.isMaxed) {
+        view["desc"] = QStringLiteral("heroes.max_skills_to_rankup");
+        view["level"] = QString();
+        view["fill"] = 1.0;
+        view["current"] = QString();
+        view["next"] = QString();
+    } else {
+        view["desc"] = q(row.desc);
+        view["level"] = QStringLiteral("%1/%2").arg(row.skillLevel).arg(cap);
+        view["fill"] = cap > 0 ? static_cast<double>(row.skillLevel) / cap : 0.0;
+        view["current"] = q(row.currentVal);
+        view["next"] = q(row.newVal);
+    }
+    view["affordable"] = !row.isMaxed && affordable(row.skillNumber);
+    rows_[row.skillNumber] = view;
+    Q_EMIT rowsChanged();
+}
+
+bool SkillsPanelScript::affordable(int i) const
+{
+    const Skill* skill = hero_ ? hero_->skill(i) : nullptr;
+    // Strictly more than the price, as the buttons have always asked.
+    return skill && !skill->isMaxed && Globals::gold() > skill->ReqLvlGold();
+}
+
+bool SkillsPanelScript::anyAffordable() const
+{
+    for (int i = 0; i < rowCount; ++i)
+        if (affordable(i)) return true;
+    return false;
+}
+
+void SkillsPanelScript::skillLvlUp(int i)
+{
+    Skill* skill = hero_ ? hero_->skill(i) : nullptr;
+    if (!skill) return;
+    skill->levelUp(false, false);
+    // TODO(feature): heroes screen: HeroesSelectionScript.IncSkillProgressBar and, once the hero
+    // may rank up, ShowRankupView; analytics: the session's skill upgrade counters.
+    if (skill->isMaxed) Q_EMIT levelledUp(i);
+    Globals::Events::OnHeroUpgrage.emit(0);
+}
+
+void SkillsPanelScript::levelUpOnce(int i)
+{
+    Q_EMIT levelledUp(i);
+    skillLvlUp(i);
+}
+
+void SkillsPanelScript::onHoldLevelUp(int id)
+{
+    if (id >= 0 && id < rowCount) isLevelupPressed[static_cast<std::size_t>(id)] = true;
+}
+
+void SkillsPanelScript::onReleaseLevelUp(int id)
+{
+    if (id < 0 || id >= rowCount) return;
+    isLevelupPressed[static_cast<std::size_t>(id)] = false;
+    levelUpHoldDelay = laterHoldDelay;
+}
+
+void SkillsPanelScript::endHold(int i)
+{
+    isLevelupPressed[static_cast<std::size_t>(i)] = false;
+    levelUpHoldDelay = laterHoldDelay;
+    Q_EMIT levelledUp(i);
+}
+
+void SkillsPanelScript::Maxout()
+{
+    if (!hero_) return;
+    for (int i = 0; i < rowCount; ++i) {
+        Skill* skill = hero_->skill(i);
+        bool bought = false;
+        while (skill && !skill->isMaxed && Globals::gold() >= skill->ReqLvlGold()) {
+            skillLvlUp(i);
+            bought = true;
+        }
+        if (bought && skill && !skill->isMaxed) Q_EMIT levelledUp(i);
+    }
+}
+
+double SkillsPanelScript::TutorialGetTotalCost() const
+{
+    double total = 0;
+    if (hero_)
+        for (const Skill* skill : hero_->skills())
+            if (skill) total += skill->GetTotalCost();
+    return total;
+}
+
+void SkillsPanelScript::onUpdate()
+{
+    ++frame;
+    QStringList party;
+    for (const Hero* hero : Main::GetAllHeroes()) party << q(hero->name());
+    if (party != party_) {
+        party_ = party;
+        Q_EMIT partyChanged();
+    }
+    if (!hero_) return;
+    bool changed = false;
+    for (int i = 0; i < rowCount; ++i) {
+        const bool can = affordable(i);
+        QVariantMap view = rows_[i].toMap();
+        if (view.value("affordable").toBool() != can) {
+            view["affordable"] = can;
+            rows_[i] = view;
+            changed = true;
+        }
+        // A held row that can no longer pay ends its hold.
+        if (!can && isLevelupPressed[static_cast<std::size_t>(i)] && levelUpHoldDelay <= 0) endHold(i);
+    }
+    if (changed) Q_EMIT rowsChanged();
+    if (std::ranges::none_of(isLevelupPressed, [](bool held) { return held; })) return;
+    if (levelUpHoldDelay > 0) {
+        --levelUpHoldDelay;
+        return;
+    }
+    if (frame % holdEveryFrames != 0) return;
+    for (int i = 0; i < rowCount; ++i)
+        if (isLevelupPressed[static_cast<std::size_t>(i)] && affordable(i)) skillLvlUp(i);
+}

@@ -1,0 +1,105 @@
+#pragma once
+// The skills tab of the heroes screen: six rows, one per skill of the selected hero, each with its
+// icon, name or description, level bar, the value now and after the next level, the price and a
+// level-up button; and one button that buys every level the gold allows. A tap buys one level;
+// holding a button buys one every fourth frame after a short delay.
+//
+// Every skill pushes its row here after a level-up; only the selected hero's rows are shown.
+
+#include "Behaviour.h"
+
+#include "NumberText.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+
+#include <array>
+#include <string>
+
+class Hero;
+class Skill;
+
+class SkillsPanelScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // One map per row: icon, name, level, cap, fill, current, next, price, locked, maxed,
+    // affordable.
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    Q_PROPERTY(bool anyAffordable READ anyAffordable NOTIFY rowsChanged)
+    Q_PROPERTY(QString heroName READ heroName NOTIFY rowsChanged)
+    // The heroes of the party by name, Merlin first, for the heroes screen to choose from.
+    Q_PROPERTY(QStringList party READ party NOTIFY partyChanged)
+
+public:
+    static constexpr int rowCount = 6;
+    static constexpr short firstHoldDelay = 15;
+    static constexpr short laterHoldDelay = 20;
+    static constexpr int holdEveryFrames = 4;
+
+    struct Row
+    {
+        std::string heroName;
+        int skillNumber = 0;
+        int skillLevel = 0;
+        std::string reqLvlupGold;
+        std::string currentVal;
+        std::string newVal;
+        double difference = 0;
+        rules::ValueTypes valueType = rules::ValueTypes::decimalVal;
+        std::string desc;
+        std::string skillName;
+        std::array<int, 6> currentUpgradeCount{};
+        int starLvl = 1;
+        bool isMaxed = false;
+    };
+
+    explicit SkillsPanelScript(QObject* parent = nullptr);
+    ~SkillsPanelScript() override;
+
+    static inline QPointer<SkillsPanelScript> Instance;
+
+    // Shows one row, when it belongs to the selected hero.
+    static void updateSkill(const Row& row);
+    // Selects the hero whose skills the tab shows, and refreshes every row.
+    Q_INVOKABLE void selectHero(const QString& name);
+    void updateSkillsPanel();
+    Q_INVOKABLE void levelUpOnce(int i);
+    Q_INVOKABLE void onHoldLevelUp(int id);
+    Q_INVOKABLE void onReleaseLevelUp(int id);
+    Q_INVOKABLE void Maxout();
+    void skillLvlUp(int i);
+    // The gold needed to bring all six skills to the cap of the hero's rank.
+    double TutorialGetTotalCost() const;
+
+    QVariantList rows() const { return rows_; }
+    bool anyAffordable() const;
+    QString heroName() const;
+    Hero* selectedHero() const { return hero_; }
+    QStringList party() const { return party_; }
+
+Q_SIGNALS:
+    void rowsChanged();
+    void partyChanged();
+    // A row's level-up flash, for its animation.
+    void levelledUp(int row);
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+    void onUpdate() override;
+
+private:
+    void show(const Row& row);
+    bool affordable(int i) const;
+    void endHold(int i);
+    void playLevelUp(float volumeFactor);
+
+    QPointer<Hero> hero_;
+    std::array<bool, rowCount> isLevelupPressed{};
+    short levelUpHoldDelay = firstHoldDelay;
+    long long frame = 0;
+    QVariantList rows_;
+    QStringList party_;
+};

@@ -1,0 +1,305 @@
+#include "BackgroundScript.h"
+
+#include "Input.h"
+#include "Log.h"
+#include "Loop.h"
+#include "WorldCamera.h"
+
+#include "Config.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "Main.h"
+#include "Merlin.h"
+#include "NetworkHelper.h"
+#include "SavingSystem.h"
+#include "StateProbe.h"
+#include "TutorialManager.h"
+#include "Vocabulary.h"
+
+#include <array>
+
+namespace {
+
+constexpr const char* bonusIndexKey = "MerlinBonusInd";
+constexpr int lastSilentTutorialStage = 24;
+constexpr int tapHintStages = 10;
+constexpr int secondsPerMinute = 60;
+constexpr int allLayers = -1;
+
+struct Picture
+{
+    const char* name;
+    const char* folder;
+};
+
+// By picture number; any other number shows the first.
+constexpr std::array<Picture, 12> pictures{{
+    {"Dinas Emrys", "meadow"},
+    {"Tintagel Cave", "tintagel-cave"},
+    {"Dungeness Mirage", "dungeness-mirage"},
+    {"Broceliande Forest", "broceliande-forest"},
+    {"Snowdonia Pass", "snowdonia-pass"},
+    {"Camelot Outskirts", "camelot-outskirts"},
+    {"Avalon Passing", "avalon-passing"},
+    {"Messina Straight", "messina-straight"},
+    {"Mount Etna", "mount-etna"},
+    {"Camlann Castle", "camlann-castle"},
+    {"Misty Woods", "misty-woods"},
+    {"Crimson Grove", "crimson-grove"},
+}};
+
+const Picture& pictureOf(int number)
+{
+    return number > 0 && number < static_cast<int>(pictures.size()) ? pictures[static_cast<std::size_t>(number)]
+                                                                     : pictures[0];
+}
+
+int noticeIconOf(int type)
+{
+    return type == MerlinBonus::journeyTime ? MerlinBonus::chestTime : type;
+}
+
+} // namespace
+
+BackgroundScript::BackgroundScript(QObject* parent) : Behaviour(parent) {}
+
+BackgroundScript::~BackgroundScript() = default;
+
+int BackgroundScript::currentBonusInd()
+{
+    return SavingSystem::LoadInt(bonusIndexKey, 0);
+}
+
+void BackgroundScript::setCurrentBonusInd(int index)
+{
+    SavingSystem::SaveInt(bonusIndexKey, index);
+}
+
+const MerlinBonus* BackgroundScript::currentBonus()
+{
+    const auto& bonuses = MerlinBonus::merlin_bonuses;
+    if (bonuses.empty()) return nullptr;
+    // An index saved against a longer table starts the cycle again.
+    const int index = currentBonusInd();
+    if (index < 0 || index >= static_cast<int>(bonuses.size())) {
+        setCurrentBonusInd(0);
+        return &bonuses.front();
+    }
+    return &bonuses[static_cast<std::size_t>(index)];
+}
+
+QString BackgroundScript::GetBackgroundName(int number)
+{
+    return QString::fromLatin1(pictureOf(number).name);
+}
+
+QString BackgroundScript::backdropFolder(int number)
+{
+    return QString::fromLatin1(pictureOf(number).folder);
+}
+
+void BackgroundScript::onCreate()
+{
+    Instance = this;
+    if (node() && node()->width() > 0) bgRatio = static_cast<float>(node()->height() / node()->width());
+    UpdateBackgroundImage(Globals::stage());
+    Globals::onUpdateStage.connect(lifetime(), [this](int stage) { UpdateBackgroundImage(stage); });
+    StateProbe::add(lifetime(), "tapBonus", [] {
+        return StateProbe::Value({{"index", currentBonusInd()}, {"count", clickCount}});
+    });
+    StateProbe::add(lifetime(), "backdrop", [this] { return StateProbe::Value(backdrop().toStdString()); });
+}
+
+void BackgroundScript::onDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    // The count is not kept across a restart; a running timed bonus ends with the scene.
+    clickCount = 0;
+    MerlinBonus::timedGoldFactor = 1;
+}
+
+void BackgroundScript::UpdateBackgroundImage(int stage)
+{
+    const int n = rules::Util::GetBgIndex(stage);
+    if (n == oldIndex) return;
+    oldIndex = n;
+    show(n);
+}
+
+void BackgroundScript::SwitchBackground(int number)
+{
+    oldBg = currentBg;
+    currentBg = number;
+    show(number);
+}
+
+void BackgroundScript::show(int picture)
+{
+    shownPicture_ = picture;
+    Q_EMIT backdropChanged();
+}
+
+void BackgroundScript::setTapHintShown(bool shown)
+{
+    if (tapHintShown_ == shown) return;
+    tapHintShown_ = shown;
+    Q_EMIT tapHintChanged();
+}
+
+void BackgroundScript::onUpdate()
+{
+    tapStep();
+    barStep();
+}
+
+void BackgroundScript::tapStep()
+{
+    const int stage = TutorialManager::tutorialStage();
+    if (stage >= 0 && stage <= lastSilentTutorialStage) return;
+    auto& input = engine::Input::instance();
+    if (input.touchCount() == 0 || !GameLoop::enemiesVisible) return;
+    // A menu over the battlefield takes the touches.
+    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return;
+    Merlin* merlin = Merlin::instance();
+    if (!merlin) return;
+    for (const engine::Touch& touch : input.touches())
+        if (touch.phase == engine::TouchPhase::Began && !input.overUi(touch.position))
+            merlin->fireProjectile(merlin->touchToWorld(touch.position), false);
+    if (Globals::maxStage() < tapHintStages || tapHintShown_) {
+        tapCd = tapHintSeconds;
+        setTapHintShown(false);
+    }
+}
+
+void BackgroundScript::barStep()
+{
+    const double dt = engine::Loop::instance().deltaTime();
+    if (merlinBoostChargeTime > 0) {
+        merlinBoostChargeTime += dt;
+        setFill(merlinBoostChargeTime / chargeSeconds);
+        if (merlinBoostChargeTime >= chargeSeconds) merlinBoostChargeTime = 0;
+        return;
+    }
+    if (!merlinBonusActive) return;
+    merlinBonusCountdown -= static_cast<float>(dt);
+    const MerlinBonus* bonus = currentBonus();
+    if (merlinBonusCountdown > 0 && bonus) {
+        setFill(merlinBonusCountdown / bonus->time);
+        return;
+    }
+    endTimedBonus();
+}
+
+void BackgroundScript::setFill(double fill)
+{
+    fill_ = fill;
+    Q_EMIT bonusChanged();
+}
+
+void BackgroundScript::UpdateMerlinBonus()
+{
+    if (merlinBonusActive || TutorialManager::tutorialStage() < firstCountedTutorialStage) return;
+    const MerlinBonus* bonus = currentBonus();
+    if (!bonus) return;
+    clickCount += 1;
+    if (clickCount == 1)
+        ToggleMerlinBonusNotifier(1);
+    else if (clickCount == static_cast<float>(bonus->tapsToGet))
+        UpdateMerlinNotification();
+    if (!merlinBonusActive) setFill(bonus->tapsToGet > 0 ? clickCount / bonus->tapsToGet : 0);
+}
+
+void BackgroundScript::UpdateMerlinNotification()
+{
+    const MerlinBonus* current = currentBonus();
+    if (!current) return;
+    const MerlinBonus bonus = *current;
+    Q_EMIT bonusGranted(bonus.type);
+    if (!bonus.timed()) {
+        switch (bonus.type) {
+        case MerlinBonus::gems:
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::gems, bonus.amount, [amount = bonus.amount] {
+                Main::setGem(Main::gem() + amount);
+                // TODO(feature): flying loot: seven to ten gem sprites from no source.
+            }, nullptr);
+            break;
+        case MerlinBonus::chestTime: {
+            const auto& chests = Globals::chests;
+            if (chests.empty() || chests.front().TimeLeft <= 0) break;
+            const int seconds = bonus.amount * secondsPerMinute;
+            // The chest that is unlocking, or else the first; its slot goes with the request.
+            auto pick = [] {
+                for (auto& chest : Globals::chests)
+                    if (chest.StartUnlock) return &chest;
+                return Globals::chests.empty() ? nullptr : &Globals::chests.front();
+            };
+            const int slot = pick()->Id;
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [pick, seconds] {
+                if (RewardChest* chest = pick()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
+            });
+            break;
+        }
+        case MerlinBonus::journeyTime:
+            // TODO(feature): journeys: the first journey slot with time left goes with the request
+            // and loses the time on success; without one the service changes nothing.
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, bonus.amount * secondsPerMinute, nullptr,
+                                            nullptr);
+            break;
+        default:
+            break;
+        }
+        clickCount = 0;
+        ToggleMerlinBonusNotifier(0);
+        nextBonus();
+        return;
+    }
+    if (bonus.type == MerlinBonus::gold) {
+        MerlinBonus::timedGoldFactor *= static_cast<float>(bonus.amount);
+    } else if (bonus.type == MerlinBonus::damage) {
+        const double factor = bonus.amount;
+        dmgInc = Property::makeMod([factor](float&, double& d) { d *= factor; });
+        for (Hero* hero : Main::GetAllHeroes()) hero->getDamage().addMod(dmgInc);
+    }
+    merlinBonusActive = true;
+    merlinBonusCountdown = static_cast<float>(bonus.time);
+    merlinBoostChargeTime = 0.01;
+    setFill(0);
+}
+
+void BackgroundScript::endTimedBonus()
+{
+    if (const MerlinBonus* bonus = currentBonus()) {
+        if (bonus->type == MerlinBonus::gold && bonus->amount != 0)
+            MerlinBonus::timedGoldFactor /= static_cast<float>(bonus->amount);
+        else if (bonus->type == MerlinBonus::damage && dmgInc)
+            for (Hero* hero : Main::GetAllHeroes()) hero->getDamage().removeMod(dmgInc);
+    }
+    dmgInc = nullptr;
+    merlinBonusActive = false;
+    ToggleMerlinBonusNotifier(0);
+    clickCount = 0;
+    nextBonus();
+    setFill(0);
+}
+
+void BackgroundScript::nextBonus()
+{
+    const int count = static_cast<int>(MerlinBonus::merlin_bonuses.size());
+    if (count > 0) setCurrentBonusInd((currentBonusInd() + 1) % count);
+}
+
+void BackgroundScript::ToggleMerlinBonusNotifier(int show)
+{
+    if (show == 1) {
+        if (const MerlinBonus* bonus = currentBonus()) {
+            notifierText_ = QString::fromStdString(bonus->effectText());
+            notifierIcon_ = noticeIconOf(bonus->type);
+        }
+        notifierShown_ = true;
+    } else {
+        notifierShown_ = false;
+        // TODO(feature): flying loot: an hourglass flies off for a chest or journey bonus.
+    }
+    Q_EMIT bonusChanged();
+}

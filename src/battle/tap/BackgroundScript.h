@@ -1,0 +1,105 @@
+#pragma once
+// The battlefield's backdrop and what a tap on it does: every tap that lands on the field, not on
+// a control, becomes one of Merlin's bolts; counted bolts fill the tap bonus bar, and a full bar
+// grants the cycle's next bonus, instant (gems, a chest or journey hurried on) or timed (more gold
+// or damage for a while). It also picks the backdrop picture by stage.
+
+#include "Behaviour.h"
+
+#include "MerlinBonus.h"
+#include "Property.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+
+class Merlin;
+
+class BackgroundScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The bar: how full it is, and whether a timed bonus is running it down.
+    Q_PROPERTY(double bonusFill READ bonusFill NOTIFY bonusChanged)
+    Q_PROPERTY(bool bonusActive READ bonusActive NOTIFY bonusChanged)
+    // The notifier over the bar: shown, its text and its icon (0 gold, 1 gems, 2 damage, 3 time).
+    Q_PROPERTY(bool notifierShown READ notifierShown NOTIFY bonusChanged)
+    Q_PROPERTY(QString notifierText READ notifierText NOTIFY bonusChanged)
+    Q_PROPERTY(int notifierIcon READ notifierIcon NOTIFY bonusChanged)
+    // The backdrop picture's art folder for the current stage.
+    Q_PROPERTY(QString backdrop READ backdrop NOTIFY backdropChanged)
+    // Shown in the first stages until the player taps.
+    Q_PROPERTY(bool tapHintShown READ tapHintShown NOTIFY tapHintChanged)
+
+public:
+    static constexpr float tapHintSeconds = 7;
+    static constexpr int firstCountedTutorialStage = 25;
+    static constexpr double chargeSeconds = 0.8;
+
+    explicit BackgroundScript(QObject* parent = nullptr);
+    ~BackgroundScript() override;
+
+    static inline QPointer<BackgroundScript> Instance;
+    static inline float tapCd = tapHintSeconds;
+    static inline float bgRatio = 0;
+    static inline float clickCount = 0;
+
+    int currentBg = 0;
+    int oldBg = 0;
+    int oldIndex = -1;
+    float merlinBonusCountdown = 0;
+    bool merlinBonusActive = false;
+    double merlinBoostChargeTime = 0;
+    Property::Mod dmgInc;
+
+    static int currentBonusInd();
+    static void setCurrentBonusInd(int index);
+    // The bonus being earned now; none while the table is empty.
+    static const MerlinBonus* currentBonus();
+
+    // Counts one bolt that found a target toward the tap bonus.
+    void UpdateMerlinBonus();
+    // Grants the current bonus.
+    void UpdateMerlinNotification();
+    void ToggleMerlinBonusNotifier(int show);
+    void UpdateBackgroundImage(int stage);
+    void SwitchBackground(int number);
+    static QString GetBackgroundName(int number);
+    // The backdrop's art folder of a picture number.
+    static QString backdropFolder(int number);
+
+    double bonusFill() const { return fill_; }
+    bool bonusActive() const { return merlinBonusActive; }
+    bool notifierShown() const { return notifierShown_; }
+    QString notifierText() const { return notifierText_; }
+    int notifierIcon() const { return notifierIcon_; }
+    QString backdrop() const { return backdropFolder(shownPicture_); }
+    bool tapHintShown() const { return tapHintShown_; }
+    Q_INVOKABLE void setTapHintShown(bool shown);
+
+Q_SIGNALS:
+    void bonusChanged();
+    void backdropChanged();
+    void tapHintChanged();
+    // A bonus was granted: its kind, for the loot and the sound.
+    void bonusGranted(int type);
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+    void onUpdate() override;
+
+private:
+    void tapStep();
+    void barStep();
+    void endTimedBonus();
+    void nextBonus();
+    void setFill(double fill);
+    void show(int picture);
+
+    double fill_ = 0;
+    bool notifierShown_ = false;
+    QString notifierText_;
+    int notifierIcon_ = 0;
+    int shownPicture_ = 0;
+    bool tapHintShown_ = false;
+};

@@ -1,0 +1,11 @@
+#include "AdvertisingAgent.h"
+
+bool AdvertisingAgent::Available()
+{
+    return false;
+}
+
+std::string AdvertisingAgent::providerName()
+{
+    return "local";
+}

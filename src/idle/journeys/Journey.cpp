@@ -1,0 +1,187 @@
+#include "Journey.h"
+
+#include "Config.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "Main.h"
+#include "NumberText.h"
+#include "Property.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view globalHero = "Global";
+constexpr int merlinType = 0;
+
+// The modifiers laid by journeys, by journey and target: each target takes a journey's bonus once,
+// and the handles keep the modifiers alive (a stat holds them weakly).
+std::map<std::pair<int, const Property*>, Property::Mod>& laidBonuses()
+{
+    static std::map<std::pair<int, const Property*>, Property::Mod> bonuses;
+    return bonuses;
+}
+
+void lay(int journeyId, Property& target, Property::ModFunction effect)
+{
+    auto key = std::make_pair(journeyId, static_cast<const Property*>(&target));
+    if (laidBonuses().contains(key)) return;
+    Property::Mod mod = Property::makeMod(std::move(effect));
+    target.addMod(mod, fmt::format("journey_{}", journeyId));
+    laidBonuses().emplace(key, std::move(mod));
+}
+
+std::string labelText(const std::string& key)
+{
+    const std::string* text = Config::findLabel(key);
+    return text ? *text : key;
+}
+
+std::vector<Hero*> allHeroes()
+{
+    std::vector<Hero*> heroes;
+    for (int type : Globals::heroesByType)
+        if (Hero* hero = Main::GetHero(std::string(Globals::heroTypes(type)))) heroes.push_back(hero);
+    return heroes;
+}
+
+} // namespace
+
+Journey::Journey(int id)
+{
+    const rules::Row* row = Config::journeys().find(std::to_string(id));
+    if (!row) throw std::out_of_range(fmt::format("There is no journey {}", id));
+    auto read = rules::readJourneyRow(*row);
+    if (!read) throw std::runtime_error(fmt::format("The row of journey {} is not whole", id));
+    this->id = read->id;
+    cost = read->cost;
+    timeLeft = read->seconds;
+    isShort = read->isShort();
+    affectedHero = read->affectedHero;
+    bonusCode = read->bonusCode;
+    formatFormat = read->description;
+    parameter = read->parameter;
+    rewards = read->rewards;
+    starReq = read->starReq;
+    reqHeroCount = read->seats;
+    requirements = read->requirements;
+    UpdateDescription();
+}
+
+std::vector<int> Journey::seated() const
+{
+    std::vector<int> heroes;
+    for (int hero : selectedHeroes)
+        if (hero != emptySeat) heroes.push_back(hero);
+    return heroes;
+}
+
+void Journey::UpdateDescription()
+{
+    std::string value = parameter <= 1.0f ? fmt::format("{} %", rules::valToText2(parameter * 100.0))
+                                          : rules::valToText2(parameter);
+    std::string format = labelText(formatFormat);
+    // Codes 3 and 4 name one of Merlin's skills, which the skills table names.
+    // TODO(feature): skills: Merlin's active and sixth skill names, once skills are built.
+    std::string skill = labelText(bonusCode == 4 ? "skill.Merlin.6.name" : "skill.Merlin.3.name");
+    try {
+        description = fmt::format(fmt::runtime(format), value, skill);
+    } catch (const fmt::format_error&) {
+        description = format;
+    }
+}
+
+void Journey::reset()
+{
+    selectedHeroes.fill(emptySeat);
+    state = JourneyState::Unlaunchable;
+}
+
+void Journey::setSelectedHeroes(const std::vector<int>& heroes)
+{
+    selectedHeroes.fill(emptySeat);
+    for (std::size_t i = 0; i < heroes.size() && i < selectedHeroes.size(); ++i)
+        selectedHeroes[i] = heroes[i];
+}
+
+void Journey::applyJourneyBonus(Hero* hero) const
+{
+    const bool global = affectedHero == globalHero;
+    const bool forOne = hero != nullptr;
+    if (!hero && !global) hero = Main::GetHero(affectedHero);
+    if (!hero && !global) return;
+    const float p = parameter;
+    const int jid = id;
+    auto divide = [p](float& f, double& d) {
+        f /= p;
+        d /= p;
+    };
+    // The one-hero and all-heroes forms of the codes that take both.
+    auto each = [&](auto&& apply) {
+        if (hero)
+            apply(*hero);
+        else if (global && !forOne)
+            for (Hero* h : allHeroes())
+                apply(*h);
+    };
+    switch (bonusCode) {
+    case 1:
+    case 11:
+    case 19:
+        // TODO(feature): skills: each skill's level-up price is divided as well, once skills exist.
+        each([&](Hero& h) { lay(jid, h.getGoldCoef(), divide); });
+        break;
+    case 2:
+    case 12:
+    case 20:
+        each([&](Hero& h) { lay(jid, h.getManaCost(), divide); });
+        break;
+    case 3:
+        if (Hero* merlin = Main::GetHero("Merlin"))
+            lay(jid, merlin->getActiveSkillCooldown(), [p](float& f, double&) { f *= 1.0f - p; });
+        break;
+    case 5:
+        lay(jid, Globals::Modifiers::relicsDropChance, [p](float& f, double&) { f *= p + 1.0f; });
+        break;
+    case 21:
+        lay(jid, Globals::Modifiers::goldDrop, [p](float& f, double&) { f *= p; });
+        break;
+    case 6:
+    case 15:
+    case 29:
+        each([&](Hero& h) { lay(jid, h.getDamage(), [p](float&, double& d) { d *= p; }); });
+        break;
+    case 7:
+    case 16:
+        if (hero) lay(jid, hero->getAttackCritMult(), [p](float& f, double&) { f *= p; });
+        break;
+    case 8:
+    case 17:
+        if (hero) lay(jid, hero->getAttackCritChance(), [p](float& f, double&) { f *= p + 1.0f; });
+        break;
+    case 13:
+    case 30:
+        each([&](Hero& h) {
+            if (bonusCode == 30 && Hero::typeOf(h.name()) == merlinType) return;
+            lay(jid, h.getMaxHealth(), [p](float&, double& d) { d *= p; });
+        });
+        break;
+    case 14:
+        if (hero) {
+            lay(jid, hero->getAttackRate(), [p](float& f, double&) { f *= 0.1f * p + 1.0f; });
+            lay(jid, hero->getAttackCoolDown(), [p](float& f, double&) { f *= 1.0f - 0.9f * p; });
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void Journey::forgetBonuses()
+{
+    laidBonuses().clear();
+}

@@ -1,0 +1,259 @@
+#include "JourneyBook.h"
+
+#include "AnswerDecoders.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "Log.h"
+#include "Main.h"
+#include "NumberText.h"
+#include "Numbers.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int starsPerPhase = 6;
+constexpr int maxAutoPickStars = 998;
+
+double amountOf(const OfflineBonusesData::ILootItem& item)
+{
+    auto amount = rules::parseNumberText(item.Amount());
+    return amount ? *amount : 0.0;
+}
+
+bool contains(const std::vector<int>& list, int value)
+{
+    return std::ranges::find(list, value) != list.end();
+}
+
+std::string_view relicTier(int phase)
+{
+    return phase == 1 ? "Silver" : phase == 2 ? "Gold" : "Bronze";
+}
+
+} // namespace
+
+void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
+{
+    unavailableJourneys.clear();
+    slotJourneys.clear();
+    journeyCompletions.clear();
+    heroesOnJourney.clear();
+    finished_.clear();
+    for (int k = 0; k < rules::journeySlotCount; ++k) {
+        slots[static_cast<std::size_t>(k)] = JourneySlot{};
+        slots[static_cast<std::size_t>(k)].slotId = k;
+        slots[static_cast<std::size_t>(k)].state = k < ownedSlots    ? JourneySlotStates::Available
+                                                   : k == ownedSlots ? JourneySlotStates::Unlockable
+                                                                     : JourneySlotStates::Locked;
+    }
+    try {
+        if (!record.is_object()) return;
+        for (const auto& id : record.value("FinishedJourneys", nlohmann::ordered_json::array()))
+            finished_.push_back(id.get<int>());
+        unavailableJourneys = finished_;
+        for (const auto& [id, count] :
+             record.value("MaxFinishedJourneys", nlohmann::ordered_json::object()).items())
+            if (auto key = rules::parseInt(id)) journeyCompletions[*key] = count.get<int>();
+        std::size_t n = 0;
+        for (const auto& running : record.value("Slots", nlohmann::ordered_json::array())) {
+            if (n >= slots.size()) break;
+            JourneySlot& slot = slots[n++];
+            Journey j(running.at("Id").get<int>());
+            j.setSelectedHeroes(running.value("Heroes", std::vector<int>{}));
+            j.timeLeft = running.value("TimeLeft", 0);
+            if (auto rewards = running.find("Rewards"); rewards != running.end() && !rewards->is_null())
+                slot.rewards = AnswerDecoders::journeyRewards(*rewards);
+            slotJourneys.push_back(j.id);
+            unavailableJourneys.push_back(j.id);
+            j.state = j.timeLeft < 1 ? JourneyState::Completed : JourneyState::InProgress;
+            slot.state = j.timeLeft < 1 ? JourneySlotStates::Ready : JourneySlotStates::InProgress;
+            for (int hero : j.seated())
+                heroesOnJourney.push_back(hero);
+            slot.j = std::move(j);
+        }
+    } catch (const std::exception& e) {
+        engine::Log::error(fmt::format("The journeys of the download are not whole: {}", e.what()));
+    }
+    onChanged();
+}
+
+void JourneyBook::applyFinishedBonuses()
+{
+    Journey::forgetBonuses();
+    for (int id : finished_) {
+        try {
+            Journey(id).applyJourneyBonus();
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("Journey {} lays no bonus: {}", id, e.what()));
+        }
+    }
+    for (JourneySlot& slot : slots)
+        if (slot.j) slot.j->UpdateDescription();
+}
+
+void JourneyBook::tick()
+{
+    bool changed = false;
+    for (JourneySlot& slot : slots) {
+        if (slot.state != JourneySlotStates::InProgress || !slot.j) continue;
+        slot.j->timeLeft = std::max(0, slot.j->timeLeft - 1);
+        if (slot.j->timeLeft <= 0) {
+            slot.state = JourneySlotStates::Ready;
+            slot.j->state = JourneyState::Completed;
+        }
+        changed = true;
+    }
+    if (changed) onChanged();
+}
+
+bool JourneyBook::isUnavailable(int id)
+{
+    return contains(unavailableJourneys, id);
+}
+
+JourneySlot* JourneyBook::firstAvailableSlot()
+{
+    for (JourneySlot& slot : slots)
+        if (slot.state == JourneySlotStates::Available) return &slot;
+    return nullptr;
+}
+
+JourneySlot* JourneyBook::slotOf(int journeyId)
+{
+    for (JourneySlot& slot : slots)
+        if (slot.j && slot.j->id == journeyId) return &slot;
+    return nullptr;
+}
+
+int JourneyBook::starTotal(const std::vector<int>& heroes)
+{
+    int total = 0;
+    for (int type : heroes)
+        if (Hero* hero = Main::GetHero(std::string(Globals::heroTypes(type))))
+            total += starsPerPhase * hero->phase + hero->starLvl;
+    return total;
+}
+
+std::vector<int> JourneyBook::freeHeroes(const Journey& journey)
+{
+    std::vector<int> free;
+    for (int type : Globals::heroesByType)
+        if (!contains(journey.seated(), type) && !contains(heroesOnJourney, type)) free.push_back(type);
+    return free;
+}
+
+bool JourneyBook::launchable(const Journey& journey)
+{
+    std::vector<int> party = journey.seated();
+    return !party.empty() && starTotal(party) >= journey.starReq &&
+           rules::meetsRequirements(journey.requirements, party);
+}
+
+std::optional<std::vector<int>> JourneyBook::autoPick(const Journey& journey)
+{
+    std::vector<int> free = freeHeroes(journey);
+    std::vector<int> seated = journey.seated();
+    int empty = 0;
+    for (int k = 0; k < journey.reqHeroCount; ++k)
+        if (journey.selectedHeroes[static_cast<std::size_t>(k)] == Journey::emptySeat) ++empty;
+    std::optional<std::vector<int>> pick;
+    const unsigned subsets = 1u << free.size();
+    for (unsigned mask = 1; mask < subsets; ++mask) {
+        std::vector<int> subset;
+        for (std::size_t i = 0; i < free.size(); ++i)
+            if (mask & (1u << i)) subset.push_back(free[i]);
+        if (static_cast<int>(subset.size()) > empty) continue;
+        std::vector<int> party = subset;
+        party.insert(party.end(), seated.begin(), seated.end());
+        int stars = starTotal(party);
+        if (!rules::meetsRequirements(journey.requirements, party) || stars < journey.starReq ||
+            stars > maxAutoPickStars)
+            continue;
+        pick = std::move(subset);
+    }
+    return pick;
+}
+
+void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards)
+{
+    journey.state = JourneyState::InProgress;
+    for (int hero : journey.seated())
+        heroesOnJourney.push_back(hero);
+    slot.rewards = std::move(rewards);
+    slot.state = JourneySlotStates::InProgress;
+    slot.j = std::move(journey);
+    onChanged();
+}
+
+void JourneyBook::release(JourneySlot& slot)
+{
+    if (slot.j)
+        for (int hero : slot.j->seated())
+            if (auto it = std::ranges::find(heroesOnJourney, hero); it != heroesOnJourney.end())
+                heroesOnJourney.erase(it);
+    slot.j.reset();
+    slot.rewards.reset();
+    slot.state = JourneySlotStates::Available;
+    onChanged();
+}
+
+void JourneyBook::complete(const Journey& journey)
+{
+    if (!contains(unavailableJourneys, journey.id)) unavailableJourneys.push_back(journey.id);
+    if (!contains(finished_, journey.id)) finished_.push_back(journey.id);
+    ++journeyCompletions[journey.id];
+    journey.applyJourneyBonus();
+    Globals::Events::OnJourneyCollect(0);
+    onChanged();
+}
+
+void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
+{
+    if (rewards.Chest)
+        for (const auto& card : rewards.Chest->Slots) {
+            if (!card) continue;
+            if (card->type() == LootKind::Gold) Globals::setGold(Globals::gold() + amountOf(*card));
+            if (card->type() == LootKind::Mana) Globals::setMana(Globals::mana() + amountOf(*card));
+        }
+    if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
+    if (rewards.Crystals && rewards.Crystals->Item) {
+        auto rarity = rules::rarityFromWord(rewards.Crystals->Rarity.value_or("Common"));
+        Main::AddCrystalAmount(rewards.Crystals->Type,
+                               static_cast<int>(rarity.value_or(rules::Rarity::Common)),
+                               rewards.Crystals->Item->Amount);
+    }
+    if (rewards.Relics && rewards.Relics->Item)
+        if (Hero* hero = Main::GetHero(rewards.Relics->HeroType))
+            Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->phase), rewards.Relics->Item->Amount);
+}
+
+void JourneyBook::slotBought()
+{
+    for (std::size_t k = 0; k < slots.size(); ++k) {
+        if (slots[k].state != JourneySlotStates::Unlockable) continue;
+        slots[k].state = JourneySlotStates::Available;
+        if (k + 1 < slots.size()) slots[k + 1].state = JourneySlotStates::Unlockable;
+        break;
+    }
+    onChanged();
+}
+
+std::vector<int> JourneyBook::runningIds()
+{
+    std::vector<int> ids;
+    for (const JourneySlot& slot : slots)
+        if (slot.j) ids.push_back(slot.j->id);
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<int> JourneyBook::finishedIds()
+{
+    std::vector<int> ids = finished_;
+    std::ranges::sort(ids);
+    return ids;
+}

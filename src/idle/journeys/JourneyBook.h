@@ -1,0 +1,83 @@
+#pragma once
+// The player's journeys for the life of the game scene: the five slots with what runs in them, the
+// journeys that may not be offered again, how often each was completed and the heroes away. All of
+// it comes from the account download; the service owns the truth, and this mirrors its answers.
+
+#include "Event.h"
+#include "Journey.h"
+#include "OfflineBonusesData.h"
+
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum class JourneySlotStates
+{
+    Locked,
+    Unlockable,
+    Available,
+    InProgress,
+    Ready
+};
+
+struct JourneySlot
+{
+    std::optional<Journey> j;
+    int slotId = 0;
+    JourneySlotStates state = JourneySlotStates::Locked;
+    std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
+};
+
+class JourneyBook
+{
+public:
+    static inline std::vector<int> unavailableJourneys;
+    static inline std::vector<int> slotJourneys;
+    static inline std::map<int, int> journeyCompletions;
+    static inline std::array<JourneySlot, rules::journeySlotCount> slots;
+    static inline std::vector<int> heroesOnJourney;
+    // Raised whenever a slot, the list or the heroes away change, for the panel to show.
+    static inline engine::Event<> onChanged;
+
+    // Fills everything from the download's "Journeys" record and the owned slot count. A record
+    // that is not whole leaves the book empty, with the owned slots free.
+    static void load(const nlohmann::ordered_json& record, int ownedSlots);
+    // Lays the bonuses of every finished journey on the heroes of a new game scene.
+    static void applyFinishedBonuses();
+    // One second passes for the running journeys; a journey whose time is up is ready.
+    static void tick();
+
+    static bool isUnavailable(int id);
+    static JourneySlot* firstAvailableSlot();
+    static JourneySlot* slotOf(int journeyId);
+    // The heroes' star total: six a phase, and the star rank.
+    static int starTotal(const std::vector<int>& heroes);
+    // The owned heroes neither seated in `journey` nor away.
+    static std::vector<int> freeHeroes(const Journey& journey);
+    // Whether the seats meet the journey's stars and requirements.
+    static bool launchable(const Journey& journey);
+    // The heroes the automatic pick adds to the empty seats: the last subset of free heroes, in
+    // power-set order, that fits the seats and with those seated meets the journey; none if none.
+    static std::optional<std::vector<int>> autoPick(const Journey& journey);
+
+    // A started long journey takes the slot; its heroes are away until it is collected.
+    static void occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards);
+    // Empties a collected slot and frees its heroes.
+    static void release(JourneySlot& slot);
+    // Marks a journey done, and lays its bonus.
+    static void complete(const Journey& journey);
+    // Adds the rewards the service paid to the balances, chest contents included.
+    static void credit(const OfflineBonusesData::JourneySlotRewards& rewards);
+    // A bought slot is owned: it becomes free and the next one can be bought.
+    static void slotBought();
+    // The ids the service reports running, sorted; the finished ones likewise.
+    static std::vector<int> runningIds();
+    static std::vector<int> finishedIds();
+
+private:
+    static inline std::vector<int> finished_;
+};

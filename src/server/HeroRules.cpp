@@ -1,0 +1,93 @@
+#include "HeroRules.h"
+
+#include "Refusal.h"
+#include "ServerTables.h"
+
+#include "HeroKinds.h"
+#include "Relics.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace server {
+
+namespace {
+
+std::string perkKey(std::string_view hero, int node, int side)
+{
+    return fmt::format("perk.{}.node{}.perk{}", hero, node + 1, side + 1);
+}
+
+} // namespace
+
+HeroRules::HeroRules(const ServerTables& tables)
+{
+    std::vector<double> slots = tables.numbers("hero.slot.price");
+    if (slots.size() != slotPrices_.size()) throw std::invalid_argument("hero.slot.price needs six prices");
+    std::copy(slots.begin(), slots.end(), slotPrices_.begin());
+
+    for (std::string_view name : rules::heroNames())
+        for (int phase = 1; phase <= maxPhase; ++phase) {
+            std::string key = fmt::format("{}_{}", name, phase);
+            std::vector<double> row = tables.numbers("hero.rankup." + key);
+            if (row.size() != 12)
+                throw std::invalid_argument(fmt::format("hero.rankup.{} needs 12 prices", key));
+            std::array<double, 12> prices{};
+            std::copy(row.begin(), row.end(), prices.begin());
+            rankUps_.emplace(std::move(key), prices);
+
+            for (int node = 0; node < perkNodeCount; ++node)
+                for (int side = 0; side < 2; ++side) {
+                    std::string perk = perkKey(name, node, side);
+                    if (perks_.contains(perk)) continue;
+                    std::vector<double> cells = tables.numbers(perk);
+                    if (cells.size() != 3) throw std::invalid_argument(perk + " needs three numbers");
+                    perks_.emplace(perk, PerkRules{static_cast<int>(cells[0]), cells[1], cells[2]});
+                }
+        }
+
+    for (const char* resource : {"Gold", "Mana", "Dust", "Relics"})
+        exchangeRates_.emplace(resource, tables.number(fmt::format("exchange.rate.{}", resource)));
+
+    std::vector<double> tiers = tables.numbers("perk.gem.tiers");
+    if (tiers.size() != gemTiers_.size()) throw std::invalid_argument("perk.gem.tiers needs three tiers");
+    std::copy(tiers.begin(), tiers.end(), gemTiers_.begin());
+}
+
+double HeroRules::slotPrice(int slot) const
+{
+    return slotPrices_.at(static_cast<std::size_t>(slot));
+}
+
+std::optional<RankUpPrice> HeroRules::rankUpPrice(const HeroRecord& hero) const
+{
+    // Within a phase the star s costs index s; the evolution costs index 0 of the next phase's row.
+    bool evolution = hero.stars >= maxStars;
+    if (evolution && hero.phase >= maxPhase) return std::nullopt;
+    int phase = evolution ? hero.phase + 1 : hero.phase;
+    std::size_t index = evolution ? 0 : static_cast<std::size_t>(hero.stars);
+    const auto& row = rankUps_.find(fmt::format("{}_{}", hero.name(), phase))->second;
+    return RankUpPrice{row[6 + index], static_cast<int>(row[index]),
+                       rules::relicKey(hero.name(), hero.phase - 1)};
+}
+
+int HeroRules::gemQuote(std::string_view resource, double amount) const
+{
+    auto rate = exchangeRates_.find(resource);
+    if (rate == exchangeRates_.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("{} cannot be exchanged", resource));
+    double gems = std::ceil(std::max(0.0, amount) * rate->second);
+    return static_cast<int>(std::clamp(gems, 1.0, 2e9));
+}
+
+const PerkRules& HeroRules::perk(std::string_view hero, int node, int side) const
+{
+    auto found = perks_.find(perkKey(hero, node, side));
+    if (found == perks_.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("{} has no perk node {}", hero, node + 1));
+    return found->second;
+}
+
+} // namespace server

@@ -1,0 +1,63 @@
+#pragma once
+// Heroes and perks as the server prices them: the gold of a roster slot, the mana and relics of each
+// star and evolution, the gem quote of a resource, and each perk's unlock level and prices. All come
+// from the server's heroes table, which the game's own tables must agree with.
+
+#include "Account.h"
+
+#include "HeroKinds.h"
+#include "PerkPrices.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace server {
+
+class ServerTables;
+
+struct RankUpPrice
+{
+    double mana = 0;
+    int relics = 0;
+    // The relic key the relics are taken from: the hero's name and the tier word of its phase now.
+    std::string relicKey;
+};
+
+struct PerkRules
+{
+    int unlockLevel = 0;
+    double priceBase = 0;
+    double priceExponential = 1;
+};
+
+class HeroRules
+{
+public:
+    static constexpr int maxPhase = 3;
+    static constexpr int maxStars = 6;
+
+    explicit HeroRules(const ServerTables& tables);
+
+    double slotPrice(int slot) const;
+    // The price of the hero's next star, or at six stars of its evolution; none at the very top.
+    std::optional<RankUpPrice> rankUpPrice(const HeroRecord& hero) const;
+    // The gems a resource amount is worth: whole, at least 1, and the same for the same amount.
+    // Throws for a resource the exchange does not take.
+    int gemQuote(std::string_view resource, double amount) const;
+
+    const PerkRules& perk(std::string_view hero, int node, int side) const;
+    const rules::PerkGemTiers& perkGemTiers() const { return gemTiers_; }
+
+private:
+    std::array<double, rules::rosterSlotCount> slotPrices_{};
+    // By hero name and phase: relics then mana, six of each.
+    std::map<std::string, std::array<double, 12>, std::less<>> rankUps_;
+    std::map<std::string, double, std::less<>> exchangeRates_;
+    std::map<std::string, PerkRules, std::less<>> perks_;
+    rules::PerkGemTiers gemTiers_{};
+};
+
+} // namespace server

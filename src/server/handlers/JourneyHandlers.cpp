@@ -1,0 +1,143 @@
+#include "Handlers.h"
+
+#include "Refusal.h"
+#include "Rulebook.h"
+
+#include "HeroKinds.h"
+#include "Journeys.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace server::handlers {
+
+namespace {
+
+constexpr std::int64_t msPerSecond = 1000;
+// The game counts a journey down on its own clock; a claim this early still counts as on time.
+constexpr std::int64_t clockSlackMs = 3 * msPerSecond;
+
+const rules::JourneyRow& journeyRow(EventContext& context, int id)
+{
+    const rules::JourneyRow* row = context.rules.journeys.find(id);
+    if (!row) throw Refusal(ErrorCode::OutOfRange, fmt::format("There is no journey {}", id));
+    return *row;
+}
+
+bool contains(const std::vector<int>& list, int value)
+{
+    return std::ranges::find(list, value) != list.end();
+}
+
+std::vector<RunningJourney>::iterator running(JourneyState& state, int id)
+{
+    return std::ranges::find(state.running, id, &RunningJourney::id);
+}
+
+int secondsLeft(const RunningJourney& journey, std::int64_t nowMs)
+{
+    std::int64_t left = std::max<std::int64_t>(0, journey.endsAtMs - nowMs);
+    return static_cast<int>((left + msPerSecond - 1) / msPerSecond);
+}
+
+// The seated heroes must be the player's, each once, none away already, meeting the journey's
+// stars and requirements within its seats.
+void checkParty(EventContext& context, const rules::JourneyRow& journey, const std::vector<int>& party)
+{
+    if (static_cast<int>(party.size()) > journey.seats)
+        throw Refusal(ErrorCode::NotAllowed, "More heroes than the journey has seats");
+    int stars = 0;
+    for (std::size_t i = 0; i < party.size(); ++i) {
+        const HeroRecord* hero = context.account.hero(rules::heroName(party[i]));
+        if (!hero) throw Refusal(ErrorCode::HeroNotOwned, fmt::format("Hero {} is not owned", party[i]));
+        if (std::count(party.begin(), party.end(), party[i]) > 1)
+            throw Refusal(ErrorCode::DuplicateHero, "A hero sits in two seats");
+        for (const RunningJourney& away : context.account.journeys->running)
+            if (contains(away.heroes, party[i]))
+                throw Refusal(ErrorCode::NotAllowed, "A hero is away on another journey");
+        stars += hero->stars;
+    }
+    if (stars < journey.starReq) throw Refusal(ErrorCode::NotAllowed, "The party has too few stars");
+    if (!rules::meetsRequirements(journey.requirements, party))
+        throw Refusal(ErrorCode::NotAllowed, "The party does not meet the journey's requirements");
+}
+
+Record journeyAnswer(const Record& rewards)
+{
+    return Record{{"Journey", Record{{"Rewards", rewards}}}};
+}
+
+} // namespace
+
+// A short journey is over at once: its rewards are credited now and it takes no slot. An empty
+// party is the bulk completion of a short one. A long journey takes a slot; its rewards are rolled
+// now and paid at the claim. The fee is taken as far as the gold goes.
+Record startJourney(EventContext& context)
+{
+    int id = context.integer("JourneyId");
+    const rules::JourneyRow& journey = journeyRow(context, id);
+    std::vector<int> party;
+    for (const Record& hero : context.record("Heroes"))
+        if (int type = hero.get<int>(); type >= 0) party.push_back(type);
+
+    const JourneyState& state = *context.account.journeys;
+    if (contains(state.finished, id) || running(context.account.journeys.edit(), id) != state.running.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is done or under way", id));
+    if (party.empty() && !journey.isShort())
+        throw Refusal(ErrorCode::NotAllowed, "Only short journeys are completed without heroes");
+    if (!party.empty()) checkParty(context, journey, party);
+    if (!journey.isShort() && static_cast<int>(state.running.size()) >= context.account.slots->journeys)
+        throw Refusal(ErrorCode::NotAllowed, "Every journey slot is taken");
+
+    Profile& profile = context.account.profile.edit();
+    profile.gold = std::max(0.0, profile.gold - journey.cost);
+    Record rewards = context.rules.journeys.roll(journey, context.account, context.chance());
+    JourneyState& edited = context.account.journeys.edit();
+    if (journey.isShort()) {
+        JourneyRules::credit(context.account, rewards);
+        JourneyRules::complete(edited, id);
+    } else {
+        edited.running.push_back(
+            RunningJourney{id, party, context.now() + journey.seconds * msPerSecond, rewards});
+    }
+    return journeyAnswer(rewards);
+}
+
+// Finishes a running journey now, for the gems its time left is worth (none in the last half hour).
+Record speedupJourney(EventContext& context)
+{
+    int id = context.integer("JourneyId");
+    JourneyState& state = context.account.journeys.edit();
+    auto journey = running(state, id);
+    if (journey == state.running.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
+    std::int64_t now = context.now();
+    int gems = rules::journeySpeedUpGems(secondsLeft(*journey, now));
+    Profile& profile = context.account.profile.edit();
+    if (profile.gems < gems)
+        throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems to speed the journey up");
+    profile.gems -= gems;
+    journey->endsAtMs = std::min(journey->endsAtMs, now);
+    return Record::object();
+}
+
+// Pays a finished journey's rewards and frees its slot and heroes.
+Record claimJourneyReward(EventContext& context)
+{
+    int id = context.integer("Id");
+    JourneyState& state = context.account.journeys.edit();
+    auto journey = running(state, id);
+    if (journey == state.running.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
+    if (journey->endsAtMs > context.now() + clockSlackMs)
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not over yet", id));
+    Record rewards = journey->rewards;
+    state.running.erase(journey);
+    JourneyRules::credit(context.account, rewards);
+    JourneyRules::complete(state, id);
+    return journeyAnswer(rewards);
+}
+
+} // namespace server::handlers

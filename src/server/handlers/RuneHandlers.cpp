@@ -1,0 +1,260 @@
+#include "Handlers.h"
+
+#include "Refusal.h"
+#include "Rulebook.h"
+
+#include "DropCredit.h"
+#include "Rarity.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace server::handlers {
+
+namespace {
+
+using rules::Rarity;
+
+constexpr std::string_view enabled = "Enabled";
+constexpr std::string_view identifyGems = "IdentifyGems";
+// What a free reroll costs in points for each part rerolled.
+constexpr int freeRerollPoints = 1;
+
+RuneRecord ownedRune(EventContext& context)
+{
+    const RuneRecord* rune = context.account.rune(context.text("Id"));
+    if (!rune)
+        throw Refusal(ErrorCode::RuneNotOwned, fmt::format("the account has no rune {}", context.text("Id")));
+    return *rune;
+}
+
+Rarity rarityOf(const Record& body, std::string_view key = "Rarity")
+{
+    auto rarity = rules::rarityFromWord(body.at(key).get<std::string>());
+    if (!rarity) throw std::invalid_argument("a stored rune names no rarity");
+    return *rarity;
+}
+
+bool isTutorialRune(const RuneRecord& rune)
+{
+    return rune.body.value("Tutorial", false);
+}
+
+// A flagged event is free and certain, but only for the tutorial's own rune.
+bool tutorialEvent(EventContext& context, const RuneRecord& rune)
+{
+    if (!context.has("Tutorial")) return false;
+    if (!isTutorialRune(rune))
+        throw Refusal(ErrorCode::BadTutorialCase, "only the tutorial's rune takes a tutorial event");
+    return true;
+}
+
+double price(const Record& cost, std::string_view key)
+{
+    auto value = rules::parseNumberText(cost.at(key).get<std::string>());
+    return value ? *value : 0;
+}
+
+void reveal(const rules::RuneParameters& table, Record& property, int position)
+{
+    if (property.at("State") == enabled) return;
+    property["State"] = identifyGems;
+    property["IdentifyCost"] =
+        Record{{"Gems", rules::roundHalfEven(table.identifyCost(position, rarityOf(property)))}};
+}
+
+void enable(Record& property)
+{
+    property["State"] = enabled;
+    property.erase("IdentifyCost");
+}
+
+// The wearer's one rune of a slot, other than `except`.
+const RuneRecord* wornInSlot(const Account& account, const std::string& hero, int slot,
+                             const std::string& except)
+{
+    for (const auto& r : account.runes->runes)
+        if (r->hero == hero && r->id != except && r->body.at("Slot").get<int>() == slot) return r.get();
+    return nullptr;
+}
+
+void spend(EventContext& context, int gems)
+{
+    Profile& profile = context.account.profile.edit();
+    if (gems > profile.gems)
+        throw Refusal(ErrorCode::NotEnoughGems,
+                      fmt::format("{} gems are asked for; the account has {}", gems, profile.gems));
+    profile.gems -= gems;
+}
+
+} // namespace
+
+Record runeEquip(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    const std::string& hero = context.text("Hero");
+    if (!context.account.hero(hero))
+        throw Refusal(ErrorCode::HeroNotOwned, fmt::format("{} is not in the party", hero));
+    // The game checks rune power once the equip is in, and takes an equip over the limit back itself.
+    if (const RuneRecord* occupant =
+            wornInSlot(context.account, hero, rune.body.at("Slot").get<int>(), rune.id)) {
+        RuneRecord displaced = *occupant;
+        displaced.hero.clear();
+        context.account.putRune(std::move(displaced));
+    }
+    rune.hero = hero;
+    context.account.putRune(std::move(rune));
+    return Record::object();
+}
+
+Record runeUnequip(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    rune.hero.clear();
+    context.account.putRune(std::move(rune));
+    return Record::object();
+}
+
+// One roll of an upgrade: the gold is the game's to take, a failed roll included; the answer carries
+// the outcome and the next prices of both kinds.
+Record runeUpgrade(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    bool tutorial = tutorialEvent(context, rune);
+    const rules::RuneParameters& table = context.rules.runeParameters;
+    Record& body = rune.body;
+    Rarity rarity = rarityOf(body);
+    int level = body.at("Level").get<int>();
+    int stars = body.at("Stars").get<int>();
+    if (table.isMaxed(rarity, level)) throw Refusal(ErrorCode::RuneMaxed, "the rune is at its highest level");
+    if (table.isReadyToRankUp(level, stars))
+        throw Refusal(ErrorCode::RuneNeedsRankUp, "the rune ends its step and must rank up first");
+    const rules::UpgradeStep& step = table.steps()[static_cast<std::size_t>(stars - 1)];
+    bool success = tutorial || context.chance().chance(step.successChance);
+    if (success) {
+        ++level;
+        body["Level"] = level;
+        // The end of a step identifies the property of that step for free.
+        if (table.isReadyToRankUp(level, stars))
+            enable(body["Properties"][static_cast<std::size_t>(stars - 1)]);
+    }
+    int multiplier = body.value("UpgradeMultiplier", 0) + 1;
+    body["UpgradeMultiplier"] = multiplier;
+    body["Success"] = success;
+    body["UpgradeCost"]["Gold"] =
+        rules::numberText(std::round(table.upgradeCost(stars, multiplier, context.chance().uniform())));
+    if (stars < rules::rarityCount)
+        body["RankUpCost"]["Mana"] =
+            rules::numberText(std::round(table.rankUpCost(stars, context.chance().uniform())));
+    Record answer = runeJson(rune);
+    context.account.putRune(std::move(rune));
+    return Record{{"Upgrade", std::move(answer)}};
+}
+
+Record runeRankUp(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    bool tutorial = tutorialEvent(context, rune);
+    const rules::RuneParameters& table = context.rules.runeParameters;
+    Record& body = rune.body;
+    Rarity rarity = rarityOf(body);
+    int level = body.at("Level").get<int>();
+    int stars = body.at("Stars").get<int>();
+    if (table.isMaxed(rarity, level) || !table.isReadyToRankUp(level, stars))
+        throw Refusal(ErrorCode::RuneNotReady, "the rune is not at the end of a step");
+    // TODO(feature): perks: a worn rune's price follows its hero's mana coefficient.
+    double mana = price(body.at("RankUpCost"), "Mana");
+    Profile& profile = context.account.profile.edit();
+    if (!tutorial) {
+        if (mana > profile.mana)
+            throw Refusal(ErrorCode::NotEnoughMana, "the account lacks the mana of the rank-up");
+        profile.mana -= mana;
+    }
+    reveal(table, body["Properties"][static_cast<std::size_t>(stars)], stars);
+    ++stars;
+    body["Stars"] = stars;
+    body["UpgradeMultiplier"] = 0;
+    body["UpgradeCost"]["Gold"] =
+        rules::numberText(std::round(table.upgradeCost(stars, 0, context.chance().uniform())));
+    Record answer = runeJson(rune);
+    context.account.putRune(std::move(rune));
+    return Record{{"RankUp", std::move(answer)}};
+}
+
+Record runeIdentifyProperty(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    bool tutorial = tutorialEvent(context, rune);
+    auto position = static_cast<std::size_t>(context.numberText("PropertyId"));
+    Record& properties = rune.body["Properties"];
+    if (position >= properties.size()) throw Refusal(ErrorCode::OutOfRange, "the rune has no such property");
+    Record& property = properties[position];
+    if (property.at("State") != identifyGems)
+        throw Refusal(ErrorCode::NotAllowed, "the property is not for sale");
+    if (!tutorial) spend(context, property.at("IdentifyCost").at("Gems").get<int>());
+    enable(property);
+    if (tutorial) rune.body.erase("Tutorial");
+    context.account.putRune(std::move(rune));
+    return Record::object();
+}
+
+// The game rerolls on its own and stores the outcome here: the new properties, whose counts may grow
+// only by what was rerolled, and the price, gems checked against the table, free points on trust.
+Record runeReroll(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    const rules::RuneParameters& table = context.rules.runeParameters;
+    Record& properties = rune.body["Properties"];
+    const Record& sent = context.record("Properties");
+    if (sent.size() != properties.size())
+        throw Refusal(ErrorCode::BadReroll, "a reroll keeps the rune's number of properties");
+    std::int64_t gems = 0;
+    int points = 0;
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const Record& next = sent[i];
+        Record& held = properties[i];
+        if (!table.property(next.at("Family").get<std::string>(), next.at("PropertyId").get<int>()))
+            throw Refusal(ErrorCode::BadReroll, fmt::format("property {} is not in the table", i));
+        auto counts = [](const Record& r, const char* key) { return r.value(key, 0.0); };
+        double rarityRerolls = counts(held, "RerollRarityMultiplier");
+        double propertyRerolls = counts(held, "RerollPropertyMultiplier");
+        rules::RerollToggles toggles{next.at("RerollRarityMultiplier").get<double>() == rarityRerolls + 1,
+                                     next.at("RerollPropertyMultiplier").get<double>() ==
+                                         propertyRerolls + 1};
+        bool rarityKept = next.at("RerollRarityMultiplier").get<double>() == rarityRerolls;
+        bool propertyKept = next.at("RerollPropertyMultiplier").get<double>() == propertyRerolls;
+        if ((!toggles.rarity && !rarityKept) || (!toggles.property && !propertyKept))
+            throw Refusal(ErrorCode::BadReroll,
+                          fmt::format("the reroll counts of property {} do not follow", i));
+        Record definition{{"PropertyId", next.at("PropertyId")}, {"Family", next.at("Family")}};
+        if (!toggles.property && definition != held.at("Definition"))
+            throw Refusal(ErrorCode::BadReroll, fmt::format("property {} changed without a reroll", i));
+        if (!toggles.rarity &&
+            (next.at("Rarity") != held.at("Rarity") ||
+             next.at("RerollRarityPivot") != held.value("RerollRarityPivot", held.at("Rarity"))))
+            throw Refusal(ErrorCode::BadReroll,
+                          fmt::format("the rarity of property {} changed without a reroll", i));
+        gems += table.rerollCost(static_cast<int>(i), rarityRerolls, propertyRerolls, toggles);
+        points += freeRerollPoints * ((toggles.rarity ? 1 : 0) + (toggles.property ? 1 : 0));
+        held["Definition"] = std::move(definition);
+        held["Rarity"] = next.at("Rarity");
+        held["RerollRarityPivot"] = next.at("RerollRarityPivot");
+        held["RerollRarityMultiplier"] = next.at("RerollRarityMultiplier");
+        held["RerollPropertyMultiplier"] = next.at("RerollPropertyMultiplier");
+    }
+    if (context.has("Gems")) {
+        if (context.integer("Gems") != gems)
+            throw Refusal(ErrorCode::BadReroll,
+                          fmt::format("the reroll costs {} gems, not {}", gems, context.integer("Gems")));
+        spend(context, static_cast<int>(gems));
+    } else if (!context.has("FreeRerolls") || context.integer("FreeRerolls") != points) {
+        throw Refusal(ErrorCode::BadReroll, fmt::format("the reroll costs {} free points", points));
+    }
+    context.account.putRune(std::move(rune));
+    return Record::object();
+}
+
+} // namespace server::handlers

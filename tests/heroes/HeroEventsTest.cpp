@@ -1,0 +1,144 @@
+// Buying, ranking up, evolving and swapping heroes on the server: what each costs, what it refuses
+// and what the account holds afterwards.
+
+#include "HeroRulesFixture.h"
+
+namespace heroestest {
+namespace {
+
+using HeroEvents = HeroRulesTest;
+
+TEST_F(HeroEvents, ABuyIsRefusedWhenPoorThenMadeForTheSlotPrice)
+{
+    profile().gold = 5999;
+    EXPECT_EQ(play("HeroBuy", {{"Type", "Borgia"}}).code, "NotEnoughGold");
+    EXPECT_EQ(account.hero("Borgia"), nullptr);
+
+    profile().gold = 6000;
+    Result bought = play("HeroBuy", {{"Type", "Borgia"}});
+    ASSERT_EQ(bought.code, "");
+    const Record& record = bought.data["Hero"];
+    EXPECT_EQ(record["Type"], "Borgia");
+    EXPECT_EQ(record["Phase"], 1);
+    EXPECT_EQ(record["StarLvl"], 1);
+    EXPECT_EQ(record["PerkLevels"].size(), 10u);
+    EXPECT_TRUE(record["Runes"].is_array());
+    EXPECT_EQ(account.profile->gold, 0);
+    EXPECT_NE(account.hero("Borgia"), nullptr);
+
+    profile().gold = 1e9;
+    EXPECT_EQ(play("HeroBuy", {{"Type", "Balrog"}}).code, "SlotTaken") << "one hero to a slot";
+    EXPECT_EQ(play("HeroBuy", {{"Type", "Borgia"}}).code, "DuplicateHero");
+    EXPECT_EQ(play("HeroBuy", {{"Type", "Merlin"}}).code, "DuplicateHero");
+    EXPECT_EQ(play("HeroBuy", {{"Type", "Mordred"}}).code, "NotAllowed");
+}
+
+TEST_F(HeroEvents, TheTutorialsArthurIsFreeAsOftenAsItIsBought)
+{
+    profile().gold = 100;
+    for (int i = 0; i < 2; ++i) {
+        Result answer = play("HeroBuy", {{"Type", "Arthur"}});
+        ASSERT_EQ(answer.code, "");
+        EXPECT_EQ(answer.data["Hero"]["Type"], "Arthur");
+    }
+    EXPECT_EQ(account.profile->gold, 100);
+    EXPECT_EQ(account.heroes->size(), 2u);
+}
+
+// Arthur from one star: mana and relics of his tier, or the gems both are quoted at.
+TEST_F(HeroEvents, ARankUpIsPaidWithManaAndRelicsOrWithTheQuotedGems)
+{
+    Result price = play("HeroRankUpPriceGet", {{"Hero", "Arthur"}});
+    ASSERT_EQ(price.code, "");
+    const Record& list = price.data["Response"];
+    const double mana = std::stod(list[0]["Mana"]["Amount"].get<std::string>());
+    const int needed = list[1]["Relics"]["Item"]["Amount"];
+    EXPECT_EQ(needed, 50);
+    EXPECT_EQ(list[1]["Relics"]["HeroType"], "Arthur");
+
+    EXPECT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "NotEnoughMana");
+    profile().mana = mana;
+    EXPECT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "NotEnoughRelics");
+    relics("Arthur_Bronze") = needed;
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
+    EXPECT_EQ(account.hero("Arthur")->stars, 2);
+    EXPECT_EQ(account.profile->mana, 0);
+    EXPECT_EQ(relics("Arthur_Bronze"), 0);
+
+    Record next = play("HeroRankUpPriceGet", {{"Hero", "Arthur"}}).data["Response"];
+    const int gems = quote("Mana", next[0]["Mana"]["Amount"]) +
+                     quote("Relics", std::to_string(next[1]["Relics"]["Item"]["Amount"].get<int>()));
+    EXPECT_EQ(quote("Mana", "1"), 1) << "a quote is never below one gem";
+    EXPECT_EQ(quote("Mana", "0"), 1);
+    EXPECT_EQ(quote("Mana", "3125"), quote("Mana", "3125")) << "and stable";
+    profile().gems = gems;
+    EXPECT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", gems - 1}}).code, "PriceMismatch");
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", gems}}).code, "");
+    EXPECT_EQ(account.hero("Arthur")->stars, 3);
+    EXPECT_EQ(account.profile->gems, 0);
+    profile().gems = 1000;
+    EXPECT_EQ(play("HeroRankUp", {{"Name", "Atlas"}, {"Gems", 0}}).code, "HeroNotOwned");
+}
+
+TEST_F(HeroEvents, AnEvolutionStartsTheSkillsAgainAndKeepsChargesAndPerks)
+{
+    server::HeroRecord& arthur = hero("Arthur");
+    arthur.stars = 6;
+    arthur.skillLevels = {40, 40, 40, 40, 40, 40};
+    arthur.chargeSlots = 3;
+    arthur.chargesLeft = 2;
+    arthur.perks[0].left = 4;
+    Record price = play("HeroRankUpPriceGet", {{"Hero", "Arthur"}}).data["Response"];
+    EXPECT_EQ(price[0]["Mana"]["Amount"], "5000") << "the first price of the next phase's row";
+    EXPECT_EQ(price[1]["Relics"]["Item"]["Amount"], 50);
+    profile().mana = 5000;
+    relics("Arthur_Bronze") = 50;
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
+
+    const server::HeroRecord& evolved = *account.hero("Arthur");
+    EXPECT_EQ(evolved.phase, 2);
+    EXPECT_EQ(evolved.stars, 1);
+    EXPECT_EQ(evolved.skillLevels, (std::array<int, 6>{0, 0, -1, -1, -1, -1}));
+    EXPECT_EQ(evolved.chargeSlots, 3);
+    EXPECT_EQ(evolved.chargesLeft, 2);
+    EXPECT_EQ(evolved.perks[0].left, 4);
+    EXPECT_EQ(account.heroes->size(), 2u) << "listed once";
+}
+
+TEST_F(HeroEvents, TheLastPhaseAtSixStarsCannotRankUp)
+{
+    hero("Arthur").phase = 3;
+    hero("Arthur").stars = 6;
+    profile().mana = 1e12;
+    EXPECT_TRUE(play("HeroRankUpPriceGet", {{"Hero", "Arthur"}}).data["Response"].is_null());
+    EXPECT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "HeroMaxed");
+}
+
+TEST_F(HeroEvents, ASwapBringsThePartnerAndKeepsTheProgressOfBoth)
+{
+    hero("Arthur").stars = 4;
+    Result first = play("HeroSwap", {{"Hero", "Arthur"}});
+    ASSERT_EQ(first.code, "");
+    EXPECT_EQ(first.data["Hero"]["Type"], "Atlas") << "also one never bought";
+    EXPECT_EQ(first.data["Hero"]["StarLvl"], 1);
+    EXPECT_EQ((*account.heroes)[1].name(), "Atlas") << "in Arthur's place";
+    EXPECT_EQ(account.hero("Arthur"), nullptr);
+
+    Result back = play("HeroSwap", {{"Hero", "Atlas"}});
+    ASSERT_EQ(back.code, "");
+    EXPECT_EQ(back.data["Hero"]["Type"], "Arthur");
+    EXPECT_EQ(back.data["Hero"]["StarLvl"], 4);
+    EXPECT_EQ(account.bench->size(), 1u);
+    EXPECT_EQ(play("HeroSwap", {{"Hero", "Merlin"}}).code, "NotAllowed");
+    EXPECT_EQ(play("HeroSwap", {{"Hero", "Atlas"}}).code, "HeroNotOwned");
+}
+
+TEST_F(HeroEvents, AnActiveSkillCastSpendsACharge)
+{
+    ASSERT_EQ(play("ActiveSkillCast", {{"Hero", "Arthur"}}).code, "");
+    EXPECT_EQ(account.hero("Arthur")->chargesLeft, 0);
+    EXPECT_EQ(play("ActiveSkillCast", {{"Hero", "Arthur"}}).code, "NoChargeLeft");
+}
+
+} // namespace
+} // namespace heroestest

@@ -1,0 +1,10 @@
+# Heroes and perks: the server's rules for them, and the tables both sides read.
+layer_test(heroes_server_tests
+  SOURCES server/ServerFixture.cpp heroes/HeroEventsTest.cpp heroes/PerkEventsTest.cpp heroes/ProgressionTablesTest.cpp heroes/BenchSaveTest.cpp
+  LIBS server SQLiteCpp)
+target_compile_definitions(heroes_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}"
+  GAME_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config")
+
+# The perk model and the hero screens' logic, with the game's tables.
+layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp LIBS game)
+target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
