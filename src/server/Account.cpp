@@ -222,6 +222,32 @@ void from_json(const Record& j, RunningJourney& r)
     r.rewards = j.at("rewards");
 }
 
+void to_json(Record& j, const PendingMissionReward& r)
+{
+    j = Record{{"missionId", r.missionId},
+               {"span", r.span},
+               {"rewardType", r.rewardType},
+               {"item", r.item},
+               {"runeId", r.runeId}};
+}
+void from_json(const Record& j, PendingMissionReward& r)
+{
+    j.at("missionId").get_to(r.missionId);
+    j.at("span").get_to(r.span);
+    j.at("rewardType").get_to(r.rewardType);
+    r.item = j.at("item");
+    j.at("runeId").get_to(r.runeId);
+}
+
+void to_json(Record& j, const MissionRewards& s)
+{
+    j = Record{{"pending", s.pending}};
+}
+void from_json(const Record& j, MissionRewards& s)
+{
+    j.at("pending").get_to(s.pending);
+}
+
 void to_json(Record& j, const JourneyState& s)
 {
     j = Record{{"finished", s.finished}, {"completions", s.completions}, {"running", s.running}};
@@ -336,6 +362,7 @@ void visitSections(A& account, V&& visit)
     visit("eclipse", account.eclipse);
     visit("journeys", account.journeys);
     visit("bundles", account.bundles);
+    visit("missions", account.missions);
 }
 
 } // namespace
@@ -353,7 +380,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench";
+    return name == "bench" || name == "missions";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

@@ -133,6 +133,22 @@ struct JourneyState
     std::vector<RunningJourney> running;
 };
 
+// A mission reward rolled for the game and not yet merged, kept under its mission id and span.
+struct PendingMissionReward
+{
+    int missionId = 0;
+    int span = 0;
+    int rewardType = 0;
+    // The loot record as the answer carried it; a rune also keeps the id it takes when merged.
+    Record item = Record::object();
+    std::string runeId;
+};
+
+struct MissionRewards
+{
+    std::vector<PendingMissionReward> pending;
+};
+
 struct RelicCounts
 {
     // Every relic key, in the order of the game's heroes and tiers.
@@ -211,6 +227,7 @@ struct Account
     Section<EclipseState> eclipse;
     Section<JourneyState> journeys;
     Section<LootBundles> bundles;
+    Section<MissionRewards> missions;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.
     std::set<std::string> touchedRunes;

@@ -128,6 +128,24 @@ Record balancesAnswer(const Account& account)
     return Record{{"Gems", account.profile->gems}, {"Dust", account.profile->dust}};
 }
 
+namespace {
+
+std::vector<int> sortedJourneys(std::vector<int> ids)
+{
+    std::ranges::sort(ids);
+    return ids;
+}
+
+std::vector<int> runningJourneys(const JourneyState& journeys)
+{
+    std::vector<int> ids;
+    for (const RunningJourney& running : journeys.running)
+        ids.push_back(running.id);
+    return sortedJourneys(std::move(ids));
+}
+
+} // namespace
+
 Record accountView(const Account& account)
 {
     const Profile& profile = *account.profile;
@@ -138,6 +156,9 @@ Record accountView(const Account& account)
                                 {"StarLvl", hero.stars},
                                 {"Levels", hero.skillLevels},
                                 {"Charges", hero.chargesLeft}});
+    Record roster = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        roster.push_back(Record{{"Type", hero.name()}, {"Phase", hero.phase}, {"StarLvl", hero.stars}});
     Record relics = Record::object();
     for (const auto& [key, count] : account.relics->counts)
         if (count != 0) relics[key] = count;
@@ -158,6 +179,7 @@ Record accountView(const Account& account)
                   {"stage", profile.stage},
                   {"wave", profile.wave},
                   {"heroes", heroes},
+                  {"roster", roster},
                   {"highestStage", profile.highestStage},
                   {"perkPoints", profile.perkPoints},
                   {"relics", relics},
@@ -165,7 +187,9 @@ Record accountView(const Account& account)
                   {"runes", account.runes->runes.size()},
                   {"slots", Record{{"Chests", account.slots->chests}, {"Journeys", account.slots->journeys}}},
                   {"stageLoot", bundle(account.bundles->stage)},
-                  {"goblinLoot", bundle(account.bundles->goblin)}};
+                  {"goblinLoot", bundle(account.bundles->goblin)},
+                  {"journeysFinished", sortedJourneys(account.journeys->finished)},
+                  {"journeysRunning", runningJourneys(*account.journeys)}};
 }
 
 } // namespace server

@@ -27,7 +27,8 @@ Record accountDetailsAnswer(const Account& account, const ChestRules& chests, st
 Record balancesAnswer(const Account& account);
 
 // The server's view of the account, in the names of playtest's state: gold, mana, dust, gems, stage,
-// wave and heroes, with relics, chests, runes, slots and the bundles on offer.
+// wave and heroes (and the roster of types, phases and stars), with relics, chests, runes, slots and the
+// bundles on offer.
 Record accountView(const Account& account);
 
 } // namespace server

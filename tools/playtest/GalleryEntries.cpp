@@ -5,6 +5,7 @@
 #include "Gallery.h"
 #include "GalleryStage.h"
 #include "InGameTutorial.h"
+#include "Main.h"
 #include "PopupScript.h"
 #include "TutorialManager.h"
 
@@ -152,6 +153,50 @@ void addGalleryEntries(Gallery& gallery)
         PopupScript::instance()->ShowMiniExplanationPopup({-180, 300}, {360, 170}, true,
                                                           "nav.buffs_locked.title", "nav.buffs_locked.text");
         s.play(0.3);
+    });
+    // The heroes screen: an empty slot's offer, the rank-up view and its payment.
+    gallery.add("heroes-offer", [](GalleryStage& s) {
+        s.play(12.0);
+        // Gold of the client's alone, enough for the picture of an affordable offer.
+        Main::setGold(7000);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        s.run("tap HeroSlot2");
+        s.play(0.3);
+    });
+    gallery.add("heroes-rankup", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot1");
+        s.run("tap OpenRankUp");
+        s.play(0.3);
+    });
+    gallery.add("heroes-payment", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap OpenRankUp");
+        s.run("tap RankUpHero");
+        s.play(1.0);
+    });
+    gallery.add("name-popup", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap Settings");
+        s.run("tap ChangeName");
+        s.play(0.3);
+    });
+    // Journeys: a party picked for the first journey, and what a quick journey brought back.
+    gallery.add("journey-picked", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+        s.play(0.3);
+    });
+    gallery.add("journey-done", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyAction");
+        s.run("tap JourneyAction");
+        s.play(1.0);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     addTutorialEntries(gallery);

@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -32,18 +33,20 @@ struct Party
     // Merlin comes first; the others are hero type ids.
     std::vector<int> heroes;
     int phase, stars;
-    std::array<int, server::skillCount> levels;
+    // Empty: the levels a new account's heroes have.
+    std::optional<std::array<int, server::skillCount>> levels;
     int runes, chests, eclipses;
 };
 
-// What each save holds: stage 12 with three heroes; stage 120 with six, runes, chests and one
-// eclipse behind it; stage 950 with every slot filled at the top tier.
+// What each save holds: stage 12 with three heroes and a first eclipse behind it; stage 120 with six, runes,
+// chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
 Party partyOf(const std::string& name)
 {
-    if (name == "early") return {12, 2.4e3, 900, 40, 60, {0, 1, 3}, 1, 1, {18, 14, 1, -1, -1, -1}, 0, 1, 0};
+    if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 1, 1};
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, {68, 60, 24, 16, 10, -1}, 24, 3, 1};
-    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, {150, 150, 60, 55, 50, 45},
+        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, std::array{68, 60, 24, 16, 10, -1},
+                24,  3,     1};
+    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, std::array{150, 150, 60, 55, 50, 45},
             120, 4,      12};
 }
 
@@ -61,13 +64,14 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     profile.tutorialDrops = {true, true, true};
 
     auto& heroes = account.heroes.edit();
+    const HeroRecord first = heroes.back();
     heroes.clear();
     for (int type : party.heroes) {
-        HeroRecord hero;
+        HeroRecord hero = first;
         hero.type = type;
         hero.phase = party.phase;
         hero.stars = party.stars;
-        hero.skillLevels = party.levels;
+        if (party.levels) hero.skillLevels = *party.levels;
         heroes.push_back(hero);
     }
 
@@ -100,6 +104,16 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     eclipse.finished = true;
 }
 
+// The early save also holds the means for a first hire, a star and a perk.
+void fillEarly(Account& account)
+{
+    auto& profile = account.profile.edit();
+    profile.collectedGold = 20000;
+    profile.collectedMana = 5000;
+    profile.perkPoints = 3;
+    *account.relics.edit().find("Arthur_Bronze") = 60;
+}
+
 } // namespace
 
 const std::vector<std::string>& Saves::names()
@@ -130,6 +144,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         // A new save is only the account, so that its first login does not wipe the step below.
         server.prepareAccount([&](Account& account, const server::Rulebook& rules) {
             if (name != "new") fill(account, rules, partyOf(name), session.seed());
+            if (name == "early") fillEarly(account);
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);

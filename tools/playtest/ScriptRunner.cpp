@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "NetworkHelper.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "ScreenHost.h"
@@ -8,7 +9,6 @@
 #include "Session.h"
 #include "SimulatedTime.h"
 #include "StateProbe.h"
-#include "NetworkHelper.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
@@ -20,9 +20,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <memory>
 #include <cmath>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -380,7 +380,8 @@ void ScriptRunner::expectAgreed()
     // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
     // reports them now, so that what is compared is what the service was last told.
     auto reported = std::make_shared<bool>(false);
-    NetworkHelper::Ping([reported] { *reported = true; }, [reported](const std::string&) { *reported = true; });
+    NetworkHelper::Ping([reported] { *reported = true; },
+                        [reported](const std::string&) { *reported = true; });
     session_.playUntil(settleLimitSeconds, [reported] { return *reported; });
     if (!server->settled() && !session_.playUntil(settleLimitSeconds, [server] { return server->settled(); }))
         throw PlayFailure(fmt::format("requests are still under way after {} s", settleLimitSeconds));

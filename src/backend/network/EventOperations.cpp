@@ -590,7 +590,8 @@ void NetworkHelper::GetMissionReward(int missionId, int span, int rewardType, co
     send(std::move(call));
 }
 
-void NetworkHelper::MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess)
+void NetworkHelper::MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
+                                       Failure onFailed)
 {
     Call call = event("MergeMissionReward",
                       decoded(onSuccess,
@@ -599,7 +600,7 @@ void NetworkHelper::MergeMissionReward(int missionId, int span, With<std::option
                                   if (id == a.scriptData.end() || !id->is_string()) return std::nullopt;
                                   return id->get<std::string>();
                               }),
-                      nullptr);
+                      std::move(onFailed));
     call.attributes.add("MissionId", missionId).add("Span", span);
     send(std::move(call));
 }

@@ -390,7 +390,8 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
     // the report stays as the service has it.
     platform::Record heroes = platform::Record::array();
-    for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->heroData());
+    for (const Hero* hero : Main::GetAllHeroes())
+        heroes.push_back(hero->heroData());
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();

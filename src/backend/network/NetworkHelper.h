@@ -198,7 +198,8 @@ public:
                                    Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
                                  With<OfflineBonusesData::Item> onSuccess);
-    static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess);
+    static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
+                                   Failure onFailed = nullptr);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
     // A time bonus for one chest slot or journey, named by its id.

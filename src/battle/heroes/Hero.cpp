@@ -5,19 +5,19 @@
 #include "Loop.h"
 #include "Random.h"
 
+#include "Arthur.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
-#include "Arthur.h"
 #include "HeroSkills.h"
 #include "Merlin.h"
 #include "MerlinBonus.h"
-#include "SavingSystem.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "SavingSystem.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
 
@@ -149,7 +149,8 @@ void Hero::addSkills()
     skills_ = {engine::Behaviour::attach<Skill1>(item), engine::Behaviour::attach<Skill2>(item),
                engine::Behaviour::attach<Skill3>(item), engine::Behaviour::attach<Skill4>(item),
                engine::Behaviour::attach<Skill5>(item), engine::Behaviour::attach<Skill6>(item)};
-    for (Skill* skill : skills_) skill->init();
+    for (Skill* skill : skills_)
+        skill->init();
 }
 
 Skill3* Hero::activeSkill() const
@@ -180,7 +181,8 @@ void Hero::SetSkillLevels(const std::vector<int>& levels, Hero& hero)
         for (std::size_t j = 0; j < hero.skills_.size() && j < levels.size(); ++j) {
             Skill* skill = hero.skills_[j];
             const int target = std::min(levels[j], skill->upgradeLevels[static_cast<std::size_t>(r)]);
-            while (skill->level < target) skill->levelUp(true, false);
+            while (skill->level < target)
+                skill->levelUp(true, false);
         }
         if (r == hero.starLvl - 1) break;
         for (Skill* skill : hero.skills_) {
@@ -196,8 +198,8 @@ void Hero::ResetSkills()
 {
     canRankUp = false;
     std::vector<int> levels(skills_.size(), 0);
-    const float fraction = type == merlinType || MaxHealth() <= 0 ? 0.0f
-                                                                   : static_cast<float>(Health() / MaxHealth());
+    const float fraction =
+        type == merlinType || MaxHealth() <= 0 ? 0.0f : static_cast<float>(Health() / MaxHealth());
     // The guard's defence would otherwise stack with every reset.
     static_cast<Skill4*>(skills_[3])->removeDefenseMod();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
@@ -229,7 +231,8 @@ nlohmann::ordered_json Hero::heroData() const
 {
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
     const Skill3* active = activeSkill();
-    for (int k = 0; k < skillCasts; ++k) slots.push_back(k < active->castsRemaining);
+    for (int k = 0; k < skillCasts; ++k)
+        slots.push_back(k < active->castsRemaining);
     nlohmann::ordered_json skillList = nlohmann::ordered_json::array();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
         const double countdown = k == activeSkillIndex ? static_cast<double>(active->cooldown) : 1.0;
@@ -242,7 +245,8 @@ nlohmann::ordered_json Hero::heroData() const
 nlohmann::ordered_json Hero::stateView() const
 {
     nlohmann::ordered_json levels = nlohmann::ordered_json::array();
-    for (const Skill* skill : skills_) levels.push_back(skill ? skill->level : Skill::notLearned);
+    for (const Skill* skill : skills_)
+        levels.push_back(skill ? skill->level : Skill::notLearned);
     return {{"Type", name()},
             {"Phase", phase + 1},
             {"StarLvl", starLvl},

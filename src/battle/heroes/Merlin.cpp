@@ -14,9 +14,9 @@
 #include "Globals.h"
 #include "HeroSkills.h"
 #include "InGameTutorial.h"
-#include "Options.h"
 #include "MerlinBoltScript.h"
 #include "ObjectTemplate.h"
+#include "Options.h"
 #include "TutorialManager.h"
 
 #include <QtCore/QLineF>
@@ -232,7 +232,8 @@ void Merlin::burstStep(Skill2& burst)
     auto& input = engine::Input::instance();
     if (input.touchCount() == 0) return;
     const engine::Touch& touch = input.touches().front();
-    const bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    const bool ended =
+        touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
     QQuickItem* fieldItem = field();
     if (burst.activationDelay > 0) {
         if (touch.position.x() > std::floor(engine::ScreenHost::designWidth / 2)) burst.activationDelay -= dt;
@@ -248,9 +249,11 @@ void Merlin::burstStep(Skill2& burst)
         burst.activationDelay = burstRearm;
         return;
     }
-    launcherStatus = burst.enabled ? QString::number(burst.merlinBoltCount)
-                                   : QString::fromStdString(fmt::format("{:02}:{:02}", static_cast<int>(burst.cooldown) / 60,
-                                                                        static_cast<int>(std::max(0.0f, burst.cooldown)) % 60));
+    launcherStatus =
+        burst.enabled
+            ? QString::number(burst.merlinBoltCount)
+            : QString::fromStdString(fmt::format("{:02}:{:02}", static_cast<int>(burst.cooldown) / 60,
+                                                 static_cast<int>(std::max(0.0f, burst.cooldown)) % 60));
     if (!burst.launcher)
         if (auto launcherTemplate = ObjectTemplate::find(launcherS2.toStdString()))
             burst.launcher = launcherTemplate->instantiate(fieldItem);

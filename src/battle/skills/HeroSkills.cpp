@@ -52,35 +52,48 @@ std::string_view percentNumbers(int skillNumber, int heroType)
         return heroType == merlin ? "y" : (heroType == balrog || heroType == circe) ? "x" : "";
     case 3:
         switch (heroType) {
-        case merlin: return "x";
-        case arthur: return "yz";
+        case merlin:
+            return "x";
+        case arthur:
+            return "yz";
         case atlas:
-        case balrog: return "y";
-        case circe: return "x";
-        default: return "";
+        case balrog:
+            return "y";
+        case circe:
+            return "x";
+        default:
+            return "";
         }
     case 4:
         switch (heroType) {
         case arthur:
-        case balrog: return "xy";
+        case balrog:
+            return "xy";
         case atlas:
         case borgia:
         case drogo:
         case danzo:
-        case circe: return "x";
-        default: return "";
+        case circe:
+            return "x";
+        default:
+            return "";
         }
     case 5:
         switch (heroType) {
         case arthur:
         case atlas:
         case borgia:
-        case danzo: return "x";
-        case balrog: return "xy";
-        case circe: return "y";
-        default: return "";
+        case danzo:
+            return "x";
+        case balrog:
+            return "xy";
+        case circe:
+            return "y";
+        default:
+            return "";
         }
-    default: return "";
+    default:
+        return "";
     }
 }
 
@@ -170,9 +183,8 @@ void Skill2::updateView()
         currentVal = rules::Util::valToText2(maxHealth.DoubleVal());
         // The unmodified base times the next step, under the same modifiers; health is untouched.
         double value = x * xStep;
-        const double factor = maxHealth.getDoubleValOrig() != 0
-                                  ? maxHealth.DoubleVal() / maxHealth.getDoubleValOrig()
-                                  : 1.0;
+        const double factor =
+            maxHealth.getDoubleValOrig() != 0 ? maxHealth.DoubleVal() / maxHealth.getDoubleValOrig() : 1.0;
         value *= factor;
         newVal = rules::Util::valToText2(value);
     }
@@ -281,16 +293,19 @@ void Skill4::levelUp(bool forFree, bool fake)
         guarded = hero->type == arthur
                       ? std::vector<std::string>{"Ranged.Physical", "Ranged.Magic", "Ranged.Mixed"}
                       : std::vector<std::string>{"Melee.Physical", "Melee.Magic", "Melee.Mixed"};
-        for (const auto& key : guarded) hero->defenseOf(key).addMod(defenseMod);
+        for (const auto& key : guarded)
+            hero->defenseOf(key).addMod(defenseMod);
         return;
     }
-    for (const auto& key : guarded) hero->defenseOf(key).applyAllMods();
+    for (const auto& key : guarded)
+        hero->defenseOf(key).applyAllMods();
 }
 
 void Skill4::removeDefenseMod()
 {
     if (!defenseMod || !hero) return;
-    for (const auto& key : guarded) hero->defenseOf(key).removeMod(defenseMod);
+    for (const auto& key : guarded)
+        hero->defenseOf(key).removeMod(defenseMod);
     defenseMod = nullptr;
     guarded.clear();
 }

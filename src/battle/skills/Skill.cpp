@@ -75,7 +75,8 @@ void Skill::parseConfig()
 {
     const auto& row = config;
     if (row.size() < sequenceCells)
-        throw ConfigError(fmt::format("config/skills: {} has fewer than {} cells", row.at(0), +sequenceCells));
+        throw ConfigError(
+            fmt::format("config/skills: {} has fewer than {} cells", row.at(0), +sequenceCells));
     const auto dot = row[0].find('.');
     skillName = dot == std::string::npos ? row[0] : row[0].substr(dot + 1);
     descPopup = row[infoCell];
@@ -105,7 +106,8 @@ void Skill::parseConfig()
     int sum = 0;
     for (std::size_t k = 0; k < ranks; ++k) {
         auto cap = rules::parseInt(row[capCells + k]);
-        if (!cap) throw ConfigError(fmt::format("config/skills: cap {} of {} is no whole number", k + 1, row[0]));
+        if (!cap)
+            throw ConfigError(fmt::format("config/skills: cap {} of {} is no whole number", k + 1, row[0]));
         currentUpgradeCount[k] = *cap;
         sum += *cap;
         upgradeLevels[k] = sum;
@@ -113,7 +115,8 @@ void Skill::parseConfig()
     if (row.size() > sequenceCells) {
         upgradeSeq.emplace(row.begin() + sequenceCells, row.end());
         if (upgradeSeq->size() < static_cast<std::size_t>(sum))
-            throw ConfigError(fmt::format("config/skills: the sequence of {} is shorter than its levels", row[0]));
+            throw ConfigError(
+                fmt::format("config/skills: the sequence of {} is shorter than its levels", row[0]));
     } else {
         upgradeSeq.reset();
     }
@@ -171,7 +174,8 @@ void Skill::levelUp(bool forFree, bool fake)
     }
     if (level > 0) {
         const std::size_t raised = static_cast<std::size_t>(level - 1);
-        const std::string name = upgradeSeq ? (raised < upgradeSeq->size() ? (*upgradeSeq)[raised] : "") : "X";
+        const std::string name =
+            upgradeSeq ? (raised < upgradeSeq->size() ? (*upgradeSeq)[raised] : "") : "X";
         if (!name.empty()) {
             NumberRef n = number(name);
             // A sequence entry naming a number the skill lacks raises nothing.
@@ -191,9 +195,9 @@ void Skill::updateView()
 void Skill::sendRow()
 {
     if (!hero) return;
-    SkillsPanelScript::updateSkill({hero->name(), skillNumber, levelInRank(), rules::Util::valToText2(ReqLvlGold()),
-                                    currentVal, newVal, difference, valueType, desc, skillName,
-                                    currentUpgradeCount, starLvl, isMaxed});
+    SkillsPanelScript::updateSkill({hero->name(), skillNumber, levelInRank(),
+                                    rules::Util::valToText2(ReqLvlGold()), currentVal, newVal, difference,
+                                    valueType, desc, skillName, currentUpgradeCount, starLvl, isMaxed});
 }
 
 double Skill::GetTotalCost() const
@@ -214,7 +218,8 @@ void Skill::UpdateAllSkillsCost(Hero& hero)
     if (hero.phase == 2 && hero.starLvl == ranks) return;
     double highest = 0;
     for (Skill* skill : hero.skills())
-        if (skill) highest = std::max(highest, skill->reqLvlGold->getDoubleValOrig() / skill->goldexponential);
+        if (skill)
+            highest = std::max(highest, skill->reqLvlGold->getDoubleValOrig() / skill->goldexponential);
     for (Skill* skill : hero.skills())
         if (skill) skill->setReqLvlGold(highest * skill->goldexponential);
 }

@@ -16,7 +16,8 @@ namespace {
 
 std::string lower(std::string text)
 {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
 }
 
@@ -29,7 +30,8 @@ QString q(const std::string& text)
 
 SkillsPanelScript::SkillsPanelScript(QObject* parent) : Behaviour(parent)
 {
-    for (int i = 0; i < rowCount; ++i) rows_.append(QVariantMap{});
+    for (int i = 0; i < rowCount; ++i)
+        rows_.append(QVariantMap{});
 }
 
 SkillsPanelScript::~SkillsPanelScript() = default;
@@ -66,9 +68,10 @@ void SkillsPanelScript::updateSkillsPanel()
     if (!hero_) return;
     for (Skill* skill : hero_->skills()) {
         if (!skill) continue;
-        show({hero_->name(), skill->skillNumber, skill->levelInRank(), rules::Util::valToText2(skill->ReqLvlGold()),
-              skill->currentVal, skill->newVal, skill->difference, skill->valueType, skill->desc, skill->skillName,
-              skill->currentUpgradeCount, hero_->starLvl, skill->isMaxed});
+        show({hero_->name(), skill->skillNumber, skill->levelInRank(),
+              rules::Util::valToText2(skill->ReqLvlGold()), skill->currentVal, skill->newVal,
+              skill->difference, skill->valueType, skill->desc, skill->skillName, skill->currentUpgradeCount,
+              hero_->starLvl, skill->isMaxed});
     }
 }
 
@@ -185,7 +188,8 @@ void SkillsPanelScript::onUpdate()
 {
     ++frame;
     QStringList party;
-    for (const Hero* hero : Main::GetAllHeroes()) party << q(hero->name());
+    for (const Hero* hero : Main::GetAllHeroes())
+        party << q(hero->name());
     if (party != party_) {
         party_ = party;
         Q_EMIT partyChanged();

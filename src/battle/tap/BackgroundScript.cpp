@@ -51,8 +51,9 @@ constexpr std::array<Picture, 12> pictures{{
 
 const Picture& pictureOf(int number)
 {
-    return number > 0 && number < static_cast<int>(pictures.size()) ? pictures[static_cast<std::size_t>(number)]
-                                                                     : pictures[0];
+    return number > 0 && number < static_cast<int>(pictures.size())
+               ? pictures[static_cast<std::size_t>(number)]
+               : pictures[0];
 }
 
 int noticeIconOf(int type)
@@ -219,10 +220,13 @@ void BackgroundScript::UpdateMerlinNotification()
     if (!bonus.timed()) {
         switch (bonus.type) {
         case MerlinBonus::gems:
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::gems, bonus.amount, [amount = bonus.amount] {
-                Main::setGem(Main::gem() + amount);
-                // TODO(feature): flying loot: seven to ten gem sprites from no source.
-            }, nullptr);
+            NetworkHelper::MergeMerlinBonus(
+                MerlinBonus::gems, bonus.amount,
+                [amount = bonus.amount] {
+                    Main::setGem(Main::gem() + amount);
+                    // TODO(feature): flying loot: seven to ten gem sprites from no source.
+                },
+                nullptr);
             break;
         case MerlinBonus::chestTime: {
             const auto& chests = Globals::chests;
@@ -243,8 +247,8 @@ void BackgroundScript::UpdateMerlinNotification()
         case MerlinBonus::journeyTime:
             // TODO(feature): journeys: the first journey slot with time left goes with the request
             // and loses the time on success; without one the service changes nothing.
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, bonus.amount * secondsPerMinute, nullptr,
-                                            nullptr);
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, bonus.amount * secondsPerMinute,
+                                            nullptr, nullptr);
             break;
         default:
             break;
@@ -259,7 +263,8 @@ void BackgroundScript::UpdateMerlinNotification()
     } else if (bonus.type == MerlinBonus::damage) {
         const double factor = bonus.amount;
         dmgInc = Property::makeMod([factor](float&, double& d) { d *= factor; });
-        for (Hero* hero : Main::GetAllHeroes()) hero->getDamage().addMod(dmgInc);
+        for (Hero* hero : Main::GetAllHeroes())
+            hero->getDamage().addMod(dmgInc);
     }
     merlinBonusActive = true;
     merlinBonusCountdown = static_cast<float>(bonus.time);
@@ -273,7 +278,8 @@ void BackgroundScript::endTimedBonus()
         if (bonus->type == MerlinBonus::gold && bonus->amount != 0)
             MerlinBonus::timedGoldFactor /= static_cast<float>(bonus->amount);
         else if (bonus->type == MerlinBonus::damage && dmgInc)
-            for (Hero* hero : Main::GetAllHeroes()) hero->getDamage().removeMod(dmgInc);
+            for (Hero* hero : Main::GetAllHeroes())
+                hero->getDamage().removeMod(dmgInc);
     }
     dmgInc = nullptr;
     merlinBonusActive = false;

@@ -18,6 +18,12 @@ Node {
 
     InterfaceSounds {}
 
+    // Journeys, and the other timed systems, run whether or not their panels are shown.
+    Node {
+        objectName: "TimedSystems"
+        TimedSystems {}
+    }
+
     Battlefield { anchors.fill: parent }
 
     ResourcePanel {

@@ -44,6 +44,28 @@ engine::Event<> Main::onApplicationQuit;
 
 namespace {
 
+// The active skill among a hero's six, as the account's records list them.
+constexpr std::size_t activeSkillId = 2;
+
+// What the state shows of a hero that is in the account but not on the field.
+StateProbe::Value recordView(const nlohmann::ordered_json& record)
+{
+    StateProbe::Value levels = StateProbe::Value::array();
+    int charges = 0;
+    const auto skills = record.value("Skills", nlohmann::ordered_json::array());
+    for (std::size_t k = 0; k < skills.size(); ++k) {
+        levels.push_back(skills[k].value("Level", -1));
+        if (k == activeSkillId)
+            for (const auto& slot : skills[k].value("Slots", nlohmann::ordered_json::array()))
+                charges += slot.is_boolean() && slot.get<bool>() ? 1 : 0;
+    }
+    return {{"Type", record.value("Type", "")},
+            {"Phase", record.value("Phase", 1)},
+            {"StarLvl", record.value("StarLvl", 1)},
+            {"Levels", std::move(levels)},
+            {"Charges", charges}};
+}
+
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
 {
@@ -59,7 +81,15 @@ void registerStateKeys()
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-        for (const Hero* hero : Main::GetAllHeroes()) heroes.push_back(hero->stateView());
+        for (const Hero* hero : Main::GetAllHeroes())
+            heroes.push_back(hero->stateView());
+        // TODO(feature): the cast: a kind whose figure is not drawn yet is not on the field, so the
+        // account's record speaks for it.
+        for (const auto& record : Globals::heroes) {
+            const std::string kind = record.value("Type", "");
+            if (kind.empty() || Main::GetHero(kind)) continue;
+            heroes.push_back(recordView(record));
+        }
         return heroes;
     });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
@@ -238,7 +268,9 @@ void Main::onCreate()
     crystals_ = std::move(crystals);
 
     // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own.
+    // with their features; the slot table is the frame's own. A start after a crash finds the
+    // tables of the last run still read, so they are emptied first.
+    ConfigParser::Restart();
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
@@ -339,15 +371,11 @@ void Main::makeParty(int tutorialStage)
         // the tutorial, so no account comes here.
         return;
     }
-    // A copy: a record that gives no hero leaves the account's list until the next download.
-    const auto records = Globals::heroes;
-    for (const auto& record : records) {
-        Hero* hero = Hero::ParseHero(record, GameLoop::battlefield());
-        if (hero)
+    // A record that gives no hero on the field stays in the account's list: the roster, the perks
+    // and the journeys still show that hero.
+    for (const auto& record : Globals::heroes)
+        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
             Unit::playerHeroes.emplace_back(hero);
-        else
-            std::erase(Globals::heroes, record);
-    }
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)

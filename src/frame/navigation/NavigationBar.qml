@@ -34,21 +34,13 @@ Item {
         height: buttons.y - y - 8
         active: false
 
-        NavPanel {
+        HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"
-            title: "nav.heroes"
-            emptyIcon: "nav/heroes.svg"
-            emptyText: "nav.heroes.empty"
-            // TODO(feature): heroes screen: the roster and its tabs, which host the skills tab.
-            HeroSkillsRoute {}
         }
-        NavPanel {
+        JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
-            title: "nav.buffs"
-            emptyIcon: "nav/buffs.svg"
-            emptyText: "nav.buffs.empty"
         }
         NavPanel {
             id: shop
@@ -57,12 +49,9 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        NavPanel {
+        MissionsPanel {
             id: rewards
             objectName: "RewardsPanel"
-            title: "nav.rewards"
-            emptyIcon: "nav/rewards.svg"
-            emptyText: "nav.rewards.empty"
         }
         CloseButton {
             id: closeButton

@@ -24,6 +24,7 @@ Node {
         privacyButton: privacy
         termsButton: terms
         closeButton: close
+        changeNamePopup: namePopup
     }
 
     Pressable {
@@ -150,10 +151,20 @@ Node {
                             id: playerName
                             objectName: "PlayerName"
                             literal: true
-                            width: 330
+                            width: 170
                             height: 56
                             font.pixelSize: Theme.rowTitle
                             font.weight: Font.Black
+                        }
+                        Button {
+                            objectName: "ChangeName"
+                            variant: "secondary"
+                            width: 124
+                            height: 64
+                            anchors.verticalCenter: parent.verticalCenter
+                            label: "name.change"
+                            labelSize: Theme.caption
+                            onClicked: namePopup.active = true
                         }
                     }
                     Row {
@@ -233,5 +244,9 @@ Node {
                 Button { ButtonWithSound {} id: russian; objectName: "Russian"; width: 380; variant: "secondary"; label: "Русский" }
             }
         }
+    }
+
+    NamePopup {
+        id: namePopup
     }
 }

@@ -82,14 +82,13 @@ std::vector<int> Journey::seated() const
 
 void Journey::UpdateDescription()
 {
-    std::string value = parameter <= 1.0f ? fmt::format("{} %", rules::valToText2(parameter * 100.0))
-                                          : rules::valToText2(parameter);
+    std::string value = parameter <= 1.0f ? fmt::format("{} %", rules::Util::valToText2(parameter * 100.0))
+                                          : rules::Util::valToText2(parameter);
     std::string format = labelText(formatFormat);
-    // Codes 3 and 4 name one of Merlin's skills, which the skills table names.
-    // TODO(feature): skills: Merlin's active and sixth skill names, once skills are built.
+    // {1} names one of Merlin's skills (codes 3 and 4), {2} the journey's hero.
     std::string skill = labelText(bonusCode == 4 ? "skill.Merlin.6.name" : "skill.Merlin.3.name");
     try {
-        description = fmt::format(fmt::runtime(format), value, skill);
+        description = fmt::format(fmt::runtime(format), value, skill, affectedHero);
     } catch (const fmt::format_error&) {
         description = format;
     }

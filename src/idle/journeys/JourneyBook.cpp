@@ -3,10 +3,12 @@
 #include "AnswerDecoders.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroKinds.h"
 #include "Log.h"
 #include "Main.h"
 #include "NumberText.h"
 #include "Numbers.h"
+#include "Rarity.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -52,14 +54,13 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
     }
     try {
         if (!record.is_object()) return;
-        for (const auto& id : record.value("FinishedJourneys", nlohmann::ordered_json::array()))
+        for (const auto& id : record.at("FinishedJourneys"))
             finished_.push_back(id.get<int>());
         unavailableJourneys = finished_;
-        for (const auto& [id, count] :
-             record.value("MaxFinishedJourneys", nlohmann::ordered_json::object()).items())
+        for (const auto& [id, count] : record.at("MaxFinishedJourneys").items())
             if (auto key = rules::parseInt(id)) journeyCompletions[*key] = count.get<int>();
         std::size_t n = 0;
-        for (const auto& running : record.value("Slots", nlohmann::ordered_json::array())) {
+        for (const auto& running : record.at("Slots")) {
             if (n >= slots.size()) break;
             JourneySlot& slot = slots[n++];
             Journey j(running.at("Id").get<int>());
@@ -78,7 +79,7 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
     } catch (const std::exception& e) {
         engine::Log::error(fmt::format("The journeys of the download are not whole: {}", e.what()));
     }
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::applyFinishedBonuses()
@@ -95,6 +96,20 @@ void JourneyBook::applyFinishedBonuses()
         if (slot.j) slot.j->UpdateDescription();
 }
 
+void JourneyBook::applyBonusesForNewHero(Hero& hero)
+{
+    // TODO(feature): heroes: Hero.ApplyGlobalBuffs calls this when a hero is bought, evolved or swapped.
+    const std::string name = hero.name();
+    for (const auto& [id, count] : journeyCompletions) {
+        try {
+            Journey j(id);
+            if (j.affectedHero == name || j.affectedHero == "Global") j.applyJourneyBonus(&hero);
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("Journey {} lays no bonus: {}", id, e.what()));
+        }
+    }
+}
+
 void JourneyBook::tick()
 {
     bool changed = false;
@@ -107,7 +122,43 @@ void JourneyBook::tick()
         }
         changed = true;
     }
-    if (changed) onChanged();
+    if (changed) onChanged.emit();
+}
+
+std::vector<int> JourneyBook::ownedHeroes()
+{
+    // TODO(feature): roster: Globals.heroesByType alone, once the roster fills it.
+    if (!Globals::heroesByType.empty()) return Globals::heroesByType;
+    // Merlin is always in the party.
+    std::vector<int> owned{0};
+    for (const auto& record : Globals::heroes) {
+        auto type = record.find("Type");
+        if (type == record.end() || !type->is_string()) continue;
+        int id = Hero::typeOf(type->get<std::string>());
+        if (id >= 0 && !contains(owned, id)) owned.push_back(id);
+    }
+    return owned;
+}
+
+bool JourneyBook::owns(std::string_view heroName)
+{
+    for (int type : ownedHeroes())
+        if (Globals::heroTypes(type) == heroName) return true;
+    return false;
+}
+
+std::optional<std::pair<int, int>> JourneyBook::phaseAndStars(int type)
+{
+    if (type < 0 || type >= rules::heroKindCount) return std::nullopt;
+    std::string name(Globals::heroTypes(type));
+    if (Hero* hero = Main::GetHero(name)) return std::make_pair(hero->phase, hero->starLvl);
+    for (const auto& record : Globals::heroes) {
+        if (record.value("Type", std::string()) != name) continue;
+        // The download counts phases from 1.
+        return std::make_pair(std::max(0, record.value("Phase", 1) - 1), record.value("StarLvl", 1));
+    }
+    if (type == 0) return std::make_pair(0, 1);
+    return std::nullopt;
 }
 
 bool JourneyBook::isUnavailable(int id)
@@ -133,15 +184,14 @@ int JourneyBook::starTotal(const std::vector<int>& heroes)
 {
     int total = 0;
     for (int type : heroes)
-        if (Hero* hero = Main::GetHero(std::string(Globals::heroTypes(type))))
-            total += starsPerPhase * hero->phase + hero->starLvl;
+        if (auto hero = phaseAndStars(type)) total += starsPerPhase * hero->first + hero->second;
     return total;
 }
 
 std::vector<int> JourneyBook::freeHeroes(const Journey& journey)
 {
     std::vector<int> free;
-    for (int type : Globals::heroesByType)
+    for (int type : ownedHeroes())
         if (!contains(journey.seated(), type) && !contains(heroesOnJourney, type)) free.push_back(type);
     return free;
 }
@@ -186,7 +236,7 @@ void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData:
     slot.rewards = std::move(rewards);
     slot.state = JourneySlotStates::InProgress;
     slot.j = std::move(journey);
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::release(JourneySlot& slot)
@@ -198,7 +248,7 @@ void JourneyBook::release(JourneySlot& slot)
     slot.j.reset();
     slot.rewards.reset();
     slot.state = JourneySlotStates::Available;
-    onChanged();
+    onChanged.emit();
 }
 
 void JourneyBook::complete(const Journey& journey)
@@ -207,8 +257,8 @@ void JourneyBook::complete(const Journey& journey)
     if (!contains(finished_, journey.id)) finished_.push_back(journey.id);
     ++journeyCompletions[journey.id];
     journey.applyJourneyBonus();
-    Globals::Events::OnJourneyCollect(0);
-    onChanged();
+    Globals::Events::OnJourneyCollect.emit(0);
+    onChanged.emit();
 }
 
 void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
@@ -216,8 +266,10 @@ void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
     if (rewards.Chest)
         for (const auto& card : rewards.Chest->Slots) {
             if (!card) continue;
-            if (card->type() == LootKind::Gold) Globals::setGold(Globals::gold() + amountOf(*card));
-            if (card->type() == LootKind::Mana) Globals::setMana(Globals::mana() + amountOf(*card));
+            if (card->type() == OfflineBonusesData::LootKind::Gold)
+                Globals::setGold(Globals::gold() + amountOf(*card));
+            if (card->type() == OfflineBonusesData::LootKind::Mana)
+                Globals::setMana(Globals::mana() + amountOf(*card));
         }
     if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
     if (rewards.Crystals && rewards.Crystals->Item) {
@@ -227,8 +279,8 @@ void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
                                rewards.Crystals->Item->Amount);
     }
     if (rewards.Relics && rewards.Relics->Item)
-        if (Hero* hero = Main::GetHero(rewards.Relics->HeroType))
-            Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->phase), rewards.Relics->Item->Amount);
+        if (auto hero = phaseAndStars(Hero::typeOf(rewards.Relics->HeroType)); hero && hero->first >= 0)
+            Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->first), rewards.Relics->Item->Amount);
 }
 
 void JourneyBook::slotBought()
@@ -239,7 +291,7 @@ void JourneyBook::slotBought()
         if (k + 1 < slots.size()) slots[k + 1].state = JourneySlotStates::Unlockable;
         break;
     }
-    onChanged();
+    onChanged.emit();
 }
 
 std::vector<int> JourneyBook::runningIds()

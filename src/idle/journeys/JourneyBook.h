@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+class Hero;
+
 enum class JourneySlotStates
 {
     Locked,
@@ -48,8 +50,18 @@ public:
     static void load(const nlohmann::ordered_json& record, int ownedSlots);
     // Lays the bonuses of every finished journey on the heroes of a new game scene.
     static void applyFinishedBonuses();
+    // A hero object made anew (bought, evolved or swapped) takes the bonuses of the completed
+    // journeys that are its own or every hero's.
+    static void applyBonusesForNewHero(Hero& hero);
     // One second passes for the running journeys; a journey whose time is up is ready.
     static void tick();
+
+    // The owned heroes' type ids, in the order they joined; until the roster keeps them, the
+    // download's hero records say.
+    static std::vector<int> ownedHeroes();
+    static bool owns(std::string_view heroName);
+    // A hero's phase (0 to 2) and star rank, or none for a hero not owned.
+    static std::optional<std::pair<int, int>> phaseAndStars(int type);
 
     static bool isUnavailable(int id);
     static JourneySlot* firstAvailableSlot();

@@ -54,4 +54,8 @@ Record claimJourneyReward(EventContext& context);
 // The tap bonus.
 Record mergeMerlinBonus(EventContext& context);
 
+// Missions.
+Record getMissionReward(EventContext& context);
+Record mergeMissionReward(EventContext& context);
+
 } // namespace server::handlers

@@ -57,7 +57,8 @@ void checkParty(EventContext& context, const rules::JourneyRow& journey, const s
         for (const RunningJourney& away : context.account.journeys->running)
             if (contains(away.heroes, party[i]))
                 throw Refusal(ErrorCode::NotAllowed, "A hero is away on another journey");
-        stars += hero->stars;
+        // Six stars a phase, and the star rank; records count phases from 1.
+        stars += 6 * (hero->phase - 1) + hero->stars;
     }
     if (stars < journey.starReq) throw Refusal(ErrorCode::NotAllowed, "The party has too few stars");
     if (!rules::meetsRequirements(journey.requirements, party))

@@ -35,7 +35,8 @@ void shortenChest(EventContext& context, int slot, int seconds)
         return;
     }
     // Moving the start back is the same as the clock having run longer; never past the end.
-    const std::int64_t earliest = context.now() - static_cast<std::int64_t>(chest->unlockSeconds) * msPerSecond;
+    const std::int64_t earliest =
+        context.now() - static_cast<std::int64_t>(chest->unlockSeconds) * msPerSecond;
     chest->unlockStartedMs = std::max(earliest, chest->unlockStartedMs - seconds * msPerSecond);
 }
 

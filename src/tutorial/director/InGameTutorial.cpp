@@ -279,8 +279,8 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
 {
     const auto hint = HintPositions::game().GetHintPosition(number);
     if (!hint) return;
-    const QString description =
-        HintPositions::descriptionFor(engine::Localizer::instance().tr(hint->description), playerName());
+    const QString description = HintPositions::descriptionFor(
+        engine::Localizer::instance().tr(hint->description), QString::fromStdString(playerName()));
     const QQuickItem* layer = hintPopup->node()->parentItem();
     QPointF position = hint->position;
     // A negative height counts from the bottom, so a hint near the bar sits right on any screen.
@@ -399,15 +399,15 @@ void InGameTutorial::OnButtonClick(int)
 
 // --- the player's name ---------------------------------------------------------------------
 
-QString InGameTutorial::playerName()
+std::string InGameTutorial::playerName()
 {
-    return QString::fromStdString(SavingSystem::LoadString(playerNameKey, defaultPlayerName));
+    return SavingSystem::LoadString(playerNameKey, defaultPlayerName);
 }
 
-void InGameTutorial::setPlayerName(const QString& name)
+void InGameTutorial::setPlayerName(const std::string& name)
 {
-    SavingSystem::SaveString(playerNameKey, name.toStdString());
-    Globals::userProperties().baseUserProperties.player_name = name.toStdString();
+    SavingSystem::SaveString(playerNameKey, name);
+    Globals::userProperties().baseUserProperties.player_name = name;
 }
 
 #include "moc_InGameTutorial.cpp"

@@ -15,6 +15,7 @@
 #include <QtQuick/QQuickItem>
 
 #include <functional>
+#include <string>
 
 class HintBubble;
 class MiniExplanationPopup;
@@ -97,9 +98,10 @@ public:
     void DestroyRewardPopup();
     Q_INVOKABLE void OnButtonClick(int number = 0);
 
-    // The player's name, as the opening battle asks for it; hints read it.
-    static QString playerName();
-    static void setPlayerName(const QString& name);
+    // The player's name, saved as "HeroName" ("Hero" until one is given) and told to analytics;
+    // the opening battle asks for it and the hints read it.
+    static std::string playerName();
+    static void setPlayerName(const std::string& name);
 
     // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
     static inline bool initialTutorial = false;

@@ -15,16 +15,11 @@ Item {
         height: 120
         // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
         x: -38
-        y: nod.offset
-        Item {
-            id: nod
-            property real offset: 0
-            SequentialAnimation on offset {
-                loops: Animation.Infinite
-                running: pointer.visible
-                NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
-                NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
-            }
+        SequentialAnimation on y {
+            loops: Animation.Infinite
+            running: pointer.visible
+            NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
+            NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
         }
     }
 }

@@ -76,11 +76,11 @@ Node {
             }
         }
         HintBubbleFrame { id: topLeft }
-        HintBubbleFrame { id: topRight; onRight: true }
+        HintBubbleFrame { id: topRight; toRight: true }
         HintBubbleFrame { id: bottomLeft; atBottom: true }
-        HintBubbleFrame { id: bottomRight; onRight: true; atBottom: true }
+        HintBubbleFrame { id: bottomRight; toRight: true; atBottom: true }
         HintBubbleFrame { id: downLeft; atBottom: true }
-        HintBubbleFrame { id: downRight; onRight: true; atBottom: true }
+        HintBubbleFrame { id: downRight; toRight: true; atBottom: true }
         SpeakerBanner {
             id: banner
             x: 24

@@ -18,10 +18,21 @@ constexpr int eclipseHeroSwapStage = -110;
 
 } // namespace
 
+QQuickItem* TutorialPopup::stepItem(int id) const
+{
+    return qvariant_cast<QQuickItem*>(steps.value(id));
+}
+
+engine::Pressable* TutorialPopup::stepButton(int id) const
+{
+    return qobject_cast<engine::Pressable*>(qvariant_cast<QObject*>(stepButtons.value(id)));
+}
+
 void TutorialPopup::onCreate()
 {
     for (int i = 0; i < static_cast<int>(stepButtons.size()); ++i)
-        connect(stepButtons[i], &engine::Pressable::clicked, this, [this, i] { OnItemClick(i); });
+        if (engine::Pressable* button = stepButton(i))
+            connect(button, &engine::Pressable::clicked, this, [this, i] { OnItemClick(i); });
     connect(closeButton, &engine::Pressable::clicked, this, [this] { Close(); });
     Globals::onUpdateStage.connect(lifetime(), [this](int) { updateProgress(); });
 }
@@ -68,11 +79,13 @@ void TutorialPopup::updateProgress()
 void TutorialPopup::SetState(int id, StepStates state)
 {
     stepStates_[static_cast<std::size_t>(id)] = state;
-    QQuickItem* step = steps[id];
-    step->setProperty("stepState", static_cast<int>(state));
-    if (state == StepStates::Selected_Finished || state == StepStates::Selected_Unfinished)
-        step->setProperty("pulse", step->property("pulse").toInt() + 1);
-    stepButtons[id]->setInteractable(state != StepStates::Unselected_Collected);
+    if (QQuickItem* step = stepItem(id)) {
+        step->setProperty("stepState", static_cast<int>(state));
+        if (state == StepStates::Selected_Finished || state == StepStates::Selected_Unfinished)
+            step->setProperty("pulse", step->property("pulse").toInt() + 1);
+    }
+    if (engine::Pressable* button = stepButton(id))
+        button->setInteractable(state != StepStates::Unselected_Collected);
     Q_EMIT statesChanged();
 }
 

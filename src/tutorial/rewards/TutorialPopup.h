@@ -16,8 +16,8 @@ class TutorialPopup : public engine::Behaviour
     Q_OBJECT
     QML_ELEMENT
     // Each step takes "stepState" (a StepStates value) and "pulse" (bumped to replay its call).
-    Q_PROPERTY(QList<QQuickItem*> steps MEMBER steps REQUIRED)
-    Q_PROPERTY(QList<engine::Pressable*> stepButtons MEMBER stepButtons REQUIRED)
+    Q_PROPERTY(QVariantList steps MEMBER steps REQUIRED)
+    Q_PROPERTY(QVariantList stepButtons MEMBER stepButtons REQUIRED)
     Q_PROPERTY(QQuickItem* raycatcher MEMBER raycatcher REQUIRED)
     // Both take "value", from 0 to 1.
     Q_PROPERTY(QQuickItem* fill MEMBER fill REQUIRED)
@@ -57,8 +57,10 @@ private:
     void SetState(int id, StepStates state);
     void paid(int step, int gems);
 
-    QList<QQuickItem*> steps;
-    QList<engine::Pressable*> stepButtons;
+    QVariantList steps;
+    QVariantList stepButtons;
+    QQuickItem* stepItem(int id) const;
+    engine::Pressable* stepButton(int id) const;
     QQuickItem* raycatcher = nullptr;
     QQuickItem* fill = nullptr;
     QQuickItem* progresBar = nullptr;

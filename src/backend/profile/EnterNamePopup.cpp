@@ -1,0 +1,73 @@
+#include "EnterNamePopup.h"
+
+#include "Globals.h"
+#include "InGameTutorial.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "Node.h"
+#include "Options.h"
+#include "PopupScript.h"
+#include "SoundManager.h"
+
+#include <QtCore/QPointer>
+
+QString EnterNamePopup::plainName(const QString& typed)
+{
+    QString name;
+    for (QChar c : typed)
+        if (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format) name += c;
+    return name.left(maxNameLength);
+}
+
+void EnterNamePopup::onCreate()
+{
+    connect(confirmButton, &engine::Pressable::clicked, this, &EnterNamePopup::ApplyNewName);
+    connect(closeButton, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
+    connect(dark, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
+    inputField->setProperty("maximumLength", maxNameLength);
+}
+
+void EnterNamePopup::onEnable()
+{
+    SoundManager::PlaySound(SoundType::Popup);
+    inputField->setProperty("text", QString());
+}
+
+void EnterNamePopup::ApplyNewName()
+{
+    if (paying_) return;
+    if (Main::gem() < renamePrice) {
+        if (PopupScript* popups = PopupScript::instance())
+            popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_gems"),
+                                  QStringLiteral("heroes.not_enough_gems.text"));
+        return;
+    }
+    const std::string name = plainName(inputField->property("text").toString()).toStdString();
+    paying_ = true;
+    confirmButton->setInteractable(false);
+    QPointer<EnterNamePopup> self(this);
+    NetworkHelper::GemsDecrease(
+        renamePrice,
+        [self, name] {
+            Main::setGem(Main::gem() - renamePrice);
+            InGameTutorial::setPlayerName(name);
+            Options::NameChanged(InGameTutorial::playerName());
+            if (!self) return;
+            self->paying_ = false;
+            self->confirmButton->setInteractable(true);
+            self->Dismiss();
+        },
+        [self](const std::string&) {
+            // The popup stays open with the name as typed, and nothing is taken.
+            if (!self) return;
+            self->paying_ = false;
+            self->confirmButton->setInteractable(true);
+        });
+}
+
+void EnterNamePopup::Dismiss()
+{
+    if (paying_) return;
+    SoundManager::PlaySound(SoundType::ClosePopup);
+    engine::Node::setActive(node(), false);
+}

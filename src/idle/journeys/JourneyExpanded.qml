@@ -1,0 +1,182 @@
+import QtQuick
+import Engine
+
+// The journey on offer that is unfolded: its bonus, fee, time, stars and requirements, what it may
+// pay, the seats for its heroes, and the button that picks heroes or sends them.
+Item {
+    id: entry
+    property string description: ""
+    property string cost: ""
+    property bool affordable: true
+    property string time: ""
+    property bool instant: false
+    property string stars: ""
+    property bool starsMet: false
+    property var requirements: []
+    property var seats: []
+    property var rewards: []
+    property bool launchable: false
+    property bool waiting: false
+    width: parent ? parent.width : 600
+    height: 470
+
+    Frame {
+        anchors.fill: parent
+        variant: "parchment"
+
+        Label {
+            x: 28
+            y: 20
+            width: parent.width - 56
+            height: 56
+            literal: true
+            content: entry.description
+            color: Theme.bodyOnParchment
+            font.pixelSize: Theme.rowTitle
+            title: true
+        }
+        Row {
+            x: 28
+            y: 84
+            spacing: 10
+            Picture { width: 36; height: 36; art: "icons/coin.svg" }
+            Label {
+                width: 150
+                height: 36
+                literal: true
+                content: entry.cost
+                color: entry.affordable ? Theme.bodyOnParchment : Theme.redDark
+                font.pixelSize: Theme.body
+                font.bold: true
+            }
+            Picture { width: 36; height: 36; art: "icons/hourglass.svg" }
+            Label {
+                width: 160
+                height: 36
+                literal: !entry.instant
+                content: entry.time
+                color: entry.instant ? Theme.greenLip : Theme.bodyOnParchment
+                font.pixelSize: Theme.body
+                font.bold: true
+            }
+            Picture { width: 36; height: 36; art: "icons/star.svg" }
+            Label {
+                width: 90
+                height: 36
+                literal: true
+                content: entry.stars
+                color: entry.starsMet ? Theme.greenLip : Theme.leather
+                font.pixelSize: Theme.body
+                font.bold: true
+            }
+        }
+        // Each requirement, ticked once a seated hero meets it.
+        Flow {
+            x: 28
+            y: 132
+            width: parent.width - 56
+            spacing: 8
+            Repeater {
+                model: entry.requirements
+                Rectangle {
+                    id: chip
+                    required property var modelData
+                    width: reqText.implicitWidth + 58
+                    height: 40
+                    radius: 20
+                    color: chip.modelData.met ? "#3372CC3E" : "#22000000"
+                    border.color: chip.modelData.met ? Theme.greenLip : Theme.leather
+                    border.width: 2
+                    Picture {
+                        x: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 26
+                        height: 26
+                        art: chip.modelData.met ? "icons/star.svg" : "icons/star_empty.svg"
+                    }
+                    Text {
+                        id: reqText
+                        x: 40
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: Localizer.tr(chip.modelData.text)
+                        color: Theme.bodyOnParchment
+                        font.family: Theme.bodyFamily
+                        font.pixelSize: Theme.caption
+                    }
+                }
+            }
+        }
+        Label {
+            x: 28
+            y: 226
+            width: 200
+            height: 30
+            content: "journeys.rewards"
+            color: Theme.goldDark
+            font.pixelSize: Theme.caption
+            font.bold: true
+        }
+        Row {
+            x: 28
+            y: 258
+            spacing: 8
+            Repeater {
+                model: entry.rewards
+                Item {
+                    id: reward
+                    required property var modelData
+                    width: 64
+                    height: 64
+                    Picture { anchors.fill: parent; art: reward.modelData.art }
+                    Label {
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: 26
+                        horizontalAlignment: Text.AlignRight
+                        literal: true
+                        content: reward.modelData.amount
+                        outlined: true
+                        color: Theme.shine
+                        font.pixelSize: Theme.caption
+                    }
+                }
+            }
+        }
+        // The seats: a tap on a filled one empties it, on an empty one seats the next free hero.
+        Row {
+            id: seatRow
+            objectName: "Seats"
+            anchors.right: parent.right
+            anchors.rightMargin: 28
+            y: 226
+            spacing: 8
+            JourneySeat {
+                objectName: "Seat1"
+                visible: entry.seats.length > 0
+                art: entry.seats.length > 0 ? entry.seats[0] : ""
+            }
+            JourneySeat {
+                objectName: "Seat2"
+                visible: entry.seats.length > 1
+                art: entry.seats.length > 1 ? entry.seats[1] : ""
+            }
+            JourneySeat {
+                objectName: "Seat3"
+                visible: entry.seats.length > 2
+                art: entry.seats.length > 2 ? entry.seats[2] : ""
+            }
+        }
+        Button {
+            id: action
+            objectName: "JourneyAction"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 24
+            width: 320
+            height: 84
+            variant: entry.launchable ? "action" : "secondary"
+            label: entry.launchable ? "journeys.launch" : "journeys.auto_pick"
+            interactable: !entry.waiting
+        }
+    }
+}

@@ -1,0 +1,102 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The journeys panel of the Buffs tab: five slots across the top, the journeys on offer below, and
+// the slot view over them.
+Node {
+    id: panel
+    anchors.fill: parent
+    active: false
+
+    BuffsTabsScript {
+        journeysBtn: journeysTab
+        potionsBtn: potionsTab
+        spellsBtn: spellsTab
+        journeys: journeysContent
+    }
+
+    JourneysPanelScript {
+        slotButtons: [slot1, slot2, slot3, slot4, slot5]
+        journeysList: list
+        bulkButton: bulk
+        slotView: slotView
+    }
+
+    Frame {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        variant: "panel"
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 420
+            title: "journeys.title"
+        }
+        Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 50
+            Tab { id: journeysTab; objectName: "JourneysTab"; width: 220; label: "buffs.journeys"; icon: "nav/buffs.svg" }
+            Tab { id: potionsTab; objectName: "PotionsTab"; width: 220; label: "buffs.potions"; icon: "icons/mana.svg" }
+            Tab { id: spellsTab; objectName: "SpellsTab"; width: 220; label: "buffs.spells"; icon: "icons/dust.svg" }
+        }
+        Item {
+            id: journeysContent
+            anchors.fill: parent
+            anchors.topMargin: tabs.y + tabs.height
+        Row {
+            id: slots
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 12
+            spacing: 10
+            JourneySlotButton { id: slot1; objectName: "JourneySlot1" }
+            JourneySlotButton { id: slot2; objectName: "JourneySlot2" }
+            JourneySlotButton { id: slot3; objectName: "JourneySlot3" }
+            JourneySlotButton { id: slot4; objectName: "JourneySlot4" }
+            JourneySlotButton { id: slot5; objectName: "JourneySlot5" }
+        }
+        Button {
+            id: bulk
+            objectName: "BulkJourneys"
+            variant: "secondary"
+            label: "journeys.bulk"
+            width: 360
+            height: 72
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: slots.y + slots.height + 12
+            ButtonWithSound {}
+        }
+        ScrollView {
+            id: scroller
+            x: 24
+            y: bulk.visible ? bulk.y + bulk.height + 12 : slots.y + slots.height + 16
+            width: parent.width - 48
+            height: parent.height - y - 24
+            Column {
+                id: list
+                objectName: "JourneyList"
+                property bool emptyShown: false
+                width: scroller.width
+                spacing: 12
+            }
+        }
+        Label {
+            visible: list.emptyShown
+            anchors.centerIn: scroller
+            width: scroller.width - 60
+            content: "journeys.none_left"
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.parchment
+            font.pixelSize: Theme.body + 2
+        }
+        }
+    }
+
+    JourneySlotView {
+        id: slotView
+        objectName: "JourneySlotView"
+        anchors.fill: parent
+        active: false
+    }
+}

@@ -1,0 +1,618 @@
+#include "JourneysPanelScript.h"
+
+#include "Config.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "Main.h"
+#include "NavigationScript.h"
+#include "NetworkHelper.h"
+#include "Node.h"
+#include "ObjectTemplate.h"
+#include "PopupScript.h"
+#include "SoundManager.h"
+
+#include "Durations.h"
+#include "NumberText.h"
+#include "WireNumbers.h"
+
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr int bulkMinimum = 10;
+// The bulk fee by the number of journeys offered: up to this many, these gems.
+constexpr std::pair<int, int> bulkFees[] = {{20, 10},    {50, 20},    {100, 40},  {500, 80},
+                                            {1000, 150}, {2000, 300}, {3600, 500}};
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromLatin1(key));
+}
+
+std::string lower(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+int heroPhase(const std::string& name)
+{
+    auto hero = JourneyBook::phaseAndStars(Hero::typeOf(name));
+    return hero ? hero->first : 0;
+}
+
+QString portraitOf(int type)
+{
+    std::string name(Globals::heroTypes(type));
+    return QString::fromStdString(fmt::format("portraits/{}-{}.svg", lower(name), heroPhase(name)));
+}
+
+QString timeText(const Journey& j)
+{
+    if (j.isShort) return QStringLiteral("journeys.instant");
+    return QString::fromStdString(rules::Util::valToTime(j.timeLeft));
+}
+
+// The four rewards a journey may pay, as the preview shows them.
+QVariantList rewardPreview(const Journey& j)
+{
+    QVariantList list;
+    const auto& [chest, crystals, relics, gems] = j.rewards;
+    list.append(QVariantMap{{"art", QString::fromStdString("chests/" + lower(chest.rarity) + "-closed.svg")},
+                            {"amount", QString()}});
+    list.append(QVariantMap{{"art", QString::fromStdString("items/" + crystals.type + ".svg")},
+                            {"amount", QString::number(crystals.amount)}});
+    if (j.affectedHero != "Global" && JourneyBook::owns(j.affectedHero))
+        list.append(QVariantMap{{"art", QStringLiteral("icons/relic.svg")},
+                                {"amount", QString::number(relics.amount)}});
+    list.append(
+        QVariantMap{{"art", QStringLiteral("icons/gem.svg")}, {"amount", QString::number(gems.amount)}});
+    return list;
+}
+
+// What the service paid, as the slot view lists it.
+QVariantList paidRewards(const OfflineBonusesData::JourneySlotRewards& rewards)
+{
+    QVariantList list;
+    if (rewards.Chest) {
+        std::string rarity = lower(rewards.Chest->Rarity.value_or("Common"));
+        for (const auto& card : rewards.Chest->Slots) {
+            if (!card) continue;
+            const char* art =
+                card->type() == OfflineBonusesData::LootKind::Gold ? "icons/coin.svg" : "icons/mana.svg";
+            list.append(QVariantMap{{"art", QString::fromLatin1(art)},
+                                    {"amount", QString::fromStdString(rules::Util::valToText(
+                                                   rules::parseNumberText(card->Amount()).value_or(0)))}});
+        }
+        list.prepend(QVariantMap{{"art", QString::fromStdString("chests/" + rarity + "-open.svg")},
+                                 {"amount", QString()}});
+    }
+    if (rewards.Crystals)
+        list.append(QVariantMap{{"art", QString::fromStdString("items/" + rewards.Crystals->Type + ".svg")},
+                                {"amount", QString::fromStdString(rewards.Crystals->Amount())}});
+    if (rewards.Relics)
+        list.append(QVariantMap{{"art", QStringLiteral("icons/relic.svg")},
+                                {"amount", QString::fromStdString(rewards.Relics->Amount())}});
+    if (rewards.Gems)
+        list.append(QVariantMap{{"art", QStringLiteral("icons/gem.svg")},
+                                {"amount", QString::fromStdString(rewards.Gems->Amount())}});
+    return list;
+}
+
+QVariantList requirementList(const Journey& j)
+{
+    std::vector<int> seated = j.seated();
+    QVariantList list;
+    for (const std::string& requirement : j.requirements) {
+        bool met = std::ranges::any_of(rules::requirementHeroes(requirement), [&](int hero) {
+            return std::ranges::find(seated, hero) != seated.end();
+        });
+        list.append(
+            QVariantMap{{"text", QString::fromStdString("journeys.req." + requirement)}, {"met", met}});
+    }
+    return list;
+}
+
+QVariantList seatList(const Journey& j)
+{
+    QVariantList list;
+    for (int k = 0; k < j.reqHeroCount; ++k) {
+        int hero = j.selectedHeroes[static_cast<std::size_t>(k)];
+        list.append(hero == Journey::emptySeat ? QString() : portraitOf(hero));
+    }
+    return list;
+}
+
+int bulkFee(int count)
+{
+    for (auto [upTo, gems] : bulkFees)
+        if (count <= upTo) return gems;
+    return bulkFees[std::size(bulkFees) - 1].second;
+}
+
+void setNavigation(bool interactable)
+{
+    if (NavigationScript* nav = NavigationScript::instance()) nav->IsInteractable = interactable;
+}
+
+void toast(const char* title, const char* text = nullptr)
+{
+    if (PopupScript* popups = PopupScript::instance())
+        popups->ShowInfoPopup(label(title), text ? label(text) : QString());
+}
+
+// A named item anywhere under `root`; the templates nest their parts inside frames.
+template <class T = QQuickItem>
+T* named(QQuickItem* root, const char* name)
+{
+    auto* found = root->findChild<T*>(QString::fromLatin1(name));
+    if (!found) throw std::runtime_error(fmt::format("The journeys panel has no part {}", name));
+    return found;
+}
+
+} // namespace
+
+void JourneysPanelScript::onCreate()
+{
+    for (int i = 0; i < slotButtons.size(); ++i)
+        if (auto* button = qobject_cast<engine::Pressable*>(slotButtons[i]))
+            connect(button, &engine::Pressable::clicked, this, [this, i] { onSlotClick(i); });
+    connect(bulkButton, &engine::Pressable::clicked, this, &JourneysPanelScript::onBulkClick);
+    connect(named<engine::Pressable>(slotView, "SlotViewAction"), &engine::Pressable::clicked, this,
+            &JourneysPanelScript::onSlotViewAction);
+    connect(named<engine::Pressable>(slotView, "SlotViewClose"), &engine::Pressable::clicked, this,
+            &JourneysPanelScript::closeSlotView);
+    connect(named<engine::Pressable>(slotView, "SlotViewDim"), &engine::Pressable::clicked, this,
+            &JourneysPanelScript::closeSlotView);
+}
+
+void JourneysPanelScript::onEnable()
+{
+    createJourneysList();
+    showSlots();
+    bookListener_.reset();
+    JourneyBook::onChanged.connect(bookListener_, [this] {
+        showSlots();
+        if (slotView->property("active").toBool()) showSlotView();
+    });
+}
+
+void JourneysPanelScript::onDisable()
+{
+    bookListener_.reset();
+    clearList();
+    // A short journey's view closed by leaving the panel still pays (it was paid at its start).
+    if (slotView->property("active").toBool()) closeSlotView();
+}
+
+void JourneysPanelScript::clearList()
+{
+    for (auto& entry : entries)
+        if (entry) entry->deleteLater(), entry->setParentItem(nullptr);
+    entries.clear();
+    availableJourneys.clear();
+}
+
+void JourneysPanelScript::createJourneysList()
+{
+    clearList();
+    selectedJourneyItem = 0;
+    const int rows = static_cast<int>(Config::journeys().size());
+    for (int id = 1; id <= rows && static_cast<int>(availableJourneys.size()) < listedJourneys; ++id) {
+        if (JourneyBook::isUnavailable(id)) continue;
+        try {
+            Journey j(id);
+            bool heroOwned = j.affectedHero == "Global" || JourneyBook::owns(j.affectedHero);
+            if (!heroOwned || !rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) continue;
+            availableJourneys.push_back(std::move(j));
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("Journey {} cannot be listed: {}", id, e.what()));
+        }
+    }
+    for (int i = 0; i < static_cast<int>(availableJourneys.size()); ++i)
+        entries.push_back(makeEntry(i, i == selectedJourneyItem));
+    journeysList->setProperty("emptyShown", availableJourneys.empty());
+    int bulkCount = 0;
+    for (int id = 1; id <= rows; ++id)
+        if (!JourneyBook::isUnavailable(id) && Journey(id).isShort) ++bulkCount;
+    bulkButton->setProperty("visible", bulkCount >= bulkMinimum);
+}
+
+QQuickItem* JourneysPanelScript::makeEntry(int position, bool expanded)
+{
+    auto entryTemplate = ObjectTemplate::find(expanded ? "JourneyExpanded" : "JourneyEntry");
+    QQuickItem* entry = entryTemplate->instantiate(journeysList);
+    // Entries keep the list's order: the new one goes to its position.
+    QList<QQuickItem*> children = journeysList->childItems();
+    if (position + 1 < children.size()) entry->stackBefore(children[position]);
+    fillEntry(entry, availableJourneys[static_cast<std::size_t>(position)], expanded);
+    auto* pressable =
+        expanded ? named<engine::Pressable>(entry, "JourneyAction") : qobject_cast<engine::Pressable*>(entry);
+    if (expanded) {
+        connect(pressable, &engine::Pressable::clicked, this, &JourneysPanelScript::onJourneyActionBtnClick);
+        for (int seat = 0; seat < rules::journeySeats; ++seat)
+            if (auto* s = entry->findChild<engine::Pressable*>(
+                    QString::fromStdString(fmt::format("Seat{}", seat + 1))))
+                connect(s, &engine::Pressable::clicked, this, [this, seat] { onSeatClick(seat); });
+    } else {
+        connect(pressable, &engine::Pressable::clicked, this, [this, entry] {
+            auto it =
+                std::ranges::find_if(entries, [entry](const QPointer<QQuickItem>& e) { return e == entry; });
+            if (it != entries.end()) onDetailsClick(static_cast<int>(it - entries.begin()));
+        });
+    }
+    return entry;
+}
+
+void JourneysPanelScript::fillEntry(QQuickItem* entry, const Journey& j, bool expanded)
+{
+    entry->setProperty("objectName", QString::fromStdString(fmt::format("Journey{}", j.id)));
+    entry->setProperty("description", QString::fromStdString(j.description));
+    entry->setProperty("cost", QString::fromStdString(rules::Util::valToText2(j.cost)));
+    entry->setProperty("affordable", Globals::gold() >= j.cost);
+    entry->setProperty("time", timeText(j));
+    entry->setProperty("instant", j.isShort);
+    if (!expanded) return;
+    int stars = JourneyBook::starTotal(j.seated());
+    entry->setProperty("stars", QString::fromStdString(fmt::format("{}/{}", stars, j.starReq)));
+    entry->setProperty("starsMet", stars >= j.starReq);
+    entry->setProperty("requirements", requirementList(j));
+    entry->setProperty("seats", seatList(j));
+    entry->setProperty("rewards", rewardPreview(j));
+    entry->setProperty("launchable", j.state == JourneyState::Launchable);
+    entry->setProperty("waiting", waitStartCallback);
+}
+
+void JourneysPanelScript::onDetailsClick(int i)
+{
+    if (i == selectedJourneyItem || i < 0 || i >= static_cast<int>(entries.size()) || waitStartCallback)
+        return;
+    SoundManager::PlaySound(SoundType::Button);
+    // The journey that waits on its launch keeps its seats; the others start afresh.
+    availableJourneys[static_cast<std::size_t>(selectedJourneyItem)].reset();
+    availableJourneys[static_cast<std::size_t>(i)].reset();
+    auto replace = [this](int position, bool expanded) {
+        QQuickItem* old = entries[static_cast<std::size_t>(position)];
+        QQuickItem* made = makeEntry(position, expanded);
+        made->stackBefore(old);
+        old->setParentItem(nullptr);
+        old->deleteLater();
+        entries[static_cast<std::size_t>(position)] = made;
+    };
+    int previous = selectedJourneyItem;
+    selectedJourneyItem = i;
+    replace(previous, false);
+    replace(i, true);
+}
+
+void JourneysPanelScript::updateJourneyView()
+{
+    if (selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+    j.state = JourneyBook::launchable(j) ? JourneyState::Launchable : JourneyState::Unlaunchable;
+    if (QQuickItem* entry = entries[static_cast<std::size_t>(selectedJourneyItem)]) fillEntry(entry, j, true);
+}
+
+void JourneysPanelScript::onSeatClick(int seat)
+{
+    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+    int& seated = j.selectedHeroes[static_cast<std::size_t>(seat)];
+    if (seated != Journey::emptySeat) {
+        seated = Journey::emptySeat;
+    } else {
+        // An empty seat takes the next free hero, in the order the heroes joined.
+        std::vector<int> free = JourneyBook::freeHeroes(j);
+        if (free.empty()) {
+            toast("journeys.no_free_hero");
+            return;
+        }
+        seated = free.front();
+    }
+    SoundManager::PlaySound(SoundType::Button);
+    updateJourneyView();
+}
+
+void JourneysPanelScript::onJourneyActionBtnClick()
+{
+    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+    if (j.state == JourneyState::Launchable) return launch(j);
+    auto pick = JourneyBook::autoPick(j);
+    if (!pick) {
+        toast("journeys.missing_requirements", "journeys.missing_requirements.text");
+        return;
+    }
+    SoundManager::PlaySound(SoundType::Button);
+    std::size_t next = 0;
+    for (int k = 0; k < j.reqHeroCount && next < pick->size(); ++k)
+        if (j.selectedHeroes[static_cast<std::size_t>(k)] == Journey::emptySeat)
+            j.selectedHeroes[static_cast<std::size_t>(k)] = (*pick)[next++];
+    updateJourneyView();
+}
+
+void JourneysPanelScript::lockLaunch(bool locked)
+{
+    waitStartCallback = locked;
+    setNavigation(!locked);
+    if (selectedJourneyItem < static_cast<int>(entries.size()) &&
+        entries[static_cast<std::size_t>(selectedJourneyItem)])
+        entries[static_cast<std::size_t>(selectedJourneyItem)]->setProperty("waiting", locked);
+}
+
+void JourneysPanelScript::launch(Journey& j)
+{
+    JourneySlot* slot = JourneyBook::firstAvailableSlot();
+    if (!slot) return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
+    if (Globals::gold() < j.cost) return toast("journeys.no_gold");
+    SoundManager::PlaySound(SoundType::Button);
+    lockLaunch(true);
+    // The journey and its heroes travel with the request, whatever the list does meanwhile.
+    Journey sent = j;
+    QPointer<JourneysPanelScript> self(this);
+    auto unlock = [self] {
+        if (self)
+            self->lockLaunch(false);
+        else
+            setNavigation(true);
+    };
+    NetworkHelper::Ping(
+        [self, sent, unlock] {
+            NetworkHelper::StartJourney(
+                sent.id, sent.seated(),
+                [self, sent, unlock](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                    unlock();
+                    Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
+                    if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
+                        JourneyBook::unavailableJourneys.end())
+                        JourneyBook::unavailableJourneys.push_back(sent.id);
+                    if (sent.isShort) {
+                        // Paid at its start: the rewards and the bonus are the player's now.
+                        sent.state = JourneyState::Completed;
+                        JourneyBook::credit(rewards);
+                        JourneyBook::complete(sent);
+                        if (self) self->openShortView(sent, rewards);
+                    } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
+                        JourneyBook::occupy(*free, sent, rewards);
+                    }
+                    if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
+                        self->createJourneysList();
+                },
+                unlock);
+        },
+        [unlock](const std::string&) { unlock(); });
+}
+
+void JourneysPanelScript::showSlots()
+{
+    for (int i = 0; i < slotButtons.size() && i < rules::journeySlotCount; ++i) {
+        const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
+        QQuickItem* button = slotButtons[i];
+        static constexpr const char* looks[] = {"locked", "unlock", "available", "progress", "ready"};
+        button->setProperty("look", QString::fromLatin1(looks[static_cast<int>(slot.state)]));
+        button->setProperty("timer", slot.j && slot.state == JourneySlotStates::InProgress
+                                         ? QString::fromStdString(rules::Util::valToTime(slot.j->timeLeft))
+                                         : QString());
+        button->setProperty("free", slot.j && slot.j->timeLeft <= rules::freeSpeedUpSeconds);
+    }
+}
+
+void JourneysPanelScript::onSlotClick(int i)
+{
+    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
+    switch (slot.state) {
+    case JourneySlotStates::Unlockable:
+        if (i == 0) {
+            JourneyBook::slotBought();
+        } else {
+            // TODO(feature): shop: the slot purchase popup buys it through Shop.BuyJourneySlot.
+            toast("journeys.buy_slot", "journeys.buy_slot.text");
+        }
+        break;
+    case JourneySlotStates::InProgress:
+    case JourneySlotStates::Ready:
+        SoundManager::PlaySound(SoundType::Button);
+        openSlotView(i);
+        break;
+    default:
+        break;
+    }
+}
+
+void JourneysPanelScript::openSlotView(int slotId)
+{
+    selectedSlotId = slotId;
+    shortJourney.reset();
+    tmpRewards.reset();
+    engine::Node::setActive(slotView, true);
+    showSlotView();
+}
+
+void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards)
+{
+    selectedSlotId = -1;
+    shortJourney = std::move(j);
+    tmpRewards = std::move(rewards);
+    engine::Node::setActive(slotView, true);
+    showSlotView();
+}
+
+void JourneysPanelScript::showSlotView()
+{
+    const Journey* j = nullptr;
+    const OfflineBonusesData::JourneySlotRewards* rewards = nullptr;
+    bool finished = true;
+    if (shortJourney) {
+        j = &*shortJourney;
+        rewards = tmpRewards ? &*tmpRewards : nullptr;
+    } else if (selectedSlotId >= 0) {
+        const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(selectedSlotId)];
+        if (!slot.j) return closeSlotView();
+        j = &*slot.j;
+        rewards = slot.rewards ? &*slot.rewards : nullptr;
+        finished = slot.state == JourneySlotStates::Ready;
+    }
+    if (!j) return;
+    int price = finished ? 0 : rules::journeySpeedUpGems(j->timeLeft);
+    slotView->setProperty("description", QString::fromStdString(j->description));
+    slotView->setProperty("time", finished ? QStringLiteral("journeys.completed")
+                                           : QString::fromStdString(rules::Util::valToTime(j->timeLeft)));
+    slotView->setProperty("finished", finished);
+    slotView->setProperty("price", price > 0 ? QString::number(price) : QString());
+    slotView->setProperty("affordable", Globals::gem() >= price);
+    slotView->setProperty("rewards", rewards ? paidRewards(*rewards) : QVariantList{});
+    QVariantList seats;
+    for (int hero : j->seated())
+        seats.append(portraitOf(hero));
+    slotView->setProperty("seats", seats);
+    slotView->setProperty("waiting", claimUnderWay);
+}
+
+void JourneysPanelScript::onSlotViewAction()
+{
+    if (claimUnderWay) return;
+    if (shortJourney) return closeSlotView();
+    if (selectedSlotId < 0) return;
+    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(selectedSlotId)];
+    if (!slot.j) return;
+    if (slot.state == JourneySlotStates::Ready) return collect(slot);
+    int price = rules::journeySpeedUpGems(slot.j->timeLeft);
+    if (Globals::gem() < price) return toast("journeys.no_gems");
+    claimUnderWay = true;
+    showSlotView();
+    int slotId = slot.slotId;
+    int journeyId = slot.j->id;
+    QPointer<JourneysPanelScript> self(this);
+    NetworkHelper::SpeedupJourney(
+        slotId, journeyId,
+        [self, slotId, journeyId, price] {
+            JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            if (sped.j && sped.j->id == journeyId) {
+                Globals::setGem(std::max(0, Globals::gem() - price));
+                sped.j->timeLeft = 0;
+                sped.j->state = JourneyState::Completed;
+                sped.state = JourneySlotStates::Ready;
+                JourneyBook::onChanged.emit();
+            }
+            if (self) {
+                self->claimUnderWay = false;
+                self->showSlotView();
+            }
+        },
+        [self](const std::string&) {
+            if (!self) return;
+            self->claimUnderWay = false;
+            self->showSlotView();
+        });
+}
+
+void JourneysPanelScript::collect(JourneySlot& slot)
+{
+    claimUnderWay = true;
+    showSlotView();
+    int slotId = slot.slotId;
+    int journeyId = slot.j->id;
+    QPointer<JourneysPanelScript> self(this);
+    // The slot is emptied and the heroes freed only once the service has paid.
+    NetworkHelper::ClaimJourneyReward(
+        journeyId,
+        [self, slotId, journeyId](OfflineBonusesData::JourneySlotRewards rewards) {
+            JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            if (claimed.j && claimed.j->id == journeyId) {
+                Journey done = *claimed.j;
+                JourneyBook::credit(rewards);
+                JourneyBook::release(claimed);
+                JourneyBook::complete(done);
+            }
+            if (!self) return;
+            self->claimUnderWay = false;
+            SoundManager::PlaySound(SoundType::Button);
+            self->closeSlotView();
+            self->createJourneysList();
+        },
+        [self](const std::string&) {
+            if (!self) return;
+            self->claimUnderWay = false;
+            self->showSlotView();
+        });
+}
+
+void JourneysPanelScript::closeSlotView()
+{
+    if (claimUnderWay) return;
+    selectedSlotId = -1;
+    shortJourney.reset();
+    tmpRewards.reset();
+    engine::Node::setActive(slotView, false);
+}
+
+void JourneysPanelScript::onBulkClick()
+{
+    if (waitStartCallback) return;
+    std::vector<Journey> offer;
+    Journey none(1);
+    none.reset();
+    std::vector<int> free = JourneyBook::freeHeroes(none);
+    int stars = JourneyBook::starTotal(free);
+    const int rows = static_cast<int>(Config::journeys().size());
+    for (int id = 1; id <= rows; ++id) {
+        if (JourneyBook::isUnavailable(id)) continue;
+        Journey j(id);
+        if (!j.isShort || j.starReq > stars) continue;
+        j.setSelectedHeroes({});
+        // Some party that fits the seats must meet it: the automatic pick finds one if any does.
+        if (!JourneyBook::autoPick(j)) continue;
+        offer.push_back(std::move(j));
+    }
+    if (static_cast<int>(offer.size()) < bulkMinimum)
+        return toast("journeys.bulk_none", "journeys.bulk_none.text");
+    int gems = bulkFee(static_cast<int>(offer.size()));
+    if (Globals::gem() < gems) return toast("journeys.no_gems");
+    bulkComplete(std::move(offer), gems);
+}
+
+void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
+{
+    lockLaunch(true);
+    QPointer<JourneysPanelScript> self(this);
+    auto finish = [self] {
+        if (!self) return setNavigation(true);
+        self->lockLaunch(false);
+        if (self->node() && engine::Node::activeInHierarchy(self->node())) self->createJourneysList();
+    };
+    NetworkHelper::GemsDecrease(
+        gems,
+        [self, journeys = std::move(journeys), gems, finish]() mutable {
+            Globals::setGem(std::max(0, Globals::gem() - gems));
+            // One start at a time; each pays its fee (as far as the gold goes) and its rewards.
+            auto next = std::make_shared<std::function<void(std::size_t)>>();
+            *next = [journeys, finish, next](std::size_t i) {
+                if (i >= journeys.size()) {
+                    finish();
+                    *next = nullptr;
+                    return;
+                }
+                const Journey& j = journeys[i];
+                NetworkHelper::StartJourney(
+                    j.id, {},
+                    [j, i, next](OfflineBonusesData::JourneySlotRewards rewards) {
+                        Globals::setGold(std::max(0.0, Globals::gold() - j.cost));
+                        JourneyBook::credit(rewards);
+                        JourneyBook::complete(j);
+                        (*next)(i + 1);
+                    },
+                    finish);
+            };
+            (*next)(0);
+        },
+        [finish](const std::string&) { finish(); });
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The journeys panel of the Buffs tab: the five slots, six journeys on offer (the first expanded
+// with its seats, requirements and rewards), the bulk completion of short journeys, and the slot
+// view where a journey is sped up and collected. The journeys themselves live in JourneyBook, so
+// they run on while the panel is hidden.
+
+#include "Behaviour.h"
+#include "Journey.h"
+#include "JourneyBook.h"
+#include "Lifetime.h"
+#include "Pressable.h"
+
+#include <QtCore/QPointer>
+#include <QtQml/QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+#include <optional>
+#include <vector>
+
+class JourneysPanelScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<QQuickItem> slotButtons READ slotButtonList)
+    Q_PROPERTY(QQuickItem* journeysList MEMBER journeysList REQUIRED)
+    Q_PROPERTY(engine::Pressable* bulkButton MEMBER bulkButton REQUIRED)
+    Q_PROPERTY(QQuickItem* slotView MEMBER slotView REQUIRED)
+
+public:
+    static constexpr int listedJourneys = 6;
+
+    explicit JourneysPanelScript(QObject* parent = nullptr) : Behaviour(parent) {}
+    QQmlListProperty<QQuickItem> slotButtonList() { return {this, &slotButtons}; }
+
+    void createJourneysList();
+    void onDetailsClick(int i);
+    void updateJourneyView();
+    void onJourneyActionBtnClick();
+    void onSeatClick(int seat);
+    void onSlotClick(int i);
+    void onBulkClick();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void clearList();
+    QQuickItem* makeEntry(int position, bool expanded);
+    void fillEntry(QQuickItem* entry, const Journey& j, bool expanded);
+    void showSlots();
+    void launch(Journey& j);
+    void lockLaunch(bool locked);
+    // The slot view: a running or finished journey of a slot, or a short one just completed.
+    void openSlotView(int slotId);
+    void openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards);
+    void showSlotView();
+    void onSlotViewAction();
+    void closeSlotView();
+    void collect(JourneySlot& slot);
+    void bulkComplete(std::vector<Journey> journeys, int gems);
+
+    QList<QQuickItem*> slotButtons;
+    QQuickItem* journeysList = nullptr;
+    engine::Pressable* bulkButton = nullptr;
+    QQuickItem* slotView = nullptr;
+
+    std::vector<Journey> availableJourneys;
+    std::vector<QPointer<QQuickItem>> entries;
+    int selectedJourneyItem = 0;
+    bool waitStartCallback = false;
+    bool claimUnderWay = false;
+    // The slot whose view is open, or -1; a short journey's view has none and holds its own.
+    int selectedSlotId = -1;
+    std::optional<Journey> shortJourney;
+    std::optional<OfflineBonusesData::JourneySlotRewards> tmpRewards;
+    engine::Lifetime bookListener_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The missions of the process: three spans of six a period, three on show at a time. Game events
+// count towards the missions on show whether or not the panel is open; a finished mission asks the
+// service for its reward, and collecting merges it. The state is saved after every roll, reward and
+// collect, and whenever the game pauses or quits, so a kill never revives a paid mission.
+
+#include "Event.h"
+#include "Lifetime.h"
+#include "MissionState.h"
+#include "Missions.h"
+
+#include <cstdint>
+#include <functional>
+#include <set>
+
+class MissionManager
+{
+public:
+    // The state; the first use loads it from the data folder.
+    static MissionState& state();
+    // Starts counting: brings the periods up to date, shows each span's missions and hooks the
+    // game events and the one-second clock. Again after a scene restart, it keeps the state.
+    static void start();
+    static void stop();
+    static bool started() { return started_; }
+    // The clock moved on: periods count down by the time that really passed, never back.
+    static void tick();
+
+    static std::vector<const Mission*> shown(int span);
+    // Collects a mission whose reward has arrived; one collect at a time.
+    static void collect(int span, int missionId);
+    static bool collecting() { return collecting_; }
+    static void persist();
+    // Raised whenever a mission, a deadline or a span changes.
+    static inline engine::Event<> onChanged;
+
+    // The seconds from a local time (milliseconds since 1970, local) to the end of a span's period:
+    // the next midnight, the midnight that ends Sunday, the midnight that ends the month.
+    static std::int64_t secondsToPeriodEnd(int span, std::int64_t localMs);
+    // A target rolled for a mission: a whole number in the span's range, rounded to its step (ties
+    // up); ids 18 to 20 scale a player total instead. At least 1.
+    static double rollTarget(const Missions::Definition& def, int id, int span, double total,
+                             const std::function<int(int, int)>& integer, const std::function<float()>& unit);
+
+private:
+    static std::filesystem::path file();
+    static std::int64_t localNow();
+    static void fill(int span);
+    static void endPeriod(int span);
+    static Mission roll(int span);
+    static void count(int id, double value);
+    static void requestReward(Mission& mission);
+    static void finishCollect(int span, int missionId, bool grant, const Mission& mission);
+
+    static inline bool started_ = false;
+    static inline bool collecting_ = false;
+    static inline std::set<std::pair<int, int>> asking_;
+    static inline engine::Lifetime hooks_;
+};

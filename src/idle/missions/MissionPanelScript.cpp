@@ -1,0 +1,107 @@
+#include "MissionPanelScript.h"
+
+#include "Config.h"
+#include "MissionManager.h"
+#include "Missions.h"
+#include "SoundManager.h"
+
+#include "Durations.h"
+#include "NumberText.h"
+#include "WireNumbers.h"
+
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace {
+
+constexpr int firstShortNumberMission = 18;
+constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
+                                     "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
+
+std::string figure(int id, double value)
+{
+    if (id >= firstShortNumberMission) return rules::Util::valToText(value);
+    return fmt::format("{}", static_cast<long long>(std::floor(value)));
+}
+
+std::string description(const Mission& m)
+{
+    const auto& def = Missions::loaded().defs[static_cast<std::size_t>(m.id)];
+    const std::string* format = Config::findLabel(def.desc);
+    try {
+        return fmt::format(fmt::runtime(format ? *format : def.desc), figure(m.id, m.progressMax));
+    } catch (const fmt::format_error&) {
+        return def.desc;
+    }
+}
+
+// Days and hours above a day, hours and minutes above an hour, else minutes and seconds.
+std::string timeLeft(std::int64_t seconds)
+{
+    seconds = std::max<std::int64_t>(0, seconds);
+    if (seconds >= 86400) return fmt::format("{:02}d {:02}h", seconds / 86400, seconds % 86400 / 3600);
+    if (seconds >= 3600) return fmt::format("{:02}h {:02}m", seconds / 3600, seconds % 3600 / 60);
+    return fmt::format("{:02}m {:02}s", seconds / 60, seconds % 60);
+}
+
+} // namespace
+
+void MissionPanelScript::onEnable()
+{
+    listener_.reset();
+    MissionManager::onChanged.connect(listener_, [this] { show(); });
+    show();
+}
+
+void MissionPanelScript::onDisable()
+{
+    listener_.reset();
+}
+
+void MissionPanelScript::collect(int span, int missionId)
+{
+    if (MissionManager::collecting()) return;
+    SoundManager::PlaySound(SoundType::Button);
+    MissionManager::collect(span, missionId);
+}
+
+void MissionPanelScript::show()
+{
+    const MissionState& state = MissionManager::state();
+    QVariantList list;
+    for (int span = 0; span < MissionState::spans; ++span) {
+        QVariantList cards;
+        for (const Mission* m : MissionManager::shown(span)) {
+            double shownProgress = std::min(m->progress, m->progressMax);
+            cards.append(QVariantMap{
+                {"id", m->id},
+                {"text", QString::fromStdString(description(*m))},
+                {"progress", shownProgress / m->progressMax},
+                {"progressText",
+                 QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
+                {"rewardArt", QString::fromLatin1(rewardArt[m->rewardType])},
+                {"amount", m->reward ? QString::fromStdString(
+                                           m->rewardType <= Mission::Mana
+                                               ? rules::Util::valToText(
+                                                     rules::parseNumberText(m->reward->amount).value_or(0))
+                                               : m->reward->amount)
+                                     : QString()},
+                {"ready", m->reward.has_value()},
+                {"complete", m->complete()},
+            });
+        }
+        const auto index = static_cast<std::size_t>(span);
+        list.append(QVariantMap{
+            {"span", span},
+            {"cards", cards},
+            {"collected", MissionState::perPeriod - state.remaining[index]},
+            {"timer", QString::fromStdString(timeLeft(state.missionDeadlines[index]))},
+        });
+    }
+    sections->setProperty("model", list);
+    sections->setProperty("busy", MissionManager::collecting());
+}

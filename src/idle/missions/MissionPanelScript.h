@@ -1,0 +1,32 @@
+#pragma once
+// The missions tab of the Rewards panel: daily, weekly and monthly sections, each with the time to
+// its next missions, its cards and six pips for the missions collected this period.
+
+#include "Behaviour.h"
+#include "Lifetime.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+class MissionPanelScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* sections MEMBER sections REQUIRED)
+
+public:
+    explicit MissionPanelScript(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    // A card's collect button.
+    Q_INVOKABLE void collect(int span, int missionId);
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void show();
+
+    QQuickItem* sections = nullptr;
+    engine::Lifetime listener_;
+};

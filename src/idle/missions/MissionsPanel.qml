@@ -1,0 +1,67 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The missions of the Rewards panel: a section for each span with its timer, cards and pips.
+Node {
+    id: panel
+    anchors.fill: parent
+    active: false
+
+    MissionPanelScript {
+        id: script
+        sections: sections
+    }
+
+    Frame {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        variant: "panel"
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 420
+            title: "missions.title"
+        }
+        ScrollView {
+            id: scroller
+            x: 24
+            y: 56
+            width: parent.width - 48
+            height: parent.height - y - 24
+            spacing: 18
+            Item {
+                id: sections
+                objectName: "MissionSections"
+                // One record for each span, set by the panel's script.
+                property var model: []
+                property bool busy: false
+                width: scroller.width
+                height: column.height
+                Column {
+                    id: column
+                    width: parent.width
+                    spacing: 18
+                    MissionSection {
+                        width: column.width
+                        section: sections.model.length > 0 ? sections.model[0] : ({})
+                        busy: sections.busy
+                        onCollect: (id) => script.collect(0, id)
+                    }
+                    MissionSection {
+                        width: column.width
+                        section: sections.model.length > 1 ? sections.model[1] : ({})
+                        busy: sections.busy
+                        onCollect: (id) => script.collect(1, id)
+                    }
+                    MissionSection {
+                        width: column.width
+                        section: sections.model.length > 2 ? sections.model[2] : ({})
+                        busy: sections.busy
+                        onCollect: (id) => script.collect(2, id)
+                    }
+                }
+            }
+        }
+    }
+}

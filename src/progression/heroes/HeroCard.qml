@@ -1,0 +1,57 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+
+// One roster card: the hero's portrait in a frame coloured by its stars, with its star row. An empty
+// slot shows its pair greyed behind a padlock, and glows when it can be bought now.
+Pressable {
+    id: card
+    property var info: ({})
+    readonly property bool empty: info.empty === true
+    readonly property int stars: info.stars || 0
+    // Frame colours by stars, as the cast circles have them.
+    readonly property var starColors: ["#A5A5A5", "#A5A5A5", "#C45F5F", "#44C95F", "#3073CB", "#9321E0", "#DABB22"]
+
+    width: 108
+    height: 150
+    y: info.selected === true ? -10 : 0
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: Theme.ink
+        border.width: card.info.selected === true ? 6 : 4
+        border.color: card.empty ? (card.info.purchasable === true ? Theme.gold : "#5A4A52")
+                                 : card.starColors[Math.min(card.stars, 6)]
+    }
+    Picture {
+        anchors.fill: parent
+        anchors.margins: 7
+        art: card.info.art || ""
+        grey: card.empty
+        fillMode: Image.PreserveAspectCrop
+    }
+    Picture {
+        visible: card.empty
+        anchors.centerIn: parent
+        width: 52
+        height: 52
+        art: card.info.purchasable === true ? "icons/coin.svg" : "icons/lock.svg"
+    }
+    Row {
+        visible: !card.empty
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        spacing: -4
+        Repeater {
+            model: 6
+            Picture {
+                required property int index
+                width: 20
+                height: 20
+                art: index < card.stars ? "icons/star.svg" : "icons/star_empty.svg"
+            }
+        }
+    }
+}

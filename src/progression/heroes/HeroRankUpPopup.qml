@@ -1,0 +1,82 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The rank-up payment: mana and relics, or the gems the service quotes for both. While the request
+// is out both ways are shut; a failure opens them again.
+Item {
+    id: popup
+    objectName: "HeroRankUpPopup"
+    property HeroesSelectionScript roster: null
+    readonly property var pay: roster ? roster.payment : ({})
+    visible: pay.open === true
+
+    Pressable {
+        objectName: "RankUpDim"
+        anchors.fill: parent
+        interactable: popup.pay.busy !== true
+        onClicked: popup.roster.ClosePopup()
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+    Frame {
+        variant: "popup"
+        width: 620
+        height: 560
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 440
+            title: "heroes.rankup.title"
+        }
+        CloseButton {
+            objectName: "CloseRankUp"
+            x: parent.width - width + 18
+            y: -30
+            interactable: popup.pay.busy !== true
+            onClicked: popup.roster.ClosePopup()
+        }
+        Column {
+            x: 50
+            y: 90
+            width: parent.width - 100
+            spacing: 26
+            Frame {
+                variant: "well"
+                width: parent.width
+                height: 170
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 30
+                    Row {
+                        spacing: 8
+                        Picture { width: 48; height: 48; art: "icons/mana.svg"; anchors.verticalCenter: parent.verticalCenter }
+                        Label { content: popup.pay.mana || ""; width: 130; height: 56; literal: true }
+                    }
+                    Row {
+                        spacing: 8
+                        Picture { width: 48; height: 48; art: "icons/relic.svg"; anchors.verticalCenter: parent.verticalCenter }
+                        Label { content: popup.pay.relics || ""; width: 130; height: 56; literal: true }
+                    }
+                }
+            }
+            Button {
+                objectName: "PayWithResources"
+                width: parent.width
+                label: "heroes.pay.resources"
+                interactable: popup.pay.busy !== true
+                onClicked: popup.roster.OnResourcesButtonClick()
+            }
+            Button {
+                objectName: "PayWithGems"
+                width: parent.width
+                variant: "secondary"
+                label: "heroes.pay.gems"
+                priceIcon: "icons/gem.svg"
+                price: popup.pay.gems || "…"
+                interactable: popup.pay.busy !== true && popup.pay.gemsReady === true
+                onClicked: popup.roster.OnGemsButtonClick()
+            }
+        }
+    }
+}

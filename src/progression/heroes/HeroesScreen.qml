@@ -1,0 +1,344 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// The heroes screen: the roster of six over the lists of the selected hero (its skills, runes and
+// perks, one tab each), the showcase that offers an empty slot's two heroes, and the rank-up view.
+//
+// The tab host: `tabPages` holds one page per tab, in tab order (skills, runes, perks). A feature
+// that fills a tab puts its screen into that page; the roster opens and locks the tabs.
+Node {
+    id: screen
+    anchors.fill: parent
+    active: false
+
+    HeroesSelectionScript { id: roster }
+    readonly property var offer: roster.offer
+    readonly property var rank: roster.rankUp
+    readonly property var progress: roster.progress
+
+    Frame {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        variant: "panel"
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 420
+            title: "nav.heroes"
+        }
+
+        Row {
+            id: cards
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 56
+            spacing: 6
+            Repeater {
+                model: roster.slots
+                HeroCard {
+                    required property int index
+                    required property var modelData
+                    objectName: "HeroSlot" + index
+                    info: modelData
+                    onClicked: roster.onHeroSelect(index)
+                }
+            }
+        }
+
+        // The lists of the selected hero.
+        Item {
+            id: lists
+            visible: roster.view === "skills"
+            x: 24
+            y: 230
+            width: parent.width - 48
+            height: parent.height - y - 24
+
+            Row {
+                id: tabs
+                anchors.horizontalCenter: parent.horizontalCenter
+                Tab { objectName: "SkillsTab"; label: "heroes.tab.skills"; look: roster.tab === 0 ? "active_1st" : "inactive"; onClicked: roster.openTab(0) }
+                Tab { objectName: "RunesTab"; label: "heroes.tab.runes"; look: roster.tab === 1 ? "active_middle" : "inactive"; onClicked: roster.openTab(1) }
+                Tab { objectName: "PerksTab"; label: "heroes.tab.perks"; look: roster.tab === 2 ? "active_middle" : "inactive"; onClicked: roster.openTab(2) }
+                Tab { objectName: "ItemsTab"; label: "heroes.tab.items"; look: "inactive"; onClicked: roster.openTab(3) }
+            }
+
+            Frame {
+                id: progressPanel
+                variant: "well"
+                y: tabs.height + 12
+                width: parent.width
+                height: 150
+                Label {
+                    x: 28
+                    y: 16
+                    width: 300
+                    height: 50
+                    content: screen.progress.name || ""
+                    title: true
+                    outlined: true
+                }
+                Row {
+                    x: 28
+                    y: 80
+                    spacing: 10
+                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Label { objectName: "RelicsCount"; width: 160; height: 44; content: screen.progress.relics || ""; literal: true }
+                }
+                Button {
+                    objectName: "OpenRankUp"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 260
+                    label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
+                    interactable: screen.progress.rankable === true
+                    onClicked: roster.ShowRankupView()
+                }
+            }
+
+            // One page per tab; the features that fill them add their screens here.
+            Item {
+                id: tabPages
+                objectName: "HeroTabPages"
+                y: progressPanel.y + progressPanel.height + 12
+                width: parent.width
+                height: parent.height - y
+                Item {
+                    objectName: "SkillsPage"
+                    anchors.fill: parent
+                    visible: roster.tab === 0
+                    // The skills of the hero whose card is selected.
+                    readonly property var selectedCard: roster.selectedSlot >= 0 ? roster.slots[roster.selectedSlot] : undefined
+                    readonly property string heroName: selectedCard && !selectedCard.empty ? selectedCard.name : ""
+                    onHeroNameChanged: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
+                    Component.onCompleted: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
+                    SkillsPanel { id: skillsPanel; anchors.fill: parent }
+                }
+                Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
+                Item { objectName: "PerksPage"; anchors.fill: parent; visible: roster.tab === 2 }
+            }
+        }
+
+        // The offer of an empty slot: its two heroes, the front one bought for the slot's gold.
+        Item {
+            id: showcase
+            objectName: "Showcase"
+            visible: roster.view === "offer"
+            x: 24
+            y: 230
+            width: parent.width - 48
+            height: parent.height - y - 24
+
+            Row {
+                id: tiers
+                anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: 3
+                    Tab {
+                        required property int index
+                        objectName: "Tier" + (index + 1)
+                        label: "heroes.tier." + (index + 1)
+                        look: screen.offer.tier === index ? (index === 0 ? "active_1st" : index === 2 ? "active_last" : "active_middle") : "inactive"
+                        onClicked: roster.OnTierClick(index)
+                    }
+                }
+            }
+
+            Item {
+                id: stage
+                y: tiers.height + 10
+                width: parent.width
+                height: 420
+                Repeater {
+                    model: screen.offer.heroes || []
+                    Item {
+                        id: offered
+                        required property int index
+                        required property var modelData
+                        readonly property bool front: index === screen.offer.front
+                        x: (index === 0 ? 0.08 : 0.52) * stage.width
+                        y: front ? 20 : 60
+                        z: front ? 1 : 0
+                        width: stage.width * 0.4
+                        height: front ? 380 : 320
+                        opacity: front ? 1 : 0.55
+                        Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
+                        Behavior on y { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
+                        Picture {
+                            anchors.fill: parent
+                            anchors.bottomMargin: 54
+                            art: offered.modelData.art
+                            mirror: offered.index === 1
+                        }
+                        Label {
+                            anchors.bottom: parent.bottom
+                            width: parent.width
+                            height: 50
+                            horizontalAlignment: Text.AlignHCenter
+                            content: offered.modelData.name
+                            title: true
+                            outlined: true
+                        }
+                    }
+                }
+                // A finger drawn across the stage brings the other hero forward.
+                MouseArea {
+                    objectName: "ShowcaseStage"
+                    anchors.fill: parent
+                    property real startX: 0
+                    onPressed: (mouse) => startX = mouse.x
+                    onReleased: (mouse) => {
+                        const moved = mouse.x - startX
+                        if (moved < -width / 4) roster.SwipeRight()
+                        else if (moved > width / 4) roster.SwipeLeft()
+                    }
+                }
+            }
+
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stage.y + stage.height + 6
+                spacing: -2
+                Repeater {
+                    model: 6
+                    Picture { required property int index; width: 30; height: 30; art: index < (screen.offer.stars || 1) ? "icons/star.svg" : "icons/star_empty.svg" }
+                }
+            }
+
+            Button {
+                objectName: "BuyHero"
+                visible: screen.offer.buyable === true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stage.y + stage.height + 50
+                width: 360
+                label: "heroes.buy"
+                priceIcon: "icons/coin.svg"
+                price: screen.offer.price || ""
+                affordable: screen.offer.affordable === true
+                interactable: screen.offer.purchasing !== true
+                onClicked: roster.onPurchaseClick()
+            }
+            Label {
+                visible: screen.offer.buyable !== true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stage.y + stage.height + 60
+                width: 520
+                height: 80
+                horizontalAlignment: Text.AlignHCenter
+                content: "heroes.tier_locked"
+                color: Theme.parchment
+            }
+            Button {
+                objectName: "BackToRoster"
+                variant: "secondary"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 300
+                label: "heroes.back"
+                onClicked: roster.hideSelectionView()
+            }
+        }
+
+        // The rank-up of the selected hero: its stars, what the next one brings, and its price.
+        Item {
+            id: rankView
+            objectName: "RankUpView"
+            visible: roster.view === "rankup"
+            x: 24
+            y: 230
+            width: parent.width - 48
+            height: parent.height - y - 24
+
+            Picture {
+                id: figure
+                x: 20
+                y: 10
+                width: parent.width * 0.42
+                height: 380
+                art: screen.rank.art || ""
+            }
+            Column {
+                x: figure.x + figure.width + 20
+                y: 20
+                width: parent.width - x - 10
+                spacing: 14
+                Label { width: parent.width; height: 56; content: screen.rank.name || ""; literal: true; title: true; outlined: true }
+                Row {
+                    spacing: -2
+                    Repeater {
+                        model: 6
+                        Picture { required property int index; width: 36; height: 36; art: index < (screen.rank.stars || 0) ? "icons/star.svg" : "icons/star_empty.svg" }
+                    }
+                }
+                Label { width: parent.width; height: 40; content: "heroes.damage"; color: Theme.steel }
+                Label {
+                    objectName: "DamagePreview"
+                    width: parent.width
+                    height: 44
+                    literal: true
+                    content: (screen.rank.oldDamage || "") + "  →  " + (screen.rank.newDamage || "")
+                }
+                Label { visible: screen.rank.showHealth === true; width: parent.width; height: 40; content: "heroes.health"; color: Theme.steel }
+                Label {
+                    visible: screen.rank.showHealth === true
+                    width: parent.width
+                    height: 44
+                    literal: true
+                    content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
+                }
+            }
+            Row {
+                visible: screen.rank.maxed !== true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 410
+                spacing: 40
+                Row {
+                    spacing: 8
+                    Picture { width: 44; height: 44; art: "icons/mana.svg" }
+                    Label { width: 150; height: 44; content: screen.rank.mana || ""; literal: true }
+                }
+                Row {
+                    spacing: 8
+                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Label { width: 150; height: 44; content: screen.rank.relics || ""; literal: true }
+                }
+            }
+            Button {
+                objectName: "RankUpHero"
+                visible: screen.rank.maxed !== true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 470
+                width: 360
+                label: screen.rank.evolution === true ? "heroes.evolve" : "heroes.rankup"
+                onClicked: roster.Rankup()
+            }
+            Label {
+                visible: screen.rank.maxed === true
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 430
+                width: 520
+                height: 80
+                horizontalAlignment: Text.AlignHCenter
+                content: "heroes.maxed.text"
+                color: Theme.parchment
+            }
+            Button {
+                objectName: "BackFromRankUp"
+                variant: "secondary"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                width: 300
+                label: "heroes.back"
+                onClicked: roster.hideSelectionView()
+            }
+        }
+    }
+
+    HeroRankUpPopup {
+        anchors.fill: parent
+        roster: roster
+    }
+}

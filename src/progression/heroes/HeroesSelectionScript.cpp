@@ -1,0 +1,713 @@
+#include "HeroesSelectionScript.h"
+
+#include "ConfigParser.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "SavingSystem.h"
+#include "StateProbe.h"
+#include "TutorialManager.h"
+
+#include "HeroKinds.h"
+#include "NumberText.h"
+#include "Relics.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+// The first hero of each slot, whose properties row carries the slot's gold price.
+constexpr std::array<const char*, 6> slotPriceRows{"",          "Arthur_1", "Balrog_1",
+                                                   "Celeste_1", "Drogo_1",  "Elaine_1"};
+constexpr std::size_t slotPriceCell = 24;
+constexpr std::size_t relicCells = 25;
+constexpr std::size_t manaCells = 31;
+constexpr int purchaseBlockedStageA = 82;
+constexpr int purchaseBlockedStageB = 83;
+
+std::string lower(std::string_view name)
+{
+    std::string text(name);
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+QString portrait(int type, int phase)
+{
+    return QString::fromStdString(fmt::format("portraits/{}-{}.svg", lower(rules::heroName(type)), phase));
+}
+
+double propertyCell(const std::string& row, std::size_t column)
+{
+    const rules::Row* cells = ConfigParser::props.find(row);
+    if (!cells || column >= cells->size()) return 0;
+    return rules::parseNumberText((*cells)[column]).value_or(0);
+}
+
+void loadSlotPrices()
+{
+    for (std::size_t slot = 1; slot < slotPriceRows.size(); ++slot)
+        Hero::slotCost[slot] = propertyCell(slotPriceRows[slot], slotPriceCell);
+}
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromUtf8(key));
+}
+
+QString shortNumber(double value)
+{
+    return QString::fromStdString(rules::Util::valToText2(value));
+}
+
+Hero* heroOnField(std::string_view name)
+{
+    return Main::GetHero(std::string(name));
+}
+
+bool purchasableNow(int slot)
+{
+    const int stage = TutorialManager::tutorialStage();
+    return Main::gold() >= Hero::slotCost[static_cast<std::size_t>(slot)] &&
+           stage > HeroesSelectionScript::rosterTutorialStage && stage != purchaseBlockedStageA &&
+           stage != purchaseBlockedStageB;
+}
+
+// The record's skills as a new hero of its phase has them: the first two learned, the rest not.
+void startSkillsAgain(nlohmann::ordered_json& record)
+{
+    auto& skills = record["Skills"];
+    for (std::size_t k = 0; k < skills.size(); ++k)
+        skills[k]["Level"] = k < 2 ? 0 : -1;
+}
+
+} // namespace
+
+Hero* HeroesSelectionScript::GetSelectedHero()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    if (type >= 0)
+        if (Hero* hero = heroOnField(rules::heroName(type))) return hero;
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data())) return hero;
+    return nullptr;
+}
+
+std::string HeroesSelectionScript::GetSelectedHeroName()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    return std::string(rules::heroName(type >= 0 ? type : 0));
+}
+
+void HeroesSelectionScript::ResetOnRestart()
+{
+    selectedHeroPosition = 0;
+    selectedSlot = 0;
+    heroSelectionSlots = {0, -1, -1, -1, -1, -1};
+    heroPurchaseable = {};
+}
+
+void HeroesSelectionScript::UpdateSlotsFromRecords()
+{
+    heroSelectionSlots = {0, -1, -1, -1, -1, -1};
+    for (const auto& record : Globals::heroes)
+        if (auto type = rules::heroType(record.value("Type", std::string())))
+            heroSelectionSlots[static_cast<std::size_t>(rules::rosterSlotOf(*type))] = *type;
+}
+
+const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
+{
+    if (type < 0) return nullptr;
+    for (const auto& record : Globals::heroes)
+        if (record.value("Type", std::string()) == rules::heroName(type)) return &record;
+    return nullptr;
+}
+
+void HeroesSelectionScript::onCreate()
+{
+    // The account's records live for the process, and so does their key.
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    StateProbe::add("roster", [] {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const auto& record : Globals::heroes)
+            list.push_back({{"Type", record.at("Type")},
+                            {"Phase", record.at("Phase")},
+                            {"StarLvl", record.at("StarLvl")}});
+        return StateProbe::Value(list);
+    });
+}
+
+void HeroesSelectionScript::onEnable()
+{
+    Init();
+}
+
+void HeroesSelectionScript::onUpdate()
+{
+    bool any = false;
+    for (int slot = 1; slot < slotCount; ++slot) {
+        if (slotTypeOf(slot) >= 0) continue;
+        bool now = purchasableNow(slot);
+        any |= now != heroPurchaseable[static_cast<std::size_t>(slot)];
+        heroPurchaseable[static_cast<std::size_t>(slot)] = now;
+    }
+    if (any) Q_EMIT changed();
+}
+
+void HeroesSelectionScript::Init()
+{
+    loadSlotPrices();
+    UpdateSlotsFromRecords();
+    // An offered slot that is empty and no longer affordable, or a slot whose hero is gone, falls back
+    // to Merlin's.
+    if (slotTypeOf(selectedSlot) < 0 && !purchasableNow(selectedSlot)) selectedSlot = 0;
+    if (slotTypeOf(selectedSlot) < 0)
+        showOffer(selectedSlot);
+    else {
+        selectedHeroPosition = selectedSlot;
+        view_ = QStringLiteral("skills");
+    }
+    Q_EMIT changed();
+}
+
+QVariantList HeroesSelectionScript::slots() const
+{
+    QVariantList list;
+    for (int slot = 0; slot < slotCount; ++slot) {
+        const int type = slotTypeOf(slot);
+        const auto* record = recordOf(type);
+        QVariantMap card;
+        card["empty"] = record == nullptr;
+        card["selected"] = slot == selectedSlot;
+        card["purchasable"] = heroPurchaseable[static_cast<std::size_t>(slot)];
+        if (record) {
+            const int phase = record->at("Phase").get<int>() - 1;
+            card["name"] = QString::fromStdString(std::string(rules::heroName(type)));
+            card["art"] = portrait(type, phase);
+            card["stars"] = record->at("StarLvl").get<int>();
+            card["phase"] = phase;
+        } else {
+            const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(slot)];
+            card["name"] = QString::fromStdString(
+                fmt::format("{} & {}", rules::heroName(pair[0]), rules::heroName(pair[1])));
+            card["art"] = portrait(pair[0], 0);
+            card["stars"] = 0;
+            card["phase"] = 0;
+        }
+        list.push_back(card);
+    }
+    return list;
+}
+
+void HeroesSelectionScript::info(const char* title, const QString& text) const
+{
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowInfoPopup(QString::fromUtf8(title), text);
+}
+
+void HeroesSelectionScript::onHeroSelect(int slot)
+{
+    if (slot < 0 || slot >= slotCount || purchasing_ || requestOut_) return;
+    static const char* lockTitles[] = {
+        "", "", "heroes.locked.2", "heroes.locked.3", "heroes.locked.4", "heroes.locked.5"};
+    if (slot >= 2 && TutorialManager::tutorialStage() < rosterTutorialStage) {
+        info(lockTitles[slot], QStringLiteral("heroes.locked.text"));
+        return;
+    }
+    if (slot == selectedSlot) return;
+    const int type = slotTypeOf(slot);
+    if (type < 0) {
+        if (!heroPurchaseable[static_cast<std::size_t>(slot)]) {
+            const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(slot)];
+            if (Main::gold() < Hero::slotCost[static_cast<std::size_t>(slot)])
+                info("heroes.not_enough_gold",
+                     label("heroes.not_enough_gold.text")
+                         .arg(shortNumber(Hero::slotCost[static_cast<std::size_t>(slot)]),
+                              QString::fromStdString(std::string(rules::heroName(pair[0]))),
+                              QString::fromStdString(std::string(rules::heroName(pair[1])))));
+            return;
+        }
+        selectedSlot = slot;
+        showOffer(slot);
+        return;
+    }
+    selectedSlot = slot;
+    selectedHeroPosition = slot;
+    const Hero* hero = GetSelectedHero();
+    const bool rankable = hero && hero->canRankUp;
+    view_ = rankable ? QStringLiteral("rankup") : QStringLiteral("skills");
+    // TODO(feature): the perks, runes and items screens refresh for the new hero here.
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::showOffer(int slot)
+{
+    (void)slot;
+    view_ = QStringLiteral("offer");
+    offerTier_ = 0;
+    offerFront_ = 0;
+    loadOfferStars();
+    Q_EMIT changed();
+}
+
+QVariantMap HeroesSelectionScript::offer() const
+{
+    QVariantMap map;
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    QVariantList heroes;
+    for (int side = 0; side < 2; ++side) {
+        const int type = pair[static_cast<std::size_t>(side)];
+        QVariantMap hero;
+        hero["name"] = QString::fromStdString(std::string(rules::heroName(type)));
+        hero["art"] =
+            QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(rules::heroName(type)), offerTier_));
+        heroes.push_back(hero);
+    }
+    map["heroes"] = heroes;
+    map["front"] = offerFront_;
+    map["tier"] = offerTier_;
+    map["buyable"] = offerTier_ == 0;
+    map["price"] = shortNumber(Hero::slotCost[static_cast<std::size_t>(selectedSlot)]);
+    map["affordable"] = Main::gold() >= Hero::slotCost[static_cast<std::size_t>(selectedSlot)];
+    map["purchasing"] = purchasing_;
+    map["stars"] = offerStars_;
+    return map;
+}
+
+void HeroesSelectionScript::loadOfferStars()
+{
+    // The star the front hero last reached at the tier shown; the back one shows its own after a swipe.
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    offerStars_ = SavingSystem::LoadInt(
+        fmt::format("{}{}", rules::heroName(pair[static_cast<std::size_t>(offerFront_)]), offerTier_), 1);
+}
+
+void HeroesSelectionScript::SwipeRight()
+{
+    if (view_ != QStringLiteral("offer") || offerFront_ == 1) return;
+    offerFront_ = 1;
+    loadOfferStars();
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::SwipeLeft()
+{
+    if (view_ != QStringLiteral("offer") || offerFront_ == 0) return;
+    offerFront_ = 0;
+    loadOfferStars();
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::OnTierClick(int tier)
+{
+    if (tier < 0 || tier > maxPhase || tier == offerTier_) return;
+    offerTier_ = tier;
+    loadOfferStars();
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::onPurchaseClick()
+{
+    const int slot = selectedSlot;
+    const double price = Hero::slotCost[static_cast<std::size_t>(slot)];
+    if (purchasing_ || view_ != QStringLiteral("offer") || offerTier_ != 0 || slotTypeOf(slot) >= 0) return;
+    if (Main::gold() < price) {
+        info("heroes.not_enough_gold", label("heroes.not_enough_gold.short").arg(shortNumber(price)));
+        return;
+    }
+    const int type =
+        rules::slotHeroTypes[static_cast<std::size_t>(slot)][static_cast<std::size_t>(offerFront_)];
+    const std::string name(rules::heroName(type));
+    purchasing_ = true;
+    Q_EMIT changed();
+
+    QPointer<HeroesSelectionScript> self(this);
+    auto failed = [self](const std::string&) {
+        if (!self) return;
+        self->purchasing_ = false;
+        self->info("popup.could_not_complete", QStringLiteral("popup.try_again"));
+        Q_EMIT self->changed();
+    };
+    // The service first hears the gold the game holds, then sells the hero for it.
+    NetworkHelper::Ping(
+        [self, slot, price, name, failed] {
+            NetworkHelper::HeroBuy(
+                name,
+                [self, slot, price, name](const platform::ServiceAnswer& answer) {
+                    auto found = answer.scriptData.find("Hero");
+                    if (found == answer.scriptData.end() || !found->is_object()) return;
+                    Main::setGold(Main::gold() - price);
+                    nlohmann::ordered_json record = *found;
+                    record.erase("Runes");
+                    Globals::heroes.push_back(record);
+                    const int type = *rules::heroType(name);
+                    if (std::ranges::find(Globals::heroesByType, type) == Globals::heroesByType.end())
+                        Globals::heroesByType.push_back(type);
+                    if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
+                        Unit::playerHeroes.emplace_back(hero);
+                    // TODO(feature): perks and runes: the record's "PerkLevels" and worn runes join
+                    // their models, and Hero.ApplyGlobalBuffs lays the party's bonuses on the newcomer.
+                    Globals::setMaxHeroes(
+                        std::max(Globals::maxHeroes(), static_cast<int>(Globals::heroes.size())));
+                    if (!self) return;
+                    self->purchasing_ = false;
+                    heroPurchaseable[static_cast<std::size_t>(slot)] = false;
+                    UpdateSlotsFromRecords();
+                    selectedSlot = slot;
+                    selectedHeroPosition = slot;
+                    self->view_ = QStringLiteral("skills");
+                    Q_EMIT self->changed();
+                },
+                failed);
+        },
+        failed);
+}
+
+HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type) const
+{
+    RankUpPrice price;
+    const auto* record = recordOf(type);
+    if (!record) return price;
+    const int phase = record->at("Phase").get<int>() - 1;
+    const int stars = record->at("StarLvl").get<int>();
+    const std::string name(rules::heroName(type));
+    price.relicTier = std::string(rules::relicTierWord(phase));
+    if (stars >= maxStars && phase >= maxPhase) {
+        price.maxed = true;
+        return price;
+    }
+    const Hero* hero = heroOnField(name);
+    const double manaCoef = hero ? hero->ManaCoef() : 1.0;
+    if (stars < maxStars) {
+        const std::string row = fmt::format("{}_{}", name, phase + 1);
+        price.mana = propertyCell(row, manaCells + static_cast<std::size_t>(stars)) * manaCoef;
+        price.relics = static_cast<int>(propertyCell(row, relicCells + static_cast<std::size_t>(stars)));
+    } else {
+        const std::string next = fmt::format("{}_{}", name, phase + 2);
+        price.mana = propertyCell(next, manaCells) * manaCoef;
+        price.relics = static_cast<int>(propertyCell(next, relicCells));
+    }
+    return price;
+}
+
+QVariantMap HeroesSelectionScript::rankUp() const
+{
+    QVariantMap map;
+    const int type = slotTypeOf(selectedHeroPosition);
+    const auto* record = recordOf(type);
+    if (!record) return map;
+    const int phase = record->at("Phase").get<int>() - 1;
+    const int stars = record->at("StarLvl").get<int>();
+    const std::string name(rules::heroName(type));
+    const RankUpPrice price = priceOf(type);
+    map["name"] = QString::fromStdString(name);
+    map["art"] = QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(name), phase));
+    map["stars"] = stars;
+    map["phase"] = phase;
+    map["maxed"] = price.maxed;
+    map["evolution"] = stars >= maxStars && !price.maxed;
+    map["mana"] = shortNumber(price.mana);
+    map["relics"] =
+        QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    map["relicArt"] = QStringLiteral("icons/relic.svg");
+    const Hero* hero = heroOnField(name);
+    const bool merlin = type == 0;
+    map["showHealth"] = !merlin;
+    // Until the hero's first two skills give it damage and health there is nothing to compare.
+    if (hero && !price.maxed && const_cast<Hero*>(hero)->getDamage().DoubleVal() > 0) {
+        const double damage = const_cast<Hero*>(hero)->getDamage().DoubleVal();
+        const double health = const_cast<Hero*>(hero)->getMaxHealth().DoubleVal();
+        const std::size_t s = static_cast<std::size_t>(std::min(stars, maxStars - 1));
+        const double damageStep =
+            stars < maxStars ? hero->damageMultStarLvl[s] / std::max(1e-9, hero->damageMultStarLvl[s - 1])
+                             : 1;
+        const double healthStep =
+            stars < maxStars ? hero->healthMultStarLvl[s] / std::max(1e-9, hero->healthMultStarLvl[s - 1])
+                             : 1;
+        map["oldDamage"] = shortNumber(damage);
+        map["newDamage"] = shortNumber(damage * damageStep);
+        map["oldHealth"] = shortNumber(health);
+        map["newHealth"] = shortNumber(health * healthStep);
+    } else {
+        map["oldDamage"] = map["newDamage"] = map["oldHealth"] = map["newHealth"] = QStringLiteral("-");
+    }
+    return map;
+}
+
+QVariantMap HeroesSelectionScript::progress() const
+{
+    QVariantMap map;
+    const int type = slotTypeOf(selectedHeroPosition);
+    const auto* record = recordOf(type);
+    if (!record) return map;
+    const std::string name(rules::heroName(type));
+    const RankUpPrice price = priceOf(type);
+    map["name"] = QString::fromStdString(fmt::format("heroes.{}.name", lower(name)));
+    map["relics"] =
+        price.maxed
+            ? QStringLiteral("-")
+            : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    const Hero* hero = heroOnField(name);
+    map["rankable"] = !price.maxed && (!skillsGateRankUps || (hero && hero->canRankUp));
+    map["maxed"] = price.maxed;
+    return map;
+}
+
+void HeroesSelectionScript::ShowRankupView()
+{
+    if (slotTypeOf(selectedHeroPosition) < 0) return;
+    view_ = QStringLiteral("rankup");
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::hideSelectionView()
+{
+    if (purchasing_ || requestOut_) return;
+    if (slotTypeOf(selectedSlot) < 0) selectedSlot = selectedHeroPosition;
+    view_ = QStringLiteral("skills");
+    popupOpen_ = false;
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::Rankup()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    if (type < 0 || priceOf(type).maxed) return;
+    popupOpen_ = true;
+    SetGemPrice();
+    Q_EMIT changed();
+}
+
+QVariantMap HeroesSelectionScript::payment() const
+{
+    QVariantMap map;
+    const int type = slotTypeOf(selectedHeroPosition);
+    map["open"] = popupOpen_;
+    if (type < 0) return map;
+    const std::string name(rules::heroName(type));
+    const RankUpPrice price = priceOf(type);
+    const bool blocked = price.mana > Globals::maxMana * manaReach;
+    map["mana"] = shortNumber(price.mana);
+    map["relics"] =
+        QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    map["blocked"] = blocked;
+    map["gems"] = blocked || quoteFailed_ ? QStringLiteral("-")
+                  : quotesAwaited_ > 0    ? QString()
+                                          : QString::number(static_cast<qlonglong>(gemsPrice_));
+    map["gemsReady"] = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
+    map["busy"] = requestOut_;
+    map["enough"] =
+        Main::mana() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
+    return map;
+}
+
+void HeroesSelectionScript::SetGemPrice()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    const RankUpPrice price = priceOf(type);
+    gemsPrice_ = 0;
+    quoteFailed_ = false;
+    const std::uint64_t serial = ++quoteSerial_;
+    if (price.mana > Globals::maxMana * manaReach) {
+        quotesAwaited_ = 0;
+        return;
+    }
+    quotesAwaited_ = 2;
+    QPointer<HeroesSelectionScript> self(this);
+    // A quote that arrives after another was asked for belongs to a price no longer shown.
+    auto answered = [self, serial](double gems) {
+        if (!self || serial != self->quoteSerial_) return;
+        self->gemsPrice_ += gems;
+        --self->quotesAwaited_;
+        Q_EMIT self->changed();
+    };
+    auto failed = [self, serial](const std::string&) {
+        if (!self || serial != self->quoteSerial_) return;
+        self->quoteFailed_ = true;
+        --self->quotesAwaited_;
+        Q_EMIT self->changed();
+    };
+    NetworkHelper::ExchangeGetPrice("Mana", "", rules::numberText(price.mana), answered, failed);
+    NetworkHelper::ExchangeGetPrice("Relics", std::string(rules::heroName(type)),
+                                    std::to_string(price.relics), answered, failed);
+}
+
+void HeroesSelectionScript::OnResourcesButtonClick()
+{
+    if (!popupOpen_ || requestOut_) return;
+    const int type = slotTypeOf(selectedHeroPosition);
+    const RankUpPrice price = priceOf(type);
+    if (price.mana > Globals::maxMana * manaReach) {
+        info("heroes.not_enough_mana", label("heroes.reach_mana").arg(shortNumber(price.mana / manaReach)));
+        return;
+    }
+    const std::string name(rules::heroName(type));
+    if (Main::mana() < price.mana || Globals::GetRelicsAmount(name, price.relicTier) < price.relics) {
+        // TODO(feature): shop: the not-enough-resources popup sells what is missing for gems.
+        info("heroes.not_enough_resources", QStringLiteral("heroes.not_enough_resources.text"));
+        return;
+    }
+    RankupByResources();
+}
+
+void HeroesSelectionScript::OnGemsButtonClick()
+{
+    if (!popupOpen_ || requestOut_) return;
+    const int type = slotTypeOf(selectedHeroPosition);
+    const RankUpPrice price = priceOf(type);
+    if (price.mana > Globals::maxMana * manaReach) {
+        info("heroes.not_enough_mana", label("heroes.reach_mana").arg(shortNumber(price.mana / manaReach)));
+        return;
+    }
+    if (quotesAwaited_ > 0 || quoteFailed_) return;
+    const int gems = static_cast<int>(std::nearbyint(gemsPrice_));
+    if (gems > Main::gem()) {
+        // TODO(feature): shop: the not-enough-gems popup sells the missing gems.
+        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        return;
+    }
+    RankupByGems(gems);
+}
+
+void HeroesSelectionScript::rankUpFailed()
+{
+    requestOut_ = false;
+    // The request queue has shown its own notice of the blocking request; this one says what failed.
+    info("popup.could_not_perform", QStringLiteral("popup.try_again"));
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::RankupByResources()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    const RankUpPrice price = priceOf(type);
+    const std::string name(rules::heroName(type));
+    requestOut_ = true;
+    Q_EMIT changed();
+    QPointer<HeroesSelectionScript> self(this);
+    // The price is the one of the request, whatever the view shows when the answer comes.
+    NetworkHelper::HeroRankUp(
+        name, 0,
+        [self, type, price, name] {
+            Main::setMana(Main::mana() - price.mana);
+            Globals::AddRelic(name, price.relicTier, -price.relics);
+            if (self) self->DoRankUp(type);
+        },
+        [self](const std::string&) {
+            if (self) self->rankUpFailed();
+        });
+}
+
+void HeroesSelectionScript::RankupByGems(int gems)
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    const std::string name(rules::heroName(type));
+    requestOut_ = true;
+    Q_EMIT changed();
+    QPointer<HeroesSelectionScript> self(this);
+    NetworkHelper::HeroRankUp(
+        name, gems,
+        [self, type, gems] {
+            Main::setGem(Main::gem() - gems);
+            if (self) self->DoRankUp(type);
+        },
+        [self](const std::string&) {
+            if (self) self->rankUpFailed();
+        });
+}
+
+void HeroesSelectionScript::DoRankUp(int type)
+{
+    const std::string name(rules::heroName(type));
+    auto record = std::ranges::find_if(Globals::heroes,
+                                       [&](const auto& r) { return r.value("Type", std::string()) == name; });
+    if (record == Globals::heroes.end()) return;
+    const int stars = record->at("StarLvl").get<int>();
+    const int phase = record->at("Phase").get<int>() - 1;
+    Hero* hero = heroOnField(name);
+    if (stars >= maxStars) {
+        (*record)["Phase"] = phase + 2;
+        (*record)["StarLvl"] = 1;
+        startSkillsAgain(*record);
+        SavingSystem::SaveInt(fmt::format("{}{}", name, phase + 1), 1);
+        if (hero) {
+            // The new form keeps what the old one had bought or wore: its charge slots and the worn
+            // runes' effects.
+            auto slotsNumber = hero->skillSlotsNumber;
+            auto conditions = hero->condMods;
+            auto place =
+                std::ranges::find_if(Unit::playerHeroes, [&](const auto& u) { return u.data() == hero; });
+            Hero* evolved = Hero::ParseHero(*record, GameLoop::battlefield());
+            if (evolved) {
+                evolved->skillSlotsNumber = slotsNumber;
+                evolved->condMods = std::move(conditions);
+                if (place != Unit::playerHeroes.end())
+                    *place = evolved;
+                else
+                    Unit::playerHeroes.emplace_back(evolved);
+            } else if (place != Unit::playerHeroes.end()) {
+                Unit::playerHeroes.erase(place);
+            }
+            if (hero->node()) hero->node()->deleteLater();
+            // TODO(feature): Merlin's link to Arthur follows the new Arthur, and ApplyGlobalBuffs
+            // lays the party's bonuses on him.
+        }
+    } else {
+        (*record)["StarLvl"] = stars + 1;
+        SavingSystem::SaveInt(fmt::format("{}{}", name, phase), stars + 1);
+        if (hero) {
+            hero->starLvl = stars + 1;
+            hero->canRankUp = false;
+            hero->ApplyRankupDamageAndHealthBuffs();
+        }
+    }
+    SavingSystem::SaveBool("ShowHeroRankable", true);
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.player_total_rankups_skills += 1;
+    session.player_current_rankups_skills += 1;
+    // TODO(feature): analytics: the purchase record of the rank-up goes out with the shop's events.
+    requestOut_ = false;
+    popupOpen_ = false;
+    view_ = QStringLiteral("skills");
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::ClosePopup()
+{
+    if (requestOut_) return;
+    popupOpen_ = false;
+    ++quoteSerial_;
+    Q_EMIT changed();
+}
+
+void HeroesSelectionScript::openTab(int tab)
+{
+    const int stage = TutorialManager::tutorialStage();
+    if (tab == 3) {
+        info("nav.social.title", QStringLiteral("nav.social.text"));
+        return;
+    }
+    if (tab == 1 && stage <= runesTutorialStage) {
+        info("heroes.runes_locked", QStringLiteral("heroes.runes_locked.text"));
+        return;
+    }
+    if (tab == 2 && stage <= perksTutorialStage) {
+        info("heroes.perks_locked", QStringLiteral("heroes.perks_locked.text"));
+        return;
+    }
+    if (tab < 0 || tab > 2 || tab == selectedTabIndex) return;
+    selectedTabIndex = tab;
+    Q_EMIT changed();
+}

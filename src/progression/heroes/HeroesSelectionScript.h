@@ -1,0 +1,135 @@
+#pragma once
+// The heroes screen's roster: six slot cards, each holding one hero of its pair (the first Merlin
+// alone), the showcase that offers an empty slot's two heroes for gold, and the rank-up view with
+// its payment popup (mana and relics, or the gems the service quotes). The roster reads the
+// account's hero records, so a hero whose battle figure is not drawn yet still shows; a hero on the
+// field follows each purchase and rank-up too.
+//
+// The template binds to the properties below and calls the invokable actions; nothing here knows
+// the layout.
+
+#include "Behaviour.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Hero;
+
+class HeroesSelectionScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList slots READ slots NOTIFY changed)
+    Q_PROPERTY(int selectedSlot READ selectedSlotIndex NOTIFY changed)
+    // "skills", "offer" or "rankup".
+    Q_PROPERTY(QString view READ view NOTIFY changed)
+    Q_PROPERTY(QVariantMap offer READ offer NOTIFY changed)
+    Q_PROPERTY(QVariantMap rankUp READ rankUp NOTIFY changed)
+    Q_PROPERTY(QVariantMap payment READ payment NOTIFY changed)
+    Q_PROPERTY(QVariantMap progress READ progress NOTIFY changed)
+    // The open tab of the lists: 0 skills, 1 runes, 2 perks. The items tab never opens.
+    Q_PROPERTY(int tab READ tab NOTIFY changed)
+
+public:
+    static constexpr int slotCount = 6;
+    static constexpr int maxStars = 6;
+    static constexpr int maxPhase = 2;
+    // A rank-up whose mana is above this many times all the mana ever collected is out of reach.
+    static constexpr double manaReach = 6;
+    static constexpr int rosterTutorialStage = 35;
+
+    explicit HeroesSelectionScript(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    // The roster state the rest of the game reads.
+    static inline std::array<int, slotCount> heroSelectionSlots{0, -1, -1, -1, -1, -1};
+    static inline std::array<bool, slotCount> heroPurchaseable{};
+    static inline int selectedHeroPosition = 0;
+    static inline int selectedSlot = 0;
+    // The hero the perks, runes and items screens show: the selected slot's, else the first.
+    static Hero* GetSelectedHero();
+    static std::string GetSelectedHeroName();
+    static void ResetOnRestart();
+    // The slot types from the account's records.
+    static void UpdateSlotsFromRecords();
+    // TODO(feature): hero skills: they set Hero.canRankUp when all six are maxed; until they are
+    // built no hero has skills to max, so every hero below the top may rank up.
+    static inline bool skillsGateRankUps = false;
+
+    QVariantList slots() const;
+    int selectedSlotIndex() const { return selectedSlot; }
+    QString view() const { return view_; }
+    QVariantMap offer() const;
+    QVariantMap rankUp() const;
+    QVariantMap payment() const;
+    QVariantMap progress() const;
+
+    Q_INVOKABLE void onHeroSelect(int slot);
+    // Brings the other hero of the offer to the front: a finger moving left brings the right one.
+    Q_INVOKABLE void SwipeRight();
+    Q_INVOKABLE void SwipeLeft();
+    Q_INVOKABLE void OnTierClick(int tier);
+    Q_INVOKABLE void onPurchaseClick();
+    Q_INVOKABLE void ShowRankupView();
+    Q_INVOKABLE void hideSelectionView();
+    Q_INVOKABLE void Rankup();
+    Q_INVOKABLE void OnResourcesButtonClick();
+    Q_INVOKABLE void OnGemsButtonClick();
+    Q_INVOKABLE void ClosePopup();
+    // The tab bar: runes open from tutorial stage 56, perks from 111; items are not built yet.
+    Q_INVOKABLE void openTab(int tab);
+    int tab() const { return selectedTabIndex; }
+    static inline int selectedTabIndex = 0;
+    static constexpr int runesTutorialStage = 55;
+    static constexpr int perksTutorialStage = 110;
+
+    void Init();
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onUpdate() override;
+
+private:
+    struct RankUpPrice
+    {
+        double mana = 0;
+        int relics = 0;
+        std::string relicTier;
+        bool maxed = false;
+    };
+
+    static int slotTypeOf(int slot) { return heroSelectionSlots[static_cast<std::size_t>(slot)]; }
+    static const nlohmann::ordered_json* recordOf(int type);
+    RankUpPrice priceOf(int type) const;
+    void showOffer(int slot);
+    void loadOfferStars();
+    void SetGemPrice();
+    void RankupByResources();
+    void RankupByGems(int gems);
+    void rankUpFailed();
+    void DoRankUp(int type);
+    void info(const char* title, const QString& text) const;
+
+    QString view_ = QStringLiteral("skills");
+    int offerTier_ = 0;
+    int offerFront_ = 0;
+    int offerStars_ = 1;
+    bool purchasing_ = false;
+    bool popupOpen_ = false;
+    bool requestOut_ = false;
+    // The gem quote of the price shown: the sum of two answers, good only for the quote it belongs to.
+    double gemsPrice_ = 0;
+    int quotesAwaited_ = 0;
+    bool quoteFailed_ = false;
+    std::uint64_t quoteSerial_ = 0;
+};

@@ -1,0 +1,98 @@
+// The journey book: the download's record filling the slots, the countdown, the automatic pick
+// taking the last passing party, and a bonus laid once however often it is asked for.
+
+#include "JourneyBook.h"
+#include "Config.h"
+#include "Globals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class JourneyBookTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Config::parseJourneys();
+        saved = Globals::heroes;
+        Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 1}, {"StarLvl", 1}},
+                           {{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 2}},
+                           {{"Type", "Borgia"}, {"Phase", 2}, {"StarLvl", 1}}};
+    }
+    void TearDown() override
+    {
+        Globals::heroes = saved;
+        JourneyBook::load(nlohmann::ordered_json(), 0);
+    }
+    std::vector<nlohmann::ordered_json> saved;
+};
+
+} // namespace
+
+TEST_F(JourneyBookTest, TheDownloadFillsTheSlotsAndTheCountdownEndsThem)
+{
+    auto record = nlohmann::ordered_json::parse(R"({
+        "FinishedJourneys": [1, 2],
+        "MaxFinishedJourneys": {"1": 2, "2": 1},
+        "Slots": [{"Id": 13, "Heroes": [0, 1], "TimeLeft": 0}, {"Id": 14, "Heroes": [3], "TimeLeft": 2}]})");
+    JourneyBook::load(record, 3);
+    using S = JourneySlotStates;
+    const auto& slots = JourneyBook::slots;
+    EXPECT_EQ(slots[0].state, S::Ready);
+    EXPECT_EQ(slots[1].state, S::InProgress);
+    EXPECT_EQ(slots[2].state, S::Available);
+    EXPECT_EQ(slots[3].state, S::Unlockable);
+    EXPECT_EQ(slots[4].state, S::Locked);
+    EXPECT_EQ(JourneyBook::heroesOnJourney, (std::vector<int>{0, 1, 3}));
+    EXPECT_TRUE(JourneyBook::isUnavailable(14));
+    EXPECT_EQ(JourneyBook::journeyCompletions.at(1), 2);
+    JourneyBook::tick();
+    EXPECT_EQ(slots[1].state, S::InProgress);
+    JourneyBook::tick();
+    EXPECT_EQ(slots[1].state, S::Ready);
+
+    // Freed heroes go back to the roster; the slot is free again.
+    JourneyBook::release(JourneyBook::slots[0]);
+    EXPECT_EQ(JourneyBook::heroesOnJourney, (std::vector<int>{3}));
+    EXPECT_EQ(slots[0].state, S::Available);
+}
+
+TEST_F(JourneyBookTest, TheAutomaticPickTakesTheLastPassingParty)
+{
+    JourneyBook::load(nlohmann::ordered_json(), 1);
+    Journey open(1);
+    open.requirements.clear();
+    open.starReq = 0;
+    open.reqHeroCount = 3;
+    EXPECT_EQ(JourneyBook::autoPick(open), (std::vector<int>{0, 1, 3}));
+
+    Journey merlin(1);
+    merlin.requirements = {"Merlin"};
+    merlin.starReq = 0;
+    merlin.reqHeroCount = 2;
+    EXPECT_EQ(JourneyBook::autoPick(merlin), (std::vector<int>{0, 3}));
+
+    // Borgia counts six stars for her phase and one for her rank.
+    EXPECT_EQ(JourneyBook::starTotal({0, 1, 3}), 1 + 2 + 7);
+    merlin.starReq = 99;
+    EXPECT_FALSE(JourneyBook::autoPick(merlin));
+}
+
+TEST_F(JourneyBookTest, ABonusOnAGlobalMultiplierIsLaidOncePerJourney)
+{
+    int id = 0;
+    for (int candidate = 1; candidate <= 3600 && !id; ++candidate) {
+        Journey j(candidate);
+        if (j.bonusCode == 21 && j.affectedHero == "Global") id = candidate;
+    }
+    ASSERT_NE(id, 0);
+    Journey j(id);
+    const float before = Globals::Modifiers::goldDrop.FloatVal();
+    j.applyJourneyBonus();
+    j.applyJourneyBonus();
+    EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before * j.parameter);
+    Journey::forgetBonuses();
+    Globals::Modifiers::goldDrop.applyAllMods();
+    EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before);
+}
