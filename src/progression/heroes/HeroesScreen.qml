@@ -110,15 +110,30 @@ Node {
                     objectName: "SkillsPage"
                     anchors.fill: parent
                     visible: roster.tab === 0
-                    // The skills of the hero whose card is selected.
-                    readonly property var selectedCard: roster.selectedSlot >= 0 ? roster.slots[roster.selectedSlot] : undefined
-                    readonly property string heroName: selectedCard && !selectedCard.empty ? selectedCard.name : ""
-                    onHeroNameChanged: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
-                    Component.onCompleted: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
-                    SkillsPanel { id: skillsPanel; anchors.fill: parent }
+                    SkillsPanel {
+                        id: skillsPanel
+                        anchors.fill: parent
+                        readonly property string shown: roster.selectedHeroName
+                        onShownChanged: script.selectHero(shown)
+                        Component.onCompleted: script.selectHero(shown)
+                    }
+                    // A hero who does not fight on the field yet has no skills to level.
+                    Label {
+                        visible: !skillsPanel.chosen
+                        anchors.fill: parent
+                        anchors.margins: 40
+                        content: "heroes.skills.empty"
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.parchment
+                    }
                 }
                 Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
-                Item { objectName: "PerksPage"; anchors.fill: parent; visible: roster.tab === 2 }
+                Item {
+                    objectName: "PerksPage"
+                    anchors.fill: parent
+                    visible: roster.tab === 2
+                    PerksScreen { active: roster.tab === 2 && lists.visible }
+                }
             }
         }
 
