@@ -31,6 +31,7 @@ enum class ErrorCode
     ChargeSlotsMismatch,
     BadTutorialCase,
     BoostNotAllowed,
+    AlreadyCollected,
     RuneNotOwned,
     RuneMaxed,
     RuneNeedsRankUp,

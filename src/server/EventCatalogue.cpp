@@ -146,7 +146,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"MergeMissionReward",
          {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}},
          handlers::mergeMissionReward},
-        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
+        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}, handlers::mergeTutorialGems},
         {"MergeMerlinBonus",
          {{"Type", Int{0, 100}}, {"Amount", Int{0}}, optional("Id", Int{0, 3600})},
          handlers::mergeMerlinBonus},

@@ -5,6 +5,7 @@
 #include "Gallery.h"
 #include "GalleryStage.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Main.h"
 #include "PopupScript.h"
 #include "RunesManager.h"
@@ -76,6 +77,40 @@ void addCastSheets(Gallery& gallery)
         const QStringList sheet = names.mid(first, figuresPerSheet);
         const std::string name = "cast-" + std::to_string(first / figuresPerSheet + 1);
         gallery.addArt(name, [sheet](GalleryStage& s) { s.build(castSheet(sheet)); });
+    }
+}
+
+// The tutorial's steps that stand on what the game has: the reward popup with a step to collect
+// and with one collected, and Merlin's last words.
+void addTutorialEntries(Gallery& gallery)
+{
+    gallery.add("tutorial-rewards", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(25);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+    });
+    gallery.add("tutorial-rewards-paid", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(34);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+        s.run("tap TutorialReward0");
+        s.play(1.0);
+    });
+    for (int step : {221, 222}) {
+        gallery.add("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
+            s.play(12.0);
+            TutorialManager::setTutorialStage(220);
+            InGameTutorial::StartFinalBattleHint();
+            s.play(1.5);
+            if (step == 222) {
+                s.run("tap 0.5,0.4");
+                s.play(0.8);
+            }
+        });
     }
 }
 
@@ -297,5 +332,6 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
+    addTutorialEntries(gallery);
     addCastSheets(gallery);
 }

@@ -46,6 +46,12 @@ Node {
         }
     }
 
+    TutorialProgressIcon {
+        id: tutorialProgress
+        x: 18
+        y: resources.height + 18
+    }
+
     NavigationBar {
         id: navigation
         popupScript: popups
@@ -107,6 +113,12 @@ Node {
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    TutorialLayer {
+        popupScript: popups
+        navContent: navigation
+        mainUI: [resources, settingsButton, tutorialProgress]
+        popupLayer: popupLayer
+    }
 
     OptionsPanel {
         id: options

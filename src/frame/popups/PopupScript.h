@@ -67,6 +67,9 @@ public:
     bool somePopupActive() const;
     // Keeps a tap on the background from closing anything for that long.
     void EnableCloseAfter(double delay);
+    // The two popups that stay touchable while the tutorial makes the rest deaf.
+    QQuickItem* exitPopupItem() const;
+    QQuickItem* noConnectionItem() const { return noConnectionPopup; }
     // The newest toast, or none.
     QQuickItem* lastInformPopup() const { return lastInformPopup_; }
 

@@ -28,6 +28,8 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Tutorial rewards.
+Record mergeTutorialGems(EventContext& context);
 // Runes.
 Record runeEquip(EventContext& context);
 Record runeUnequip(EventContext& context);
