@@ -10,6 +10,7 @@
 #include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
+#include "LocalSignIn.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
@@ -51,7 +52,11 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The game's world is reachable exactly while its server is open.
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
-    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get()});
+    // The desktop signs in under the name the player chose in the game.
+    signIn_ =
+        std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    GameServices::install(
+        {appServices_.get(), preferences_.get(), service_.get(), notifications_.get(), signIn_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();

@@ -19,6 +19,7 @@ class ScreenHost;
 namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
+class LocalSignIn;
 class Preferences;
 } // namespace platform
 class EmbeddedService;
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
+    std::unique_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

@@ -46,6 +46,12 @@ Node {
         }
     }
 
+    ProfileButton {
+        x: 18
+        y: resources.height + 18
+        playerPopup: player
+    }
+
     NavigationBar {
         popupScript: popups
         contentTop: resources.height
@@ -91,6 +97,10 @@ Node {
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
         NoConnectionPopup { id: noConnection }
+    }
+
+    ProfilePopup {
+        id: player
     }
 
     OptionsPanel {

@@ -41,3 +41,11 @@ bool GameServices::hasNotifications()
 {
     return installed.notifications != nullptr;
 }
+platform::SignIn& GameServices::signIn()
+{
+    return require(installed.signIn, "sign-in");
+}
+bool GameServices::hasSignIn()
+{
+    return installed.signIn != nullptr;
+}

@@ -8,6 +8,7 @@ class AppServices;
 class Notifications;
 class Preferences;
 class ServiceClient;
+class SignIn;
 } // namespace platform
 
 class GameServices
@@ -19,6 +20,7 @@ public:
         platform::Preferences* preferences = nullptr;
         platform::ServiceClient* service = nullptr;
         platform::Notifications* notifications = nullptr;
+        platform::SignIn* signIn = nullptr;
     };
 
     static void install(Set services);
@@ -29,4 +31,6 @@ public:
     static bool hasService();
     static platform::Notifications& notifications();
     static bool hasNotifications();
+    static platform::SignIn& signIn();
+    static bool hasSignIn();
 };
