@@ -4,8 +4,12 @@
 
 #include "Gallery.h"
 #include "GalleryStage.h"
+#include "Globals.h"
 #include "Main.h"
 #include "PopupScript.h"
+#include "RunesManager.h"
+#include "RunesPanel.h"
+#include "TutorialManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -75,6 +79,53 @@ void addCastSheets(Gallery& gallery)
     }
 }
 
+// A few runes on the game's side alone, so the runes screen has something to show: the party's first hero
+// wears a Rare Ares rune ready to rank up, and the inventory holds three more of the first slot.
+OfflineBonusesData::Rune galleryRune(const std::string& family, const std::string& rarity, int level,
+                                     int stars, const std::string& hero)
+{
+    OfflineBonusesData::Rune r;
+    r.Id = family + rarity;
+    r.Hero = hero;
+    r.Family = family;
+    r.Rarity = rarity;
+    r.Slot = 1;
+    r.Level = level;
+    r.Stars = stars;
+    r.UpgradeCost.Gold = "1250";
+    r.RankUpCost.Mana = "2400";
+    const std::vector<std::string> families = {family, "zeus", "kratos", family, "selene", "hermes"};
+    for (int i = 0; i <= static_cast<int>(rules::Util::GetRarity(rarity)); ++i) {
+        OfflineBonusesData::RuneProperty p;
+        p.Rarity = i == 1 ? "rare" : "uncommon";
+        p.State = i < stars ? "Enabled" : "Unknown";
+        if (i == stars - 1 && i > 0) {
+            p.State = "IdentifyGems";
+            p.IdentifyCost.Gems = 30;
+        }
+        p.Definition.Family = families[static_cast<std::size_t>(i)];
+        p.Definition.PropertyId = i == 0 ? 2 : i % 3 + 1;
+        r.Properties.push_back(p);
+    }
+    return r;
+}
+
+void seedRunes(GalleryStage& s)
+{
+    s.play(12.0);
+    TutorialManager::setTutorialStage(1000);
+    Globals::setMana(5000);
+    Globals::setGold(5000);
+    RunesManager& runes = RunesManager::instance();
+    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
+    runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
+    runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
+    runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
+    s.run("tap HeroesTab");
+    s.run("tap RunesButton");
+    s.play(0.3);
+}
+
 } // namespace
 
 void addGalleryEntries(Gallery& gallery)
@@ -106,6 +157,27 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap SocialTab");
         s.play(0.5);
+    });
+    // The runes screen and its popups.
+    gallery.add("runes", [](GalleryStage& s) { seedRunes(s); });
+    gallery.add("runes-inventory-rune", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap InventoryRune0");
+    });
+    gallery.add("runes-replace", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap InventoryRune0");
+        s.run("tap InventoryRune0");
+    });
+    gallery.add("runes-rankup", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap RankUpRune");
+    });
+    gallery.add("runes-reroll", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap RerollRune");
+        s.run("tap RerollRarity1");
+        s.run("tap RerollProperty2");
     });
     gallery.add("info-large", [](GalleryStage& s) {
         s.play(12.0);

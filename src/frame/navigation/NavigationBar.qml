@@ -38,6 +38,21 @@ Item {
             id: heroes
             objectName: "HeroesPanel"
         }
+        // TODO(feature): heroes screen: the runes screen moves into the Runes tab's page.
+        RunesScreen { id: runesScreen; active: false }
+        Button {
+            objectName: "RunesButton"
+            visible: heroes.active
+            x: 14
+            y: 0
+            width: 170
+            height: 76
+            variant: "secondary"
+            icon: runesScreen.active ? "" : "icons/rune.svg"
+            label: runesScreen.active ? "runes.back" : "runes.tab"
+            labelSize: Theme.caption
+            onClicked: runesScreen.active = !runesScreen.active
+        }
         JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
