@@ -6,7 +6,7 @@ import Brindlemark
 Pressable {
     id: root
     objectName: "ProfileButton"
-    property QtObject playerPopup: null
+    property Item playerPopup: null
     width: 250
     height: 76
 
