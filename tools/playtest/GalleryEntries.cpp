@@ -157,6 +157,7 @@ void seedRunes(GalleryStage& s)
     runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
     runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
     s.run("tap HeroesTab");
+    s.run("tap RunesTab");
     s.run("tap RunesButton");
     s.play(0.3);
 }
@@ -234,6 +235,7 @@ void addGalleryEntries(Gallery& gallery)
         // The roster keeps its selection from one picture to the next; Merlin first makes it Arthur.
         s.run("tap HeroSlot0");
         s.run("tap HeroSlot1");
+        s.run("tap SkillsTab");
         s.play(0.2);
         s.run("tap LevelUp1");
         s.run("tap LevelUp3");

@@ -40,21 +40,17 @@ Item {
         HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"
+            runesScreen: runesScreen
         }
-        // TODO(feature): heroes screen: the runes screen moves into the Runes tab's page.
+        // The runes of the hero selected on the heroes screen, laid over it; back leads there again.
         RunesScreen { id: runesScreen; active: false }
-        Button {
-            objectName: "RunesButton"
-            visible: heroes.active
-            x: 14
+        IconButton {
+            objectName: "RunesBack"
+            visible: heroes.active && runesScreen.active
+            x: 20
             y: 0
-            width: 170
-            height: 76
-            variant: "secondary"
-            icon: runesScreen.active ? "" : "icons/rune.svg"
-            label: runesScreen.active ? "runes.back" : "runes.tab"
-            labelSize: Theme.caption
-            onClicked: runesScreen.active = !runesScreen.active
+            icon: "ui/back.svg"
+            onClicked: runesScreen.active = false
         }
         JourneysPanel {
             id: buffs

@@ -14,6 +14,8 @@ Node {
     active: false
 
     HeroesSelectionScript { id: roster }
+    // The runes screen that the panel lays over this one.
+    property Node runesScreen: null
     readonly property var offer: roster.offer
     readonly property var rank: roster.rankUp
     readonly property var progress: roster.progress
@@ -127,7 +129,22 @@ Node {
                         color: Theme.parchment
                     }
                 }
-                Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
+                // The runes of the selected hero open over the screen.
+                Item {
+                    objectName: "RunesPage"
+                    anchors.fill: parent
+                    visible: roster.tab === 1
+                    Button {
+                        objectName: "RunesButton"
+                        anchors.centerIn: parent
+                        width: 320
+                        height: 96
+                        variant: "action"
+                        icon: "icons/rune.svg"
+                        label: "runes.tab"
+                        onClicked: if (screen.runesScreen) screen.runesScreen.active = true
+                    }
+                }
                 Item {
                     objectName: "PerksPage"
                     anchors.fill: parent
