@@ -12,6 +12,7 @@
 #include "ServerTables.h"
 
 #include "RuneParameters.h"
+#include "WorldMap.h"
 
 namespace server {
 
@@ -20,7 +21,8 @@ struct Rulebook
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
-          newAccount(tables), heroes(tables), journeys(tables, chests)
+          newAccount(tables), heroes(tables), journeys(tables, chests),
+          worldMap(rules::WorldMapTable::parse(source("world_map")))
     {}
 
     ServerTables tables;
@@ -33,6 +35,8 @@ struct Rulebook
     AccountTemplate newAccount;
     HeroRules heroes;
     JourneyRules journeys;
+    // The building table the game reads too.
+    rules::WorldMapTable worldMap;
 };
 
 } // namespace server
