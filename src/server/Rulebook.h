@@ -3,6 +3,7 @@
 // handler.
 
 #include "AccountTemplate.h"
+#include "ChestLoot.h"
 #include "ChestRules.h"
 #include "HeroRules.h"
 #include "JourneyRules.h"
@@ -10,6 +11,7 @@
 #include "LootRoller.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
+#include "StoreRules.h"
 
 #include "RuneParameters.h"
 #include "WorldMap.h"
@@ -20,8 +22,9 @@ struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
-          limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
-          newAccount(tables), heroes(tables), journeys(tables, chests),
+          limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
+          loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
+          store(source(std::string(ServerTables::gameProducts))),
           worldMap(rules::WorldMapTable::parse(source("world_map")))
     {}
 
@@ -31,10 +34,12 @@ struct Rulebook
     Limits limits;
     ChestRules chests;
     RuneForge runes;
+    ChestLoot chestLoot;
     LootRoller loot;
     AccountTemplate newAccount;
     HeroRules heroes;
     JourneyRules journeys;
+    StoreRules store;
     // The building table the game reads too.
     rules::WorldMapTable worldMap;
 };

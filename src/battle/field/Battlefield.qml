@@ -12,11 +12,13 @@ Node {
     objectName: "Battlefield"
 
     Repeater {
-        model: ["sky", "far", "mid", "ground"]
+        // The backdrop's four layers, back to front, of the picture the stage shows.
+        model: ["backdrops/" + backdrop.backdrop + "/sky.svg", "backdrops/" + backdrop.backdrop + "/far.svg",
+                "backdrops/" + backdrop.backdrop + "/mid.svg", "backdrops/" + backdrop.backdrop + "/ground.svg"]
         Picture {
             required property string modelData
             anchors.fill: parent
-            art: "backdrops/" + backdrop.backdrop + "/" + modelData + ".svg"
+            art: modelData
             fillMode: Image.PreserveAspectCrop
         }
     }
@@ -26,6 +28,17 @@ Node {
         x: battlefield.width / 2
         y: battlefield.height / 2
         scale: battlefield.width / 750
+        // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
+        Rectangle {
+            objectName: "AimVeil"
+            visible: casting.aiming
+            z: 50
+            x: -battlefield.width
+            y: -battlefield.height
+            width: battlefield.width * 2
+            height: battlefield.height * 2
+            color: "#A0141C30"
+        }
     }
 
     ProgressBar {
@@ -41,8 +54,9 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        x: 22
-        y: 200
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        y: 300
         width: 172
         height: 78
         label: "battle.leave"
@@ -70,6 +84,18 @@ Node {
     // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
     BackgroundScript {
         id: backdrop
+    }
+    ActiveSkillsHandler {
+        id: casting
+        field: ground
+        selectionCircle: "ActiveSkillCircle"
+        selectionLine: "ActiveSkillLine"
+    }
+    ActiveSkillsPanel {
+        handler: casting
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 134 + Display.safeBottom + 16
     }
     TapBonusBar {
         script: backdrop

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // The ribbon that names the stage as its first wave comes on.
 Node {

@@ -66,9 +66,34 @@ Node {
         }
     }
 
+    ProfileButton {
+        id: profileButton
+        x: 18
+        y: resources.height + 18
+        playerPopup: player
+    }
+
+    // Under the profile, while the tutorial's rewards are being earned.
+    TutorialProgressIcon {
+        id: tutorialProgress
+        x: 18
+        y: profileButton.y + profileButton.height + 14
+    }
+
     NavigationBar {
+        id: navigation
         popupScript: popups
         contentTop: resources.height
+        chestPopup: chestPopup.script
+        openChestWindow: openChest.script
+    }
+
+    Node {
+        objectName: "Chests"
+        ChestsManager {
+            openChestWindow: openChest.script
+            rewardChestsWindow: navigation.chestsWindow
+        }
     }
 
     // Under the top panel, so that the balances stay in sight; over the bar and its panels.
@@ -119,7 +144,20 @@ Node {
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
+        ChestPopupView { id: chestPopup }
         NoConnectionPopup { id: noConnection }
+    }
+
+    // The chest opening lies over the popups and is closed only by its own taps.
+    OpenChestView { id: openChest }
+    ProfilePopup {
+        id: player
+    }
+    TutorialLayer {
+        popupScript: popups
+        navContent: navigation
+        mainUI: [resources, settingsButton, tutorialProgress]
+        popupLayer: popupLayer
     }
 
     OptionsPanel {

@@ -11,6 +11,7 @@
 #include "Hero.h"
 #include "Unit.h"
 
+#include "AnalyticsManager.h"
 #include "AppServices.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
@@ -270,12 +271,16 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
+    // The chest popup lists what the chests may hold from the table the server rolls them from.
+    ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
         // Closing the window leaves the game as going to the background would, then quits.
         if (Instance) Instance->goToBackground();
+        // The run's play time is kept.
+        AnalyticsManager::SetTotalTimeInGame();
         QuitSteps();
     });
     engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
@@ -315,7 +320,7 @@ void Main::onStart()
 
     auto& base = Globals::userProperties().baseUserProperties;
     if (GameServices::hasService()) base.player_id = GameServices::service().userId();
-    // TODO(feature): analytics: AnalyticsManager.Init.
+    AnalyticsManager::Init();
     Options::applyFrameRate();
 
     if (Globals::newPlayer) {
@@ -328,7 +333,7 @@ void Main::onStart()
         // game go on itself.
         ReadyToStart();
         session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
-        // TODO(feature): analytics: the session event.
+        AnalyticsManager::SendSessionEvent();
     }
 
     if (Timer::Instance)

@@ -41,3 +41,16 @@ bool GameServices::hasNotifications()
 {
     return installed.notifications != nullptr;
 }
+platform::Analytics* GameServices::analytics()
+{
+    return installed.analytics;
+}
+
+platform::SignIn& GameServices::signIn()
+{
+    return require(installed.signIn, "sign-in");
+}
+bool GameServices::hasSignIn()
+{
+    return installed.signIn != nullptr;
+}

@@ -4,10 +4,12 @@
 // alive for the whole process.
 
 namespace platform {
+class Analytics;
 class AppServices;
 class Notifications;
 class Preferences;
 class ServiceClient;
+class SignIn;
 } // namespace platform
 
 class GameServices
@@ -19,6 +21,8 @@ public:
         platform::Preferences* preferences = nullptr;
         platform::ServiceClient* service = nullptr;
         platform::Notifications* notifications = nullptr;
+        platform::Analytics* analytics = nullptr;
+        platform::SignIn* signIn = nullptr;
     };
 
     static void install(Set services);
@@ -29,4 +33,8 @@ public:
     static bool hasService();
     static platform::Notifications& notifications();
     static bool hasNotifications();
+    // None when the program installed no analytics: then nothing is sent.
+    static platform::Analytics* analytics();
+    static platform::SignIn& signIn();
+    static bool hasSignIn();
 };
