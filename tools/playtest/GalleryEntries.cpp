@@ -359,7 +359,7 @@ void addGalleryEntries(Gallery& gallery)
     });
     gallery.add("building-stack", [](GalleryStage& s) {
         QVariantList rows;
-        const char* values[] = {"3.20K",      "480",        "map.locked", "00:42:10",
+        const char* values[] = {"480M",       "1.60B",      "map.locked", "00:42:10",
                                 "map.locked", "map.locked", "map.locked", "map.locked"};
         for (int id = 1; id <= 8; ++id)
             rows.append(QVariantMap{{"id", id},

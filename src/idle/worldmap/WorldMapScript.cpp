@@ -1,5 +1,6 @@
 #include "WorldMapScript.h"
 
+#include "AnalyticsManager.h"
 #include "Globals.h"
 #include "Localizer.h"
 #include "Node.h"
@@ -399,7 +400,20 @@ void WorldMapScript::confirmUpgrade()
     };
     if (M::GetBuildingState(id) == State::Upgrading) {
         int price = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
-        M::SpeedUp(id, done, [self, price](const std::string& error) {
+        int secondsLeft = M::GetUpgradeTimeLeft(id);
+        auto reported = [done, id, price, secondsLeft] {
+            done();
+            auto& purchase = Globals::userProperties().purchaseProperties;
+            purchase = {};
+            purchase.item_id = fmt::format("speedup.worldmap.{}", id);
+            purchase.item_category = "speedup.worldmap";
+            purchase.item_quantity_received = secondsLeft;
+            purchase.virtual_currency = "Gems";
+            purchase.virtual_amount = price;
+            purchase.relic_type = purchase.crystal_type = purchase.crystal_amount = std::string();
+            AnalyticsManager::SendPurchaseEvent();
+        };
+        M::SpeedUp(id, reported, [self, price](const std::string& error) {
             if (self && error == "NotEnoughMoney") self->shortage("Gems", price);
         });
     } else {
