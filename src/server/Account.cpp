@@ -260,6 +260,45 @@ void from_json(const Record& j, MissionRewards& s)
     j.at("pending").get_to(s.pending);
 }
 
+void to_json(Record& j, const BuildingRecord& b)
+{
+    j = Record{{"id", b.id},
+               {"level", b.level},
+               {"upgrading", b.upgrading},
+               {"upgradeStartedMs", b.upgradeStartedMs},
+               {"sinceMs", b.sinceMs}};
+}
+void from_json(const Record& j, BuildingRecord& b)
+{
+    j.at("id").get_to(b.id);
+    j.at("level").get_to(b.level);
+    j.at("upgrading").get_to(b.upgrading);
+    j.at("upgradeStartedMs").get_to(b.upgradeStartedMs);
+    j.at("sinceMs").get_to(b.sinceMs);
+}
+
+void to_json(Record& j, const BuildingBook& s)
+{
+    j = Record{{"buildings", s.buildings}};
+}
+void from_json(const Record& j, BuildingBook& s)
+{
+    j.at("buildings").get_to(s.buildings);
+}
+
+BuildingRecord& BuildingBook::edit(int id)
+{
+    auto it = std::ranges::find(buildings, id, &BuildingRecord::id);
+    if (it != buildings.end()) return *it;
+    return buildings.emplace_back(BuildingRecord{id});
+}
+
+const BuildingRecord* BuildingBook::find(int id) const
+{
+    auto it = std::ranges::find(buildings, id, &BuildingRecord::id);
+    return it == buildings.end() ? nullptr : &*it;
+}
+
 void to_json(Record& j, const JourneyState& s)
 {
     j = Record{{"finished", s.finished}, {"completions", s.completions}, {"running", s.running}};
@@ -375,6 +414,7 @@ void visitSections(A& account, V&& visit)
     visit("journeys", account.journeys);
     visit("bundles", account.bundles);
     visit("missions", account.missions);
+    visit("buildings", account.buildings);
 }
 
 } // namespace
@@ -392,7 +432,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench" || name == "missions";
+    return name == "bench" || name == "missions" || name == "buildings";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

@@ -160,6 +160,26 @@ struct MissionRewards
     std::vector<PendingMissionReward> pending;
 };
 
+// One world-map building. Production counts from `sinceMs`: the last collection, or the end of the
+// last upgrade; an upgrade runs from `upgradeStartedMs` while `upgrading`.
+struct BuildingRecord
+{
+    int id = 0;
+    int level = 0;
+    bool upgrading = false;
+    std::int64_t upgradeStartedMs = 0;
+    std::int64_t sinceMs = 0;
+};
+
+struct BuildingBook
+{
+    std::vector<BuildingRecord> buildings;
+
+    // The record of a building, made at level 0 when the account has none yet.
+    BuildingRecord& edit(int id);
+    const BuildingRecord* find(int id) const;
+};
+
 struct RelicCounts
 {
     // Every relic key, in the order of the game's heroes and tiers.
@@ -239,6 +259,7 @@ struct Account
     Section<JourneyState> journeys;
     Section<LootBundles> bundles;
     Section<MissionRewards> missions;
+    Section<BuildingBook> buildings;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.
     std::set<std::string> touchedRunes;

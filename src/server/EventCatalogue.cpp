@@ -5,6 +5,7 @@
 
 #include "HeroKinds.h"
 #include "Rarity.h"
+#include "WorldMap.h"
 
 #include <algorithm>
 
@@ -58,6 +59,10 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
                                     {"RerollRarityMultiplier", Int{0, 1000000}},
                                     {"RerollPropertyMultiplier", Int{0, 1000000}}});
     auto eclipseStart = Fields{{"DefaultStage", stage}, {"SelectedStage", stage}, {"Price", gems}};
+    // A collection carries what the game counted, the gold or mana coefficient it counted with, and
+    // for relics the hero it picked.
+    auto collection =
+        Fields{{"Id", building}, {"Amount", amount}, optional("Coef", boost), optional("Hero", id)};
     auto exchange = Fields{{"ResourceName", exchangeable}, {"ResourceType", id}, {"Amount", amount}};
 
     events_ = {
@@ -121,12 +126,14 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"ChestGetSlots", {}, handlers::chestGetSlots},
         {"DebugAddChest", {}, nullptr, false, true},
         // World-map buildings.
-        {"MapGet", {}},
-        {"BuildingCollect", {{"Id", building}}},
-        {"BuildingCollectAll", {}},
-        {"BuildingUpgrade", {{"Id", building}}},
-        {"BuildingUpgradeFinish", {{"Id", building}}},
-        {"BuildingUpgradeSpeedUp", {{"Id", building}}},
+        {"MapGet", {}, handlers::mapGet},
+        {"BuildingCollect", collection, handlers::buildingCollect},
+        {"BuildingCollectAll",
+         {{"Buildings", NestedList{1, rules::buildingCount, fields(collection)}}},
+         handlers::buildingCollectAll},
+        {"BuildingUpgrade", {{"Id", building}}, handlers::buildingUpgrade},
+        {"BuildingUpgradeFinish", {{"Id", building}}, handlers::buildingUpgradeFinish},
+        {"BuildingUpgradeSpeedUp", {{"Id", building}, {"Price", gems}}, handlers::buildingUpgradeSpeedUp},
         // The eclipse.
         {"EclipseGetPossibleRewards", {}},
         {"EclipseStart", eclipseStart},

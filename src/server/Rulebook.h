@@ -14,6 +14,7 @@
 #include "StoreRules.h"
 
 #include "RuneParameters.h"
+#include "WorldMap.h"
 
 namespace server {
 
@@ -23,7 +24,8 @@ struct Rulebook
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
           loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
-          store(source(std::string(ServerTables::gameProducts)))
+          store(source(std::string(ServerTables::gameProducts))),
+          worldMap(rules::WorldMapTable::parse(source("world_map")))
     {}
 
     ServerTables tables;
@@ -38,6 +40,8 @@ struct Rulebook
     HeroRules heroes;
     JourneyRules journeys;
     StoreRules store;
+    // The building table the game reads too.
+    rules::WorldMapTable worldMap;
 };
 
 } // namespace server

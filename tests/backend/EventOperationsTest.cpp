@@ -70,7 +70,14 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
              NetworkHelper::StartJourney(4, {0, 1}, nullptr, nullptr);
          },
          {{"JourneyId", 4}, {"Heroes", {0, 1}}}},
-        {[] { NetworkHelper::BuildingCollectAll(nullptr, nullptr); }, Record::object()},
+        {[] {
+             NetworkHelper::BuildingCollectAll({{1, 12.5, 1.5, ""}, {4, 2, 1, "Arthur_Bronze"}}, nullptr,
+                                               nullptr);
+         },
+         {{"Buildings",
+           {{{"Id", 1}, {"Amount", "12.5"}, {"Coef", "1.5"}},
+            {{"Id", 4}, {"Amount", "2"}, {"Hero", "Arthur_Bronze"}}}}}},
+        {[] { NetworkHelper::BuildingUpgradeSpeedUp(3, 12, nullptr, nullptr); }, {{"Id", 3}, {"Price", 12}}},
         {[] { NetworkHelper::EclipseStartFake(10, 10, 0, nullptr, nullptr); },
          {{"DefaultStage", 10}, {"SelectedStage", 10}, {"Price", 0}}},
     };

@@ -81,7 +81,7 @@ TEST_F(ConfigTest, TablesLoadInOrderUntilOneFails)
 
     // Every table, with the two that split on commas.
     for (const char* path :
-         {"config/shop.chests", "config/chests.loot.type", "config/world_map", "config/eclipse"})
+         {"config/shop.chests", "config/chests.loot.type", "config/server/world_map", "config/eclipse"})
         files[path] = "k;1";
     files["config/shop.slots"] = "x;1";
     files["config/in_app_products"] = "com.tallowick.pack1,0.99";

@@ -14,6 +14,8 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
 
 #include <string>
 
@@ -334,6 +336,45 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap JourneyAction");
         s.run("tap JourneyAction");
         s.play(1.0);
+    });
+    // The world map as a new player sees it, and its two popups filled as for a player further on.
+    gallery.add("world-map", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+    });
+    gallery.add("building-upgrade", [](GalleryStage& s) {
+        QVariantList figures{
+            QVariantMap{{"title", "map.figure.rate"}, {"now", "70.8M"}, {"next", "83.5M"}},
+            QVariantMap{{"title", "map.figure.storage"}, {"now", "566M"}, {"next", "668M"}},
+        };
+        s.open("BuildingUpgradePopup", {{"record", QVariantMap{{"id", 1},
+                                                               {"name", "map.building.1"},
+                                                               {"about", "map.building.1.about"},
+                                                               {"art", "map/building-1-1.svg"},
+                                                               {"level", 2},
+                                                               {"maxLevel", 300},
+                                                               {"figures", figures},
+                                                               {"panel", "upgrade"},
+                                                               {"time", "1m 29s"},
+                                                               {"price", "595M"},
+                                                               {"currencyIcon", "icons/coin.svg"},
+                                                               {"affordable", true},
+                                                               {"busy", false}}}});
+    });
+    gallery.add("building-stack", [](GalleryStage& s) {
+        QVariantList rows;
+        const char* values[] = {"480M",       "1.60B",      "map.locked", "00:42:10",
+                                "map.locked", "map.locked", "map.locked", "map.locked"};
+        for (int id = 1; id <= 8; ++id)
+            rows.append(QVariantMap{{"id", id},
+                                    {"title", id == 4 ? QStringLiteral("map.next_relic")
+                                                      : QStringLiteral("map.building.%1").arg(id)},
+                                    {"value", values[id - 1]},
+                                    {"art", QStringLiteral("map/building-%1-1.svg").arg(id)},
+                                    {"grey", id > 4 || id == 3},
+                                    {"ready", id <= 2}});
+        s.open("ResourceStackPopup", {{"record", QVariantMap{{"rows", rows}}}});
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.

@@ -485,16 +485,34 @@ void building(std::string_view key, std::optional<int> id, NetworkHelper::Succes
     send(std::move(call));
 }
 
-} // namespace
-
-void NetworkHelper::BuildingCollect(int id, Success onSuccess, Failure onFailed)
+Record collectionRecord(const NetworkHelper::BuildingCollection& c)
 {
-    building("BuildingCollect", id, std::move(onSuccess), std::move(onFailed));
+    Record record{{"Id", c.id}, {"Amount", rules::numberText(c.amount)}};
+    if (c.coef != 1) record["Coef"] = rules::numberText(c.coef);
+    if (!c.hero.empty()) record["Hero"] = c.hero;
+    return record;
 }
 
-void NetworkHelper::BuildingCollectAll(Success onSuccess, Failure onFailed)
+} // namespace
+
+void NetworkHelper::BuildingCollect(const BuildingCollection& collection, Success onSuccess, Failure onFailed)
 {
-    building("BuildingCollectAll", std::nullopt, std::move(onSuccess), std::move(onFailed));
+    Call call = event("BuildingCollect", plain(std::move(onSuccess)), std::move(onFailed));
+    call.attributes.add("Id", collection.id).add("Amount", rules::numberText(collection.amount));
+    if (collection.coef != 1) call.attributes.add("Coef", rules::numberText(collection.coef));
+    if (!collection.hero.empty()) call.attributes.add("Hero", collection.hero);
+    send(std::move(call));
+}
+
+void NetworkHelper::BuildingCollectAll(const std::vector<BuildingCollection>& collections, Success onSuccess,
+                                       Failure onFailed)
+{
+    Call call = event("BuildingCollectAll", plain(std::move(onSuccess)), std::move(onFailed));
+    Record list = Record::array();
+    for (const BuildingCollection& c : collections)
+        list.push_back(collectionRecord(c));
+    call.attributes.add("Buildings", std::move(list));
+    send(std::move(call));
 }
 
 void NetworkHelper::BuildingUpgrade(int id, Success onSuccess, Failure onFailed)
@@ -507,9 +525,11 @@ void NetworkHelper::UpgradeReady(int id, Success onSuccess, Failure onFailed)
     building("BuildingUpgradeFinish", id, std::move(onSuccess), std::move(onFailed));
 }
 
-void NetworkHelper::BuildingUpgradeSpeedUp(int id, Success onSuccess, Failure onFailed)
+void NetworkHelper::BuildingUpgradeSpeedUp(int id, int price, Success onSuccess, Failure onFailed)
 {
-    building("BuildingUpgradeSpeedUp", id, std::move(onSuccess), std::move(onFailed));
+    Call call = event("BuildingUpgradeSpeedUp", plain(std::move(onSuccess)), std::move(onFailed));
+    call.attributes.add("Id", id).add("Price", price);
+    send(std::move(call));
 }
 
 // ---- The eclipse -----------------------------------------------------------------------------

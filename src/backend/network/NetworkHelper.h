@@ -175,11 +175,22 @@ public:
 
     // World-map buildings.
     static void MapGet(With<std::vector<platform::Record>> onSuccess, Failure onFailed);
-    static void BuildingCollect(int id, Success onSuccess, Failure onFailed);
-    static void BuildingCollectAll(Success onSuccess, Failure onFailed);
+    // What one building pays: the amount the game counted, the gold or mana coefficient it counted
+    // with (1 for none) and, for relics, the relic key of the hero picked.
+    struct BuildingCollection
+    {
+        int id = 0;
+        double amount = 0;
+        double coef = 1;
+        std::string hero;
+    };
+    static void BuildingCollect(const BuildingCollection& collection, Success onSuccess, Failure onFailed);
+    static void BuildingCollectAll(const std::vector<BuildingCollection>& collections, Success onSuccess,
+                                   Failure onFailed);
     static void BuildingUpgrade(int id, Success onSuccess, Failure onFailed);
     static void UpgradeReady(int id, Success onSuccess, Failure onFailed);
-    static void BuildingUpgradeSpeedUp(int id, Success onSuccess, Failure onFailed);
+    // The gem price the game showed and charges.
+    static void BuildingUpgradeSpeedUp(int id, int price, Success onSuccess, Failure onFailed);
 
     // The eclipse.
     static void EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, Failure onFailed);

@@ -12,7 +12,7 @@ void ConfigParser::LoadTables()
     parse(shopChests, "config/shop.chests", ';');
     parse(inAppProducts, "config/in_app_products", ',');
     parse(chestLoot, "config/chests.loot.type", ';');
-    parse(worldMap, "config/world_map", ';');
+    parse(worldMap, "config/server/world_map", ';');
     parse(shopBonuses, "config/Shop_Packs_Info", ',');
     parse(eclipseValues, "config/eclipse", ';');
 }

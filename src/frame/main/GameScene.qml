@@ -46,6 +46,26 @@ Node {
         }
     }
 
+    IconButton {
+        id: worldMapButton
+        objectName: "WorldMapButton"
+        property bool badged: false
+        icon: "map/button-1.svg"
+        anchors.right: parent.right
+        anchors.rightMargin: 18
+        anchors.top: settingsButton.bottom
+        anchors.topMargin: 14
+        WorldMapButton {
+            button: worldMapButton
+            worldMap: worldMap
+        }
+        Badge {
+            visible: worldMapButton.badged
+            anchors.right: parent.right
+            anchors.top: parent.top
+        }
+    }
+
     ProfileButton {
         id: profileButton
         x: 18
@@ -74,6 +94,15 @@ Node {
             openChestWindow: openChest.script
             rewardChestsWindow: navigation.chestsWindow
         }
+    }
+
+    // Under the top panel, so that the balances stay in sight; over the bar and its panels.
+    WorldMap {
+        id: worldMap
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: resources.bottom
+        anchors.bottom: parent.bottom
     }
 
     // Loot flies over the panels to the counters and tabs.

@@ -4,6 +4,7 @@
 #include "JourneyBook.h"
 #include "MissionManager.h"
 #include "NetworkHelper.h"
+#include "ResourceBuildingManager.h"
 #include "StateProbe.h"
 #include "Timer.h"
 #include "TutorialManager.h"
@@ -26,6 +27,14 @@ void TimedSystems::onCreate()
         for (int left : MissionManager::state().remaining)
             collected += MissionState::perPeriod - left;
         return StateProbe::Value(collected);
+    });
+    // The world map's buildings, as "level/state" by id.
+    StateProbe::add(lifetime(), "buildings", [] {
+        std::vector<std::string> list;
+        for (int id = 1; id <= rules::buildingCount; ++id)
+            list.push_back(std::to_string(ResourceBuildingManager::GetBuildingLevel(id)) + "/" +
+                           std::to_string(static_cast<int>(ResourceBuildingManager::GetBuildingState(id))));
+        return StateProbe::Value(list);
     });
     StateProbe::add(lifetime(), "journeysRunning",
                     [] { return StateProbe::Value(JourneyBook::runningIds()); });
@@ -59,4 +68,5 @@ void TimedSystems::onDestroy()
 {
     MissionManager::persist();
     MissionManager::stop();
+    ResourceBuildingManager::Restart();
 }

@@ -60,6 +60,14 @@ Record claimJourneyReward(EventContext& context);
 // The tap bonus.
 Record mergeMerlinBonus(EventContext& context);
 
+// World-map buildings.
+Record mapGet(EventContext& context);
+Record buildingCollect(EventContext& context);
+Record buildingCollectAll(EventContext& context);
+Record buildingUpgrade(EventContext& context);
+Record buildingUpgradeFinish(EventContext& context);
+Record buildingUpgradeSpeedUp(EventContext& context);
+
 // Missions.
 Record getMissionReward(EventContext& context);
 Record mergeMissionReward(EventContext& context);

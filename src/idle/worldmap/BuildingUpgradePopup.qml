@@ -1,0 +1,177 @@
+import QtQuick
+import Engine
+
+// The upgrade popup of a building: its picture, name and level, what it makes and holds now and
+// at the next level, and one bottom panel: build or upgrade for a price, speed up for gems, the
+// stage or area it waits for, or maxed out.
+Item {
+    id: popup
+    property var record: ({})
+    signal confirm()
+    signal close()
+    anchors.fill: parent
+    visible: record.id !== undefined
+
+    readonly property bool known: record.id !== undefined
+    readonly property string panel: known ? record.panel : ""
+
+    Pressable {
+        objectName: "UpgradeDim"
+        anchors.fill: parent
+        onClicked: popup.close()
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    Frame {
+        objectName: "BuildingUpgradePopup"
+        variant: "popup"
+        width: 660
+        height: 820
+        anchors.centerIn: parent
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 460
+            title: popup.known ? popup.record.name : ""
+        }
+        CloseButton {
+            objectName: "CloseUpgrade"
+            x: parent.width - width + 18
+            y: -30
+            onClicked: popup.close()
+        }
+
+        Column {
+            x: 40
+            y: 60
+            width: parent.width - 80
+            spacing: 16
+
+            Row {
+                spacing: 20
+                Picture {
+                    width: 200
+                    height: 200
+                    art: popup.known ? popup.record.art : ""
+                }
+                Column {
+                    width: 340
+                    spacing: 10
+                    anchors.verticalCenter: parent.verticalCenter
+                    Label {
+                        width: parent.width
+                        height: 90
+                        content: popup.known ? popup.record.about : ""
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        width: parent.width
+                        height: 40
+                        content: Localizer.tr("map.level").replace("{0}", popup.known ? popup.record.level : 0)
+                                 .replace("{1}", popup.known ? popup.record.maxLevel : 0)
+                        color: Theme.gold
+                        outlined: true
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    ProgressBar {
+                        width: parent.width
+                        height: 27
+                        value: popup.known ? popup.record.level / popup.record.maxLevel : 0
+                    }
+                }
+            }
+
+            Repeater {
+                model: popup.known ? popup.record.figures : []
+                delegate: Frame {
+                    id: figureRow
+                    required property var modelData
+                    variant: "card"
+                    width: 580
+                    height: 88
+                    Label {
+                        x: 20
+                        width: 220
+                        height: parent.height
+                        content: figureRow.modelData.title
+                        color: Theme.ink
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        x: 250
+                        width: 130
+                        height: parent.height
+                        content: figureRow.modelData.now
+                        color: Theme.ink
+                        title: true
+                    }
+                    Label {
+                        visible: figureRow.modelData.next.length > 0
+                        x: 380
+                        width: 180
+                        height: parent.height
+                        content: "▶ " + figureRow.modelData.next
+                        color: "#1F7A2E"
+                        title: true
+                    }
+                }
+            }
+        }
+
+        // The bottom panel.
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 48
+            width: parent.width - 80
+            spacing: 14
+
+            Label {
+                visible: popup.panel === "upgrade" || popup.panel === "speedup"
+                width: parent.width
+                height: 44
+                content: Localizer.tr(popup.panel === "speedup" ? "map.time_left" : "map.upgrade_time")
+                         .replace("{0}", popup.known && popup.record.time !== undefined ? popup.record.time : "")
+                horizontalAlignment: Text.AlignHCenter
+                outlined: true
+            }
+            Label {
+                visible: popup.panel === "stage" || popup.panel === "maxed"
+                width: parent.width
+                height: 80
+                content: popup.panel === "maxed"
+                         ? Localizer.tr("map.maxed").replace("{0}", Localizer.tr(popup.record.name))
+                         : Localizer.tr(popup.known ? popup.record.description : "")
+                           .replace("{0}", popup.known && popup.record.stage !== undefined ? popup.record.stage : "")
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.gold
+                title: true
+                outlined: true
+            }
+            Button {
+                objectName: "ConfirmUpgrade"
+                visible: popup.panel === "upgrade" || popup.panel === "speedup"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 380
+                label: popup.panel === "speedup" ? "map.speed_up"
+                       : (popup.known && popup.record.level === 0 ? "map.build" : "map.upgrade")
+                variant: popup.panel === "speedup" ? "secondary" : "action"
+                price: popup.known ? popup.record.price : ""
+                priceIcon: popup.known ? popup.record.currencyIcon : ""
+                affordable: popup.known && popup.record.affordable
+                interactable: popup.known && !popup.record.busy
+                onClicked: popup.confirm()
+            }
+            Button {
+                visible: popup.panel === "stage"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 380
+                label: "map.upgrade"
+                price: popup.known ? popup.record.price : ""
+                priceIcon: popup.known ? popup.record.currencyIcon : ""
+                interactable: false
+            }
+        }
+    }
+}

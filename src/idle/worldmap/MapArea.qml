@@ -1,0 +1,109 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// One area of the map, 750 by 700: its scenery, the ten points of the road, the sign with its
+// name and the unlock banner, and in areas 2 to 10 a building.
+Item {
+    id: area
+    property var record: ({})
+    signal buildingTapped(int id)
+    signal unlockTapped(int n)
+    width: 750
+    height: 700
+
+    readonly property bool known: record.n !== undefined
+    readonly property bool locked: known && record.locked
+    readonly property var points: [[421, 665], [496, 595], [525, 525], [496, 455], [421, 385],
+                                   [329, 315], [254, 245], [225, 175], [254, 105], [329, 35]]
+
+    Picture {
+        anchors.fill: parent
+        art: area.known ? area.record.art : ""
+        grey: area.locked
+        fillMode: Image.Stretch
+    }
+
+    Repeater {
+        // Each point with its state and place.
+        model: area.known ? area.record.points.map((state, i) => ({ state: state, px: area.points[i][0], py: area.points[i][1] })) : []
+        delegate: Item {
+            id: point
+            required property var modelData
+            readonly property int pointState: modelData.state
+            visible: pointState !== 3
+            x: modelData.px - width / 2
+            y: modelData.py - height / 2
+            width: pointState === 1 ? 44 : 28
+            height: width
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: point.pointState === 2 ? Theme.gold : point.pointState === 1 ? Theme.shine : Theme.slate
+                border.color: Theme.ink
+                border.width: 4
+                opacity: point.pointState === 0 ? 0.75 : 1
+            }
+            SequentialAnimation on scale {
+                running: point.pointState === 1
+                loops: Animation.Infinite
+                NumberAnimation { from: 1; to: 1.2; duration: 600 }
+                NumberAnimation { from: 1.2; to: 1; duration: 600 }
+            }
+        }
+    }
+
+    MapBuilding {
+        visible: area.known && area.record.building !== undefined
+        x: 190
+        y: 470
+        record: area.known && area.record.building !== undefined ? area.record.building : ({})
+        locked: area.locked
+        onTapped: (id) => area.buildingTapped(id)
+    }
+
+    // The sign: the area's name, and under it the lock or the unlock banner.
+    Item {
+        x: 545 - width / 2
+        y: 170 - 50
+        width: 300
+        height: 170
+        Frame {
+            id: sign
+            variant: "parchment"
+            width: parent.width
+            height: 76
+            Label {
+                anchors.fill: parent
+                anchors.margins: 10
+                content: area.known ? area.record.name : ""
+                title: true
+                color: Theme.ink
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Button {
+            objectName: "UnlockArea" + (area.known ? area.record.n : "")
+            visible: area.locked && area.record.unlockable
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: sign.bottom
+            anchors.topMargin: 6
+            width: 240
+            label: "map.unlock_area"
+            onClicked: area.unlockTapped(area.record.n)
+        }
+        Row {
+            visible: area.locked && !area.record.unlockable
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: sign.bottom
+            anchors.topMargin: 8
+            spacing: 8
+            Picture { width: 52; height: 52; art: "map/building-lock.svg" }
+            Label {
+                height: 52
+                content: Localizer.tr("map.area_locked").replace("{0}", area.known ? (area.record.n - 1) * 100 : 0)
+                outlined: true
+            }
+        }
+    }
+}

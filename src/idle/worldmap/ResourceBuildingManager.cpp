@@ -1,0 +1,494 @@
+#include "ResourceBuildingManager.h"
+
+#include "Globals.h"
+#include "Hero.h"
+#include "Main.h"
+#include "Random.h"
+#include "SavingSystem.h"
+#include "TextResources.h"
+#include "Timer.h"
+
+#include "HeroKinds.h"
+#include "Relics.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double secondsPerHour = 3600;
+constexpr const char* notEnoughMoney = "NotEnoughMoney";
+
+std::string key(const char* name, int id)
+{
+    return fmt::format("{}{}", name, id);
+}
+
+std::unique_ptr<rules::WorldMapTable>& held()
+{
+    static std::unique_ptr<rules::WorldMapTable> table;
+    return table;
+}
+
+int levelOr(int id, int level)
+{
+    return level == -1 ? ResourceBuildingManager::GetBuildingLevel(id) : level;
+}
+
+// Halves to even, as every price subtracted from a whole-number balance.
+int wholeGems(double price)
+{
+    return static_cast<int>(std::nearbyint(price));
+}
+
+double coefficient(int id)
+{
+    std::string_view resource = rules::buildingResource(id);
+    if (resource == "gold") return static_cast<double>(Globals::goldCoef());
+    if (resource == "mana") return static_cast<double>(Globals::manaCoef());
+    return 1;
+}
+
+double balance(const std::string& currency)
+{
+    if (currency == "Mana") return Globals::mana();
+    if (currency == "Dust") return Globals::dust();
+    if (currency == "Gems") return Globals::gem();
+    return Globals::gold();
+}
+
+void spend(const std::string& currency, double price)
+{
+    if (currency == "Mana")
+        Globals::setMana(std::max(0.0, Globals::mana() - price));
+    else if (currency == "Dust")
+        Globals::setDust(std::max(0.0, Globals::dust() - price));
+    else if (currency == "Gems")
+        Globals::setGem(std::max(0, Globals::gem() - wholeGems(price)));
+    else
+        Globals::setGold(std::max(0.0, Globals::gold() - price));
+}
+
+} // namespace
+
+// ---- Saved data ---------------------------------------------------------------------------------
+
+ResourceBuildingState ResourceBuildingManager::GetBuildingState(int id)
+{
+    int state = SavingSystem::LoadInt(key("ResourceBuildingState", id), 0);
+    return state >= 0 && state <= 4 ? static_cast<ResourceBuildingState>(state)
+                                    : ResourceBuildingState::Blocked;
+}
+
+void ResourceBuildingManager::SetBuildingState(int id, ResourceBuildingState state)
+{
+    SavingSystem::SaveInt(key("ResourceBuildingState", id), static_cast<int>(state));
+    onSetBuildingState.emit(id, state);
+}
+
+int ResourceBuildingManager::GetBuildingLevel(int id)
+{
+    return std::clamp(SavingSystem::LoadInt(key("ResourceBuildingLevel", id), 0), 0, rules::maxBuildingLevel);
+}
+
+int ResourceBuildingManager::LevelUpBuilding(int id)
+{
+    int level = GetBuildingLevel(id);
+    if (level >= rules::maxBuildingLevel) return level;
+    SavingSystem::SaveInt(key("ResourceBuildingLevel", id), level + 1);
+    return level + 1;
+}
+
+double ResourceBuildingManager::GetBuildingValue(int id)
+{
+    return SavingSystem::LoadDouble(key("ResourceBuildingValue", id), 0);
+}
+
+void ResourceBuildingManager::SetBuildingValue(int id, double value)
+{
+    SavingSystem::SaveDouble(key("ResourceBuildingValue", id), value);
+}
+
+// ---- The table ------------------------------------------------------------------------------------
+
+const rules::WorldMapTable& ResourceBuildingManager::table()
+{
+    if (!held())
+        held() = std::make_unique<rules::WorldMapTable>(
+            rules::WorldMapTable::parse(TextResources::read("config/server/world_map")));
+    return *held();
+}
+
+void ResourceBuildingManager::setTable(rules::WorldMapTable table)
+{
+    held() = std::make_unique<rules::WorldMapTable>(std::move(table));
+}
+
+double ResourceBuildingManager::GetProductionRate(int id, int level)
+{
+    const rules::BuildingLevel* row = table().find(id, levelOr(id, level));
+    return row ? row->rate : 0;
+}
+
+double ResourceBuildingManager::GetMaximumGoodsValue(int id, int level)
+{
+    return table().maximumGoods(id, levelOr(id, level));
+}
+
+int ResourceBuildingManager::GetTimeToCollect(int id, int level)
+{
+    const rules::BuildingLevel* row = table().find(id, levelOr(id, level));
+    return row ? static_cast<int>(row->rate) : 0;
+}
+
+int ResourceBuildingManager::GetUpgrateTime(int id, int level)
+{
+    int next = level == -1 ? GetBuildingLevel(id) + 1 : std::max(1, level);
+    const rules::BuildingLevel* row = table().find(id, next);
+    return row ? row->upgradeSeconds : 0;
+}
+
+int ResourceBuildingManager::GetUnlockStage(int id, int level)
+{
+    const rules::BuildingLevel* row = table().find(id, std::max(1, levelOr(id, level)));
+    return row ? row->unlockStage : 0;
+}
+
+std::string ResourceBuildingManager::GetUpgradeCurrency(int id)
+{
+    const rules::BuildingLevel* row = table().find(id, GetBuildingLevel(id) + 1);
+    if (!row) return {};
+    return row->currency == "Mana" || row->currency == "Gems" || row->currency == "Dust" ? row->currency
+                                                                                         : "Gold";
+}
+
+double ResourceBuildingManager::GetUpgradePrice(int id)
+{
+    const rules::BuildingLevel* row = table().find(id, GetBuildingLevel(id) + 1);
+    return row ? row->price : 0;
+}
+
+double ResourceBuildingManager::GetMaximumValue(int id)
+{
+    switch (GetBuildingState(id)) {
+    case ResourceBuildingState::Generating:
+    case ResourceBuildingState::Full:
+        return GetMaximumGoodsValue(id, -1);
+    case ResourceBuildingState::Upgrading:
+    case ResourceBuildingState::UpgradeReady:
+        return GetUpgrateTime(id, -1);
+    case ResourceBuildingState::Blocked:
+        return 0;
+    }
+    return 0;
+}
+
+int ResourceBuildingManager::GetUpgradeTimeLeft(int id)
+{
+    switch (GetBuildingState(id)) {
+    case ResourceBuildingState::Blocked:
+    case ResourceBuildingState::Generating:
+        return GetUpgrateTime(id, -1);
+    case ResourceBuildingState::Upgrading:
+        return std::max(0, GetUpgrateTime(id, -1) - static_cast<int>(std::nearbyint(GetBuildingValue(id))));
+    default:
+        return 0;
+    }
+}
+
+int ResourceBuildingManager::GetTimeLeft(int id, int level)
+{
+    if (levelOr(id, level) == 0) return 0;
+    return std::max(0, GetTimeToCollect(id, -1) - static_cast<int>(std::nearbyint(GetBuildingValue(id))));
+}
+
+double ResourceBuildingManager::GetSpeedUpPrice(int id)
+{
+    return rules::buildingSpeedUpGems(GetUpgradeTimeLeft(id));
+}
+
+double ResourceBuildingManager::collectable(int id)
+{
+    switch (GetBuildingType(id)) {
+    case rules::BuildingKind::collectible:
+        return std::floor(GetBuildingValue(id));
+    case rules::BuildingKind::timeToCollect:
+        return GetMaximumGoodsValue(id, -1);
+    case rules::BuildingKind::portal:
+        return 0;
+    }
+    return 0;
+}
+
+bool ResourceBuildingManager::canCollect(int id)
+{
+    ResourceBuildingState state = GetBuildingState(id);
+    if (GetBuildingType(id) == rules::BuildingKind::timeToCollect)
+        return state == ResourceBuildingState::Full;
+    return GetBuildingType(id) == rules::BuildingKind::collectible &&
+           (state == ResourceBuildingState::Full || state == ResourceBuildingState::Generating) &&
+           GetBuildingValue(id) >= 1;
+}
+
+// ---- Synchronisation and the tick ---------------------------------------------------------------
+
+void ResourceBuildingManager::Init()
+{
+    NetworkHelper::MapGet([](std::vector<platform::Record> buildings) { applyMapAnswer(buildings); },
+                          nullptr);
+}
+
+// The service's count wins: its level, its upgrade seconds, what it has made. A built building it
+// reports empty is producing from nothing; a timed building's figure is seconds into its cycle.
+void ResourceBuildingManager::applyMapAnswer(const std::vector<platform::Record>& buildings)
+{
+    for (const platform::Record& b : buildings) {
+        int id = b.value("Id", 0);
+        if (id < 1 || id > rules::buildingCount) continue;
+        int level = std::clamp(b.value("Level", 0), 0, rules::maxBuildingLevel);
+        int passed = b.value("UpgradeTimePassed", 0);
+        double generated = b.value("GeneratedResources", 0.0);
+        SavingSystem::SaveInt(key("ResourceBuildingLevel", id), level);
+        if (passed > 0) {
+            int duration = GetUpgrateTime(id, -1);
+            SetBuildingValue(id, std::min<double>(passed, duration));
+            SetBuildingState(id, passed >= duration ? ResourceBuildingState::UpgradeReady
+                                                    : ResourceBuildingState::Upgrading);
+            continue;
+        }
+        if (level == 0) {
+            SetBuildingValue(id, 0);
+            SetBuildingState(id, ResourceBuildingState::Blocked);
+            continue;
+        }
+        bool timed = GetBuildingType(id) == rules::BuildingKind::timeToCollect;
+        double maximum = timed ? GetTimeToCollect(id, -1) : GetMaximumGoodsValue(id, -1);
+        generated = std::clamp(generated, 0.0, maximum);
+        SetBuildingValue(id, generated);
+        double perSecond = timed ? 1 : GetProductionRate(id, -1) / secondsPerHour;
+        eventTimers[static_cast<std::size_t>(id)] =
+            perSecond > 0 ? static_cast<int>((maximum - generated) / perSecond) : -2;
+        bool full = GetBuildingType(id) != rules::BuildingKind::portal && generated >= maximum;
+        SetBuildingState(id, full ? ResourceBuildingState::Full : ResourceBuildingState::Generating);
+    }
+}
+
+void ResourceBuildingManager::StartTimer()
+{
+    if (hooks_ || !Timer::Instance) return;
+    hooks_.emplace();
+    Timer::Instance->onTick.connect(*hooks_, [](int) { UpdateValues(); });
+}
+
+void ResourceBuildingManager::StopTimer()
+{
+    hooks_.reset();
+}
+
+void ResourceBuildingManager::UpdateValues()
+{
+    for (int id = 1; id < numberOfBuildings; ++id) {
+        ResourceBuildingState state = GetBuildingState(id);
+        double v = GetBuildingValue(id);
+        if (state == ResourceBuildingState::Upgrading) {
+            int duration = GetUpgrateTime(id, -1);
+            v += 1;
+            if (v > duration) {
+                SetBuildingValue(id, duration);
+                SetBuildingState(id, ResourceBuildingState::UpgradeReady);
+            } else {
+                SetBuildingValue(id, v);
+            }
+        } else if (state == ResourceBuildingState::Generating && GetBuildingLevel(id) > 0) {
+            rules::BuildingKind kind = GetBuildingType(id);
+            if (kind == rules::BuildingKind::portal) continue;
+            bool timed = kind == rules::BuildingKind::timeToCollect;
+            double add = timed ? 1 : GetProductionRate(id, -1) * coefficient(id) / secondsPerHour;
+            double maximum = timed ? GetTimeToCollect(id, -1) : GetMaximumGoodsValue(id, -1);
+            // Equal to the maximum stays generating for one more tick.
+            if (v + add > maximum) {
+                SetBuildingValue(id, maximum);
+                SetBuildingState(id, ResourceBuildingState::Full);
+            } else {
+                SetBuildingValue(id, v + add);
+            }
+        }
+    }
+    onUpdateValues.emit();
+}
+
+// ---- Taps ---------------------------------------------------------------------------------------
+
+bool ResourceBuildingManager::busy(int id)
+{
+    return id >= 1 && id < numberOfBuildings && busy_[static_cast<std::size_t>(id)];
+}
+
+void ResourceBuildingManager::setBusy(int id, bool busy)
+{
+    if (id >= 1 && id < numberOfBuildings) busy_[static_cast<std::size_t>(id)] = busy;
+}
+
+NetworkHelper::BuildingCollection ResourceBuildingManager::collection(int id)
+{
+    NetworkHelper::BuildingCollection c{id, collectable(id), coefficient(id), {}};
+    if (GetBuildingType(id) != rules::BuildingKind::collectible) c.coef = 1;
+    if (GetBuildingResourceType(id) == "relics" && !Globals::heroesByType.empty()) {
+        // The relics go to one of the player's heroes, picked before the request.
+        const auto& owned = Globals::heroesByType;
+        int type =
+            owned[static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(owned.size())))];
+        std::string name(Globals::heroTypes(type));
+        Hero* hero = Main::GetHero(name);
+        c.hero = rules::relicKey(name, hero ? std::clamp(hero->phase, 0, rules::heroTierCount - 1) : 0);
+    }
+    return c;
+}
+
+// The amount the request carried, so that both sides add the same figure.
+void ResourceBuildingManager::payOut(const NetworkHelper::BuildingCollection& paid)
+{
+    std::string_view resource = GetBuildingResourceType(paid.id);
+    if (resource == "gold")
+        Globals::setGold(Globals::gold() + paid.amount);
+    else if (resource == "mana")
+        Globals::setMana(Globals::mana() + paid.amount);
+    else if (resource == "dust")
+        Globals::setDust(Globals::dust() + paid.amount);
+    else if (resource == "gems")
+        Globals::setGem(Globals::gem() + static_cast<int>(paid.amount));
+    else if (resource == "relics" && !paid.hero.empty()) {
+        auto split = paid.hero.find('_');
+        Globals::AddRelic(paid.hero.substr(0, split), paid.hero.substr(split + 1),
+                          static_cast<int>(paid.amount));
+    }
+    // Crystals are shown and not kept.
+    SetBuildingValue(paid.id, GetBuildingValue(paid.id) -
+                                  (GetBuildingType(paid.id) == rules::BuildingKind::timeToCollect
+                                       ? GetTimeToCollect(paid.id, -1)
+                                       : paid.amount));
+    if (GetBuildingValue(paid.id) < 0) SetBuildingValue(paid.id, 0);
+    SetBuildingState(paid.id, ResourceBuildingState::Generating);
+}
+
+void ResourceBuildingManager::Collect(int id, std::function<void()> onPaid)
+{
+    if (busy(id) || !canCollect(id)) return;
+    NetworkHelper::BuildingCollection c = collection(id);
+    setBusy(id, true);
+    NetworkHelper::BuildingCollect(
+        c,
+        [c, onPaid] {
+            setBusy(c.id, false);
+            payOut(c);
+            if (onPaid) onPaid();
+        },
+        [id](const std::string&) { setBusy(id, false); });
+}
+
+void ResourceBuildingManager::CollectAll(std::function<void(std::vector<int>)> onPaid)
+{
+    std::vector<NetworkHelper::BuildingCollection> all;
+    for (int id = 1; id < rules::buildingCount; ++id)
+        if (!busy(id) && canCollect(id)) all.push_back(collection(id));
+    if (all.empty()) return;
+    for (const auto& c : all)
+        setBusy(c.id, true);
+    auto release = [all] {
+        for (const auto& c : all)
+            setBusy(c.id, false);
+    };
+    NetworkHelper::BuildingCollectAll(
+        all,
+        [all, release, onPaid] {
+            release();
+            std::vector<int> ids;
+            for (const auto& c : all) {
+                payOut(c);
+                ids.push_back(c.id);
+            }
+            if (onPaid) onPaid(ids);
+        },
+        [release](const std::string&) { release(); });
+}
+
+void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
+                                      NetworkHelper::Failure onFailed)
+{
+    if (busy(id) || maxed(id)) return;
+    std::string currency = GetUpgradeCurrency(id);
+    double price = GetUpgradePrice(id);
+    if (balance(currency) < price) {
+        if (onFailed) onFailed(notEnoughMoney);
+        return;
+    }
+    setBusy(id, true);
+    // The service learns the gold the battle has earned before it takes the price.
+    NetworkHelper::Ping();
+    NetworkHelper::BuildingUpgrade(
+        id,
+        [id, currency, price, onSuccess] {
+            setBusy(id, false);
+            spend(currency, price);
+            SetBuildingValue(id, 0);
+            SetBuildingState(id, ResourceBuildingState::Upgrading);
+            if (onSuccess) onSuccess();
+        },
+        [id, onFailed](const std::string& error) {
+            setBusy(id, false);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void ResourceBuildingManager::SpeedUp(int id, NetworkHelper::Success onSuccess,
+                                      NetworkHelper::Failure onFailed)
+{
+    if (busy(id) || GetBuildingState(id) != ResourceBuildingState::Upgrading) return;
+    int price = wholeGems(GetSpeedUpPrice(id));
+    if (Globals::gem() < price) {
+        if (onFailed) onFailed(notEnoughMoney);
+        return;
+    }
+    setBusy(id, true);
+    NetworkHelper::BuildingUpgradeSpeedUp(
+        id, price,
+        [id, price, onSuccess] {
+            setBusy(id, false);
+            Globals::setGem(std::max(0, Globals::gem() - price));
+            SetBuildingValue(id, 0);
+            LevelUpBuilding(id);
+            SetBuildingState(id, ResourceBuildingState::Generating);
+            if (onSuccess) onSuccess();
+        },
+        [id, onFailed](const std::string& error) {
+            setBusy(id, false);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void ResourceBuildingManager::Finish(int id)
+{
+    if (busy(id) || GetBuildingState(id) != ResourceBuildingState::UpgradeReady) return;
+    setBusy(id, true);
+    NetworkHelper::UpgradeReady(
+        id,
+        [id] {
+            setBusy(id, false);
+            // Only the answer to a ready upgrade raises the level, once.
+            if (GetBuildingState(id) != ResourceBuildingState::UpgradeReady) return;
+            LevelUpBuilding(id);
+            SetBuildingValue(id, 0);
+            SetBuildingState(id, ResourceBuildingState::Generating);
+            Globals::Events::OnMineUpgrageCollect.emit(0);
+        },
+        [id](const std::string&) { setBusy(id, false); });
+}
+
+void ResourceBuildingManager::Restart()
+{
+    StopTimer();
+    busy_ = {};
+    eventTimers.fill(-2);
+}

@@ -1,0 +1,104 @@
+#pragma once
+// The world map's nine buildings on the game's side: each one's level, state and value in saved
+// preferences, the building table, the synchronisation with the service's count, the one-second
+// production and upgrade tick that runs while the map is open, and the taps that collect, build,
+// upgrade, speed up and finish. Each building sends one request at a time.
+
+#include "Event.h"
+#include "Lifetime.h"
+#include "NetworkHelper.h"
+#include "WorldMap.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class ResourceBuildingState
+{
+    Blocked = 0,
+    Generating = 1,
+    Upgrading = 2,
+    Full = 3,
+    UpgradeReady = 4
+};
+
+class ResourceBuildingManager
+{
+public:
+    // The tick walks ids 1 to 9; index 0 is not used.
+    static constexpr int numberOfBuildings = 10;
+    // Per building, the seconds until its store is full, for the map button's badge; -2 while no
+    // timer runs, -1 once it has fired.
+    static inline std::array<int, numberOfBuildings> eventTimers{-2, -2, -2, -2, -2, -2, -2, -2, -2, -2};
+
+    static ResourceBuildingState GetBuildingState(int id);
+    static void SetBuildingState(int id, ResourceBuildingState state);
+    static int GetBuildingLevel(int id);
+    // Below the last level, raises the saved level by one; returns the level.
+    static int LevelUpBuilding(int id);
+    static double GetBuildingValue(int id);
+    static void SetBuildingValue(int id, double value);
+    static rules::BuildingKind GetBuildingType(int id) { return rules::buildingKind(id); }
+    static std::string_view GetBuildingResourceType(int id) { return rules::buildingResource(id); }
+
+    // A level of -1 stands for the saved level.
+    static double GetProductionRate(int id, int level);
+    static double GetMaximumGoodsValue(int id, int level);
+    static int GetTimeToCollect(int id, int level);
+    // The duration of the upgrade that reaches `level` + 1 (with -1, the next upgrade).
+    static int GetUpgrateTime(int id, int level);
+    static int GetUnlockStage(int id, int level);
+    // The next upgrade's currency word and price; none at the last level.
+    static std::string GetUpgradeCurrency(int id);
+    static double GetUpgradePrice(int id);
+    static bool maxed(int id) { return GetBuildingLevel(id) >= rules::maxBuildingLevel; }
+    // What the progress of the saved state runs up to.
+    static double GetMaximumValue(int id);
+    static int GetUpgradeTimeLeft(int id);
+    static int GetTimeLeft(int id, int level);
+    static double GetSpeedUpPrice(int id);
+    // The amount a collection pays now, with the gold or mana coefficient where it applies.
+    static double collectable(int id);
+    static bool canCollect(int id);
+
+    // Start-up: the service's count of every building.
+    static void Init();
+    // Applies the answer of "MapGet" to the saved data.
+    static void applyMapAnswer(const std::vector<platform::Record>& buildings);
+    static void StartTimer();
+    static void StopTimer();
+    static bool timerStarted() { return hooks_.has_value(); }
+    // One second of production and upgrade work for every building.
+    static void UpdateValues();
+
+    // Taps, each answered on a later frame. The failure callback carries the error text, or
+    // "NotEnoughMoney" when the balance is short (then nothing is sent).
+    static bool busy(int id);
+    static void Collect(int id, std::function<void()> onPaid);
+    // Every building with something to collect, in one request; pays once the service agrees.
+    static void CollectAll(std::function<void(std::vector<int>)> onPaid);
+    static void Upgrade(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
+    static void SpeedUp(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
+    // Completes an upgrade that is ready; sent again on the next tick until it is answered.
+    static void Finish(int id);
+
+    static inline engine::Event<> onUpdateValues;
+    static inline engine::Event<int, ResourceBuildingState> onSetBuildingState;
+
+    // The building table; read from the game's tables on first use.
+    static const rules::WorldMapTable& table();
+    static void setTable(rules::WorldMapTable table);
+    // Forgets the in-flight requests and the tick, for a new game scene.
+    static void Restart();
+
+private:
+    static NetworkHelper::BuildingCollection collection(int id);
+    static void payOut(const NetworkHelper::BuildingCollection& paid);
+    static void setBusy(int id, bool busy);
+
+    static inline std::optional<engine::Lifetime> hooks_;
+    static inline std::array<bool, numberOfBuildings> busy_{};
+};

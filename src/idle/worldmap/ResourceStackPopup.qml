@@ -1,0 +1,90 @@
+import QtQuick
+import Engine
+
+// The collect-all popup: every building's store or countdown, and one button that collects
+// everything waiting.
+Item {
+    id: popup
+    property var record: ({})
+    signal collect()
+    signal close()
+    anchors.fill: parent
+    visible: record.rows !== undefined
+
+    Pressable {
+        anchors.fill: parent
+        onClicked: popup.close()
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    Frame {
+        objectName: "ResourceStackPopup"
+        variant: "popup"
+        width: 660
+        height: 1000
+        anchors.centerIn: parent
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 460
+            title: "map.stack.title"
+        }
+        CloseButton {
+            objectName: "CloseStack"
+            x: parent.width - width + 18
+            y: -30
+            onClicked: popup.close()
+        }
+        Column {
+            x: 36
+            y: 64
+            width: parent.width - 72
+            spacing: 8
+            Repeater {
+                model: popup.record.rows !== undefined ? popup.record.rows : []
+                delegate: Frame {
+                    id: stackRow
+                    required property var modelData
+                    variant: "card"
+                    width: 588
+                    height: 86
+                    Picture {
+                        x: 8
+                        y: 2
+                        width: 82
+                        height: 82
+                        art: stackRow.modelData.art
+                        grey: stackRow.modelData.grey
+                    }
+                    Label {
+                        x: 100
+                        width: 270
+                        height: parent.height
+                        content: stackRow.modelData.title
+                        color: Theme.ink
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        x: 370
+                        width: 200
+                        height: parent.height
+                        content: stackRow.modelData.value
+                        color: stackRow.modelData.ready ? "#1F7A2E" : Theme.ink
+                        title: true
+                        horizontalAlignment: Text.AlignRight
+                    }
+                }
+            }
+        }
+        Button {
+            objectName: "CollectAll"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 44
+            width: 380
+            label: "map.collect_all"
+            onClicked: popup.collect()
+        }
+    }
+}

@@ -1,0 +1,107 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The world map, over the whole game: the sea behind, the ten areas stacked from the first at the
+// bottom, opened where the stage stands, with the upgrade and collect-all popups.
+Node {
+    id: map
+    objectName: "WorldMap"
+    active: false
+
+    WorldMapScript {
+        id: script
+        view: view
+        closeButton: close
+    }
+
+    Item {
+        id: view
+        objectName: "WorldMapView"
+        anchors.fill: parent
+        property var areas: []
+        property var upgrade: ({})
+        property var stack: ({})
+        // The area of the current stage, counted from 0.
+        property int currentArea: 0
+        // Counts the openings, so that each one starts on the stage's area.
+        property int opened: 0
+    }
+
+    // Taps fall on the map, not on the battle behind it.
+    MouseArea { anchors.fill: parent }
+
+    Picture {
+        anchors.fill: parent
+        art: "map/backdrop.svg"
+        fillMode: Image.PreserveAspectCrop
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "WorldMapScroll"
+        anchors.fill: parent
+        contentWidth: width
+        // Ten areas of 700 under the sea at the top.
+        contentHeight: areas.y + 10 * 700 + 40
+        boundsBehavior: Flickable.StopAtBounds
+        flickableDirection: Flickable.VerticalFlick
+        // Opens on the area of the current stage.
+        readonly property int currentArea: view.currentArea
+        property int placedFor: -1
+        Connections {
+            target: view
+            function onAreasChanged() {
+                if (scroller.placedFor === view.opened || view.areas.length === 0) return
+                scroller.placedFor = view.opened
+                Qt.callLater(scroller.positionOnStage)
+            }
+        }
+        function positionOnStage() {
+            let top = areas.y + (9 - currentArea) * 700
+            contentY = Math.max(0, Math.min(contentHeight - height, top - (height - 700) / 2))
+        }
+
+        Column {
+            id: areas
+            y: 220
+            width: 750
+            anchors.horizontalCenter: parent.horizontalCenter
+            Repeater {
+                // Area 10 at the top.
+                model: view.areas.slice().reverse()
+                delegate: MapArea {
+                    required property var modelData
+                    record: modelData
+                    onBuildingTapped: (id) => script.tapBuilding(id)
+                    onUnlockTapped: (n) => script.unlockArea(n)
+                }
+            }
+        }
+    }
+
+    Ribbon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 44
+        width: 460
+        title: "map.title"
+    }
+    CloseButton {
+        id: close
+        objectName: "CloseWorldMap"
+        anchors.right: parent.right
+        anchors.rightMargin: 20
+        y: 30
+    }
+
+    BuildingUpgradePopup {
+        record: view.upgrade
+        onConfirm: script.confirmUpgrade()
+        onClose: script.closeUpgrade()
+    }
+    ResourceStackPopup {
+        record: view.stack
+        onCollect: script.collectAll()
+        onClose: script.closeStack()
+    }
+}

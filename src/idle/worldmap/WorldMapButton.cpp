@@ -1,0 +1,54 @@
+#include "WorldMapButton.h"
+
+#include "Globals.h"
+#include "Node.h"
+#include "ResourceBuildingManager.h"
+#include "SoundManager.h"
+#include "Timer.h"
+
+namespace {
+constexpr int pictureCount = 10;
+constexpr int stagesPerPicture = 100;
+} // namespace
+
+int WorldMapButton::GetBgIndex(int stage)
+{
+    return stage <= 0 ? 0 : ((stage - 1) / stagesPerPicture) % pictureCount;
+}
+
+void WorldMapButton::UpdateBackgroundImage(int stage)
+{
+    int index = GetBgIndex(stage);
+    if (index == oldIndex_) return;
+    oldIndex_ = index;
+    button->setProperty("icon", QStringLiteral("map/button-%1.svg").arg(index + 1));
+}
+
+void WorldMapButton::onCreate()
+{
+    connect(button, &engine::Pressable::clicked, this, [this] {
+        SoundManager::PlaySound(SoundType::Popup);
+        button->setProperty("badged", false);
+        engine::Node::setActive(worldMap, true);
+    });
+}
+
+void WorldMapButton::onStart()
+{
+    ResourceBuildingManager::Init();
+    UpdateBackgroundImage(Globals::stage());
+    Globals::onUpdateStage.connect(hooks_, [this](int stage) { UpdateBackgroundImage(stage); });
+    if (Timer::Instance) Timer::Instance->onTick.connect(hooks_, [this](int) { tick(); });
+}
+
+// Counts each building's time to full down while the map is closed; reaching 0 badges the button
+// once.
+void WorldMapButton::tick()
+{
+    if (engine::Node::activeInHierarchy(worldMap)) return;
+    for (int id = 1; id < ResourceBuildingManager::numberOfBuildings; ++id) {
+        int& left = ResourceBuildingManager::eventTimers[static_cast<std::size_t>(id)];
+        if (left == 0) button->setProperty("badged", true);
+        if (left >= 0) --left;
+    }
+}

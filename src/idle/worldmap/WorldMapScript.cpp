@@ -1,0 +1,465 @@
+#include "WorldMapScript.h"
+
+#include "AnalyticsManager.h"
+#include "Globals.h"
+#include "Localizer.h"
+#include "Node.h"
+#include "PopupScript.h"
+#include "ResourceBuildingManager.h"
+#include "SavingSystem.h"
+#include "SoundManager.h"
+
+#include "Durations.h"
+#include "NumberText.h"
+
+#include <fmt/format.h>
+
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+
+#include <cmath>
+
+namespace {
+
+using State = ResourceBuildingState;
+using rules::BuildingKind;
+
+// A building's store counts as empty below this share of its ring, when a tap upgrades it.
+constexpr double emptyRing = 0.01;
+// Buildings 4 and 5 show two decimals, the others the short form.
+bool finelyCounted(int id)
+{
+    return id >= 3 && id <= 5;
+}
+
+QString number(int id, double value)
+{
+    return QString::fromStdString(rules::Util::valToTextUniversal(value, finelyCounted(id)));
+}
+
+QString duration(int seconds)
+{
+    return QString::fromStdString(rules::Util::valToTime(std::max(0, seconds)));
+}
+
+const char* currencyIcon(const std::string& currency)
+{
+    if (currency == "Mana") return "icons/mana.svg";
+    if (currency == "Dust") return "icons/dust.svg";
+    if (currency == "Gems") return "icons/gem.svg";
+    return "icons/coin.svg";
+}
+
+double balanceOf(const std::string& currency)
+{
+    if (currency == "Mana") return Globals::mana();
+    if (currency == "Dust") return Globals::dust();
+    if (currency == "Gems") return Globals::gem();
+    return Globals::gold();
+}
+
+std::string areaKey(int area)
+{
+    return fmt::format("WorldMapArea{}Unlocked", area);
+}
+
+// How far round a building's ring is, for its saved state.
+double ringFill(int id)
+{
+    using M = ResourceBuildingManager;
+    State state = M::GetBuildingState(id);
+    double value = M::GetBuildingValue(id);
+    switch (state) {
+    case State::Full:
+    case State::UpgradeReady:
+        return 1;
+    case State::Upgrading: {
+        double total = std::round(M::GetUpgrateTime(id, -1));
+        return total > 0 ? std::round(value) / total : 1;
+    }
+    case State::Generating: {
+        if (M::GetBuildingType(id) == BuildingKind::timeToCollect) {
+            double total = M::GetTimeToCollect(id, -1);
+            return total > 0 ? std::round(value) / total : 0;
+        }
+        double maximum = M::GetMaximumGoodsValue(id, -1);
+        return maximum > 0 ? value / maximum : 0;
+    }
+    case State::Blocked:
+        return 0;
+    }
+    return 0;
+}
+
+} // namespace
+
+WorldMapScript::PathPointState WorldMapScript::pointState(int area, int point, int stage)
+{
+    int first = (area - 1) * stagesPerArea + point * (stagesPerArea / pointsPerArea);
+    int last = first + stagesPerArea / pointsPerArea - 1;
+    if ((stage >= first && stage <= last) || (area == 1 && point == 0 && stage == 0)) return Current;
+    return stage < first ? Upcoming : Passed;
+}
+
+bool WorldMapScript::areaUnlocked(int area, int maxStage)
+{
+    if (area == 1) return true;
+    return (area - 1) * stagesPerArea < maxStage && SavingSystem::LoadInt(areaKey(area), 0) == 1;
+}
+
+QString WorldMapScript::buildingArt(int id, int level)
+{
+    if (level < 1) return QStringLiteral("map/building-plot.svg");
+    int grade = level <= 3 ? 1 : level <= 6 ? 2 : 3;
+    return QStringLiteral("map/building-%1-%2.svg").arg(id).arg(grade);
+}
+
+void WorldMapScript::onCreate()
+{
+    connect(closeButton, &engine::Pressable::clicked, this, [this] {
+        SoundManager::PlaySound(SoundType::ClosePopup);
+        engine::Node::setActive(node(), false);
+    });
+}
+
+void WorldMapScript::onEnable()
+{
+    using M = ResourceBuildingManager;
+    upgradeId_ = 0;
+    stackShown_ = false;
+    view->setProperty("opened", view->property("opened").toInt() + 1);
+    M::onUpdateValues.connect(listener_, [this] {
+        // A finished upgrade completes by itself while the map is open.
+        for (int id = 1; id <= rules::buildingCount; ++id)
+            if (M::GetBuildingState(id) == State::UpgradeReady) M::Finish(id);
+        refresh();
+    });
+    M::onSetBuildingState.connect(listener_, [this](int, State) { refresh(); });
+    refresh();
+    // The service's count may have moved on while the map was closed.
+    QPointer<WorldMapScript> self(this);
+    NetworkHelper::MapGet(
+        [self](std::vector<platform::Record> buildings) {
+            if (!self || !engine::Node::activeInHierarchy(self->node())) return;
+            M::applyMapAnswer(buildings);
+            self->answered_ = true;
+            M::StartTimer();
+            bool waiting = false;
+            for (int id = 1; id < rules::buildingCount; ++id)
+                waiting = waiting || M::canCollect(id);
+            // The collect-all popup is offered once, at the first opening that has something.
+            if (!self->stackOffered_) self->stackShown_ = waiting;
+            self->stackOffered_ = true;
+            self->refresh();
+        },
+        nullptr);
+}
+
+void WorldMapScript::onDisable()
+{
+    listener_.reset();
+    ResourceBuildingManager::StopTimer();
+    upgradeId_ = 0;
+    stackShown_ = false;
+}
+
+QVariantMap WorldMapScript::buildingRecord(int id) const
+{
+    using M = ResourceBuildingManager;
+    State state = M::GetBuildingState(id);
+    int level = M::GetBuildingLevel(id);
+    BuildingKind kind = M::GetBuildingType(id);
+    double value = M::GetBuildingValue(id);
+    QString text;
+    switch (state) {
+    case State::Blocked:
+        text = QStringLiteral("map.build");
+        break;
+    case State::Upgrading:
+        text = duration(M::GetUpgradeTimeLeft(id));
+        break;
+    case State::UpgradeReady:
+        text = QStringLiteral("map.complete");
+        break;
+    case State::Generating:
+    case State::Full:
+        if (kind == BuildingKind::timeToCollect)
+            text = duration(M::GetTimeLeft(id, -1));
+        else if (kind == BuildingKind::collectible)
+            text = QString::fromStdString(rules::Util::valToTextWholeNumbers(value));
+        break;
+    }
+    bool done = state == State::Full || state == State::UpgradeReady;
+    return QVariantMap{
+        {"id", id},
+        {"level", level},
+        {"state", static_cast<int>(state)},
+        {"art", buildingArt(id, level)},
+        {"scaffold", state == State::Upgrading},
+        {"complete", state == State::UpgradeReady},
+        {"ring", state != State::Blocked && kind != BuildingKind::portal},
+        {"ringArt", done ? "map/progress-ring-complete.svg" : "map/progress-ring.svg"},
+        {"fill", ringFill(id)},
+        {"value", text},
+        {"icon", kind == BuildingKind::portal ? QString()
+                                              : QString::fromLatin1(id == 1 || id == 8   ? "icons/coin.svg"
+                                                                    : id == 2 || id == 7 ? "icons/mana.svg"
+                                                                    : id == 3            ? "icons/gem.svg"
+                                                                    : id == 4            ? "icons/relic.svg"
+                                                                    : id == 5            ? "icons/crystal.svg"
+                                                                                         : "icons/dust.svg")},
+        {"name", QStringLiteral("map.building.%1").arg(id)},
+        {"busy", M::busy(id)},
+    };
+}
+
+void WorldMapScript::refresh()
+{
+    using M = ResourceBuildingManager;
+    const int stage = Globals::stage();
+    const int maxStage = Globals::maxStage();
+    QVariantList areas;
+    for (int n = 1; n <= areaCount; ++n) {
+        bool unlocked = areaUnlocked(n, maxStage);
+        QVariantList points;
+        for (int p = 0; p < pointsPerArea; ++p)
+            points.append(unlocked ? pointState(n, p, stage) : Invisible);
+        QVariantMap area{
+            {"n", n},
+            {"art", QStringLiteral("map/World_Map_%1b_Unlocked.svg").arg(n, 2, 10, QLatin1Char('0'))},
+            {"locked", !unlocked},
+            {"unlockable", !unlocked && (n - 1) * stagesPerArea < maxStage},
+            {"points", points},
+            {"name", QStringLiteral("map.area.%1").arg(n)},
+        };
+        if (n >= 2) area.insert("building", buildingRecord(n - 1));
+        areas.append(area);
+    }
+    view->setProperty("areas", areas);
+    view->setProperty("currentArea", std::clamp((stage - 1) / stagesPerArea, 0, areaCount - 1));
+    if (upgradeId_ != 0 && M::GetBuildingState(upgradeId_) == State::Upgrading &&
+        M::GetUpgradeTimeLeft(upgradeId_) == 0)
+        upgradeId_ = 0;
+    view->setProperty("upgrade", upgradeId_ != 0 ? upgradeRecord(upgradeId_) : QVariantMap{});
+    view->setProperty("stack", stackShown_ ? stackRecord() : QVariantMap{});
+}
+
+QVariantMap WorldMapScript::upgradeRecord(int id) const
+{
+    using M = ResourceBuildingManager;
+    const int level = M::GetBuildingLevel(id);
+    const State state = M::GetBuildingState(id);
+    const BuildingKind kind = M::GetBuildingType(id);
+    const bool maxed = level >= rules::maxBuildingLevel;
+    QVariantMap r{{"id", id},
+                  {"name", QStringLiteral("map.building.%1").arg(id)},
+                  {"about", QStringLiteral("map.building.%1.about").arg(id)},
+                  {"art", buildingArt(id, std::max(1, level))},
+                  {"level", level},
+                  {"maxLevel", rules::maxBuildingLevel}};
+    // The two compared figures: what it makes and what it holds, now and at the next level.
+    QVariantList figures;
+    auto figure = [&](const char* title, const QString& now, const QString& next) {
+        figures.append(QVariantMap{{"title", title}, {"now", now}, {"next", maxed ? QString() : next}});
+    };
+    int shown = std::max(1, level);
+    int after = maxed ? level : level + 1;
+    if (kind == BuildingKind::timeToCollect) {
+        figure("map.figure.cycle",
+               QString::fromStdString(rules::Util::valToTimeWholeNumbers(M::GetTimeToCollect(id, shown))),
+               QString::fromStdString(rules::Util::valToTimeWholeNumbers(M::GetTimeToCollect(id, after))));
+        figure("map.figure.amount", number(id, M::GetMaximumGoodsValue(id, shown)),
+               number(id, M::GetMaximumGoodsValue(id, after)));
+    } else if (kind == BuildingKind::collectible) {
+        figure("map.figure.rate", number(id, M::GetProductionRate(id, shown)),
+               number(id, M::GetProductionRate(id, after)));
+        figure("map.figure.storage", number(id, M::GetMaximumGoodsValue(id, shown)),
+               number(id, M::GetMaximumGoodsValue(id, after)));
+    }
+    r.insert("figures", figures);
+
+    const std::string currency = M::GetUpgradeCurrency(id);
+    const double price = M::GetUpgradePrice(id);
+    r.insert("price", QString::fromStdString(rules::Util::valToText2(price)));
+    r.insert("currencyIcon", currencyIcon(currency));
+    r.insert("affordable", balanceOf(currency) >= price);
+    QString panel;
+    QString description;
+    if (state == State::Upgrading) {
+        panel = QStringLiteral("speedup");
+        r.insert("price", QString::fromStdString(rules::Util::valToText2(M::GetSpeedUpPrice(id))));
+        r.insert("currencyIcon", "icons/gem.svg");
+        r.insert("affordable", Globals::gem() >= M::GetSpeedUpPrice(id));
+        r.insert("time", duration(M::GetUpgradeTimeLeft(id)));
+    } else if (maxed) {
+        panel = QStringLiteral("maxed");
+    } else if (state == State::Generating || state == State::Blocked) {
+        int gate = M::GetUnlockStage(id, state == State::Blocked ? level + 1 : level);
+        if (Globals::maxStage() < gate) {
+            panel = QStringLiteral("stage");
+            description = QStringLiteral("map.reach_stage");
+            r.insert("stage", gate);
+        } else if (state == State::Blocked && !areaUnlocked(id + 1, Globals::maxStage())) {
+            panel = QStringLiteral("stage");
+            description = QStringLiteral("map.unlock_area_first");
+        } else {
+            panel = QStringLiteral("upgrade");
+            r.insert("time", duration(M::GetUpgradeTimeLeft(id)));
+        }
+    }
+    r.insert("panel", panel);
+    r.insert("description", description);
+    r.insert("busy", M::busy(id));
+    return r;
+}
+
+QVariantMap WorldMapScript::stackRecord() const
+{
+    using M = ResourceBuildingManager;
+    QVariantList rows;
+    for (int id = 1; id < rules::buildingCount; ++id) {
+        State state = M::GetBuildingState(id);
+        BuildingKind kind = M::GetBuildingType(id);
+        QString title = QStringLiteral("map.building.%1").arg(id);
+        QString value;
+        if (state == State::Blocked)
+            value = QStringLiteral("map.locked");
+        else if (state == State::Upgrading || state == State::UpgradeReady)
+            value = state == State::Upgrading ? QStringLiteral("map.upgrading")
+                                              : QStringLiteral("map.upgrade_ready");
+        else if (kind == BuildingKind::collectible)
+            value = QString::fromStdString(rules::Util::valToText2(M::GetBuildingValue(id)));
+        else if (state == State::Full)
+            value = QString::fromStdString(
+                rules::Util::valToText2DigitsAfterDot(M::GetMaximumGoodsValue(id, -1)));
+        else {
+            title = id == 5 ? QStringLiteral("map.next_crystal") : QStringLiteral("map.next_relic");
+            value = duration(M::GetTimeLeft(id, -1));
+        }
+        rows.append(QVariantMap{{"id", id},
+                                {"title", title},
+                                {"value", value},
+                                {"art", buildingArt(id, std::max(1, M::GetBuildingLevel(id)))},
+                                {"grey", state == State::Blocked},
+                                {"ready", M::canCollect(id)}});
+    }
+    return QVariantMap{{"rows", rows}};
+}
+
+void WorldMapScript::tapBuilding(int id)
+{
+    using M = ResourceBuildingManager;
+    if (id < 1 || id > rules::buildingCount || M::busy(id)) return;
+    SoundManager::PlaySound(SoundType::Button);
+    switch (M::GetBuildingState(id)) {
+    case State::Blocked:
+        openUpgrade(id);
+        break;
+    case State::Generating:
+        if (ringFill(id) < emptyRing)
+            openUpgrade(id);
+        else if (M::GetBuildingType(id) == BuildingKind::collectible && M::canCollect(id))
+            M::Collect(id, [this] { refresh(); });
+        break;
+    case State::Full:
+        M::Collect(id, [this] { refresh(); });
+        break;
+    case State::Upgrading:
+        openUpgrade(id);
+        break;
+    case State::UpgradeReady:
+        M::Finish(id);
+        break;
+    }
+    refresh();
+}
+
+void WorldMapScript::openUpgrade(int id)
+{
+    SoundManager::PlaySound(SoundType::Popup);
+    upgradeId_ = id;
+    refresh();
+}
+
+void WorldMapScript::closeUpgrade()
+{
+    upgradeId_ = 0;
+    refresh();
+}
+
+void WorldMapScript::confirmUpgrade()
+{
+    using M = ResourceBuildingManager;
+    int id = upgradeId_;
+    if (id == 0 || M::busy(id)) return;
+    SoundManager::PlaySound(SoundType::Button);
+    if (M::maxed(id)) return closeUpgrade();
+    QPointer<WorldMapScript> self(this);
+    auto done = [self] {
+        if (self) self->closeUpgrade();
+    };
+    if (M::GetBuildingState(id) == State::Upgrading) {
+        int price = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
+        int secondsLeft = M::GetUpgradeTimeLeft(id);
+        auto reported = [done, id, price, secondsLeft] {
+            done();
+            auto& purchase = Globals::userProperties().purchaseProperties;
+            purchase = {};
+            purchase.item_id = fmt::format("speedup.worldmap.{}", id);
+            purchase.item_category = "speedup.worldmap";
+            purchase.item_quantity_received = secondsLeft;
+            purchase.virtual_currency = "Gems";
+            purchase.virtual_amount = price;
+            purchase.relic_type = purchase.crystal_type = purchase.crystal_amount = std::string();
+            AnalyticsManager::SendPurchaseEvent();
+        };
+        M::SpeedUp(id, reported, [self, price](const std::string& error) {
+            if (self && error == "NotEnoughMoney") self->shortage("Gems", price);
+        });
+    } else {
+        std::string currency = M::GetUpgradeCurrency(id);
+        double price = M::GetUpgradePrice(id);
+        M::Upgrade(id, done, [self, currency, price](const std::string& error) {
+            if (self && error == "NotEnoughMoney") self->shortage(currency, price);
+        });
+    }
+    refresh();
+}
+
+// TODO(feature): shop: the gem shop and the not-enough-resources exchange take over from this toast.
+void WorldMapScript::shortage(const std::string& currency, double price)
+{
+    PopupScript* popups = PopupScript::instance();
+    if (!popups) return;
+    QString need = QString::fromStdString(rules::Util::valToText2(price - balanceOf(currency)));
+    popups->ShowInfoPopup(
+        engine::Localizer::instance().tr(QStringLiteral("map.short.title")),
+        engine::Localizer::instance()
+            .tr(QStringLiteral("map.short.%1").arg(QString::fromStdString(currency).toLower()))
+            .replace(QStringLiteral("{0}"), need));
+}
+
+void WorldMapScript::unlockArea(int area)
+{
+    if (area < 2 || area > areaCount || (area - 1) * stagesPerArea >= Globals::maxStage()) return;
+    SoundManager::PlaySound(SoundType::Popup);
+    SavingSystem::SaveInt(areaKey(area), 1);
+    refresh();
+}
+
+void WorldMapScript::collectAll()
+{
+    SoundManager::PlaySound(SoundType::Button);
+    stackShown_ = false;
+    QPointer<WorldMapScript> self(this);
+    ResourceBuildingManager::CollectAll([self](std::vector<int>) {
+        if (self) self->refresh();
+    });
+    refresh();
+}
+
+void WorldMapScript::closeStack()
+{
+    stackShown_ = false;
+    refresh();
+}

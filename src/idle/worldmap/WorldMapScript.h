@@ -1,0 +1,73 @@
+#pragma once
+// The world-map window: ten areas stacked from the first at the bottom, each of a hundred stages
+// with ten path points, and in areas 2 to 10 one building each. Opening it asks the service for
+// its count of the buildings and runs their tick until it closes. A tap on a building collects it
+// or opens the upgrade popup; the first opening with something waiting offers the collect-all
+// popup. The window's templates draw what `areas`, `upgrade` and `stack` hold.
+
+#include "Behaviour.h"
+#include "Lifetime.h"
+#include "Pressable.h"
+
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+class WorldMapScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    // The item whose `areas` (a list, area 1 first), `upgrade` and `stack` (records, empty while
+    // their popup is closed) the script fills.
+    Q_PROPERTY(QQuickItem* view MEMBER view REQUIRED)
+    Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
+
+public:
+    explicit WorldMapScript(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    static constexpr int areaCount = 10;
+    static constexpr int stagesPerArea = 100;
+    static constexpr int pointsPerArea = 10;
+    enum PathPointState
+    {
+        Upcoming = 0,
+        Current = 1,
+        Passed = 2,
+        Invisible = 3
+    };
+    // Where area n's path point stands for the current stage; the first point of area 1 is where a
+    // new player stands.
+    static PathPointState pointState(int area, int point, int stage);
+    // Whether area n is open: the first always, the others once unlocked past their first stage.
+    static bool areaUnlocked(int area, int maxStage);
+    // The picture of a building at its level: the plot before it is built.
+    static QString buildingArt(int id, int level);
+
+    Q_INVOKABLE void tapBuilding(int id);
+    Q_INVOKABLE void unlockArea(int area);
+    // The upgrade popup's button: builds, upgrades or speeds up, as the popup shows.
+    Q_INVOKABLE void confirmUpgrade();
+    Q_INVOKABLE void closeUpgrade();
+    Q_INVOKABLE void collectAll();
+    Q_INVOKABLE void closeStack();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    void refresh();
+    void openUpgrade(int id);
+    QVariantMap buildingRecord(int id) const;
+    QVariantMap upgradeRecord(int id) const;
+    QVariantMap stackRecord() const;
+    void shortage(const std::string& currency, double price);
+
+    QQuickItem* view = nullptr;
+    engine::Pressable* closeButton = nullptr;
+    engine::Lifetime listener_;
+    int upgradeId_ = 0;
+    bool stackShown_ = false;
+    bool stackOffered_ = false;
+    bool answered_ = false;
+};
