@@ -25,6 +25,8 @@ constexpr const char* preferencesFile = "preferences.db";
 using server::Account;
 using server::HeroRecord;
 
+using Levels = std::array<int, server::skillCount>;
+
 struct Party
 {
     int stage;
@@ -44,9 +46,8 @@ Party partyOf(const std::string& name)
 {
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 1, 1};
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, std::array{68, 60, 24, 16, 10, -1},
-                24,  3,     1};
-    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, std::array{150, 150, 60, 55, 50, 45},
+        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1}, 24, 3, 1};
+    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{150, 150, 60, 55, 50, 45},
             120, 4,      12};
 }
 

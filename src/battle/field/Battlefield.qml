@@ -25,6 +25,17 @@ Node {
         x: battlefield.width / 2
         y: battlefield.height / 2
         scale: battlefield.width / 750
+        // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
+        Rectangle {
+            objectName: "AimVeil"
+            visible: casting.aiming
+            z: 50
+            x: -battlefield.width
+            y: -battlefield.height
+            width: battlefield.width * 2
+            height: battlefield.height * 2
+            color: "#A0141C30"
+        }
     }
 
     ProgressBar {
@@ -69,6 +80,18 @@ Node {
     // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
     BackgroundScript {
         id: backdrop
+    }
+    ActiveSkillsHandler {
+        id: casting
+        field: ground
+        selectionCircle: "ActiveSkillCircle"
+        selectionLine: "ActiveSkillLine"
+    }
+    ActiveSkillsPanel {
+        handler: casting
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 134 + Display.safeBottom + 16
     }
     TapBonusBar {
         script: backdrop

@@ -11,6 +11,7 @@
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
+#include "Globals.h"
 #include "HeroSkills.h"
 #include "Merlin.h"
 #include "MerlinBonus.h"
@@ -149,18 +150,29 @@ void Hero::addSkills()
     skills_ = {engine::Behaviour::attach<Skill1>(item), engine::Behaviour::attach<Skill2>(item),
                engine::Behaviour::attach<Skill3>(item), engine::Behaviour::attach<Skill4>(item),
                engine::Behaviour::attach<Skill5>(item), engine::Behaviour::attach<Skill6>(item)};
-    for (Skill* skill : skills_)
-        skill->init();
+    for (Skill* skill : skills()) skill->init();
 }
 
 Skill3* Hero::activeSkill() const
 {
-    return static_cast<Skill3*>(skills_[activeSkillIndex]);
+    return static_cast<Skill3*>(skills_[activeSkillIndex].data());
+}
+
+Skill* Hero::skill(int index) const
+{
+    return skills_.at(static_cast<std::size_t>(index)).data();
+}
+
+std::array<Skill*, 6> Hero::skills() const
+{
+    std::array<Skill*, 6> all{};
+    std::ranges::transform(skills_, all.begin(), [](const QPointer<Skill>& s) { return s.data(); });
+    return all;
 }
 
 bool Hero::allSkillsMaxed() const
 {
-    return std::ranges::all_of(skills_, [](const Skill* s) { return s && s->isMaxed; });
+    return std::ranges::all_of(skills_, [](const QPointer<Skill>& s) { return s && s->isMaxed; });
 }
 
 std::string Hero::skillsConfigKey(int index) const
@@ -201,7 +213,7 @@ void Hero::ResetSkills()
     const float fraction =
         type == merlinType || MaxHealth() <= 0 ? 0.0f : static_cast<float>(Health() / MaxHealth());
     // The guard's defence would otherwise stack with every reset.
-    static_cast<Skill4*>(skills_[3])->removeDefenseMod();
+    if (auto* guard = static_cast<Skill4*>(skills_[3].data())) guard->removeDefenseMod();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
         Skill* skill = skills_[k];
         skill->isMaxed = false;
@@ -434,6 +446,7 @@ void Hero::die()
     active = false;
     // A hit on a fallen hero lays it down again: its revive wait starts over.
     stopRoutines();
+    endTimedEffects();
     regenerating = false;
     setHealth(0);
     if (animator && animator->hasState(dieState)) animator->play(dieState);
@@ -509,6 +522,7 @@ void Hero::hookAnimationEvents()
     animator->on("dealDamage", lifetime(), [this](const engine::AnimationEvent&) { dealDamage(nullptr); });
     animator->on("dealCritDamage", lifetime(),
                  [this](const engine::AnimationEvent&) { dealCritDamage(nullptr); });
+    animator->on("active_skill", lifetime(), [this](const engine::AnimationEvent&) { active_skill(1); });
     animator->on("SpawnTeleportFx", lifetime(), [](const engine::AnimationEvent&) {
         // TODO(feature): heroes in battle: the registry's heroTeleport effect for a second.
     });
@@ -518,12 +532,12 @@ void Hero::hookAnimationEvents()
     hookSoundEvents();
 }
 
-void Hero::onHitDelivered(double, bool)
+void Hero::onHitDelivered(double damage, bool)
 {
-    // TODO(feature): game events: Globals.Events.OnDealDamage with the damage.
+    Globals::Events::OnDealDamage.emit(damage);
 }
 
 void Hero::onCritAttempted()
 {
-    // TODO(feature): game events: Globals.Events.OnCrit.
+    Globals::Events::OnCrit.emit(0);
 }

@@ -6,6 +6,7 @@
 
 #include "Unit.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
 
@@ -86,8 +87,9 @@ public:
     void ResetSkills();
     void UpdateActiveSkillCharges(int total, int remaining, int cooldown);
     void SetSlotsNumber(int number) { skillSlotsNumber = number; }
-    const std::array<Skill*, 6>& skills() const { return skills_; }
-    Skill* skill(int index) const { return skills_.at(static_cast<std::size_t>(index)); }
+    // The six skills; an entry is none once its component is gone.
+    std::array<Skill*, 6> skills() const;
+    Skill* skill(int index) const;
     Skill3* activeSkill() const;
     bool allSkillsMaxed() const;
     std::string skillsConfigKey(int index) const;
@@ -135,6 +137,8 @@ protected:
     // Hooks the key-frame events of the hero's clips; kinds add their own.
     virtual void hookAnimationEvents();
     void die();
+    // Ends the timed effects a death or the hero's end cuts short, so that none outlives it.
+    virtual void endTimedEffects() {}
     void showInvulnerable();
 
 private:
@@ -143,7 +147,7 @@ private:
     std::unique_ptr<Property> activeSkillDamage;
     std::unique_ptr<Property> manaCost;
     std::unique_ptr<Property> goldCoef;
-    std::array<Skill*, 6> skills_{};
+    std::array<QPointer<Skill>, 6> skills_{};
     Property::Mod rankDamageBuff;
     Property::Mod rankHealthBuff;
 };

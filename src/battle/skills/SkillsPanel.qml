@@ -8,11 +8,16 @@ Item {
     id: tab
     objectName: "SkillsPanel"
     property alias script: panel
+    // The hero whose skills are shown, by name; the host sets it as its selection changes.
+    property string hero: ""
+    onHeroChanged: panel.selectHero(hero)
     // Nothing shows until the screen names a hero.
     readonly property bool chosen: panel.heroName.length > 0
 
     SkillsPanelScript {
         id: panel
+        // A hero made after the name was set (the party comes with the account) is found here.
+        onPartyChanged: if (tab.hero.length > 0 && heroName !== tab.hero) selectHero(tab.hero)
         onLevelledUp: levelUpSound.play()
     }
     AudioSource {

@@ -1,0 +1,312 @@
+#include "ActiveSkillsHandler.h"
+
+#include "Animator.h"
+#include "Input.h"
+#include "Loop.h"
+#include "Random.h"
+
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "Localizer.h"
+#include "Main.h"
+#include "Merlin.h"
+#include "NetworkHelper.h"
+#include "ObjectTemplate.h"
+#include "PopupScript.h"
+#include "StateProbe.h"
+#include "TutorialManager.h"
+#include "Vocabulary.h"
+
+#include <QtCore/QLineF>
+
+#include <cmath>
+
+namespace {
+
+constexpr int lastScriptedCastStage = 10;
+constexpr int notLearnedDragStage = 8;
+constexpr int firstCastOnReleaseStage = 9;
+constexpr int merlinSlot = 0;
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromLatin1(key));
+}
+
+QString skillLabel(const Hero& hero, const Skill& skill)
+{
+    return engine::Localizer::instance().tr(
+        QString::fromStdString("heroes." + hero.name() + "." + skill.skillName).toLower());
+}
+
+void toast(const QString& title, const QString& text)
+{
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowInfoPopup(title, text);
+}
+
+} // namespace
+
+ActiveSkillsHandler::ActiveSkillsHandler(QObject* parent) : Behaviour(parent)
+{
+    for (int i = 0; i < slotCount; ++i) buttons_.append(QVariantMap{});
+}
+
+ActiveSkillsHandler::~ActiveSkillsHandler() = default;
+
+void ActiveSkillsHandler::onCreate()
+{
+    Instance = this;
+    Skill3::buttonChanged.connect(lifetime(), [this](Skill3*) { refresh(); });
+    StateProbe::add(lifetime(), "aiming", [this] { return StateProbe::Value(aiming()); });
+    StateProbe::add(lifetime(), "paused",
+                    [] { return StateProbe::Value(GameLoop::GameStateProperty() == GameLoop::GameState::pause); });
+}
+
+void ActiveSkillsHandler::onDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+    // A fight left paused by an aim cut short would never resume.
+    if (selection_) GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+}
+
+Hero* ActiveSkillsHandler::heroOfSlot(int slot)
+{
+    for (Hero* hero : Main::GetAllHeroes())
+        if (hero->selectionSlot == slot) return hero;
+    return nullptr;
+}
+
+void ActiveSkillsHandler::refresh()
+{
+    QVariantList list;
+    list.reserve(slotCount);
+    for (int i = 0; i < slotCount; ++i) {
+        QVariantMap view;
+        Hero* hero = heroOfSlot(i);
+        Skill3* skill = hero ? hero->activeSkill() : nullptr;
+        view["locked"] = skill == nullptr;
+        if (skill) {
+            view["icon"] = hero->activeSkillIcon;
+            view["usable"] = skill->enabled;
+            // A skill not learned stays tappable, so that a tap can say why it does nothing.
+            view["clickable"] = skill->enabled || skill->level < 0;
+            view["timer"] = QString::fromStdString(skill->timerText());
+            view["charges"] = skill->castsRemaining >= 2 ? skill->castsRemaining : 0;
+        }
+        list.append(view);
+    }
+    if (list == buttons_) return;
+    buttons_ = list;
+    Q_EMIT buttonsChanged();
+}
+
+void ActiveSkillsHandler::onActiveSkillClick(int i)
+{
+    Hero* hero = heroOfSlot(i);
+    if (!hero) {
+        const QString text = label("skills.locked.recruit")
+                                 .replace("{0}", QString::fromLatin1(rules::Util::GetHeroName(2 * i - 1).data()))
+                                 .replace("{1}", QString::fromLatin1(rules::Util::GetHeroName(2 * i).data()));
+        toast(label("skills.locked.title"), text);
+        return;
+    }
+    Skill3* skill = hero->activeSkill();
+    if (skill->level == Skill::notLearned) {
+        toast(label("skills.locked.title"), label("skills.locked.upgrade").replace("{0}", skillLabel(*hero, *skill)));
+        return;
+    }
+    // A tap that reached a button greyed a moment ago finds no charge; it casts nothing.
+    if (!skill->usable()) return;
+    skill->castsRemaining -= 1;
+    const int stage = TutorialManager::tutorialStage();
+    if (stage >= 0 && stage <= lastScriptedCastStage) {
+        skill->updateActiveSkillButton();
+        return;
+    }
+    skill->cooldown = skill->castsRemaining > 0 ? hero->skillActivationCooldown : hero->ActiveSkillCooldown();
+    skill->updateActiveSkillButton();
+    NetworkHelper::ActiveSkillCast(hero->name(), nullptr, nullptr);
+    if (i == merlinSlot) {
+        hero->active_skill(1);
+    } else if (hero->animator) {
+        hero->animator->play(engine::Random::game().range(0, 2) == 0 ? "Active Skill 1" : "Active Skill 2");
+    }
+    Globals::Events::OnSkillCast.emit(0);
+}
+
+void ActiveSkillsHandler::onPress(int i)
+{
+    pressedSlot_ = i;
+    dragged_ = false;
+    auto& input = engine::Input::instance();
+    pressedAt_ = input.touchCount() > 0 ? input.touches().front().position : QPointF();
+}
+
+void ActiveSkillsHandler::onRelease(int)
+{
+    if (!selection_) pressedSlot_ = -1;
+}
+
+void ActiveSkillsHandler::onClick(int i)
+{
+    if (dragged_) {
+        dragged_ = false;
+        return;
+    }
+    onActiveSkillClick(i);
+}
+
+QPointF ActiveSkillsHandler::toWorld(QPointF hostPoint) const
+{
+    if (!field || !field->parentItem()) return {};
+    return Merlin::fieldToWorld(field->mapFromItem(field->parentItem(), hostPoint));
+}
+
+void ActiveSkillsHandler::onUpdate()
+{
+    // A hero made, swapped or evolved brings a button of its own.
+    const std::size_t party = Main::GetAllHeroes().size();
+    if (party != partySize_) {
+        partySize_ = party;
+        refresh();
+    }
+    auto& input = engine::Input::instance();
+    if (pressedSlot_ < 0 || input.touchCount() == 0) return;
+    const engine::Touch& touch = input.touches().front();
+    const bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    if (!selection_) {
+        if (ended) {
+            pressedSlot_ = -1;
+            return;
+        }
+        // A finger's jitter is no drag; only a move past the threshold starts the aim.
+        if (QLineF(pressedAt_, touch.position).length() < dragThreshold) return;
+        OnBeginDrag(touch.position);
+        if (!selection_) pressedSlot_ = -1;
+        return;
+    }
+    if (ended) {
+        OnDragEnd();
+        return;
+    }
+    OnDrag(touch.position);
+}
+
+void ActiveSkillsHandler::OnBeginDrag(QPointF point)
+{
+    buttonId_ = pressedSlot_ + 1;
+    const int slot = pressedSlot_;
+    Hero* hero = heroOfSlot(slot);
+    if (!hero || !field) return;
+    Skill3* skill = hero->activeSkill();
+    const bool clickable = skill->enabled || skill->level < 0;
+    if (!clickable) return;
+    if (skill->level < 0 && TutorialManager::tutorialStage() != notLearnedDragStage) return;
+    dragged_ = true;
+    GameLoop::setGameStateProperty(GameLoop::GameState::pause);
+    if (selection_) engine::Loop::instance().destroyLater(selection_);
+    Merlin* merlin = Merlin::instance();
+    if (merlin && merlin->skill(1)) merlin->skill(1)->active = false;
+    hero_ = hero;
+    QString marker = selectionCircle;
+    if (slot == merlinSlot && merlin) {
+        marker = merlin->launcherS3;
+        merlin->isActiveSkillDragged = true;
+    } else if (hero->type == Hero::arthurType) {
+        marker = selectionLine;
+    }
+    auto markerTemplate = ObjectTemplate::find(marker.toStdString());
+    if (!markerTemplate) return;
+    selection_ = markerTemplate->instantiate(field);
+    selection_->setZ(aimedZ);
+    selection_->setProperty("unit", Unit::pixelsPerUnit());
+    if (slot != merlinSlot) raise(hero->node(), true);
+    Q_EMIT aimingChanged();
+    OnDrag(point);
+}
+
+void ActiveSkillsHandler::OnDrag(QPointF point)
+{
+    if (!selection_ || !hero_) return;
+    const QPointF p = toWorld(point);
+    const double ppu = Unit::pixelsPerUnit();
+    if (buttonId_ == merlinSlot + 1) {
+        selection_->setPosition({p.x() * ppu, -p.y() * ppu});
+        hero_->activeSkill()->merlinBoltSource = p;
+        return;
+    }
+    if (hero_->type == Hero::arthurType) {
+        const QPointF from = hero_->worldPosition();
+        selection_->setPosition({from.x() * ppu, -from.y() * ppu});
+        const QPointF d = p - from;
+        selection_->setRotation(-std::atan2(d.y(), d.x()) * 180.0 / M_PI);
+        gatherTargets(p);
+        return;
+    }
+    const QPointF centre{p.x(), p.y() + circleLift};
+    selection_->setPosition({centre.x() * ppu, -centre.y() * ppu});
+    gatherTargets(centre);
+}
+
+void ActiveSkillsHandler::gatherTargets(QPointF point)
+{
+    if (!hero_) return;
+    std::vector<QPointer<Unit>> inside;
+    const bool line = hero_->type == Hero::arthurType;
+    const QPointF from = hero_->worldPosition();
+    QPointF along = point - from;
+    const double length = std::hypot(along.x(), along.y());
+    if (length > 0) along /= length;
+    for (const auto& enemy : Enemy::enemies) {
+        if (!enemy) continue;
+        const QPointF e = enemy->worldPosition();
+        bool hit = false;
+        if (line) {
+            const QPointF r = e - from;
+            const double t = r.x() * along.x() + r.y() * along.y();
+            const double off = std::abs(r.x() * along.y() - r.y() * along.x());
+            hit = t >= 0 && t <= lineLength && off <= lineHalfWidth;
+        } else {
+            hit = std::hypot(e.x() - point.x(), e.y() - point.y()) <= circleRadius;
+        }
+        if (hit) inside.emplace_back(enemy.data());
+        raise(enemy->node(), hit);
+    }
+    hero_->skillTargets = std::move(inside);
+}
+
+void ActiveSkillsHandler::raise(QQuickItem* item, bool above)
+{
+    if (!item) return;
+    auto found = std::ranges::find_if(raised_, [item](const auto& entry) { return entry.first == item; });
+    if (above && found == raised_.end()) {
+        raised_.emplace_back(item, item->z());
+        item->setZ(aimedZ + 1);
+    } else if (!above && found != raised_.end()) {
+        item->setZ(found->second);
+        raised_.erase(found);
+    }
+}
+
+void ActiveSkillsHandler::OnDragEnd()
+{
+    GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+    // Every fighter lifted above the veil goes back where it was drawn.
+    for (auto& [item, z] : raised_)
+        if (item) item->setZ(z);
+    raised_.clear();
+    const int slot = buttonId_ - 1;
+    if (hero_) std::erase_if(hero_->skillTargets, [](const QPointer<Unit>& u) { return u.isNull(); });
+    if (TutorialManager::tutorialStage() >= firstCastOnReleaseStage) {
+        onActiveSkillClick(slot);
+        if (Merlin* merlin = Merlin::instance(); merlin && merlin->skill(1)) merlin->skill(1)->active = true;
+    }
+    hero_ = nullptr;
+    if (selection_) engine::Loop::instance().destroyLater(selection_);
+    selection_ = nullptr;
+    pressedSlot_ = -1;
+    Q_EMIT aimingChanged();
+}

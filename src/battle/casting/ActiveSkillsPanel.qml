@@ -1,0 +1,75 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The row of active-skill buttons over the battlefield, one per roster slot, Merlin's first. A
+// tap casts; a drag from a button aims. An empty slot wears a padlock.
+Row {
+    id: panel
+    objectName: "ActiveSkills"
+    property ActiveSkillsHandler handler: null
+    spacing: 12
+
+    Repeater {
+        model: 6
+        delegate: Pressable {
+            id: button
+            required property int index
+            readonly property var view: panel.handler ? (panel.handler.buttons[index] || ({})) : ({})
+            readonly property bool locked: view.locked !== false
+            objectName: "ActiveSkill" + (index + 1)
+            width: 104
+            height: 104
+            interactable: !locked && view.clickable === true
+            onPressed: if (panel.handler) panel.handler.onPress(index)
+            onReleased: if (panel.handler) panel.handler.onRelease(index)
+            onClicked: if (panel.handler) panel.handler.onClick(index)
+
+            Rectangle {
+                anchors.fill: parent
+                radius: 22
+                color: Theme.slateDark
+                border.color: Theme.ink
+                border.width: 4
+                opacity: 0.85
+            }
+            Picture {
+                anchors.fill: parent
+                anchors.margins: 6
+                art: button.locked ? "icons/lock.svg" : (button.view.icon || "")
+                grey: !button.locked && button.view.usable !== true
+                scale: button.down ? 0.94 : 1
+            }
+            Label {
+                anchors.centerIn: parent
+                visible: (button.view.timer || "").length > 0
+                content: button.view.timer || ""
+                literal: true
+                outlined: true
+                font.pixelSize: 26
+                width: parent.width
+                height: 36
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Rectangle {
+                visible: (button.view.charges || 0) >= 2
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: -6
+                width: 38
+                height: 38
+                radius: 19
+                color: Theme.royal
+                border.color: Theme.ink
+                border.width: 3
+                Label {
+                    anchors.fill: parent
+                    content: String(button.view.charges || "")
+                    literal: true
+                    font.pixelSize: 22
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+    }
+}
