@@ -262,6 +262,28 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         final = capForBoss(amount);
     onTakeDmg(final);
     if (final >= health) {
+        perish(hero);
+    } else {
+        health -= final;
+        setHealth(health);
+        showHit();
+    }
+    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
+    return false;
+}
+
+void Enemy::execute(double amount)
+{
+    // A fallen enemy is not felled a second time.
+    if (!active || health <= 0) return;
+    health -= amount;
+    setHealth(health);
+    if (health <= 0) perish(nullptr);
+}
+
+void Enemy::perish(Unit* hero)
+{
+    {
         const bool lastOfWave = leaveField();
         try {
             calculateDrops(hero);
@@ -278,13 +300,7 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
                 Globals::incWave();
         }
         fall();
-    } else {
-        health -= final;
-        setHealth(health);
-        showHit();
     }
-    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
-    return false;
 }
 
 bool Enemy::leaveField()

@@ -68,6 +68,9 @@ public:
     Unit* getClosestOpponent() override;
     virtual void skillCast();
 
+    // Takes health away directly, past dodge, defence and the boss cap; at 0 the enemy falls as
+    // from a lethal blow.
+    void execute(double amount);
     // Kills the enemy outright, with or without its drops.
     void kill(bool dropLoot);
     // The end of the death animation: the enemy leaves the scene.
@@ -110,6 +113,8 @@ private:
     double capForBoss(double damage) const;
     // Takes the enemy off the list; true when it was the last of its wave.
     bool leaveField();
+    // The fall of a lethal blow: off the wave, drops, death events, wave progress.
+    void perish(Unit* hero);
     void fall();
     engine::Routine flashAndRecoil();
 };

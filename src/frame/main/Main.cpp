@@ -82,36 +82,13 @@ void registerStateKeys()
     // The account's heroes; those on the field report their skills as they stand now.
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-<<<<<<< HEAD
         for (const Hero* hero : Main::GetAllHeroes())
             heroes.push_back(hero->stateView());
-        // TODO(feature): the cast: a kind whose figure is not drawn yet is not on the field, so the
-        // account's record speaks for it.
+        // A hero of the account that is not on the field is reported from its record.
         for (const auto& record : Globals::heroes) {
             const std::string kind = record.value("Type", "");
             if (kind.empty() || Main::GetHero(kind)) continue;
             heroes.push_back(recordView(record));
-=======
-        for (const auto& record : Globals::heroes) {
-            const std::string type = record.value("Type", std::string());
-            if (const Hero* hero = Main::GetHero(type)) {
-                heroes.push_back(hero->stateView());
-                continue;
-            }
-            StateProbe::Value levels = StateProbe::Value::array();
-            int charges = 0;
-            for (const auto& skill : record.value("Skills", StateProbe::Value::array())) {
-                levels.push_back(skill.value("Level", 0));
-                if (skill.value("Id", 0) == 2)
-                    for (const auto& slot : skill.value("Slots", StateProbe::Value::array()))
-                        charges += slot.get<bool>() ? 1 : 0;
-            }
-            heroes.push_back({{"Type", type},
-                              {"Phase", record.value("Phase", 1)},
-                              {"StarLvl", record.value("StarLvl", 1)},
-                              {"Levels", std::move(levels)},
-                              {"Charges", charges}});
->>>>>>> battle-skills
         }
         return heroes;
     });

@@ -110,14 +110,6 @@ Node {
                     objectName: "SkillsPage"
                     anchors.fill: parent
                     visible: roster.tab === 0
-<<<<<<< HEAD
-                    // The skills of the hero whose card is selected.
-                    readonly property var selectedCard: roster.selectedSlot >= 0 ? roster.slots[roster.selectedSlot] : undefined
-                    readonly property string heroName: selectedCard && !selectedCard.empty ? selectedCard.name : ""
-                    onHeroNameChanged: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
-                    Component.onCompleted: if (heroName.length > 0) skillsPanel.script.selectHero(heroName)
-                    SkillsPanel { id: skillsPanel; anchors.fill: parent }
-=======
                     SkillsPanel {
                         anchors.fill: parent
                         hero: {
@@ -125,7 +117,6 @@ Node {
                             return card && card.empty === false ? card.name : ""
                         }
                     }
->>>>>>> battle-skills
                 }
                 Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
                 Item { objectName: "PerksPage"; anchors.fill: parent; visible: roster.tab === 2 }
