@@ -10,6 +10,7 @@
 #include "EmbeddedService.h"
 #include "GameServices.h"
 #include "Input.h"
+#include "LocalAnalytics.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
@@ -18,6 +19,7 @@
 #include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
+#include "ServerTables.h"
 #include "TextResources.h"
 
 #include <QtGui/QFontDatabase>
@@ -32,6 +34,8 @@ constexpr int gameSceneIndex = 1;
 const char* const loadingScene = "qrc:/qt/qml/Brindlemark/LoadingScene.qml";
 const char* const gameScene = "qrc:/qt/qml/Brindlemark/GameScene.qml";
 const char* const preferencesFile = "preferences.db";
+// The analytics stand-in's events, one JSON line each.
+const char* const analyticsFile = "analytics.jsonl";
 const char* const notificationsFile = "notifications.json";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
@@ -51,7 +55,9 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The game's world is reachable exactly while its server is open.
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
-    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get()});
+    analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
+    GameServices::install(
+        {appServices_.get(), preferences_.get(), service_.get(), notifications_.get(), analytics_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -94,13 +100,20 @@ void Bootstrap::openPreferences()
     }
 }
 
+std::function<std::string(const std::string&)> Bootstrap::serverTables()
+{
+    return [](const std::string& name) {
+        const std::string_view game = server::ServerTables::gamePrefix;
+        if (name.starts_with(game)) return TextResources::read("config/" + name.substr(game.size()));
+        return TextResources::read("config/server/" + name);
+    };
+}
+
 void Bootstrap::openService()
 {
     EmbeddedService::Options options;
     options.server.folder = dataFolder_;
-    options.server.tables = [](const std::string& name) {
-        return TextResources::read("config/server/" + name);
-    };
+    options.server.tables = serverTables();
     options.server.wallClock = [] { return engine::Clocks::current().wallMilliseconds(); };
     options.server.seed = options_.seed;
     options.server.preview = previewBuild;

@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -19,6 +21,7 @@ class ScreenHost;
 namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
+class LocalAnalytics;
 class Preferences;
 } // namespace platform
 class EmbeddedService;
@@ -45,6 +48,9 @@ public:
 
     explicit Bootstrap(Options options);
     ~Bootstrap();
+
+    // The embedded server's tables, as the game carries them.
+    static std::function<std::string(const std::string&)> serverTables();
 
     QQuickWindow& window() { return *window_; }
     engine::ScreenHost& host() { return *host_; }
@@ -79,6 +85,7 @@ private:
     std::unique_ptr<platform::Preferences> preferences_;
     std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
+    std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

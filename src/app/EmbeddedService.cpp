@@ -200,15 +200,14 @@ void EmbeddedService::logEvent(platform::ServiceRequest request, Callback onAnsw
     });
 }
 
-void EmbeddedService::purchase(const platform::StorePurchase&, Callback onAnswer)
+void EmbeddedService::purchase(const platform::StorePurchase& purchase, Callback onAnswer)
 {
-    // TODO(feature): the shop's store purchases; until then the service refuses them with a code.
-    answer(onAnswer, [this] {
+    answer(onAnswer, [this, purchase] {
         if (!loggedIn_) return notLoggedIn("Log in before buying.");
-        server::Answer refused;
-        refused.scriptData = {
-            {"GameError", {{"Code", "NoHandler"}, {"Message", "store purchases are not sold yet"}}}};
-        return refused;
+        const server::Record attributes{{"ProductId", purchase.productId},
+                                        {"TransactionId", purchase.transactionId},
+                                        {"Receipt", purchase.receipt}};
+        return server_->handle(server_->nextRequestId(), "StorePurchase", attributes);
     });
 }
 

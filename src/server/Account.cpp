@@ -118,7 +118,10 @@ void to_json(Record& j, const Profile& p)
                {"collectedMana", p.collectedMana},
                {"perkPoints", p.perkPoints},
                {"tutorialGems", p.tutorialGems},
-               {"tutorialDrops", p.tutorialDrops}};
+               {"tutorialDrops", p.tutorialDrops},
+               {"locksmithLevel", p.locksmithLevel},
+               {"liberatorLevel", p.liberatorLevel},
+               {"grantedPurchases", p.grantedPurchases}};
 }
 void from_json(const Record& j, Profile& p)
 {
@@ -136,6 +139,10 @@ void from_json(const Record& j, Profile& p)
     j.at("perkPoints").get_to(p.perkPoints);
     j.at("tutorialGems").get_to(p.tutorialGems);
     j.at("tutorialDrops").get_to(p.tutorialDrops);
+    // Saves from before the essentials hold the starting levels.
+    p.locksmithLevel = j.value("locksmithLevel", 1);
+    p.liberatorLevel = j.value("liberatorLevel", 1);
+    p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
 }
 
 void to_json(Record& j, const Counters& c)
@@ -172,7 +179,9 @@ void to_json(Record& j, const ChestRecord& c)
                {"goldMin", c.goldMin},
                {"goldMax", c.goldMax},
                {"manaMin", c.manaMin},
-               {"manaMax", c.manaMax}};
+               {"manaMax", c.manaMax},
+               {"quotedGems", c.quotedGems},
+               {"tutorial", c.tutorial}};
 }
 void from_json(const Record& j, ChestRecord& c)
 {
@@ -188,6 +197,9 @@ void from_json(const Record& j, ChestRecord& c)
     j.at("goldMax").get_to(c.goldMax);
     j.at("manaMin").get_to(c.manaMin);
     j.at("manaMax").get_to(c.manaMax);
+    // Chests stored before prices were quoted cost what they cost now.
+    c.quotedGems = j.value("quotedGems", -1);
+    c.tutorial = j.value("tutorial", false);
 }
 
 void to_json(Record& j, const ChestList& l)

@@ -73,6 +73,12 @@ struct Profile
     // One flag per paid step of the tutorial's reward popup.
     std::vector<bool> tutorialGems;
     TutorialDrops tutorialDrops;
+    // The essentials: how many chests may unlock at once, and below which rarity level they start
+    // unlocking by themselves.
+    int locksmithLevel = 1;
+    int liberatorLevel = 1;
+    // The store transactions already granted, each of which pays once.
+    std::vector<std::string> grantedPurchases;
 };
 
 // The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.
@@ -103,6 +109,11 @@ struct ChestRecord
     double goldMax = 0;
     double manaMin = 0;
     double manaMax = 0;
+    // The unlock price the game was last shown, which is what an unlock at once costs; -1 before
+    // any was shown.
+    int quotedGems = -1;
+    // The tutorial's chest, which its lesson unlocks for free.
+    bool tutorial = false;
 };
 
 struct ChestList

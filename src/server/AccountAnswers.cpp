@@ -163,7 +163,9 @@ Record accountView(const Account& account)
     for (const auto& [key, count] : account.relics->counts)
         if (count != 0) relics[key] = count;
     Record chests = Record::array();
-    for (const ChestRecord& chest : account.chests->chests)
+    std::vector<ChestRecord> bySlot = account.chests->chests;
+    std::ranges::sort(bySlot, {}, &ChestRecord::slot);
+    for (const ChestRecord& chest : bySlot)
         chests.push_back(Record{{"Id", chest.slot}, {"Rarity", rules::rarityWord(chest.rarity)}});
     auto bundle = [](const std::optional<LootBundle>& b) {
         if (!b) return Record();

@@ -43,6 +43,8 @@ std::string_view errorCodeName(ErrorCode code)
         return "BadTutorialCase";
     case ErrorCode::BoostNotAllowed:
         return "BoostNotAllowed";
+    case ErrorCode::AlreadyCollected:
+        return "AlreadyCollected";
     case ErrorCode::RuneNotOwned:
         return "RuneNotOwned";
     case ErrorCode::RuneMaxed:
@@ -75,6 +77,14 @@ std::string_view errorCodeName(ErrorCode code)
         return "NoChargeLeft";
     case ErrorCode::NothingToReset:
         return "NothingToReset";
+    case ErrorCode::NoSuchChest:
+        return "NoSuchChest";
+    case ErrorCode::ChestNotReady:
+        return "ChestNotReady";
+    case ErrorCode::ChestNotEnoughLocksmiths:
+        return "ChestNotEnoughLocksmiths";
+    case ErrorCode::UnknownProduct:
+        return "UnknownProduct";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

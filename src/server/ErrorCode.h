@@ -31,6 +31,7 @@ enum class ErrorCode
     ChargeSlotsMismatch,
     BadTutorialCase,
     BoostNotAllowed,
+    AlreadyCollected,
     RuneNotOwned,
     RuneMaxed,
     RuneNeedsRankUp,
@@ -47,6 +48,10 @@ enum class ErrorCode
     PriceMismatch,
     NoChargeLeft,
     NothingToReset,
+    NoSuchChest,
+    ChestNotReady,
+    ChestNotEnoughLocksmiths,
+    UnknownProduct,
     // The save.
     StorageFull,
     StorageFailure,

@@ -109,11 +109,15 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"GiveStuff", {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}}},
         {"ExchangeGetPrice", exchange, handlers::exchangeGetPrice},
         {"Exchange", exchange},
+        // A completed store purchase, handed over by the service's store side.
+        {"StorePurchase",
+         {{"ProductId", Text{32}}, {"TransactionId", Text{64}}, {"Receipt", Text{1024}}},
+         handlers::storePurchase},
         // Chests.
-        {"ChestOpen", {{"SlotId", chestSlot}}},
+        {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
         {"ChestBuy", {{"Id", shopItem}}},
-        {"ChestStartUnlock", {{"SlotId", chestSlot}}},
-        {"ChestUnlock", {{"SlotId", chestSlot}, optional("Tutorial", tutorialFlag)}},
+        {"ChestStartUnlock", {{"SlotId", chestSlot}}, handlers::chestStartUnlock},
+        {"ChestUnlock", {{"SlotId", chestSlot}, optional("Tutorial", tutorialFlag)}, handlers::chestUnlock},
         {"ChestGetSlots", {}, handlers::chestGetSlots},
         {"DebugAddChest", {}, nullptr, false, true},
         // World-map buildings.
@@ -142,7 +146,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"MergeMissionReward",
          {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}},
          handlers::mergeMissionReward},
-        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}},
+        {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}, handlers::mergeTutorialGems},
         {"MergeMerlinBonus",
          {{"Type", Int{0, 100}}, {"Amount", Int{0}}, optional("Id", Int{0, 3600})},
          handlers::mergeMerlinBonus},

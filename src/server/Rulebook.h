@@ -3,6 +3,7 @@
 // handler.
 
 #include "AccountTemplate.h"
+#include "ChestLoot.h"
 #include "ChestRules.h"
 #include "HeroRules.h"
 #include "JourneyRules.h"
@@ -10,6 +11,7 @@
 #include "LootRoller.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
+#include "StoreRules.h"
 
 #include "RuneParameters.h"
 
@@ -19,8 +21,9 @@ struct Rulebook
 {
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
-          limits(tables), chests(tables), runes(tables, runeParameters), loot(tables, chests, runes),
-          newAccount(tables), heroes(tables), journeys(tables, chests)
+          limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
+          loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
+          store(source(std::string(ServerTables::gameProducts)))
     {}
 
     ServerTables tables;
@@ -29,10 +32,12 @@ struct Rulebook
     Limits limits;
     ChestRules chests;
     RuneForge runes;
+    ChestLoot chestLoot;
     LootRoller loot;
     AccountTemplate newAccount;
     HeroRules heroes;
     JourneyRules journeys;
+    StoreRules store;
 };
 
 } // namespace server

@@ -31,15 +31,19 @@ double parseCell(const rules::Row& row, std::size_t column)
 
 const std::vector<std::string>& ServerTables::tableNames()
 {
-    static const std::vector<std::string> names = {"account", "limits", "stageloot", "chests",     "runes",
-                                                   "ads",     "heroes", "journeys",  "merlinbonus"};
+    static const std::vector<std::string> names = {"account",     "limits",     "stageloot", "chests",
+                                                   "runes",       "ads",        "heroes",    "journeys",
+                                                   "merlinbonus", gameChestLoot, "tutorial"};
     return names;
 }
 
 ServerTables::Source ServerTables::folder(std::filesystem::path directory)
 {
     return [directory = std::move(directory)](const std::string& name) {
-        std::filesystem::path file = directory / (name + ".txt");
+        // The game's own tables lie one folder up from the server's.
+        std::filesystem::path file = name.starts_with(gamePrefix)
+                                         ? directory.parent_path() / (name.substr(gamePrefix.size()) + ".txt")
+                                         : directory / (name + ".txt");
         std::ifstream in(file, std::ios::binary);
         if (!in) throw std::runtime_error(fmt::format("the server table {} cannot be read", file.string()));
         std::ostringstream text;

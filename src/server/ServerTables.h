@@ -21,6 +21,14 @@ public:
     // The text of one table by its name ("stageloot" for stageloot.txt).
     using Source = std::function<std::string(const std::string& name)>;
 
+    // Tables the game shows as well as the server plays are named with this prefix: they are the
+    // game's own tables, so that what a screen promises is what the server rolls.
+    static constexpr std::string_view gamePrefix = "game/";
+    // The possible drops of each chest rarity, one weight per extra card.
+    static constexpr const char* gameChestLoot = "game/chests.loot.type";
+    // The store's products, comma-separated, read apart by the store's rules.
+    static constexpr const char* gameProducts = "game/in_app_products";
+
     static const std::vector<std::string>& tableNames();
     // Reads the tables from the files "<name>.txt" of a folder.
     static Source folder(std::filesystem::path directory);

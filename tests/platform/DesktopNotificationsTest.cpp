@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -13,11 +14,16 @@ namespace fs = std::filesystem;
 class DesktopNotificationsTest : public ::testing::Test
 {
 protected:
-    fs::path folder = fs::temp_directory_path() / "brindlemark-notifications-test";
-    fs::path file = folder / "notifications.json";
+    // One folder per test: the tests of this suite may run at the same time.
+    fs::path folder;
+    fs::path file;
 
     void SetUp() override
     {
+        folder =
+            fs::temp_directory_path() / (std::string("brindlemark-notifications-") +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        file = folder / "notifications.json";
         fs::remove_all(folder);
         fs::create_directories(folder);
     }

@@ -87,7 +87,8 @@ TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)
 TEST_F(ServerTest, EveryEventOfTheGameIsInTheTable)
 {
     auto s = open();
-    EXPECT_EQ(s->catalogue().events().size(), 55u);
+    // The game's events, and the store purchases the service hands over.
+    EXPECT_EQ(s->catalogue().events().size(), 56u);
 }
 
 } // namespace

@@ -42,7 +42,8 @@ TEST_F(ArthurTest, HisBlowsCarryThePartysShare)
     goblin->dodge = 0;
     goblin->setMaxHealth(1e9);
     goblin->setHealth(1e9);
-    for (auto& [key, defence] : goblin->defense) defence->setFloatVal(1);
+    for (auto& [key, defence] : goblin->defense)
+        defence->setFloatVal(1);
     knight->dealDamage(nullptr);
     EXPECT_NEAR(1e9 - goblin->Health(), 1050, 1e-3);
     const double before = goblin->Health();

@@ -34,7 +34,8 @@ TEST_F(SkillsTest, TheTableHoldsEveryHeroTierAndSkillWhole)
     for (const auto& row : ConfigParser::skills) {
         ASSERT_GE(row.size(), 22u) << row[0];
         int levels = 0;
-        for (std::size_t k = 16; k < 22; ++k) levels += std::stoi(row[k]);
+        for (std::size_t k = 16; k < 22; ++k)
+            levels += std::stoi(row[k]);
         EXPECT_GE(static_cast<int>(row.size()) - 22, levels) << row[0] << ": the sequence covers every level";
     }
     // The opening battle leans on the archmage's burst and aim.
@@ -76,7 +77,8 @@ TEST_F(SkillsTest, LevelsStopAtTheRankCapAndTheLastCapAlignsEveryPrice)
     Hero* hero = arthur();
     Globals::setGold(1e30);
     for (Skill* skill : hero->skills())
-        while (!skill->isMaxed) skill->levelUp(false, false);
+        while (!skill->isMaxed)
+            skill->levelUp(false, false);
     EXPECT_TRUE(hero->canRankUp);
     double aligned = 0;
     for (Skill* skill : hero->skills()) {
@@ -112,7 +114,8 @@ TEST_F(SkillsTest, TheGuardsDefenceFollowsItsLevelAndAResetTakesItOff)
     guard->levelUp(false, false);
     const float once = hero->defenseOf("Ranged.Physical").FloatVal();
     EXPECT_NEAR(once, 1 / guard->x, 1e-6);
-    EXPECT_FLOAT_EQ(hero->defenseOf("Melee.Physical").FloatVal(), 1) << "Arthur's guard turns ranged blows only";
+    EXPECT_FLOAT_EQ(hero->defenseOf("Melee.Physical").FloatVal(), 1)
+        << "Arthur's guard turns ranged blows only";
     guard->levelUp(false, false);
     EXPECT_NEAR(hero->defenseOf("Ranged.Magic").FloatVal(), 1 / guard->x, 1e-6) << "the divisor follows x";
     hero->ResetSkills();
@@ -136,7 +139,10 @@ TEST_F(SkillsTest, TheSnapshotCarriesLevelsCountdownAndCharges)
 TEST_F(SkillsTest, AHeroSavedWithNoChargeAndNoCountdownIsChargedAgain)
 {
     const nlohmann::ordered_json skill = {{"Level", 0}, {"Countdown", 0}, {"Slots", {false, false}}};
-    nlohmann::ordered_json record = {{"Id", 1}, {"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1},
+    nlohmann::ordered_json record = {{"Id", 1},
+                                     {"Type", "Arthur"},
+                                     {"Phase", 1},
+                                     {"StarLvl", 1},
                                      {"Skills", {skill, skill, skill, skill, skill, skill}}};
     Hero* hero = Hero::ParseHero(record, field);
     ASSERT_NE(hero, nullptr);

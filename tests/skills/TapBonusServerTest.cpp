@@ -29,7 +29,8 @@ TEST_F(ServerTest, TapBonusGemsArePaidOnlyInTheTablesAmounts)
         int amount;
     };
     for (const Case& c : {Case{1, 6}, Case{1, 100000}, Case{0, 2}, Case{2, 2}, Case{3, 901}, Case{7, 1}})
-        EXPECT_EQ(errorCode(send(*s, "MergeMerlinBonus", {{"Type", c.type}, {"Amount", c.amount}})), "NotAllowed")
+        EXPECT_EQ(errorCode(send(*s, "MergeMerlinBonus", {{"Type", c.type}, {"Amount", c.amount}})),
+                  "NotAllowed")
             << c.type << " " << c.amount;
     EXPECT_EQ(gemsOf(*s), gems + 5);
 }
@@ -64,7 +65,8 @@ TEST(TapBonusTables, EveryBonusTheGameGrantsIsOneTheServicePays)
     std::set<std::pair<int, int>> paid;
     for (const auto& row : read(std::string(SERVER_TABLES_DIR) + "/merlinbonus.txt")) {
         const int type = row[0] == "merlinbonus.gems" ? 1 : row[0] == "merlinbonus.chest.seconds" ? 3 : 4;
-        for (std::size_t k = 1; k < row.size(); ++k) paid.emplace(type, std::stoi(row[k]));
+        for (std::size_t k = 1; k < row.size(); ++k)
+            paid.emplace(type, std::stoi(row[k]));
     }
     int checked = 0;
     for (const auto& row : read(std::string(GAME_TABLES_DIR) + "/merlin_bonus.txt")) {

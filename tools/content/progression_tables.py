@@ -14,26 +14,26 @@ GEM_TIERS = (10, 8, 5)
 
 # Merlin's tree: what each side does, as (description key, icon, xtype, start, step).
 MERLIN = [
-    (("perk.party_damage", "perk_sword", "linear", 1.05, 0.05),
-     ("perk.party_speed", "perk_boots", "linear", 0.05, 0.025)),
-    (("perk.skill_price", "perk_coins", "linear", 1.05, 0.05),
-     ("perk.tap_gold", "perk_hand", "linear", 0.02, 0.01)),
-    (("perk.crit_chance", "perk_eye", "linear", 0.02, 0.01),
-     ("perk.crit_damage", "perk_skull", "linear", 1.05, 0.05)),
-    (("perk.enemy_slow", "perk_snail", "linear", 0.05, 0.025),
-     ("perk.enemy_weak", "perk_shield", "linear", 1.05, 0.05)),
-    (("perk.crit_chance", "perk_eye", "linear", 0.03, 0.015),
-     ("perk.crit_damage", "perk_skull", "linear", 1.08, 0.06)),
-    (("perk.gold_drop", "perk_coins", "linear", 1.05, 0.05),
-     ("perk.mana_drop", "perk_potion", "linear", 1.05, 0.05)),
-    (("perk.skill_damage", "perk_star", "linear", 1.1, 0.1),
-     ("perk.skill_cooldown", "perk_hourglass", "linear", 0.02, 0.01)),
+    (("perk.party_damage", "perk-damage", "linear", 1.05, 0.05),
+     ("perk.party_speed", "perk-attack-speed", "linear", 0.05, 0.025)),
+    (("perk.skill_price", "perk-skill-price", "linear", 1.05, 0.05),
+     ("perk.tap_gold", "perk-fortune", "linear", 0.02, 0.01)),
+    (("perk.crit_chance", "perk-crit-chance", "linear", 0.02, 0.01),
+     ("perk.crit_damage", "perk-crit-damage", "linear", 1.05, 0.05)),
+    (("perk.enemy_slow", "perk-enemy-slow", "linear", 0.05, 0.025),
+     ("perk.enemy_weak", "perk-enemy-weaken", "linear", 1.05, 0.05)),
+    (("perk.crit_chance", "perk-crit-chance", "linear", 0.03, 0.015),
+     ("perk.crit_damage", "perk-crit-damage", "linear", 1.08, 0.06)),
+    (("perk.gold_drop", "perk-gold-drop", "linear", 1.05, 0.05),
+     ("perk.mana_drop", "perk-mana-drop", "linear", 1.05, 0.05)),
+    (("perk.skill_damage", "perk-skill-damage", "linear", 1.1, 0.1),
+     ("perk.skill_cooldown", "perk-skill-cooldown", "linear", 0.02, 0.01)),
 ]
-ARTHUR_FIRST = (("perk.arthur_rally", "perk_banner", "linear", 0.01, 0.005),
-                ("perk.arthur_bond", "perk_crown", "linear", 0.02, 0.01))
+ARTHUR_FIRST = (("perk.arthur_rally", "perk-party-strength", "linear", 0.01, 0.005),
+                ("perk.arthur_bond", "perk-bolt-and-blade", "linear", 0.02, 0.01))
 # Every other node of every tree: the hero's own strengths, two to a node.
-OWN = [("perk.own_damage", "perk_sword", "linear", 0.02, 0.01),
-       ("perk.own_health", "perk_heart", "linear", 0.02, 0.01)]
+OWN = [("perk.own_damage", "perk-damage", "linear", 0.02, 0.01),
+       ("perk.own_health", "perk-health", "linear", 0.02, 0.01)]
 
 
 def tree(hero):

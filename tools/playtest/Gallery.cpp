@@ -21,12 +21,17 @@ constexpr double settleSeconds = 0.5;
 
 void Gallery::add(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), true});
+    entries_.push_back({std::move(name), std::move(setUp), true, {}});
+}
+
+void Gallery::add(std::string name, std::string save, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save)});
 }
 
 void Gallery::addArt(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), false});
+    entries_.push_back({std::move(name), std::move(setUp), false, {}});
 }
 
 void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
@@ -36,7 +41,7 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
     Session session(
         time, log,
         {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
-    Saves::prepare(options.save, session, options.tutorialStage);
+    Saves::prepare(entry.save.empty() ? options.save : entry.save, session, options.tutorialStage);
     session.launch();
     ScriptRunner runner(session, out);
     {

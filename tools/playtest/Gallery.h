@@ -26,10 +26,14 @@ public:
         std::string name;
         SetUp setUp;
         bool perLanguage = true;
+        // The save the screen starts from; empty for the one the command line names.
+        std::string save;
     };
 
     // A screen with words on it: one picture for each language.
     void add(std::string name, SetUp setUp);
+    // The same, from a save of its own (a screen that needs chests or heroes).
+    void add(std::string name, std::string save, SetUp setUp);
     // Art without words: one picture.
     void addArt(std::string name, SetUp setUp);
     const std::vector<Entry>& entries() const { return entries_; }

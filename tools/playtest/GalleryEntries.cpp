@@ -4,8 +4,13 @@
 
 #include "Gallery.h"
 #include "GalleryStage.h"
+#include "Globals.h"
+#include "InGameTutorial.h"
 #include "Main.h"
 #include "PopupScript.h"
+#include "RunesManager.h"
+#include "RunesPanel.h"
+#include "TutorialManager.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QStringList>
@@ -75,6 +80,87 @@ void addCastSheets(Gallery& gallery)
     }
 }
 
+// The tutorial's steps that stand on what the game has: the reward popup with a step to collect
+// and with one collected, and Merlin's last words.
+void addTutorialEntries(Gallery& gallery)
+{
+    gallery.add("tutorial-rewards", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(25);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+    });
+    gallery.add("tutorial-rewards-paid", [](GalleryStage& s) {
+        s.play(12.0);
+        TutorialManager::setTutorialStage(34);
+        s.play(0.2);
+        s.run("tap TutorialProgressIcon");
+        s.play(0.6);
+        s.run("tap TutorialReward0");
+        s.play(1.0);
+    });
+    for (int step : {221, 222}) {
+        gallery.add("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
+            s.play(12.0);
+            TutorialManager::setTutorialStage(220);
+            InGameTutorial::StartFinalBattleHint();
+            s.play(1.5);
+            if (step == 222) {
+                s.run("tap 0.5,0.4");
+                s.play(0.8);
+            }
+        });
+    }
+}
+
+// A few runes on the game's side alone, so the runes screen has something to show: the party's first hero
+// wears a Rare Ares rune ready to rank up, and the inventory holds three more of the first slot.
+OfflineBonusesData::Rune galleryRune(const std::string& family, const std::string& rarity, int level,
+                                     int stars, const std::string& hero)
+{
+    OfflineBonusesData::Rune r;
+    r.Id = family + rarity;
+    r.Hero = hero;
+    r.Family = family;
+    r.Rarity = rarity;
+    r.Slot = 1;
+    r.Level = level;
+    r.Stars = stars;
+    r.UpgradeCost.Gold = "1250";
+    r.RankUpCost.Mana = "2400";
+    const std::vector<std::string> families = {family, "zeus", "kratos", family, "selene", "hermes"};
+    for (int i = 0; i <= static_cast<int>(rules::Util::GetRarity(rarity)); ++i) {
+        OfflineBonusesData::RuneProperty p;
+        p.Rarity = i == 1 ? "rare" : "uncommon";
+        p.State = i < stars ? "Enabled" : "Unknown";
+        if (i == stars - 1 && i > 0) {
+            p.State = "IdentifyGems";
+            p.IdentifyCost.Gems = 30;
+        }
+        p.Definition.Family = families[static_cast<std::size_t>(i)];
+        p.Definition.PropertyId = i == 0 ? 2 : i % 3 + 1;
+        r.Properties.push_back(p);
+    }
+    return r;
+}
+
+void seedRunes(GalleryStage& s)
+{
+    s.play(12.0);
+    TutorialManager::setTutorialStage(1000);
+    Globals::setMana(5000);
+    Globals::setGold(5000);
+    RunesManager& runes = RunesManager::instance();
+    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
+    runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
+    runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
+    runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
+    s.run("tap HeroesTab");
+    s.run("tap RunesButton");
+    s.play(0.3);
+}
+
 } // namespace
 
 void addGalleryEntries(Gallery& gallery)
@@ -107,6 +193,27 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap SocialTab");
         s.play(0.5);
     });
+    // The runes screen and its popups.
+    gallery.add("runes", [](GalleryStage& s) { seedRunes(s); });
+    gallery.add("runes-inventory-rune", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap InventoryRune0");
+    });
+    gallery.add("runes-replace", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap InventoryRune0");
+        s.run("tap InventoryRune0");
+    });
+    gallery.add("runes-rankup", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap RankUpRune");
+    });
+    gallery.add("runes-reroll", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap RerollRune");
+        s.run("tap RerollRarity1");
+        s.run("tap RerollProperty2");
+    });
     gallery.add("info-large", [](GalleryStage& s) {
         s.play(12.0);
         PopupScript::instance()->showInfoLarge("nav.social.title", "nav.social.text");
@@ -116,6 +223,28 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         PopupScript::instance()->ShowMiniExplanationPopup({-180, 300}, {360, 170}, true,
                                                           "nav.buffs_locked.title", "nav.buffs_locked.text");
+        s.play(0.3);
+    });
+    // A hero's skills tab, some levels bought; the tap bonus and the aim of an active skill.
+    gallery.add("skills-tab", [](GalleryStage& s) {
+        s.play(12.0);
+        Main::setGold(500);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        // The roster keeps its selection from one picture to the next; Merlin first makes it Arthur.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
+        s.play(0.2);
+        s.run("tap LevelUp1");
+        s.run("tap LevelUp3");
+        s.play(0.3);
+    });
+    gallery.add("tap-bonus", [](GalleryStage& s) {
+        s.play(14.0);
+        for (int k = 0; k < 6; ++k) {
+            s.run("tap 0.7,0.5");
+            s.play(0.1);
+        }
         s.play(0.3);
     });
     // The heroes screen: an empty slot's offer, the rank-up view and its payment.
@@ -142,6 +271,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RankUpHero");
         s.play(1.0);
     });
+    gallery.add("heroes-perks", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap PerksTab");
+        s.run("tap Perk0Left");
+        s.play(0.5);
+    });
     gallery.add("name-popup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap Settings");
@@ -163,5 +299,39 @@ void addGalleryEntries(Gallery& gallery)
         s.play(1.0);
     });
     gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
+    gallery.add("chests", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+    });
+    gallery.add("chest-popup", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot2");
+        s.play(0.5);
+    });
+    gallery.add("chest-unlocking", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot0");
+        s.play(0.5);
+        s.run("tap ChestStartUnlock");
+        s.play(2.0);
+        s.run("tap ChestSlot0");
+        s.play(0.5);
+    });
+    gallery.add("chest-opening", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap RewardsTab");
+        s.play(1.0);
+        s.run("tap ChestSlot1");
+        s.play(0.5);
+        s.run("tap ChestUnlockNow");
+        s.play(4.0);
+    });
+    addTutorialEntries(gallery);
     addCastSheets(gallery);
 }

@@ -1,5 +1,7 @@
 #include "Saves.h"
 
+#include "Bootstrap.h"
+
 #include "Clocks.h"
 #include "CommandLine.h"
 #include "HeroKinds.h"
@@ -8,11 +10,11 @@
 #include "Rulebook.h"
 #include "Server.h"
 #include "Session.h"
-#include "TextResources.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -24,7 +26,6 @@ constexpr const char* preferencesFile = "preferences.db";
 
 using server::Account;
 using server::HeroRecord;
-
 using Levels = std::array<int, server::skillCount>;
 
 struct Party
@@ -40,13 +41,14 @@ struct Party
     int runes, chests, eclipses;
 };
 
-// What each save holds: stage 12 with three heroes and a first eclipse behind it; stage 120 with six, runes,
-// chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
+// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
+// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
 Party partyOf(const std::string& name)
 {
-    if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 1, 1};
+    if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1}, 24, 3, 1};
+        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
+                24,  3,     1};
     return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{150, 150, 60, 55, 50, 45},
             120, 4,      12};
 }
@@ -136,9 +138,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
     {
         server::ServerOptions options;
         options.folder = session.dataFolder();
-        options.tables = [](const std::string& table) {
-            return TextResources::read("config/server/" + table);
-        };
+        options.tables = Bootstrap::serverTables();
         options.wallClock = [] { return engine::Clocks::current().wallMilliseconds(); };
         options.seed = session.seed();
         server::Server server(std::move(options));

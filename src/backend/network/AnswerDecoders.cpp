@@ -153,6 +153,24 @@ RewardChest chestSlot(const platform::Record& record)
         if (!started->is_boolean()) throw std::runtime_error("\"StartUnlock\" is not true or false");
         slot.StartUnlock = started->get<bool>();
     }
+    if (auto stage = record.find("Stage"); stage != record.end() && !stage->is_null())
+        slot.Stage = integer(record, "Stage");
+    if (auto cost = record.find("UnlockCost"); cost != record.end() && cost->is_object())
+        slot.UnlockCost.Gems = std::max(0, integer(*cost, "Gems"));
+    if (auto opened = record.find("opened"); opened != record.end() && opened->is_boolean())
+        slot.opened = opened->get<bool>();
+    if (auto range = record.find("DropRange"); range != record.end() && range->is_object()) {
+        auto read = [&](const char* key, RewardChest::Range& out) {
+            const platform::Record& r = child(*range, key);
+            if (!r.is_object() || !r.value("Min", platform::Record()).is_number() ||
+                !r.value("Max", platform::Record()).is_number())
+                throw std::runtime_error(fmt::format("the chest's \"{}\" range is not two numbers", key));
+            out.Min = r.at("Min").get<double>();
+            out.Max = r.at("Max").get<double>();
+        };
+        read("Gold", slot.DropRange.Gold);
+        read("Mana", slot.DropRange.Mana);
+    }
     return slot;
 }
 

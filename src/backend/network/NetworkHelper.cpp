@@ -3,6 +3,7 @@
 #include "Hero.h"
 #include "Main.h"
 
+#include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
 #include "Config.h"
 #include "EclipseData.h"
@@ -17,6 +18,7 @@
 #include "ServiceClient.h"
 #include "Slots.h"
 #include "TutorialManager.h"
+#include "TutorialRules.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -27,24 +29,28 @@
 
 namespace {
 
-// The tutorial's stage numbers that the login repairs; named where the tutorial is built.
-constexpr int tutorialFinished = 1000;
-constexpr int tutorialRestartUpTo = 11;
-constexpr int tutorialChestsChapter = 25;
+// TODO(feature): opening battle: until it plays through, an account that would start the
+// tutorial from its beginning starts with it finished.
+constexpr bool openingBattlePlays = false;
+
+void startTutorialFromItsBeginning()
+{
+    if (openingBattlePlays)
+        TutorialManager::Init(TutorialTier::Full, tutorial::openingBattle);
+    else
+        TutorialManager::setTutorialStage(tutorial::finished);
+}
 
 void repairTutorialStage(int serverStage)
 {
-    const int stage = TutorialManager::tutorialStage();
-    if (serverStage >= 2 && stage == 0) {
-        TutorialManager::setTutorialStage(tutorialFinished);
-    } else if ((stage >= 0 && stage <= tutorialRestartUpTo) || stage == -1) {
-        // TODO(feature): the tutorial starts again from its beginning; until it is built, the
-        // account plays on with the tutorial finished.
-        TutorialManager::setTutorialStage(tutorialFinished);
-    } else if ((stage >= 12 && stage <= 24) || stage == -15 || stage == -14 || stage == -18 || stage == -21 ||
-               stage == -22) {
-        TutorialManager::setTutorialStage(tutorialChestsChapter);
-    }
+    const auto repaired = tutorial::loginRepair(TutorialManager::tutorialStage(), serverStage);
+    if (!repaired) return;
+    if (*repaired == tutorial::openingBattle)
+        startTutorialFromItsBeginning();
+    else if (*repaired == tutorial::chestsLesson)
+        TutorialManager::Init(TutorialTier::Full, *repaired);
+    else
+        TutorialManager::setTutorialStage(*repaired);
 }
 
 int requireInt(const platform::Record& record, const char* key)
@@ -100,9 +106,8 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
         SavingSystem::DeleteAll();
-        // TODO(feature): the tutorial starts at its first step, and the register event goes out;
-        // until the tutorial is built, a new account starts with it finished.
-        TutorialManager::setTutorialStage(tutorialFinished);
+        AnalyticsManager::SendRegisterEvent();
+        if (TutorialManager::showTutorial) startTutorialFromItsBeginning();
         return false;
     }
     repairTutorialStage(stage);
@@ -215,9 +220,10 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     // Every download sets the tables up again; the journeys read theirs.
     Config::Init();
     Globals::setRelics(std::move(relics));
+    if (tutorialGems) TutorialManager::gemsCollected = *tutorialGems;
     NetworkHelper::accountExtras =
         AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
-    // TODO(feature): the perk points go to Main, the tutorial's paid steps to the tutorial, the rune
+    // TODO(feature): the perk points go to Main, the rune
     // data to the rune inventory and the journeys to the journeys panel once each is built.
 }
 

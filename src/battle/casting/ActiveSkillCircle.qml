@@ -15,7 +15,6 @@ Node {
         radius: width / 2
         color: "#33FFF0B0"
         border.color: Theme.gold
-        border.width: 5
         SequentialAnimation on border.width {
             loops: Animation.Infinite
             NumberAnimation { from: 4; to: 8; duration: 450; easing.type: Easing.InOutSine }

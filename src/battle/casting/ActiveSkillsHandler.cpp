@@ -51,7 +51,8 @@ void toast(const QString& title, const QString& text)
 
 ActiveSkillsHandler::ActiveSkillsHandler(QObject* parent) : Behaviour(parent)
 {
-    for (int i = 0; i < slotCount; ++i) buttons_.append(QVariantMap{});
+    for (int i = 0; i < slotCount; ++i)
+        buttons_.append(QVariantMap{});
 }
 
 ActiveSkillsHandler::~ActiveSkillsHandler() = default;
@@ -61,8 +62,12 @@ void ActiveSkillsHandler::onCreate()
     Instance = this;
     Skill3::buttonChanged.connect(lifetime(), [this](Skill3*) { refresh(); });
     StateProbe::add(lifetime(), "aiming", [this] { return StateProbe::Value(aiming()); });
-    StateProbe::add(lifetime(), "paused",
-                    [] { return StateProbe::Value(GameLoop::GameStateProperty() == GameLoop::GameState::pause); });
+    StateProbe::add(lifetime(), "aimedCasts", [this] {
+        return StateProbe::Value({{"casts", aimedCasts_}, {"paused", pausedWhileAiming_}});
+    });
+    StateProbe::add(lifetime(), "paused", [] {
+        return StateProbe::Value(GameLoop::GameStateProperty() == GameLoop::GameState::pause);
+    });
 }
 
 void ActiveSkillsHandler::onDestroy()
@@ -107,15 +112,17 @@ void ActiveSkillsHandler::onActiveSkillClick(int i)
 {
     Hero* hero = heroOfSlot(i);
     if (!hero) {
-        const QString text = label("skills.locked.recruit")
-                                 .replace("{0}", QString::fromLatin1(rules::Util::GetHeroName(2 * i - 1).data()))
-                                 .replace("{1}", QString::fromLatin1(rules::Util::GetHeroName(2 * i).data()));
+        const QString text =
+            label("skills.locked.recruit")
+                .replace("{0}", QString::fromLatin1(rules::Util::GetHeroName(2 * i - 1).data()))
+                .replace("{1}", QString::fromLatin1(rules::Util::GetHeroName(2 * i).data()));
         toast(label("skills.locked.title"), text);
         return;
     }
     Skill3* skill = hero->activeSkill();
     if (skill->level == Skill::notLearned) {
-        toast(label("skills.locked.title"), label("skills.locked.upgrade").replace("{0}", skillLabel(*hero, *skill)));
+        toast(label("skills.locked.title"),
+              label("skills.locked.upgrade").replace("{0}", skillLabel(*hero, *skill)));
         return;
     }
     // A tap that reached a button greyed a moment ago finds no charge; it casts nothing.
@@ -176,7 +183,8 @@ void ActiveSkillsHandler::onUpdate()
     auto& input = engine::Input::instance();
     if (pressedSlot_ < 0 || input.touchCount() == 0) return;
     const engine::Touch& touch = input.touches().front();
-    const bool ended = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+    const bool ended =
+        touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
     if (!selection_) {
         if (ended) {
             pressedSlot_ = -1;
@@ -207,6 +215,7 @@ void ActiveSkillsHandler::OnBeginDrag(QPointF point)
     if (skill->level < 0 && TutorialManager::tutorialStage() != notLearnedDragStage) return;
     dragged_ = true;
     GameLoop::setGameStateProperty(GameLoop::GameState::pause);
+    pausedWhileAiming_ = GameLoop::GameStateProperty() == GameLoop::GameState::pause;
     if (selection_) engine::Loop::instance().destroyLater(selection_);
     Merlin* merlin = Merlin::instance();
     if (merlin && merlin->skill(1)) merlin->skill(1)->active = false;
@@ -293,6 +302,9 @@ void ActiveSkillsHandler::raise(QQuickItem* item, bool above)
 
 void ActiveSkillsHandler::OnDragEnd()
 {
+    // The fight stood still for the whole aim, up to this release.
+    pausedWhileAiming_ = pausedWhileAiming_ && GameLoop::GameStateProperty() == GameLoop::GameState::pause;
+    ++aimedCasts_;
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     // Every fighter lifted above the veil goes back where it was drawn.
     for (auto& [item, z] : raised_)

@@ -83,6 +83,9 @@ private:
 
     QVariantList buttons_;
     std::size_t partySize_ = 0;
+    // For play scripts: the casts aimed by a drag, and whether the fight stood still while aiming.
+    int aimedCasts_ = 0;
+    bool pausedWhileAiming_ = false;
     int pressedSlot_ = -1;
     int buttonId_ = 0;
     QPointF pressedAt_;

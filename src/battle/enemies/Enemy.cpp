@@ -150,13 +150,38 @@ void Enemy::setUp(const std::string& type)
 void Enemy::setStats(const std::string& type)
 {
     const EnemyProperties& row = EnemyProperties::at(type);
-    // TODO(feature): eclipse battle mode adds its stage offset and its health and damage factors.
-    const int stage = std::max(0, Globals::stage());
-    setMaxHealth(growth(keys::enemyHealthStart, keys::enemyHealthGrowth, stage) * row.healthMult);
+    int stage = std::max(0, Globals::stage());
+    double healthFactor = 1;
+    double damageFactor = 1;
+    if (GameLoop::isEclipse) {
+        stage += static_cast<int>(GameLoop::eclipseValue("base_stage"));
+        healthFactor = GameLoop::eclipseValue("health_modifier");
+        damageFactor = GameLoop::eclipseValue("damage_modifier");
+    }
+    setMaxHealth(growth(keys::enemyHealthStart, keys::enemyHealthGrowth, stage) * row.healthMult *
+                 healthFactor);
     setHealth(MaxHealth());
-    setDamage(growth(keys::enemyDamageStart, keys::enemyDamageGrowth, stage) * row.damageMult);
-    // TODO(feature): shared game state: times Globals.Modifiers.GoldDrop.
-    goldDrop = growth(keys::goldDropStart, keys::goldDropGrowth, stage) * row.goldMult;
+    setDamage(growth(keys::enemyDamageStart, keys::enemyDamageGrowth, stage) * row.damageMult * damageFactor);
+    goldDrop = growth(keys::goldDropStart, keys::goldDropGrowth, std::max(0, Globals::stage())) *
+               row.goldMult * Globals::Modifiers::GoldDrop();
+}
+
+Enemy* Enemy::MakeEclipseEnemy(const std::string& wanted, QPointF pos, QQuickItem* field)
+{
+    std::string type = wanted;
+    if (type == "random" && !Globals::encounteredEnemies.empty())
+        type = Globals::encounteredEnemies.at(static_cast<std::size_t>(
+            engine::Random::game().range(0, static_cast<int>(Globals::encounteredEnemies.size()))));
+    Enemy* enemy = MakeEnemy(type, pos, field);
+    // An eclipse enemy pays nothing: its gold and every chance are 0; its criticals are the
+    // eclipse stage's own.
+    enemy->goldDrop = 0;
+    enemy->manaDropChance = enemy->gemsDropChance = enemy->dustDropChance = enemy->crystalsDropChance = 0;
+    enemy->relicsDropChance = enemy->runesDropChance = enemy->chestsDropChance = 0;
+    enemy->adDropChance = enemy->spawnGoblin = 0;
+    enemy->setAttackCritChance(static_cast<float>(GameLoop::eclipseValue("chance_modifier")));
+    enemy->setAttackCritMult(static_cast<float>(GameLoop::eclipseValue("crit_damage_modifier")));
+    return enemy;
 }
 
 void Enemy::setDropChances(const std::string& type)

@@ -57,6 +57,8 @@ public:
 
     // Makes an ordinary enemy of a type at a world position under `field`.
     static Enemy* MakeEnemy(const std::string& type, QPointF pos, QQuickItem* field);
+    // The eclipse's enemy: scaled by the eclipse stage, paying nothing; "random" takes any enemy met.
+    static Enemy* MakeEclipseEnemy(const std::string& type, QPointF pos, QQuickItem* field);
     static Enemy* makeBoss(const std::string& type, QPointF pos, QQuickItem* field, bool bigBoss,
                            const std::vector<std::string>& mods);
     // Sets up a made enemy from its row and the stage: what MakeEnemy does after the template.

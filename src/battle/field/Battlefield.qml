@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -11,11 +12,13 @@ Node {
     objectName: "Battlefield"
 
     Repeater {
-        model: ["sky", "far", "mid", "ground"]
+        // The backdrop's four layers, back to front, of the picture the stage shows.
+        model: ["backdrops/" + backdrop.backdrop + "/sky.svg", "backdrops/" + backdrop.backdrop + "/far.svg",
+                "backdrops/" + backdrop.backdrop + "/mid.svg", "backdrops/" + backdrop.backdrop + "/ground.svg"]
         Picture {
             required property string modelData
             anchors.fill: parent
-            art: "backdrops/" + backdrop.backdrop + "/" + modelData + ".svg"
+            art: modelData
             fillMode: Image.PreserveAspectCrop
         }
     }
@@ -51,8 +54,9 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        x: 22
-        y: 200
+        anchors.right: parent.right
+        anchors.rightMargin: 22
+        y: 300
         width: 172
         height: 78
         label: "battle.leave"

@@ -1,6 +1,6 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
-import Brindlemark
 
 // The boss's entrance: its title on a crowned ribbon and, below it, the two to four strengths it
 // was given. It closes by itself and the boss walks in.
@@ -48,7 +48,7 @@ Node {
                     model: banner.mods
                     Label {
                         required property string modelData
-                        width: modList.width
+                        width: parent ? parent.width : 0
                         height: 40
                         content: modelData
                         color: Theme.gold

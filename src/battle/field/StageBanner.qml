@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // The ribbon that names the stage as its first wave comes on.
 Node {
@@ -25,6 +24,6 @@ Node {
         NumberAnimation { target: ribbon; property: "scale"; to: 1; duration: 120 }
         PauseAnimation { duration: 900 }
         NumberAnimation { target: ribbon; property: "opacity"; from: 1; to: 0; duration: 300 }
-        ScriptAction { script: ribbon.opacity = 1 }
+        PropertyAction { target: ribbon; property: "opacity"; value: 1 }
     }
 }

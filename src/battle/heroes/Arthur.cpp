@@ -48,7 +48,8 @@ void Arthur::hookAnimationEvents()
     Hero::hookAnimationEvents();
     if (!animator) return;
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(), [this](const engine::AnimationEvent&) { playActiveSound(); });
+    animator->on("playPassiveSound", lifetime(),
+                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 double Arthur::partyShare() const
@@ -138,7 +139,8 @@ void Arthur::slash()
     const double base = partyShare() + Damage();
     const bool crit = engine::Random::game().value() <= skillCritChance;
     const double critMult = crit ? static_cast<double>(SkillCritMult()) : 1.0;
-    enemy->takeDamage(this, base * static_cast<double>(AttackCritMult()) * critMult * cut->x, damageType, false);
+    enemy->takeDamage(this, base * static_cast<double>(AttackCritMult()) * critMult * cut->x, damageType,
+                      false);
     // The slash heals and stuns whether or not the enemy dodged it.
     const double healBase = base * critMult;
     setHealth(health + std::min(healBase * cut->x * static_cast<double>(lifeleech), health * leechCap));

@@ -54,13 +54,13 @@ void MerlinBoltScript::impact()
     if (target && target->Health() > 0) {
         Merlin* merlin = Merlin::instance();
         if (damage > 0) {
-            target->takeDamage(merlin, damage, tapDamage, false);
+            if (!target->takeDamage(merlin, damage, tapDamage, false)) dealtInRun += damage;
             Globals::Events::OnDealDamage.emit(damage);
         } else if (source && engine::Random::game().value() > source->miss) {
             const double f = InGameTutorial::rankUpHeroTutorial ? 0.0 : m;
             const double base = source->boltDamage() * f;
             const double dealt = isCrit ? base * static_cast<double>(source->AttackCritMult()) : base;
-            target->takeDamage(source, dealt, tapDamage, isCrit);
+            if (!target->takeDamage(source, dealt, tapDamage, isCrit)) dealtInRun += dealt;
             if (isCrit) Globals::Events::OnCrit.emit(0);
             Globals::Events::OnDealDamage.emit(dealt);
         }

@@ -26,6 +26,9 @@ public:
 
     explicit MerlinBoltScript(QObject* parent = nullptr);
 
+    // Damage the bolts have dealt in this run of the game, for play scripts.
+    static inline double dealtInRun = 0;
+
     QPointF targetPos;
     QString fxPrefab;
     QPointer<Enemy> target;

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // The rune over a held finger that fires Merlin's burst; it shows the bolts left or the rest.
 Node {

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // The portal of Merlin's active skill, from which his stream of bolts pours for twenty seconds.
 Node {

@@ -8,15 +8,23 @@
 #include "Random.h"
 
 #include "Config.h"
+#include "ConfigParser.h"
+#include "EclipseManager.h"
 #include "Enemy.h"
 #include "EnemyProperties.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
 #include "LootGoblin.h"
+#include "Main.h"
+#include "Numbers.h"
 #include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
+#include "TextResources.h"
 #include "TutorialManager.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
@@ -34,6 +42,8 @@ constexpr const char* attackParameter = "attack";
 constexpr int leastBossMods = 2;
 constexpr int mostBossMods = 4;
 constexpr int megaBossEvery = 50;
+constexpr int lastEclipseStage = 50;
+constexpr const char* countdownName = "EclipseCountdown";
 constexpr const char* goblinType = "Goblin_loot";
 constexpr const char* goblinUnlockedKey = "Goblin_loot_unlocked";
 // Where the boss and the goblin come from, and where the boss stands.
@@ -216,7 +226,10 @@ void GameLoop::UpdateEnemyPositions(int numberEnemies, bool withBoss)
 
 void GameLoop::createWave()
 {
-    // TODO(feature): eclipse battle mode: createEclipseWave while isEclipse is set.
+    if (isEclipse) {
+        createEclipseWave();
+        return;
+    }
     if (spawnGoblin) {
         CreateGoblinWave();
         return;
@@ -327,8 +340,10 @@ void GameLoop::toggleBossPopup(int show, int modCount)
     }
     if (bossPopup) bossPopup->setVisible(false);
     enemiesInPosition = false;
-    // TODO(feature): eclipse battle mode: StartEclipse when the eclipse banner closes.
-    showBossTimer(true);
+    if (isEclipse)
+        StartEclipse();
+    else
+        showBossTimer(true);
 }
 
 engine::Routine GameLoop::closeBossBanner()
@@ -486,4 +501,108 @@ std::string GameLoop::randomEncountered(const std::string& withoutType) const
     for (const auto& name : seen)
         if (name != withoutType) return name;
     return seen.at(static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(seen.size()))));
+}
+
+double GameLoop::eclipseValue(const std::string& name)
+{
+    const std::string key = fmt::format("eclipse_gameplay_stage{}_{}", EclipseManager::stage(), name);
+    const rules::Row* row = ConfigParser::eclipseValues.find(key);
+    if (!row || row->size() < 2) throw ConfigError(fmt::format("config/eclipse has no row \"{}\"", key));
+    auto value = rules::parseDouble((*row)[1]);
+    if (!value) throw ConfigError(fmt::format("config/eclipse: \"{}\" is no number", key));
+    return *value;
+}
+
+void GameLoop::ShowEclipseBanner()
+{
+    toggleChallengeBossBtn(0);
+    showBossTimer(false);
+    if (bossPopup) {
+        bossPopup->setProperty("title", QStringLiteral("battle.eclipse"));
+        bossPopup->setProperty("mods", QStringList());
+    }
+    toggleBossPopup(0, 0);
+}
+
+void GameLoop::StartEclipse()
+{
+    // A goblin promised before the run would hold every eclipse wave back.
+    spawnGoblin = false;
+    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
+    eclipseCountdown = row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
+    stop(std::string(countdownName));
+    EclipseCountdown();
+    if (eclipseCountdown >= 0 && isEclipse)
+        every(
+            1.0, [this] { EclipseCountdown(); }, countdownName);
+    setGameStateProperty(GameState::fight);
+}
+
+void GameLoop::EclipseCountdown()
+{
+    if (eclipseCountdown <= 0) {
+        FinishEclipse();
+        return;
+    }
+    if (eclipseCountdownTimer)
+        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseCountdown));
+    --eclipseCountdown;
+}
+
+void GameLoop::createEclipseWave()
+{
+    if (EclipseManager::stage() == lastEclipseStage + 1) {
+        EclipseManager::setStage(lastEclipseStage);
+        FinishEclipse();
+        return;
+    }
+    if (EclipseManager::wave == 1) toggleStagePopup(stageBannerText(EclipseManager::stage()));
+    const int key = std::max(1, Globals::stage() + static_cast<int>(eclipseValue("base_stage")));
+    const Stage& row = Stage::at(key);
+    UpdateEnemyPositions(row.enemyCount, false);
+    waveMaxValue = 0;
+    auto make = [this](const std::string& type, QPointF place) {
+        Enemy* enemy = Enemy::MakeEclipseEnemy(type, {place.x() + walkInOffset, place.y()}, field);
+        enemy->pos = place;
+        Enemy::enemies.emplace_back(enemy);
+        waveMaxValue += enemy->MaxHealth();
+    };
+    make(row.main, enemyPositions[0]);
+    make(row.support1, enemyPositions[1]);
+    if (row.enemyCount > 2) make(row.support2, enemyPositions[2]);
+    const std::array<const std::string*, 3> kinds{&row.main, &row.support1, &row.support2};
+    for (int place = 3; place < std::min(row.enemyCount, static_cast<int>(enemyPositions.size())); ++place)
+        make(*kinds[engine::Random::game().range(0, 3)], enemyPositions[place]);
+    gameState = GameState::fight;
+}
+
+void GameLoop::resetBossFlags()
+{
+    // Whatever a boss left behind before or during the run must not hold the next one back.
+    stop(std::string(countdownName));
+    challengeBoss = true;
+    bossWave = false;
+    bossDefeated = false;
+    bossType.clear();
+    mods.clear();
+    rand = 0;
+    toggleChallengeBossBtn(0);
+    showBossTimer(false);
+}
+
+void GameLoop::FinishEclipse()
+{
+    setGameStateProperty(GameState::wait);
+    resetBossFlags();
+    // TODO(feature): eclipse: EclipseManager.FinishEclipse reports the run, leaves eclipse mode,
+    // opens the claim popup and then runs the steps below; until it is built the run ends here.
+    isEclipse = false;
+    Globals::wave = 1;
+    Main::setGold(0);
+    Enemy::ClearWave();
+    for (Hero* hero : Main::GetAllHeroes())
+        hero->ResetSkills();
+    Globals::chests.clear();
+    Globals::UpdateEnemyDropLoot();
+    onEclipseFinished.emit();
 }

@@ -33,6 +33,7 @@ class GameLoop : public engine::Behaviour
     Q_PROPERTY(engine::Pressable* challengeBossBtn MEMBER challengeBossBtn)
     Q_PROPERTY(QQuickItem* stagePopup MEMBER stagePopup)
     Q_PROPERTY(QQuickItem* bossPopup MEMBER bossPopup)
+    Q_PROPERTY(QQuickItem* eclipseCountdownTimer MEMBER eclipseCountdownTimer)
 
 public:
     enum class GameState
@@ -83,6 +84,7 @@ public:
     engine::Pressable* challengeBossBtn = nullptr;
     QQuickItem* stagePopup = nullptr;
     QQuickItem* bossPopup = nullptr;
+    QQuickItem* eclipseCountdownTimer = nullptr;
     // The boss of the wave, its type and its modifiers, kept until it falls so that a boss
     // challenged again is the same one.
     QPointer<Enemy> boss;
@@ -109,6 +111,19 @@ public:
     // boss wave walks in with its timer running.
     void toggleBossPopup(int show, int modCount = 0);
     bool bossTimerActive() const;
+
+    // A value of the eclipse table for the current eclipse stage, "base_stage" for example;
+    // a row that is missing or no number throws.
+    static double eclipseValue(const std::string& name);
+    // The eclipse run: its banner, then the countdown and its waves, then the finish.
+    void ShowEclipseBanner();
+    void StartEclipse();
+    void EclipseCountdown();
+    void createEclipseWave();
+    void FinishEclipse();
+    int eclipseCountdown = 0;
+    // Heard when an eclipse run ends, once the service has taken it; the field is ordinary again.
+    static inline engine::Event<> onEclipseFinished;
     // The node the battle's fighters stand on, or none while no battlefield is up.
     static QQuickItem* battlefield();
     std::array<QPointF, 4> enemyPositions{};
@@ -134,6 +149,7 @@ private:
     engine::Routine closeStageBanner();
     engine::Routine closeBossBanner();
     void setButtonText(const QString& text);
+    void resetBossFlags();
     void fightWave();
     void moveEnemiesInPosition();
     void makeWaveEnemy(const std::string& type, QPointF place);

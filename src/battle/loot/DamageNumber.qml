@@ -23,7 +23,6 @@ Node {
         }
         Label {
             content: number.text
-            literal: true
             wrapMode: Text.NoWrap
             fontSizeMode: Text.FixedSize
             outlined: true

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // One row of the skills tab: the skill's icon, its name or what the next level raises, the level
 // bar, the value now and after the next level, and the button that buys it for gold.

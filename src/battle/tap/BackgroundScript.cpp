@@ -11,6 +11,7 @@
 #include "Hero.h"
 #include "Main.h"
 #include "Merlin.h"
+#include "MerlinBoltScript.h"
 #include "NetworkHelper.h"
 #include "SavingSystem.h"
 #include "StateProbe.h"
@@ -109,6 +110,7 @@ void BackgroundScript::onCreate()
     StateProbe::add(lifetime(), "tapBonus", [] {
         return StateProbe::Value({{"index", currentBonusInd()}, {"count", clickCount}});
     });
+    StateProbe::add(lifetime(), "tapDamage", [] { return StateProbe::Value(MerlinBoltScript::dealtInRun); });
     StateProbe::add(lifetime(), "backdrop", [this] { return StateProbe::Value(backdrop().toStdString()); });
 }
 

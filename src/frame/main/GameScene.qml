@@ -46,9 +46,26 @@ Node {
         }
     }
 
+    TutorialProgressIcon {
+        id: tutorialProgress
+        x: 18
+        y: resources.height + 18
+    }
+
     NavigationBar {
+        id: navigation
         popupScript: popups
         contentTop: resources.height
+        chestPopup: chestPopup.script
+        openChestWindow: openChest.script
+    }
+
+    Node {
+        objectName: "Chests"
+        ChestsManager {
+            openChestWindow: openChest.script
+            rewardChestsWindow: navigation.chestsWindow
+        }
     }
 
     // Loot flies over the panels to the counters and tabs.
@@ -90,7 +107,17 @@ Node {
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
+        ChestPopupView { id: chestPopup }
         NoConnectionPopup { id: noConnection }
+    }
+
+    // The chest opening lies over the popups and is closed only by its own taps.
+    OpenChestView { id: openChest }
+    TutorialLayer {
+        popupScript: popups
+        navContent: navigation
+        mainUI: [resources, settingsButton, tutorialProgress]
+        popupLayer: popupLayer
     }
 
     OptionsPanel {

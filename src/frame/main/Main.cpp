@@ -1,6 +1,8 @@
 #include "Main.h"
 #include "RunesManager.h"
 
+#include "PerksPanel.h"
+
 #include "Shop.h"
 
 #include "EclipseManager.h"
@@ -9,6 +11,7 @@
 #include "Hero.h"
 #include "Unit.h"
 
+#include "AnalyticsManager.h"
 #include "AppServices.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
@@ -44,27 +47,8 @@ engine::Event<> Main::onApplicationQuit;
 
 namespace {
 
-// The active skill among a hero's six, as the account's records list them.
-constexpr std::size_t activeSkillId = 2;
-
-// What the state shows of a hero that is in the account but not on the field.
-StateProbe::Value recordView(const nlohmann::ordered_json& record)
-{
-    StateProbe::Value levels = StateProbe::Value::array();
-    int charges = 0;
-    const auto skills = record.value("Skills", nlohmann::ordered_json::array());
-    for (std::size_t k = 0; k < skills.size(); ++k) {
-        levels.push_back(skills[k].value("Level", -1));
-        if (k == activeSkillId)
-            for (const auto& slot : skills[k].value("Slots", nlohmann::ordered_json::array()))
-                charges += slot.is_boolean() && slot.get<bool>() ? 1 : 0;
-    }
-    return {{"Type", record.value("Type", "")},
-            {"Phase", record.value("Phase", 1)},
-            {"StarLvl", record.value("StarLvl", 1)},
-            {"Levels", std::move(levels)},
-            {"Charges", charges}};
-}
+// The account records' place of the active skill, whose charge flags count the casts left.
+constexpr std::size_t activeSkillIndex = 2;
 
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
@@ -79,16 +63,29 @@ void registerStateKeys()
     StateProbe::add("gems", [] { return StateProbe::Value(Globals::gem()); });
     StateProbe::add("stage", [] { return StateProbe::Value(Globals::stage()); });
     StateProbe::add("wave", [] { return StateProbe::Value(Globals::wave); });
-    // The account's heroes; those on the field report their skills as they stand now.
+    // Every hero of the account: those on the field as they fight, the others as their records say.
     StateProbe::add("heroes", [] {
         StateProbe::Value heroes = StateProbe::Value::array();
-        for (const Hero* hero : Main::GetAllHeroes())
-            heroes.push_back(hero->stateView());
-        // A hero of the account that is not on the field is reported from its record.
         for (const auto& record : Globals::heroes) {
-            const std::string kind = record.value("Type", "");
-            if (kind.empty() || Main::GetHero(kind)) continue;
-            heroes.push_back(recordView(record));
+            const std::string name = record.value("Type", std::string());
+            if (const Hero* hero = Main::GetHero(name)) {
+                heroes.push_back(hero->stateView());
+                continue;
+            }
+            StateProbe::Value levels = StateProbe::Value::array();
+            int charges = 0;
+            const auto& skills = record.at("Skills");
+            for (std::size_t k = 0; k < skills.size(); ++k) {
+                levels.push_back(skills[k].at("Level"));
+                if (k == activeSkillIndex)
+                    for (const auto& slot : skills[k].at("Slots"))
+                        charges += slot.get<bool>() ? 1 : 0;
+            }
+            heroes.push_back({{"Type", name},
+                              {"Phase", record.at("Phase")},
+                              {"StarLvl", record.at("StarLvl")},
+                              {"Levels", std::move(levels)},
+                              {"Charges", charges}});
         }
         return heroes;
     });
@@ -274,12 +271,16 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
     ConfigParser::parse(ConfigParser::props, "config/properties", ';');
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
+    // The chest popup lists what the chests may hold from the table the server rolls them from.
+    ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
         // Closing the window leaves the game as going to the background would, then quits.
         if (Instance) Instance->goToBackground();
+        // The run's play time is kept.
+        AnalyticsManager::SetTotalTimeInGame();
         QuitSteps();
     });
     engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
@@ -319,7 +320,7 @@ void Main::onStart()
 
     auto& base = Globals::userProperties().baseUserProperties;
     if (GameServices::hasService()) base.player_id = GameServices::service().userId();
-    // TODO(feature): analytics: AnalyticsManager.Init.
+    AnalyticsManager::Init();
     Options::applyFrameRate();
 
     if (Globals::newPlayer) {
@@ -332,7 +333,7 @@ void Main::onStart()
         // game go on itself.
         ReadyToStart();
         session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
-        // TODO(feature): analytics: the session event.
+        AnalyticsManager::SendSessionEvent();
     }
 
     if (Timer::Instance)
@@ -344,7 +345,8 @@ void Main::onStart()
     // TODO(feature): shop, eclipse and store: their events reach Main here.
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys and perks: lasting bonuses and inventories.
+    // TODO(feature): journeys: lasting bonuses.
+    PerksPanel::LoadAccountPerks();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {

@@ -7,6 +7,8 @@ Pressable {
     property string icon: ""
     property string label: ""
     property bool selected: false
+    // Something waits behind the button: a red dot.
+    property bool badged: false
     width: 150
     height: 128
 
@@ -33,5 +35,10 @@ Pressable {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: Theme.navigation
         outlined: true
+    }
+    Badge {
+        visible: button.badged
+        x: parent.width - width - 18
+        y: 4
     }
 }

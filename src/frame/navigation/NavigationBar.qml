@@ -8,6 +8,9 @@ Item {
     objectName: "NavigationBar"
     property PopupScript popupScript: null
     property real contentTop: 0
+    property ChestPopup chestPopup: null
+    property OpenChestWindow openChestWindow: null
+    readonly property alias chestsWindow: rewards.chestsWindow
     anchors.fill: parent
 
     NavigationScript {
@@ -38,6 +41,21 @@ Item {
             id: heroes
             objectName: "HeroesPanel"
         }
+        // TODO(feature): heroes screen: the runes screen moves into the Runes tab's page.
+        RunesScreen { id: runesScreen; active: false }
+        Button {
+            objectName: "RunesButton"
+            visible: heroes.active
+            x: 14
+            y: 0
+            width: 170
+            height: 76
+            variant: "secondary"
+            icon: runesScreen.active ? "" : "icons/rune.svg"
+            label: runesScreen.active ? "runes.back" : "runes.tab"
+            labelSize: Theme.caption
+            onClicked: runesScreen.active = !runesScreen.active
+        }
         JourneysPanel {
             id: buffs
             objectName: "BuffsPanel"
@@ -49,9 +67,12 @@ Item {
             emptyIcon: "nav/shop.svg"
             emptyText: "nav.shop.empty"
         }
-        MissionsPanel {
+        RewardsPanel {
             id: rewards
             objectName: "RewardsPanel"
+            chestPopup: bar.chestPopup
+            openChestWindow: bar.openChestWindow
+            popupScript: bar.popupScript
         }
         CloseButton {
             id: closeButton

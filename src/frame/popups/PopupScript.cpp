@@ -100,6 +100,11 @@ void PopupScript::ShowMiniExplanationPopup(QPointF position, QSizeF size, bool p
                                Qt::AlignLeft | Qt::AlignTop);
 }
 
+QQuickItem* PopupScript::exitPopupItem() const
+{
+    return exitPopup ? exitPopup->node() : nullptr;
+}
+
 void PopupScript::HideMiniExplanationPopup()
 {
     setActive(miniExplanationPopup->node(), false);

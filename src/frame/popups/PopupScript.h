@@ -53,6 +53,8 @@ public:
     void ShowNoConnection(bool closable = false);
     void HideNoConnection();
     bool noConnectionShown() const;
+    // Shows a popup of the host over the shared background; the background's tap closes it.
+    void ShowPopup(QQuickItem* popup) { showUnderBackground(popup); }
     void ShowMiniExplanationPopup(QPointF position, QSizeF size, bool pointerOnTop, const QString& title,
                                   const QString& description);
     void HideMiniExplanationPopup();
@@ -65,6 +67,9 @@ public:
     bool somePopupActive() const;
     // Keeps a tap on the background from closing anything for that long.
     void EnableCloseAfter(double delay);
+    // The two popups that stay touchable while the tutorial makes the rest deaf.
+    QQuickItem* exitPopupItem() const;
+    QQuickItem* noConnectionItem() const { return noConnectionPopup; }
     // The newest toast, or none.
     QQuickItem* lastInformPopup() const { return lastInformPopup_; }
 

@@ -41,3 +41,7 @@ bool GameServices::hasNotifications()
 {
     return installed.notifications != nullptr;
 }
+platform::Analytics* GameServices::analytics()
+{
+    return installed.analytics;
+}

@@ -4,6 +4,7 @@
 // alive for the whole process.
 
 namespace platform {
+class Analytics;
 class AppServices;
 class Notifications;
 class Preferences;
@@ -19,6 +20,7 @@ public:
         platform::Preferences* preferences = nullptr;
         platform::ServiceClient* service = nullptr;
         platform::Notifications* notifications = nullptr;
+        platform::Analytics* analytics = nullptr;
     };
 
     static void install(Set services);
@@ -29,4 +31,6 @@ public:
     static bool hasService();
     static platform::Notifications& notifications();
     static bool hasNotifications();
+    // None when the program installed no analytics: then nothing is sent.
+    static platform::Analytics* analytics();
 };

@@ -17,6 +17,7 @@
 #include "Shop.h"
 #include "Stage.h"
 #include "TutorialManager.h"
+#include "TutorialRules.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -113,32 +114,33 @@ double rootOf(double sum, double root)
     return sum > 0 ? std::pow(10.0, std::log10(sum) / root) : 0.0;
 }
 
-// Starts at most one tutorial chapter: the first whose stage and tutorial step have come.
+// Starts at most one tutorial lesson: the first whose stage and tutorial step have come.
 void startDueTutorialChapter()
 {
-    const int maxStage = Globals::maxStage();
-    const int step = TutorialManager::tutorialStage();
-    constexpr int newHeroFirstStep = 34;
-    constexpr int newHeroLastStep = 40;
-    constexpr int newHeroFirstStage = 12;
-    constexpr int newHeroLastStage = 18;
-    constexpr int newHeroMostHeroes = 2;
-    if (maxStage == 11 && step == 25) return InGameTutorial::StartChestTutorial();
-    if (maxStage >= newHeroFirstStage && maxStage <= newHeroLastStage &&
-        static_cast<int>(Globals::heroesByType.size()) <= newHeroMostHeroes && step >= newHeroFirstStep &&
-        step <= newHeroLastStep)
+    const auto due = tutorial::dueLesson(TutorialManager::tutorialStage(), Globals::maxStage(),
+                                         static_cast<int>(Globals::heroesByType.size()));
+    switch (due.lesson) {
+    case tutorial::Lesson::None:
+        return;
+    case tutorial::Lesson::Chests:
+        return InGameTutorial::StartChestTutorial();
+    case tutorial::Lesson::NewHero:
         return InGameTutorial::StartNewHeroTutorial();
-    if (maxStage > 20 && step == 40) return InGameTutorial::StartJourneysTutorial();
-    if (maxStage > 40 && step == 80) return InGameTutorial::StartRankUpTutorial();
-    if (maxStage > 41 && step == 90) return InGameTutorial::StartEclipseTutorial();
-    if (step == 110) return InGameTutorial::StartPerksTutorial();
-    constexpr int worldMapHints = 9;
-    for (int hint = 0; hint < worldMapHints; ++hint) {
-        const int stageOver = (hint + 1) * 100;
-        const int hintStep = 130 + hint * 10;
-        if (maxStage > stageOver && step == hintStep) return InGameTutorial::StartWorldMapHint(hint);
+    case tutorial::Lesson::SkipNewHero:
+        return InGameTutorial::SkipNewHeroTutorial();
+    case tutorial::Lesson::Journeys:
+        return InGameTutorial::StartJourneysTutorial();
+    case tutorial::Lesson::RankUp:
+        return InGameTutorial::StartRankUpTutorial();
+    case tutorial::Lesson::Eclipse:
+        return InGameTutorial::StartEclipseTutorial();
+    case tutorial::Lesson::Perks:
+        return InGameTutorial::StartPerksTutorial();
+    case tutorial::Lesson::WorldMap:
+        return InGameTutorial::StartWorldMapHint(due.worldMapPart);
+    case tutorial::Lesson::FinalHint:
+        return InGameTutorial::StartFinalBattleHint();
     }
-    if (maxStage >= 1000 && step == 220) return InGameTutorial::StartFinalBattleHint();
 }
 
 void refreshWaveIcons()

@@ -81,22 +81,22 @@ Item {
                 Rectangle {
                     id: chip
                     required property var modelData
-                    width: reqText.implicitWidth + 58
-                    height: 40
-                    radius: 20
+                    width: reqText.implicitWidth + 62
+                    height: 44
+                    radius: 22
                     color: chip.modelData.met ? "#3372CC3E" : "#22000000"
                     border.color: chip.modelData.met ? Theme.greenLip : Theme.leather
-                    border.width: 2
+                    border.width: chip.modelData.met ? 3 : 2
                     Picture {
-                        x: 8
+                        x: 4
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 26
-                        height: 26
-                        art: chip.modelData.met ? "icons/star.svg" : "icons/star_empty.svg"
+                        width: 36
+                        height: 36
+                        art: chip.modelData.art
                     }
                     Text {
                         id: reqText
-                        x: 40
+                        x: 46
                         anchors.verticalCenter: parent.verticalCenter
                         text: Localizer.tr(chip.modelData.text)
                         color: Theme.bodyOnParchment

@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace {
 
@@ -67,8 +68,9 @@ QVariantList rewardPreview(const Journey& j)
 {
     QVariantList list;
     const auto& [chest, crystals, relics, gems] = j.rewards;
-    list.append(QVariantMap{{"art", QString::fromStdString("chests/" + lower(chest.rarity) + "-closed.svg")},
-                            {"amount", QString()}});
+    list.append(
+        QVariantMap{{"art", QString::fromStdString("journeys/Chest_" + chest.rarity + "_small_closed.svg")},
+                    {"amount", QString()}});
     list.append(QVariantMap{{"art", QString::fromStdString("items/" + crystals.type + ".svg")},
                             {"amount", QString::number(crystals.amount)}});
     if (j.affectedHero != "Global" && JourneyBook::owns(j.affectedHero))
@@ -108,6 +110,32 @@ QVariantList paidRewards(const OfflineBonusesData::JourneySlotRewards& rewards)
     return list;
 }
 
+// The badge of a requirement: its damage kind, or the head of the owned hero (else the first) it
+// names, in that hero's form.
+QString requirementArt(const std::string& requirement)
+{
+    static const std::map<std::string, std::string, std::less<>> kinds{
+        {"Melee attack", "Melee"},
+        {"Ranged attack", "Range"},
+        {"Magic or mixed damage", "Magical_Mixed"},
+        {"Physical damage", "Physical"},
+        {"Does percent of max life damage", "Does_percent_of_max_life"},
+        {"Does not do percent of max life damage", "Does_NOT_do_percent_of_max_life"}};
+    if (auto kind = kinds.find(requirement); kind != kinds.end())
+        return QString::fromStdString("journeys/Journey_Requirement_" + kind->second + ".svg");
+    const auto& heroes = rules::requirementHeroes(requirement);
+    if (heroes.empty()) return {};
+    int shown = heroes.front();
+    for (int hero : heroes)
+        if (JourneyBook::owns(Globals::heroTypes(hero))) {
+            shown = hero;
+            break;
+        }
+    std::string name(Globals::heroTypes(shown));
+    return QString::fromStdString(
+        fmt::format("journeys/Journey_Requirement_{}_{}.svg", name, heroPhase(name) + 1));
+}
+
 QVariantList requirementList(const Journey& j)
 {
     std::vector<int> seated = j.seated();
@@ -116,8 +144,9 @@ QVariantList requirementList(const Journey& j)
         bool met = std::ranges::any_of(rules::requirementHeroes(requirement), [&](int hero) {
             return std::ranges::find(seated, hero) != seated.end();
         });
-        list.append(
-            QVariantMap{{"text", QString::fromStdString("journeys.req." + requirement)}, {"met", met}});
+        list.append(QVariantMap{{"text", QString::fromStdString("journeys.req." + requirement)},
+                                {"met", met},
+                                {"art", requirementArt(requirement)}});
     }
     return list;
 }

@@ -24,5 +24,7 @@ protected:
     int startOrder() const override { return 100; }
 
 private:
+    void showMissionBadge();
+
     engine::Lifetime tick_;
 };

@@ -111,15 +111,29 @@ Node {
                     anchors.fill: parent
                     visible: roster.tab === 0
                     SkillsPanel {
+                        id: skillsPanel
                         anchors.fill: parent
-                        hero: {
-                            const card = roster.slots[roster.selectedSlot]
-                            return card && card.empty === false ? card.name : ""
-                        }
+                        readonly property string shown: roster.selectedHeroName
+                        onShownChanged: script.selectHero(shown)
+                        Component.onCompleted: script.selectHero(shown)
+                    }
+                    // A hero who does not fight on the field yet has no skills to level.
+                    Label {
+                        visible: !skillsPanel.chosen
+                        anchors.fill: parent
+                        anchors.margins: 40
+                        content: "heroes.skills.empty"
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.parchment
                     }
                 }
                 Item { objectName: "RunesPage"; anchors.fill: parent; visible: roster.tab === 1 }
-                Item { objectName: "PerksPage"; anchors.fill: parent; visible: roster.tab === 2 }
+                Item {
+                    objectName: "PerksPage"
+                    anchors.fill: parent
+                    visible: roster.tab === 2
+                    PerksScreen { active: roster.tab === 2 && lists.visible }
+                }
             }
         }
 

@@ -28,6 +28,8 @@ class HeroesSelectionScript : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(QVariantList slots READ slots NOTIFY changed)
     Q_PROPERTY(int selectedSlot READ selectedSlotIndex NOTIFY changed)
+    // The name of the hero whose lists the tabs show.
+    Q_PROPERTY(QString selectedHeroName READ selectedHeroName NOTIFY changed)
     // "skills", "offer" or "rankup".
     Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(QVariantMap offer READ offer NOTIFY changed)
@@ -58,12 +60,13 @@ public:
     static void ResetOnRestart();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
-    // TODO(feature): hero skills: they set Hero.canRankUp when all six are maxed; until they are
-    // built no hero has skills to max, so every hero below the top may rank up.
+    // TODO(feature): hero skills set Hero.canRankUp when all six are maxed; the roster still lets
+    // every hero below the top rank up, until the skills' maxing is played through with it.
     static inline bool skillsGateRankUps = false;
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
+    QString selectedHeroName() const { return QString::fromStdString(GetSelectedHeroName()); }
     QString view() const { return view_; }
     QVariantMap offer() const;
     QVariantMap rankUp() const;

@@ -1,21 +1,111 @@
 #include "Handlers.h"
 
+#include "Refusal.h"
 #include "Rulebook.h"
+
+#include <fmt/format.h>
 
 #include <algorithm>
 
 namespace server::handlers {
 
+namespace {
+
+constexpr std::size_t runeIdDigits = 24;
+
+ChestRecord& chestIn(EventContext& context, int slot)
+{
+    auto& chests = context.account.chests.edit().chests;
+    auto it = std::ranges::find(chests, slot, &ChestRecord::slot);
+    if (it == chests.end())
+        throw Refusal(ErrorCode::NoSuchChest, fmt::format("slot {} holds no chest", slot));
+    return *it;
+}
+
+// The record the game is shown, whose unlock price becomes the price of an unlock at once.
+Record quoted(EventContext& context, ChestRecord& chest)
+{
+    Record record = context.rules.chests.record(chest, context.now());
+    chest.quotedGems = record["UnlockCost"]["Gems"].get<int>();
+    return record;
+}
+
+// Rolls the chest's contents, pays them into the account and empties its slot.
+Record open(EventContext& context, int slot)
+{
+    const ChestRecord chest = chestIn(context, slot);
+    Record contents = context.rules.chestLoot.roll(chest, context.account, context.chance(),
+                                                   context.chance().hexId(runeIdDigits));
+    ChestLoot::pay(context.account, contents, context.nextSerial());
+    std::erase_if(context.account.chests.edit().chests, [&](const ChestRecord& c) { return c.slot == slot; });
+    return contents;
+}
+
+} // namespace
+
 // The chests in the account's slots, with their unlock times and gem prices as of now.
 Record chestGetSlots(EventContext& context)
 {
-    std::vector<ChestRecord> chests = context.account.chests->chests;
+    auto& chests = context.account.chests.edit().chests;
     std::ranges::sort(chests, {}, &ChestRecord::slot);
-    std::int64_t now = context.now();
     Record list = Record::array();
-    for (const ChestRecord& chest : chests)
-        list.push_back(context.rules.chests.record(chest, now));
+    for (ChestRecord& chest : chests)
+        list.push_back(quoted(context, chest));
     return Record{{"Response", std::move(list)}};
+}
+
+// Starts a chest's countdown. The game sends it again on every tick until it hears back, so a chest
+// already started answers as it stands and its countdown goes on; only chests still counting down
+// take up one of the locksmith's hands.
+Record chestStartUnlock(EventContext& context)
+{
+    const std::int64_t now = context.now();
+    ChestRecord& chest = chestIn(context, context.integer("SlotId"));
+    if (!chest.unlockStarted) {
+        const ChestRules& rules = context.rules.chests;
+        auto counting = std::ranges::count_if(context.account.chests->chests, [&](const ChestRecord& c) {
+            return c.unlockStarted && rules.secondsLeft(c, now) > 0;
+        });
+        int hands = std::max(1, context.account.profile->locksmithLevel);
+        if (counting >= hands)
+            throw Refusal(
+                ErrorCode::ChestNotEnoughLocksmiths,
+                fmt::format("{} chests are unlocking; the locksmith has {} hands", counting, hands));
+        chest.unlockStarted = true;
+        chest.unlockStartedMs = now;
+    }
+    return Record{{"Response", quoted(context, chest)}};
+}
+
+// Unlocks and opens a chest at once, for the price the game was last shown. The tutorial's own
+// chest is free in its lesson; the lesson's flag on any other chest changes nothing.
+Record chestUnlock(EventContext& context)
+{
+    const int slot = context.integer("SlotId");
+    ChestRecord& chest = chestIn(context, slot);
+    const bool free = chest.tutorial && context.has("Tutorial");
+    int price = chest.quotedGems >= 0
+                    ? chest.quotedGems
+                    : context.rules.chests.unlockGems(context.rules.chests.secondsLeft(chest, context.now()));
+    if (free) price = 0;
+    Profile& profile = context.account.profile.edit();
+    if (price > profile.gems)
+        throw Refusal(ErrorCode::NotEnoughGems,
+                      fmt::format("the chest costs {} gems; the account has {}", price, profile.gems));
+    profile.gems -= price;
+    return Record{{"Response", Record{{"Chest", open(context, slot)}}}};
+}
+
+// Opens a chest whose countdown has run out.
+Record chestOpen(EventContext& context)
+{
+    const int slot = context.integer("SlotId");
+    const ChestRecord& chest = chestIn(context, slot);
+    int left = context.rules.chests.secondsLeft(chest, context.now());
+    if (left > 0)
+        throw Refusal(ErrorCode::ChestNotReady,
+                      fmt::format("the chest in slot {} has {} s to go", slot, left));
+    return Record{{"chest", open(context, slot)}};
 }
 
 } // namespace server::handlers

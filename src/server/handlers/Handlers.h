@@ -28,6 +28,8 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Tutorial rewards.
+Record mergeTutorialGems(EventContext& context);
 // Runes.
 Record runeEquip(EventContext& context);
 Record runeUnequip(EventContext& context);
@@ -36,8 +38,14 @@ Record runeRankUp(EventContext& context);
 Record runeIdentifyProperty(EventContext& context);
 Record runeReroll(EventContext& context);
 
+// Store purchases.
+Record storePurchase(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
+Record chestStartUnlock(EventContext& context);
+Record chestUnlock(EventContext& context);
+Record chestOpen(EventContext& context);
 
 // Stage and goblin loot.
 Record getEnemyStageLoot(EventContext& context);

@@ -160,6 +160,8 @@ Record payChests(EventContext& context, const LootBundle& bundle)
         if (slot >= context.account.slots->chests) break;
         ChestRecord chest = context.rules.chests.fromOffer(offered);
         chest.slot = slot;
+        // The lesson unlocks its own chest, the first of its bundle, for free.
+        chest.tutorial = bundle.forced == TutorialCase::Chest && ids.empty();
         chests.push_back(chest);
         ids.push_back(Record{{"Id", slot}});
     }

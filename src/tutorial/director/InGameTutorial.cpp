@@ -1,72 +1,413 @@
 #include "InGameTutorial.h"
 
 #include "Globals.h"
+#include "HintBubble.h"
+#include "HintPositions.h"
+#include "Input.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "Loop.h"
+#include "MiniExplanationPopup.h"
+#include "Node.h"
+#include "ObjectTemplate.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
-
 #include "TutorialManager.h"
+#include "TutorialRules.h"
+#include "TutorialSteps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace {
 
-// The first step of each chapter, as saved.
-constexpr int chestChapter = 26;
-constexpr int newHeroChapter = 35;
-constexpr int journeysChapter = 41;
-constexpr int rankUpChapter = 81;
-constexpr int eclipseChapter = 91;
-constexpr int perksChapter = 111;
-constexpr int finalBattleChapter = 221;
-constexpr int worldMapFirstHint = 131;
-constexpr int worldMapHintStep = 10;
+constexpr const char* playerNameKey = "HeroName";
+constexpr const char* defaultPlayerName = "Hero";
+// The guide slides in from this far beside its anchor, in design pixels, at this rate a second.
+constexpr double slideDistance = 250;
+constexpr double slideRate = 5;
+// Before Main, which reads the repaired stage as it starts the battle.
+constexpr int repairsFirst = 10;
+constexpr const char* delayedAction = "DelayedAction";
+constexpr const char* hintDelay = "HintDelay";
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+// Both chests of the chest lesson still wait in the first two slots, neither unlocking.
+bool tutorialChestsWaiting()
+{
+    auto waiting = [](int slot) {
+        return std::any_of(Globals::chests.begin(), Globals::chests.end(),
+                           [slot](const RewardChest& c) { return c.Id == slot && !c.StartUnlock; });
+    };
+    return waiting(0) && waiting(1);
+}
+
+bool touchDownThisFrame()
+{
+    const auto& touches = engine::Input::instance().touches();
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Began; });
+}
 
 } // namespace
 
-// TODO(feature): tutorial director: report each chapter to analytics and show the guide with its
-// first hint; until then a chapter only moves the saved stage on.
+// --- lesson starts -------------------------------------------------------------------------
+
+// TODO(feature): runes: the runes lesson walks through the rune slot, its upgrade, rank-up and
+// identify once the hero screen's runes tab has its tutorial hooks; until then it is passed.
 void InGameTutorial::StartRunesTutorial()
 {
-    // TODO(feature): tutorial director: the runes chapter and its guide.
-}
-void InGameTutorial::StartChestTutorial()
-{
-    TutorialManager::setTutorialStage(chestChapter);
-}
-void InGameTutorial::StartNewHeroTutorial()
-{
-    TutorialManager::setTutorialStage(newHeroChapter);
-}
-void InGameTutorial::StartJourneysTutorial()
-{
-    TutorialManager::setTutorialStage(journeysChapter);
-}
-void InGameTutorial::StartRankUpTutorial()
-{
-    TutorialManager::setTutorialStage(rankUpChapter);
-}
-void InGameTutorial::StartEclipseTutorial()
-{
-    TutorialManager::setTutorialStage(eclipseChapter);
-}
-void InGameTutorial::StartPerksTutorial()
-{
-    TutorialManager::setTutorialStage(perksChapter);
-}
-void InGameTutorial::StartFinalBattleHint()
-{
-    TutorialManager::setTutorialStage(finalBattleChapter);
+    if (Instance) Instance->passLesson(tutorial::rankUpLesson);
 }
 
+// TODO(feature): chests: the chest lesson walks through the rewards tab once the chests window
+// has its tutorial hooks; until then it is passed.
+void InGameTutorial::StartChestTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::heroLesson);
+}
+
+// TODO(feature): heroes: the hero-selection lesson needs the heroes screen's third slot and the
+// showcase's swipes.
+void InGameTutorial::StartNewHeroTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::journeysLesson);
+}
+
+void InGameTutorial::SkipNewHeroTutorial()
+{
+    if (!Instance) return;
+    Instance->EnableUI();
+    setStage(tutorial::journeysLesson);
+}
+
+// TODO(feature): journeys: the lesson needs the journeys panel's auto-pick, launch and collect.
+void InGameTutorial::StartJourneysTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::runesLesson);
+}
+
+// TODO(feature): heroes: the rank-up lesson needs the hero's rank-up view.
+void InGameTutorial::StartRankUpTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::eclipseLesson);
+}
+
+// TODO(feature): eclipse: the lesson needs the eclipse screen's tutorial panel and the claim popup.
+void InGameTutorial::StartEclipseTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::perksLesson);
+}
+
+// TODO(feature): heroes: the perks lesson needs the perks tab.
+void InGameTutorial::StartPerksTutorial()
+{
+    if (Instance) Instance->passLesson(tutorial::firstWorldMapLesson);
+}
+
+// TODO(feature): world map: each lesson opens the map on its area once the map is built.
 void InGameTutorial::StartWorldMapHint(int number)
 {
-    TutorialManager::setTutorialStage(number * worldMapHintStep + worldMapFirstHint);
+    if (Instance)
+        Instance->passLesson(tutorial::firstWorldMapLesson + (number + 1) * tutorial::worldMapLessonStep);
 }
+
+void InGameTutorial::StartFinalBattleHint()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    t.DisableUI();
+    t.ignoreTaps = true;
+    t.ActionAfterDelay(1.2, [&t] { t.ignoreTaps = false; });
+    setStage(TutorialStep::FinalHintFirst);
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(TutorialStep::FinalHintFirst);
+}
+
+void InGameTutorial::passLesson(int endStage)
+{
+    DestroyRewardPopup();
+    setStage(endStage);
+}
+
+// --- the final hint ------------------------------------------------------------------------
+
+void InGameTutorial::finalHintStep()
+{
+    switch (stage()) {
+    case TutorialStep::FinalHintFirst:
+        setStage(TutorialStep::FinalHintLast);
+        ShowHint(TutorialStep::FinalHintLast);
+        break;
+    case TutorialStep::FinalHintLast:
+        setStage(tutorial::finished);
+        HideHint();
+        HideMerlin();
+        EnableUI();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- life ----------------------------------------------------------------------------------
+
+int InGameTutorial::startOrder() const
+{
+    return repairsFirst;
+}
+
+void InGameTutorial::onCreate()
+{
+    BaseSingleton::onCreate();
+    darkBackground->setVisible(false);
+    merlin->setVisible(false);
+    pointer->setVisible(false);
+    overlayButton->setVisible(false);
+    connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
+    // TODO(feature): opening battle: at stages 0 to 5 the set-up hides the bars, turns the
+    // interface deaf, opens the consent popup when it was never answered and sets initialTutorial.
+}
+
+void InGameTutorial::onStart()
+{
+    repairSavedStage();
+    resumeFinalHint();
+}
+
+// The last words are not repaired away: after a relaunch Merlin says again what he was saying.
+void InGameTutorial::resumeFinalHint()
+{
+    const int s = stage();
+    if (s != TutorialStep::FinalHintFirst && s != TutorialStep::FinalHintLast) return;
+    DisableUI();
+    ShowMerlin(true, 0, false, true);
+    ShowHint(s);
+}
+
+void InGameTutorial::onDestroy()
+{
+    initialTutorial = false;
+    rankUpHeroTutorial = false;
+    BaseSingleton::onDestroy();
+}
+
+void InGameTutorial::repairSavedStage()
+{
+    const auto repair = tutorial::startRepair(stage(), Globals::maxStage(), tutorialChestsWaiting());
+    if (!repair) return;
+    setStage(repair->stage);
+    if (repair->battleStage) Globals::setStage(*repair->battleStage);
+}
+
+void InGameTutorial::onUpdate()
+{
+    if (stage() == tutorial::finished || ignoreTaps) return;
+    if (touchDownThisFrame()) routeTouchDown();
+}
+
+void InGameTutorial::routeTouchDown()
+{
+    // Each lesson acts on its own stages only, in the order they come in the game.
+    // TODO(feature): the opening battle, chests, journeys, runes, rank-up, eclipse, perks, items
+    // and world-map steps come here as their lessons are built.
+    finalHintStep();
+}
+
+void InGameTutorial::onLateUpdate()
+{
+    placeGuide();
+    placePointer();
+}
+
+// --- the guide -----------------------------------------------------------------------------
+
+QQuickItem* InGameTutorial::anchorFor(bool isLeft, bool bottom) const
+{
+    if (isLeft) return bottom ? merlinPosLeftBottom : merlinPosLeft;
+    return bottom ? merlinPosRightBottom : merlinPosRight;
+}
+
+void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
+{
+    if (number < 0 || number >= merlinTemplates) {
+        engine::Log::error(fmt::format("Number can't be more than {}", merlinTemplates - 1));
+        return;
+    }
+    merlinIsLeft_ = isLeft;
+    guideAnchor_ = anchorFor(isLeft, bottom);
+    merlin->setProperty("pose", number);
+    merlin->setProperty("facingLeft", !isLeft);
+    merlin->setVisible(true);
+    merlinShown_ = true;
+    slide_ = 0;
+    placeGuide();
+    // The opening battle's talk with Arthur leaves the battlefield in plain sight.
+    const int s = stage();
+    if (s < TutorialStep::ArthurSpeaks || s > TutorialStep::ArthurAndMerlin) darkBackground->setVisible(true);
+}
+
+void InGameTutorial::HideMerlin()
+{
+    merlin->setVisible(false);
+    merlinShown_ = false;
+    darkBackground->setVisible(false);
+}
+
+void InGameTutorial::placeGuide()
+{
+    if (!merlinShown_ || !guideAnchor_) return;
+    slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * slideRate);
+    const QPointF at = guideAnchor_->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    const double away = (1 - slide_) * slideDistance * (merlinIsLeft_ ? -1 : 1);
+    merlin->setPosition({at.x() + away, at.y()});
+}
+
+// --- hints ---------------------------------------------------------------------------------
+
+void InGameTutorial::ShowHint(int number, bool withDelay)
+{
+    const auto hint = HintPositions::game().GetHintPosition(number);
+    if (!hint) return;
+    const QString description = HintPositions::descriptionFor(
+        engine::Localizer::instance().tr(hint->description), QString::fromStdString(playerName()));
+    const QQuickItem* layer = hintPopup->node()->parentItem();
+    QPointF position = hint->position;
+    // A negative height counts from the bottom, so a hint near the bar sits right on any screen.
+    if (position.y() < 0 && layer) position.setY(layer->height() + position.y());
+    engine::Node::setActive(hintPopup->node(), true);
+    hintPopup->Show(position, hint->size, hint->pointerOnTop(), hint->title, description, 0,
+                    hint->textAlignment);
+    hintBubble->ShowHint(hint->hintType, hint->hintBannerType);
+    if (withDelay) {
+        ignoreTaps = true;
+        stop(hintDelay);
+        after(
+            hintTouchDelay, [this] { ignoreTaps = false; }, hintDelay);
+    }
+}
+
+void InGameTutorial::ShowHint()
+{
+    engine::Node::setActive(hintPopup->node(), true);
+}
+
+void InGameTutorial::HideHint()
+{
+    engine::Node::setActive(hintPopup->node(), false);
+}
+
+// --- the interface -------------------------------------------------------------------------
+
+void InGameTutorial::DisableUI()
+{
+    uiDisabled_ = true;
+    if (uiRaycasterNavContent) uiRaycasterNavContent->setEnabled(false);
+    setMainUIEnabled(false);
+    // The popups go deaf one by one: the exit question and the no-connection notice keep hearing.
+    const QQuickItem* exit = popupScript ? popupScript->exitPopupItem() : nullptr;
+    const QQuickItem* offline = popupScript ? popupScript->noConnectionItem() : nullptr;
+    if (popupRaycaster)
+        for (QQuickItem* popup : popupRaycaster->childItems())
+            popup->setEnabled(popup == exit || popup == offline);
+}
+
+void InGameTutorial::EnableUI()
+{
+    uiDisabled_ = false;
+    if (uiRaycasterNavContent) uiRaycasterNavContent->setEnabled(true);
+    setMainUIEnabled(true);
+    if (popupRaycaster)
+        for (QQuickItem* popup : popupRaycaster->childItems())
+            popup->setEnabled(true);
+}
+
+void InGameTutorial::setMainUIEnabled(bool on)
+{
+    for (const QVariant& part : uiRaycasterMainUI)
+        if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setEnabled(on);
+}
+
+void InGameTutorial::PointAt(QQuickItem* target)
+{
+    pointedAt_ = target;
+    pointer->setVisible(target != nullptr);
+    overlayButton->setVisible(target != nullptr);
+    placePointer();
+}
+
+void InGameTutorial::placePointer()
+{
+    if (!pointedAt_) {
+        if (pointer->isVisible() && pointedAt_.isNull()) {
+            pointer->setVisible(false);
+            overlayButton->setVisible(false);
+        }
+        return;
+    }
+    QQuickItem* layer = overlayButton->parentItem();
+    const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    overlayButton->setPosition(target.topLeft());
+    overlayButton->setSize(target.size());
+    pointer->setPosition(target.center());
+}
+
+// --- timing --------------------------------------------------------------------------------
+
+void InGameTutorial::ActionAfterDelay(double seconds, std::function<void()> action)
+{
+    callback_ = std::move(action);
+    // Every wait runs the newest action when it ends, as one held action would.
+    after(seconds, [this] {
+        if (callback_) callback_();
+    });
+}
+
+// --- rewards -------------------------------------------------------------------------------
+
+void InGameTutorial::ShowStageCompleteBanner()
+{
+    static const auto prefab = ObjectTemplate::find(rewardPopupTemplate);
+    if (!prefab) {
+        engine::Log::error(fmt::format("no template {}", rewardPopupTemplate));
+        return;
+    }
+    DestroyRewardPopup();
+    tutorialProgressPopup = prefab->instantiate(popupHost);
+}
+
+void InGameTutorial::DestroyRewardPopup()
+{
+    if (tutorialProgressPopup) engine::Loop::instance().destroyLater(tutorialProgressPopup.data());
+    tutorialProgressPopup = nullptr;
+}
+
+void InGameTutorial::OnButtonClick(int)
+{
+    // TODO(feature): the lessons' overlay-button steps come here as their lessons are built.
+}
+
+// --- the player's name ---------------------------------------------------------------------
 
 std::string InGameTutorial::playerName()
 {
-    return SavingSystem::LoadString("HeroName", "Hero");
+    return SavingSystem::LoadString(playerNameKey, defaultPlayerName);
 }
 
 void InGameTutorial::setPlayerName(const std::string& name)
 {
-    SavingSystem::SaveString("HeroName", name);
+    SavingSystem::SaveString(playerNameKey, name);
     Globals::userProperties().baseUserProperties.player_name = name;
 }
+
+#include "moc_InGameTutorial.cpp"

@@ -1,32 +1,158 @@
 #pragma once
 // The tutorial director: leads a new player through the opening battle and each feature's first
-// use. The battle asks it whether the opening part runs, which changes the rules of the fight.
+// use. It owns what every lesson shows (the guide, the dark overlay, the speech bubble, the
+// pointer and the overlay button over the control a step asks for), turns the rest of the
+// interface deaf while a step wants one touch only, routes the player's touches to the step that
+// waits for them, and offers the entry points by which other features report what the player did.
+//
+// The battle asks it whether the opening part runs, which changes the rules of the fight.
 
+#include "BaseSingleton.h"
+#include "Pressable.h"
+
+#include <QtCore/QPointer>
+#include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
+
+#include <functional>
 #include <string>
 
-class InGameTutorial
+class HintBubble;
+class MiniExplanationPopup;
+class PopupScript;
+Q_MOC_INCLUDE("HintBubble.h")
+Q_MOC_INCLUDE("MiniExplanationPopup.h")
+Q_MOC_INCLUDE("PopupScript.h")
+
+class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
 {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQuickItem* darkBackground MEMBER darkBackground REQUIRED)
+    // The guide: it takes "pose" (the template number) and "facingLeft".
+    Q_PROPERTY(QQuickItem* merlin MEMBER merlin REQUIRED)
+    Q_PROPERTY(QQuickItem* merlinPosLeft MEMBER merlinPosLeft REQUIRED)
+    Q_PROPERTY(QQuickItem* merlinPosRight MEMBER merlinPosRight REQUIRED)
+    Q_PROPERTY(QQuickItem* merlinPosLeftBottom MEMBER merlinPosLeftBottom REQUIRED)
+    Q_PROPERTY(QQuickItem* merlinPosRightBottom MEMBER merlinPosRightBottom REQUIRED)
+    Q_PROPERTY(MiniExplanationPopup* hintPopup MEMBER hintPopup REQUIRED)
+    Q_PROPERTY(HintBubble* hintBubble MEMBER hintBubble REQUIRED)
+    // The three parts of the interface that DisableUI makes deaf.
+    Q_PROPERTY(QQuickItem* uiRaycasterNavContent MEMBER uiRaycasterNavContent REQUIRED)
+    Q_PROPERTY(QVariantList uiRaycasterMainUI MEMBER uiRaycasterMainUI REQUIRED)
+    Q_PROPERTY(QQuickItem* popupRaycaster MEMBER popupRaycaster REQUIRED)
+    Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
+    // The hand that points at a step's control, and the button laid over that control.
+    Q_PROPERTY(QQuickItem* pointer MEMBER pointer REQUIRED)
+    Q_PROPERTY(engine::Pressable* overlayButton MEMBER overlayButton REQUIRED)
+    // Where the reward popup is made.
+    Q_PROPERTY(QQuickItem* popupHost MEMBER popupHost REQUIRED)
+
 public:
-    // Each moves the tutorial to the chapter's first step and shows the guide.
+    explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
+
+    // How long a hint shown with its delay keeps touches from moving the step on.
+    static constexpr double hintTouchDelay = 0.6;
+    // The guide templates: 0 standing, 1 pointing, 2 casting.
+    static constexpr int merlinTemplates = 3;
+    static constexpr const char* rewardPopupTemplate = "TutorialCompletionPopup";
+
+    // Each begins its lesson; the battle-stage setter calls them when a lesson is due.
     static void StartChestTutorial();
     static void StartNewHeroTutorial();
+    // The third hero slot was filled before the lesson came: it is passed over.
+    static void SkipNewHeroTutorial();
     static void StartJourneysTutorial();
     static void StartRankUpTutorial();
     static void StartEclipseTutorial();
     static void StartPerksTutorial();
     static void StartFinalBattleHint();
-    // The runes chapter, once a boss has paid the first rune.
+    // The runes lesson, once a boss has paid the first rune.
     static void StartRunesTutorial();
-    // Hint 0 to 8 of the world map.
+    // World-map lesson 0 to 8.
     static void StartWorldMapHint(int number);
 
-    // The player's name, saved as "HeroName" ("Hero" until one is given) and told to analytics.
+    // The guide, its speech and the overlay; the rate popup and the exit question use them too.
+    void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
+    void HideMerlin();
+    void ShowHint(int number, bool withDelay = true);
+    void ShowHint();
+    void HideHint();
+    bool merlinActive() const { return merlinShown_; }
+
+    // Makes the interface deaf but for the tutorial's own overlay, and the exit and no-connection
+    // popups; EnableUI makes it hear again.
+    void DisableUI();
+    void EnableUI();
+    bool uiDisabled() const { return uiDisabled_; }
+
+    // Shows the hand over a control of the interface and lays the overlay button on it; both
+    // follow the control wherever the layout puts it. None hides them.
+    void PointAt(QQuickItem* target);
+
+    // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
+    void ActionAfterDelay(double seconds, std::function<void()> action);
+
+    // Opens the tutorial's reward popup, which the end of every lesson leads to.
+    void ShowStageCompleteBanner();
+    void DestroyRewardPopup();
+    Q_INVOKABLE void OnButtonClick(int number = 0);
+
+    // The player's name, saved as "HeroName" ("Hero" until one is given) and told to analytics;
+    // the opening battle asks for it and the hints read it.
     static std::string playerName();
     static void setPlayerName(const std::string& name);
 
     // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
-    // TODO(feature): tutorial: the director sets it as the opening battle starts and ends.
     static inline bool initialTutorial = false;
-    // TODO(feature): tutorial: the rank-up lesson, in which Merlin's bolts deal nothing.
+    // Set while the hero rank-up lesson runs: Merlin's bolts deal nothing.
     static inline bool rankUpHeroTutorial = false;
+
+    bool ignoreTaps = false;
+    QPointer<QQuickItem> tutorialProgressPopup;
+
+protected:
+    int startOrder() const override;
+    void onCreate() override;
+    void onStart() override;
+    void onUpdate() override;
+    void onLateUpdate() override;
+    void onDestroy() override;
+
+private:
+    void routeTouchDown();
+    void finalHintStep();
+    void resumeFinalHint();
+    void repairSavedStage();
+    // A lesson whose feature the game does not have yet goes straight to its end.
+    void passLesson(int endStage);
+    QQuickItem* anchorFor(bool isLeft, bool bottom) const;
+    void placeGuide();
+    void placePointer();
+
+    QQuickItem* darkBackground = nullptr;
+    QQuickItem* merlin = nullptr;
+    QQuickItem* merlinPosLeft = nullptr;
+    QQuickItem* merlinPosRight = nullptr;
+    QQuickItem* merlinPosLeftBottom = nullptr;
+    QQuickItem* merlinPosRightBottom = nullptr;
+    MiniExplanationPopup* hintPopup = nullptr;
+    HintBubble* hintBubble = nullptr;
+    QQuickItem* uiRaycasterNavContent = nullptr;
+    QVariantList uiRaycasterMainUI;
+    void setMainUIEnabled(bool on);
+    QQuickItem* popupRaycaster = nullptr;
+    PopupScript* popupScript = nullptr;
+    QQuickItem* pointer = nullptr;
+    engine::Pressable* overlayButton = nullptr;
+    QQuickItem* popupHost = nullptr;
+
+    bool merlinShown_ = false;
+    bool merlinIsLeft_ = true;
+    QPointer<QQuickItem> guideAnchor_;
+    // The slide of the guide from off its anchor, 0 to 1.
+    double slide_ = 1;
+    bool uiDisabled_ = false;
+    QPointer<QQuickItem> pointedAt_;
+    std::function<void()> callback_;
 };

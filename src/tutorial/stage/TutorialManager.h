@@ -2,10 +2,21 @@
 // The saved tutorial stage that gates the whole game: 0 for a new player, 1000 once the tutorial
 // is finished, negative values for the steps in between. Battle code reads it on every hit, so the
 // stage is read from the saved preferences once and kept; writing saves it at once.
+//
+// Beside it: the tier the player chose at the end of the opening battle, stored for analytics
+// only, and which of the nine tutorial rewards the account has been paid.
 
 #include "SavingSystem.h"
 
 #include <cstdint>
+#include <vector>
+
+enum class TutorialTier
+{
+    None = 0,
+    Partial = 1,
+    Full = 2
+};
 
 class TutorialManager
 {
@@ -17,8 +28,20 @@ public:
     }
     static void setTutorialStage(int stage);
 
-    // TODO(feature): tutorial director: showTutorial, the tutorial tier, the paid-reward flags, Init,
-    // and passing a new stage on to the running director.
+    static TutorialTier tutorialTier();
+    static void setTutorialTier(TutorialTier tier);
+
+    // The game always offers the tutorial; the login reads this to start it for a new player.
+    static constexpr bool showTutorial = true;
+
+    // Sets the tier, then the stage: (Full, 0) starts the tutorial from its beginning.
+    static void Init(TutorialTier tier, int stage);
+
+    // One flag for each reward step, true once paid; the account's list replaces it at each
+    // download. A step beyond the list counts as unpaid.
+    static inline std::vector<bool> gemsCollected;
+    static bool collected(int step);
+    static void markCollected(int step);
 
 private:
     static void readStage();

@@ -1,0 +1,94 @@
+#include "Dragon.h"
+
+#include "Animator.h"
+#include "Loop.h"
+#include "Pressable.h"
+#include "WorldCamera.h"
+
+#include "Globals.h"
+#include "PopupScript.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double sameSpot = 0.00001;
+constexpr const char* idleState = "DRAGON_Idle_State_";
+
+double pixelsPerUnit()
+{
+    auto* camera = engine::WorldCamera::main();
+    return camera ? camera->pixelsPerUnit() : engine::WorldCamera::defaultPixelsPerUnit;
+}
+
+// A tap counts only on the open battlefield: no popup up and no menu over the fight.
+bool battlefieldOpen()
+{
+    auto* camera = engine::WorldCamera::main();
+    const bool covered = camera && camera->cullingMask() != -1;
+    PopupScript* popups = PopupScript::instance();
+    return !covered && !(popups && popups->somePopupActive());
+}
+
+} // namespace
+
+void Dragon::onCreate()
+{
+    if (col)
+        connect(col, &engine::Pressable::pressed, this, [this] {
+            if (battlefieldOpen()) onTapped();
+        });
+}
+
+QPointF Dragon::worldPosition() const
+{
+    const double ppu = pixelsPerUnit();
+    return {node()->x() / ppu, -node()->y() / ppu};
+}
+
+void Dragon::placeAt(QPointF world)
+{
+    const double ppu = pixelsPerUnit();
+    node()->setPosition({world.x() * ppu, -world.y() * ppu});
+}
+
+void Dragon::onUpdate()
+{
+    const QPointF target = targets.at(static_cast<std::size_t>(currentTarget));
+    const QPointF here = worldPosition();
+    const QPointF d = target - here;
+    const double distance = std::hypot(d.x(), d.y());
+    const double step = speed * engine::Loop::instance().deltaTime();
+    const QPointF next = distance <= step ? target : here + d * (step / distance);
+    placeAt(next);
+    if (std::hypot(target.x() - next.x(), target.y() - next.y()) >= sameSpot) return;
+    if (currentTarget == static_cast<int>(targets.size()) - 1) {
+        // Away with the offer: this stage's ad is gone.
+        Globals::enemyStageLoot.clear("Ad");
+        leave();
+        return;
+    }
+    ++currentTarget;
+    if (animator) animator->play(std::string(idleState) + std::to_string(currentTarget % 2));
+    // It faces the way it flies.
+    node()->setProperty("facingLeft", targets.at(static_cast<std::size_t>(currentTarget)).x() < next.x());
+}
+
+void Dragon::onTapped()
+{
+    // TODO(feature): ads: PopupScript.showAdPopup opens the offer, which takes the stage's "Ad".
+    leave();
+}
+
+void Dragon::leave()
+{
+    Globals::dragonVisible = false;
+    setEnabled(false);
+    engine::Loop::instance().destroyLater(node());
+}
+
+void Dragon::onDestroy()
+{
+    // A restart in mid-flight must not leave the next game believing a dragon is out.
+    Globals::dragonVisible = false;
+}

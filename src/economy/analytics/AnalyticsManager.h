@@ -1,0 +1,51 @@
+#pragma once
+// The one sender of analytics events. The code that raises an event fills its record inside
+// Globals::userProperties and calls the matching send; the manager adds the time stamps and the
+// play-time figures, merges the event's record with the base record and logs it. It lives for the
+// process; the play time ("TotalTimeInGame") and the last purchase's play time persist.
+
+#include "AnalyticsRecords.h"
+
+#include <string>
+
+class AnalyticsManager
+{
+public:
+    // Initialises the analytics service once, with the key of the build's kind.
+    static void Create();
+    // The base record's lasting values, at every start of the game scene.
+    static void Init();
+
+    static void SendRegisterEvent();
+    static void SendSessionEvent();
+    static void SendTutorialEvent(const std::string& action, const std::string& tutorialId);
+    static void SendEclipseEvent();
+    static void SendPurchaseEvent();
+    static void SendIAPEvent();
+    static void SendOpenShopEvent();
+    static void SendAdEvent();
+
+    static void SetTotalTimeInGame();
+    static void SetTimeSinceLastPurchase();
+
+    // The current local date and time as the events carry it.
+    static std::string Now();
+
+private:
+    enum class Kind
+    {
+        Session,
+        Tutorial,
+        Eclipse,
+        Purchase,
+        IAP,
+        OpenShop,
+        Ad
+    };
+    static void stamp(Kind kind);
+    static void log(const std::string& name, const analytics::Json& properties);
+
+    // The process's real-time clock when the play time was last added up.
+    static inline double timeSinceStartup_ = 0;
+    static inline bool created_ = false;
+};

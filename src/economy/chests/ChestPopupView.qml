@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// The chest popup: the chest and its light, where it comes from, how long it takes, its gold and
+// mana, what else it may hold, and either the start and gem buttons or the one purchase button.
+Node {
+    id: popup
+    objectName: "ChestPopup"
+    readonly property alias script: script
+    anchors.fill: parent
+    active: false
+
+    ChestPopup {
+        id: script
+        purchaseButton: buy
+        unlockButton: start
+        purchaseButtonUnlock: buyNow
+        closeButton: close
+    }
+
+    Frame {
+        id: body
+        variant: "popup"
+        width: 660
+        height: content.height + 232
+        anchors.centerIn: parent
+        // The popup springs open.
+        scale: popup.active ? 1 : 0.85
+        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 480
+            title: script.title
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseChestPopup"
+            x: parent.width - width + 18
+            y: -30
+        }
+
+        Column {
+            id: content
+            x: 40
+            y: 56
+            width: parent.width - 80
+            spacing: 12
+
+            Item {
+                width: parent.width
+                height: 220
+                Image {
+                    anchors.centerIn: parent
+                    width: 250; height: 250
+                    source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
+                    sourceSize.width: 250
+                    sourceSize.height: 250
+                    NumberAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite; running: popup.active }
+                }
+                Picture {
+                    anchors.centerIn: parent
+                    width: 200; height: 200
+                    art: script.rarity.length > 0 ? "chests/" + script.rarity + "-closed.svg" : ""
+                }
+            }
+            Label {
+                width: parent.width
+                height: 30
+                content: { Localizer.revision; return Localizer.tr("chests.popup.stage").replace("%1", script.stage) }
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.parchment
+            }
+            Row {
+                visible: script.unlockTimeText.length > 0
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: 10
+                Picture { art: "icons/hourglass.svg"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
+                Label {
+                    content: { Localizer.revision; return Localizer.tr("chests.popup.unlock_time").replace("%1", script.unlockTimeText) }
+                    color: Theme.gold
+                    width: Math.min(implicitWidth, 460)
+                    height: 36
+                }
+            }
+            Label {
+                width: parent.width
+                height: 30
+                content: "chests.popup.guaranteed"
+                color: Theme.goldLight
+                title: true
+                font.pixelSize: Theme.body
+            }
+            Grid {
+                columns: 2
+                spacing: 10
+                Repeater {
+                    model: script.guaranteed
+                    delegate: Frame {
+                        id: guaranteedEntry
+                        required property var modelData
+                        variant: "well"
+                        width: 275
+                        height: 86
+                        Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
+                        Label {
+                            x: 84; y: 8; width: parent.width - 94; height: 32
+                            content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.name).toUpperCase() }
+                            color: Theme.goldLight
+                            font.pixelSize: Theme.caption
+                        }
+                        Label {
+                            x: 84; y: 40; width: parent.width - 94; height: 36
+                            content: guaranteedEntry.modelData.description
+                            literal: true
+                            color: Theme.shine
+                        }
+                    }
+                }
+            }
+            Label {
+                visible: script.possible.length > 0
+                width: parent.width
+                height: 30
+                content: "chests.popup.possible"
+                color: Theme.goldLight
+                title: true
+                font.pixelSize: Theme.body
+            }
+            Grid {
+                columns: 5
+                spacing: 10
+                Repeater {
+                    model: script.possible
+                    delegate: Frame {
+                        id: possibleEntry
+                        required property var modelData
+                        variant: "well"
+                        width: 106
+                        height: 124
+                        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
+                        Label {
+                            x: 4; y: 78; width: parent.width - 8; height: 38
+                            content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
+                            color: Theme.shine
+                            font.pixelSize: Theme.caption
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
+                }
+            }
+            Label {
+                visible: script.description.length > 0
+                width: parent.width
+                height: visible ? 40 : 0
+                content: script.description
+                color: Theme.parchment
+            }
+            Item { width: 1; height: 6 }
+        }
+
+        // Buying the chest open: the one action, with its gem price.
+        Button {
+            id: buy
+            objectName: "ChestBuyNow"
+            visible: script.isBuy
+            ButtonWithSound {}
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 36
+            width: 320
+            height: 120
+            label: "chests.popup.open_now"
+            priceIcon: "icons/gem.svg"
+            price: script.priceText
+            affordable: script.affordable
+        }
+        // A waiting chest: start its countdown (the main action), or pay to open it now.
+        Row {
+            visible: !script.isBuy
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - 120 - 36
+            spacing: 24
+            Button {
+                id: start
+                objectName: "ChestStartUnlock"
+                ButtonWithSound {}
+                width: 270
+                height: 120
+                label: "chests.popup.start"
+                icon: "icons/hourglass.svg"
+            }
+            Button {
+                id: buyNow
+                objectName: "ChestUnlockNow"
+                ButtonWithSound {}
+                variant: "secondary"
+                width: 270
+                height: 120
+                label: "chests.popup.open_now"
+                priceIcon: "icons/gem.svg"
+                price: script.priceText
+                affordable: script.affordable
+            }
+        }
+    }
+}

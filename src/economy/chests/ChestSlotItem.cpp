@@ -1,0 +1,135 @@
+#include "ChestSlotItem.h"
+
+#include "Durations.h"
+#include "Globals.h"
+#include "LocalNotificationsService.h"
+#include "NetworkHelper.h"
+#include "RewardsChestsWindow.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+// Slots past the four free ones say what buying them adds.
+constexpr int freeSlots = 4;
+
+} // namespace
+
+void ChestSlotItem::onCreate()
+{
+    connect(chestButton, &engine::Pressable::clicked, this, &ChestSlotItem::OpenChest);
+}
+
+void ChestSlotItem::Init(RewardsChestsWindow* chestWindow, int number, ChestState state)
+{
+    chestsWindow = chestWindow;
+    id = number;
+    stop("Countdown");
+    rarity_.clear();
+    timeText_.clear();
+    stage_ = 0;
+    opening_ = false;
+    unlockDescription_.clear();
+    if (number > freeSlots)
+        unlockDescription_ =
+            QString::fromStdString(Globals::GetSlotPopupValues(number, SlotType::Chests, "").bonus2);
+    SetChestState(state);
+}
+
+void ChestSlotItem::SetChestState(ChestState state)
+{
+    chestState = state;
+    Q_EMIT changed();
+}
+
+void ChestSlotItem::SetChest(const QString& rarity)
+{
+    rarity_ = rarity.toLower();
+    Q_EMIT changed();
+}
+
+void ChestSlotItem::SetStage(int stage)
+{
+    stage_ = stage;
+    Q_EMIT changed();
+}
+
+void ChestSlotItem::SetTimeToUnlock(int seconds)
+{
+    timeToUnlock = seconds;
+    timeText_ = QString::fromStdString(rules::Util::valToTimeWholeNumbers(seconds));
+    Q_EMIT changed();
+}
+
+void ChestSlotItem::StartTimer(int seconds)
+{
+    timeToUnlock = seconds;
+    stop("Countdown");
+    start(Countdown(), "Countdown");
+}
+
+void ChestSlotItem::showTime()
+{
+    if (chestState != ChestState::ActiveState1 && chestState != ChestState::ActiveState2) return;
+    timeText_ = QString::fromStdString(rules::Util::valToTimeWholeNumbers(timeToUnlock));
+    Q_EMIT changed();
+}
+
+engine::Routine ChestSlotItem::Countdown()
+{
+    for (;;) {
+        showTime();
+        co_await engine::Seconds{1};
+        --timeToUnlock;
+        if (timeToUnlock < 0) {
+            // The countdown ends at ready; a slot opened meanwhile stays as it is.
+            timeToUnlock = 0;
+            if (chestState == ChestState::ActiveState2 || chestState == ChestState::ActiveState1)
+                SetChestState(ChestState::ActiveState3);
+            co_return;
+        }
+    }
+}
+
+void ChestSlotItem::OpenChest()
+{
+    if (!chestsWindow) return;
+    switch (chestState) {
+    case ChestState::ActiveState1:
+        chestsWindow->ChestStartUnlock(id, this);
+        break;
+    case ChestState::ActiveState2:
+        chestsWindow->OpenPopup(this);
+        break;
+    case ChestState::ActiveState3: {
+        if (opening_) return;
+        opening_ = true;
+        QPointer<ChestSlotItem> self(this);
+        QPointer<RewardsChestsWindow> window(chestsWindow);
+        const int slot = id;
+        NetworkHelper::OpenChest(
+            slot,
+            [self, window, slot](const std::shared_ptr<OfflineBonusesData::Chest>& contents) {
+                if (self) self->opening_ = false;
+                if (window) window->OpenChest(slot, contents);
+                if (self) self->SetChestState(ChestState::ActiveState0);
+                std::erase_if(Globals::chests, [slot](const RewardChest& c) { return c.Id == slot; });
+                LocalNotificationsService::CancelNotification(-slot);
+                if (window) window->UpdateChests();
+            },
+            // A refused opening leaves the chest ready for another tap.
+            [self](const std::string&) {
+                if (self) self->opening_ = false;
+            });
+        break;
+    }
+    case ChestState::ReadyToUnlock:
+        chestsWindow->UnlockChestSlot(this);
+        break;
+    case ChestState::ActiveState0:
+    case ChestState::Locked:
+        break;
+    }
+}
+
+#include "moc_ChestSlotItem.cpp"

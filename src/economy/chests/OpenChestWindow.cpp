@@ -1,0 +1,248 @@
+#include "OpenChestWindow.h"
+
+#include "AnalyticsRecords.h"
+#include "DisplayCatalogues.h"
+#include "Globals.h"
+#include "Log.h"
+#include "Loop.h"
+#include "Main.h"
+#include "Markup.h"
+#include "NetworkHelper.h"
+#include "Node.h"
+#include "NumberText.h"
+#include "PopupScript.h"
+#include "SoundManager.h"
+#include "Util.h"
+#include "WireNumbers.h"
+
+#include <QtGui/QColor>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+// The show's beats, in seconds at normal speed.
+constexpr double shakeSeconds = 0.9;
+constexpr double cardSeconds = 0.5;
+constexpr double fastSpeed = 10;
+// A second tap closes only this long after the first.
+constexpr double secondTapSeconds = 0.5;
+
+std::string lowerCased(std::string text)
+{
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+double amountOf(const OfflineBonusesData::ILootItem& item)
+{
+    return rules::parseNumberText(item.Amount()).value_or(0);
+}
+
+std::string rarityOf(const OfflineBonusesData::ILootItem& item)
+{
+    if (const auto* base = dynamic_cast<const OfflineBonusesData::BaseLootItem*>(&item))
+        if (base->Rarity) return *base->Rarity;
+    if (const auto* counted = dynamic_cast<const OfflineBonusesData::CountedItem*>(&item))
+        if (counted->Item) return counted->Item->Rarity;
+    return {};
+}
+
+} // namespace
+
+void OpenChestWindow::onCreate()
+{
+    instance_ = this;
+    connect(tapArea, &engine::Pressable::pressed, this, &OpenChestWindow::OnTap);
+    // Before the last report leaves, so the service and the game agree on what the chest gave.
+    Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
+}
+
+void OpenChestWindow::onDestroy()
+{
+    ApplyPending();
+    if (instance_ == this) instance_ = nullptr;
+}
+
+QString OpenChestWindow::valueText(double value, const std::string& name)
+{
+    if (value == 0) return {};
+    const std::string lower = lowerCased(name);
+    const QString amount = QString::fromStdString(rules::Util::valToText2(value));
+    for (const char* counted : {"relics", "crystal", "reroll", "rune"})
+        if (lower.find(counted) != std::string::npos) return QStringLiteral("x") + amount;
+    return amount;
+}
+
+QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
+{
+    const std::string name(item.name());
+    const PossibleBonusItems& catalogue = PossibleBonusItems::shared();
+    std::string key = lowerCased(name);
+    QString tint;
+    if (item.type() == OfflineBonusesData::LootKind::Rune) {
+        const std::string rarity = lowerCased(rarityOf(item));
+        if (!rarity.empty()) key = "rune." + rarity;
+        engine::Log::info("Get Rune settings " + key);
+    } else if (item.type() == OfflineBonusesData::LootKind::Crystals) {
+        const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarityOf(item));
+        tint = engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
+        engine::Log::info("Get Crystals settings " + key);
+    } else if (item.type() == OfflineBonusesData::LootKind::Relics) {
+        engine::Log::info("Get Relics settings " + key);
+    } else {
+        engine::Log::info("Get Other settings " + key);
+    }
+    const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(key);
+    if (!settings) return {};
+    QString title = QString::fromStdString("loot." + lowerCased(std::string(item.name())));
+    if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item))
+        title = QString::fromStdString(relics->HeroType);
+    return {{"art", QString::fromStdString(settings->sprite)},
+            {"tint", tint},
+            {"value", valueText(amountOf(item), name)},
+            {"name", title}};
+}
+
+void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
+{
+    if (!chest) return;
+    // A chest opened over another: the first one's contents are not lost.
+    ApplyPending();
+    if (onClose_) std::exchange(onClose_, {})();
+    if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+
+    chest_ = std::move(chest);
+    applied_ = false;
+    onClose_ = std::move(onClose);
+    rarity_ = QString::fromStdString(chest_->Rarity.value_or(""));
+    const ChestWindowItemSettings* art = ChestWindowItems::shared().GetItemSettings(rarity_.toStdString());
+    if (art) chestArt_ = QString::fromStdString(art->backgroundImage);
+    cards_.clear();
+    for (const OfflineBonusesData::Item& item : chest_->Slots)
+        if (item) {
+            QVariantMap card = cardOf(*item);
+            if (!card.isEmpty()) cards_.push_back(card);
+        }
+    shownCards_ = 0;
+    burst_ = false;
+    shake_ = 0;
+    animationFinished_ = false;
+    numberOfClicks_ = 0;
+    elapsedTime_ = 0;
+    speed_ = 1;
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.total_chests_collected += 1;
+    session.current_chests_collected += 1.0;
+    engine::Log::info("Init chest " + rarity_.toStdString());
+    engine::Node::setActive(node(), true);
+    stop("Present");
+    start(Present(), "Present");
+    Q_EMIT changed();
+}
+
+engine::Routine OpenChestWindow::Present()
+{
+    double t = 0;
+    while (t < shakeSeconds) {
+        co_await engine::EndOfFrame{};
+        t += engine::Loop::instance().deltaTime() * speed_;
+        shake_ = std::sin(t * 40) * std::min(1.0, t / shakeSeconds) * 8;
+        Q_EMIT changed();
+    }
+    shake_ = 0;
+    burst_ = true;
+    SoundManager::PlaySound(SoundType::Info);
+    Q_EMIT changed();
+    while (shownCards_ < cards_.size()) {
+        t = 0;
+        while (t < cardSeconds) {
+            co_await engine::EndOfFrame{};
+            t += engine::Loop::instance().deltaTime() * speed_;
+        }
+        ++shownCards_;
+        Q_EMIT changed();
+    }
+    animationFinished_ = true;
+    Q_EMIT changed();
+}
+
+void OpenChestWindow::onUpdate()
+{
+    if (numberOfClicks_ == 1) elapsedTime_ += engine::Loop::instance().deltaTime();
+}
+
+void OpenChestWindow::OnTap()
+{
+    if (animationFinished_) {
+        Close();
+        return;
+    }
+    if (numberOfClicks_ == 0) {
+        numberOfClicks_ = 1;
+        speed_ = fastSpeed;
+        return;
+    }
+    if (elapsedTime_ > secondTapSeconds) Close();
+}
+
+void OpenChestWindow::ApplyPending()
+{
+    if (applied_ || !chest_) return;
+    applied_ = true;
+    Apply(*chest_);
+    // The service hears of the gold from the game's own report.
+    NetworkHelper::Ping();
+}
+
+void OpenChestWindow::Close()
+{
+    stop("Present");
+    ApplyPending();
+    engine::Node::setActive(node(), false);
+    if (onClose_) std::exchange(onClose_, {})();
+}
+
+void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
+{
+    using Kind = OfflineBonusesData::LootKind;
+    for (const OfflineBonusesData::Item& item : chest.Slots) {
+        if (!item) continue;
+        const double amount = amountOf(*item);
+        switch (item->type()) {
+        case Kind::Gold:
+            Main::setGold(Main::gold() + amount);
+            break;
+        case Kind::Mana:
+            Main::setMana(Main::mana() + amount);
+            break;
+        case Kind::Dust:
+            Globals::setDust(Globals::dust() + amount);
+            break;
+        case Kind::Gems:
+            Main::setGem(Main::gem() + static_cast<int>(amount));
+            break;
+        case Kind::Reroll:
+            Main::setFreeRerolls(Main::freeRerolls() + amount);
+            break;
+        case Kind::Relics: {
+            const auto& relics = static_cast<const OfflineBonusesData::Relics&>(*item);
+            Globals::AddRelic(relics.HeroType, Util::GetRelicColor(Main::GetHero(relics.HeroType)),
+                              static_cast<int>(amount));
+            break;
+        }
+        case Kind::Crystals:
+            break;
+        case Kind::Rune:
+            // TODO(feature): runes: the rune inventory takes the rune through its merge hook.
+            if (NetworkHelper::onRuneMerged)
+                NetworkHelper::onRuneMerged(std::static_pointer_cast<OfflineBonusesData::Rune>(item));
+            break;
+        default:
+            engine::Log::error("What is in the chest? " + std::string(item->name()));
+        }
+    }
+}
+
+#include "moc_OpenChestWindow.cpp"

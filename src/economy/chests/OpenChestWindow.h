@@ -1,0 +1,90 @@
+#pragma once
+// The one chest-opening window for every chest, whatever its source: the chest shakes and bursts,
+// its contents come out as a row of cards, a first tap speeds the show up tenfold and a second
+// one (half a second later at least, or any tap once every card is out) closes it.
+//
+// The contents are applied exactly once: when the window closes, or earlier when the game goes to
+// the background or quits (before its last report) or another chest is opened over it.
+
+#include "Behaviour.h"
+#include "OfflineBonusesData.h"
+#include "Pressable.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+
+class OpenChestWindow : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(engine::Pressable* tapArea MEMBER tapArea REQUIRED)
+    Q_PROPERTY(QString chestArt READ chestArt NOTIFY changed)
+    Q_PROPERTY(QString rarity READ rarity NOTIFY changed)
+    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    Q_PROPERTY(int shownCards READ shownCards NOTIFY changed)
+    Q_PROPERTY(bool burst READ burst NOTIFY changed)
+    Q_PROPERTY(double shake READ shake NOTIFY changed)
+    Q_PROPERTY(bool animationFinished READ animationFinished NOTIFY changed)
+
+public:
+    explicit OpenChestWindow(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    static OpenChestWindow* instance() { return instance_; }
+
+    using Contents = std::shared_ptr<OfflineBonusesData::Chest>;
+    // Closes every popup, shows the window and starts the show; `onClose` runs after the contents
+    // were applied.
+    void Show(Contents chest, std::function<void()> onClose = {});
+    // Applies the contents of the chest on show, if they are not applied yet.
+    void ApplyPending();
+    void Close();
+
+    // What one card shows: a picture, its tint, the value text and the item's name.
+    static QVariantMap cardOf(const OfflineBonusesData::ILootItem& item);
+    // The value text of a card: empty for 0, "x" and the amount for relics, crystals, rerolls and
+    // runes, the amount alone otherwise.
+    static QString valueText(double value, const std::string& name);
+    // Adds the contents to the balances, relics and runes; crystals add nothing.
+    static void Apply(const OfflineBonusesData::Chest& chest);
+
+    QString chestArt() const { return chestArt_; }
+    QString rarity() const { return rarity_; }
+    QVariantList cards() const { return cards_; }
+    int shownCards() const { return shownCards_; }
+    bool burst() const { return burst_; }
+    double shake() const { return shake_; }
+    bool animationFinished() const { return animationFinished_; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onCreate() override;
+    void onUpdate() override;
+    void onDestroy() override;
+
+private:
+    engine::Routine Present();
+    void OnTap();
+
+    engine::Pressable* tapArea = nullptr;
+    Contents chest_;
+    bool applied_ = true;
+    std::function<void()> onClose_;
+    QString chestArt_;
+    QString rarity_;
+    QVariantList cards_;
+    int shownCards_ = 0;
+    bool burst_ = false;
+    double shake_ = 0;
+    bool animationFinished_ = false;
+    int numberOfClicks_ = 0;
+    double elapsedTime_ = 0;
+    double speed_ = 1;
+
+    static inline QPointer<OpenChestWindow> instance_;
+};

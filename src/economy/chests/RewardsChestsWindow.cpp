@@ -1,0 +1,193 @@
+#include "RewardsChestsWindow.h"
+
+#include "AnalyticsManager.h"
+#include "ChestPopup.h"
+#include "ChestSlotItem.h"
+#include "ChestsManager.h"
+#include "DisplayCatalogues.h"
+#include "Globals.h"
+#include "LocalNotificationsService.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "NetworkHelper.h"
+#include "OpenChestWindow.h"
+#include "PopupScript.h"
+#include "Shop.h"
+#include "Vocabulary.h"
+
+#include <fmt/format.h>
+
+void RewardsChestsWindow::onEnable()
+{
+    Init();
+    QPointer<RewardsChestsWindow> self(this);
+    NetworkHelper::ChestGetSlots([self] {
+        if (!self) return;
+        self->Init();
+        doneUpdating.emit();
+    });
+    // TODO(feature): badges: the chests tab's badge is cleared here once the badge agent is built.
+}
+
+void RewardsChestsWindow::Init()
+{
+    const int owned = std::clamp(Globals::slots().Chests, 0, maximumChestsNumber);
+    int made = 0;
+    auto view = [&](int position) -> ChestSlotItem* {
+        return position < allChests.size() ? allChests[position] : nullptr;
+    };
+    for (; made < owned; ++made)
+        if (ChestSlotItem* v = view(made)) {
+            const RewardChest* chest = Globals::FindChest(made);
+            v->Init(this, chest ? chest->Id : made + 1, ChestState::ActiveState0);
+        }
+    for (const RewardChest& chest : Globals::chests) {
+        ChestSlotItem* v = chest.Id < owned ? view(chest.Id) : nullptr;
+        if (!v || chest.opened) continue;
+        if (!ChestWindowItems::shared().GetItemSettings(chest.Rarity)) continue;
+        v->SetChest(QString::fromStdString(chest.Rarity));
+        if (chest.TimeLeft != 0 && chest.StartUnlock) {
+            v->SetChestState(ChestState::ActiveState2);
+            v->StartTimer(chest.TimeLeft);
+        } else if (chest.TimeLeft != 0) {
+            v->SetChestState(ChestState::ActiveState1);
+            v->SetTimeToUnlock(chest.TimeLeft);
+            v->SetStage(chest.Stage);
+        } else {
+            v->SetChestState(ChestState::ActiveState3);
+        }
+    }
+    if (made < Globals::MaxSlotNumber(SlotType::Chests) && made < maximumChestsNumber) {
+        if (ChestSlotItem* v = view(made)) v->Init(this, made + 1, ChestState::ReadyToUnlock);
+        ++made;
+    }
+    for (; made < maximumChestsNumber; ++made)
+        if (ChestSlotItem* v = view(made)) v->Init(this, made + 1, ChestState::Locked);
+}
+
+void RewardsChestsWindow::UpdateChests()
+{
+    if (isActiveAndEnabled()) Init();
+}
+
+QString RewardsChestsWindow::lockedTitle(int unlocking)
+{
+    const QString word = engine::Localizer::instance().tr(
+        QStringLiteral("number.%1").arg(QString::fromUtf8(rules::Util::NumberToString(unlocking).data())));
+    return engine::Localizer::instance()
+        .tr(QStringLiteral("chests.locksmith.title"))
+        .replace(QStringLiteral("%1"), word);
+}
+
+void RewardsChestsWindow::showLocksmithNotice(int unlocking)
+{
+    if (popupScript)
+        popupScript->ShowInfoPopup(lockedTitle(unlocking), QStringLiteral("chests.locksmith.text"));
+}
+
+void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
+{
+    const RewardChest* chest = Globals::FindChest(id);
+    if (!chest || !chestPopup) return;
+    QPointer<RewardsChestsWindow> self(this);
+    QPointer<ChestSlotItem> slot(chestSlot);
+    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, false, chest->DropRange,
+                     {}, {}, chest->Stage, chest->TimeLeft);
+    chestPopup->AddButtonUnlockClickEvent([self, slot, id] {
+        if (!self || self->starting_) return;
+        const int unlocking = ChestsManager::unlockingCount();
+        if (unlocking >= Globals::locksmithLevel()) {
+            self->showLocksmithNotice(unlocking);
+            return;
+        }
+        self->starting_ = true;
+        NetworkHelper::ChestStartUnlock(
+            id,
+            [self, slot, id](const RewardChest& answer) {
+                if (self) self->starting_ = false;
+                for (RewardChest& listed : Globals::chests)
+                    if (listed.Id == id) {
+                        listed = answer;
+                        listed.StartUnlock = true;
+                    }
+                if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+                    ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
+                LocalNotificationsService::ScheduleNotification(
+                    LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
+                if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+                if (slot) {
+                    slot->SetChestState(ChestState::ActiveState2);
+                    if (const RewardChest* listed = Globals::FindChest(id))
+                        slot->StartTimer(listed->TimeLeft);
+                }
+            },
+            [self](const std::string& error) {
+                if (!self) return;
+                self->starting_ = false;
+                if (error.find("ChestNotEnoughLocksmiths") != std::string::npos)
+                    self->showLocksmithNotice(ChestsManager::unlockingCount());
+            });
+    });
+    chestPopup->AddButtonBuyClickEvent([self, id] {
+        if (self) self->unlockAtOnce(id, true);
+    });
+    chestPopup->Show();
+}
+
+void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)
+{
+    const RewardChest* chest = chestSlot ? Globals::FindChest(chestSlot->id) : nullptr;
+    if (!chest || !chestPopup) return;
+    const int id = chestSlot->id;
+    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, true, chest->DropRange,
+                     {}, {}, chest->Stage, chestSlot->timeToUnlock);
+    QPointer<RewardsChestsWindow> self(this);
+    chestPopup->AddButtonBuyClickEvent([self, id] {
+        if (self) self->unlockAtOnce(id, false);
+    });
+    chestPopup->Show();
+}
+
+void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
+{
+    const RewardChest* chest = Globals::FindChest(id);
+    if (!chest) return;
+    const int price = chest->UnlockCost.Gems;
+    const std::string rarity = chest->Rarity;
+    QPointer<RewardsChestsWindow> self(this);
+    Shop::ChestUnlock(id, price, [self, id, price, rarity, reportSpeedUp](const auto& contents) {
+        if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+            ChestsManager::eventTimers[static_cast<std::size_t>(id)] = -1;
+        if (!reportSpeedUp) LocalNotificationsService::CancelNotification(-id);
+        if (self) self->OpenChest(id, contents);
+        std::erase_if(Globals::chests, [id](const RewardChest& c) { return c.Id == id; });
+        if (self) self->UpdateChests();
+        if (reportSpeedUp) {
+            // A waiting chest bought open is a speed-up of its own, reported before the purchase.
+            auto& purchase = Globals::userProperties().purchaseProperties;
+            purchase = {};
+            purchase.item_id = "speedup.chest." + rarity;
+            purchase.item_category = "speedup.chest";
+            purchase.virtual_currency = "Gems";
+            purchase.virtual_amount = price;
+            AnalyticsManager::SendPurchaseEvent();
+        }
+    });
+}
+
+void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest)
+{
+    if (openChestWindow) openChestWindow->Show(chest);
+    Globals::Events::OnChestOpen.emit(0);
+    if (RewardChest* listed = Globals::FindChest(id)) listed->opened = true;
+}
+
+void RewardsChestsWindow::UnlockChestSlot(ChestSlotItem* itemToUnlock)
+{
+    if (!itemToUnlock) return;
+    // TODO(feature): slots tab: the slot-purchase popup and Shop.BuyChestSlot.
+    if (popupScript)
+        popupScript->ShowInfoPopup(QStringLiteral("chests.slot.title"), QStringLiteral("chests.slot.text"));
+}
+
+#include "moc_RewardsChestsWindow.cpp"

@@ -1,0 +1,67 @@
+#pragma once
+// The chests tab of the rewards screen: twelve slot views, the owned slots with their chests, the
+// next slot to buy and the locked rest. From here the player starts unlocking a chest, unlocks one
+// at once for gems, opens a ready chest and buys the next slot.
+
+#include "Behaviour.h"
+#include "Event.h"
+#include "OfflineBonusesData.h"
+
+#include <QtCore/QPointer>
+#include <QtQml/QQmlListProperty>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class ChestPopup;
+class ChestSlotItem;
+class OpenChestWindow;
+class PopupScript;
+Q_MOC_INCLUDE("ChestPopup.h")
+Q_MOC_INCLUDE("ChestSlotItem.h")
+Q_MOC_INCLUDE("OpenChestWindow.h")
+Q_MOC_INCLUDE("PopupScript.h")
+
+class RewardsChestsWindow : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QQmlListProperty<ChestSlotItem> slotViews READ slotViewList)
+    Q_PROPERTY(ChestPopup* chestPopup MEMBER chestPopup REQUIRED)
+    Q_PROPERTY(OpenChestWindow* openChestWindow MEMBER openChestWindow REQUIRED)
+    Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
+
+public:
+    explicit RewardsChestsWindow(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    static constexpr int maximumChestsNumber = 12;
+    // Raised after the window has redrawn itself from a fresh chest list.
+    static inline engine::Event<> doneUpdating;
+
+    void Init();
+    // Redraws the slots while the window shows; nothing while it is hidden.
+    void UpdateChests();
+    void ChestStartUnlock(int id, ChestSlotItem* chestSlot);
+    void OpenPopup(ChestSlotItem* chestSlot);
+    void OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest);
+    void UnlockChestSlot(ChestSlotItem* itemToUnlock);
+
+    // The locksmith's notice: "You are already unlocking two chests".
+    static QString lockedTitle(int unlocking);
+
+    QQmlListProperty<ChestSlotItem> slotViewList() { return {this, &allChests}; }
+
+protected:
+    void onEnable() override;
+
+private:
+    void unlockAtOnce(int id, bool reportSpeedUp);
+    void showLocksmithNotice(int unlocking);
+
+    QList<ChestSlotItem*> allChests;
+    ChestPopup* chestPopup = nullptr;
+    OpenChestWindow* openChestWindow = nullptr;
+    PopupScript* popupScript = nullptr;
+    // A start whose answer is out: a second tap waits for it.
+    bool starting_ = false;
+};

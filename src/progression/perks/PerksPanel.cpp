@@ -1,0 +1,313 @@
+#include "PerksPanel.h"
+
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Localizer.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "SoundManager.h"
+#include "StateProbe.h"
+#include "TextResources.h"
+
+#include "NumberText.h"
+
+#include <QtCore/QPointer>
+
+#include <cmath>
+
+namespace {
+
+constexpr std::size_t leftSide = 0;
+
+double manaCoef()
+{
+    const Hero* hero = Main::GetHero(HeroesSelectionScript::GetSelectedHeroName());
+    return hero ? hero->ManaCoef() : 1.0;
+}
+
+void info(const char* title, const QString& text)
+{
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowInfoPopup(QString::fromUtf8(title), text);
+}
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromUtf8(key));
+}
+
+// The perk's description with its value at the current points, and the next point's when it can take one.
+QString description(const PerkDisplayData& perk)
+{
+    const PerkConfigurationData& d = *perk.Definition;
+    const int points = perk.InvestedPerkPoints;
+    QString value = QString::fromStdString(d.GetValueText(points));
+    if (points > 0 && points < perk.MaxPerkPoints)
+        value += QStringLiteral(" → ") + QString::fromStdString(d.GetValueText(points + 1));
+    return engine::Localizer::instance().tr(QString::fromStdString(d.Description)).arg(value);
+}
+
+} // namespace
+
+PerksManager& PerksPanel::PerksModel()
+{
+    if (!model_) {
+        model_ = std::make_unique<PerksManager>(TextResources::read("config/perks"));
+        quitListener_.reset();
+        Main::onApplicationQuit.connect(quitListener_, [] {
+            model_.reset();
+            quitListener_.reset();
+        });
+    }
+    return *model_;
+}
+
+void PerksPanel::LoadAccountPerks()
+{
+    // The pool of points all heroes share, as the account download brought it.
+    Main::setPerkPoints(NetworkHelper::accountExtras.perkPoints);
+    PerksModel().ParsePerks();
+}
+
+void PerksPanel::onCreate()
+{
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    StateProbe::add("perkPoints", [] { return StateProbe::Value(Main::perkPoints()); });
+}
+
+void PerksPanel::onEnable()
+{
+    UpdateList();
+}
+
+void PerksPanel::UpdateList()
+{
+    hero_ = HeroesSelectionScript::GetSelectedHeroName();
+    pairs_ = PerksModel().GetPerksToDisplay(hero_, true, false);
+    if (selectedNode_ >= static_cast<int>(pairs_.size())) selectedNode_ = -1;
+    // A fresh selection or a fresh fill asks for the gem price again.
+    RefreshGemPrice();
+    Q_EMIT changed();
+}
+
+QVariantList PerksPanel::rows() const
+{
+    QVariantList list;
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        QVariantMap row;
+        QVariantList sides;
+        for (const PerkDisplayData* perk : {&pairs_[i].LeftPerk, &pairs_[i].RightPerk}) {
+            QVariantMap side;
+            side["icon"] = QStringLiteral("perks/%1.svg").arg(QString::fromStdString(perk->Definition->Icon));
+            side["points"] = perk->InvestedPerkPoints;
+            side["rank"] =
+                perk->IsRankUpCompleted()
+                    ? label("perks.maxed")
+                    : QStringLiteral("%1/%2").arg(perk->InvestedPerkPoints).arg(perk->MaxPerkPoints);
+            side["frame"] = perk->IsLocked                 ? QStringLiteral("locked-level")
+                            : perk->IsLockedByOppositePerk ? QStringLiteral("locked-perk")
+                                                           : QStringLiteral("unlocked");
+            side["selected"] =
+                static_cast<int>(i) == selectedNode_ && (perk->IsLeft ? 0 : 1) == selectedSide_;
+            sides.push_back(side);
+        }
+        row["sides"] = sides;
+        row["locked"] = pairs_[i].LeftPerk.IsLocked;
+        row["level"] = label("perks.level_required").arg(pairs_[i].LeftPerk.UnlockLevel);
+        list.push_back(row);
+    }
+    return list;
+}
+
+QString PerksPanel::perkPointsText() const
+{
+    return QString::fromStdString(rules::Util::valToText(Main::perkPoints()));
+}
+
+const PerkDisplayData* PerksPanel::selectedData() const
+{
+    if (selectedNode_ < 0 || selectedNode_ >= static_cast<int>(pairs_.size())) return nullptr;
+    const auto& pair = pairs_[static_cast<std::size_t>(selectedNode_)];
+    return selectedSide_ == 0 ? &pair.LeftPerk : &pair.RightPerk;
+}
+
+QVariantMap PerksPanel::selected() const
+{
+    QVariantMap map;
+    const PerkDisplayData* perk = selectedData();
+    if (!perk) return map;
+    map["description"] = description(*perk);
+    // Locked perks offer nothing but, when the other side holds the points, the reset.
+    map["canRankUp"] = !perk->IsLocked && !perk->IsLockedByOppositePerk && !perk->IsRankUpCompleted();
+    map["canReset"] = !perk->IsLocked && perk->IsLockedByOppositePerk;
+    map["maxed"] = perk->IsRankUpCompleted();
+    map["locked"] = perk->IsLocked;
+    map["mana"] = QString::fromStdString(rules::Util::valToText(perk->ManaCost * manaCoef()));
+    map["gems"] = gemPrice_ > 0 ? QString::number(static_cast<qlonglong>(std::nearbyint(gemPrice_)))
+                                : QStringLiteral("-");
+    map["reset"] = QString::fromStdString(rules::Util::valToText2(perk->ResetCost));
+    map["busy"] = rankUpInProgress;
+    return map;
+}
+
+void PerksPanel::SelectPerk(int node, int side)
+{
+    if (node < 0 || node >= static_cast<int>(pairs_.size())) return;
+    selectedNode_ = node;
+    selectedSide_ = side == 0 ? 0 : 1;
+    if (const PerkDisplayData* perk = selectedData(); perk && perk->IsLockedByOppositePerk && !perk->IsLocked)
+        SoundManager::PlaySound(SoundType::PerkUpgradeLocked);
+    RefreshGemPrice();
+    Q_EMIT changed();
+}
+
+void PerksPanel::RefreshGemPrice()
+{
+    gemPrice_ = 0;
+    const std::uint64_t serial = ++gemSerial_;
+    const PerkDisplayData* perk = selectedData();
+    if (!perk || perk->IsRankUpCompleted()) return;
+    QPointer<PerksPanel> self(this);
+    PerksManager::GetRealPrice(perk->ManaCost * manaCoef(), [self, serial](double gems) {
+        // A price for a perk no longer selected is dropped.
+        if (!self || serial != self->gemSerial_) return;
+        self->gemPrice_ = gems;
+        Q_EMIT self->changed();
+    });
+}
+
+void PerksPanel::OnRankUpWithMana()
+{
+    const PerkDisplayData* perk = selectedData();
+    if (!perk || rankUpInProgress || !perk->Definition) return;
+    if (Main::perkPoints() <= 0) {
+        info("perks.no_points", QStringLiteral("perks.no_points.text"));
+        return;
+    }
+    const double price = perk->ManaCost * manaCoef();
+    if (Main::mana() < price) {
+        // TODO(feature): shop: the not-enough-resources popup sells the missing mana for gems.
+        info("heroes.not_enough_mana",
+             label("perks.need_mana").arg(QString::fromStdString(rules::Util::valToText(price))));
+        return;
+    }
+    SoundManager::PlaySound(SoundType::PerkUpgrade);
+    rankUpInProgress = true;
+    Q_EMIT changed();
+    const std::string hero = hero_;
+    const int node = selectedNode_;
+    const bool isLeft = perk->IsLeft;
+    QPointer<PerksPanel> self(this);
+    NetworkHelper::PerkRankup(
+        hero, node, isLeft ? 0 : 1, "Mana", price,
+        [self, hero, node, isLeft, price] {
+            Main::setMana(Main::mana() - std::trunc(price));
+            Main::setPerkPoints(Main::perkPoints() - 1);
+            if (self) self->succeeded(hero, node, isLeft, false, 0);
+        },
+        [self](const std::string&) {
+            if (self) self->failed();
+        });
+}
+
+void PerksPanel::OnRankUpWithGem()
+{
+    const PerkDisplayData* perk = selectedData();
+    if (!perk || rankUpInProgress) return;
+    if (Main::perkPoints() <= 0) {
+        info("perks.no_points", QStringLiteral("perks.no_points.text"));
+        return;
+    }
+    if (gemPrice_ <= 0) {
+        info("heroes.not_enough_mana",
+             label("perks.earn_mana")
+                 .arg(QString::fromStdString(rules::Util::valToText2(
+                     std::max(0.0, perk->ManaCost / PerksManager::ExchangeLimit - Globals::maxMana)))));
+        return;
+    }
+    const int gems = static_cast<int>(std::nearbyint(gemPrice_));
+    if (Main::gem() < gems) {
+        // TODO(feature): shop: the not-enough-gems popup sells the missing gems.
+        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        return;
+    }
+    SoundManager::PlaySound(SoundType::PerkUpgrade);
+    rankUpInProgress = true;
+    Q_EMIT changed();
+    const std::string hero = hero_;
+    const int node = selectedNode_;
+    const bool isLeft = perk->IsLeft;
+    QPointer<PerksPanel> self(this);
+    NetworkHelper::PerkRankup(
+        hero, node, isLeft ? 0 : 1, "Gems", gems,
+        [self, hero, node, isLeft, gems] {
+            Main::setGem(Main::gem() - gems);
+            Main::setPerkPoints(Main::perkPoints() - 1);
+            if (self) self->succeeded(hero, node, isLeft, false, 0);
+        },
+        [self](const std::string&) {
+            if (self) self->failed();
+        });
+}
+
+void PerksPanel::OnResetPerkPoints()
+{
+    const PerkDisplayData* perk = selectedData();
+    if (!perk || rankUpInProgress || !perk->IsLockedByOppositePerk) return;
+    const int cost = static_cast<int>(std::nearbyint(perk->ResetCost));
+    if (Main::gem() < cost) {
+        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        return;
+    }
+    SoundManager::PlaySound(SoundType::PerkUnlockBreak);
+    rankUpInProgress = true;
+    Q_EMIT changed();
+    const std::string hero = hero_;
+    const int node = selectedNode_;
+    // The side that holds the points is the other one.
+    const bool heldLeft = !perk->IsLeft;
+    const auto& pair = pairs_[static_cast<std::size_t>(node)];
+    const int points = pair.LeftPerk.InvestedPerkPoints + pair.RightPerk.InvestedPerkPoints;
+    QPointer<PerksPanel> self(this);
+    NetworkHelper::PerkReset(
+        hero, node, cost,
+        [self, hero, node, heldLeft, cost, points] {
+            Main::setGem(Main::gem() - cost);
+            Main::setPerkPoints(Main::perkPoints() + points);
+            if (self) self->succeeded(hero, node, heldLeft, true, points);
+        },
+        [self](const std::string&) {
+            if (self) self->failed();
+        });
+}
+
+void PerksPanel::succeeded(const std::string& hero, int node, bool isLeft, bool reset, int)
+{
+    PerksManager& model = PerksModel();
+    const int side = isLeft ? 0 : 1;
+    if (reset) {
+        model.ResetPerks(hero, node);
+        model.ApplyModifier(hero, node, side, 0, true);
+    } else {
+        model.RankUpPerk(hero, node, isLeft);
+        int left = 0, right = 0;
+        model.GetPerksPairProgress(hero, node, left, right);
+        const auto& tree = model.PerksData.at(hero).Perks.at(static_cast<std::size_t>(node));
+        const PerkConfigurationData& perk = isLeft ? tree.LeftPerk : tree.RightPerk;
+        model.ApplyModifier(hero, node, side, static_cast<float>(perk.CalculateValue(isLeft ? left : right)),
+                            false);
+    }
+    rankUpInProgress = false;
+    UpdateList();
+}
+
+void PerksPanel::failed()
+{
+    // The service refused or did not answer: nothing changed, and the screen takes actions again.
+    rankUpInProgress = false;
+    info("popup.could_not_perform", QStringLiteral("popup.try_again"));
+    Q_EMIT changed();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The perks tab of the heroes screen: the perk tree of the selected hero, one row to a node, the
+// unspent perk points, and the three actions on the selected perk: a point for mana, a point for
+// gems, and the reset of a node for gems. The service confirms each before anything changes; while
+// one is out the others are refused. It owns the perk model, which lives for one game scene.
+
+#include "Behaviour.h"
+#include "Event.h"
+#include "PerksManager.h"
+
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <memory>
+
+class PerksPanel : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(QString perkPoints READ perkPointsText NOTIFY changed)
+    // The selected perk with its texts and prices, or empty when none is selected.
+    Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
+
+public:
+    explicit PerksPanel(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    // The game's one perk model, made from the perks table on first use and ended when the game
+    // quits, with every effect it laid.
+    static PerksManager& PerksModel();
+    // The account's points of every hero, and their effects; the game start calls it.
+    static void LoadAccountPerks();
+
+    QVariantList rows() const;
+    QString perkPointsText() const;
+    QVariantMap selected() const;
+
+    Q_INVOKABLE void UpdateList();
+    Q_INVOKABLE void SelectPerk(int node, int side);
+    Q_INVOKABLE void OnRankUpWithMana();
+    Q_INVOKABLE void OnRankUpWithGem();
+    Q_INVOKABLE void OnResetPerkPoints();
+
+    bool rankUpInProgress = false;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onCreate() override;
+    void onEnable() override;
+
+private:
+    const PerkDisplayData* selectedData() const;
+    void RefreshGemPrice();
+    void succeeded(const std::string& hero, int node, bool isLeft, bool reset, int points);
+    void failed();
+
+    std::string hero_;
+    std::vector<PerkPairDisplayData> pairs_;
+    int selectedNode_ = -1;
+    int selectedSide_ = 0;
+    // The exchange price of the selected perk's next point; 0 while unknown or out of reach.
+    double gemPrice_ = 0;
+    std::uint64_t gemSerial_ = 0;
+
+    static inline std::unique_ptr<PerksManager> model_;
+    static inline engine::Lifetime quitListener_;
+};

@@ -1,0 +1,121 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// One rune: its family stone in a frame of its rarity's colour, its stars and level. A tap selects
+// it, a second tap at once equips or unequips it; an upward drag lifts it to a slot, while a
+// sideways one leaves the list to scroll.
+Item {
+    id: card
+    property var rune: ({})
+    property Item dragLayer: null
+    // The rune's id and the release point in the drag layer.
+    signal dropped(string id, point at)
+    signal tapped(string id)
+    property bool lifted: false
+    width: 132
+    height: 150
+
+    readonly property var rarityWords: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
+    readonly property string rarityWord: rarityWords[rune.rarity !== undefined ? rune.rarity : 0]
+    readonly property real squareSize: Math.min(width, height * 0.76)
+
+    Item {
+        id: face
+        anchors.fill: parent
+        opacity: card.lifted ? 0.4 : 1
+        Item {
+            id: square
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: card.squareSize
+            height: card.squareSize
+            Picture { anchors.fill: parent; art: card.rune.equipped ? "runes/frame-equipped.svg" : "runes/frame-unequipped.svg" }
+            Picture {
+                id: stone
+                anchors.centerIn: parent
+                width: parent.width * 0.76
+                height: width
+                art: "runes/stone-" + card.rarityWord + ".svg"
+            }
+            Picture {
+                anchors.centerIn: parent
+                width: stone.width * 0.72
+                height: width
+                art: "runes/" + (card.rune.family || "ares") + ".svg"
+            }
+            Picture { visible: !!card.rune.selected; anchors.fill: parent; art: "runes/frame-selected.svg" }
+        }
+        RuneStars {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.squareSize - 2
+            rarity: card.rune.rarity || 0
+            stars: card.rune.stars || 1
+            size: Math.min(card.height * 0.12, (card.width - 8) / ((card.rune.rarity || 0) + 1))
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: card.squareSize + card.height * 0.1
+            width: parent.width - 8
+            height: card.height - y
+            literal: true
+            content: card.rune.level !== undefined ? Localizer.tr("runes.level").replace("{0}", card.rune.level) : ""
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.caption - 4
+            minimumPixelSize: 12
+            color: Theme.rarity[card.rune.rarity || 0]
+            outlined: true
+        }
+    }
+
+    // What follows the pointer while the rune is lifted.
+    Item {
+        id: ghost
+        parent: card.dragLayer ? card.dragLayer : card
+        visible: card.lifted
+        width: card.width
+        height: card.height
+        z: 100
+        Picture {
+            id: ghostStone
+            anchors.centerIn: parent
+            width: card.squareSize * 0.9
+            height: width
+            art: "runes/stone-" + card.rarityWord + ".svg"
+        }
+        Picture {
+            anchors.centerIn: parent
+            width: ghostStone.width * 0.72
+            height: width
+            art: "runes/" + (card.rune.family || "ares") + ".svg"
+        }
+    }
+
+    MouseArea {
+        id: touch
+        anchors.fill: parent
+        // Below this the gesture is still a tap; a lift needs more up than sideways.
+        readonly property real liftDistance: 24
+        property point start
+        preventStealing: card.lifted
+        onPressed: (mouse) => { start = Qt.point(mouse.x, mouse.y) }
+        onPositionChanged: (mouse) => {
+            const dx = mouse.x - start.x
+            const dy = mouse.y - start.y
+            if (!card.lifted && Math.abs(dy) >= liftDistance && Math.abs(dy) > Math.abs(dx))
+                card.lifted = true
+            if (card.lifted && card.dragLayer) {
+                const p = card.mapToItem(card.dragLayer, mouse.x, mouse.y)
+                ghost.x = p.x - ghost.width / 2
+                ghost.y = p.y - ghost.height / 2
+            }
+        }
+        onReleased: (mouse) => {
+            if (!card.lifted) return
+            card.lifted = false
+            if (card.dragLayer)
+                card.dropped(card.rune.id, card.mapToItem(card.dragLayer, mouse.x, mouse.y))
+        }
+        onCanceled: card.lifted = false
+        onClicked: card.tapped(card.rune.id)
+    }
+}

@@ -1,0 +1,202 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The rune popups over the runes screen: replace with a comparison, rank-up, identify and reroll.
+// Each confirm button rests while its request is out.
+Node {
+    id: sheet
+    property RunesPanel panel: null
+    property var view: ({})
+    readonly property string kind: view.popup || ""
+    readonly property var selected: view.selected
+    active: kind.length > 0
+
+    Pressable {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    Frame {
+        id: frame
+        variant: "popup"
+        width: 690
+        height: sheet.kind === "reroll" ? 400 + 86 * (sheet.selected ? sheet.selected.rows.length : 0)
+                                         : (sheet.kind === "replace" ? 860 : 600)
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 50
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 460
+            title: "runes.popup." + (sheet.kind || "rankup")
+        }
+        CloseButton {
+            objectName: "CloseRunePopup"
+            x: parent.width - width + 18
+            y: -30
+            onClicked: sheet.panel.closePopup()
+        }
+
+        // Replace: the worn rune beside the new one.
+        Row {
+            visible: sheet.kind === "replace"
+            x: 30
+            y: 70
+            spacing: 20
+            Repeater {
+                model: sheet.kind === "replace" ? [sheet.view.replaced, sheet.selected] : []
+                Column {
+                    id: side
+                    required property var modelData
+                    required property int index
+                    width: 300
+                    spacing: 8
+                    Label { width: 300; height: 40; content: side.index === 0 ? "runes.replace.worn" : "runes.replace.new"; horizontalAlignment: Text.AlignHCenter; color: Theme.steel }
+                    RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: side.modelData || ({}) }
+                    Label { width: 300; height: 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
+                    Repeater {
+                        model: side.modelData ? side.modelData.rows : []
+                        RunePropertyRow { id: compared; required property var modelData; width: 300; height: 50; property: compared.modelData; interactive: false }
+                    }
+                }
+            }
+        }
+
+        // Rank-up: what the next star brings and its price.
+        Column {
+            visible: sheet.kind === "rankup"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+            width: parent.width - 80
+            spacing: 16
+            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
+            Label { width: parent.width; height: 90; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+        }
+
+        // Identify: the property and its gem price.
+        Column {
+            visible: sheet.kind === "identify"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 80
+            width: parent.width - 80
+            spacing: 16
+            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
+            Label { width: parent.width; height: 90; content: "runes.identify.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+        }
+
+        // Reroll: per property, its rarity and the property itself.
+        Column {
+            visible: sheet.kind === "reroll"
+            x: 36
+            y: 70
+            width: parent.width - 72
+            spacing: 10
+            Label { width: parent.width; height: 60; content: "runes.reroll.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            Repeater {
+                model: {
+                    if (sheet.kind !== "reroll" || !sheet.selected) return []
+                    const toggles = sheet.view.toggles || []
+                    return sheet.selected.rows.map((row, i) => ({ row: row, toggles: toggles[i] || {} }))
+                }
+                onItemAdded: (index, item) => item.toggled.connect(sheet.panel.toggleReroll)
+                Row {
+                    id: rerollRow
+                    required property var modelData
+                    required property int index
+                    readonly property var toggles: rerollRow.modelData.toggles
+                    signal toggled(int position, bool rarity)
+                    spacing: 10
+                    height: 76
+                    RunePropertyRow { width: 282; height: 70; property: rerollRow.modelData.row; interactive: false }
+                    Button {
+                        objectName: "RerollRarity" + rerollRow.index
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 158
+                        height: 70
+                        variant: rerollRow.toggles.rarity ? "action" : "secondary"
+                        label: "runes.reroll.rarity"
+                        labelSize: Theme.caption - 2
+                        onClicked: rerollRow.toggled(rerollRow.index, true)
+                    }
+                    Button {
+                        objectName: "RerollProperty" + rerollRow.index
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 158
+                        height: 70
+                        variant: rerollRow.toggles.property ? "action" : "secondary"
+                        label: "runes.reroll.property"
+                        labelSize: Theme.caption - 2
+                        onClicked: rerollRow.toggled(rerollRow.index, false)
+                    }
+                }
+            }
+            Label {
+                width: parent.width
+                height: 40
+                literal: true
+                content: Localizer.tr("runes.reroll.free_left").replace("{0}", sheet.view.freeRerolls !== undefined ? sheet.view.freeRerolls : 0)
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.steel
+                font.pixelSize: Theme.caption
+            }
+        }
+
+        // The confirm buttons.
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 44
+            spacing: 20
+            Button {
+                objectName: "ConfirmReplace"
+                visible: sheet.kind === "replace"
+                width: 320
+                label: "runes.replace.confirm"
+                interactable: !sheet.view.busy
+                onClicked: sheet.panel.confirmReplace()
+            }
+            Button {
+                objectName: "ConfirmRankUp"
+                visible: sheet.kind === "rankup"
+                width: 320
+                label: "runes.rankup"
+                priceIcon: "icons/mana.svg"
+                price: sheet.selected ? sheet.selected.rankUpCost : ""
+                interactable: !sheet.view.busy
+                onClicked: sheet.panel.confirmRankUp()
+            }
+            Button {
+                objectName: "ConfirmIdentify"
+                visible: sheet.kind === "identify"
+                width: 320
+                label: "runes.identify"
+                priceIcon: "icons/gem.svg"
+                price: sheet.view.identifyCost || ""
+                interactable: !sheet.view.busy
+                onClicked: sheet.panel.confirmIdentify()
+            }
+            Button {
+                objectName: "RerollFree"
+                visible: sheet.kind === "reroll"
+                width: 290
+                variant: "secondary"
+                label: "runes.reroll.free"
+                priceIcon: "icons/rune.svg"
+                price: String(sheet.view.rerollPoints || 0)
+                interactable: !sheet.view.busy && (sheet.view.rerollPoints || 0) > 0
+                onClicked: sheet.panel.confirmReroll(false)
+            }
+            Button {
+                objectName: "RerollGems"
+                visible: sheet.kind === "reroll"
+                width: 290
+                label: "runes.reroll.gems"
+                priceIcon: "icons/gem.svg"
+                price: String(sheet.view.rerollGems || 0)
+                interactable: !sheet.view.busy && (sheet.view.rerollPoints || 0) > 0
+                onClicked: sheet.panel.confirmReroll(true)
+            }
+        }
+    }
+}

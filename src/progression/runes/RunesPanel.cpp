@@ -1,0 +1,576 @@
+#include "RunesPanel.h"
+
+#include "Clocks.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Localizer.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "SoundManager.h"
+#include "TutorialManager.h"
+#include "Unit.h"
+
+#include "DropCredit.h"
+#include "NumberText.h"
+#include "Rarity.h"
+#include "WireNumbers.h"
+
+#include <QtCore/QVariantList>
+
+namespace {
+
+constexpr int powerPerPhase = 10;
+constexpr int powerPerStar = 2;
+constexpr int basePower = 4;
+constexpr int freeUpgradeStageFirst = 62;
+constexpr int freeUpgradeStageSecond = 63;
+constexpr int freeRankUpStage = 65;
+constexpr int freeIdentifyStage = 67;
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromLatin1(key));
+}
+
+QString filled(QString format, const QString& value)
+{
+    return format.replace(QStringLiteral("{0}"), value);
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QString price(double value)
+{
+    return value < 0 ? QString() : text(rules::Util::valToText2(value));
+}
+
+RunesManager& runes()
+{
+    return RunesManager::instance();
+}
+
+} // namespace
+
+std::string RunesPanel::selectedHero()
+{
+    if (Hero* hero = HeroesSelectionScript::GetSelectedHero(); hero && hero->node())
+        return hero->node()->objectName().toStdString();
+    for (const auto& unit : Unit::playerHeroes)
+        if (unit && unit->node()) return unit->node()->objectName().toStdString();
+    return "Merlin";
+}
+
+int RunesPanel::runePowerLimit(const std::string& hero)
+{
+    const Hero* h = Main::GetHero(hero);
+    // The phase, not the tier level, which stays 0: an evolved hero carries more runes, not fewer.
+    int phase = h ? h->phase : 0;
+    int stars = h ? h->starLvl : 1;
+    return powerPerPhase * phase + powerPerStar * stars + basePower;
+}
+
+void RunesPanel::onEnable()
+{
+    refresh();
+}
+
+void RunesPanel::refresh()
+{
+    popup_.clear();
+    busy_ = false;
+    // The slot chosen last, also for another hero; its rune, if any, is selected.
+    selectSlot(chosenSlot_);
+}
+
+void RunesPanel::selectSlot(int slot)
+{
+    if (slot < 1 || slot > RunesManager::RunesTypes) return;
+    chosenSlot_ = slot;
+    selectedId_.clear();
+    std::vector<RuneDisplayData> worn;
+    runes().FillHeroRunes(worn, selectedHero());
+    for (const RuneDisplayData& d : worn)
+        if (d.SlotType == slot) selectedId_ = d.Id;
+    rebuild();
+}
+
+void RunesPanel::tapRune(const QString& qid)
+{
+    std::string id = qid.toStdString();
+    double now = engine::Clocks::current().monotonicSeconds();
+    if (id == lastTapId_ && lastTapAt_ >= 0 && now - lastTapAt_ <= doubleTapSeconds) {
+        lastTapAt_ = -1;
+        doubleTap(id);
+        return;
+    }
+    lastTapId_ = id;
+    lastTapAt_ = now;
+    auto rune = runes().GetRuneBy(id);
+    if (!rune) return;
+    selectedId_ = id;
+    chosenSlot_ = rune->SlotType;
+    rebuild();
+}
+
+void RunesPanel::doubleTap(const std::string& id)
+{
+    auto rune = runes().GetRuneBy(id);
+    if (!rune || busy_) return;
+    if (!runes().WearerOf(id).empty()) {
+        unequip(id);
+        return;
+    }
+    dropOnSlot(text(id), rune->SlotType);
+}
+
+void RunesPanel::dropOnSlot(const QString& qid, int slot)
+{
+    std::string id = qid.toStdString();
+    auto rune = runes().GetRuneBy(id);
+    if (!rune || busy_ || rune->SlotType != slot) return;
+    std::string hero = selectedHero();
+    if (runes().WearerOf(id) == hero) return;
+    std::vector<RuneDisplayData> worn;
+    runes().FillHeroRunes(worn, hero);
+    for (const RuneDisplayData& d : worn)
+        if (d.SlotType == slot) {
+            // The slot holds another rune: the player compares the two first.
+            replaceId_ = id;
+            selectedId_ = id;
+            popup_ = "replace";
+            SoundManager::PlaySound(SoundType::Popup);
+            rebuild();
+            return;
+        }
+    equip(id, slot, std::nullopt);
+}
+
+void RunesPanel::confirmReplace()
+{
+    if (popup_ != "replace") return;
+    auto rune = runes().GetRuneBy(replaceId_);
+    popup_.clear();
+    if (!rune) {
+        rebuild();
+        return;
+    }
+    std::optional<std::string> displaced;
+    std::vector<RuneDisplayData> worn;
+    runes().FillHeroRunes(worn, selectedHero());
+    for (const RuneDisplayData& d : worn)
+        if (d.SlotType == rune->SlotType) displaced = d.Id;
+    equip(replaceId_, rune->SlotType, displaced);
+}
+
+void RunesPanel::equip(const std::string& id, int slot, std::optional<std::string> displaced)
+{
+    std::string hero = selectedHero();
+    auto rune = runes().GetRuneBy(id);
+    runes().EquipRune(hero, id, slot);
+    selectedId_ = id;
+    chosenSlot_ = slot;
+    busy_ = true;
+    rebuild();
+    NetworkHelper::EquipRune(
+        hero, rune->uuid,
+        [this, id, hero] {
+            busy_ = false;
+            // Power is checked once the service has the rune on; over the limit it comes off again.
+            if (runes().RunePower(hero) > runePowerLimit(hero)) {
+                message(label("runes.not_enough_power"),
+                        filled(label("runes.not_enough_power.text"), text(hero)));
+                unequip(id);
+                return;
+            }
+            rebuild();
+        },
+        [this, id, hero, slot, displaced](const std::string& error) {
+            busy_ = false;
+            // The rune goes back where it lay, the displaced one back into its slot; nothing is sent.
+            runes().UnequipRune(hero, id, slot);
+            if (displaced && runes().GetRuneBy(*displaced)) runes().EquipRune(hero, *displaced, slot);
+            largeMessage(filled(label("runes.equip_failed"), text(error)));
+            rebuild();
+        });
+}
+
+void RunesPanel::unequip(const std::string& id)
+{
+    std::string hero = runes().WearerOf(id);
+    auto rune = runes().GetRuneBy(id);
+    if (hero.empty() || !rune) return;
+    int slot = rune->SlotType;
+    runes().UnequipRune(hero, id, slot);
+    busy_ = true;
+    rebuild();
+    NetworkHelper::UnequipRune(
+        rune->uuid,
+        [this] {
+            busy_ = false;
+            rebuild();
+        },
+        [this, id, hero, slot](const std::string&) {
+            busy_ = false;
+            // The service still has it on the hero: so does the game.
+            if (runes().GetRuneBy(id)) runes().EquipRune(hero, id, slot);
+            largeMessage(label("runes.could_not_complete"));
+            rebuild();
+        });
+}
+
+void RunesPanel::dropOnInventory(const QString& id)
+{
+    if (busy_ || runes().WearerOf(id.toStdString()).empty()) return;
+    unequip(id.toStdString());
+}
+
+double RunesPanel::upgradeCostOf(const RunesManager::RuneInstance& rune) const
+{
+    const Hero* wearer = Main::GetHero(runes().WearerOf(rune.Id));
+    return rune.UpgradeCost * (wearer ? wearer->GoldCoef() : 1.0);
+}
+
+double RunesPanel::rankUpCostOf(const RunesManager::RuneInstance& rune) const
+{
+    const Hero* wearer = Main::GetHero(runes().WearerOf(rune.Id));
+    return rune.RankUpCost * (wearer ? wearer->ManaCoef() : 1.0);
+}
+
+void RunesPanel::upgrade()
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_) return;
+    int stage = TutorialManager::tutorialStage();
+    bool tutorial = stage == freeUpgradeStageFirst || stage == freeUpgradeStageSecond;
+    double cost = upgradeCostOf(*rune);
+    if (Main::gold() < cost && !tutorial) {
+        message(label("runes.insufficient_gold"));
+        return;
+    }
+    busy_ = true;
+    rebuild();
+    std::string id = rune->Id;
+    auto giveBack = [this] {
+        busy_ = false;
+        rebuild();
+    };
+    // The answer acts on the rune it was asked for, whatever is selected by then.
+    NetworkHelper::Ping(
+        [this, id, cost, giveBack] {
+            auto asked = runes().GetRuneBy(id);
+            if (!asked) return giveBack();
+            NetworkHelper::UpgradeRune(
+                asked->uuid,
+                [this, id, cost, giveBack](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+                    auto target = runes().GetRuneBy(id);
+                    if (!answer || !target) {
+                        largeMessage(label("runes.could_not_perform"));
+                        return giveBack();
+                    }
+                    int s = TutorialManager::tutorialStage();
+                    if (s != freeUpgradeStageFirst && s != freeUpgradeStageSecond)
+                        Main::setGold(Main::gold() - cost);
+                    if (auto v = rules::parseNumberText(answer->UpgradeCost.Gold)) target->UpgradeCost = *v;
+                    if (auto v = rules::parseNumberText(answer->RankUpCost.Mana)) target->RankUpCost = *v;
+                    RuneDisplayData fresh;
+                    runes().TryUpgradeRune(*target, fresh, answer->Success);
+                    message(label(answer->Success ? "runes.success" : "runes.failed"));
+                    SoundManager::PlaySound(answer->Success ? SoundType::PerkUpgrade
+                                                            : SoundType::PerkUpgradeLocked);
+                    Globals::Events::OnRuneUpgrade.emit(0);
+                    // TODO(feature): analytics: the purchase event of the upgrade, at the price paid.
+                    // The service learns the gold spent with the next state report; it goes now.
+                    NetworkHelper::Ping();
+                    giveBack();
+                },
+                [this, giveBack](const std::string&) {
+                    largeMessage(label("runes.could_not_perform"));
+                    giveBack();
+                });
+        },
+        [giveBack](const std::string&) { giveBack(); });
+}
+
+void RunesPanel::openRankUp()
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_) return;
+    if (rankUpCostOf(*rune) > Main::mana() && TutorialManager::tutorialStage() != freeRankUpStage) {
+        message(label("runes.insufficient_mana"));
+        return;
+    }
+    popup_ = "rankup";
+    SoundManager::PlaySound(SoundType::Popup);
+    rebuild();
+}
+
+void RunesPanel::confirmRankUp()
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_ || popup_ != "rankup") return;
+    std::string id = rune->Id;
+    double cost = rankUpCostOf(*rune);
+    busy_ = true;
+    rebuild();
+    NetworkHelper::RankupRune(
+        rune->uuid,
+        [this, id, cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+            busy_ = false;
+            auto target = runes().GetRuneBy(id);
+            if (!answer || !target) {
+                largeMessage(label("runes.could_not_perform"));
+            } else {
+                RuneDisplayData fresh;
+                runes().TryRankUpRune(*target, fresh, *answer, cost);
+                // TODO(feature): analytics: the purchase event of the rank-up, at the price paid.
+                popup_.clear();
+            }
+            rebuild();
+        },
+        [this](const std::string&) {
+            busy_ = false;
+            largeMessage(label("runes.could_not_perform"));
+            rebuild();
+        });
+}
+
+void RunesPanel::openIdentify(int position)
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_ || position < 0 || position >= static_cast<int>(rune->properties.size())) return;
+    const auto& property = rune->properties[static_cast<std::size_t>(position)];
+    if (property.State == PropertyState::IdentifyFree) {
+        RuneDisplayData fresh;
+        runes().TryIdentifyRunePropertyFree(rune->Id, position, fresh);
+        rebuild();
+        return;
+    }
+    if (property.State != PropertyState::IdentifyGems) return;
+    if (property.IdentifyCost > Main::gem() && TutorialManager::tutorialStage() != freeIdentifyStage) {
+        message(label("runes.insufficient_gems"));
+        return;
+    }
+    identifyPosition_ = position;
+    popup_ = "identify";
+    SoundManager::PlaySound(SoundType::Popup);
+    rebuild();
+}
+
+void RunesPanel::confirmIdentify()
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_ || popup_ != "identify") return;
+    std::string id = rune->Id;
+    int position = identifyPosition_;
+    // Checked again here: the popup may have been opened from the reroll popup's property rows.
+    const auto& property = rune->properties[static_cast<std::size_t>(position)];
+    if (property.State == PropertyState::Enabled) {
+        popup_.clear();
+        rebuild();
+        return;
+    }
+    if (property.IdentifyCost > Main::gem() && TutorialManager::tutorialStage() != freeIdentifyStage) {
+        message(label("runes.insufficient_gems"));
+        return;
+    }
+    busy_ = true;
+    rebuild();
+    NetworkHelper::IdentifyRuneProperty(
+        rune->uuid, position,
+        [this, id, position] {
+            busy_ = false;
+            if (runes().GetRuneBy(id)) {
+                RuneDisplayData fresh;
+                runes().TryIdentifyRunePropertyGem(id, position, fresh);
+            }
+            popup_.clear();
+            rebuild();
+        },
+        [this] {
+            busy_ = false;
+            largeMessage(label("runes.could_not_perform"));
+            rebuild();
+        });
+}
+
+void RunesPanel::openReroll()
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_) return;
+    toggles_.assign(rune->properties.size(), {});
+    popup_ = "reroll";
+    SoundManager::PlaySound(SoundType::Popup);
+    rebuild();
+}
+
+void RunesPanel::toggleReroll(int position, bool rarity)
+{
+    if (position < 0 || position >= static_cast<int>(toggles_.size())) return;
+    auto& t = toggles_[static_cast<std::size_t>(position)];
+    (rarity ? t.rarity : t.property) = !(rarity ? t.rarity : t.property);
+    rebuild();
+}
+
+void RunesPanel::confirmReroll(bool useGems)
+{
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || busy_ || popup_ != "reroll") return;
+    std::int64_t gems = runes().CalculateRerollCost(rune->Id, toggles_);
+    double points = RunesManager::CalculateRerollCostFree(toggles_);
+    if (points == 0) return;
+    if (useGems ? gems > Main::gem() : points > Main::freeRerolls()) {
+        message(label(useGems ? "runes.insufficient_gems" : "runes.insufficient_rerolls"));
+        return;
+    }
+    // Applied here at once; the service stores the outcome, and a refusal puts everything back.
+    RunesManager::RuneInstance before = *rune;
+    if (useGems)
+        Main::setGem(Main::gem() - static_cast<int>(gems));
+    else
+        Main::setFreeRerolls(Main::freeRerolls() - points);
+    runes().RerollRune(*rune, toggles_);
+    std::string id = rune->Id;
+    busy_ = true;
+    rebuild();
+    std::optional<int> paidGems = useGems ? std::optional<int>(static_cast<int>(gems)) : std::nullopt;
+    std::optional<int> paidPoints = useGems ? std::nullopt : std::optional<int>(static_cast<int>(points));
+    NetworkHelper::RerollRune(
+        rune->uuid, runes().RerolledProperties(*rune), paidGems, paidPoints,
+        [this] {
+            busy_ = false;
+            toggles_.assign(toggles_.size(), {});
+            // TODO(feature): analytics: the purchase event of the reroll, at the price paid.
+            rebuild();
+        },
+        [this, id, before, paidGems, paidPoints](const std::string&) {
+            busy_ = false;
+            if (auto target = runes().GetRuneBy(id)) {
+                target->Definition = before.Definition;
+                target->properties = before.properties;
+                runes().RefreshEffects(runes().WearerOf(id));
+            }
+            if (paidGems) Main::setGem(Main::gem() + *paidGems);
+            if (paidPoints) Main::setFreeRerolls(Main::freeRerolls() + *paidPoints);
+            largeMessage(label("runes.could_not_perform"));
+            rebuild();
+        });
+}
+
+void RunesPanel::closePopup()
+{
+    if (busy_) return;
+    if (!popup_.empty()) SoundManager::PlaySound(SoundType::ClosePopup);
+    popup_.clear();
+    rebuild();
+}
+
+void RunesPanel::message(const QString& title, const QString& description)
+{
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowInfoPopup(title, description);
+}
+
+void RunesPanel::largeMessage(const QString& description)
+{
+    if (PopupScript* popups = PopupScript::instance()) popups->showInfoLarge(QString(), description);
+}
+
+QVariantMap RunesPanel::card(const RuneDisplayData& d, bool equipped) const
+{
+    return {{"id", text(d.Id)},     {"family", text(d.Data->family->name)},
+            {"rarity", d.Rarity},   {"stars", d.StarsCount},
+            {"level", d.Level},     {"slot", d.SlotType},
+            {"equipped", equipped}, {"selected", d.Id == selectedId_}};
+}
+
+QVariantMap RunesPanel::description(const RuneDisplayData& d) const
+{
+    QVariantList rows;
+    for (const RuneDisplayData::PropertyData& p : d.Properties) {
+        const rules::PropertyDefinition& data = *d.Data->properties[static_cast<std::size_t>(p.Index)].data;
+        QString format = engine::Localizer::instance().tr(text(data.id));
+        if (format == text(data.id)) format = text(data.description);
+        rows.append(QVariantMap{
+            {"text", filled(format, text(p.Description))},
+            {"rarity", p.Rarity},
+            {"state", static_cast<int>(p.State)},
+            {"cost", price(p.IdentifyCost)},
+            {"freeLevel", filled(label("runes.property.free"), QString::number(p.FreeIdentifyLevel))}});
+    }
+    return {
+        {"name", filled(label("runes.family_rune"), label(("runes.family." + d.Data->family->name).c_str()))},
+        {"rows", rows}};
+}
+
+void RunesPanel::rebuild()
+{
+    RunesManager& model = runes();
+    std::string hero = selectedHero();
+    std::vector<RuneDisplayData> worn;
+    model.FillHeroRunes(worn, hero);
+    QVariantList slots;
+    for (int s = 1; s <= RunesManager::RunesTypes; ++s) {
+        QVariantMap slot{{"slot", s}, {"chosen", s == chosenSlot_}};
+        for (const RuneDisplayData& d : worn)
+            if (d.SlotType == s) slot["rune"] = card(d, true);
+        slots.append(slot);
+    }
+    std::vector<RuneDisplayData> listed;
+    model.FillInventory(listed, chosenSlot_);
+    QVariantList inventory;
+    for (const RuneDisplayData& d : listed)
+        inventory.append(card(d, false));
+
+    QVariantMap v{{"hero", text(hero)},
+                  {"slots", slots},
+                  {"inventory", inventory},
+                  {"chosenSlot", chosenSlot_},
+                  {"power", QStringLiteral("%1/%2").arg(model.RunePower(hero)).arg(runePowerLimit(hero))},
+                  {"busy", busy_},
+                  {"popup", text(popup_)},
+                  {"banner", text(bannerKey_)},
+                  {"gems", Main::gem()},
+                  {"freeRerolls", Main::freeRerolls()}};
+    bannerKey_.clear();
+    if (auto rune = model.GetRuneBy(selectedId_)) {
+        RuneDisplayData d = model.CreateDisplayData(*rune);
+        bool equipped = !model.WearerOf(d.Id).empty();
+        QVariantMap selected = card(d, equipped);
+        selected.insert(description(d));
+        selected["mode"] = d.IsMaxed ? "maxed" : (d.CanRankUp ? "rankup" : "upgrade");
+        selected["upgradeCost"] = price(upgradeCostOf(*rune));
+        selected["rankUpCost"] = price(rankUpCostOf(*rune));
+        v["selected"] = selected;
+        if (popup_ == "replace") {
+            for (const RuneDisplayData& w : worn)
+                if (w.SlotType == d.SlotType) {
+                    QVariantMap old = card(w, true);
+                    old.insert(description(w));
+                    v["replaced"] = old;
+                }
+        }
+        if (popup_ == "identify") {
+            const auto& p = d.Properties[static_cast<std::size_t>(identifyPosition_)];
+            v["identifyCost"] = price(std::round(p.IdentifyCost));
+            v["identifyPosition"] = identifyPosition_;
+        }
+        if (popup_ == "reroll") {
+            QVariantList toggles;
+            for (const auto& t : toggles_)
+                toggles.append(QVariantMap{{"rarity", t.rarity}, {"property", t.property}});
+            v["toggles"] = toggles;
+            v["rerollGems"] = static_cast<double>(model.CalculateRerollCost(d.Id, toggles_));
+            v["rerollPoints"] = RunesManager::CalculateRerollCostFree(toggles_);
+        }
+    } else {
+        selectedId_.clear();
+        if (popup_ != "replace") popup_.clear();
+        v["popup"] = text(popup_);
+    }
+    view_ = v;
+    Q_EMIT viewChanged();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The runes screen: the selected hero's six rune slots, the inventory of unworn runes of the chosen
+// slot type, the selected rune's description with its properties, the upgrade, rank-up and reroll
+// actions, the hero's rune power, and the identify, rank-up, replace and reroll popups. The template
+// draws what `view` says and forwards taps, double taps and drops here.
+
+#include "Behaviour.h"
+#include "RunesManager.h"
+
+#include <QtCore/QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+class RunesPanel : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantMap view READ view NOTIFY viewChanged)
+
+public:
+    explicit RunesPanel(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    QVariantMap view() const { return view_; }
+
+    // The hero whose runes are shown: the roster's selected hero, else the party's first.
+    static std::string selectedHero();
+    // 10 per phase, 2 per star, 4 more: what a hero's worn runes may add up to.
+    static int runePowerLimit(const std::string& hero);
+
+    Q_INVOKABLE void selectSlot(int slot);
+    // A tap on a card: the second within the double-tap time equips or unequips.
+    Q_INVOKABLE void tapRune(const QString& id);
+    Q_INVOKABLE void dropOnSlot(const QString& id, int slot);
+    Q_INVOKABLE void dropOnInventory(const QString& id);
+    Q_INVOKABLE void upgrade();
+    Q_INVOKABLE void openRankUp();
+    Q_INVOKABLE void confirmRankUp();
+    Q_INVOKABLE void openReroll();
+    Q_INVOKABLE void toggleReroll(int position, bool rarity);
+    Q_INVOKABLE void confirmReroll(bool useGems);
+    Q_INVOKABLE void openIdentify(int position);
+    Q_INVOKABLE void confirmIdentify();
+    Q_INVOKABLE void confirmReplace();
+    Q_INVOKABLE void closePopup();
+    Q_INVOKABLE void refresh();
+
+Q_SIGNALS:
+    void viewChanged();
+
+protected:
+    void onEnable() override;
+
+private:
+    static constexpr double doubleTapSeconds = 0.45;
+
+    void equip(const std::string& id, int slot, std::optional<std::string> displaced);
+    void unequip(const std::string& id);
+    void doubleTap(const std::string& id);
+    bool overPowerLimit();
+    void message(const QString& title, const QString& text = {});
+    void largeMessage(const QString& text);
+    void rebuild();
+    QVariantMap card(const RuneDisplayData& d, bool equipped) const;
+    QVariantMap description(const RuneDisplayData& d) const;
+    double upgradeCostOf(const RunesManager::RuneInstance& rune) const;
+    double rankUpCostOf(const RunesManager::RuneInstance& rune) const;
+
+    QVariantMap view_;
+    int chosenSlot_ = 1;
+    std::string selectedId_;
+    std::string popup_;
+    std::string replaceId_;
+    int identifyPosition_ = 0;
+    std::vector<rules::RerollToggles> toggles_;
+    bool busy_ = false;
+    std::string bannerKey_;
+    std::string lastTapId_;
+    double lastTapAt_ = -1;
+};

@@ -1,0 +1,282 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The runes screen of the selected hero: six slots, the chosen rune's properties and actions, the
+// hero's rune power and the inventory of the chosen slot type, which scrolls sideways.
+Node {
+    id: screen
+    objectName: "RunesScreen"
+    anchors.fill: parent
+    readonly property var view: panel.view
+    readonly property var selected: view.selected
+
+    RunesPanel { id: panel }
+
+    // Where a lifted rune came down: a slot of its type, or the inventory.
+    function dropAt(id, point) {
+        for (let i = 0; i < slotRow.children.length; ++i) {
+            const slot = slotRow.children[i]
+            if (slot.slotNumber === undefined) continue
+            const p = slot.mapFromItem(screen, point.x, point.y)
+            if (p.x >= 0 && p.y >= 0 && p.x <= slot.width && p.y <= slot.height) {
+                panel.dropOnSlot(id, slot.slotNumber)
+                return
+            }
+        }
+        const q = inventoryWell.mapFromItem(screen, point.x, point.y)
+        if (q.x >= 0 && q.y >= 0 && q.x <= inventoryWell.width && q.y <= inventoryWell.height)
+            panel.dropOnInventory(id)
+    }
+
+    Frame {
+        anchors.fill: parent
+        anchors.topMargin: 40
+        variant: "panel"
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 420
+            title: "runes.title"
+        }
+
+        Row {
+            x: 40
+            y: 62
+            spacing: 12
+            height: 44
+            Label { content: screen.view.hero || ""; literal: true; height: 44; width: 300; title: true; font.pixelSize: Theme.rowTitle; outlined: true }
+        }
+        Row {
+            anchors.right: parent.right
+            anchors.rightMargin: 40
+            y: 62
+            height: 44
+            spacing: 8
+            Picture { art: "icons/rune.svg"; width: 44; height: 44 }
+            Label { content: "runes.power"; height: 44; width: 120; color: Theme.steel; horizontalAlignment: Text.AlignRight }
+            Label { objectName: "RunePower"; literal: true; content: screen.view.power || ""; height: 44; width: 90; font.pixelSize: Theme.counter; outlined: true }
+        }
+
+        // The six slots.
+        Row {
+            id: slotRow
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 116
+            spacing: 8
+            Repeater {
+                model: screen.view.slots || []
+                onItemAdded: (index, item) => {
+                    item.card.dragLayer = screen
+                    item.chosen.connect(panel.selectSlot)
+                    item.card.dropped.connect(screen.dropAt)
+                    item.card.tapped.connect(panel.tapRune)
+                }
+                Item {
+                    id: slotItem
+                    property alias card: wornCard
+                    signal chosen(int slot)
+                    required property var modelData
+                    readonly property int slotNumber: modelData.slot
+                    objectName: "RuneSlot" + modelData.slot
+                    width: 104
+                    height: 120
+                    Picture {
+                        visible: !slotItem.modelData.rune
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 100
+                        height: 100
+                        art: "runes/slot-empty.svg"
+                    }
+                    Picture {
+                        visible: !slotItem.modelData.rune && slotItem.modelData.chosen
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 100
+                        height: 100
+                        art: "runes/frame-selected.svg"
+                    }
+                    Label {
+                        visible: !slotItem.modelData.rune
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 100
+                        width: 60
+                        height: 24
+                        literal: true
+                        content: String(slotItem.modelData.slot)
+                        horizontalAlignment: Text.AlignHCenter
+                        color: Theme.steel
+                        font.pixelSize: Theme.caption
+                    }
+                    Pressable {
+                        anchors.fill: parent
+                        visible: !slotItem.modelData.rune
+                        onClicked: slotItem.chosen(slotItem.modelData.slot)
+                    }
+                    RuneCard {
+                        id: wornCard
+                        objectName: slotItem.modelData.rune ? "Worn" + slotItem.modelData.slot : ""
+                        visible: !!slotItem.modelData.rune
+                        anchors.fill: parent
+                        rune: slotItem.modelData.rune || ({})
+                    }
+                }
+            }
+        }
+
+        // The chosen rune, or what an empty slot takes.
+        Frame {
+            id: details
+            variant: "well"
+            x: 30
+            y: 252
+            width: parent.width - 60
+            height: 500
+
+            Label {
+                visible: !screen.selected
+                anchors.centerIn: parent
+                width: parent.width - 80
+                height: 160
+                content: "runes.empty_slot"
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.parchment
+                font.pixelSize: Theme.body + 2
+            }
+            Column {
+                visible: !!screen.selected
+                x: 20
+                y: 16
+                width: parent.width - 40
+                spacing: 8
+                Row {
+                    spacing: 14
+                    height: 56
+                    Label { objectName: "RuneName"; content: screen.selected ? screen.selected.name : ""; literal: true; width: 330; height: 56; title: true; font.pixelSize: Theme.rowTitle; color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine; outlined: true }
+                    RuneStars { anchors.verticalCenter: parent.verticalCenter; rarity: screen.selected ? screen.selected.rarity : 0; stars: screen.selected ? screen.selected.stars : 1; size: 26 }
+                }
+                Label {
+                    objectName: "RuneLevel"
+                    width: parent.width
+                    height: 32
+                    content: screen.selected ? Localizer.tr("runes.level").replace("{0}", screen.selected.level) : ""
+                    literal: true
+                    color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine
+                    font.pixelSize: Theme.caption
+                }
+                Repeater {
+                    model: screen.selected ? screen.selected.rows : []
+                    RunePropertyRow {
+                        id: propertyRow
+                        required property var modelData
+                        required property int index
+                        width: parent ? parent.width : 0
+                        height: 50
+                        property: propertyRow.modelData
+                        index: propertyRow.index
+                        onIdentify: (i) => panel.openIdentify(i)
+                    }
+                }
+            }
+        }
+
+        // The actions of the chosen rune.
+        Row {
+            visible: !!screen.selected
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 764
+            spacing: 16
+            Button {
+                objectName: "UpgradeRune"
+                visible: !!screen.selected && screen.selected.mode === "upgrade"
+                width: 300
+                label: "runes.upgrade"
+                priceIcon: "icons/coin.svg"
+                price: screen.selected ? screen.selected.upgradeCost : ""
+                interactable: !screen.view.busy
+                ButtonWithSound {}
+                onClicked: panel.upgrade()
+            }
+            Button {
+                objectName: "RankUpRune"
+                visible: !!screen.selected && screen.selected.mode === "rankup"
+                width: 300
+                label: "runes.rankup"
+                priceIcon: "icons/mana.svg"
+                price: screen.selected ? screen.selected.rankUpCost : ""
+                interactable: !screen.view.busy
+                ButtonWithSound {}
+                onClicked: panel.openRankUp()
+            }
+            Frame {
+                visible: !!screen.selected && screen.selected.mode === "maxed"
+                variant: "card"
+                width: 300
+                height: Theme.touchTarget + 12
+                Label { anchors.centerIn: parent; width: parent.width - 20; height: 50; content: "runes.maxed"; horizontalAlignment: Text.AlignHCenter; color: Theme.bodyOnParchment }
+            }
+            Button {
+                objectName: "RerollRune"
+                width: 260
+                variant: "secondary"
+                label: "runes.reroll"
+                interactable: !screen.view.busy
+                ButtonWithSound {}
+                onClicked: panel.openReroll()
+            }
+        }
+
+        // The unworn runes of the chosen slot type.
+        Frame {
+            id: inventoryWell
+            objectName: "RuneInventory"
+            variant: "well"
+            x: 30
+            y: 880
+            width: parent.width - 60
+            height: 176
+            Label {
+                visible: (screen.view.inventory || []).length === 0
+                anchors.centerIn: parent
+                width: parent.width - 60
+                height: 100
+                content: "runes.inventory_empty"
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.steel
+            }
+            Flickable {
+                id: inventoryList
+                anchors.fill: parent
+                anchors.margins: 12
+                clip: true
+                contentWidth: inventoryRow.width
+                flickableDirection: Flickable.HorizontalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                Row {
+                    id: inventoryRow
+                    spacing: 10
+                    Repeater {
+                        model: screen.view.inventory || []
+                        onItemAdded: (index, item) => {
+                            item.dragLayer = screen
+                            item.dropped.connect(screen.dropAt)
+                            item.tapped.connect(panel.tapRune)
+                        }
+                        RuneCard {
+                            id: listed
+                            required property var modelData
+                            required property int index
+                            objectName: "InventoryRune" + listed.index
+                            rune: listed.modelData
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    RunePopups {
+        anchors.fill: parent
+        panel: panel
+        view: screen.view
+    }
+}

@@ -1,0 +1,31 @@
+#include "Handlers.h"
+
+#include "Refusal.h"
+#include "Rulebook.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+namespace server::handlers {
+
+// Pays one step of the tutorial's reward popup, once: the step's gems come from the tutorial
+// table, and the answer carries the account's new gem total.
+Record mergeTutorialGems(EventContext& context)
+{
+    const int step = context.integer("Id");
+    Profile& profile = context.account.profile.edit();
+    const std::vector<double> rewards = context.rules.tables.numbers("tutorial.reward.gems");
+    if (step >= static_cast<int>(profile.tutorialGems.size()) || step >= static_cast<int>(rewards.size()))
+        throw Refusal(ErrorCode::OutOfRange, fmt::format("the tutorial has no reward step {}", step));
+    if (profile.tutorialGems[static_cast<std::size_t>(step)])
+        throw Refusal(ErrorCode::AlreadyCollected, fmt::format("reward step {} is paid already", step));
+    const int reward = static_cast<int>(std::lround(rewards[static_cast<std::size_t>(step)]));
+    if (reward > context.rules.limits.gems - profile.gems)
+        throw Refusal(ErrorCode::OutOfRange, "the gem balance would overflow");
+    profile.tutorialGems[static_cast<std::size_t>(step)] = true;
+    profile.gems += reward;
+    return Record{{"Gems", profile.gems}};
+}
+
+} // namespace server::handlers

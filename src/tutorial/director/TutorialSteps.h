@@ -1,0 +1,13 @@
+#pragma once
+// The tutorial's steps by name, with the stage numbers they are saved as.
+
+namespace TutorialStep {
+
+// The opening battle's talk with Arthur, shown over the battlefield without the dark overlay.
+inline constexpr int ArthurSpeaks = 12;
+inline constexpr int ArthurAndMerlin = 15;
+// The last words, once the highest battle stage reaches 1000.
+inline constexpr int FinalHintFirst = 221;
+inline constexpr int FinalHintLast = 222;
+
+} // namespace TutorialStep

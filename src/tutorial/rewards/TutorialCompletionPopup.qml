@@ -1,0 +1,95 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// Merlin's rewards: one step for each lesson, paid in gems once reached. While a reached step is
+// unpaid the game behind waits and the close button only calls it again.
+Node {
+    id: popup
+    objectName: "TutorialCompletionPopup"
+    anchors.fill: parent
+
+    TutorialPopup {
+        id: script
+        steps: [s0, s1, s2, s3, s4, s5, s6, s7, s8]
+        stepButtons: [s0.button, s1.button, s2.button, s3.button, s4.button, s5.button, s6.button,
+            s7.button, s8.button]
+        raycatcher: blocker
+        fill: fillBar
+        progresBar: bar
+        closeButton: close
+    }
+
+    Picture {
+        anchors.fill: parent
+        art: "tutorial/dark.svg"
+    }
+    // Behind the popup, taking every touch while something is to be collected.
+    Pressable {
+        id: blocker
+        objectName: "TutorialRewardsBlocker"
+        anchors.fill: parent
+    }
+
+    Frame {
+        variant: "popup"
+        width: 660
+        height: 920
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -42
+            width: 540
+            title: "tutorial.rewards.title"
+        }
+        CloseButton {
+            id: close
+            objectName: "TutorialRewardsClose"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: -10
+        }
+        Label {
+            x: 40
+            y: 70
+            width: parent.width - 80
+            height: 60
+            content: script.closable ? "tutorial.rewards.hint" : "tutorial.rewards.unpaid"
+            color: Theme.shine
+            font.pixelSize: Theme.body
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Item {
+            x: 40
+            y: 140
+            width: parent.width - 80
+            height: 30
+            ProgressBar {
+                id: fillBar
+                anchors.fill: parent
+                fill: "gold"
+                opacity: 0.45
+            }
+            ProgressBar {
+                id: bar
+                anchors.fill: parent
+                fill: "green"
+            }
+        }
+        Grid {
+            x: (parent.width - width) / 2
+            y: 196
+            columns: 3
+            spacing: 16
+            TutorialRewardStep { id: s0; index: 0; icon: "icons/sword.svg" }
+            TutorialRewardStep { id: s1; index: 1; icon: "icons/chest.svg" }
+            TutorialRewardStep { id: s2; index: 2; icon: "icons/profile.svg" }
+            TutorialRewardStep { id: s3; index: 3; icon: "icons/hourglass.svg" }
+            TutorialRewardStep { id: s4; index: 4; icon: "icons/rune.svg" }
+            TutorialRewardStep { id: s5; index: 5; icon: "icons/star.svg" }
+            TutorialRewardStep { id: s6; index: 6; icon: "icons/crystal.svg" }
+            TutorialRewardStep { id: s7; index: 7; icon: "icons/stats.svg" }
+            TutorialRewardStep { id: s8; index: 8; icon: "icons/language.svg" }
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#include "TutorialNotification.h"
+
+#include "InGameTutorial.h"
+#include "Node.h"
+#include "TutorialManager.h"
+#include "TutorialRewards.h"
+
+namespace {
+
+constexpr int firstShownStage = 22;
+constexpr int lastLessonStage = 140;
+constexpr int lastStep = 8;
+constexpr double sliderPerStep = 0.111;
+constexpr int runeStep = 4;
+// The runes lesson's step glows in the runes' green.
+constexpr const char* runeTint = "#68ED62FF";
+
+} // namespace
+
+bool TutorialNotification::shownAt(int t)
+{
+    if (t >= firstShownStage && t < lastLessonStage) return true;
+    return t == lastLessonStage && !TutorialManager::collected(lastStep);
+}
+
+void TutorialNotification::onCreate()
+{
+    Instance = this;
+    connect(button, &engine::Pressable::clicked, this, [this] { OnClick(); });
+}
+
+void TutorialNotification::onStart()
+{
+    SetStep();
+}
+
+void TutorialNotification::onUpdate()
+{
+    const bool shown = shownAt(TutorialManager::tutorialStage());
+    if (button->isVisible() != shown) {
+        button->setVisible(shown);
+        if (shown) SetStep();
+    }
+}
+
+void TutorialNotification::onDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void TutorialNotification::SetStep()
+{
+    step_ = tutorial::notificationStep(TutorialManager::tutorialStage(), step_);
+    if (step_ < icons.size()) button->setProperty("icon", icons[step_]);
+    button->setProperty("tint", step_ == runeStep ? QString::fromLatin1(runeTint) : QString());
+    progressBar->setProperty("value", step_ * sliderPerStep);
+}
+
+void TutorialNotification::OnClick()
+{
+    if (InGameTutorial::Instance) InGameTutorial::Instance->ShowStageCompleteBanner();
+}
+
+#include "moc_TutorialNotification.cpp"

@@ -1,0 +1,149 @@
+#include "BattleFixture.h"
+
+#include "Pressable.h"
+
+namespace {
+
+// A battlefield with the boss timer, the LEAVE/FIGHT button and both banners, bare.
+constexpr const char* hud = R"(
+    Node {
+        Node { id: ground; objectName: "Field" }
+        Item { id: timer; property real value; property string text; visible: false }
+        Pressable { id: button; property string label; visible: false }
+        Item { id: stageBanner; property string text; visible: false; function expand() {} }
+        Item { id: bossBanner; property string title; property var mods; property int modCount
+               visible: false; function expand() {} }
+        GameLoop { field: ground; bossTimer: timer; challengeBossBtn: button
+                   stagePopup: stageBanner; bossPopup: bossBanner }
+    })";
+
+class BossWaveTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        Globals::setStage(bossStage);
+        Globals::wave = GameLoop::wavesPerStage;
+        Globals::delayedDrops.clear();
+        scene = build(hud);
+        loop = scene->findChild<GameLoop*>();
+        button = scene->findChild<engine::Pressable*>();
+        // The loop starts with no boss due; the last wave of a boss stage has just been cleared.
+        playFrames(1);
+        GameLoop::bossWave = true;
+        GameLoop::bossDefeated = false;
+        GameLoop::bossStage = true;
+        GameLoop::gameState = GameLoop::GameState::fight;
+    }
+    void TearDown() override
+    {
+        GameLoop::gameState = GameLoop::GameState::wait;
+        GameLoop::bossWave = false;
+        GameLoop::bossStage = false;
+        Globals::ResetEnemyStageLoot();
+        BattleFixture::TearDown();
+    }
+    bool bossOnField() const
+    {
+        return std::ranges::any_of(Enemy::enemies, [](const auto& e) { return e && e->isBoss; });
+    }
+    void strikeDown(Enemy* enemy)
+    {
+        enemy->dodge = 0;
+        enemy->invulnerable = false;
+        // A boss takes a share of its health a blow; enough blows bring it down.
+        for (int i = 0; i < 40 && enemy->active; ++i)
+            enemy->takeDamage(nullptr, 1e12, "Tap.Tap", false);
+    }
+    void clearField()
+    {
+        auto field = Enemy::enemies;
+        for (const auto& enemy : field)
+            if (enemy) strikeDown(enemy);
+    }
+
+    static constexpr int bossStage = 10;
+    QQuickItem* scene = nullptr;
+    GameLoop* loop = nullptr;
+    engine::Pressable* button = nullptr;
+};
+
+} // namespace
+
+TEST_F(BossWaveTest, LeaveLetsTheBossGoAndFightBringsTheSameBossBack)
+{
+    playSeconds(1.1);
+    ASSERT_TRUE(bossOnField());
+    const std::string type = loop->bossType;
+    const std::vector<std::string> mods = loop->mods;
+    EXPECT_EQ(type, "Golem");
+    EXPECT_EQ(mods.size(), GameLoop::allMods.size());
+    EXPECT_GE(loop->rand, 2);
+    EXPECT_LE(loop->rand, 4);
+    QQuickItem* banner = loop->bossPopup;
+    EXPECT_TRUE(banner->isVisible()) << "the banner comes first";
+    EXPECT_EQ(banner->property("mods").toStringList().size(), loop->rand);
+    EXPECT_TRUE(GameLoop::enemiesInPosition) << "nobody walks in before the banner closes";
+
+    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(loop->bossTimer->isVisible());
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->property("label").toString(), "battle.leave");
+
+    Q_EMIT button->clicked();
+    playFrames(2);
+    EXPECT_FALSE(bossOnField()) << "LEAVE ends the boss's time at once";
+    EXPECT_FALSE(GameLoop::challengeBoss);
+    EXPECT_EQ(button->property("label").toString(), "battle.fight");
+
+    // Wave 5 is played again without the boss for as long as it is not challenged.
+    clearField();
+    playSeconds(1.2);
+    EXPECT_EQ(Globals::stage(), bossStage);
+    EXPECT_EQ(Globals::wave, GameLoop::wavesPerStage);
+    EXPECT_FALSE(Enemy::enemies.empty());
+    EXPECT_FALSE(bossOnField());
+
+    Q_EMIT button->clicked();
+    playSeconds(1.2);
+    ASSERT_TRUE(bossOnField()) << "FIGHT clears the field and calls the boss back";
+    EXPECT_EQ(loop->bossType, type);
+    EXPECT_EQ(loop->mods, mods);
+
+    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    Enemy* boss = loop->boss;
+    ASSERT_NE(boss, nullptr);
+    strikeDown(boss);
+    EXPECT_TRUE(GameLoop::bossDefeated);
+    EXPECT_FALSE(GameLoop::bossWave);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(loop->bossType.empty());
+    clearField();
+    EXPECT_EQ(Globals::stage(), bossStage + 1) << "the stage moves on once the boss's wave is down";
+    EXPECT_FALSE(GameLoop::bossDefeated);
+}
+
+TEST_F(BossWaveTest, TheBossPaysWhatTheStagesFallsEarned)
+{
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    mana->setAmount("40");
+    Globals::enemyStageLoot["Mana"] = OfflineBonusesData::Item(mana);
+    Globals::setMana(0);
+    playSeconds(1.1);
+    ASSERT_TRUE(bossOnField());
+    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy) enemy->manaDropChance = 1;
+    Enemy* grunt = nullptr;
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && !enemy->isBoss) grunt = enemy;
+    ASSERT_NE(grunt, nullptr);
+    strikeDown(grunt);
+    EXPECT_DOUBLE_EQ(Globals::mana(), 0) << "on a boss stage a fall only earns the mana";
+    ASSERT_FALSE(Globals::delayedDrops.empty());
+    EXPECT_EQ(Globals::delayedDrops.front(), "Mana");
+    strikeDown(loop->boss);
+    EXPECT_DOUBLE_EQ(Globals::mana(), 40) << "the boss pays it; kinds the table lacks are skipped";
+}

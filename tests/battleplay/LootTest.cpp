@@ -1,0 +1,125 @@
+#include "BattleFixture.h"
+
+#include "DropResourceManager.h"
+#include "FloatingNumber.h"
+#include "Pressable.h"
+#include "ResourceSpawnSprite.h"
+
+namespace {
+
+// A scene with the loot layer and the counters and tabs the sprites fly to.
+constexpr const char* sceneWithCounters = R"(
+    Node {
+        id: scene
+        width: 750; height: 1334
+        Item { objectName: "GoldCounter"; x: 40; y: 20; width: 60; height: 60 }
+        Item { objectName: "ManaCounter"; x: 240; y: 20; width: 60; height: 60 }
+        Item { objectName: "HeroesTab"; x: 40; y: 1250; width: 60; height: 60 }
+        Node { id: ground; objectName: "Field"; x: 375; y: 667 }
+        LootLayer { anchors.fill: parent; scene: scene }
+    })";
+
+class LootTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        scene = build(sceneWithCounters);
+        field = named(scene, "Field");
+        Globals::setStage(12);
+        GameLoop::bossStage = false;
+        GameLoop::bossWave = false;
+        Globals::ResetEnemyStageLoot();
+    }
+    void TearDown() override
+    {
+        Globals::ResetEnemyStageLoot();
+        BattleFixture::TearDown();
+    }
+    int flying() const { return static_cast<int>(scene->findChildren<ResourceSpawnSprite*>().size()); }
+
+    QQuickItem* scene = nullptr;
+};
+
+} // namespace
+
+TEST_F(LootTest, AFallPaysGoldThatFliesToItsCounterAndAKindDropsOncePerTable)
+{
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    mana->setAmount("25");
+    Globals::enemyStageLoot["Mana"] = OfflineBonusesData::Item(mana);
+    Globals::setGold(0);
+    Globals::setMana(0);
+    Enemy* first = make("Goblin_2");
+    Enemy* second = make("Goblin_2");
+    for (Enemy* e : {first, second}) {
+        e->manaDropChance = 1;
+        e->dodge = 0;
+    }
+    const double gold = first->goldDrop;
+    first->takeDamage(nullptr, 1e9, "Tap.Tap", false);
+    EXPECT_DOUBLE_EQ(Globals::gold(), gold * Globals::goldCoef());
+    EXPECT_DOUBLE_EQ(Globals::mana(), 25);
+    const int sprites = flying();
+    EXPECT_GE(sprites, 3 + 2) << "three to nine coins and two or three drops of mana";
+    EXPECT_LE(sprites, 9 + 3);
+    EXPECT_GE(FloatingNumber::shownCount(field), 2) << "the hit and the gold rise over it";
+
+    // Offline, the service never took the mana out: the table keeps it, and the next fall drops it
+    // again. With the table emptied, as the service's answer does, it does not.
+    Globals::enemyStageLoot.clear("Mana");
+    second->takeDamage(nullptr, 1e9, "Tap.Tap", false);
+    EXPECT_DOUBLE_EQ(Globals::mana(), 25);
+
+    playSeconds(3);
+    EXPECT_EQ(flying(), 0) << "every sprite has reached its counter";
+    EXPECT_EQ(FloatingNumber::shownCount(field), 0);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
+{
+    const std::vector<std::tuple<std::string, int, int, QString>> kinds{
+        {"Gold", 3, 9, "GoldCounter"}, {"Mana", 2, 3, "ManaCounter"}, {"Gems", 2, 3, "GemsCounter"},
+        {"Chest", 1, 1, "RewardsTab"}, {"Rune", 1, 1, "HeroesTab"},   {"Hourglass Journey", 1, 1, "BuffsTab"},
+        {"Reroll", 0, 0, QString()},
+    };
+    for (const auto& [kind, least, most, target] : kinds) {
+        SCOPED_TRACE(kind);
+        for (int i = 0; i < 20; ++i) {
+            const int count = DropResourceManager::usualCount(kind);
+            EXPECT_GE(count, least);
+            EXPECT_LE(count, most);
+        }
+        EXPECT_EQ(DropResourceManager::targetName(kind), target);
+    }
+}
+
+TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)
+{
+    auto offer = std::make_shared<OfflineBonusesData::AdDrop>();
+    auto flyOne = [&] {
+        Globals::enemyStageLoot["Ad"] = StageLootTable::AdOffer(offer);
+        Globals::dragonVisible = true;
+        return QPointer<QQuickItem>(Config::prefabRefs->dragon.obj->instantiate(field));
+    };
+    QPointer<QQuickItem> dragon = flyOne();
+    playSeconds(4);
+    EXPECT_FALSE(dragon.isNull()) << "it is still on its way";
+    playSeconds(6);
+    EXPECT_TRUE(dragon.isNull());
+    EXPECT_FALSE(Globals::dragonVisible);
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Ad")) << "flown off, the offer is gone";
+
+    dragon = flyOne();
+    playSeconds(2);
+    auto* tap = dragon->findChild<engine::Pressable*>();
+    ASSERT_NE(tap, nullptr);
+    Q_EMIT tap->pressed();
+    playFrames(1);
+    EXPECT_TRUE(dragon.isNull());
+    EXPECT_FALSE(Globals::dragonVisible);
+    EXPECT_FALSE(Globals::enemyStageLoot.isEmpty("Ad")) << "tapped, the offer stays for its popup";
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}

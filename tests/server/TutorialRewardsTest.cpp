@@ -1,0 +1,50 @@
+// The tutorial's rewards: each step is paid once, from the tutorial table, and the answer carries
+// the new gem total.
+
+#include "ServerFixture.h"
+
+namespace servertest {
+namespace {
+
+TEST_F(ServerTest, EachTutorialStepIsPaidOnce)
+{
+    auto s = openLoggedIn();
+    server::Answer first = send(*s, "MergeTutorialGems", {{"Id", 0}});
+    ASSERT_FALSE(first.failed()) << first.scriptData.dump();
+    const int afterFirst = first.scriptData["Gems"].get<int>();
+    EXPECT_GT(afterFirst, 0);
+
+    server::Answer again = send(*s, "MergeTutorialGems", {{"Id", 0}});
+    EXPECT_EQ(errorCode(again), "AlreadyCollected");
+
+    server::Answer later = send(*s, "MergeTutorialGems", {{"Id", 8}});
+    ASSERT_FALSE(later.failed()) << later.scriptData.dump();
+    EXPECT_GT(later.scriptData["Gems"].get<int>(), afterFirst);
+
+    Record paid = details(*s)["TutorialGems"];
+    ASSERT_EQ(paid.size(), 9u);
+    EXPECT_EQ(paid[0], true);
+    EXPECT_EQ(paid[1], false);
+    EXPECT_EQ(paid[8], true);
+}
+
+TEST_F(ServerTest, ARequestDeliveredAgainIsNotPaidTwice)
+{
+    auto s = openLoggedIn();
+    server::Answer first = sendWithId(*s, 500, "MergeTutorialGems", {{"Id", 3}});
+    server::Answer repeat = sendWithId(*s, 500, "MergeTutorialGems", {{"Id", 3}});
+    ASSERT_FALSE(repeat.failed());
+    EXPECT_EQ(repeat.scriptData["Gems"], first.scriptData["Gems"]);
+}
+
+TEST_F(ServerTest, ATutorialStepBeyondTheNineIsRefused)
+{
+    auto s = openLoggedIn();
+    EXPECT_EQ(errorCode(send(*s, "MergeTutorialGems", {{"Id", 9}})), "OutOfRange");
+    EXPECT_EQ(errorCode(send(*s, "MergeTutorialGems", {{"Id", -1}})), "OutOfRange");
+    EXPECT_EQ(details(*s)["TutorialGems"],
+              Record::array({false, false, false, false, false, false, false, false, false}));
+}
+
+} // namespace
+} // namespace servertest

@@ -1,0 +1,138 @@
+// Analytics: the local file holds one line per event with the event's record and the base record,
+// the play time and the time since the last store purchase follow the saved figures, and the file
+// starts again past its cap.
+
+#include "AnalyticsManager.h"
+#include "AppServices.h"
+#include "Clocks.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "LocalAnalytics.h"
+#include "SavingSystem.h"
+
+#include "../frame/TempPreferences.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+class AnalyticsTest : public ::testing::Test
+{
+protected:
+    AnalyticsTest()
+        : file(std::filesystem::temp_directory_path() /
+               ("brindlemark-analytics-" + std::to_string(::getpid()) + ".jsonl")),
+          analytics(file), app([] { return true; }, false)
+    {
+        std::filesystem::remove(file);
+        engine::Clocks::install(&clocks);
+        GameServices::install({&app, &prefs.prefs(), nullptr, nullptr, &analytics});
+        Globals::setUserProperties({});
+        AnalyticsManager::Create();
+        analytics.initialize("test");
+        // The play time counts from now, whatever earlier tests of the process have added.
+        AnalyticsManager::SetTotalTimeInGame();
+        SavingSystem::SaveFloat("TotalTimeInGame", 0);
+    }
+    ~AnalyticsTest() override
+    {
+        GameServices::install({});
+        engine::Clocks::install(nullptr);
+        std::filesystem::remove(file);
+    }
+    std::vector<Json> events() const
+    {
+        std::vector<Json> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(Json::parse(line));
+        return lines;
+    }
+
+    std::filesystem::path file;
+    TempPreferences prefs;
+    engine::ManualClocks clocks;
+    platform::LocalAnalytics analytics;
+    platform::DesktopAppServices app;
+};
+
+TEST_F(AnalyticsTest, EveryEventCarriesItsRecordAndTheBaseRecord)
+{
+    AnalyticsManager::SendRegisterEvent();
+    AnalyticsManager::SendTutorialEvent("started", "02_chest_and_relics");
+    Globals::userProperties().eclipseProperties.action = "open";
+    AnalyticsManager::SendEclipseEvent();
+    Globals::userProperties().purchaseProperties.item_id = "speedup.chest.rare";
+    AnalyticsManager::SendPurchaseEvent();
+    AnalyticsManager::SendIAPEvent();
+    AnalyticsManager::SendOpenShopEvent();
+    AnalyticsManager::SendAdEvent();
+    AnalyticsManager::SendSessionEvent();
+
+    std::vector<Json> lines = events();
+    ASSERT_EQ(lines.size(), 8u);
+    std::vector<std::string> names;
+    for (const Json& line : lines)
+        names.push_back(line["event"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"register", "tutorial", "eclipse", "purchase_item",
+                                               "purchase_iap", "open_iap_shop", "ads", "session"}));
+    // "register" is the base record alone; the others add their own keys in front of it.
+    const Json& registered = lines[0]["properties"];
+    const Json& tutorial = lines[1]["properties"];
+    EXPECT_EQ(tutorial.size(), registered.size() + 2);
+    EXPECT_EQ(tutorial["action"], "started");
+    EXPECT_EQ(tutorial["tutorial_id"], "02_chest_and_relics");
+    EXPECT_EQ(tutorial.begin().key(), "action");
+    EXPECT_TRUE(tutorial.contains("balance_gold"));
+    EXPECT_EQ(lines[2]["properties"]["action"], "open");
+    EXPECT_EQ(lines[3]["properties"]["item_id"], "speedup.chest.rare");
+    // A text never filled is sent as null.
+    EXPECT_TRUE(lines[3]["properties"]["relic_type"].is_null());
+    EXPECT_FALSE(tutorial["timestamp"].is_null());
+    EXPECT_EQ(tutorial["register_time"], registered["register_time"]);
+}
+
+TEST_F(AnalyticsTest, PlayTimeAndTheTimeSinceTheLastStorePurchase)
+{
+    clocks.advance(90'000);
+    AnalyticsManager::SendPurchaseEvent();
+    Json before = events().back()["properties"];
+    EXPECT_EQ(before["point_in_lifetime"], 1);
+    EXPECT_EQ(before["total_time_since_last_purchase"], 0.0);
+
+    AnalyticsManager::SendIAPEvent();
+    EXPECT_EQ(events().back()["properties"]["total_time_since_last_purchase"], 0.0);
+    clocks.advance(600);
+    AnalyticsManager::SendPurchaseEvent();
+    EXPECT_NEAR(events().back()["properties"]["total_time_since_last_purchase"].get<double>(), 600, 1);
+    EXPECT_NEAR(SavingSystem::LoadFloat("TotalTimeInGame", 0), 90'600, 1);
+}
+
+TEST(LocalAnalyticsTest, TheFileStartsAgainPastItsCapAndKeepsThePreviousOne)
+{
+    auto file =
+        std::filesystem::temp_directory_path() / ("brindlemark-cap-" + std::to_string(::getpid()) + ".jsonl");
+    auto previous = file;
+    previous += ".1";
+    std::filesystem::remove(file);
+    std::filesystem::remove(previous);
+    platform::LocalAnalytics analytics(file, 200);
+    // Nothing is logged before the service is initialised.
+    analytics.logEvent("early", Json::object());
+    EXPECT_FALSE(std::filesystem::exists(file));
+    analytics.initialize("key");
+    for (int i = 0; i < 20; ++i)
+        analytics.logEvent("tick", Json{{"n", i}});
+    EXPECT_TRUE(std::filesystem::exists(previous));
+    EXPECT_LE(std::filesystem::file_size(file), 200u + 64u);
+    std::filesystem::remove(file);
+    std::filesystem::remove(previous);
+}
+
+} // namespace

@@ -1,0 +1,68 @@
+// The game's chest rules: which waiting chests start by themselves, the card values of the
+// opening window, and the possible-drops rows the chest popup lists.
+
+#include "ChestPopup.h"
+#include "ChestsManager.h"
+#include "OpenChestWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+RewardChest chest(int id, const char* rarity, bool started = false, int left = 600)
+{
+    RewardChest c;
+    c.Id = id;
+    c.Rarity = rarity;
+    c.StartUnlock = started;
+    c.TimeLeft = left;
+    return c;
+}
+
+TEST(ChestsToStartTest, TheLocksmithAndTheLiberatorChooseWhatStartsByItself)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<RewardChest> chests;
+        int locksmith, liberator;
+        std::vector<int> started;
+    };
+    const std::vector<Case> cases = {
+        {"the starting levels start nothing", {chest(0, "common")}, 1, 1, {}},
+        {"one hand starts the first listed", {chest(3, "common"), chest(5, "common")}, 1, 2, {3}},
+        {"a finished chest not yet opened still holds the hand",
+         {chest(3, "common", true, 0), chest(5, "common")},
+         1,
+         2,
+         {}},
+        {"the top liberator starts epics, never legendaries",
+         {chest(0, "legendary"), chest(1, "epic")},
+         2,
+         6,
+         {1}},
+        {"a rarity in capitals is still common", {chest(0, "Common")}, 1, 2, {0}},
+        {"two hands, one busy", {chest(0, "rare", true), chest(1, "common"), chest(2, "common")}, 2, 2, {1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChestsManager::ChestsToStart(c.chests, c.locksmith, c.liberator), c.started) << c.what;
+    // A start already on its way is not sent again and takes its hand.
+    EXPECT_TRUE(ChestsManager::ChestsToStart({chest(3, "common"), chest(5, "common")}, 1, 2, {3}).empty());
+}
+
+TEST(ChestCardTest, CountedKindsShowTheirAmountWithAnX)
+{
+    EXPECT_EQ(OpenChestWindow::valueText(0, "Gold"), "");
+    EXPECT_EQ(OpenChestWindow::valueText(100, "Gold"), "100");
+    EXPECT_EQ(OpenChestWindow::valueText(3, "Relics"), "x3");
+    EXPECT_EQ(OpenChestWindow::valueText(1, "Rune"), "x1");
+}
+
+TEST(ChestPopupTest, RowsAreListedWhenTheyPromiseSomething)
+{
+    EXPECT_EQ(ChestPopup::GetLootItemName("chests.rare.weight.dust"), "dust");
+    EXPECT_TRUE(ChestPopup::IsPossibleToGet({"chests.rare.weight.dust", "0", "5"}));
+    EXPECT_FALSE(ChestPopup::IsPossibleToGet({"chests.rare.weight.gems", "0", "0"}));
+}
+
+} // namespace
