@@ -88,4 +88,28 @@ INSTANTIATE_TEST_SUITE_P(EveryEnemyModel, EnemyFightTest,
                                          "Knight_3", "Mage_1", "Mage_2", "Mage_3", "Pirate_1", "Pirate_2",
                                          "Pirate_3", "Golem_1", "Golem_2", "Golem_3", "Mordred"));
 
+// The species' own casts, played straight away: each lands on the hero, by blow or by shot.
+class EnemyCastTest : public BattleFixture, public testing::WithParamInterface<std::string>
+{};
+
+TEST_P(EnemyCastTest, TheCastReachesTheHero)
+{
+    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    Enemy* enemy = make(GetParam());
+    makeSturdy(*enemy);
+    enemy->setDamage(10);
+    GameLoop::enemiesVisible = true;
+    enemy->animator->play("Cast");
+    playSeconds(4);
+    EXPECT_LT(hero->Health(), sturdy) << GetParam() << "'s cast dealt nothing";
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
+                         testing::Values("Celt_2", "Celt_3", "Dwarf_1", "Dwarf_2", "Dwarf_3", "Mage_1",
+                                         "Mage_2", "Mage_3", "Pirate_1", "Pirate_2", "Pirate_3", "Mordred"));
+
 } // namespace

@@ -100,6 +100,16 @@ protected:
     // Washes the figure white and knocks it back a little: every landed hit shows.
     void showHit();
 
+    // Shared by the species' casts.
+    // A point of the enemy's rig, in the rig's own units at rest, in world units.
+    QPointF rigPoint(QPointF rigUnits) const;
+    // An effect of the registry at a world point for some seconds, its right axis along `aim`.
+    QQuickItem* spawnAimed(const QString& prefab, QPointF world, QPointF aim, double seconds) const;
+    // An effect of the registry on the enemy itself for some seconds, vanishing with it.
+    QQuickItem* spawnOnSelf(const QString& prefab, double seconds) const;
+    // A critical shot of a template at a hero; its hit is this enemy's critical blow on it.
+    class Projectile* critShot(const QString& prefab, QPointF from, Unit* hero);
+
 private:
     void ordinaryDrops(StageLootTable& bundle);
     void earnBossStageDrops();
