@@ -11,6 +11,7 @@
 #include "GameServices.h"
 #include "Input.h"
 #include "LocalAnalytics.h"
+#include "LocalSignIn.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
@@ -56,8 +57,11 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
     analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
-    GameServices::install(
-        {appServices_.get(), preferences_.get(), service_.get(), notifications_.get(), analytics_.get()});
+    // The desktop signs in under the name the player chose in the game.
+    signIn_ =
+        std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
+                           analytics_.get(), signIn_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();

@@ -22,6 +22,7 @@ namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
 class LocalAnalytics;
+class LocalSignIn;
 class Preferences;
 } // namespace platform
 class EmbeddedService;
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::DesktopAppServices> appServices_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
+    std::unique_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

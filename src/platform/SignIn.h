@@ -1,6 +1,6 @@
 #pragma once
 // Name sign-in with a social network or a games service: it only ever supplies a display name and
-// a picture. The local stand-in shows a sheet that gives a local name and picture.
+// a picture. The local stand-in, LocalSignIn, signs in at once under the player's local name.
 
 #include <functional>
 #include <string>

@@ -6,5 +6,5 @@ target_compile_definitions(heroes_server_tests PRIVATE SERVER_TABLES_DIR="${SERV
   GAME_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config")
 
 # The perk model and the hero screens' logic, with the game's tables.
-layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp heroes/NameTest.cpp LIBS game)
+layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp heroes/NameTest.cpp heroes/LibraryTest.cpp LIBS game)
 target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -257,6 +257,38 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap HeroSlot2");
         s.play(0.3);
     });
+    gallery.add("heroes-info", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        s.run("tap HeroSlot2");
+        s.run("tap HeroInfo");
+        s.play(0.3);
+    });
+    // The profile: its sign-ins and the library, an enemy's info, and the statistics.
+    gallery.add("profile", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.play(0.3);
+    });
+    gallery.add("library", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap LibraryTab");
+        s.play(0.3);
+    });
+    gallery.add("library-enemy", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap LibraryTab");
+        s.run("tap LibraryEnemyB1");
+        s.play(0.3);
+    });
+    gallery.add("statistics", [](GalleryStage& s) {
+        s.open("OptionsPanel");
+        s.run("tap ShowStats");
+        s.play(0.3);
+    });
     gallery.add("heroes-rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");

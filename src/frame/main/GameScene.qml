@@ -46,10 +46,18 @@ Node {
         }
     }
 
+    ProfileButton {
+        id: profileButton
+        x: 18
+        y: resources.height + 18
+        playerPopup: player
+    }
+
+    // Under the profile, while the tutorial's rewards are being earned.
     TutorialProgressIcon {
         id: tutorialProgress
         x: 18
-        y: resources.height + 18
+        y: profileButton.y + profileButton.height + 14
     }
 
     NavigationBar {
@@ -113,6 +121,9 @@ Node {
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    ProfilePopup {
+        id: player
+    }
     TutorialLayer {
         popupScript: popups
         navContent: navigation

@@ -25,6 +25,7 @@ Node {
         termsButton: terms
         closeButton: close
         changeNamePopup: namePopup
+        statsPopup: statsPopup
     }
 
     Pressable {
@@ -198,6 +199,17 @@ Node {
                 Button { ButtonWithSound {} id: privacy; objectName: "Privacy"; variant: "secondary"; width: 182; label: "options.privacy"; labelSize: Theme.caption }
                 Button { ButtonWithSound {} id: terms; objectName: "Terms"; variant: "secondary"; width: 182; label: "options.terms"; labelSize: Theme.caption }
             }
+
+            Item { width: 1; height: 14 }
+
+            Button {
+                ButtonWithSound {}
+                objectName: "ShowStats"
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 400
+                label: "stats.open"
+                onClicked: optionsScript.ShowStatsPopup()
+            }
         }
     }
 
@@ -248,5 +260,9 @@ Node {
 
     NamePopup {
         id: namePopup
+    }
+
+    PlayerStatsPanel {
+        id: statsPopup
     }
 }

@@ -104,7 +104,7 @@ void OptionsScreen::SetSpecialDamageOnly(float value)
 
 void OptionsScreen::ShowStatsPopup()
 {
-    if (statsPopup) statsPopup->setVisible(true);
+    if (statsPopup) engine::Node::setActive(statsPopup, true);
 }
 
 void OptionsScreen::ShowLanguagePopup()

@@ -27,7 +27,6 @@ class OptionsScreen : public engine::Behaviour
     Q_PROPERTY(engine::Pressable* privacyButton MEMBER privacyButton REQUIRED)
     Q_PROPERTY(engine::Pressable* termsButton MEMBER termsButton REQUIRED)
     Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
-    // TODO(feature): the statistics and name popups come with the profile screens.
     Q_PROPERTY(QQuickItem* statsPopup MEMBER statsPopup)
     Q_PROPERTY(QQuickItem* changeNamePopup MEMBER changeNamePopup)
 
@@ -38,7 +37,7 @@ public:
     void SetMusicVolume(float volume);
     void SetBatterySaver(float value);
     void SetSpecialDamageOnly(float value);
-    void ShowStatsPopup();
+    Q_INVOKABLE void ShowStatsPopup();
     void ShowLanguagePopup();
     void ShowChangeNamePopup();
     void OnClickContactUs();

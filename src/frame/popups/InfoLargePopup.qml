@@ -27,9 +27,8 @@ Node {
         CloseButton {
             id: close
             objectName: "InfoLargeClose"
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: -10
+            x: parent.width - width + 18
+            y: -30
         }
         Frame {
             variant: "well"

@@ -45,3 +45,12 @@ platform::Analytics* GameServices::analytics()
 {
     return installed.analytics;
 }
+
+platform::SignIn& GameServices::signIn()
+{
+    return require(installed.signIn, "sign-in");
+}
+bool GameServices::hasSignIn()
+{
+    return installed.signIn != nullptr;
+}

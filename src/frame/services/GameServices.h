@@ -9,6 +9,7 @@ class AppServices;
 class Notifications;
 class Preferences;
 class ServiceClient;
+class SignIn;
 } // namespace platform
 
 class GameServices
@@ -21,6 +22,7 @@ public:
         platform::ServiceClient* service = nullptr;
         platform::Notifications* notifications = nullptr;
         platform::Analytics* analytics = nullptr;
+        platform::SignIn* signIn = nullptr;
     };
 
     static void install(Set services);
@@ -33,4 +35,6 @@ public:
     static bool hasNotifications();
     // None when the program installed no analytics: then nothing is sent.
     static platform::Analytics* analytics();
+    static platform::SignIn& signIn();
+    static bool hasSignIn();
 };

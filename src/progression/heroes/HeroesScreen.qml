@@ -213,6 +213,18 @@ Node {
                 }
             }
 
+            IconButton {
+                objectName: "HeroInfo"
+                icon: "icons/info.svg"
+                anchors.right: parent.right
+                y: stage.y + 10
+                onClicked: {
+                    heroInfo.active = true
+                    const front = screen.offer.heroes[screen.offer.front]
+                    heroInfo.behaviour.InitHero(front.name, (screen.offer.tier || 0) + 1)
+                }
+            }
+
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: stage.y + stage.height + 6
@@ -355,5 +367,9 @@ Node {
     HeroRankUpPopup {
         anchors.fill: parent
         roster: roster
+    }
+
+    HeroInfoPopup {
+        id: heroInfo
     }
 }

@@ -1,0 +1,138 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// The player's profile: name, level and power, the two sign-ins, and the tabs below (the eclipse
+// first, then the library of heroes and enemies).
+Node {
+    id: popup
+    objectName: "PlayerPopup"
+    anchors.fill: parent
+    active: false
+
+    PlayerPopup { id: profile }
+    AuthenticationLogic { id: authentication }
+
+    Pressable {
+        objectName: "PlayerDim"
+        anchors.fill: parent
+        onClicked: popup.active = false
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+    Frame {
+        variant: "popup"
+        width: 700
+        height: Math.min(1220, popup.height - 100)
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 440
+            title: "profile.title"
+        }
+        CloseButton {
+            objectName: "ClosePlayer"
+            x: parent.width - width + 18
+            y: -30
+            onClicked: popup.active = false
+        }
+
+        Frame {
+            id: header
+            variant: "well"
+            x: 30
+            y: 64
+            width: parent.width - 60
+            height: 250
+            Picture { x: 20; y: 20; width: 110; height: 110; art: "icons/profile.svg" }
+            Label {
+                objectName: "ProfileName"
+                x: 150
+                y: 24
+                width: parent.width - x - 20
+                height: 52
+                content: profile.playerName
+                literal: true
+                title: true
+                outlined: true
+            }
+            Label {
+                x: 150
+                y: 80
+                width: parent.width - x - 20
+                height: 40
+                content: "profile.level_power"
+                color: Theme.steel
+                font.pixelSize: Theme.caption
+            }
+            Row {
+                x: 20
+                y: 148
+                spacing: 16
+                Repeater {
+                    model: [{ platform: 0, name: "SocialSignIn", label: "profile.social" },
+                            { platform: 1, name: "GamesSignIn", label: "profile.games" }]
+                    Button {
+                        id: signInButton
+                        required property var modelData
+                        objectName: modelData.name
+                        width: 302
+                        height: 80
+                        variant: social.online ? "secondary" : "action"
+                        label: social.online ? "" : signInButton.modelData.label
+                        labelSize: Theme.caption
+                        // The name signed in under, as the player wrote it.
+                        Label {
+                            visible: social.online
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            anchors.bottomMargin: 18
+                            horizontalAlignment: Text.AlignHCenter
+                            content: social.shownName
+                            literal: true
+                            outlined: true
+                            font.pixelSize: Theme.caption
+                        }
+                        SocialButton {
+                            id: social
+                            authenticationLogic: authentication
+                            socialPlatform: signInButton.modelData.platform
+                            button: signInButton
+                        }
+                    }
+                }
+            }
+        }
+
+        Row {
+            id: tabs
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: header.y + header.height + 16
+            Tab { objectName: "EclipseProfileTab"; width: 300; label: "profile.tab.eclipse"; look: profile.tab === 0 ? "active_1st" : "inactive"; onClicked: profile.tab = 0 }
+            Tab { objectName: "LibraryTab"; width: 300; label: "profile.tab.library"; look: profile.tab === 1 ? "active_last" : "inactive"; onClicked: profile.tab = 1 }
+        }
+        Item {
+            x: 30
+            y: tabs.y + tabs.height + 8
+            width: parent.width - 60
+            height: parent.height - y - 30
+            // TODO(feature): eclipse: the eclipse screen fills the first tab.
+            Label {
+                visible: profile.tab === 0
+                anchors.fill: parent
+                anchors.margins: 40
+                content: "profile.eclipse.empty"
+                horizontalAlignment: Text.AlignHCenter
+                color: Theme.parchment
+            }
+            LibraryPanel {
+                anchors.fill: parent
+                active: popup.active && profile.tab === 1
+                heroPopup: info.behaviour
+            }
+        }
+    }
+
+    HeroInfoPopup { id: info }
+}

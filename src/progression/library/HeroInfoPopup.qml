@@ -1,0 +1,158 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// The info popup of a hero tier or an enemy variant: the figure, its name and title, what it is
+// like, and its stats from the tables. Shown over the screen that opened it, filled by that screen.
+Node {
+    id: popup
+    objectName: "HeroInfoPopup"
+    anchors.fill: parent
+    active: false
+
+    property alias behaviour: info
+
+    HeroPopup { id: info }
+
+    // Row titles in the order the tables give the values, and where each section begins.
+    readonly property int heroRows: 14
+    readonly property int enemyRows: 30
+    readonly property var sectionStarts: info.isHero ? [0] : [0, 12, 24]
+    function sectionTitle(index) {
+        if (info.isHero) return "library.section.stats"
+        if (index === 0) return "library.section.loot"
+        if (index === 12) return "library.section.base"
+        return "library.section.resistances"
+    }
+
+    Pressable {
+        objectName: "HeroInfoDim"
+        anchors.fill: parent
+        onClicked: popup.active = false
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+    Frame {
+        variant: "popup"
+        width: 680
+        height: Math.min(1180, popup.height - 120)
+        anchors.centerIn: parent
+
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 480
+            title: info.isHero ? "library.hero_info" : "library.enemy_info"
+        }
+        CloseButton {
+            objectName: "CloseHeroInfo"
+            x: parent.width - width + 18
+            y: -30
+            onClicked: popup.active = false
+        }
+
+        Frame {
+            id: stage
+            variant: "well"
+            x: 36
+            y: 70
+            width: 250
+            height: 290
+            Picture {
+                objectName: "HeroInfoPicture"
+                anchors.centerIn: parent
+                width: parent.width * 0.9 * info.artScale
+                height: parent.height * 0.9 * info.artScale
+                art: info.art
+            }
+        }
+        Column {
+            x: stage.x + stage.width + 24
+            y: 80
+            width: parent.width - x - 36
+            spacing: 6
+            Label {
+                objectName: "HeroInfoName"
+                width: parent.width
+                height: 56
+                content: info.heroName
+                literal: true
+                title: true
+                outlined: true
+                font.pixelSize: Theme.rowTitle
+            }
+            Label {
+                objectName: "HeroInfoSubtitle"
+                width: parent.width
+                height: 40
+                content: info.subtitle
+                literal: true
+                color: Theme.gold
+            }
+            Label {
+                visible: info.isHero
+                width: parent.width
+                height: 180
+                content: info.description
+                color: Theme.parchment
+                font.pixelSize: Theme.caption
+                verticalAlignment: Text.AlignTop
+            }
+        }
+
+        Frame {
+            variant: "well"
+            x: 36
+            y: stage.y + stage.height + 18
+            width: parent.width - 72
+            height: parent.height - y - 40
+            ScrollView {
+                objectName: "HeroInfoStats"
+                anchors.fill: parent
+                anchors.margins: 18
+                spacing: 2
+                Repeater {
+                    model: info.rows
+                    Column {
+                        id: entry
+                        required property int index
+                        required property var modelData
+                        readonly property bool opensSection: popup.sectionStarts.indexOf(index) >= 0
+                        width: parent ? parent.width : 0
+                        visible: entry.modelData.visible === true
+                        Label {
+                            visible: entry.opensSection
+                            width: parent.width
+                            height: 46
+                            content: popup.sectionTitle(entry.index)
+                            color: Theme.gold
+                            title: true
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Item {
+                            width: parent.width
+                            height: 38
+                            Label {
+                                width: parent.width * 0.62
+                                height: parent.height
+                                content: (info.isHero ? "library.hero.stat." : "library.enemy.stat.") + entry.index
+                                color: Theme.steel
+                                font.pixelSize: Theme.caption
+                            }
+                            Label {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 12
+                                width: parent.width * 0.36
+                                height: parent.height
+                                content: entry.modelData.value
+                                literal: true
+                                horizontalAlignment: Text.AlignRight
+                                font.pixelSize: Theme.caption
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

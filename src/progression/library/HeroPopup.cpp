@@ -1,0 +1,94 @@
+#include "HeroPopup.h"
+
+#include "Config.h"
+#include "ConfigParser.h"
+#include "Log.h"
+#include "SoundManager.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* enemiesTable = "config/enemies";
+
+QString text(const std::optional<std::string>& value)
+{
+    return value ? QString::fromStdString(*value) : QString();
+}
+
+} // namespace
+
+void HeroPopup::Init(const QString& name, int level, bool isHero)
+{
+    const std::string n = name.toStdString();
+    level = std::clamp(level, 1, 3);
+    CreateHero(n, level, isHero);
+    SetStats(n, level, isHero);
+    Q_EMIT changed();
+}
+
+void HeroPopup::CreateHero(const std::string& name, int level, bool isHero)
+{
+    isHero_ = isHero;
+    if (isHero) {
+        const std::string key = library::heroKey(name);
+        art_ = QString::fromStdString(library::heroArt(key, level));
+        artScale_ = library::previewScale(key);
+        std::string lowerKey = key;
+        std::transform(lowerKey.begin(), lowerKey.end(), lowerKey.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        description_ = QString::fromStdString("library.description." + lowerKey);
+        return;
+    }
+    const std::string key = library::enemyModelKey(name, level);
+    art_ = QString::fromStdString(library::enemyArt(key));
+    artScale_ = library::previewScale(key);
+}
+
+void HeroPopup::SetStats(const std::string& name, int level, bool isHero)
+{
+    if (isHero) {
+        const std::string rowKey = fmt::format("{}_{}", library::heroKey(name), level);
+        if (const rules::Row* row = ConfigParser::props.find(rowKey))
+            heroSheet_ = library::heroSheet(*row, name);
+        else
+            engine::Log::error(fmt::format("HeroPopup: no properties row {}", rowKey));
+        return;
+    }
+    const std::string key = library::enemyRowKey(name, level);
+    lootGoblin_ = key == library::lootGoblin;
+    enemySheet_ = library::enemySheet(Config::readFile(enemiesTable, ';'), key, std::move(enemySheet_));
+}
+
+QString HeroPopup::heroName() const
+{
+    return text(isHero_ ? heroSheet_.name : enemySheet_.name);
+}
+
+QString HeroPopup::subtitle() const
+{
+    return text(isHero_ ? heroSheet_.subtitle : enemySheet_.subtitle);
+}
+
+QVariantList HeroPopup::rows() const
+{
+    const library::Sheet& sheet = isHero_ ? heroSheet_ : enemySheet_;
+    QVariantList out;
+    for (std::size_t i = 0; i < sheet.values.size(); ++i)
+        out.push_back(QVariantMap{{"value", QString::fromStdString(sheet.values[i])},
+                                  {"visible", i < sheet.visible.size() && sheet.visible[i]}});
+    return out;
+}
+
+void HeroPopup::onEnable()
+{
+    SoundManager::PlaySound(SoundType::Popup);
+}
+
+void HeroPopup::onDisable()
+{
+    SoundManager::PlaySound(SoundType::ClosePopup);
+}
