@@ -88,6 +88,49 @@ INSTANTIATE_TEST_SUITE_P(EveryEnemyModel, EnemyFightTest,
                                          "Knight_3", "Mage_1", "Mage_2", "Mage_3", "Pirate_1", "Pirate_2",
                                          "Pirate_3", "Golem_1", "Golem_2", "Golem_3", "Mordred"));
 
+// Each first-tier active skill, played as a cast plays it, lands on the enemy; the stunning and
+// bleeding ones leave their mark, and Danzo is back in his place after his blink.
+struct ActiveCase
+{
+    const char* kind;
+    bool marks;
+};
+
+class ActiveSkillTest : public BattleFixture, public testing::WithParamInterface<ActiveCase>
+{};
+
+TEST_P(ActiveSkillTest, TheCastLandsOnTheEnemy)
+{
+    const ActiveCase& c = GetParam();
+    Hero* hero = Hero::MakeHero(c.kind, 0, 1, {0, 0, 0, 0, 0, 0}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    hero->setDamage(50);
+    Enemy* enemy = make("Golem_2");
+    makeSturdy(*enemy);
+    GameLoop::enemiesVisible = true;
+    const QPointF place = hero->worldPosition();
+    hero->animator->play("Active Skill 1");
+    bool marked = false;
+    for (int i = 0; i < 40; ++i) {
+        playSeconds(0.1);
+        marked = marked || enemy->affected;
+    }
+    EXPECT_LT(enemy->Health(), sturdy) << c.kind << "'s cast dealt nothing";
+    if (c.marks) EXPECT_TRUE(marked) << c.kind << "'s cast left no mark";
+    EXPECT_NEAR(hero->worldPosition().x(), place.x(), 1e-6);
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstTierCast, ActiveSkillTest,
+                         testing::Values(ActiveCase{"Arthur", true}, ActiveCase{"Borgia", false},
+                                         ActiveCase{"Balrog", false}, ActiveCase{"Celeste", true},
+                                         ActiveCase{"Circe", false}, ActiveCase{"Danzo", true},
+                                         ActiveCase{"Drogo", false}, ActiveCase{"Edith", false},
+                                         ActiveCase{"Elaine", false}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
 // The species' own casts, played straight away: each lands on the hero, by blow or by shot.
 class EnemyCastTest : public BattleFixture, public testing::WithParamInterface<std::string>
 {};
