@@ -29,7 +29,9 @@ TEST(CharacterKeys, MapLettersAndLevelsToModelsAndRows)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(library::enemyModelKey(c.letter, c.level), c.model) << c.letter << c.level;
-        if (std::string(c.letter) != "Z") EXPECT_EQ(library::enemyRowKey(c.letter, c.level), c.row);
+        if (std::string(c.letter) != "Z") {
+            EXPECT_EQ(library::enemyRowKey(c.letter, c.level), c.row);
+        }
     }
     EXPECT_EQ(library::heroKey("Circle"), "Circe");
     EXPECT_EQ(library::heroArt("Circle", 1), "cast/circe-0.svg");

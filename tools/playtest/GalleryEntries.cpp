@@ -259,9 +259,12 @@ void addGalleryEntries(Gallery& gallery)
     });
     gallery.add("heroes-info", [](GalleryStage& s) {
         s.play(12.0);
+        // Gold of the client's alone, so that the slot's showcase opens.
+        Main::setGold(7000);
         s.run("tap HeroesTab");
         s.play(0.2);
         s.run("tap HeroSlot2");
+        s.play(0.5);
         s.run("tap HeroInfo");
         s.play(0.3);
     });
@@ -277,11 +280,11 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap LibraryTab");
         s.play(0.3);
     });
-    gallery.add("library-enemy", [](GalleryStage& s) {
+    gallery.add("library-locked", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
         s.run("tap LibraryTab");
-        s.run("tap LibraryEnemyB1");
+        s.run("tap LibraryArthur3");
         s.play(0.3);
     });
     gallery.add("statistics", [](GalleryStage& s) {

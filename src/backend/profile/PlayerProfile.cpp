@@ -64,6 +64,8 @@ void PlayerPopup::setTab(int tab)
 
 QString PlayerPopup::playerName() const
 {
+    // A template is built before the preferences exist when it is only being checked.
+    if (!SavingSystem::attached()) return QStringLiteral("Hero");
     return QString::fromStdString(SavingSystem::LoadString("HeroName", "Hero"));
 }
 

@@ -21,6 +21,8 @@ public:
     static void attach(platform::Preferences* store);
     // The attached store; using SavingSystem with none attached throws std::logic_error.
     static platform::Preferences& store();
+    // Whether a store is attached, so that values can be read.
+    static bool attached() { return store_ != nullptr; }
 
     static void SaveInt(const std::string& key, int value);
     static void SaveFloat(const std::string& key, float value);

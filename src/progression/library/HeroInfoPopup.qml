@@ -35,8 +35,10 @@ Node {
     Frame {
         variant: "popup"
         width: 680
-        height: Math.min(1180, popup.height - 120)
+        // Low enough that its close button clears the panel's own in the corner above.
+        height: Math.min(1180, popup.height - 220)
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: 60
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
