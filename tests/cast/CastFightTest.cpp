@@ -27,8 +27,9 @@ void makeSturdy(Unit& unit)
     unit.dodge = 0;
     unit.miss = 0;
     unit.regen = 0;
+    // Every entry lets the whole blow through; the pure one counts what it takes away.
     for (auto& [key, defence] : unit.defense)
-        defence->setFloatVal(1);
+        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
 }
 
 class HeroFightTest : public BattleFixture, public testing::WithParamInterface<std::tuple<std::string, int>>
@@ -117,7 +118,7 @@ TEST_P(ActiveSkillTest, TheCastLandsOnTheEnemy)
         marked = marked || enemy->affected;
     }
     EXPECT_LT(enemy->Health(), sturdy) << c.kind << "'s cast dealt nothing";
-    if (c.marks) EXPECT_TRUE(marked) << c.kind << "'s cast left no mark";
+    EXPECT_TRUE(marked || !c.marks) << c.kind << "'s cast left no mark";
     EXPECT_NEAR(hero->worldPosition().x(), place.x(), 1e-6);
     GameLoop::enemiesVisible = false;
     EXPECT_TRUE(logged.empty()) << logged.front();
