@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Celt fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
     source: ":/art/cast/celt-c.svg"
     controller: "enemy/melee"
-    Enemy {
+    Celt {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar

@@ -1,4 +1,10 @@
 #include "Enemy.h"
+#include "BattleEffects.h"
+#include "DestroyScript.h"
+#include "ObjectTemplate.h"
+#include "Projectile.h"
+#include "Rig.h"
+#include <cmath>
 
 #include "Animator.h"
 #include "AudioSource.h"
@@ -287,6 +293,28 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         final = capForBoss(amount);
     onTakeDmg(final);
     if (final >= health) {
+        perish(hero);
+    } else {
+        health -= final;
+        setHealth(health);
+        showHit();
+    }
+    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
+    return false;
+}
+
+void Enemy::execute(double amount)
+{
+    // A fallen enemy is not felled a second time.
+    if (!active || health <= 0) return;
+    health -= amount;
+    setHealth(health);
+    if (health <= 0) perish(nullptr);
+}
+
+void Enemy::perish(Unit* hero)
+{
+    {
         const bool lastOfWave = leaveField();
         try {
             calculateDrops(hero);
@@ -303,13 +331,7 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
                 Globals::incWave();
         }
         fall();
-    } else {
-        health -= final;
-        setHealth(health);
-        showHit();
     }
-    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
-    return false;
 }
 
 bool Enemy::leaveField()
@@ -454,4 +476,46 @@ engine::Routine Enemy::flashAndRecoil()
     co_await engine::Seconds{hitFlashSeconds / 2};
     rig->setFlash(0);
     rig->setX(rig->x() - recoilPixels / 2);
+}
+
+QPointF Enemy::rigPoint(QPointF rigUnits) const
+{
+    QPointF world = worldPosition();
+    if (auto* rig = qobject_cast<engine::Rig*>(root())) {
+        const double unitsToWorld = rig->unitScale() / pixelsPerUnit();
+        const double facing = rig->flipped() ? -1 : 1;
+        world += QPointF(facing * rigUnits.x() * unitsToWorld, -rigUnits.y() * unitsToWorld);
+    }
+    return world;
+}
+
+QQuickItem* Enemy::spawnAimed(const QString& prefab, QPointF world, QPointF aim, double seconds) const
+{
+    QQuickItem* item = BattleEffects::spawnAt(prefab, root(), world, seconds);
+    // World y runs up, the screen's down, so the angle turns the other way.
+    if (item) item->setRotation(-std::atan2(aim.y(), aim.x()) * 180.0 / M_PI);
+    return item;
+}
+
+QQuickItem* Enemy::spawnOnSelf(const QString& prefab, double seconds) const
+{
+    auto effect = ObjectTemplate::find(prefab.toStdString());
+    if (!effect || !root()) return nullptr;
+    QQuickItem* item = effect->instantiate(root());
+    auto* ending = item->findChild<DestroyScript*>();
+    if (!ending) ending = engine::Behaviour::attach<DestroyScript>(item);
+    ending->destroyAfter(seconds);
+    return item;
+}
+
+Projectile* Enemy::critShot(const QString& prefab, QPointF from, Unit* hero)
+{
+    if (!hero || !root()) return nullptr;
+    Projectile* shot = Projectile::launch(prefab, root()->parentItem(), from, hero);
+    if (!shot) return nullptr;
+    shot->setSource(this);
+    shot->attackType = Projectile::AttackType::crit;
+    shot->dmgType = damageType;
+    shot->damage = Damage() * static_cast<double>(AttackCritMult());
+    return shot;
 }

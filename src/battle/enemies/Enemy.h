@@ -70,6 +70,9 @@ public:
     Unit* getClosestOpponent() override;
     virtual void skillCast();
 
+    // Takes health away directly, past dodge, defence and the boss cap; at 0 the enemy falls as
+    // from a lethal blow.
+    void execute(double amount);
     // Kills the enemy outright, with or without its drops.
     void kill(bool dropLoot);
     // The end of the death animation: the enemy leaves the scene.
@@ -97,6 +100,16 @@ protected:
     // Washes the figure white and knocks it back a little: every landed hit shows.
     void showHit();
 
+    // Shared by the species' casts.
+    // A point of the enemy's rig, in the rig's own units at rest, in world units.
+    QPointF rigPoint(QPointF rigUnits) const;
+    // An effect of the registry at a world point for some seconds, its right axis along `aim`.
+    QQuickItem* spawnAimed(const QString& prefab, QPointF world, QPointF aim, double seconds) const;
+    // An effect of the registry on the enemy itself for some seconds, vanishing with it.
+    QQuickItem* spawnOnSelf(const QString& prefab, double seconds) const;
+    // A critical shot of a template at a hero; its hit is this enemy's critical blow on it.
+    class Projectile* critShot(const QString& prefab, QPointF from, Unit* hero);
+
 private:
     void ordinaryDrops(StageLootTable& bundle);
     void earnBossStageDrops();
@@ -112,6 +125,8 @@ private:
     double capForBoss(double damage) const;
     // Takes the enemy off the list; true when it was the last of its wave.
     bool leaveField();
+    // The fall of a lethal blow: off the wave, drops, death events, wave progress.
+    void perish(Unit* hero);
     void fall();
     engine::Routine flashAndRecoil();
 };

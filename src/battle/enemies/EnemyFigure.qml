@@ -21,6 +21,12 @@ Rig {
     AudioSource {
         id: voice
     }
+    // The body's box, which the heroes' bursts and prods look for.
+    Collider {
+        shape: Collider.Box
+        offset: Qt.point(0, 2.5)
+        size: Qt.size(3, 5)
+    }
     Item {
         id: overhead
         x: figure.restBounds.x + figure.restBounds.width / 2

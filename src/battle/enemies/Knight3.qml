@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Knight fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
     source: ":/art/cast/knight-b.svg"
     controller: "enemy/melee"
-    Enemy {
+    Knight {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar

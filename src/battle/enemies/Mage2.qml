@@ -1,17 +1,19 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Mage fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
     source: ":/art/cast/mage-a.svg"
-    controller: "enemy/melee"
-    Enemy {
+    controller: "enemy/mage"
+    Mage {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
+        ranged: true
         attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        fx: ["MageHex", "MageHexCrit", "MageHexFall"]
         critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
     }
 }

@@ -1,17 +1,18 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Mordred's squire wears a goblin chief's rig until his own is drawn.
 EnemyFigure {
     id: figure
     source: ":/art/cast/goblin-c.svg"
-    controller: "enemy/melee"
-    Enemy {
+    controller: "enemy/mordred"
+    Mordred {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
         attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        fx: ["MordredSlash", "MordredAura", "MordredWave"]
         critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
     }
 }

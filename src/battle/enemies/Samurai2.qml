@@ -1,12 +1,11 @@
 import QtQuick
 import Brindlemark
 
-// TODO(feature): enemy species: Samurai fights with the common blows until its own moves are built.
 EnemyFigure {
     id: figure
     source: ":/art/cast/samurai-a.svg"
     controller: "enemy/melee"
-    Enemy {
+    Samurai {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar

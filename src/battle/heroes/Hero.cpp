@@ -18,6 +18,8 @@
 #include "Numbers.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
+#include "Projectile.h"
+#include "Rig.h"
 #include "SavingSystem.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -523,7 +525,9 @@ void Hero::hookAnimationEvents()
     animator->on("dealDamage", lifetime(), [this](const engine::AnimationEvent&) { dealDamage(nullptr); });
     animator->on("dealCritDamage", lifetime(),
                  [this](const engine::AnimationEvent&) { dealCritDamage(nullptr); });
-    animator->on("active_skill", lifetime(), [this](const engine::AnimationEvent&) { active_skill(1); });
+    animator->on("active_skill", lifetime(), [this](const engine::AnimationEvent& e) {
+        active_skill(e.hasArgument() ? e.intArgument() : 1);
+    });
     animator->on("SpawnTeleportFx", lifetime(), [](const engine::AnimationEvent&) {
         // TODO(feature): heroes in battle: the registry's heroTeleport effect for a second.
     });
@@ -541,4 +545,54 @@ void Hero::onHitDelivered(double damage, bool)
 void Hero::onCritAttempted()
 {
     Globals::Events::OnCrit.emit(0);
+}
+
+bool Hero::learned(int index) const
+{
+    const Skill* s = skills_.at(static_cast<std::size_t>(index));
+    return s && s->level >= 0;
+}
+
+double Hero::cappedLeech(double base) const
+{
+    return std::min(base * static_cast<double>(lifeleech), health * 0.1);
+}
+
+Unit* Hero::randomEnemy()
+{
+    if (Enemy::enemies.empty()) return nullptr;
+    const int pick = engine::Random::game().range(0, static_cast<int>(Enemy::enemies.size()));
+    return Enemy::enemies[static_cast<std::size_t>(pick)];
+}
+
+QPointF Hero::rigPoint(QPointF rigUnits) const
+{
+    QPointF world = worldPosition();
+    if (auto* rig = qobject_cast<engine::Rig*>(node())) {
+        const double unitsToWorld = rig->unitScale() / pixelsPerUnit();
+        const double facing = rig->flipped() ? -1 : 1;
+        world += QPointF(facing * rigUnits.x() * unitsToWorld, -rigUnits.y() * unitsToWorld);
+    }
+    return world;
+}
+
+QQuickItem* Hero::spawnFx(const QString& prefab, QPointF world, double seconds) const
+{
+    auto fxTemplate = ObjectTemplate::find(prefab.toStdString());
+    if (!fxTemplate || !node() || !node()->parentItem()) return nullptr;
+    QQuickItem* item = fxTemplate->instantiate(node()->parentItem());
+    const double ppu = pixelsPerUnit();
+    item->setPosition({world.x() * ppu, -world.y() * ppu});
+    auto* ending = item->findChild<DestroyScript*>();
+    if (!ending) ending = engine::Behaviour::attach<DestroyScript>(item);
+    ending->destroyAfter(seconds);
+    return item;
+}
+
+Projectile* Hero::shoot(const QString& prefab, QPointF from, Unit* enemy)
+{
+    if (!enemy || !node()) return nullptr;
+    Projectile* shot = Projectile::launch(prefab, node()->parentItem(), from, enemy);
+    if (shot) shot->setSource(this);
+    return shot;
 }

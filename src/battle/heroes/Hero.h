@@ -141,6 +141,20 @@ protected:
     virtual void endTimedEffects() {}
     void showInvulnerable();
 
+    // Shared by the kinds' fight code.
+    bool learned(int index) const;
+    void healBy(double amount) { setHealth(health + amount); }
+    // A blow's heal: its base times the life leech, at most a tenth of the health now.
+    double cappedLeech(double base) const;
+    // An enemy of the wave at a uniform index; none when the wave is empty.
+    static Unit* randomEnemy();
+    // A point of the hero's rig, given in the rig's own units at rest, in world units.
+    QPointF rigPoint(QPointF rigUnits) const;
+    // Makes an effect of the registry at a world point that lives for some seconds.
+    QQuickItem* spawnFx(const QString& prefab, QPointF world, double seconds) const;
+    // Launches a shot of this hero at an enemy from a world point; none without an enemy.
+    class Projectile* shoot(const QString& prefab, QPointF from, Unit* enemy);
+
 private:
     std::unique_ptr<Property> skillCritMult;
     std::unique_ptr<Property> activeSkillCooldown;

@@ -6,6 +6,8 @@
 #include "DestroyScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
+#include "Hero.h"
+#include "HeroSkills.h"
 #include "ObjectTemplate.h"
 #include "Unit.h"
 
@@ -112,8 +114,10 @@ void Projectile::hit()
         if (src) src->active_skill(1);
         break;
     case AttackType::splitBolt:
-        // TODO(feature): hero skills: the source's Damage times its fifth skill's z.
-        (void)splitBoltSkill;
+        // The split arrow deals its own share, and only to an enemy still standing.
+        if (auto* hero = qobject_cast<Hero*>(src); hero && target && target->Health() > 0)
+            if (const Skill* split = hero->skill(splitBoltSkill - 1))
+                target->takeDamage(hero, hero->Damage() * split->z, hero->damageType, false);
         break;
     case AttackType::none:
         break;

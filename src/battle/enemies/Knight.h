@@ -1,0 +1,13 @@
+#pragma once
+// Knights of the enemy house: they fight with the common blows and casts alone.
+
+#include "Enemy.h"
+
+class Knight : public Enemy
+{
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit Knight(QObject* parent = nullptr) : Enemy(parent) {}
+};

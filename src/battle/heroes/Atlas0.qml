@@ -1,0 +1,25 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/atlas-0.svg"
+    controller: "hero/melee"
+    Atlas {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: false
+        kind: 2
+        phase: 0
+        selectionSlot: 1
+        skillsConfigKey: ["Atlas1.STRENGTH", "Atlas1.VITALITY", "Atlas1.DEFLECT", "Atlas1.BULWARK", "Atlas1.TREMOR", "Atlas1.QUAGMIRE"]
+        skillsIcons: ["skills/atlas-1.svg", "skills/atlas-2.svg", "skills/atlas-3.svg", "skills/atlas-4.svg", "skills/atlas-5.svg", "skills/atlas-6.svg"]
+        activeSkillIcon: "skills/atlas-3.svg"
+        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        
+    }
+}

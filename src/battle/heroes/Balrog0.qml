@@ -1,0 +1,28 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/balrog-0.svg"
+    controller: "hero/balrog"
+    Balrog {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 7
+        phase: 0
+        selectionSlot: 2
+        skillsConfigKey: ["Balrog1.STRENGTH", "Balrog1.VITALITY", "Balrog1.INFERNO", "Balrog1.STOKE", "Balrog1.EMBERS", "Balrog1.MAGMA"]
+        skillsIcons: ["skills/balrog-1.svg", "skills/balrog-2.svg", "skills/balrog-3.svg", "skills/balrog-4.svg", "skills/balrog-5.svg", "skills/balrog-6.svg"]
+        activeSkillIcon: "skills/balrog-3.svg"
+        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        pfxBallPrefab: "BalrogFireball"
+        pfxCritBallPrefab: "BalrogCritFireball"
+        activeFxBall1: "BalrogBurn"
+        activeFxBall2: "BalrogBurn2"
+    }
+}

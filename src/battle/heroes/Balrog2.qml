@@ -1,0 +1,28 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/balrog-2.svg"
+    controller: "hero/balrog"
+    Balrog {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 7
+        phase: 2
+        selectionSlot: 2
+        skillsConfigKey: ["Balrog3.STRENGTH", "Balrog3.VITALITY", "Balrog3.INFERNO", "Balrog3.STOKE", "Balrog3.EMBERS", "Balrog3.MAGMA"]
+        skillsIcons: ["skills/balrog-1.svg", "skills/balrog-2.svg", "skills/balrog-3.svg", "skills/balrog-4.svg", "skills/balrog-5.svg", "skills/balrog-6.svg"]
+        activeSkillIcon: "skills/balrog-3.svg"
+        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        pfxBallPrefab: "BalrogFireball"
+        pfxCritBallPrefab: "BalrogCritFireball"
+        activeFxBall1: "BalrogBurn"
+        activeFxBall2: "BalrogBurn2"
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/borgia-2.svg"
+    controller: "hero/melee"
+    Borgia {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: false
+        kind: 3
+        phase: 2
+        selectionSlot: 2
+        skillsConfigKey: ["Borgia3.STRENGTH", "Borgia3.VITALITY", "Borgia3.SUNDER", "Borgia3.MOMENTUM", "Borgia3.PROD", "Borgia3.IRONHIDE"]
+        skillsIcons: ["skills/borgia-1.svg", "skills/borgia-2.svg", "skills/borgia-3.svg", "skills/borgia-4.svg", "skills/borgia-5.svg", "skills/borgia-6.svg"]
+        activeSkillIcon: "skills/borgia-3.svg"
+        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/celeste-1.svg"
+    controller: "hero/celeste"
+    Celeste {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 6
+        phase: 1
+        selectionSlot: 3
+        skillsConfigKey: ["Celeste2.STRENGTH", "Celeste2.VITALITY", "Celeste2.STARSHOT", "Celeste2.ECHO", "Celeste2.SPLIT", "Celeste2.HAWKEYE"]
+        skillsIcons: ["skills/celeste-1.svg", "skills/celeste-2.svg", "skills/celeste-3.svg", "skills/celeste-4.svg", "skills/celeste-5.svg", "skills/celeste-6.svg"]
+        activeSkillIcon: "skills/celeste-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        arrowPrefab1: "CelesteArrow"
+        arrowPrefab2: "CelesteArrow2"
+        critArrowPrefab: "CelesteCritArrow"
+    }
+}

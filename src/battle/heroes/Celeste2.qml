@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/celeste-2.svg"
+    controller: "hero/celeste"
+    Celeste {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 6
+        phase: 2
+        selectionSlot: 3
+        skillsConfigKey: ["Celeste3.STRENGTH", "Celeste3.VITALITY", "Celeste3.STARSHOT", "Celeste3.ECHO", "Celeste3.SPLIT", "Celeste3.HAWKEYE"]
+        skillsIcons: ["skills/celeste-1.svg", "skills/celeste-2.svg", "skills/celeste-3.svg", "skills/celeste-4.svg", "skills/celeste-5.svg", "skills/celeste-6.svg"]
+        activeSkillIcon: "skills/celeste-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        arrowPrefab1: "CelesteArrow"
+        arrowPrefab2: "CelesteArrow2"
+        critArrowPrefab: "CelesteCritArrow"
+    }
+}

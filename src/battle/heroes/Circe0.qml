@@ -1,0 +1,29 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/circe-0.svg"
+    controller: "hero/circe"
+    Circe {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 8
+        phase: 0
+        selectionSlot: 3
+        skillsConfigKey: ["Circe1.STRENGTH", "Circe1.VITALITY", "Circe1.HEX", "Circe1.CHARM", "Circe1.POTION", "Circe1.TRANSMUTE"]
+        skillsIcons: ["skills/circe-1.svg", "skills/circe-2.svg", "skills/circe-3.svg", "skills/circe-4.svg", "skills/circe-5.svg", "skills/circe-6.svg"]
+        activeSkillIcon: "skills/circe-3.svg"
+        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        pfxBallPrefab1: "CirceOrb"
+        pfxBallPrefab2: "CirceOrb2"
+        critBallPrefab: "CirceCritOrb"
+        activeFx1: "CirceCastOrb"
+        activeFx2: "CirceCastOrb"
+    }
+}

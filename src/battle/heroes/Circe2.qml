@@ -1,0 +1,29 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/circe-2.svg"
+    controller: "hero/circe"
+    Circe {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 8
+        phase: 2
+        selectionSlot: 3
+        skillsConfigKey: ["Circe3.STRENGTH", "Circe3.VITALITY", "Circe3.HEX", "Circe3.CHARM", "Circe3.POTION", "Circe3.TRANSMUTE"]
+        skillsIcons: ["skills/circe-1.svg", "skills/circe-2.svg", "skills/circe-3.svg", "skills/circe-4.svg", "skills/circe-5.svg", "skills/circe-6.svg"]
+        activeSkillIcon: "skills/circe-3.svg"
+        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        pfxBallPrefab1: "CirceOrb"
+        pfxBallPrefab2: "CirceOrb2"
+        critBallPrefab: "CirceCritOrb"
+        activeFx1: "CirceCastOrb"
+        activeFx2: "CirceCastOrb"
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/drogo-1.svg"
+    controller: "hero/drogo"
+    Drogo {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: false
+        kind: 4
+        phase: 1
+        selectionSlot: 4
+        skillsConfigKey: ["Drogo2.STRENGTH", "Drogo2.VITALITY", "Drogo2.EXECUTE", "Drogo2.BERSERK", "Drogo2.FRENZY", "Drogo2.WARCRY"]
+        skillsIcons: ["skills/drogo-1.svg", "skills/drogo-2.svg", "skills/drogo-3.svg", "skills/drogo-4.svg", "skills/drogo-5.svg", "skills/drogo-6.svg"]
+        activeSkillIcon: "skills/drogo-3.svg"
+        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        normalAttack02Arc: "DrogoArc"
+        activeSkillFx: "DrogoWhirl"
+    }
+}

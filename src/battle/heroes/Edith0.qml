@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/edith-0.svg"
+    controller: "hero/edith"
+    Edith {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 10
+        phase: 0
+        selectionSlot: 5
+        skillsConfigKey: ["Edith1.STRENGTH", "Edith1.VITALITY", "Edith1.BLADESTORM", "Edith1.BLEED", "Edith1.GUILE", "Edith1.FURY"]
+        skillsIcons: ["skills/edith-1.svg", "skills/edith-2.svg", "skills/edith-3.svg", "skills/edith-4.svg", "skills/edith-5.svg", "skills/edith-6.svg"]
+        activeSkillIcon: "skills/edith-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        arrowNormal: "EdithBolt"
+        arrowCrit: "EdithCritBolt"
+        arrowCast: "EdithCastBolt"
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/elaine-0.svg"
+    controller: "hero/elaine"
+    Elaine {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 9
+        phase: 0
+        selectionSlot: 5
+        skillsConfigKey: ["Elaine1.STRENGTH", "Elaine1.VITALITY", "Elaine1.VOLLEY", "Elaine1.LAKESONG", "Elaine1.MIST", "Elaine1.TIDE"]
+        skillsIcons: ["skills/elaine-1.svg", "skills/elaine-2.svg", "skills/elaine-3.svg", "skills/elaine-4.svg", "skills/elaine-5.svg", "skills/elaine-6.svg"]
+        activeSkillIcon: "skills/elaine-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        bullet1: "ElaineBullet"
+        bullet2: "ElaineBullet2"
+        bulletCrit: "ElaineCritBullet"
+    }
+}

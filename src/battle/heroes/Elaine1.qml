@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/elaine-1.svg"
+    controller: "hero/elaine"
+    Elaine {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 9
+        phase: 1
+        selectionSlot: 5
+        skillsConfigKey: ["Elaine2.STRENGTH", "Elaine2.VITALITY", "Elaine2.VOLLEY", "Elaine2.LAKESONG", "Elaine2.MIST", "Elaine2.TIDE"]
+        skillsIcons: ["skills/elaine-1.svg", "skills/elaine-2.svg", "skills/elaine-3.svg", "skills/elaine-4.svg", "skills/elaine-5.svg", "skills/elaine-6.svg"]
+        activeSkillIcon: "skills/elaine-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        bullet1: "ElaineBullet"
+        bullet2: "ElaineBullet2"
+        bulletCrit: "ElaineCritBullet"
+    }
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Brindlemark
+
+HeroFigure {
+    id: figure
+    source: ":/art/cast/elaine-2.svg"
+    controller: "hero/elaine"
+    Elaine {
+        animator: figure.animator
+        audioSource: figure.voice
+        healthBar: figure.bar
+        uiContainer: figure.ui
+        ranged: true
+        kind: 9
+        phase: 2
+        selectionSlot: 5
+        skillsConfigKey: ["Elaine3.STRENGTH", "Elaine3.VITALITY", "Elaine3.VOLLEY", "Elaine3.LAKESONG", "Elaine3.MIST", "Elaine3.TIDE"]
+        skillsIcons: ["skills/elaine-1.svg", "skills/elaine-2.svg", "skills/elaine-3.svg", "skills/elaine-4.svg", "skills/elaine-5.svg", "skills/elaine-6.svg"]
+        activeSkillIcon: "skills/elaine-3.svg"
+        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
+        critSounds: ["qrc:/sounds/crit.wav"]
+        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        bullet1: "ElaineBullet"
+        bullet2: "ElaineBullet2"
+        bulletCrit: "ElaineCritBullet"
+    }
+}

@@ -1,0 +1,159 @@
+// Every fighter of the cast in a real fight, driven by its own clips and key frames: each hero at
+// each tier wears down a sturdy enemy, and each enemy model wears down a sturdy hero.
+
+#include "BattleFixture.h"
+#include "TestClock.h"
+
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Hero.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <tuple>
+
+namespace {
+
+constexpr double sturdy = 1e12;
+// Long enough for a few swings of the slowest fighter.
+constexpr int rounds = 30;
+constexpr double roundSeconds = 0.5;
+
+void makeSturdy(Unit& unit)
+{
+    unit.setMaxHealth(sturdy);
+    unit.setHealth(sturdy);
+    unit.dodge = 0;
+    unit.miss = 0;
+    unit.regen = 0;
+    // Every entry lets the whole blow through; the pure one counts what it takes away.
+    for (auto& [key, defence] : unit.defense)
+        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
+}
+
+class HeroFightTest : public BattleFixture, public testing::WithParamInterface<std::tuple<std::string, int>>
+{};
+
+TEST_P(HeroFightTest, TheHeroDealsDamageThroughItsClips)
+{
+    const auto& [kind, tier] = GetParam();
+    Hero* hero = Hero::MakeHero(kind, tier, 1, {0, 0, 0, 0, 0, 0}, field);
+    ASSERT_NE(hero, nullptr);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    hero->setDamage(50);
+    Enemy* enemy = make("Golem_2");
+    makeSturdy(*enemy);
+    GameLoop::enemiesVisible = true;
+    Unit::toggleAttack(Unit::playerHeroes, true);
+    for (int i = 0; i < rounds && enemy->Health() == sturdy; ++i)
+        playSeconds(roundSeconds);
+    EXPECT_LT(enemy->Health(), sturdy) << kind << " of tier " << tier << " dealt nothing";
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHeroAtEveryTier, HeroFightTest,
+                         testing::Combine(testing::Values("Arthur", "Atlas", "Borgia", "Balrog", "Celeste",
+                                                          "Circe", "Danzo", "Drogo", "Edith", "Elaine"),
+                                          testing::Values(0, 1, 2)),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
+                         });
+
+class EnemyFightTest : public BattleFixture, public testing::WithParamInterface<std::string>
+{};
+
+TEST_P(EnemyFightTest, TheEnemyDealsDamageThroughItsClips)
+{
+    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    Enemy* enemy = make(GetParam());
+    makeSturdy(*enemy);
+    enemy->setDamage(10);
+    GameLoop::enemiesVisible = true;
+    enemy->animator->setBool("attack", true);
+    for (int i = 0; i < rounds && hero->Health() == sturdy; ++i)
+        playSeconds(roundSeconds);
+    EXPECT_LT(hero->Health(), sturdy) << GetParam() << " dealt nothing";
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEnemyModel, EnemyFightTest,
+                         testing::Values("Celt_1", "Celt_2", "Celt_3", "Goblin_1", "Goblin_2", "Goblin_3",
+                                         "Skeleton_1", "Skeleton_2", "Skeleton_3", "Samurai_1", "Samurai_2",
+                                         "Samurai_3", "Dwarf_1", "Dwarf_2", "Dwarf_3", "Knight_1", "Knight_2",
+                                         "Knight_3", "Mage_1", "Mage_2", "Mage_3", "Pirate_1", "Pirate_2",
+                                         "Pirate_3", "Golem_1", "Golem_2", "Golem_3", "Mordred"));
+
+// Each first-tier active skill, played as a cast plays it, lands on the enemy; the stunning and
+// bleeding ones leave their mark, and Danzo is back in his place after his blink.
+struct ActiveCase
+{
+    const char* kind;
+    bool marks;
+};
+
+class ActiveSkillTest : public BattleFixture, public testing::WithParamInterface<ActiveCase>
+{};
+
+TEST_P(ActiveSkillTest, TheCastLandsOnTheEnemy)
+{
+    const ActiveCase& c = GetParam();
+    Hero* hero = Hero::MakeHero(c.kind, 0, 1, {0, 0, 0, 0, 0, 0}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    hero->setDamage(50);
+    Enemy* enemy = make("Golem_2");
+    makeSturdy(*enemy);
+    GameLoop::enemiesVisible = true;
+    const QPointF place = hero->worldPosition();
+    hero->animator->play("Active Skill 1");
+    bool marked = false;
+    for (int i = 0; i < 40; ++i) {
+        playSeconds(0.1);
+        marked = marked || enemy->affected;
+    }
+    EXPECT_LT(enemy->Health(), sturdy) << c.kind << "'s cast dealt nothing";
+    EXPECT_TRUE(marked || !c.marks) << c.kind << "'s cast left no mark";
+    EXPECT_NEAR(hero->worldPosition().x(), place.x(), 1e-6);
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstTierCast, ActiveSkillTest,
+                         testing::Values(ActiveCase{"Arthur", true}, ActiveCase{"Borgia", false},
+                                         ActiveCase{"Balrog", false}, ActiveCase{"Celeste", true},
+                                         ActiveCase{"Circe", false}, ActiveCase{"Danzo", true},
+                                         ActiveCase{"Drogo", false}, ActiveCase{"Edith", false},
+                                         ActiveCase{"Elaine", false}),
+                         [](const auto& info) { return std::string(info.param.kind); });
+
+// The species' own casts, played straight away: each lands on the hero, by blow or by shot.
+class EnemyCastTest : public BattleFixture, public testing::WithParamInterface<std::string>
+{};
+
+TEST_P(EnemyCastTest, TheCastReachesTheHero)
+{
+    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    Enemy* enemy = make(GetParam());
+    makeSturdy(*enemy);
+    enemy->setDamage(10);
+    GameLoop::enemiesVisible = true;
+    enemy->animator->play("Cast");
+    playSeconds(4);
+    EXPECT_LT(hero->Health(), sturdy) << GetParam() << "'s cast dealt nothing";
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
+                         testing::Values("Celt_2", "Celt_3", "Dwarf_1", "Dwarf_2", "Dwarf_3", "Mage_1",
+                                         "Mage_2", "Mage_3", "Pirate_1", "Pirate_2", "Pirate_3", "Mordred"));
+
+} // namespace
