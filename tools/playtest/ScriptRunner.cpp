@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "NetworkHelper.h"
+#include "Pause.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "ScreenHost.h"
@@ -378,7 +379,15 @@ void ScriptRunner::expectAgreed()
     ServerControl* server = session_.server();
     if (!server) throw NotAvailable("no game server in this build");
     // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
-    // reports them now, so that what is compared is what the service was last told.
+    // reports them now, so that what is compared is what the service was last told. The scene
+    // holds still meanwhile, or loot landing while the report is out would differ already.
+    const bool wasPaused = engine::Pause::on();
+    engine::Pause::set(true);
+    struct Resume
+    {
+        bool paused;
+        ~Resume() { engine::Pause::set(paused); }
+    } resume{wasPaused};
     auto reported = std::make_shared<bool>(false);
     NetworkHelper::Ping([reported] { *reported = true; },
                         [reported](const std::string&) { *reported = true; });
