@@ -21,13 +21,7 @@ Elaine::~Elaine() = default;
 void Elaine::hookAnimationEvents()
 {
     Hero::hookAnimationEvents();
-    if (!animator) return;
-    animator->on("fireProjectile", lifetime(), [this](const engine::AnimationEvent& e) {
-        fireProjectile(e.hasArgument() ? e.intArgument() : 1);
-    });
-    animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
+    hookShooterEvents([this](int type) { fireProjectile(type); }, [this] { passive_skill(); });
 }
 
 void Elaine::fireProjectile(int type)

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include <memory>
@@ -136,6 +137,9 @@ protected:
     void onCritAttempted() override;
     // Hooks the key-frame events of the hero's clips; kinds add their own.
     virtual void hookAnimationEvents();
+    // The events of a hero who shoots: "fireProjectile" with its type (1 when the clip names none),
+    // "passive_skill", and "playPassiveSound", which plays the cast sound.
+    void hookShooterEvents(std::function<void(int)> fire, std::function<void()> passive);
     void die();
     // Ends the timed effects a death or the hero's end cuts short, so that none outlives it.
     virtual void endTimedEffects() {}
