@@ -60,7 +60,7 @@ const char* CommandLine::usage()
 {
     return "usage: playtest [--save NAME] [--tutorial STEP] [--seed N] [--size WxH] [--lang en|de|ru]\n"
            "                [--data DIR] SCRIPT|-\n"
-           "       playtest [options] gallery DIR\n"
+           "       playtest [options] gallery DIR [NAME...]\n"
            "       playtest [options] bot|monkey|bench\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
@@ -115,8 +115,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         if (positional.size() != 1) throw UsageError("one script at a time");
         options.target = first;
     } else if (needsFolder) {
-        if (positional.size() != 2) throw UsageError("gallery takes the folder to write its pictures to");
+        if (positional.size() < 2) throw UsageError("gallery takes the folder to write its pictures to");
         options.target = positional[1];
+        options.only.assign(positional.begin() + 2, positional.end());
     } else if (positional.size() != 1) {
         throw UsageError(first + " takes no further arguments");
     }
