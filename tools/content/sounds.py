@@ -990,6 +990,16 @@ def snd_level_up(rng):
     return with_reverb(x, 0.28, size=0.6, tail=0.3)
 
 
+def snd_level_up_out(rng):
+    """The close of a held run of level-ups: a plucked A5 settling onto D6 under a soft bell."""
+    x = silence(0.75)
+    mix(x, pluck(hz("A5"), 0.5, rng, t60=0.6, bright=0.5), 0.0, 0.3)
+    mix(x, pluck(hz("D6"), 0.6, rng, t60=0.7, bright=0.5), 0.07, 0.34)
+    mix(x, fm_bell(hz("D6"), 0.6, ratio=2.0, index=0.6, tau=0.2), 0.07, 0.16)
+    sparkles(x, rng, 0.1, 0.3, 6, ("D7", "A7"), 0.05)
+    return with_reverb(x, 0.28, size=0.6, tail=0.3)
+
+
 def formants(src: list[float], bands: tuple[tuple[float, float, float], ...]) -> list[float]:
     out = [0.0] * len(src)
     for f, q, g in bands:
@@ -1931,7 +1941,7 @@ BATTLE = ("tap_bolt", "hit_sword", "hit_blunt", "arrow_shot", "arrow_hit", "crit
           "hero_death", "revive", "boss_appear", "stage_complete", "coin_collect", "coin_collect_2",
           "coin_collect_3", "gem_collect", "mana_collect", "dust_collect", "crystal_collect", "relic_collect",
           "rune_1", "rune_2", "rune_3", "chest_common", "chest_rare", "chest_epic", "skill_cast",
-          "chest_open", "level_up", "goblin_laugh", "dragon_roar")
+          "chest_open", "level_up", "level_up_out", "goblin_laugh", "dragon_roar")
 MUSIC = {"music_battle": render_battle_music}
 
 
