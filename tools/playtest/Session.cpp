@@ -169,25 +169,25 @@ void Session::away(double seconds)
     checkLog();
 }
 
-void Session::relaunch(double seconds)
+void Session::relaunch(double seconds, bool untilGameScene)
 {
     game().shutdown();
     checkLog();
     close();
-    startAgain(seconds);
+    startAgain(seconds, untilGameScene);
 }
 
-void Session::kill(double seconds)
+void Session::kill(double seconds, bool untilGameScene)
 {
     for (auto& overlay : overlays_)
         delete overlay.data();
     overlays_.clear();
     game().abandon();
     close();
-    startAgain(seconds);
+    startAgain(seconds, untilGameScene);
 }
 
-void Session::startAgain(double seconds)
+void Session::startAgain(double seconds, bool untilGameScene)
 {
     // The device's clock is what may go back; its monotonic clock only ever moves on.
     if (seconds >= 0)
@@ -196,13 +196,17 @@ void Session::startAgain(double seconds)
         time_.shiftWall(seconds);
     open();
     checkLog();
-    playUntilGameScene();
+    if (untilGameScene) playUntilGameScene();
+}
+
+bool Session::atGameScene()
+{
+    return engine::Scenes::instance().currentIndex() == gameSceneIndex;
 }
 
 void Session::playUntilGameScene()
 {
-    const bool up = playUntil(startLimitSeconds,
-                              [] { return engine::Scenes::instance().currentIndex() == gameSceneIndex; });
+    const bool up = playUntil(startLimitSeconds, [] { return atGameScene(); });
     if (!up)
         throw PlayFailure(
             fmt::format("the new start did not reach its game scene within {} s (scene {} is up)",
