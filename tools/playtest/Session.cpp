@@ -99,6 +99,9 @@ void Session::open()
     options.audio = false;
     options.windowSize = settings_.windowSize;
     options.seed = settings_.seed;
+    // Frames are of simulated time, so a scene is built whole in one of them: what a script sees
+    // must not depend on how fast this machine builds it.
+    engine::Scenes::instance().setBuildWholeEachFrame(true);
     try {
         game_ = std::make_unique<Bootstrap>(options);
         // As if the player had chosen it on an earlier run: saved, and the labels read again.
