@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <deque>
 #include <filesystem>
 #include <ostream>
 #include <random>
@@ -51,6 +52,8 @@ constexpr double settleSeconds = 8;
 // How long a start may take with the server up, and how the monkey waits for one.
 constexpr double startLimitSeconds = 90;
 constexpr double startStepSeconds = 0.5;
+// How many of the last steps a violation's report recalls.
+constexpr std::size_t stepsRecalled = 12;
 // Past this many, the run stops: the game is broken beyond what more steps can show.
 constexpr int violationLimit = 25;
 // The balances that can never be negative, in the client's state and the server's view.
@@ -150,6 +153,7 @@ private:
         if (take(weights.drag)) return drag(controlPoint(), anywhere());
         if (take(weights.key)) return key();
         if (take(weights.back)) {
+            remember("back");
             pointer().back();
             return frame();
         }
@@ -180,8 +184,24 @@ private:
         return points[static_cast<std::size_t>(below(static_cast<int>(points.size())))];
     }
 
+    // What a touch at the point would reach, for the record of steps.
+    std::string touched(QPointF point)
+    {
+        Screen screen(session_.window(), session_.host());
+        screen.settle();
+        QQuickItem* taker = screen.touchTakerAt(point);
+        return taker ? Screen::describe(taker) : fmt::format("{:.0f},{:.0f}", point.x(), point.y());
+    }
+
+    void remember(std::string step)
+    {
+        recent_.push_back(fmt::format("{:.1f}s {}", played_, step));
+        if (recent_.size() > stepsRecalled) recent_.pop_front();
+    }
+
     void tap(QPointF point)
     {
+        remember("tap " + touched(point));
         Pointer touch = pointer();
         touch.press(point);
         frame();
@@ -191,6 +211,7 @@ private:
 
     void hold(QPointF point, double seconds)
     {
+        remember(fmt::format("hold {} {:.1f}s", touched(point), seconds));
         Pointer touch = pointer();
         touch.press(point);
         frames(seconds);
@@ -200,6 +221,7 @@ private:
 
     void drag(QPointF from, QPointF to)
     {
+        remember(fmt::format("drag {} to {}", touched(from), touched(to)));
         constexpr int steps = 8;
         Pointer touch = pointer();
         touch.press(from);
@@ -217,6 +239,7 @@ private:
     {
         static const char* const words[] = {"Ayla", "x", "Brindle", "Zo 9", "Ωmega", ""};
         const char* word = words[below(std::size(words))];
+        remember(*word ? fmt::format("type \"{}\"", word) : std::string("key Return"));
         if (*word)
             pointer().type(QString::fromUtf8(word));
         else
@@ -229,6 +252,8 @@ private:
         static const ServerFault faults[] = {ServerFault::Down, ServerFault::Slow, ServerFault::Refuse};
         fault_ = faults[below(std::size(faults))];
         faultLeft_ = between(5, 90);
+        static const char* const names[] = {"down", "refuse", "slow"};
+        remember(fmt::format("server {} for {:.0f}s", names[static_cast<int>(fault_) - 1], faultLeft_));
         session_.setFault(fault_);
     }
 
@@ -366,6 +391,8 @@ private:
     {
         ++violations_;
         out_ << fmt::format("violation at {:.1f} min, step {}: {}\n", played_ / 60, actions_, what);
+        for (const std::string& step : recent_)
+            out_ << "    after " << step << "\n";
     }
 
     Session& session_;
@@ -382,6 +409,7 @@ private:
     int starts_ = 0;
     int violations_ = 0;
     nlohmann::ordered_json finalState_;
+    std::deque<std::string> recent_;
 };
 
 } // namespace
