@@ -92,6 +92,8 @@ void registerStateKeys()
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
+    StateProbe::add("frameRate",
+                    [] { return StateProbe::Value(engine::Loop::instance().targetFrameRate()); });
     StateProbe::add("reconnecting",
                     [] { return StateProbe::Value(Main::Instance && Main::Instance->reconnect); });
     StateProbe::add("clock",
