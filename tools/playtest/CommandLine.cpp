@@ -69,9 +69,12 @@ const char* CommandLine::usage()
 {
     return "usage: playtest [--save NAME] [--tutorial STEP] [--seed N] [--size WxH] [--lang en|de|ru]\n"
            "                [--data DIR] SCRIPT|-\n"
-           "       playtest [options] gallery DIR\n"
-           "       playtest [options] bot|bench\n"
-           "       playtest [options] [--minutes N] monkey\n"
+           "       playtest [options] gallery DIR [NAME...]
+"
+           "       playtest [options] bot|bench
+"
+           "       playtest [options] [--minutes N] monkey
+"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
            "Saves: new (the default), early, mid, late.\n";
@@ -127,8 +130,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         if (positional.size() != 1) throw UsageError("one script at a time");
         options.target = first;
     } else if (needsFolder) {
-        if (positional.size() != 2) throw UsageError("gallery takes the folder to write its pictures to");
+        if (positional.size() < 2) throw UsageError("gallery takes the folder to write its pictures to");
         options.target = positional[1];
+        options.only.assign(positional.begin() + 2, positional.end());
     } else if (positional.size() != 1) {
         throw UsageError(first + " takes no further arguments");
     }

@@ -37,6 +37,8 @@ struct CommandLine
     Mode mode = Mode::Script;
     // The script's file, "-" for standard input, or the gallery's folder.
     std::string target;
+    // The gallery's entries to draw, by the start of their names; all of them when empty.
+    std::vector<std::string> only;
     std::string save = "new";
     // A tutorial step to start at instead of the save's own; the account is made first.
     std::optional<int> tutorialStage;

@@ -10,6 +10,7 @@
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -68,6 +69,10 @@ bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& l
         options.language.empty() ? CommandLine::languages() : std::vector<std::string>{options.language};
     bool allWell = true;
     for (const Entry& entry : entries_) {
+        if (!options.only.empty() &&
+            std::none_of(options.only.begin(), options.only.end(),
+                         [&](const auto& start) { return entry.name.starts_with(start); }))
+            continue;
         for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {
             const std::string name = language.empty() ? entry.name : entry.name + "-" + language;
             const std::filesystem::path file = folder / (name + ".png");

@@ -3,6 +3,7 @@
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
 #include "Gallery.h"
+#include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
@@ -20,67 +21,6 @@
 #include <string>
 
 namespace {
-
-// Sixteen figures to a sheet, four by four, each drawn whole with its name under it.
-constexpr int figuresPerSheet = 16;
-
-QStringList castNames()
-{
-    QStringList names;
-    for (const QString& file :
-         QDir(QStringLiteral(":/art/cast")).entryList({QStringLiteral("*.svg")}, QDir::Files))
-        names << file.chopped(4);
-    return names;
-}
-
-QByteArray castSheet(const QStringList& names)
-{
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QStringLiteral("\"%1\"").arg(name);
-    return QStringLiteral(R"(
-import QtQuick
-import Engine
-
-Rectangle {
-    color: Theme.night
-    Grid {
-        anchors.centerIn: parent
-        columns: 4
-        spacing: Theme.gap
-        Repeater {
-            model: [%1]
-            Column {
-                required property string modelData
-                spacing: 4
-                Picture { art: "cast/" + modelData + ".svg"; width: 170; height: 250 }
-                Label {
-                    content: modelData
-                    literal: true
-                    outlined: true
-                    width: 170
-                    height: 32
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
-        }
-    }
-}
-)")
-        .arg(quoted.join(QStringLiteral(", ")))
-        .toUtf8();
-}
-
-// The contact sheets of the whole cast: cast-1.png, cast-2.png and so on.
-void addCastSheets(Gallery& gallery)
-{
-    const QStringList names = castNames();
-    for (qsizetype first = 0; first < names.size(); first += figuresPerSheet) {
-        const QStringList sheet = names.mid(first, figuresPerSheet);
-        const std::string name = "cast-" + std::to_string(first / figuresPerSheet + 1);
-        gallery.addArt(name, [sheet](GalleryStage& s) { s.build(castSheet(sheet)); });
-    }
-}
 
 // The tutorial's steps that stand on what the game has: the reward popup with a step to collect
 // and with one collected, and Merlin's last words.
@@ -411,5 +351,5 @@ void addGalleryEntries(Gallery& gallery)
         s.play(4.0);
     });
     addTutorialEntries(gallery);
-    addCastSheets(gallery);
+    addContactSheets(gallery);
 }

@@ -20,6 +20,7 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
     // The body's box, which the heroes' bursts and prods look for.
     Collider {

@@ -19,6 +19,7 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
     Item {
         id: overhead

@@ -13,6 +13,13 @@ Node {
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
+            audioSource: music
+        }
+        AudioSource {
+            id: music
+            objectName: "Music"
+            source: "qrc:/sounds/music_battle.wav"
+            loop: true
         }
     }
 

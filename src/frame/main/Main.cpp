@@ -13,6 +13,7 @@
 
 #include "AnalyticsManager.h"
 #include "AppServices.h"
+#include "AudioSource.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
@@ -317,6 +318,16 @@ void Main::onStart()
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
 
+    Options::onChangeMusicVolume.connect(lifetime(), [this](float volume) { OnChangeMusicVolume(volume); });
+    OnChangeMusicVolume(Options::musicVolume());
+    if (audioSource) audioSource->play();
+    StateProbe::add(lifetime(), "music", [this] {
+        if (!audioSource) return StateProbe::Value();
+        // In percent, as the options' slider shows it.
+        return StateProbe::Value{{"playing", audioSource->plays() > 0},
+                                 {"volume", std::lround(audioSource->volume() * 100)}};
+    });
+
     makeParty(tutorialStage);
     Globals::UpdateEncounteredEnemies(1);
 
@@ -398,6 +409,11 @@ std::vector<Hero*> Main::GetAllHeroes()
     for (const auto& unit : Unit::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
     return heroes;
+}
+
+void Main::OnChangeMusicVolume(float volume)
+{
+    if (audioSource) audioSource->setVolume(volume);
 }
 
 void Main::onDestroy()
