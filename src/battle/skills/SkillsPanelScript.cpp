@@ -6,6 +6,7 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "Main.h"
+#include "PopupScript.h"
 
 #include <QtCore/QString>
 
@@ -216,4 +217,12 @@ void SkillsPanelScript::onUpdate()
     if (frame % holdEveryFrames != 0) return;
     for (int i = 0; i < rowCount; ++i)
         if (isLevelupPressed[static_cast<std::size_t>(i)] && affordable(i)) skillLvlUp(i);
+}
+
+void SkillsPanelScript::showInfo(int i)
+{
+    // A missing label throws; it is logged here rather than passed into the template.
+    engine::guarded("skill info", [i] {
+        if (PopupScript* popups = PopupScript::instance()) popups->showSkillsPopup(i);
+    });
 }
