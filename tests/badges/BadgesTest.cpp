@@ -2,16 +2,22 @@
 #include "ButtonNotificationScript.h"
 #include "ButtonNotificationsAgent.h"
 #include "ChestsManager.h"
+#include "Config.h"
+#include "ConfigParser.h"
 #include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
 #include "JourneyBook.h"
 #include "Loop.h"
 #include "Node.h"
+#include "PrefabReferences.h"
 #include "ResourceBuildingManager.h"
 #include "RewardsTabScript.h"
 #include "SavingSystem.h"
 #include "SceneFixture.h"
 #include "TestClock.h"
 #include "TutorialManager.h"
+#include "Unit.h"
 
 #include <QtQuick/QQuickWindow>
 
@@ -214,4 +220,51 @@ TEST_F(BadgesTest, TheEclipseBadgeComesOnceAboveStageFiftyWhenTheCountdownEnds)
     SavingSystem::SaveBool("ShowEclipseAvailable", true);
     ticks(2);
     EXPECT_EQ(badge("ProfileIcon"), "1");
+}
+
+TEST_F(BadgesTest, AHeroWhoCanRankUpLightsHeroesAndSkillsOnceUntilTheNextRankUp)
+{
+    Config::prefabRefs = PrefabReferences::load("config/PrefabReferences");
+    ConfigParser::props = {};
+    ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+    ConfigParser::skills = {};
+    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
+    auto* field = build("Node { width: 750; height: 1334 }");
+    Hero* arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    ASSERT_NE(arthur, nullptr);
+    Unit::playerHeroes = {arthur};
+    Globals::heroes = {{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}};
+    HeroesSelectionScript::heroSelectionSlots = {-1, 1, -1, -1, -1, -1};
+    HeroesSelectionScript::selectedSlot = 0;
+    Globals::setRelics({{"Arthur_Bronze", 1000}});
+    Globals::setMana(1e9);
+    ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(1));
+
+    // Setting the balances was heard already; from a fresh flag, a change of the mana:
+    SavingSystem::SaveBool("ShowHeroRankable", true);
+    Globals::Events::OnManaChange.emit(1);
+    EXPECT_EQ(badge("HeroesFake"), "1");
+    EXPECT_EQ(badge("SkillsTab"), "1");
+    EXPECT_FALSE(SavingSystem::LoadBool("ShowHeroRankable", true));
+
+    // Told once: the next change takes both away and draws nothing until a rank-up.
+    Globals::Events::OnRelicsChange.emit(1);
+    EXPECT_EQ(badge("HeroesFake"), "");
+    EXPECT_EQ(badge("SkillsTab"), "");
+    SavingSystem::SaveBool("ShowHeroRankable", true);
+    Globals::Events::OnManaChange.emit(-1);
+    EXPECT_EQ(badge("HeroesFake"), "1");
+
+    // A roster slot whose hero is not on the field is reported, and nothing is drawn.
+    SavingSystem::SaveBool("ShowHeroRankable", true);
+    HeroesSelectionScript::heroSelectionSlots = {-1, 1, 3, -1, -1, -1};
+    Globals::Events::OnManaChange.emit(1);
+    EXPECT_EQ(badge("HeroesFake"), "");
+    EXPECT_TRUE(SavingSystem::LoadBool("ShowHeroRankable", false));
+
+    Unit::playerHeroes.clear();
+    Globals::heroes.clear();
+    HeroesSelectionScript::ResetOnRestart();
+    Globals::setRelics({});
+    Globals::setMana(0);
 }

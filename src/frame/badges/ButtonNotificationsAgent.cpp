@@ -195,6 +195,7 @@ void ButtonNotificationsAgent::onRankable()
     const bool skillsOnScreen = heroesOnScreen() && HeroesSelectionScript::selectedTabIndex == skillsTabIndex;
     if (skillsOnScreen) return;
     std::vector<QQuickItem*> list;
+    bool found = false;
     for (int i = 0; i < HeroesSelectionScript::slotCount; ++i) {
         const int type = HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(i)];
         if (type < 0) continue;
@@ -216,8 +217,11 @@ void ButtonNotificationsAgent::onRankable()
         removeNow(slot);
         // The skills tab shows a hidden slot badge when it opens.
         if (i != HeroesSelectionScript::selectedSlot && slot) DrawNotifications(slot, {}, skillsOnScreen);
-        SavingSystem::SaveBool(showHeroRankable, false);
+        found = true;
     }
+    // Cleared only once the check has run through: one that stops on a missing hero is tried again
+    // at the next change, rather than having used up the only notice until the next rank-up.
+    if (found) SavingSystem::SaveBool(showHeroRankable, false);
     DrawNotifications(nullptr, list, true);
 }
 
