@@ -6,6 +6,7 @@
 #include "Gallery.h"
 #include "Log.h"
 #include "LogWatch.h"
+#include "Monkey.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "ScriptRunner.h"
@@ -107,7 +108,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Bot:
         return notYet("bot", "the battle and the idle features");
     case CommandLine::Mode::Monkey:
-        return notYet("monkey", "the game server and the game's state");
+        return Monkey::run(options, time, log, std::cout, std::cerr);
     case CommandLine::Mode::Bench:
         return Bench::run(options, time, log, std::cout, std::cerr);
     }

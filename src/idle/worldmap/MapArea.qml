@@ -7,6 +7,8 @@ import Brindlemark
 Item {
     id: area
     property var record: ({})
+    // Whether the area is near enough to the view to draw its scenery.
+    property bool inView: true
     signal buildingTapped(int id)
     signal unlockTapped(int n)
     width: 750
@@ -19,7 +21,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        art: area.known ? area.record.art : ""
+        art: area.known && area.inView ? area.record.art : ""
         grey: area.locked
         fillMode: Image.Stretch
     }
