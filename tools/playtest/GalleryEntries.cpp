@@ -2,12 +2,15 @@
 //
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
+#include "ButtonNotificationsAgent.h"
 #include "Gallery.h"
 #include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "Localizer.h"
 #include "Main.h"
+#include "NavigationScript.h"
 #include "PopupScript.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
@@ -349,6 +352,49 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.5);
         s.run("tap ChestUnlockNow");
         s.play(4.0);
+    });
+    // What a skill does, opened from its icon on the skills tab.
+    gallery.add("skill-info", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        // As on the skills tab's picture: Merlin first, so that the second tap selects Arthur.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
+        s.run("tap SkillsTab");
+        s.play(0.2);
+        s.run("tap SkillInfo1");
+        s.play(0.4);
+    });
+    // The red dots on the bar, on a tab and on the profile, as the agent draws them.
+    gallery.add("badges", [](GalleryStage& s) {
+        s.play(12.0);
+        auto* nav = NavigationScript::instance();
+        QQuickItem* root = nav->node();
+        const auto anchor = [root](const char* name) { return root->findChild<QQuickItem*>(name); };
+        ButtonNotificationsAgent::DrawNotifications(
+            nullptr, {anchor("HeroesTabBadges"), anchor("RewardsTabBadges"), anchor("RewardsTabBadges")},
+            true);
+        s.run("tap BuffsTab");
+        s.play(0.3);
+        ButtonNotificationsAgent::DrawNotifications(root->findChild<QQuickItem*>("JourneySlot1"), {}, true);
+        s.play(0.3);
+    });
+    // The battle's banners, raised through the popup host.
+    gallery.add("stage-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->toggleStagePopup(
+            engine::Localizer::instance().tr(QStringLiteral("battle.stage")).arg(12));
+        s.play(0.5);
+    });
+    gallery.add("boss-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        QQuickItem* banner = PopupScript::instance()->bossBanner();
+        banner->setProperty("title", QStringLiteral("battle.boss"));
+        banner->setProperty(
+            "mods", QStringList{QStringLiteral("battle.mod.health"), QStringLiteral("battle.mod.damage")});
+        PopupScript::instance()->toggleBossPopup(0, 2);
+        s.play(0.5);
     });
     addTutorialEntries(gallery);
     addContactSheets(gallery);

@@ -63,23 +63,11 @@ Node {
         variant: label === "battle.fight" ? "action" : "danger"
         visible: false
     }
-    StageBanner {
-        id: stageBanner
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.3
-    }
-    BossBanner {
-        id: bossBanner
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.24
-    }
 
     GameLoop {
         field: ground
         bossTimer: timer
         challengeBossBtn: challenge
-        stagePopup: stageBanner
-        bossPopup: bossBanner
     }
     // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
     BackgroundScript {

@@ -18,6 +18,7 @@
 #include "LootGoblin.h"
 #include "Main.h"
 #include "Numbers.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
@@ -238,7 +239,7 @@ void GameLoop::createWave()
     if (tutorialStage == openingTutorialStage) return; // TODO(feature): tutorial: the opening wave.
     if (tutorialStage >= firstSilentTutorialStage && tutorialStage <= lastSilentTutorialStage) return;
     const Stage& row = Stage::at(Globals::stage());
-    if (Globals::wave == 1) toggleStagePopup(stageBannerText(Globals::stage()));
+    if (Globals::wave == 1) stageBanner(stageBannerText(Globals::stage()));
     waveMaxValue = 0;
     const bool withBoss = bossWave && challengeBoss;
     UpdateEnemyPositions(row.enemyCount, withBoss);
@@ -286,70 +287,44 @@ std::vector<std::string> GameLoop::createBossPopup()
     std::vector<std::string> list = mods;
     if (list.empty()) list = Globals::shuffle(std::vector<std::string>(allMods.begin(), allMods.end()));
     if (rand == 0) rand = engine::Random::game().range(leastBossMods, mostBossMods + 1);
-    if (bossPopup) {
+    PopupScript* popups = PopupScript::instance();
+    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
         QStringList shown;
         for (int i = 0; i < rand; ++i)
             shown.append(QString::fromStdString(modLabel(list[static_cast<std::size_t>(i)])));
-        bossPopup->setProperty("mods", shown);
+        banner->setProperty("mods", shown);
         const Stage& row = Stage::at(Globals::stage());
         const auto& rows = Config::enemyProperties();
         auto it = rows.find(bossType);
         const bool named =
             row.bossType != Stage::randomEnemy && it != rows.end() && !it->second.bossName.empty();
-        bossPopup->setProperty("title", named ? QString::fromStdString(it->second.bossName)
-                                              : QStringLiteral("battle.boss"));
+        banner->setProperty("title", named ? QString::fromStdString(it->second.bossName)
+                                           : QStringLiteral("battle.boss"));
     }
-    toggleBossPopup(0, rand);
+    bossBanner(rand);
     return list;
 }
 
-void GameLoop::toggleStagePopup(const QString& text)
+void GameLoop::stageBanner(const QString& text)
 {
-    if (!stagePopup) return;
-    if (text.isEmpty()) {
-        stagePopup->setVisible(false);
-        return;
-    }
-    stagePopup->setProperty("text", text);
-    stagePopup->setVisible(true);
-    QMetaObject::invokeMethod(stagePopup, "expand");
-    stop("StageBanner");
-    start(closeStageBanner(), "StageBanner");
+    if (PopupScript* popups = PopupScript::instance()) popups->toggleStagePopup(text);
 }
 
-engine::Routine GameLoop::closeStageBanner()
+void GameLoop::bossBanner(int modCount)
 {
-    co_await engine::Seconds{stageBannerSeconds};
-    if (stagePopup) stagePopup->setVisible(false);
+    if (PopupScript* popups = PopupScript::instance())
+        popups->toggleBossPopup(0, modCount);
+    else
+        bossBannerClosed();
 }
 
-void GameLoop::toggleBossPopup(int show, int modCount)
+void GameLoop::bossBannerClosed()
 {
-    if (show == 0) {
-        if (!bossPopup) {
-            // No banner to wait for: the boss walks in at once.
-            toggleBossPopup(1);
-            return;
-        }
-        bossPopup->setProperty("modCount", modCount);
-        bossPopup->setVisible(true);
-        QMetaObject::invokeMethod(bossPopup, "expand");
-        stop("BossBanner");
-        start(closeBossBanner(), "BossBanner");
-        return;
-    }
-    if (bossPopup) bossPopup->setVisible(false);
     enemiesInPosition = false;
     if (isEclipse)
         StartEclipse();
     else
         showBossTimer(true);
-}
-
-engine::Routine GameLoop::closeBossBanner()
-{
-    co_await engine::Seconds{bossBannerSeconds};
-    toggleBossPopup(1);
 }
 
 bool GameLoop::bossTimerActive() const
@@ -517,11 +492,12 @@ void GameLoop::ShowEclipseBanner()
 {
     toggleChallengeBossBtn(0);
     showBossTimer(false);
-    if (bossPopup) {
-        bossPopup->setProperty("title", QStringLiteral("battle.eclipse"));
-        bossPopup->setProperty("mods", QStringList());
+    PopupScript* popups = PopupScript::instance();
+    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
+        banner->setProperty("title", QStringLiteral("battle.eclipse"));
+        banner->setProperty("mods", QStringList());
     }
-    toggleBossPopup(0, 0);
+    bossBanner(0);
 }
 
 void GameLoop::StartEclipse()
@@ -556,7 +532,7 @@ void GameLoop::createEclipseWave()
         FinishEclipse();
         return;
     }
-    if (EclipseManager::wave == 1) toggleStagePopup(stageBannerText(EclipseManager::stage()));
+    if (EclipseManager::wave == 1) stageBanner(stageBannerText(EclipseManager::stage()));
     const int key = std::max(1, Globals::stage() + static_cast<int>(eclipseValue("base_stage")));
     const Stage& row = Stage::at(key);
     UpdateEnemyPositions(row.enemyCount, false);
