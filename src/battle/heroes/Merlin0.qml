@@ -23,6 +23,7 @@ HeroFigure {
         critBoltPrefab: "MerlinCritBolt"
         launcherS2: "MerlinLauncher"
         launcherS3: "MerlinStarfall"
+        skill3BallPrefabs: ["MerlinOrb", "MerlinOrbSage", "MerlinOrbArch"]
         attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/tap_bolt.wav"]
         critSounds: ["qrc:/sounds/crit.wav"]
         castSounds: ["qrc:/sounds/skill_cast.wav"]
