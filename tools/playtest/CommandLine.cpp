@@ -64,7 +64,7 @@ const char* CommandLine::usage()
            "       playtest [options] bot|monkey|bench\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
-           "Saves: new (the default), early, mid, late.\n";
+           "Saves: new (the default), early, mid, late, boss.\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
