@@ -77,7 +77,7 @@ const char* CommandLine::usage()
 "
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
-           "Saves: new (the default), early, mid, late.\n";
+           "Saves: new (the default), early, mid, late, boss.\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments)

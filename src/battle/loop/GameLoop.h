@@ -121,6 +121,9 @@ public:
 
     void createWave();
     void UpdateEnemyPositions(int numberEnemies, bool withBoss);
+    // Where a wave of two to four enemies stands, or its enemies beside the boss; unused places
+    // are left at the origin.
+    static std::array<QPointF, 4> placesFor(int numberEnemies, bool withBoss);
     // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
     // "random" place takes an encountered enemy.
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;

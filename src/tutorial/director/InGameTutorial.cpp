@@ -134,6 +134,12 @@ void InGameTutorial::StartFinalBattleHint()
     t.ShowHint(TutorialStep::FinalHintFirst);
 }
 
+void InGameTutorial::ShowHeroSwapFinalHint()
+{
+    setStage(TutorialStep::SwapFinalHint);
+    // TODO(feature): tutorial: the swap mask's pointer hides and hint -111 shows.
+}
+
 void InGameTutorial::passLesson(int endStage)
 {
     DestroyRewardPopup();

@@ -71,6 +71,8 @@ public:
     static void StartRunesTutorial();
     // World-map lesson 0 to 8.
     static void StartWorldMapHint(int number);
+    // The eclipse lesson's swap is done: its last hint follows.
+    static void ShowHeroSwapFinalHint();
 
     // The guide, its speech and the overlay; the rate popup and the exit question use them too.
     void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
