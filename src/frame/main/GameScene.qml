@@ -66,6 +66,15 @@ Node {
         }
     }
 
+    // The bundle on offer, under the world map's button.
+    SpecialOfferTipView {
+        id: offerTip
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.top: worldMapButton.bottom
+        anchors.topMargin: 18
+    }
+
     ProfileButton {
         id: profileButton
         x: 18
@@ -86,6 +95,20 @@ Node {
         contentTop: resources.height
         chestPopup: chestPopup.script
         openChestWindow: openChest.script
+        packsScript: packs
+    }
+
+    Node {
+        objectName: "Shop"
+        Shop {
+            popupScript: popups
+            notEnoughGemsPopup: notEnoughGems.script
+        }
+        // The packs tab's cards and offers, kept while the shop is closed.
+        PacksPanelScript {
+            id: packs
+            specialOfferTip: offerTip.script
+        }
     }
 
     Node {
@@ -145,11 +168,18 @@ Node {
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        PurchaseSlotPopupView {}
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        MonthlyCardPopupView { packs: packs }
+        BundlePopupView { packs: packs }
+        PurchaseBonusPopupView { packs: packs }
         NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    // The store's own sheet lies over everything while a purchase waits for the player's word.
+    StoreSheetView {}
     ProfilePopup {
         id: player
     }

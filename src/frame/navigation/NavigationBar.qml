@@ -11,6 +11,7 @@ Item {
     property ChestPopup chestPopup: null
     property OpenChestWindow openChestWindow: null
     readonly property alias chestsWindow: rewards.chestsWindow
+    property PacksPanelScript packsScript: null
     anchors.fill: parent
 
     NavigationScript {
@@ -56,12 +57,11 @@ Item {
             id: buffs
             objectName: "BuffsPanel"
         }
-        NavPanel {
+        ShopPanel {
             id: shop
             objectName: "ShopPanel"
-            title: "nav.shop"
-            emptyIcon: "nav/shop.svg"
-            emptyText: "nav.shop.empty"
+            popupScript: bar.popupScript
+            packsScript: bar.packsScript
         }
         RewardsPanel {
             id: rewards

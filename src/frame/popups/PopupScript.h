@@ -7,6 +7,10 @@
 
 #include "Behaviour.h"
 #include "Pressable.h"
+#include "Slots.h"
+
+#include <functional>
+#include <string>
 
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -59,6 +63,22 @@ public:
                                   const QString& description);
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
+
+    // The shop's popups. The slot purchase popup sells one slot (or skill charge) and hands the
+    // purchase to the shop; it replaces its button's action each time, so reopening it never buys
+    // twice. A bundle popup opens only for an active bundle.
+    void showPurchaseSlotPopup(int slotId, SlotType type, const std::string& customTitle,
+                               std::function<void()> onBuy, std::function<void(std::string)> onFailed);
+    void showPurchaseSkillSlotPopup(int slotId, const std::string& customTitle, const std::string& heroName,
+                                    const std::string& skill, std::function<void()> onBuy,
+                                    std::function<void(std::string)> onFailed);
+    void onPurchaseSlotClick(int slotId, SlotType type, std::function<void()> onSuccess,
+                             std::function<void(std::string)> onFailed);
+    void showShopPurchaseBonusPopup();
+    void showPacksShopMonthlyCardPopup();
+    void showShopBundlePopup(int id, double closeDelay);
+    // A popup of the host by its name, none when the scene has none.
+    QQuickItem* popupNamed(const char* name) const;
 
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();
