@@ -10,6 +10,7 @@
 #include "Rulebook.h"
 #include "Server.h"
 #include "Session.h"
+#include "SpecialOfferTip.h"
 
 #include <fmt/format.h>
 
@@ -160,5 +161,11 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);
     preferences.setInt(tutorialKey, tutorialStage.value_or(tutorialFinished));
+    if (name != "new") {
+        // A save that has been played has seen today's special offers.
+        preferences.setText(SpecialOfferTip::lastShownKey, std::to_string(SpecialOfferTip::localTicks()));
+        preferences.setInt(SpecialOfferTip::dayKey, SpecialOfferTip::dayOfMonth());
+        preferences.setInt(SpecialOfferTip::openingsKey, SpecialOfferTip::openingsPerDay);
+    }
     preferences.flush();
 }

@@ -67,6 +67,15 @@ Node {
         }
     }
 
+    // The bundle on offer, under the world map's button.
+    SpecialOfferTipView {
+        id: offerTip
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.top: worldMapButton.bottom
+        anchors.topMargin: 18
+    }
+
     ProfileButton {
         id: profileButton
         x: 18
@@ -91,6 +100,7 @@ Node {
         bossPopup: bossBanner
         resourcePanel: resources
         worldMap: worldMapButton
+        packsScript: packs
     }
     // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
     StageBanner {
@@ -102,6 +112,19 @@ Node {
         id: bossBanner
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.24
+    }
+
+    Node {
+        objectName: "Shop"
+        Shop {
+            popupScript: popups
+            notEnoughGemsPopup: notEnoughGems.script
+        }
+        // The packs tab's cards and offers, kept while the shop is closed.
+        PacksPanelScript {
+            id: packs
+            specialOfferTip: offerTip.script
+        }
     }
 
     // The red dots: what waits behind which button.
@@ -200,11 +223,18 @@ Node {
         SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        PurchaseSlotPopupView {}
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        MonthlyCardPopupView { packs: packs }
+        BundlePopupView { packs: packs }
+        PurchaseBonusPopupView { packs: packs }
         NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    // The store's own sheet lies over everything while a purchase waits for the player's word.
+    StoreSheetView {}
     ProfilePopup {
         id: player
     }

@@ -276,6 +276,9 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
+    // The shop's store products and the purchase bonus of each row.
+    ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
+    ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
