@@ -6,6 +6,7 @@ import Brindlemark
 // name and the unlock banner, and in areas 2 to 10 a building.
 Item {
     id: area
+    objectName: "MapArea" + (known ? record.n : "")
     property var record: ({})
     signal buildingTapped(int id)
     signal unlockTapped(int n)
