@@ -67,14 +67,11 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--tutorial STEP] [--seed N] [--size WxH] [--lang en|de|ru]\n"
-           "                [--data DIR] SCRIPT|-\n"
-           "       playtest [options] gallery DIR [NAME...]
-"
-           "       playtest [options] bot|bench
-"
-           "       playtest [options] [--minutes N] monkey
-"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
+           "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+           "       playtest [options] gallery DIR [NAME...]\n"
+           "       playtest [options] [--until STEP] bot|bench\n"
+           "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
            "Saves: new (the default), early, mid, late, boss.\n";
@@ -90,6 +87,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.mode = Mode::Help;
             return options;
         }
+        if (arg == "--follow-tutorial") {
+            options.followTutorial = true;
+            continue;
+        }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             positional.push_back(arg);
             continue;
@@ -100,6 +101,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.save = value;
         else if (arg == "--tutorial")
             options.tutorialStage = parseTutorialStage(value);
+        else if (arg == "--until")
+            options.untilTutorialStage = parseTutorialStage(value);
         else if (arg == "--seed")
             options.seed = parseSeed(value);
         else if (arg == "--size")

@@ -17,18 +17,97 @@
 #include "TutorialManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
 #include <string>
+#include <vector>
 
 namespace {
+
+// The opening battle, step by step, as a new player meets it: each picture plays the steps before
+// it with a player's taps, at a phone's 9:16 in every language and at a tall phone's 9:21 in the
+// game's own.
+struct OpeningStep
+{
+    const char* name;
+    // What the player does to reach this step from the one before.
+    std::vector<std::string> commands;
+    // Time for the step to come in before the picture.
+    double settle;
+};
+
+const std::vector<OpeningStep>& openingSteps()
+{
+    const std::string tap = "tap 0.5,0.5";
+    static const std::vector<OpeningStep> steps{
+        {"0", {}, 8},
+        {"2", {tap}, 0.8},
+        {"3", {tap}, 1},
+        {"4",
+         {"tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3",
+          "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3"},
+         2},
+        {"6", {tap}, 1},
+        {"7", {"hold 0.7,0.5 8"}, 1},
+        {"7-skills", {tap}, 0.8},
+        {"8",
+         {"tap TutorialButton", "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton",
+          "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton"},
+         0.8},
+        {"9", {"drag TutorialSkill6 0.6,0.4"}, 0.6},
+        {"10", {}, 3.6},
+        {"11", {tap}, 1.6},
+        {"12", {}, 3},
+        {"13", {tap}, 0.8},
+        {"14", {tap}, 0.8},
+        {"15", {tap}, 0.8},
+        {"-15", {tap}, 0.8},
+        {"16", {tap}, 0.8},
+        {"17", {tap}, 0.8},
+        {"18", {"tap TutorialNameField", "type \"Ann\"", "tap ConfirmTutorialName"}, 1.5},
+        {"-18", {"tap TutorialButton"}, 2.5},
+        {"19", {tap}, 0.8},
+        {"-21", {tap}, 0.8},
+        {"-22", {tap}, 0.8},
+        {"20", {tap}, 0.8},
+        {"25", {"tap TutorialButton"}, 1},
+    };
+    return steps;
+}
+
+void addOpeningEntries(Gallery& gallery)
+{
+    struct Shape
+    {
+        std::string name;
+        QSize window;
+        bool perLanguage;
+    };
+    const std::vector<Shape> shapes{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
+    const auto& steps = openingSteps();
+    for (std::size_t last = 0; last < steps.size(); ++last) {
+        for (const Shape& shape : shapes) {
+            gallery.addTutorial("tutorial-opening-" + std::string(steps[last].name) + "-" + shape.name,
+                                shape.window, shape.perLanguage, [last](GalleryStage& s) {
+                                    const auto& all = openingSteps();
+                                    for (std::size_t i = 0; i <= last; ++i) {
+                                        for (const std::string& command : all[i].commands)
+                                            s.run(command);
+                                        s.play(all[i].settle);
+                                    }
+                                });
+        }
+    }
+}
 
 // The tutorial's steps that stand on what the game has: the reward popup with a step to collect
 // and with one collected, and Merlin's last words.
 void addTutorialEntries(Gallery& gallery)
 {
+    addOpeningEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
         s.play(12.0);
         TutorialManager::setTutorialStage(25);

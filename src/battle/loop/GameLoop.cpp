@@ -38,6 +38,11 @@ namespace {
 
 constexpr double respawnAfterStage = 1;
 constexpr int openingTutorialStage = 0;
+// The opening wave's places, in world units, and the skeleton's smaller build.
+constexpr QPointF openingSkeletonPlace{6.16, 8};
+constexpr QPointF openingMagePlace{10.65, -13.08};
+constexpr QPointF openingMordredPlace{11, -1.5};
+constexpr double openingSkeletonScale = 0.8;
 constexpr int firstSilentTutorialStage = 11;
 constexpr int lastSilentTutorialStage = 22;
 constexpr const char* walkingParameter = "walking";
@@ -261,7 +266,8 @@ void GameLoop::createWave()
         return;
     }
     const int tutorialStage = TutorialManager::tutorialStage();
-    if (tutorialStage == openingTutorialStage) return; // TODO(feature): tutorial: the opening wave.
+    // The opening wave is made once, as the game scene starts; nothing follows it.
+    if (tutorialStage == openingTutorialStage) return;
     if (tutorialStage >= firstSilentTutorialStage && tutorialStage <= lastSilentTutorialStage) return;
     const Stage& row = Stage::at(Globals::stage());
     if (Globals::wave == 1) stageBanner(stageBannerText(Globals::stage()));
@@ -471,6 +477,28 @@ void GameLoop::onGoblinDeath()
     ++stats.lootGoblinsKilled;
     ++stats.totalLootGoblinsKilled;
     SavingSystem::SaveBool(goblinUnlockedKey, true);
+}
+
+void GameLoop::CreateOpeningWave()
+{
+    // Nothing of an earlier field stays in the list.
+    std::erase_if(Enemy::enemies, [](const QPointer<Enemy>& e) { return e.isNull(); });
+    waveMaxValue = 0;
+    Enemy* skeleton = Enemy::MakeEnemy("Skeleton", openingSkeletonPlace, field);
+    skeleton->root()->setScale(openingSkeletonScale);
+    Enemy* mage = Enemy::MakeEnemy("Mage_3", openingMagePlace, field);
+    Enemy* mordred = Enemy::makeBoss("Mordred", openingMordredPlace, field, true, {});
+    mordred->invulnerable = true;
+    for (Enemy* enemy : {skeleton, mage, mordred}) {
+        enemy->pos = enemy->worldPosition();
+        Enemy::enemies.emplace_back(enemy);
+        waveMaxValue += enemy->MaxHealth();
+        if (enemy->animator) enemy->animator->setBool(attackParameter, true);
+    }
+    enemiesInPosition = true;
+    enemiesVisible = true;
+    Unit::toggleAttack(Unit::playerHeroes, true);
+    gameState = GameState::fight;
 }
 
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)

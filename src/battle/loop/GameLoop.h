@@ -96,6 +96,9 @@ public:
     void onBossDeath();
     void CreateGoblinWave();
     void onGoblinDeath();
+    // The opening battle's fixed wave: a skeleton, a mage and Mordred, who cannot be hurt, all
+    // standing in place and fighting at once.
+    void CreateOpeningWave();
     // Fills the boss banner with the modifiers and opens it; returns the whole shuffled list.
     std::vector<std::string> createBossPopup();
     // The boss banner has closed: the boss wave walks in with its timer running, or the eclipse

@@ -31,7 +31,10 @@ Node {
         TimedSystems {}
     }
 
-    Battlefield { anchors.fill: parent }
+    Battlefield {
+        id: battlefield
+        anchors.fill: parent
+    }
 
     ResourcePanel {
         id: resources
@@ -241,8 +244,13 @@ Node {
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
         popupLayer: popupLayer
+        mainScreenUI: [settingsButton, worldMapButton, profileButton]
+        navigationBar: navigation
+        skillsPanel: battlefield.skillsPanel
+        worldMap: worldMap
+        worldMapButton: worldMapButton
     }
 
     OptionsPanel {

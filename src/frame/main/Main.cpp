@@ -384,9 +384,8 @@ void Main::onStart()
 void Main::makeParty(int tutorialStage)
 {
     if (tutorialStage == 0) {
-        // TODO(feature): tutorial: the opening party of six at tier 2 and rank 5, and the opening
-        // wave of InGameTutorial.CreateEnemies; until the director is built the login finishes
-        // the tutorial, so no account comes here.
+        InGameTutorial::MakeOpeningParty();
+        InGameTutorial::CreateEnemies();
         return;
     }
     // A record that gives no hero on the field stays in the account's list: the roster, the perks
