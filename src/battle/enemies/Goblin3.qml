@@ -4,12 +4,13 @@ import Brindlemark
 EnemyFigure {
     id: figure
     source: ":/art/cast/goblin-b.svg"
-    controller: "enemy/melee"
+    controller: "enemy/goblin-chief"
     Goblin {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
+        fx: ["GoblinGrowth", "GoblinThorns"]
         attackSounds: ["qrc:/sounds/goblin_attack_1.wav", "qrc:/sounds/goblin_attack_2.wav"]
         critSounds: ["qrc:/sounds/goblin_crit.wav"]
         castSounds: ["qrc:/sounds/goblin_cast.wav"]

@@ -23,6 +23,7 @@ HeroFigure {
         critBoltPrefab: "MerlinBeam"
         launcherS2: "MerlinLauncher"
         launcherS3: "MerlinStarfall"
+        skill3BallPrefabs: ["MerlinOrb", "MerlinOrbSage", "MerlinOrbArch"]
         attackSounds: ["qrc:/sounds/merlin_attack_1.wav", "qrc:/sounds/merlin_attack_2.wav"]
         critSounds: ["qrc:/sounds/merlin_crit.wav"]
         castSounds: ["qrc:/sounds/merlin_cast.wav"]

@@ -51,6 +51,7 @@ Item {
                     onHeld: panel.onHoldLevelUp(slot.index)
                     onLetGo: panel.onReleaseLevelUp(slot.index)
                     onTapped: panel.levelUpOnce(slot.index)
+                    onInfo: panel.showInfo(slot.index)
                 }
             }
         }

@@ -10,6 +10,7 @@
 #include "HeroSkills.h"
 #include "Main.h"
 #include "Options.h"
+#include "PopupScript.h"
 
 #include <QtCore/QString>
 
@@ -272,4 +273,12 @@ void SkillsPanelScript::onUpdate()
             skillLvlUp(i);
             if (!levelUpPlaying()) playLevelUp(1);
         }
+}
+
+void SkillsPanelScript::showInfo(int i)
+{
+    // A missing label throws; it is logged here rather than passed into the template.
+    engine::guarded("skill info", [i] {
+        if (PopupScript* popups = PopupScript::instance()) popups->showSkillsPopup(i);
+    });
 }

@@ -79,6 +79,8 @@ public:
     Q_INVOKABLE void onHoldLevelUp(int id);
     Q_INVOKABLE void onReleaseLevelUp(int id);
     Q_INVOKABLE void Maxout();
+    // A row's icon: what that skill of the selected hero does.
+    Q_INVOKABLE void showInfo(int i);
     void skillLvlUp(int i);
     // The gold needed to bring all six skills to the cap of the hero's rank.
     double TutorialGetTotalCost() const;
