@@ -136,6 +136,19 @@ TEST_F(PopupHostTest, TheChestTutorialKeepsItsPopupOpen)
     }
 }
 
+TEST_F(PopupHostTest, TheDimGoesWithTheLastPopupClosedByItsButton)
+{
+    TutorialManager::setTutorialStage(1000);
+    auto* feature = named(root, "Feature")->findChild<BasePopup*>();
+    host->ShowPopup(named(root, "Feature"));
+    host->showInfoLarge("caption", "message");
+    host->ShowInfoPopup("a toast", "does not hold the dim");
+    feature->ClosePopup();
+    EXPECT_TRUE(activeSelf("Back")) << "the large info popup is still open over it";
+    named(root, "InfoLarge")->findChild<BasePopup*>()->ClosePopup();
+    EXPECT_FALSE(activeSelf("Back"));
+}
+
 TEST_F(PopupHostTest, TheBubbleIsPushedInsideAndItsArrowStillPoints)
 {
     auto* bubble = root->findChild<MiniExplanationPopup*>();
