@@ -1,7 +1,8 @@
 #pragma once
 // Playtest's command line:
 //
-//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-
+//     playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]
+//              [--lang en|de|ru] [--data DIR] SCRIPT|-
 //     playtest [options] gallery DIR
 //     playtest [options] bot|bench
 //     playtest [options] [--minutes N] monkey
@@ -37,9 +38,16 @@ struct CommandLine
     Mode mode = Mode::Script;
     // The script's file, "-" for standard input, or the gallery's folder.
     std::string target;
+    // The gallery's entries to draw, by the start of their names; all of them when empty.
+    std::vector<std::string> only;
     std::string save = "new";
     // A tutorial step to start at instead of the save's own; the account is made first.
     std::optional<int> tutorialStage;
+    // A new account plays the tutorial from its first step, as in the game; otherwise it begins
+    // with the tutorial finished, so that a script plays the rest of the game.
+    bool followTutorial = false;
+    // The bot stops with success once the tutorial reaches this step; none: once it is finished.
+    std::optional<int> untilTutorialStage;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;

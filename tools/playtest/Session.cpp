@@ -3,6 +3,7 @@
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "Options.h"
 #include "PlayFailure.h"
 #include "Scenes.h"
@@ -127,8 +128,9 @@ void Session::close()
     server_.reset();
     game_.reset();
     drawGate_.reset();
-    // Whatever the old game posted dies with it, as with its process.
+    // Whatever the old game posted or still had to send dies with it, as with its process.
     engine::Loop::instance().resetForTests();
+    NetworkClient::instance().resetForTests();
 }
 
 void Session::checkLog()

@@ -10,6 +10,8 @@ import Brindlemark
 Node {
     id: battlefield
     objectName: "Battlefield"
+    // The row of active-skill buttons, which the opening battle keeps out of sight at first.
+    readonly property Item skillsPanel: skillButtons
 
     Repeater {
         // The backdrop's four layers, back to front, of the picture the stage shows.
@@ -80,6 +82,7 @@ Node {
         selectionLine: "ActiveSkillLine"
     }
     ActiveSkillsPanel {
+        id: skillButtons
         handler: casting
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -96,6 +96,9 @@ public:
     void onBossDeath();
     void CreateGoblinWave();
     void onGoblinDeath();
+    // The opening battle's fixed wave: a skeleton, a mage and Mordred, who cannot be hurt, all
+    // standing in place and fighting at once.
+    void CreateOpeningWave();
     // Fills the boss banner with the modifiers and opens it; returns the whole shuffled list.
     std::vector<std::string> createBossPopup();
     // The boss banner has closed: the boss wave walks in with its timer running, or the eclipse
@@ -121,6 +124,9 @@ public:
 
     void createWave();
     void UpdateEnemyPositions(int numberEnemies, bool withBoss);
+    // Where a wave of two to four enemies stands, or its enemies beside the boss; unused places
+    // are left at the origin.
+    static std::array<QPointF, 4> placesFor(int numberEnemies, bool withBoss);
     // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
     // "random" place takes an encountered enemy.
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;

@@ -186,10 +186,17 @@ void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonuses
 
 void RewardsChestsWindow::UnlockChestSlot(ChestSlotItem* itemToUnlock)
 {
-    if (!itemToUnlock) return;
-    // TODO(feature): slots tab: the slot-purchase popup and Shop.BuyChestSlot.
-    if (popupScript)
-        popupScript->ShowInfoPopup(QStringLiteral("chests.slot.title"), QStringLiteral("chests.slot.text"));
+    if (!itemToUnlock || !popupScript) return;
+    QPointer<RewardsChestsWindow> self(this);
+    popupScript->showPurchaseSlotPopup(
+        Globals::slots().Chests + 1, SlotType::Chests, "",
+        [self] {
+            Slots slots = Globals::slots();
+            ++slots.Chests;
+            Globals::setSlots(slots);
+            if (self) self->Init();
+        },
+        nullptr);
 }
 
 #include "moc_RewardsChestsWindow.cpp"

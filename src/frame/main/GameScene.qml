@@ -13,6 +13,13 @@ Node {
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
+            audioSource: music
+        }
+        AudioSource {
+            id: music
+            objectName: "Music"
+            source: "qrc:/sounds/music_battle.wav"
+            loop: true
         }
     }
 
@@ -24,7 +31,10 @@ Node {
         TimedSystems {}
     }
 
-    Battlefield { anchors.fill: parent }
+    Battlefield {
+        id: battlefield
+        anchors.fill: parent
+    }
 
     ResourcePanel {
         id: resources
@@ -60,6 +70,15 @@ Node {
         }
     }
 
+    // The bundle on offer, under the world map's button.
+    SpecialOfferTipView {
+        id: offerTip
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.top: worldMapButton.bottom
+        anchors.topMargin: 18
+    }
+
     ProfileButton {
         id: profileButton
         x: 18
@@ -84,6 +103,7 @@ Node {
         bossPopup: bossBanner
         resourcePanel: resources
         worldMap: worldMapButton
+        packsScript: packs
     }
     // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
     StageBanner {
@@ -95,6 +115,19 @@ Node {
         id: bossBanner
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.24
+    }
+
+    Node {
+        objectName: "Shop"
+        Shop {
+            popupScript: popups
+            notEnoughGemsPopup: notEnoughGems.script
+        }
+        // The packs tab's cards and offers, kept while the shop is closed.
+        PacksPanelScript {
+            id: packs
+            specialOfferTip: offerTip.script
+        }
     }
 
     // The red dots: what waits behind which button.
@@ -193,19 +226,31 @@ Node {
         SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        PurchaseSlotPopupView {}
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        MonthlyCardPopupView { packs: packs }
+        BundlePopupView { packs: packs }
+        PurchaseBonusPopupView { packs: packs }
         NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    // The store's own sheet lies over everything while a purchase waits for the player's word.
+    StoreSheetView {}
     ProfilePopup {
         id: player
     }
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
         popupLayer: popupLayer
+        mainScreenUI: [settingsButton, worldMapButton, profileButton]
+        navigationBar: navigation
+        skillsPanel: battlefield.skillsPanel
+        worldMap: worldMap
+        worldMapButton: worldMapButton
     }
 
     OptionsPanel {

@@ -31,6 +31,7 @@ Node {
     readonly property var journeySlots: buffs.slotButtons
     readonly property Item chestsTab: rewards.chestsTab
     readonly property Item missionsTab: rewards.missionsTab
+    property PacksPanelScript packsScript: null
     anchors.fill: parent
 
     NavigationScript {
@@ -89,12 +90,11 @@ Node {
             id: buffs
             objectName: "BuffsPanel"
         }
-        NavPanel {
+        ShopPanel {
             id: shop
             objectName: "ShopPanel"
-            title: "nav.shop"
-            emptyIcon: "nav/shop.svg"
-            emptyText: "nav.shop.empty"
+            popupScript: bar.popupScript
+            packsScript: bar.packsScript
         }
         RewardsPanel {
             id: rewards

@@ -80,6 +80,8 @@ public:
     // When false, every button of the bar is ignored.
     bool IsInteractable = true;
     QQuickItem* selectedPanel() const { return selectedPanel_; }
+    // True while one of the panels is open over the battlefield.
+    bool contentOpen() const { return engine::Node::activeInHierarchy(navContent); }
     // True while the shop panel is the open one.
     bool shopShown() const
     {

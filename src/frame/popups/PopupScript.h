@@ -11,6 +11,10 @@
 #include "OfflineBonusesData.h"
 #include "Pressable.h"
 #include "RewardChest.h"
+#include "Slots.h"
+
+#include <functional>
+#include <string>
 
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -119,6 +123,21 @@ public:
     // walks in (or, in an eclipse run, the run begins).
     void toggleBossPopup(int show, int modCount = 0);
     QQuickItem* bossBanner() const { return bossPopup; }
+    // The shop's popups. The slot purchase popup sells one slot (or skill charge) and hands the
+    // purchase to the shop; it replaces its button's action each time, so reopening it never buys
+    // twice. A bundle popup opens only for an active bundle.
+    void showPurchaseSlotPopup(int slotId, SlotType type, const std::string& customTitle,
+                               std::function<void()> onBuy, std::function<void(std::string)> onFailed);
+    void showPurchaseSkillSlotPopup(int slotId, const std::string& customTitle, const std::string& heroName,
+                                    const std::string& skill, std::function<void()> onBuy,
+                                    std::function<void(std::string)> onFailed);
+    void onPurchaseSlotClick(int slotId, SlotType type, std::function<void()> onSuccess,
+                             std::function<void(std::string)> onFailed);
+    void showShopPurchaseBonusPopup();
+    void showPacksShopMonthlyCardPopup();
+    void showShopBundlePopup(int id, double closeDelay);
+    // A popup of the host by its name, none when the scene has none.
+    QQuickItem* popupNamed(const char* name) const;
 
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();

@@ -6,6 +6,7 @@ import Brindlemark
 // name and the unlock banner, and in areas 2 to 10 a building.
 Item {
     id: area
+    objectName: "MapArea" + (known ? record.n : "")
     property var record: ({})
     // Whether the area is near enough to the view to draw its scenery.
     property bool inView: true
