@@ -351,6 +351,15 @@ void PopupScript::onClick()
     }
 }
 
+void PopupScript::ReleaseBackground()
+{
+    const auto children = node()->childItems();
+    const bool open = std::any_of(children.begin(), children.end(), [this](QQuickItem* child) {
+        return child != background && !toastOf(child) && activeSelf(child);
+    });
+    if (!open) setActive(background, false);
+}
+
 bool PopupScript::somePopupActive() const
 {
     const auto children = node()->childItems();

@@ -142,6 +142,8 @@ public:
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();
     void CloseAll() { onClick(); }
+    // Hides the shared background when no popup is left open over it.
+    void ReleaseBackground();
     // True while any child of the host is active by itself, the background alone included.
     bool somePopupActive() const;
     // Keeps a tap on the background from closing anything for that long.
