@@ -10,6 +10,7 @@
 #include "Rulebook.h"
 #include "Server.h"
 #include "Session.h"
+#include "SpecialOfferTip.h"
 
 #include <fmt/format.h>
 
@@ -136,7 +137,8 @@ void Saves::requireKnown(const std::string& name)
         throw UsageError(fmt::format("no save \"{}\": the saves are new, early, mid, late and boss", name));
 }
 
-void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage)
+void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,
+                    std::optional<int> runes)
 {
     requireKnown(name);
     if (name == "new" && !tutorialStage) return;
@@ -149,11 +151,21 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         server::Server server(std::move(options));
         // A new save is only the account, so that its first login does not wipe the step below.
         server.prepareAccount([&](Account& account, const server::Rulebook& rules) {
-            if (name != "new") fill(account, rules, partyOf(name), session.seed());
+            if (name != "new") {
+                Party party = partyOf(name);
+                if (runes) party.runes = *runes;
+                fill(account, rules, party, session.seed());
+            }
             if (name == "early") fillEarly(account);
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);
     preferences.setInt(tutorialKey, tutorialStage.value_or(tutorialFinished));
+    if (name != "new") {
+        // A save that has been played has seen today's special offers.
+        preferences.setText(SpecialOfferTip::lastShownKey, std::to_string(SpecialOfferTip::localTicks()));
+        preferences.setInt(SpecialOfferTip::dayKey, SpecialOfferTip::dayOfMonth());
+        preferences.setInt(SpecialOfferTip::openingsKey, SpecialOfferTip::openingsPerDay);
+    }
     preferences.flush();
 }

@@ -22,6 +22,7 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
     // The body's box, which the heroes' bursts and prods look for. Its top stays below the feet of
     // an enemy standing one place further back, so that a prod over the shoulder finds it.

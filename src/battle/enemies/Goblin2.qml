@@ -11,8 +11,8 @@ EnemyFigure {
         healthBar: figure.bar
         uiContainer: figure.ui
         fx: ["GoblinGrowth", "GoblinThorns"]
-        attackSounds: ["qrc:/sounds/hit_blunt.wav", "qrc:/sounds/hit_sword.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        attackSounds: ["qrc:/sounds/goblin_attack_1.wav", "qrc:/sounds/goblin_attack_2.wav"]
+        critSounds: ["qrc:/sounds/goblin_crit.wav"]
+        castSounds: ["qrc:/sounds/goblin_cast.wav"]
     }
 }

@@ -21,6 +21,7 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
     Item {
         id: overhead
