@@ -9,6 +9,7 @@
 #include "HeroSkills.h"
 #include "IAPManager.h"
 #include "Log.h"
+#include "Loop.h"
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "NotEnoughGemsPopup.h"
@@ -17,6 +18,7 @@
 #include "PopupScript.h"
 #include "Random.h"
 #include "RunesManager.h"
+#include "StateProbe.h"
 #include "Util.h"
 
 #include "DropCredit.h"
@@ -78,6 +80,17 @@ void Shop::onCreate()
 {
     BaseSingleton::onCreate();
     inFlight_.clear();
+    // Back from the background, the offers and the monthly card's day may have moved on.
+    engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
+        if (!paused) UpdateShopValues();
+    });
+    StateProbe::add(lifetime(), "slots", [] {
+        const Slots& slots = Globals::slots();
+        return StateProbe::Value{{"Chests", slots.Chests},
+                                 {"Journeys", slots.Journeys},
+                                 {"Bosses", slots.Bosses},
+                                 {"Loot", slots.Loot}};
+    });
 }
 
 void Shop::onDestroy()
@@ -106,7 +119,11 @@ void Shop::storeShop(const ShopAnswer& answer)
         Globals::setShopData(ShopData::fromAnswer(answer));
     } catch (const std::exception& e) {
         engine::Log::error(fmt::format("ParseShopData Failed. Error:\n{}\n", e.what()));
+        return;
     }
+    // Every record stored is the one the packs show: the monthly card is rebuilt from it.
+    if (PacksPanelScript* packs = PacksPanelScript::instance())
+        if (Shop::iap() && Shop::iap()->initialized()) packs->createMonthlyCard();
 }
 
 // ---- Gem purchases ---------------------------------------------------------------------------

@@ -91,6 +91,8 @@ public:
 
     // The price text of a product: the store's price and currency, or the record's US dollars.
     static QString priceText(const std::string& productId, double usd);
+    // Stores a shop answer as the current record, and shows it.
+    static void storeShop(const ShopAnswer& answer);
 
 protected:
     void onCreate() override;
@@ -105,7 +107,6 @@ private:
     static void fillIAPRecord(const std::string& productId);
     // A purchase the store completed with nobody waiting, from before this run.
     static void grantOrphan(const platform::StorePurchase& purchase);
-    static void storeShop(const ShopAnswer& answer);
 
     PopupScript* popupScript = nullptr;
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
