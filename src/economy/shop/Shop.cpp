@@ -250,6 +250,107 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
         });
 }
 
+namespace {
+
+// A price given as a double is paid and missed as a whole number, halves to even.
+int wholeGems(double price)
+{
+    return rules::roundHalfEven(price);
+}
+
+} // namespace
+
+void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "DropBuy";
+    if (inFlight_.contains(guard)) return;
+    auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
+    if (Main::gem() < price) {
+        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::DropBuy(
+        id,
+        [price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - price);
+            if (onSuccess) onSuccess();
+        },
+        [price, retry, onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            IsNotEnoughGems(error);
+            ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                    Failure onFailed)
+{
+    static const std::string guard = "ChestBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [id, price, onSuccess, onFailed] {
+            ChestBuy(id, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::ChestBuy(
+        id,
+        [price, onSuccess](const ChestContents& chest) {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess(chest);
+            reportPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
+                           "vendor.chest", price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                        Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "EssentialBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [=] {
+            EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    // The locksmith's levels are sent one up from the card's number.
+    const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
+    inFlight_.insert(guard);
+    NetworkHelper::EssentialBuy(
+        essentialName, n,
+        [essentialName, n, price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess();
+            const std::string name = lower(essentialName);
+            reportPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EnterEclipse(double price, Success onSuccess)
+{
+    if (price <= Main::gem()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
+                           [price, onSuccess] { EnterEclipse(price, onSuccess); });
+}
+
 void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
 {
     auto& purchase = Globals::userProperties().purchaseProperties;

@@ -62,6 +62,14 @@ public:
     // Unlocks the chest of a slot at once for `price` gems, the price the player was shown.
     static void ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
                             std::function<void()> onFailed = {});
+    // The vendor's drop card and chest card, and an essential at the level its card shows.
+    static void DropBuy(int id, int price, Success onSuccess = {}, Failure onFailed = {});
+    static void ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                         Failure onFailed = {});
+    static void EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                             Success onSuccess = {}, Failure onFailed = {});
+    // Only the gem check of the eclipse's entry: the eclipse takes the gems once it has started.
+    static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
 
