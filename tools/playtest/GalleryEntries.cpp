@@ -105,6 +105,63 @@ void addOpeningEntries(Gallery& gallery)
 
 // The tutorial's steps that stand on what the game has: the reward popup with a step to collect
 // and with one collected, and Merlin's last words.
+// The shop: its three tabs, and every popup its purchases open.
+void addShopEntries(Gallery& gallery)
+{
+    auto shop = [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ShopTab");
+        s.play(1.0);
+    };
+    gallery.add("shop-packs", "early", shop);
+    gallery.add("shop-slots", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+    });
+    gallery.add("shop-slot-popup", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+        s.run("tap BuySlot0");
+        s.play(0.5);
+    });
+    gallery.add("shop-not-enough-gems", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+        s.run("tap BuySlot2");
+        s.play(0.5);
+        s.run("tap PurchaseSlotBuy");
+        s.play(1.0);
+        s.run("tap BuySlot2");
+        s.play(0.5);
+        s.run("tap PurchaseSlotBuy");
+        s.play(1.0);
+    });
+    gallery.add("shop-store-sheet", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BuyPack1");
+        s.play(1.0);
+    });
+    gallery.add("shop-monthly-card", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap MonthlyCardButton");
+        s.play(0.5);
+    });
+    gallery.add("shop-bundle", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BundleCard0");
+        s.play(0.5);
+    });
+    gallery.add("shop-bonus", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BuyPack6");
+        s.play(0.5);
+    });
+    gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+}
+
 void addTutorialEntries(Gallery& gallery)
 {
     addOpeningEntries(gallery);
@@ -475,6 +532,7 @@ void addGalleryEntries(Gallery& gallery)
         PopupScript::instance()->toggleBossPopup(0, 2);
         s.play(0.5);
     });
+    addShopEntries(gallery);
     addTutorialEntries(gallery);
     addContactSheets(gallery);
 }

@@ -228,6 +228,7 @@ Node {
         ChestPopupView { id: chestPopup }
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
+        NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
         BundlePopupView { packs: packs }
         PurchaseBonusPopupView { packs: packs }

@@ -12,6 +12,7 @@
 #include "Pressable.h"
 #include "RewardChest.h"
 #include "Slots.h"
+#include "Vocabulary.h"
 
 #include <functional>
 #include <string>
@@ -136,6 +137,8 @@ public:
     void showShopPurchaseBonusPopup();
     void showPacksShopMonthlyCardPopup();
     void showShopBundlePopup(int id, double closeDelay);
+    // Sells what is missing of a price in gold, mana or dust; `callback` runs once it is bought.
+    void OpenNotEnoughResourcesPopup(rules::Currency currency, double amount, std::function<void()> callback);
     // A popup of the host by its name, none when the scene has none.
     QQuickItem* popupNamed(const char* name) const;
 
