@@ -11,12 +11,14 @@
 #include "GameServices.h"
 #include "Input.h"
 #include "LocalAnalytics.h"
+#include "LocalRewardedVideo.h"
 #include "LocalSignIn.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
+#include "RewardedVideoCard.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
@@ -60,8 +62,13 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The desktop signs in under the name the player chose in the game.
     signIn_ =
         std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    // The desktop's videos are the game's own five-second card.
+    rewardedVideo_ =
+        std::make_unique<platform::LocalRewardedVideo>([](platform::RewardedVideo::Listener listener) {
+            return RewardedVideoCard::present(std::move(listener));
+        });
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get()});
+                           analytics_.get(), signIn_.get(), rewardedVideo_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();

@@ -22,6 +22,7 @@ namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
 class LocalAnalytics;
+class LocalRewardedVideo;
 class LocalSignIn;
 class Preferences;
 } // namespace platform
@@ -88,6 +89,7 @@ private:
     std::unique_ptr<platform::DesktopAppServices> appServices_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalSignIn> signIn_;
+    std::unique_ptr<platform::LocalRewardedVideo> rewardedVideo_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

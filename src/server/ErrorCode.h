@@ -52,6 +52,7 @@ enum class ErrorCode
     ChestNotReady,
     ChestNotEnoughLocksmiths,
     UnknownProduct,
+    AdNotOffered,
     // The save.
     StorageFull,
     StorageFailure,

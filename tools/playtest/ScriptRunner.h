@@ -62,6 +62,7 @@ private:
     void server(const ScriptLine& line);
     void expect(const ScriptLine& line);
     void until(const ScriptLine& line);
+    void untilKey(const ScriptLine& line);
     void state(const ScriptLine& line);
     void controls(const ScriptLine& line);
     void shot(const ScriptLine& line);

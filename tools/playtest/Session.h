@@ -97,6 +97,7 @@ private:
     void close();
     void startAgain(double seconds);
     void playUntilGameScene();
+    void acceptTerms();
     QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
 
     SimulatedTime& time_;

@@ -18,6 +18,14 @@ Node {
 
     InterfaceSounds {}
 
+    // The rewarded-video gateway and the ad bonuses it pays for.
+    Node {
+        objectName: "Ads"
+        AdvertisingAgent {}
+        AdModifiers { id: adModifiers; adNotification: adBadge.script }
+        RateGameManager {}
+    }
+
     // Journeys, and the other timed systems, run whether or not their panels are shown.
     Node {
         objectName: "TimedSystems"
@@ -80,6 +88,13 @@ Node {
         y: profileButton.y + profileButton.height + 14
     }
 
+    // The countdown of a running ad bonus, on the left under the profile.
+    AdBadge {
+        id: adBadge
+        x: 18
+        y: tutorialProgress.y + tutorialProgress.height + 36
+    }
+
     NavigationBar {
         id: navigation
         popupScript: popups
@@ -125,6 +140,9 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            adPopup: adPopup
+            rateGamePopup: ratePopup
+            initialConsentPopup: consentPopup
         }
 
         // The shared background comes first, so that every popup is drawn over it.
@@ -145,6 +163,9 @@ Node {
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        AdPopupView { id: adPopup; adModifiers: adModifiers }
+        RateGameView { id: ratePopup }
+        ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }
     }
 
@@ -165,4 +186,7 @@ Node {
         anchors.fill: parent
         active: false
     }
+
+    // Over everything while a rewarded video plays.
+    VideoCard {}
 }

@@ -122,6 +122,21 @@ void PopupScript::ShowWelcomeBackScreenPopup()
     if (present(welcomeBackScreenPopup, "WelcomeBackScreen")) showUnderBackground(welcomeBackScreenPopup);
 }
 
+void PopupScript::showAdPopup()
+{
+    if (present(adPopup, "AdPopup")) showUnderBackground(adPopup);
+}
+
+void PopupScript::ShowRateGamePopup()
+{
+    if (present(rateGamePopup, "RateGamePopup")) setActive(rateGamePopup, true);
+}
+
+void PopupScript::ShowInitialConsentPopup()
+{
+    if (present(initialConsentPopup, "InitialConsentPopup")) setActive(initialConsentPopup, true);
+}
+
 void PopupScript::onClick()
 {
     for (QQuickItem* child : node()->childItems()) {

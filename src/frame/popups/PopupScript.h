@@ -32,6 +32,9 @@ class PopupScript : public engine::Behaviour
     Q_PROPERTY(MiniExplanationPopup* miniExplanationPopup MEMBER miniExplanationPopup REQUIRED)
     // The feature popups that a few openers check for before they open them.
     Q_PROPERTY(QQuickItem* welcomeBackScreenPopup MEMBER welcomeBackScreenPopup)
+    Q_PROPERTY(QQuickItem* adPopup MEMBER adPopup)
+    Q_PROPERTY(QQuickItem* rateGamePopup MEMBER rateGamePopup)
+    Q_PROPERTY(QQuickItem* initialConsentPopup MEMBER initialConsentPopup)
     Q_PROPERTY(bool somePopupActive READ somePopupActive)
 
 public:
@@ -59,6 +62,12 @@ public:
                                   const QString& description);
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
+    // The ad offer, over the background.
+    void showAdPopup();
+    // The rating question and the first-start consent, each without the background: they close
+    // only by their own buttons.
+    void ShowRateGamePopup();
+    void ShowInitialConsentPopup();
 
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();
@@ -92,6 +101,9 @@ private:
     QQuickItem* infoLarge = nullptr;
     MiniExplanationPopup* miniExplanationPopup = nullptr;
     QQuickItem* welcomeBackScreenPopup = nullptr;
+    QQuickItem* adPopup = nullptr;
+    QQuickItem* rateGamePopup = nullptr;
+    QQuickItem* initialConsentPopup = nullptr;
     QPointer<QQuickItem> lastInformPopup_;
 
     static inline QPointer<PopupScript> instance_;

@@ -54,3 +54,7 @@ bool GameServices::hasSignIn()
 {
     return installed.signIn != nullptr;
 }
+platform::RewardedVideo* GameServices::rewardedVideo()
+{
+    return installed.rewardedVideo;
+}

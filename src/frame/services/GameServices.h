@@ -8,6 +8,7 @@ class Analytics;
 class AppServices;
 class Notifications;
 class Preferences;
+class RewardedVideo;
 class ServiceClient;
 class SignIn;
 } // namespace platform
@@ -23,6 +24,7 @@ public:
         platform::Notifications* notifications = nullptr;
         platform::Analytics* analytics = nullptr;
         platform::SignIn* signIn = nullptr;
+        platform::RewardedVideo* rewardedVideo = nullptr;
     };
 
     static void install(Set services);
@@ -37,4 +39,6 @@ public:
     static platform::Analytics* analytics();
     static platform::SignIn& signIn();
     static bool hasSignIn();
+    // None when the program installed no video network: then no video is ever ready.
+    static platform::RewardedVideo* rewardedVideo();
 };
