@@ -3,6 +3,7 @@
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
 #include "ButtonNotificationsAgent.h"
+#include "AdModifiers.h"
 #include "Gallery.h"
 #include "GallerySheets.h"
 #include "GalleryStage.h"
@@ -12,6 +13,7 @@
 #include "Main.h"
 #include "NavigationScript.h"
 #include "PopupScript.h"
+#include "RewardedVideoCard.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "TutorialManager.h"
@@ -241,6 +243,81 @@ void seedRunes(GalleryStage& s)
     s.run("tap RunesTab");
     s.run("tap RunesButton");
     s.play(0.3);
+}
+
+// An offer as the server makes them: a timed bonus for the party, or an instant reward.
+std::shared_ptr<OfflineBonusesData::AdDrop> galleryOffer(bool timed)
+{
+    auto offer = std::make_shared<OfflineBonusesData::AdDrop>();
+    offer->Label = timed ? "Gold drops" : "Gold";
+    offer->Type = timed ? "Drops" : "Instant";
+    offer->Scope = timed ? "All heroes" : "";
+    offer->Multiplier = timed ? 2 : 0;
+    offer->Duration = timed ? 300 : 0;
+    offer->Rarity = timed ? "rare" : "common";
+    if (!timed) {
+        offer->Reward.Gold = std::make_shared<OfflineBonusesData::Gold>();
+        offer->Reward.Gold->setAmount("2500");
+    }
+    return offer;
+}
+
+// The dragon's offer, a timed one and an instant one, the badge of a running bonus shown in the
+// offer popup, and the rewarded video's card.
+void addAdEntries(Gallery& gallery)
+{
+    for (bool timed : {true, false}) {
+        gallery.add(timed ? "ad-offer" : "ad-offer-instant", [timed](GalleryStage& s) {
+            s.play(12.0);
+            Globals::enemyStageLoot["Ad"] = galleryOffer(timed);
+            PopupScript::instance()->showAdPopup();
+            s.play(0.4);
+        });
+    }
+    gallery.add("ad-bonus-running", [](GalleryStage& s) {
+        s.play(12.0);
+        AdModifiers::Instance->adBonus = galleryOffer(true);
+        AdModifiers::Instance->ApplyAdBonus();
+        s.play(3.0);
+        s.run("tap AdBonusButton");
+        s.play(0.4);
+    });
+    gallery.add("ad-video", [](GalleryStage& s) {
+        s.play(12.0);
+        RewardedVideoCard::present({});
+        s.play(2.0);
+    });
+}
+
+// The rating question, its gift and its store request, and the consent asked at a first start.
+void addRatingEntries(Gallery& gallery)
+{
+    gallery.add("rate-question", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+    });
+    gallery.add("rate-gift", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+    });
+    gallery.add("rate-store", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+        s.run("tap RateBackground");
+        s.play(1.2);
+    });
+    gallery.add("consent", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowInitialConsentPopup();
+        s.play(0.5);
+    });
 }
 
 } // namespace
@@ -535,4 +612,6 @@ void addGalleryEntries(Gallery& gallery)
     addShopEntries(gallery);
     addTutorialEntries(gallery);
     addContactSheets(gallery);
+    addAdEntries(gallery);
+    addRatingEntries(gallery);
 }

@@ -340,6 +340,19 @@ void PopupScript::ShowWorldMap()
 void PopupScript::CloseWorldMap()
 {
     setActive(worldMap, false);
+void PopupScript::showAdPopup()
+{
+    if (present(adPopup, "AdPopup")) showUnderBackground(adPopup);
+}
+
+void PopupScript::ShowRateGamePopup()
+{
+    if (present(rateGamePopup, "RateGamePopup")) setActive(rateGamePopup, true);
+}
+
+void PopupScript::ShowInitialConsentPopup()
+{
+    if (present(initialConsentPopup, "InitialConsentPopup")) setActive(initialConsentPopup, true);
 }
 
 void PopupScript::onClick()
