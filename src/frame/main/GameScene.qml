@@ -26,16 +26,36 @@ Node {
 
     Battlefield { anchors.fill: parent }
 
+    Node {
+        objectName: "Eclipse"
+        EclipseManager {
+            id: eclipse
+            claimPopup: claimEclipse.script
+            countdownText: eclipseHud.countdown
+        }
+    }
+
     ResourcePanel {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
     }
 
+    // The stage markers stay in sight above it.
+    EclipseHud {
+        id: eclipseHud
+        manager: eclipse
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: resources.height + 18
+        height: 80
+    }
+
     // Under the navigation panels, which cover it while they are open.
     IconButton {
         id: settingsButton
         objectName: "Settings"
+        visible: !(eclipse && eclipse.hud)
         icon: "icons/settings.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -49,6 +69,7 @@ Node {
     IconButton {
         id: worldMapButton
         objectName: "WorldMapButton"
+        visible: !(eclipse && eclipse.hud)
         property bool badged: false
         icon: "map/button-1.svg"
         anchors.right: parent.right
@@ -68,6 +89,7 @@ Node {
 
     ProfileButton {
         id: profileButton
+        visible: !(eclipse && eclipse.hud)
         x: 18
         y: resources.height + 18
         playerPopup: player
@@ -82,6 +104,7 @@ Node {
 
     NavigationBar {
         id: navigation
+        visible: !(eclipse && eclipse.hud)
         popupScript: popups
         contentTop: resources.height
         chestPopup: chestPopup.script
@@ -125,6 +148,7 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            welcomeBackScreenPopup: welcomeBack
         }
 
         // The shared background comes first, so that every popup is drawn over it.
@@ -145,6 +169,12 @@ Node {
         InfoLargePopup { id: infoLarge }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        ClaimEclipseView {
+            id: claimEclipse
+            openChestWindow: openChest.script
+        }
+        WelcomeBackPopup { id: welcomeBack }
+        JourneyHeroPickerPopup {}
         NoConnectionPopup { id: noConnection }
     }
 

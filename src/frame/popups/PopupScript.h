@@ -59,6 +59,7 @@ public:
                                   const QString& description);
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
+    QQuickItem* welcomeBackScreen() const { return welcomeBackScreenPopup; }
 
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();
