@@ -12,6 +12,7 @@
 #include "Input.h"
 #include "LocalAnalytics.h"
 #include "LocalSignIn.h"
+#include "LocalStore.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
@@ -22,6 +23,8 @@
 #include "ScreenHost.h"
 #include "ServerTables.h"
 #include "TextResources.h"
+#include "TextTable.h"
+#include "WireNumbers.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtQml/QQmlEngine>
@@ -38,6 +41,8 @@ const char* const preferencesFile = "preferences.db";
 // The analytics stand-in's events, one JSON line each.
 const char* const analyticsFile = "analytics.jsonl";
 const char* const notificationsFile = "notifications.json";
+// The store stand-in's purchases that wait to be granted.
+const char* const storeFile = "store.json";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
 #else
@@ -60,8 +65,9 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The desktop signs in under the name the player chose in the game.
     signIn_ =
         std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    store_ = std::make_unique<platform::LocalStore>(dataFolder_ / storeFile, productPrices());
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get()});
+                           analytics_.get(), signIn_.get(), store_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -97,11 +103,23 @@ void Bootstrap::openPreferences()
     try {
         dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
                                                   : platform::prepareFolder(options_.dataFolder);
+        // Every part of the game that keeps a file finds it here.
+        platform::useDataFolder(dataFolder_);
         preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
         notifications_ = std::make_unique<platform::DesktopNotifications>(dataFolder_ / notificationsFile);
     } catch (const platform::StorageError& e) {
         throw StartupError(e.what());
     }
+}
+
+// The stand-in store prices each product by the game's products table, in US dollars.
+std::function<std::optional<double>(const std::string&)> Bootstrap::productPrices()
+{
+    return [](const std::string& id) -> std::optional<double> {
+        for (const rules::Row& row : rules::splitTable(TextResources::read("config/in_app_products"), ','))
+            if (row.size() > 2 && row[0] == id) return rules::parseNumberText(row[2]);
+        return std::nullopt;
+    };
 }
 
 std::function<std::string(const std::string&)> Bootstrap::serverTables()

@@ -145,6 +145,33 @@ void from_json(const Record& j, Profile& p)
     p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
 }
 
+void to_json(Record& j, const ShopState& s)
+{
+    j = Record{{"monthlyCardSinceMs", s.monthlyCardSinceMs},
+               {"monthlyClaims", s.monthlyClaims},
+               {"bonusNumber", s.bonusNumber},
+               {"bonusReady", s.bonusReady},
+               {"goldCoef", s.goldCoef},
+               {"manaCoef", s.manaCoef},
+               {"bundle", s.bundle},
+               {"bundleSinceMs", s.bundleSinceMs},
+               {"bundleBought", s.bundleBought},
+               {"quotes", s.quotes}};
+}
+void from_json(const Record& j, ShopState& s)
+{
+    j.at("monthlyCardSinceMs").get_to(s.monthlyCardSinceMs);
+    j.at("monthlyClaims").get_to(s.monthlyClaims);
+    j.at("bonusNumber").get_to(s.bonusNumber);
+    j.at("bonusReady").get_to(s.bonusReady);
+    j.at("goldCoef").get_to(s.goldCoef);
+    j.at("manaCoef").get_to(s.manaCoef);
+    j.at("bundle").get_to(s.bundle);
+    j.at("bundleSinceMs").get_to(s.bundleSinceMs);
+    j.at("bundleBought").get_to(s.bundleBought);
+    s.quotes = j.at("quotes");
+}
+
 void to_json(Record& j, const Counters& c)
 {
     j = Record{{"chance", c.chance}, {"latestSeenMs", c.latestSeenMs}, {"nextSerial", c.nextSerial}};
@@ -437,6 +464,7 @@ void visitSections(A& account, V&& visit)
     visit("bundles", account.bundles);
     visit("missions", account.missions);
     visit("buildings", account.buildings);
+    visit("shop", account.shop);
     visit("away", account.away);
 }
 
@@ -455,7 +483,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench" || name == "missions" || name == "buildings" || name == "away";
+    return name == "bench" || name == "missions" || name == "buildings" || name == "shop" || name == "away";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

@@ -258,6 +258,27 @@ struct LootBundles
     Record takenAd;
 };
 
+// What the shop remembers of a player: the monthly card, the purchase bonus, the bundle on offer and
+// the exchange prices last quoted.
+struct ShopState
+{
+    // The monthly card: when it was bought (0: never) and how many daily gems were claimed.
+    std::int64_t monthlyCardSinceMs = 0;
+    int monthlyClaims = 0;
+    // The purchase bonus: its row, whether a pack purchase made it ready, and the multipliers it
+    // gave.
+    int bonusNumber = 1;
+    bool bonusReady = false;
+    double goldCoef = 1;
+    double manaCoef = 1;
+    // The bundle on offer: its row (-1 before the first), since when, and whether it was bought.
+    int bundle = -1;
+    std::int64_t bundleSinceMs = 0;
+    bool bundleBought = false;
+    // The last quote of each exchangeable resource: {"Type", "Amount", "Gems"} by resource name.
+    Record quotes = Record::object();
+};
+
 struct Account
 {
     Section<Profile> profile;
@@ -274,6 +295,7 @@ struct Account
     Section<LootBundles> bundles;
     Section<MissionRewards> missions;
     Section<BuildingBook> buildings;
+    Section<ShopState> shop;
     Section<AwayReport> away;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.

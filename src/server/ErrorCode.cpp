@@ -85,6 +85,14 @@ std::string_view errorCodeName(ErrorCode code)
         return "ChestNotEnoughLocksmiths";
     case ErrorCode::UnknownProduct:
         return "UnknownProduct";
+    case ErrorCode::SlotOutOfOrder:
+        return "SlotOutOfOrder";
+    case ErrorCode::NothingToClaim:
+        return "NothingToClaim";
+    case ErrorCode::BonusNotReady:
+        return "BonusNotReady";
+    case ErrorCode::NoQuote:
+        return "NoQuote";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

@@ -52,6 +52,10 @@ enum class ErrorCode
     ChestNotReady,
     ChestNotEnoughLocksmiths,
     UnknownProduct,
+    SlotOutOfOrder,
+    NothingToClaim,
+    BonusNotReady,
+    NoQuote,
     // The save.
     StorageFull,
     StorageFailure,

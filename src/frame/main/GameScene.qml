@@ -13,6 +13,13 @@ Node {
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
+            audioSource: music
+        }
+        AudioSource {
+            id: music
+            objectName: "Music"
+            source: "qrc:/sounds/music_battle.wav"
+            loop: true
         }
     }
 
@@ -24,13 +31,15 @@ Node {
         TimedSystems {}
     }
 
-    Battlefield { anchors.fill: parent }
+    Battlefield {
+        id: battlefield
+        anchors.fill: parent
+    }
 
     Node {
         objectName: "Eclipse"
         EclipseManager {
             id: eclipse
-            claimPopup: claimEclipse.script
             countdownText: eclipseHud.countdown
         }
     }
@@ -70,7 +79,6 @@ Node {
         id: worldMapButton
         objectName: "WorldMapButton"
         visible: !(eclipse && eclipse.hud)
-        property bool badged: false
         icon: "map/button-1.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -80,11 +88,15 @@ Node {
             button: worldMapButton
             worldMap: worldMap
         }
-        Badge {
-            visible: worldMapButton.badged
-            anchors.right: parent.right
-            anchors.top: parent.top
-        }
+    }
+
+    // The bundle on offer, under the world map's button.
+    SpecialOfferTipView {
+        id: offerTip
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.top: worldMapButton.bottom
+        anchors.topMargin: 18
     }
 
     ProfileButton {
@@ -109,6 +121,60 @@ Node {
         contentTop: resources.height
         chestPopup: chestPopup.script
         openChestWindow: openChest.script
+        stagePopup: stageBanner
+        bossPopup: bossBanner
+        resourcePanel: resources
+        worldMap: worldMapButton
+        packsScript: packs
+    }
+    // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
+    StageBanner {
+        id: stageBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+    }
+    BossBanner {
+        id: bossBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.24
+    }
+
+    Node {
+        objectName: "Shop"
+        Shop {
+            popupScript: popups
+            notEnoughGemsPopup: notEnoughGems.script
+        }
+        // The packs tab's cards and offers, kept while the shop is closed.
+        PacksPanelScript {
+            id: packs
+            specialOfferTip: offerTip.script
+        }
+    }
+
+    // The red dots: what waits behind which button.
+    Node {
+        objectName: "Badges"
+        ButtonNotificationsAgent {
+            navContent: navigation.navContent
+            heroesPanel: navigation.heroesPanel
+            buffsPanel: navigation.buffsPanel
+            rewardsPanel: navigation.rewardsPanel
+            heroesNavFake: navigation.heroesNavFake
+            buffsNavFake: navigation.buffsNavFake
+            rewardsNavFake: navigation.rewardsNavFake
+            missionsTab: navigation.missionsTab
+            chestsTab: navigation.chestsTab
+            skillsTab: navigation.skillsTab
+            heroSlots: Array.from(navigation.heroSlots)
+            journeySlots: Array.from(navigation.journeySlots)
+            playerProfileIcon: profileButton
+            playerProfileScreen: player
+            playerProfileTabScript: player.tabScript
+            eclipseTab: player.eclipseTab
+            worldMap: worldMapButton
+            worldMapPopup: worldMap
+        }
     }
 
     Node {
@@ -126,6 +192,7 @@ Node {
         anchors.right: parent.right
         anchors.top: resources.bottom
         anchors.bottom: parent.bottom
+        ButtonFocus { button: worldMapButton }
     }
 
     // Loot flies over the panels to the counters and tabs.
@@ -149,7 +216,20 @@ Node {
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
             welcomeBackScreenPopup: welcomeBack
+            claimEclipsePopup: claimEclipse
+            chestPopup: chestPopup.script
+            openChestWindow: openChest.script
+            skillsPopupPanel: skillsPopup
+            playerPopup: player
+            playerProfileIcon: profileButton
+            worldMap: worldMap
+            stagePopup: stageBanner
+            bossPopup: bossBanner
+            audioSource: bannerSound
+            bossSpawn: bossSound
         }
+        AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
+        AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
 
         // The shared background comes first, so that every popup is drawn over it.
         Node {
@@ -167,6 +247,7 @@ Node {
         }
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
+        SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
         ClaimEclipseView {
@@ -175,19 +256,31 @@ Node {
         }
         WelcomeBackPopup { id: welcomeBack }
         JourneyHeroPickerPopup {}
+        PurchaseSlotPopupView {}
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        MonthlyCardPopupView { packs: packs }
+        BundlePopupView { packs: packs }
+        PurchaseBonusPopupView { packs: packs }
         NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    // The store's own sheet lies over everything while a purchase waits for the player's word.
+    StoreSheetView {}
     ProfilePopup {
         id: player
     }
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
         popupLayer: popupLayer
+        mainScreenUI: [settingsButton, worldMapButton, profileButton]
+        navigationBar: navigation
+        skillsPanel: battlefield.skillsPanel
+        worldMap: worldMap
+        worldMapButton: worldMapButton
     }
 
     OptionsPanel {

@@ -54,3 +54,8 @@ bool GameServices::hasSignIn()
 {
     return installed.signIn != nullptr;
 }
+
+platform::LocalStore* GameServices::store()
+{
+    return installed.store;
+}

@@ -10,6 +10,7 @@ class Notifications;
 class Preferences;
 class ServiceClient;
 class SignIn;
+class LocalStore;
 } // namespace platform
 
 class GameServices
@@ -23,6 +24,7 @@ public:
         platform::Notifications* notifications = nullptr;
         platform::Analytics* analytics = nullptr;
         platform::SignIn* signIn = nullptr;
+        platform::LocalStore* store = nullptr;
     };
 
     static void install(Set services);
@@ -37,4 +39,6 @@ public:
     static platform::Analytics* analytics();
     static platform::SignIn& signIn();
     static bool hasSignIn();
+    // The store and its sheet; none when the program installed no store: then nothing is sold.
+    static platform::LocalStore* store();
 };

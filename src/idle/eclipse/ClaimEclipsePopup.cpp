@@ -7,6 +7,7 @@
 #include "InGameTutorial.h"
 #include "Node.h"
 #include "OpenChestWindow.h"
+#include "Shop.h"
 #include "TutorialManager.h"
 
 #include "Eclipse.h"
@@ -92,11 +93,7 @@ void ClaimEclipsePopup::ClaimBonus()
     Q_EMIT changed();
     for (const OfflineBonusesData::Item& item : items_) {
         const bool chest = isChest(*item);
-        if (!chest) {
-            OfflineBonusesData::Chest single;
-            single.Slots.push_back(item);
-            OpenChestWindow::Apply(single);
-        }
+        if (!chest) Shop::ApplyValues(*item);
         if (DropResourceManager::Instance)
             DropResourceManager::Instance->SpawnResources(std::string(item->name()), claimButton, true, false,
                                                           {}, !chest, true, true);

@@ -1,7 +1,6 @@
 #include "EclipseManager.h"
 
 #include "AnalyticsManager.h"
-#include "ClaimEclipsePopup.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -174,11 +173,8 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
             onFinishEclipse.emit(restart);
             Globals::wave = 1;
             if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
-            if (Instance) {
-                Instance->rewards = reward;
-                if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
-                if (Instance->claimPopup) Instance->claimPopup->Show();
-            }
+            if (Instance) Instance->rewards = reward;
+            if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
             if (onSuccess) onSuccess();
             SavingSystem::SaveBool("EclipseFinished", true);
             sendEclipseEvent("end", "time_out");

@@ -13,14 +13,10 @@
 #include <functional>
 #include <string>
 
-class ClaimEclipsePopup;
-Q_MOC_INCLUDE("ClaimEclipsePopup.h")
-
 class EclipseManager : public SINGLETON_BASE(EclipseManager)
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ClaimEclipsePopup* claimPopup MEMBER claimPopup)
     // The countdown text of the head-up display, which the battle writes.
     Q_PROPERTY(QQuickItem* countdownText MEMBER countdownText)
     // True while the head-up display is in eclipse mode: the countdown and the end button show,
@@ -88,7 +84,6 @@ private:
     static void applyFinish(const EclipseReward& reward);
     static void sendEclipseEvent(const char* action, const char* endCondition);
 
-    ClaimEclipsePopup* claimPopup = nullptr;
     QQuickItem* countdownText = nullptr;
     bool hud_ = false;
     bool awaitingFinish_ = false;

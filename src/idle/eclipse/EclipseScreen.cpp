@@ -9,6 +9,7 @@
 #include "Markup.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "Timer.h"
 #include "TutorialManager.h"
 
@@ -94,7 +95,6 @@ void EclipseScreen::onEnable()
     NetworkHelper::EclipseGetPossibleRewards([this](const PossibleRewards& drops) { Init(drops); }, {});
     // TODO(feature): tutorial: at its eclipse step the lesson is told the screen opened
     // (InGameTutorial.OpenEclipseScreen).
-    // TODO(feature): badges: the eclipse tab's badge is cleared here once the badge agent is built.
 }
 
 void EclipseScreen::onDisable()

@@ -123,6 +123,13 @@ void JourneyBook::tick()
         changed = true;
     }
     if (changed) onChanged.emit();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const JourneySlot& slot = slots[i];
+        const bool soon =
+            slot.state == JourneySlotStates::InProgress && slot.j && slot.j->timeLeft <= freeSpeedUpSeconds;
+        if (soon || (slot.state == JourneySlotStates::Ready && slot.j))
+            OnJourneySpeedableForFree.emit(static_cast<int>(i));
+    }
 }
 
 std::vector<int> JourneyBook::ownedHeroes()

@@ -355,12 +355,30 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
     Q_EMIT changed();
 }
 
-void WelcomeBackScreen::UnlockItem(int)
+void WelcomeBackScreen::UnlockItem(int id)
 {
-    // TODO(feature): shop: the slot purchase popup buys the loot slot through Shop.BuyLootSlot, and
-    // on success the cell turns active and the next one becomes ready (ItemReadyToUnlock).
-    if (PopupScript* popups = PopupScript::instance())
-        popups->ShowInfoPopup(QStringLiteral("welcome.buy_slot"), QStringLiteral("journeys.buy_slot.text"));
+    PopupScript* popups = PopupScript::instance();
+    if (!popups || id < 0 || id >= static_cast<int>(loot_.size())) return;
+    if (loot_[static_cast<std::size_t>(id)].state != ProgressItemState::ReadyForUnlock) return;
+    popups->showPurchaseSlotPopup(
+        id, SlotType::Loot, "",
+        [this, id] {
+            Slots slots = Globals::slots();
+            slots.Loot += 1;
+            Globals::setSlots(slots);
+            loot_[static_cast<std::size_t>(id)].state = ProgressItemState::Active;
+            // The next slot goes on sale; a bought slot that ended a row opens a new row.
+            const int k = id;
+            if (k > 6 || (k + 1) % cellsPerRow != 0) {
+                ItemReadyToUnlock(k + 1);
+            } else {
+                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::ReadyForUnlock);
+                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
+                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
+            }
+            Q_EMIT changed();
+        },
+        {});
 }
 
 void WelcomeBackScreen::ItemReadyToUnlock(int index)
@@ -392,11 +410,17 @@ void WelcomeBackScreen::ItemLocked(int type, int id)
 
 void WelcomeBackScreen::BuyBossSlot()
 {
-    if (bosses_.target >= bossSlotCeiling) return;
-    // TODO(feature): shop: the slot purchase popup buys the next boss slot through Shop.BuyBossSlot.
-    if (PopupScript* popups = PopupScript::instance())
-        popups->ShowInfoPopup(QStringLiteral("welcome.buy_boss_slot"),
-                              QStringLiteral("journeys.buy_slot.text"));
+    PopupScript* popups = PopupScript::instance();
+    if (!popups || bosses_.target >= bossSlotCeiling) return;
+    popups->showPurchaseSlotPopup(Globals::slots().Bosses + 1, SlotType::Bosses, "",
+                                  [this] {
+                                      Slots slots = Globals::slots();
+                                      slots.Bosses += 1;
+                                      Globals::setSlots(slots);
+                                      bosses_.target = slots.Bosses;
+                                      Q_EMIT changed();
+                                  },
+                                  {});
 }
 
 void WelcomeBackScreen::CollectAll()

@@ -41,6 +41,14 @@ Record runeReroll(EventContext& context);
 // Store purchases.
 Record storePurchase(EventContext& context);
 
+// The shop: its record, slots, the monthly card's daily gems, the purchase bonus and exchanges.
+Record getShop(EventContext& context);
+Record slotBuy(EventContext& context);
+Record claimDailyReward(EventContext& context);
+Record multiplierChange(EventContext& context);
+Record bonusClaim(EventContext& context);
+Record exchange(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 Record chestStartUnlock(EventContext& context);
