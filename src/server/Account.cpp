@@ -242,13 +242,20 @@ void from_json(const Record& j, ChestList& l)
 
 void to_json(Record& j, const EclipseState& e)
 {
-    j = Record{{"nextAtMs", e.nextAtMs}, {"total", e.total}, {"finished", e.finished}};
+    j = Record{{"nextAtMs", e.nextAtMs},
+               {"total", e.total},
+               {"finished", e.finished},
+               {"restartStage", e.restartStage},
+               {"tutorial", e.tutorial}};
 }
 void from_json(const Record& j, EclipseState& e)
 {
     j.at("nextAtMs").get_to(e.nextAtMs);
     j.at("total").get_to(e.total);
     j.at("finished").get_to(e.finished);
+    // Saves from before the running eclipse was kept.
+    e.restartStage = j.value("restartStage", 1);
+    e.tutorial = j.value("tutorial", false);
 }
 
 void to_json(Record& j, const RunningJourney& r)
@@ -428,6 +435,21 @@ void from_json(const Record& j, LootBundles& b)
     b.issuedAds = j.value("issuedAds", Record::array());
 }
 
+void to_json(Record& j, const AwayReport& a)
+{
+    j = Record{{"loot", a.loot},
+               {"boostSlot", a.boostSlot},
+               {"boostFactor", a.boostFactor},
+               {"boostUsed", a.boostUsed}};
+}
+void from_json(const Record& j, AwayReport& a)
+{
+    a.loot = j.at("loot");
+    j.at("boostSlot").get_to(a.boostSlot);
+    j.at("boostFactor").get_to(a.boostFactor);
+    j.at("boostUsed").get_to(a.boostUsed);
+}
+
 namespace {
 
 // Calls `visit(name, section)` for every JSON section, in stored order.
@@ -448,6 +470,7 @@ void visitSections(A& account, V&& visit)
     visit("missions", account.missions);
     visit("buildings", account.buildings);
     visit("shop", account.shop);
+    visit("away", account.away);
 }
 
 } // namespace
@@ -465,7 +488,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench" || name == "missions" || name == "buildings" || name == "shop";
+    return name == "bench" || name == "missions" || name == "buildings" || name == "shop" || name == "away";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

@@ -127,8 +127,12 @@ struct EclipseState
 {
     // When the next eclipse opens; 0 while none is scheduled.
     std::int64_t nextAtMs = 0;
+    // Runs started, counted at the start so that an interrupted first run is still finished.
     int total = 0;
     bool finished = true;
+    // The running eclipse: the stage the normal game goes on at, and whether it is the tutorial's.
+    int restartStage = 1;
+    bool tutorial = false;
 };
 
 struct RunningJourney
@@ -155,6 +159,16 @@ struct PendingMissionReward
     // The loot record as the answer carried it; a rune also keeps the id it takes when merged.
     Record item = Record::object();
     std::string runeId;
+};
+
+// The last report of time away: its loot list as the game was shown it, and the one loot item an
+// ad may multiply, once.
+struct AwayReport
+{
+    Record loot = Record::array();
+    int boostSlot = -1;
+    double boostFactor = 0;
+    bool boostUsed = false;
 };
 
 struct MissionRewards
@@ -287,6 +301,7 @@ struct Account
     Section<MissionRewards> missions;
     Section<BuildingBook> buildings;
     Section<ShopState> shop;
+    Section<AwayReport> away;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.
     std::set<std::string> touchedRunes;

@@ -566,6 +566,58 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
+    // The eclipse: its tab, the level-up popup, the run and its claim; and the report of time away
+    // that a player past the first eclipse sees at every start.
+    gallery.add("welcome-back", "mid", [](GalleryStage& s) {
+        s.play(2.0);
+        s.run("relaunch 28800");
+        s.play(1.0);
+    });
+    gallery.add("eclipse-screen", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.play(1.0);
+    });
+    gallery.add("eclipse-levelup", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.play(0.5);
+    });
+    gallery.add("eclipse-run", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(8.0);
+    });
+    gallery.add("eclipse-end", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(5.0);
+        s.run("tap EndEclipse");
+        s.play(0.3);
+    });
+    gallery.add("eclipse-claim", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(5.0);
+        s.run("tap EndEclipse");
+        s.run("tap EndEclipseYes");
+        s.play(3.0);
+    });
+    gallery.add("journey-hero-picker", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap Seat1");
+        s.run("tap PickHero0");
+        s.run("tap Seat2");
+        s.play(0.3);
+    });
     // What a skill does, opened from its icon on the skills tab.
     gallery.add("skill-info", [](GalleryStage& s) {
         s.play(12.0);

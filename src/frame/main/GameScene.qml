@@ -44,16 +44,35 @@ Node {
         anchors.fill: parent
     }
 
+    Node {
+        objectName: "Eclipse"
+        EclipseManager {
+            id: eclipse
+            countdownText: eclipseHud.countdown
+        }
+    }
+
     ResourcePanel {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
     }
 
+    // The stage markers stay in sight above it.
+    EclipseHud {
+        id: eclipseHud
+        manager: eclipse
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: resources.height + 18
+        height: 80
+    }
+
     // Under the navigation panels, which cover it while they are open.
     IconButton {
         id: settingsButton
         objectName: "Settings"
+        visible: !(eclipse && eclipse.hud)
         icon: "icons/settings.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -67,6 +86,7 @@ Node {
     IconButton {
         id: worldMapButton
         objectName: "WorldMapButton"
+        visible: !(eclipse && eclipse.hud)
         icon: "map/button-1.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -89,6 +109,7 @@ Node {
 
     ProfileButton {
         id: profileButton
+        visible: !(eclipse && eclipse.hud)
         x: 18
         y: resources.height + 18
         playerPopup: player
@@ -110,6 +131,7 @@ Node {
 
     NavigationBar {
         id: navigation
+        visible: !(eclipse && eclipse.hud)
         popupScript: popups
         contentTop: resources.height
         chestPopup: chestPopup.script
@@ -208,6 +230,8 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            welcomeBackScreenPopup: welcomeBack
+            claimEclipsePopup: claimEclipse
             chestPopup: chestPopup.script
             openChestWindow: openChest.script
             skillsPopupPanel: skillsPopup
@@ -244,6 +268,12 @@ Node {
         SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        ClaimEclipseView {
+            id: claimEclipse
+            openChestWindow: openChest.script
+        }
+        WelcomeBackPopup { id: welcomeBack }
+        JourneyHeroPickerPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
         NotEnoughResourcesPopupView {}

@@ -2,6 +2,7 @@
 
 #include "ButtonNotificationsAgent.h"
 #include "ChestPopup.h"
+#include "ClaimEclipsePopup.h"
 #include "ExitGamePopup.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -328,8 +329,11 @@ void PopupScript::ShopPlayerPopup()
 void PopupScript::ShowClaimEclipsePopup()
 {
     onClick();
-    // TODO(feature): eclipse: the claim popup of a finished run.
-    setActive(claimEclipsePopup, true);
+    // The claim builds itself from the last finish as it shows.
+    if (auto* claim = claimEclipsePopup ? claimEclipsePopup->findChild<ClaimEclipsePopup*>() : nullptr)
+        claim->Show();
+    else
+        setActive(claimEclipsePopup, true);
 }
 
 void PopupScript::ShowWorldMap()

@@ -102,6 +102,7 @@ public:
     // only by their own buttons.
     void ShowRateGamePopup();
     void ShowInitialConsentPopup();
+    QQuickItem* welcomeBackScreen() const { return welcomeBackScreenPopup; }
 
     // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
     Q_INVOKABLE void showSkillsPopup(int i);

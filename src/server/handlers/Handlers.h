@@ -80,6 +80,16 @@ Record buildingUpgrade(EventContext& context);
 Record buildingUpgradeFinish(EventContext& context);
 Record buildingUpgradeSpeedUp(EventContext& context);
 
+// The eclipse.
+Record eclipseGetPossibleRewards(EventContext& context);
+Record eclipseStart(EventContext& context);
+Record debugEclipseStart(EventContext& context);
+Record eclipseFinish(EventContext& context);
+
+// Time away: the report credited at login, and the ad's boost of it.
+Record creditAway(EventContext& context);
+Record adBonusApply(EventContext& context);
+
 // Missions.
 Record getMissionReward(EventContext& context);
 Record mergeMissionReward(EventContext& context);
