@@ -7,6 +7,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QtPlugin>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QRasterWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -108,6 +109,9 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    // The desktop entry of an installed game carries the same name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brindlemark"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/art/app/brindlemark.svg")));
     engine::Log::captureQtMessages();
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGINT, onTerminate);

@@ -18,6 +18,15 @@ int parseTutorialStage(const std::string& text)
     throw UsageError(fmt::format("--tutorial takes a step number, not \"{}\"", text));
 }
 
+double parseMinutes(const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
+        throw UsageError(fmt::format("--minutes takes a number of minutes above 0, not \"{}\"", text));
+    return value;
+}
+
 std::uint64_t parseSeed(const std::string& text)
 {
     std::uint64_t value = 0;
@@ -61,7 +70,8 @@ const char* CommandLine::usage()
     return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
            "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] gallery DIR\n"
-           "       playtest [options] [--until STEP] bot|monkey|bench\n"
+           "       playtest [options] [--until STEP] bot|bench\n"
+           "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
            "Saves: new (the default), early, mid, late.\n";
@@ -103,6 +113,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.language = value;
         } else if (arg == "--data")
             options.dataFolder = value;
+        else if (arg == "--minutes")
+            options.minutes = parseMinutes(value);
         else
             throw UsageError("no option " + arg);
     }

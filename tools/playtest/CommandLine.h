@@ -4,7 +4,8 @@
 //     playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]
 //              [--lang en|de|ru] [--data DIR] SCRIPT|-
 //     playtest [options] gallery DIR
-//     playtest [options] bot|monkey|bench
+//     playtest [options] bot|bench
+//     playtest [options] [--minutes N] monkey
 
 #include <QtCore/QSize>
 
@@ -52,6 +53,8 @@ struct CommandLine
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
+    // How many minutes of play the monkey has.
+    double minutes = 30;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

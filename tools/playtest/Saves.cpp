@@ -131,7 +131,8 @@ void Saves::requireKnown(const std::string& name)
         throw UsageError(fmt::format("no save \"{}\": the saves are new, early, mid and late", name));
 }
 
-void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage)
+void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,
+                    std::optional<int> runes)
 {
     requireKnown(name);
     if (name == "new" && !tutorialStage) return;
@@ -144,7 +145,11 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         server::Server server(std::move(options));
         // A new save is only the account, so that its first login does not wipe the step below.
         server.prepareAccount([&](Account& account, const server::Rulebook& rules) {
-            if (name != "new") fill(account, rules, partyOf(name), session.seed());
+            if (name != "new") {
+                Party party = partyOf(name);
+                if (runes) party.runes = *runes;
+                fill(account, rules, party, session.seed());
+            }
             if (name == "early") fillEarly(account);
         });
     }

@@ -7,6 +7,7 @@
 #include "Gallery.h"
 #include "Log.h"
 #include "LogWatch.h"
+#include "Monkey.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "ScriptRunner.h"
@@ -62,12 +63,6 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
     return runner.run(*script, name, std::cerr) ? 0 : failed;
 }
 
-int notYet(const char* mode, const char* comesWith)
-{
-    std::cerr << "playtest: " << mode << " is not available yet: it comes with " << comesWith << ".\n";
-    return failed;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,7 +108,7 @@ int main(int argc, char** argv)
     case CommandLine::Mode::Bot:
         return Bot::run(options, time, log, std::cout, std::cerr);
     case CommandLine::Mode::Monkey:
-        return notYet("monkey", "the game server and the game's state");
+        return Monkey::run(options, time, log, std::cout, std::cerr);
     case CommandLine::Mode::Bench:
         return Bench::run(options, time, log, std::cout, std::cerr);
     }

@@ -8,6 +8,8 @@ Item {
     id: area
     objectName: "MapArea" + (known ? record.n : "")
     property var record: ({})
+    // Whether the area is near enough to the view to draw its scenery.
+    property bool inView: true
     signal buildingTapped(int id)
     signal unlockTapped(int n)
     width: 750
@@ -20,7 +22,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        art: area.known ? area.record.art : ""
+        art: area.known && area.inView ? area.record.art : ""
         grey: area.locked
         fillMode: Image.Stretch
     }
