@@ -2,8 +2,8 @@
 //
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
-#include "ButtonNotificationsAgent.h"
 #include "AdModifiers.h"
+#include "ButtonNotificationsAgent.h"
 #include "Gallery.h"
 #include "GallerySheets.h"
 #include "GalleryStage.h"

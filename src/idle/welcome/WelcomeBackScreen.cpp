@@ -266,11 +266,10 @@ void WelcomeBackScreen::OnExtraBonusClick(int type, int id)
     }
     if (!AdvertisingAgent::Available()) return;
     sendAdEvent("request", bonusType, 0);
-    AdvertisingAgent::Instance->ShowVideo(
-        [this, bonusType, id] { TakeBonus(bonusType, id); },
-        [] { GameLoop::setGameStateProperty(GameLoop::GameState::pause); },
-        [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); },
-        [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); });
+    AdvertisingAgent::Instance->ShowVideo([this, bonusType, id] { TakeBonus(bonusType, id); },
+                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::pause); },
+                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); },
+                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); });
 }
 
 void WelcomeBackScreen::TakeBonus(BonusType type, int id)
