@@ -121,6 +121,7 @@ void to_json(Record& j, const Profile& p)
                {"tutorialDrops", p.tutorialDrops},
                {"locksmithLevel", p.locksmithLevel},
                {"liberatorLevel", p.liberatorLevel},
+               {"ratingGiftPaid", p.ratingGiftPaid},
                {"grantedPurchases", p.grantedPurchases}};
 }
 void from_json(const Record& j, Profile& p)
@@ -143,6 +144,7 @@ void from_json(const Record& j, Profile& p)
     p.locksmithLevel = j.value("locksmithLevel", 1);
     p.liberatorLevel = j.value("liberatorLevel", 1);
     p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
+    p.ratingGiftPaid = j.value("ratingGiftPaid", false);
 }
 
 void to_json(Record& j, const ShopState& s)
@@ -419,7 +421,8 @@ void to_json(Record& j, const LootBundles& b)
 {
     j = Record{{"stage", b.stage ? Record(*b.stage) : Record()},
                {"goblin", b.goblin ? Record(*b.goblin) : Record()},
-               {"takenAd", b.takenAd}};
+               {"takenAd", b.takenAd},
+               {"issuedAds", b.issuedAds}};
 }
 void from_json(const Record& j, LootBundles& b)
 {
@@ -428,6 +431,8 @@ void from_json(const Record& j, LootBundles& b)
     b.stage = stage.is_null() ? std::nullopt : std::optional<LootBundle>(stage.get<LootBundle>());
     b.goblin = goblin.is_null() ? std::nullopt : std::optional<LootBundle>(goblin.get<LootBundle>());
     b.takenAd = j.at("takenAd");
+    // Saves from before the instant ad rewards were checked have none on offer.
+    b.issuedAds = j.value("issuedAds", Record::array());
 }
 
 void to_json(Record& j, const AwayReport& a)

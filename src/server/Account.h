@@ -79,6 +79,8 @@ struct Profile
     int liberatorLevel = 1;
     // The store transactions already granted, each of which pays once.
     std::vector<std::string> grantedPurchases;
+    // The gems given for saying yes to the rating question, once for an account.
+    bool ratingGiftPaid = false;
 };
 
 // The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.
@@ -253,9 +255,12 @@ struct LootBundles
 {
     std::optional<LootBundle> stage;
     std::optional<LootBundle> goblin;
-    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which its reward is checked
-    // against; null while none was taken.
+    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which a boosted drop is
+    // checked against; null while none was taken.
     Record takenAd;
+    // The instant ad rewards offered and not yet paid, newest last ({"Serial", "Reward"}). An offer
+    // stays payable after its stage has passed, since the game may show it a little later.
+    Record issuedAds = Record::array();
 };
 
 // What the shop remembers of a player: the monthly card, the purchase bonus, the bundle on offer and

@@ -114,8 +114,10 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
          {{"Type", Text{16, {"Progress", "Loot", "Gold", "Charge", "Other"}}},
           {"Config", Nested{fields({{"SlotId", Int{0, 20}}})}}},
          handlers::adBonusApply},
-        {"MergeAdReward", {{"Reward", Nested{}}}},
-        {"GiveStuff", {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}}},
+        {"MergeAdReward", {{"Reward", Nested{}}}, handlers::mergeAdReward},
+        {"GiveStuff",
+         {{"Loot", Text{16, {"Gold", "Mana", "Dust", "Gems"}}}, {"Amount", amount}},
+         handlers::giveStuff},
         {"ExchangeGetPrice", exchange, handlers::exchangeGetPrice},
         {"Exchange", exchange, handlers::exchange},
         // A completed store purchase, handed over by the service's store side.

@@ -1,8 +1,12 @@
 #include "Session.h"
 
+#include "InitialConsentPopup.h"
+#include "SavingSystem.h"
+
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "Options.h"
 #include "PlayFailure.h"
 #include "Scenes.h"
@@ -127,8 +131,9 @@ void Session::close()
     server_.reset();
     game_.reset();
     drawGate_.reset();
-    // Whatever the old game posted dies with it, as with its process.
+    // Whatever the old game posted or still had to send dies with it, as with its process.
     engine::Loop::instance().resetForTests();
+    NetworkClient::instance().resetForTests();
 }
 
 void Session::checkLog()
@@ -143,7 +148,17 @@ void Session::frame()
     QCoreApplication::processEvents();
     time_.stepFrame();
     if (!game().background()) game().frame();
+    acceptTerms();
     checkLog();
+}
+
+// The player accepted the terms on an earlier run, so no script is held up by them. A new account's
+// first login wipes the preferences, so they are accepted again while the game scene is still to come.
+void Session::acceptTerms()
+{
+    if (engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
+    if (!SavingSystem::LoadBool(InitialConsentPopup::acceptedKey, false))
+        SavingSystem::SaveBool(InitialConsentPopup::acceptedKey, true);
 }
 
 void Session::play(double seconds)

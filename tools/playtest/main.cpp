@@ -63,12 +63,6 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
     return runner.run(*script, name, std::cerr) ? 0 : failed;
 }
 
-int notYet(const char* mode, const char* comesWith)
-{
-    std::cerr << "playtest: " << mode << " is not available yet: it comes with " << comesWith << ".\n";
-    return failed;
-}
-
 } // namespace
 
 int main(int argc, char** argv)

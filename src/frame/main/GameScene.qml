@@ -25,6 +25,14 @@ Node {
 
     InterfaceSounds {}
 
+    // The rewarded-video gateway and the ad bonuses it pays for.
+    Node {
+        objectName: "Ads"
+        AdvertisingAgent {}
+        AdModifiers { id: adModifiers; adNotification: adBadge.script }
+        RateGameManager {}
+    }
+
     // Journeys, and the other timed systems, run whether or not their panels are shown.
     Node {
         objectName: "TimedSystems"
@@ -112,6 +120,13 @@ Node {
         id: tutorialProgress
         x: 18
         y: profileButton.y + profileButton.height + 14
+    }
+
+    // The countdown of a running ad bonus, on the left under the profile.
+    AdBadge {
+        id: adBadge
+        x: 18
+        y: tutorialProgress.y + tutorialProgress.height + 36
     }
 
     NavigationBar {
@@ -227,6 +242,9 @@ Node {
             bossPopup: bossBanner
             audioSource: bannerSound
             bossSpawn: bossSound
+            adPopup: adPopup
+            rateGamePopup: ratePopup
+            initialConsentPopup: consentPopup
         }
         AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
         AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
@@ -258,9 +276,13 @@ Node {
         JourneyHeroPickerPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
+        NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
         BundlePopupView { packs: packs }
         PurchaseBonusPopupView { packs: packs }
+        AdPopupView { id: adPopup; adModifiers: adModifiers }
+        RateGameView { id: ratePopup }
+        ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }
     }
 
@@ -288,4 +310,7 @@ Node {
         anchors.fill: parent
         active: false
     }
+
+    // Over everything while a rewarded video plays.
+    VideoCard {}
 }

@@ -22,6 +22,7 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "InitialConsentPopup.h"
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
@@ -318,7 +319,10 @@ void Main::onStart()
 
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage == 0) Globals::setStage(openingBattleStage);
-    // TODO(feature): consent popup: shown once to a returning player who has not answered it.
+    // A returning player who never accepted the terms is asked first; the opening battle asks a new
+    // one itself.
+    if (tutorialStage != 0 && !InitialConsentPopup::accepted() && popupScript)
+        popupScript->ShowInitialConsentPopup();
 
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();

@@ -346,6 +346,21 @@ void PopupScript::CloseWorldMap()
     setActive(worldMap, false);
 }
 
+void PopupScript::showAdPopup()
+{
+    if (present(adPopup, "AdPopup")) showUnderBackground(adPopup);
+}
+
+void PopupScript::ShowRateGamePopup()
+{
+    if (present(rateGamePopup, "RateGamePopup")) setActive(rateGamePopup, true);
+}
+
+void PopupScript::ShowInitialConsentPopup()
+{
+    if (present(initialConsentPopup, "InitialConsentPopup")) setActive(initialConsentPopup, true);
+}
+
 void PopupScript::onClick()
 {
     for (QQuickItem* child : node()->childItems()) {
@@ -353,6 +368,15 @@ void PopupScript::onClick()
         setActive(child, false);
         if (toastOf(child)) engine::Loop::instance().destroyLater(child);
     }
+}
+
+void PopupScript::ReleaseBackground()
+{
+    const auto children = node()->childItems();
+    const bool open = std::any_of(children.begin(), children.end(), [this](QQuickItem* child) {
+        return child != background && !toastOf(child) && activeSelf(child);
+    });
+    if (!open) setActive(background, false);
 }
 
 bool PopupScript::somePopupActive() const

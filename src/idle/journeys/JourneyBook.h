@@ -95,5 +95,6 @@ public:
     static std::vector<int> finishedIds();
 
 private:
+    static void rememberInAccount(int id);
     static inline std::vector<int> finished_;
 };

@@ -28,6 +28,10 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Ad rewards and the rating gift.
+Record mergeAdReward(EventContext& context);
+Record giveStuff(EventContext& context);
+
 // Tutorial rewards.
 Record mergeTutorialGems(EventContext& context);
 // Runes.
