@@ -86,10 +86,10 @@ TEST_F(EclipseWaveTest, TheCountdownEndsTheRunAndLeavesNoBossBehind)
     EXPECT_TRUE(GameLoop::challengeBoss);
 
     // Eclipse stage 51 is never played: the run counts as cleared whole and no wave comes.
+    Enemy::ClearWave();
     EclipseManager::setStage(51);
-    const std::size_t before = Enemy::enemies.size();
     loop->createWave();
     EXPECT_EQ(EclipseManager::stage(), 50);
     EXPECT_TRUE(EclipseManager::cleared);
-    EXPECT_EQ(Enemy::enemies.size(), before);
+    EXPECT_TRUE(Enemy::enemies.empty());
 }

@@ -88,6 +88,10 @@ double amountOf(const OfflineBonusesData::ILootItem& item)
 
 void WelcomeBackScreen::onEnable()
 {
+    // Only a report that is really shown holds the battle back until its collect button.
+    if (!engine::Node::activeInHierarchy(node())) return;
+    GameLoop::holdFight = true;
+    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
     Init();
 }
 
@@ -127,8 +131,6 @@ void WelcomeBackScreen::Init()
     OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     pendingStages_ = 0;
     collecting_ = false;
-    GameLoop::holdFight = true;
-    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
 
     // The stages passed, and the ad's extra share of them.
     const int passed = std::max(0, report.progress.stages);
@@ -266,10 +268,11 @@ void WelcomeBackScreen::OnExtraBonusClick(int type, int id)
     }
     if (!AdvertisingAgent::Available()) return;
     sendAdEvent("request", bonusType, 0);
+    if (!AdvertisingAgent::Instance) return;
     AdvertisingAgent::Instance->ShowVideo([this, bonusType, id] { TakeBonus(bonusType, id); },
                                           [] { GameLoop::setGameStateProperty(GameLoop::GameState::pause); },
-                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); },
-                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::wait); });
+                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::fight); },
+                                          [] { GameLoop::setGameStateProperty(GameLoop::GameState::fight); });
 }
 
 void WelcomeBackScreen::TakeBonus(BonusType type, int id)
