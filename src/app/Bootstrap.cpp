@@ -11,17 +11,22 @@
 #include "GameServices.h"
 #include "Input.h"
 #include "LocalAnalytics.h"
+#include "LocalRewardedVideo.h"
 #include "LocalSignIn.h"
+#include "LocalStore.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
+#include "RewardedVideoCard.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
 #include "ServerTables.h"
 #include "TextResources.h"
+#include "TextTable.h"
+#include "WireNumbers.h"
 
 #include <QtGui/QFontDatabase>
 #include <QtQml/QQmlEngine>
@@ -38,6 +43,8 @@ const char* const preferencesFile = "preferences.db";
 // The analytics stand-in's events, one JSON line each.
 const char* const analyticsFile = "analytics.jsonl";
 const char* const notificationsFile = "notifications.json";
+// The store stand-in's purchases that wait to be granted.
+const char* const storeFile = "store.json";
 #ifdef BRINDLEMARK_PREVIEW_BUILD
 constexpr bool previewBuild = true;
 #else
@@ -60,8 +67,14 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     // The desktop signs in under the name the player chose in the game.
     signIn_ =
         std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    store_ = std::make_unique<platform::LocalStore>(dataFolder_ / storeFile, productPrices());
+    // The desktop's videos are the game's own five-second card.
+    rewardedVideo_ =
+        std::make_unique<platform::LocalRewardedVideo>([](platform::RewardedVideo::Listener listener) {
+            return RewardedVideoCard::present(std::move(listener));
+        });
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get()});
+                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -97,11 +110,23 @@ void Bootstrap::openPreferences()
     try {
         dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
                                                   : platform::prepareFolder(options_.dataFolder);
+        // Every part of the game that keeps a file finds it here.
+        platform::useDataFolder(dataFolder_);
         preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
         notifications_ = std::make_unique<platform::DesktopNotifications>(dataFolder_ / notificationsFile);
     } catch (const platform::StorageError& e) {
         throw StartupError(e.what());
     }
+}
+
+// The stand-in store prices each product by the game's products table, in US dollars.
+std::function<std::optional<double>(const std::string&)> Bootstrap::productPrices()
+{
+    return [](const std::string& id) -> std::optional<double> {
+        for (const rules::Row& row : rules::splitTable(TextResources::read("config/in_app_products"), ','))
+            if (row.size() > 2 && row[0] == id) return rules::parseNumberText(row[2]);
+        return std::nullopt;
+    };
 }
 
 std::function<std::string(const std::string&)> Bootstrap::serverTables()

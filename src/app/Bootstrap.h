@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,9 @@ namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
 class LocalAnalytics;
+class LocalRewardedVideo;
 class LocalSignIn;
+class LocalStore;
 class Preferences;
 } // namespace platform
 class EmbeddedService;
@@ -52,6 +55,7 @@ public:
 
     // The embedded server's tables, as the game carries them.
     static std::function<std::string(const std::string&)> serverTables();
+    static std::function<std::optional<double>(const std::string&)> productPrices();
 
     QQuickWindow& window() { return *window_; }
     engine::ScreenHost& host() { return *host_; }
@@ -88,6 +92,8 @@ private:
     std::unique_ptr<platform::DesktopAppServices> appServices_;
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalSignIn> signIn_;
+    std::unique_ptr<platform::LocalStore> store_;
+    std::unique_ptr<platform::LocalRewardedVideo> rewardedVideo_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

@@ -121,6 +121,7 @@ void to_json(Record& j, const Profile& p)
                {"tutorialDrops", p.tutorialDrops},
                {"locksmithLevel", p.locksmithLevel},
                {"liberatorLevel", p.liberatorLevel},
+               {"ratingGiftPaid", p.ratingGiftPaid},
                {"grantedPurchases", p.grantedPurchases}};
 }
 void from_json(const Record& j, Profile& p)
@@ -143,6 +144,34 @@ void from_json(const Record& j, Profile& p)
     p.locksmithLevel = j.value("locksmithLevel", 1);
     p.liberatorLevel = j.value("liberatorLevel", 1);
     p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
+    p.ratingGiftPaid = j.value("ratingGiftPaid", false);
+}
+
+void to_json(Record& j, const ShopState& s)
+{
+    j = Record{{"monthlyCardSinceMs", s.monthlyCardSinceMs},
+               {"monthlyClaims", s.monthlyClaims},
+               {"bonusNumber", s.bonusNumber},
+               {"bonusReady", s.bonusReady},
+               {"goldCoef", s.goldCoef},
+               {"manaCoef", s.manaCoef},
+               {"bundle", s.bundle},
+               {"bundleSinceMs", s.bundleSinceMs},
+               {"bundleBought", s.bundleBought},
+               {"quotes", s.quotes}};
+}
+void from_json(const Record& j, ShopState& s)
+{
+    j.at("monthlyCardSinceMs").get_to(s.monthlyCardSinceMs);
+    j.at("monthlyClaims").get_to(s.monthlyClaims);
+    j.at("bonusNumber").get_to(s.bonusNumber);
+    j.at("bonusReady").get_to(s.bonusReady);
+    j.at("goldCoef").get_to(s.goldCoef);
+    j.at("manaCoef").get_to(s.manaCoef);
+    j.at("bundle").get_to(s.bundle);
+    j.at("bundleSinceMs").get_to(s.bundleSinceMs);
+    j.at("bundleBought").get_to(s.bundleBought);
+    s.quotes = j.at("quotes");
 }
 
 void to_json(Record& j, const Counters& c)
@@ -385,7 +414,8 @@ void to_json(Record& j, const LootBundles& b)
 {
     j = Record{{"stage", b.stage ? Record(*b.stage) : Record()},
                {"goblin", b.goblin ? Record(*b.goblin) : Record()},
-               {"takenAd", b.takenAd}};
+               {"takenAd", b.takenAd},
+               {"issuedAds", b.issuedAds}};
 }
 void from_json(const Record& j, LootBundles& b)
 {
@@ -394,6 +424,8 @@ void from_json(const Record& j, LootBundles& b)
     b.stage = stage.is_null() ? std::nullopt : std::optional<LootBundle>(stage.get<LootBundle>());
     b.goblin = goblin.is_null() ? std::nullopt : std::optional<LootBundle>(goblin.get<LootBundle>());
     b.takenAd = j.at("takenAd");
+    // Saves from before the instant ad rewards were checked have none on offer.
+    b.issuedAds = j.value("issuedAds", Record::array());
 }
 
 namespace {
@@ -415,6 +447,7 @@ void visitSections(A& account, V&& visit)
     visit("bundles", account.bundles);
     visit("missions", account.missions);
     visit("buildings", account.buildings);
+    visit("shop", account.shop);
 }
 
 } // namespace
@@ -432,7 +465,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench" || name == "missions" || name == "buildings";
+    return name == "bench" || name == "missions" || name == "buildings" || name == "shop";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

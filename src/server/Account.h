@@ -79,6 +79,8 @@ struct Profile
     int liberatorLevel = 1;
     // The store transactions already granted, each of which pays once.
     std::vector<std::string> grantedPurchases;
+    // The gems given for saying yes to the rating question, once for an account.
+    bool ratingGiftPaid = false;
 };
 
 // The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.
@@ -239,9 +241,33 @@ struct LootBundles
 {
     std::optional<LootBundle> stage;
     std::optional<LootBundle> goblin;
-    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which its reward is checked
-    // against; null while none was taken.
+    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which a boosted drop is
+    // checked against; null while none was taken.
     Record takenAd;
+    // The instant ad rewards offered and not yet paid, newest last ({"Serial", "Reward"}). An offer
+    // stays payable after its stage has passed, since the game may show it a little later.
+    Record issuedAds = Record::array();
+};
+
+// What the shop remembers of a player: the monthly card, the purchase bonus, the bundle on offer and
+// the exchange prices last quoted.
+struct ShopState
+{
+    // The monthly card: when it was bought (0: never) and how many daily gems were claimed.
+    std::int64_t monthlyCardSinceMs = 0;
+    int monthlyClaims = 0;
+    // The purchase bonus: its row, whether a pack purchase made it ready, and the multipliers it
+    // gave.
+    int bonusNumber = 1;
+    bool bonusReady = false;
+    double goldCoef = 1;
+    double manaCoef = 1;
+    // The bundle on offer: its row (-1 before the first), since when, and whether it was bought.
+    int bundle = -1;
+    std::int64_t bundleSinceMs = 0;
+    bool bundleBought = false;
+    // The last quote of each exchangeable resource: {"Type", "Amount", "Gems"} by resource name.
+    Record quotes = Record::object();
 };
 
 struct Account
@@ -260,6 +286,7 @@ struct Account
     Section<LootBundles> bundles;
     Section<MissionRewards> missions;
     Section<BuildingBook> buildings;
+    Section<ShopState> shop;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.
     std::set<std::string> touchedRunes;

@@ -43,6 +43,8 @@ std::string_view errorCodeName(ErrorCode code)
         return "BadTutorialCase";
     case ErrorCode::BoostNotAllowed:
         return "BoostNotAllowed";
+    case ErrorCode::AdNotOffered:
+        return "AdNotOffered";
     case ErrorCode::AlreadyCollected:
         return "AlreadyCollected";
     case ErrorCode::RuneNotOwned:
@@ -85,6 +87,14 @@ std::string_view errorCodeName(ErrorCode code)
         return "ChestNotEnoughLocksmiths";
     case ErrorCode::UnknownProduct:
         return "UnknownProduct";
+    case ErrorCode::SlotOutOfOrder:
+        return "SlotOutOfOrder";
+    case ErrorCode::NothingToClaim:
+        return "NothingToClaim";
+    case ErrorCode::BonusNotReady:
+        return "BonusNotReady";
+    case ErrorCode::NoQuote:
+        return "NoQuote";
     case ErrorCode::StorageFull:
         return "StorageFull";
     case ErrorCode::StorageFailure:

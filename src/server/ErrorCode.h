@@ -52,6 +52,11 @@ enum class ErrorCode
     ChestNotReady,
     ChestNotEnoughLocksmiths,
     UnknownProduct,
+    SlotOutOfOrder,
+    NothingToClaim,
+    BonusNotReady,
+    NoQuote,
+    AdNotOffered,
     // The save.
     StorageFull,
     StorageFailure,

@@ -11,6 +11,7 @@
 #include "LootRoller.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
+#include "ShopRules.h"
 #include "StoreRules.h"
 
 #include "RuneParameters.h"
@@ -25,6 +26,7 @@ struct Rulebook
           limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
           loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
           store(source(std::string(ServerTables::gameProducts))),
+          shop(tables, store, source(std::string(ServerTables::gameShopBonuses))),
           worldMap(rules::WorldMapTable::parse(source("world_map")))
     {}
 
@@ -40,6 +42,7 @@ struct Rulebook
     HeroRules heroes;
     JourneyRules journeys;
     StoreRules store;
+    ShopRules shop;
     // The building table the game reads too.
     rules::WorldMapTable worldMap;
 };

@@ -33,7 +33,7 @@ const std::vector<std::string>& ServerTables::tableNames()
 {
     static const std::vector<std::string> names = {"account",     "limits",      "stageloot", "chests",
                                                    "runes",       "ads",         "heroes",    "journeys",
-                                                   "merlinbonus", gameChestLoot, "tutorial"};
+                                                   "merlinbonus", gameChestLoot, "tutorial",  "shop"};
     return names;
 }
 

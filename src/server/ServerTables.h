@@ -28,6 +28,8 @@ public:
     static constexpr const char* gameChestLoot = "game/chests.loot.type";
     // The store's products, comma-separated, read apart by the store's rules.
     static constexpr const char* gameProducts = "game/in_app_products";
+    // The purchase bonus of each row, comma-separated, which the shop's bonus card shows.
+    static constexpr const char* gameShopBonuses = "game/Shop_Packs_Info";
 
     static const std::vector<std::string>& tableNames();
     // Reads the tables from the files "<name>.txt" of a folder.

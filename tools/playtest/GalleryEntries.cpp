@@ -2,94 +2,175 @@
 //
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
+#include "AdModifiers.h"
+#include "ButtonNotificationsAgent.h"
 #include "Gallery.h"
+#include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
 #include "ItemsManager.h"
 #include "ItemsPanel.h"
+#include "Localizer.h"
 #include "Main.h"
+#include "NavigationScript.h"
 #include "PopupScript.h"
+#include "RewardedVideoCard.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "Skill.h"
 #include "TutorialManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-// Sixteen figures to a sheet, four by four, each drawn whole with its name under it.
-constexpr int figuresPerSheet = 16;
-
-QStringList castNames()
+// The opening battle, step by step, as a new player meets it: each picture plays the steps before
+// it with a player's taps, at a phone's 9:16 in every language and at a tall phone's 9:21 in the
+// game's own.
+struct OpeningStep
 {
-    QStringList names;
-    for (const QString& file :
-         QDir(QStringLiteral(":/art/cast")).entryList({QStringLiteral("*.svg")}, QDir::Files))
-        names << file.chopped(4);
-    return names;
+    const char* name;
+    // What the player does to reach this step from the one before.
+    std::vector<std::string> commands;
+    // Time for the step to come in before the picture.
+    double settle;
+};
+
+const std::vector<OpeningStep>& openingSteps()
+{
+    const std::string tap = "tap 0.5,0.5";
+    static const std::vector<OpeningStep> steps{
+        {"0", {}, 8},
+        {"2", {tap}, 0.8},
+        {"3", {tap}, 1},
+        {"4",
+         {"tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3",
+          "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3"},
+         2},
+        {"6", {tap}, 1},
+        {"7", {"hold 0.7,0.5 8"}, 1},
+        {"7-skills", {tap}, 0.8},
+        {"8",
+         {"tap TutorialButton", "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton",
+          "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton"},
+         0.8},
+        {"9", {"drag TutorialSkill6 0.6,0.4"}, 0.6},
+        {"10", {}, 3.6},
+        {"11", {tap}, 1.6},
+        {"12", {}, 3},
+        {"13", {tap}, 0.8},
+        {"14", {tap}, 0.8},
+        {"15", {tap}, 0.8},
+        {"-15", {tap}, 0.8},
+        {"16", {tap}, 0.8},
+        {"17", {tap}, 0.8},
+        {"18", {"tap TutorialNameField", "type \"Ann\"", "tap ConfirmTutorialName"}, 1.5},
+        {"-18", {"tap TutorialButton"}, 2.5},
+        {"19", {tap}, 0.8},
+        {"-21", {tap}, 0.8},
+        {"-22", {tap}, 0.8},
+        {"20", {tap}, 0.8},
+        {"25", {"tap TutorialButton"}, 1},
+    };
+    return steps;
 }
 
-QByteArray castSheet(const QStringList& names)
+void addOpeningEntries(Gallery& gallery)
 {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QStringLiteral("\"%1\"").arg(name);
-    return QStringLiteral(R"(
-import QtQuick
-import Engine
-
-Rectangle {
-    color: Theme.night
-    Grid {
-        anchors.centerIn: parent
-        columns: 4
-        spacing: Theme.gap
-        Repeater {
-            model: [%1]
-            Column {
-                required property string modelData
-                spacing: 4
-                Picture { art: "cast/" + modelData + ".svg"; width: 170; height: 250 }
-                Label {
-                    content: modelData
-                    literal: true
-                    outlined: true
-                    width: 170
-                    height: 32
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
+    struct Shape
+    {
+        std::string name;
+        QSize window;
+        bool perLanguage;
+    };
+    const std::vector<Shape> shapes{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
+    const auto& steps = openingSteps();
+    for (std::size_t last = 0; last < steps.size(); ++last) {
+        for (const Shape& shape : shapes) {
+            gallery.addTutorial("tutorial-opening-" + std::string(steps[last].name) + "-" + shape.name,
+                                shape.window, shape.perLanguage, [last](GalleryStage& s) {
+                                    const auto& all = openingSteps();
+                                    for (std::size_t i = 0; i <= last; ++i) {
+                                        for (const std::string& command : all[i].commands)
+                                            s.run(command);
+                                        s.play(all[i].settle);
+                                    }
+                                });
         }
-    }
-}
-)")
-        .arg(quoted.join(QStringLiteral(", ")))
-        .toUtf8();
-}
-
-// The contact sheets of the whole cast: cast-1.png, cast-2.png and so on.
-void addCastSheets(Gallery& gallery)
-{
-    const QStringList names = castNames();
-    for (qsizetype first = 0; first < names.size(); first += figuresPerSheet) {
-        const QStringList sheet = names.mid(first, figuresPerSheet);
-        const std::string name = "cast-" + std::to_string(first / figuresPerSheet + 1);
-        gallery.addArt(name, [sheet](GalleryStage& s) { s.build(castSheet(sheet)); });
     }
 }
 
 // The tutorial's steps that stand on what the game has: the reward popup with a step to collect
 // and with one collected, and Merlin's last words.
+// The shop: its three tabs, and every popup its purchases open.
+void addShopEntries(Gallery& gallery)
+{
+    auto shop = [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ShopTab");
+        s.play(1.0);
+    };
+    gallery.add("shop-packs", "early", shop);
+    gallery.add("shop-slots", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+    });
+    gallery.add("shop-slot-popup", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+        s.run("tap BuySlot0");
+        s.play(0.5);
+    });
+    gallery.add("shop-not-enough-gems", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap SlotsTabButton");
+        s.play(0.5);
+        s.run("tap BuySlot2");
+        s.play(0.5);
+        s.run("tap PurchaseSlotBuy");
+        s.play(1.0);
+        s.run("tap BuySlot2");
+        s.play(0.5);
+        s.run("tap PurchaseSlotBuy");
+        s.play(1.0);
+    });
+    gallery.add("shop-store-sheet", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BuyPack1");
+        s.play(1.0);
+    });
+    gallery.add("shop-monthly-card", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap MonthlyCardButton");
+        s.play(0.5);
+    });
+    gallery.add("shop-bundle", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BundleCard0");
+        s.play(0.5);
+    });
+    gallery.add("shop-bonus", "early", [shop](GalleryStage& s) {
+        shop(s);
+        s.run("tap BuyPack6");
+        s.play(0.5);
+    });
+    gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+}
+
 void addTutorialEntries(Gallery& gallery)
 {
+    addOpeningEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
         s.play(12.0);
         TutorialManager::setTutorialStage(25);
@@ -194,6 +275,81 @@ void openItems(GalleryStage& s, int helmetLevel = 0)
     s.run("tap HeroesTab");
     s.open("ItemsScreen");
     s.play(0.3);
+}
+
+// An offer as the server makes them: a timed bonus for the party, or an instant reward.
+std::shared_ptr<OfflineBonusesData::AdDrop> galleryOffer(bool timed)
+{
+    auto offer = std::make_shared<OfflineBonusesData::AdDrop>();
+    offer->Label = timed ? "Gold drops" : "Gold";
+    offer->Type = timed ? "Drops" : "Instant";
+    offer->Scope = timed ? "All heroes" : "";
+    offer->Multiplier = timed ? 2 : 0;
+    offer->Duration = timed ? 300 : 0;
+    offer->Rarity = timed ? "rare" : "common";
+    if (!timed) {
+        offer->Reward.Gold = std::make_shared<OfflineBonusesData::Gold>();
+        offer->Reward.Gold->setAmount("2500");
+    }
+    return offer;
+}
+
+// The dragon's offer, a timed one and an instant one, the badge of a running bonus shown in the
+// offer popup, and the rewarded video's card.
+void addAdEntries(Gallery& gallery)
+{
+    for (bool timed : {true, false}) {
+        gallery.add(timed ? "ad-offer" : "ad-offer-instant", [timed](GalleryStage& s) {
+            s.play(12.0);
+            Globals::enemyStageLoot["Ad"] = galleryOffer(timed);
+            PopupScript::instance()->showAdPopup();
+            s.play(0.4);
+        });
+    }
+    gallery.add("ad-bonus-running", [](GalleryStage& s) {
+        s.play(12.0);
+        AdModifiers::Instance->adBonus = galleryOffer(true);
+        AdModifiers::Instance->ApplyAdBonus();
+        s.play(3.0);
+        s.run("tap AdBonusButton");
+        s.play(0.4);
+    });
+    gallery.add("ad-video", [](GalleryStage& s) {
+        s.play(12.0);
+        RewardedVideoCard::present({});
+        s.play(2.0);
+    });
+}
+
+// The rating question, its gift and its store request, and the consent asked at a first start.
+void addRatingEntries(Gallery& gallery)
+{
+    gallery.add("rate-question", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+    });
+    gallery.add("rate-gift", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+    });
+    gallery.add("rate-store", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+        s.run("tap RateBackground");
+        s.play(1.2);
+    });
+    gallery.add("consent", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowInitialConsentPopup();
+        s.play(0.5);
+    });
 }
 
 } // namespace
@@ -467,6 +623,52 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
+    // What a skill does, opened from its icon on the skills tab.
+    gallery.add("skill-info", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        // As on the skills tab's picture: Merlin first, so that the second tap selects Arthur.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
+        s.run("tap SkillsTab");
+        s.play(0.2);
+        s.run("tap SkillInfo1");
+        s.play(0.4);
+    });
+    // The red dots on the bar, on a tab and on the profile, as the agent draws them.
+    gallery.add("badges", [](GalleryStage& s) {
+        s.play(12.0);
+        auto* nav = NavigationScript::instance();
+        QQuickItem* root = nav->node();
+        const auto anchor = [root](const char* name) { return root->findChild<QQuickItem*>(name); };
+        ButtonNotificationsAgent::DrawNotifications(
+            nullptr, {anchor("HeroesTabBadges"), anchor("RewardsTabBadges"), anchor("RewardsTabBadges")},
+            true);
+        s.run("tap BuffsTab");
+        s.play(0.3);
+        ButtonNotificationsAgent::DrawNotifications(root->findChild<QQuickItem*>("JourneySlot1"), {}, true);
+        s.play(0.3);
+    });
+    // The battle's banners, raised through the popup host.
+    gallery.add("stage-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->toggleStagePopup(
+            engine::Localizer::instance().tr(QStringLiteral("battle.stage")).arg(12));
+        s.play(0.5);
+    });
+    gallery.add("boss-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        QQuickItem* banner = PopupScript::instance()->bossBanner();
+        banner->setProperty("title", QStringLiteral("battle.boss"));
+        banner->setProperty(
+            "mods", QStringList{QStringLiteral("battle.mod.health"), QStringLiteral("battle.mod.damage")});
+        PopupScript::instance()->toggleBossPopup(0, 2);
+        s.play(0.5);
+    });
+    addShopEntries(gallery);
     addTutorialEntries(gallery);
-    addCastSheets(gallery);
+    addContactSheets(gallery);
+    addAdEntries(gallery);
+    addRatingEntries(gallery);
 }

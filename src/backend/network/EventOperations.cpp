@@ -5,8 +5,10 @@
 #include "NetworkHelper.h"
 
 #include "AnswerDecoders.h"
+#include "GameServices.h"
 #include "Globals.h"
 #include "Log.h"
+#include "Loop.h"
 #include "TutorialManager.h"
 #include "WireNumbers.h"
 
@@ -390,6 +392,81 @@ void NetworkHelper::Exchange(const std::string& resourceName, const std::string&
                       std::move(onFailed));
     call.attributes.add("ResourceName", resourceName).add("ResourceType", resourceType).add("Amount", amount);
     send(std::move(call));
+}
+
+namespace {
+
+std::string purchaseError(const platform::ServiceAnswer& answer)
+{
+    if (answer.failed()) return answer.error.dump();
+    auto gameError = answer.scriptData.find("GameError");
+    if (gameError == answer.scriptData.end()) return {};
+    auto code = gameError->is_object() ? gameError->find("Code") : gameError->end();
+    if (gameError->is_object() && code != gameError->end() && code->is_string())
+        return code->get<std::string>();
+    return gameError->dump();
+}
+
+// Sends a completed store purchase and decodes its "IAP" record; a malformed answer and a refusal
+// both end in the failure callback with the log line's prefix.
+void sendPurchase(const platform::StorePurchase& purchase, const char* logPrefix,
+                  std::function<void(const Record& iap, bool credited)> onAnswer,
+                  NetworkHelper::Failure onFailed)
+{
+    auto fail = [logPrefix, onFailed](const std::string& error) {
+        engine::Log::error(logPrefix + error);
+        if (onFailed) onFailed(error);
+    };
+    if (!NetworkHelper::connected()) {
+        engine::Loop::instance().post([fail] { fail("Not connected"); });
+        return;
+    }
+    GameServices::service().purchase(purchase, [onAnswer, fail](const platform::ServiceAnswer& answer) {
+        if (std::string error = purchaseError(answer); !error.empty()) return fail(error);
+        try {
+            const Record& iap = decode::child(answer.scriptData, "IAP");
+            if (!iap.is_object()) throw std::runtime_error("\"IAP\" is not a record");
+            const bool credited = answer.scriptData.value("Credited", true);
+            onAnswer(iap, credited);
+        } catch (const std::exception& e) {
+            fail(e.what());
+        }
+    });
+}
+
+} // namespace
+
+void NetworkHelper::BuyGemsPack(const std::string&, const platform::StorePurchase& purchase,
+                                With<IAPResponse, std::vector<OfflineBonusesData::Item>> onSuccess,
+                                Failure onFailed)
+{
+    sendPurchase(
+        purchase, "BuyGemsPack: ",
+        [onSuccess](const Record& iap, bool credited) {
+            IAPResponse response;
+            response.Name = iap.value("Name", "");
+            response.credited = credited;
+            if (auto rewards = iap.find("Rewards"); rewards != iap.end() && rewards->is_array())
+                for (const Record& reward : *rewards)
+                    if (reward.is_object() && reward.contains("Gems"))
+                        response.Rewards.push_back({std::static_pointer_cast<OfflineBonusesData::Gems>(
+                            decode::lootItem("Gems", reward.at("Gems")))});
+            if (onSuccess) onSuccess(response, {});
+        },
+        std::move(onFailed));
+}
+
+void NetworkHelper::BuyBundle(const std::string&, const platform::StorePurchase& purchase,
+                              With<std::vector<OfflineBonusesData::Item>, bool> onSuccess, Failure onFailed)
+{
+    sendPurchase(
+        purchase, "BuyBundle: ",
+        [onSuccess](const Record& iap, bool credited) {
+            std::vector<OfflineBonusesData::Item> rewards;
+            if (auto list = iap.find("Rewards"); list != iap.end()) rewards = decode::rewardList(*list);
+            if (onSuccess) onSuccess(rewards, credited);
+        },
+        std::move(onFailed));
 }
 
 // ---- Chests ----------------------------------------------------------------------------------

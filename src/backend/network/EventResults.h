@@ -9,6 +9,7 @@
 #include "OfflineBonusesData.h"
 #include "ServiceClient.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -31,6 +32,20 @@ struct ShopAnswer
     // The loot behind each drop card, by position.
     std::vector<OfflineBonusesData::Item> dropLoot;
     std::vector<Bundle> bundles;
+};
+
+// What the service granted for a completed store purchase: the gems of a pack or of the monthly
+// card. A purchase already granted before comes back with no rewards.
+struct IAPResponse
+{
+    struct IAPReward
+    {
+        std::shared_ptr<OfflineBonusesData::Gems> Gems;
+    };
+    std::string Name;
+    std::vector<IAPReward> Rewards;
+    // False for a purchase the service had granted before: it is only completed.
+    bool credited = true;
 };
 
 struct DropRange

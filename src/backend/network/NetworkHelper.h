@@ -161,6 +161,15 @@ public:
     static void Exchange(const std::string& resourceName, const std::string& resourceType,
                          const std::string& amount, With<OfflineBonusesData::Item> onSuccess,
                          Failure onFailed);
+    // Hands a completed store purchase to the service, which grants it once: a gem pack or the
+    // monthly card, whose answer lists the gems; a bundle, whose answer lists its rewards (a
+    // chest among them) and says whether anything was credited. Not connected, it fails on a
+    // later frame and the purchase stays with the store.
+    static void BuyGemsPack(const std::string& gemsPack, const platform::StorePurchase& purchase,
+                            With<IAPResponse, std::vector<OfflineBonusesData::Item>> onSuccess,
+                            Failure onFailed);
+    static void BuyBundle(const std::string& gemsPack, const platform::StorePurchase& purchase,
+                          With<std::vector<OfflineBonusesData::Item>, bool> onSuccess, Failure onFailed);
 
     // Chests.
     static void OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,

@@ -1,11 +1,60 @@
 #include "Shop.h"
 
 #include "AnalyticsManager.h"
+#include "ConfigParser.h"
+#include "DropResourceManager.h"
+#include "GameServices.h"
 #include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "IAPManager.h"
 #include "Log.h"
+#include "Loop.h"
 #include "Main.h"
 #include "NetworkHelper.h"
+#include "NotEnoughGemsPopup.h"
+#include "OpenChestWindow.h"
+#include "PacksPanelScript.h"
 #include "PopupScript.h"
+#include "Random.h"
+#include "RunesManager.h"
+#include "StateProbe.h"
+#include "Util.h"
+
+#include "DropCredit.h"
+#include "WireNumbers.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+constexpr const char* paymentProvider = "Google";
+
+std::string lower(std::string_view text)
+{
+    std::string out(text);
+    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+double amountOf(const OfflineBonusesData::ILootItem& item)
+{
+    return rules::parseNumberText(item.Amount()).value_or(0);
+}
+
+// Loot sprites for a store reward: enlarged and fast, flying to the counters unless it is a chest.
+void spawnReward(const OfflineBonusesData::ILootItem& item)
+{
+    if (!DropResourceManager::Instance) return;
+    const bool chest = item.type() == OfflineBonusesData::LootKind::Chest;
+    DropResourceManager::Instance->SpawnResources(std::string(item.name()), nullptr, true, false, {}, !chest,
+                                                  true, true);
+}
+
+} // namespace
 
 std::string_view slotTypeName(SlotType type)
 {
@@ -24,51 +73,571 @@ std::string_view slotTypeName(SlotType type)
     return "Unknown";
 }
 
-// TODO(feature): shop: the price from the slot cards of the shop record.
-int Shop::GetSlotPrice(int, SlotType)
+Shop::Shop(QObject* parent) : BaseSingleton(parent) {}
+Shop::~Shop() = default;
+
+void Shop::onCreate()
 {
+    BaseSingleton::onCreate();
+    inFlight_.clear();
+    // Back from the background, the offers and the monthly card's day may have moved on.
+    engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
+        if (!paused) UpdateShopValues();
+    });
+    StateProbe::add(lifetime(), "slots", [] {
+        const Slots& slots = Globals::slots();
+        return StateProbe::Value{{"Chests", slots.Chests},
+                                 {"Journeys", slots.Journeys},
+                                 {"Bosses", slots.Bosses},
+                                 {"Loot", slots.Loot}};
+    });
+}
+
+void Shop::onDestroy()
+{
+    BaseSingleton::onDestroy();
+    inFlight_.clear();
+}
+
+void Shop::onStart()
+{
+    NetworkHelper::GetShop(
+        [self = QPointer<Shop>(this)](const ShopAnswer& answer) {
+            if (!self) return;
+            storeShop(answer);
+            // The store becomes ready on a later frame, once the record is stored.
+            if (!self->iapManager)
+                self->iapManager = std::make_unique<IAPManager>(GameServices::store(), &Shop::grantOrphan);
+            onGetShopData.emit();
+        },
+        nullptr);
+}
+
+void Shop::storeShop(const ShopAnswer& answer)
+{
+    try {
+        Globals::setShopData(ShopData::fromAnswer(answer));
+    } catch (const std::exception& e) {
+        engine::Log::error(fmt::format("ParseShopData Failed. Error:\n{}\n", e.what()));
+        return;
+    }
+    // Every record stored is the one the packs show: the monthly card is rebuilt from it.
+    if (PacksPanelScript* packs = PacksPanelScript::instance())
+        if (Shop::iap() && Shop::iap()->initialized()) packs->createMonthlyCard();
+}
+
+// ---- Gem purchases ---------------------------------------------------------------------------
+
+int Shop::GetSlotPrice(int id, SlotType type)
+{
+    const auto& cards = Globals::shopData().slot_cards;
+    if (!cards) return 0;
+    const std::vector<ShopData::SlotCards::SlotItem>* list = nullptr;
+    switch (type) {
+    case SlotType::Loot:
+        list = &cards->slots.loot;
+        break;
+    case SlotType::Chests:
+        list = &cards->slots.chests;
+        break;
+    case SlotType::Journeys:
+        list = &cards->slots.journeys;
+        break;
+    case SlotType::Bosses:
+        list = &cards->slots.bosses;
+        break;
+    case SlotType::Skills:
+        list = &cards->slots.skills;
+        break;
+    }
+    if (!list) return 0;
+    const int lookedUp = type == SlotType::Bosses ? id + 1 : id;
+    for (const auto& item : *list)
+        if (item.id == lookedUp) return item.gems;
     return 0;
 }
 
-// TODO(feature): shop: the shop singleton of the game scene.
-bool Shop::exists()
+void Shop::BuyLootSlot(int id, Success onSuccess, Failure onFailed)
 {
-    return false;
+    buySlot(SlotType::Loot, id, "", std::move(onSuccess), std::move(onFailed));
+}
+void Shop::BuyChestSlot(int id, Success onSuccess, Failure onFailed)
+{
+    buySlot(SlotType::Chests, id, "", std::move(onSuccess), std::move(onFailed));
+}
+void Shop::BuyJourneySlot(int id, Success onSuccess, Failure onFailed)
+{
+    buySlot(SlotType::Journeys, id, "", std::move(onSuccess), std::move(onFailed));
+}
+void Shop::BuyBossSlot(int id, Success onSuccess, Failure onFailed)
+{
+    buySlot(SlotType::Bosses, id, "", std::move(onSuccess), std::move(onFailed));
+}
+void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, Failure onFailed)
+{
+    buySlot(SlotType::Skills, id, heroType, std::move(onSuccess), std::move(onFailed));
 }
 
-// TODO(feature): shop: a state report, then the shop request.
-void Shop::UpdateShopValues() {}
+void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess, Failure onFailed)
+{
+    const std::string name(slotTypeName(type));
+    const std::string guard = "SlotBuy." + name;
+    if (inFlight_.contains(guard)) return;
+    auto retry = [type, id, heroType, onSuccess, onFailed] {
+        buySlot(type, id, heroType, onSuccess, onFailed);
+    };
+    const int price = GetSlotPrice(id, type);
+    if (Main::gem() < price) {
+        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::SlotBuy(
+        name, id, heroType,
+        [guard, type, id, name, heroType, price, onSuccess](const platform::ServiceAnswer&) {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - price);
+            if (onSuccess) onSuccess();
+            static constexpr const char* items[] = {"loot_slot_", "chest_slot_", "journey_slot_",
+                                                    "boss_slot_", "skills_slot_"};
+            static constexpr const char* categories[] = {"slots.loot", "slots.chest", "slots.journey",
+                                                         "slots.boss", "slots.skills"};
+            const auto index = static_cast<std::size_t>(type);
+            reportPurchase(items[index] + std::to_string(id), categories[index], price);
+            if (type != SlotType::Skills) return;
+            // The hero casts once more at once.
+            if (Hero* hero = Main::GetHero(heroType)) {
+                hero->skillCasts += 1;
+                if (Skill3* skill = hero->activeSkill()) {
+                    skill->castsRemaining = hero->skillCasts;
+                    skill->cooldown = 0;
+                    skill->updateActiveSkillButton();
+                }
+            }
+        },
+        [guard, price, retry, onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            IsNotEnoughGems(error);
+            ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+            if (onFailed) onFailed(error);
+        });
+}
 
 void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
                        std::function<void()> onFailed)
 {
-    if (purchasing_) return;
+    static const std::string guard = "ChestUnlock";
+    if (inFlight_.contains(guard)) return;
     if (Main::gem() < price) {
-        // TODO(feature): shortage popups: the not-enough-gems popup with its packs and the retry.
-        if (PopupScript* popups = PopupScript::instance())
-            popups->ShowInfoPopup(QStringLiteral("shop.no_gems.title"), QStringLiteral("shop.no_gems.text"));
-        if (onFailed) onFailed();
+        ShowNotEnoughGemsPopup(price - Main::gem(), [slotId, price, onSuccess, onFailed] {
+            ChestUnlock(slotId, price, onSuccess, onFailed);
+        });
         return;
     }
-    purchasing_ = true;
+    inFlight_.insert(guard);
     NetworkHelper::ChestUnlock(
         slotId,
         [price, onSuccess](const ChestContents& contents) {
-            purchasing_ = false;
+            inFlight_.erase(guard);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess(contents);
-            auto& purchase = Globals::userProperties().purchaseProperties;
-            purchase = {};
-            purchase.item_id = "chest.unlock." + contents->Rarity.value_or("");
-            purchase.item_category = "chest.unlock";
-            purchase.item_quantity_received = 1;
-            purchase.virtual_currency = "Gems";
-            purchase.virtual_amount = price;
-            AnalyticsManager::SendPurchaseEvent();
+            reportPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
         },
         [onFailed](const std::string& error) {
-            purchasing_ = false;
+            inFlight_.erase(guard);
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
         });
+}
+
+namespace {
+
+// A price given as a double is paid and missed as a whole number, halves to even.
+int wholeGems(double price)
+{
+    return rules::roundHalfEven(price);
+}
+
+} // namespace
+
+void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "DropBuy";
+    if (inFlight_.contains(guard)) return;
+    auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
+    if (Main::gem() < price) {
+        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::DropBuy(
+        id,
+        [price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - price);
+            if (onSuccess) onSuccess();
+        },
+        [price, retry, onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            IsNotEnoughGems(error);
+            ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                    Failure onFailed)
+{
+    static const std::string guard = "ChestBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [id, price, onSuccess, onFailed] {
+            ChestBuy(id, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::ChestBuy(
+        id,
+        [price, onSuccess](const ChestContents& chest) {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess(chest);
+            reportPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
+                           "vendor.chest", price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                        Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "EssentialBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [=] {
+            EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    // The locksmith's levels are sent one up from the card's number.
+    const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
+    inFlight_.insert(guard);
+    NetworkHelper::EssentialBuy(
+        essentialName, n,
+        [essentialName, n, price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess();
+            const std::string name = lower(essentialName);
+            reportPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EnterEclipse(double price, Success onSuccess)
+{
+    if (price <= Main::gem()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
+                           [price, onSuccess] { EnterEclipse(price, onSuccess); });
+}
+
+void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
+{
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    purchase.item_id = itemId;
+    purchase.item_category = category;
+    purchase.item_quantity_received = 0;
+    purchase.virtual_currency = "Gems";
+    purchase.virtual_amount = amount;
+    AnalyticsManager::SendPurchaseEvent();
+}
+
+void Shop::ShowNotEnoughGemsPopup(int amountOfGems, Success onSuccess)
+{
+    NotEnoughGemsPopup* popup = Instance ? Instance->notEnoughGemsPopup : NotEnoughGemsPopup::instance();
+    if (!popup) {
+        if (PopupScript* popups = PopupScript::instance())
+            popups->ShowInfoPopup(QStringLiteral("shop.no_gems.title"), QStringLiteral("shop.no_gems.text"));
+        return;
+    }
+    popup->Show();
+    popup->Init(amountOfGems, std::move(onSuccess));
+}
+
+bool Shop::IsNotEnoughGems(const std::string& error)
+{
+    engine::Log::info("IsNotEnoughGems? " + error);
+    return true;
+}
+
+// ---- Rewards ---------------------------------------------------------------------------------
+
+void Shop::ApplyValues(const OfflineBonusesData::ILootItem& item)
+{
+    const std::string name = lower(item.name());
+    if (name == "gold") {
+        Globals::setGold(Globals::gold() + amountOf(item));
+    } else if (name == "mana") {
+        Globals::setMana(Globals::mana() + amountOf(item));
+    } else if (name == "dust") {
+        Globals::setDust(Globals::dust() + amountOf(item));
+    } else if (name == "gems") {
+        Globals::setGem(Globals::gem() + static_cast<int>(amountOf(item)));
+    } else if (name == "reroll") {
+        Main::setFreeRerolls(Main::freeRerolls() + amountOf(item));
+    } else if (name == "rune") {
+        if (RunesManager::exists())
+            RunesManager::instance().AddRune(static_cast<const OfflineBonusesData::Rune&>(item));
+    } else if (name == "relics") {
+        const auto& relics = static_cast<const OfflineBonusesData::Relics&>(item);
+        Hero* hero = Main::GetHero(relics.HeroType);
+        Globals::AddRelic(relics.HeroType, Util::GetRelicColor(hero), static_cast<int>(amountOf(item)));
+    }
+}
+
+void Shop::ApplyValues(const std::string& rawName, double value)
+{
+    const std::string name = lower(rawName);
+    if (name == "gold") {
+        Globals::setGold(Globals::gold() + value);
+    } else if (name == "dust") {
+        Globals::setDust(Globals::dust() + value);
+    } else if (name == "mana") {
+        Globals::setMana(Globals::mana() + value);
+    } else if (name == "gems") {
+        Globals::setGem(Globals::gem() + rules::roundHalfEven(value));
+    } else if (name == "relics") {
+        std::vector<Hero*> heroes = Main::GetAllHeroes();
+        if (heroes.empty()) return;
+        Hero* hero = heroes[static_cast<std::size_t>(
+            engine::Random::game().range(0, static_cast<int>(heroes.size())))];
+        Globals::AddRelic(hero->name(), Util::GetRelicColor(hero), static_cast<int>(value));
+    } else {
+        engine::Log::error("Can't apply value for " + rawName);
+    }
+}
+
+void Shop::UpdateShopValues(Success onSuccess)
+{
+    NetworkHelper::Ping([onSuccess] {
+        NetworkHelper::GetShop(
+            [onSuccess](const ShopAnswer& answer) {
+                storeShop(answer);
+                if (PacksPanelScript* packs = PacksPanelScript::instance()) packs->createBundle();
+                if (onSuccess) onSuccess();
+            },
+            nullptr);
+    });
+}
+
+// ---- Store purchases -------------------------------------------------------------------------
+
+IAPManager* Shop::iap()
+{
+    return Instance ? Instance->iapManager.get() : nullptr;
+}
+
+std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& id)
+{
+    IAPManager* manager = iap();
+    return manager ? manager->GetInAppMetadata(id) : std::nullopt;
+}
+
+bool Shop::buyingInStore(const std::string& productId)
+{
+    IAPManager* manager = iap();
+    return manager && manager->buying(productId);
+}
+
+QString Shop::priceText(const std::string& productId, double usd)
+{
+    if (auto product = GetInAppMetadata(productId))
+        return QString::fromStdString(fmt::format("{:.2f} {}", product->price, product->isoCurrencyCode));
+    return QString::fromStdString(fmt::format("{:.2f} USD", usd));
+}
+
+void Shop::fillIAPRecord(const std::string& productId)
+{
+    auto& record = Globals::userProperties().iapProperties;
+    if (auto product = GetInAppMetadata(productId)) {
+        record.real_amount_local = product->price;
+        record.real_currency = product->isoCurrencyCode;
+    }
+    record.iap_name = productId;
+    record.payment_provider = paymentProvider;
+}
+
+namespace {
+
+int gemsOf(const IAPResponse& response)
+{
+    int gems = 0;
+    for (const auto& reward : response.Rewards)
+        if (reward.Gems) gems += static_cast<int>(rules::parseNumberText(reward.Gems->Amount()).value_or(0));
+    return gems;
+}
+
+} // namespace
+
+void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed)
+{
+    const auto& cards = Globals::shopData().gem_cards;
+    IAPManager* manager = iap();
+    if (!manager || id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
+    const std::string productId = cards[static_cast<std::size_t>(id)].type;
+    // A second tap while the sheet is up or the grant is on its way buys nothing more.
+    if (manager->buying(productId) || inFlight_.contains("Store." + productId)) return;
+    manager->BuyItem(
+        productId,
+        [productId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+            inFlight_.insert("Store." + productId);
+            NetworkHelper::BuyGemsPack(
+                productId, purchase,
+                [productId, purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
+                    inFlight_.erase("Store." + productId);
+                    const int gems = gemsOf(response);
+                    Main::setGem(Main::gem() + gems);
+                    if (IAPManager* m = iap()) m->Confirm(purchase);
+                    auto& record = Globals::userProperties().iapProperties;
+                    record.virtual_amount_received += gems;
+                    fillIAPRecord(productId);
+                    if (onSuccess) onSuccess(rewards);
+                },
+                [productId, onFailed](const std::string& error) {
+                    // The purchase stays with the store and is granted at the next start.
+                    inFlight_.erase("Store." + productId);
+                    if (onFailed) onFailed(error);
+                });
+        },
+        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+}
+
+void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed)
+{
+    IAPManager* manager = iap();
+    if (!manager || manager->buying(purchaseId) || inFlight_.contains("Store." + purchaseId)) return;
+    manager->BuyItem(
+        purchaseId,
+        [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+            inFlight_.insert("Store." + purchaseId);
+            NetworkHelper::BuyGemsPack(
+                purchaseId, purchase,
+                [purchaseId, purchase, onSuccess](const IAPResponse& response, const Rewards&) {
+                    inFlight_.erase("Store." + purchaseId);
+                    auto& record = Globals::userProperties().iapProperties;
+                    for (const auto& reward : response.Rewards) {
+                        if (!reward.Gems) continue;
+                        const int gems = static_cast<int>(amountOf(*reward.Gems));
+                        Main::setGem(Main::gem() + gems);
+                        record.virtual_amount_received = gems;
+                        spawnReward(*reward.Gems);
+                    }
+                    if (IAPManager* m = iap()) m->Confirm(purchase);
+                    fillIAPRecord(purchaseId);
+                    if (onSuccess) onSuccess();
+                },
+                [purchaseId, onFailed](const std::string& error) {
+                    inFlight_.erase("Store." + purchaseId);
+                    if (onFailed) onFailed(error);
+                });
+        },
+        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+}
+
+namespace {
+
+// Applies a bundle's rewards and hands back its chest, none without one.
+Shop::ChestContents applyBundle(const Shop::Rewards& rewards)
+{
+    Shop::ChestContents chest;
+    auto& record = Globals::userProperties().iapProperties;
+    for (const auto& item : rewards) {
+        if (!item) continue;
+        if (item->name() == "Chest") {
+            chest = std::static_pointer_cast<OfflineBonusesData::Chest>(item);
+        } else {
+            Shop::ApplyValues(*item);
+            record.virtual_amount_received += amountOf(*item);
+        }
+        spawnReward(*item);
+    }
+    return chest;
+}
+
+} // namespace
+
+void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
+                     Failure onFailed)
+{
+    IAPManager* manager = iap();
+    if (!manager || manager->buying(purchaseId) || inFlight_.contains("Store." + purchaseId)) return;
+    manager->BuyItem(
+        purchaseId,
+        [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+            inFlight_.insert("Store." + purchaseId);
+            NetworkHelper::BuyBundle(
+                purchaseId, purchase,
+                [purchaseId, purchase, onSuccess](const Rewards& rewards, bool) {
+                    inFlight_.erase("Store." + purchaseId);
+                    ChestContents chest = applyBundle(rewards);
+                    if (IAPManager* m = iap()) m->Confirm(purchase);
+                    fillIAPRecord(purchaseId);
+                    if (onSuccess) onSuccess(chest);
+                },
+                [purchaseId, onFailed](const std::string& error) {
+                    inFlight_.erase("Store." + purchaseId);
+                    if (onFailed) onFailed(error);
+                });
+        },
+        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+}
+
+void Shop::grantOrphan(const platform::StorePurchase& purchase)
+{
+    const std::string& id = purchase.productId;
+    if (inFlight_.contains("Store." + id)) return;
+    inFlight_.insert("Store." + id);
+    auto done = [purchase] {
+        inFlight_.erase("Store." + purchase.productId);
+        if (IAPManager* m = iap()) m->Confirm(purchase);
+    };
+    auto failed = [id](const std::string& error) {
+        inFlight_.erase("Store." + id);
+        engine::Log::warning("A pending purchase of " + id + " waits for the next start: " + error);
+    };
+    const rules::Row* row = ConfigParser::inAppProducts.find(id);
+    const bool bundle = row && row->size() > 3 && (*row)[3] == "bundle";
+    if (bundle) {
+        NetworkHelper::BuyBundle(
+            id, purchase,
+            [done](const Rewards& rewards, bool) {
+                ChestContents chest = applyBundle(rewards);
+                done();
+                if (chest && OpenChestWindow::instance()) OpenChestWindow::instance()->Show(chest);
+                UpdateShopValues();
+            },
+            failed);
+    } else {
+        NetworkHelper::BuyGemsPack(
+            id, purchase,
+            [done](const IAPResponse& response, const Rewards&) {
+                // A purchase granted before this login comes back empty and credits nothing.
+                Main::setGem(Main::gem() + gemsOf(response));
+                done();
+                // The monthly card's days start with it.
+                UpdateShopValues();
+            },
+            failed);
+    }
 }

@@ -1,36 +1,125 @@
 #pragma once
-// Every gem purchase goes through the shop: it checks the balance, sends the event, takes the gems
-// on success and reports the purchase.
+// Every gem purchase goes through the shop: it checks the balance, and short of gems opens the
+// not-enough-gems popup with the same purchase as its retry; otherwise it sends the event, takes
+// the gems on success and reports the purchase. A second tap while a purchase of the same kind is
+// out is ignored. The shop also sells gem packs, bundles and the monthly card through the store,
+// loads the shop record when the game scene starts and refreshes it.
 
+#include "BaseSingleton.h"
+#include "Event.h"
+#include "EventResults.h"
 #include "OfflineBonusesData.h"
 #include "Slots.h"
+#include "Store.h"
+
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
-class Shop
+class IAPManager;
+class NotEnoughGemsPopup;
+class PopupScript;
+Q_MOC_INCLUDE("NotEnoughGemsPopup.h")
+Q_MOC_INCLUDE("PopupScript.h")
+
+class Shop : public SINGLETON_BASE(Shop)
 {
-public:
-    // The gem price of a slot from the shop's slot cards; 0 when no card matches.
-    static int GetSlotPrice(int slot, SlotType type);
-    // Whether the shop is up in the game scene.
-    static bool exists();
-    // Reports the state, then asks for the shop again.
-    static void UpdateShopValues();
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
+    Q_PROPERTY(NotEnoughGemsPopup* notEnoughGemsPopup MEMBER notEnoughGemsPopup REQUIRED)
 
+public:
+    explicit Shop(QObject* parent = nullptr);
+    ~Shop() override;
+
+    using Success = std::function<void()>;
+    using Failure = std::function<void(const std::string& error)>;
     using ChestContents = std::shared_ptr<OfflineBonusesData::Chest>;
-    // Unlocks the chest of a slot at once for `price` gems, the price the player was shown. Short of
-    // gems, the player is told so and nothing is sent. While the request is out a second tap is
-    // ignored; on success the gems are taken off, the caller gets the contents and the purchase is
-    // reported.
+    using Rewards = std::vector<OfflineBonusesData::Item>;
+
+    // Raised once the shop record has arrived at start.
+    static inline engine::Event<> onGetShopData;
+
+    // The gem price of a slot from the shop's slot cards (boss slot n is entry n + 1); 0 when no
+    // card matches.
+    static int GetSlotPrice(int id, SlotType type);
+    // Whether the shop is up in the game scene.
+    static bool exists() { return Instance != nullptr; }
+
+    static void BuyLootSlot(int id, Success onSuccess = {}, Failure onFailed = {});
+    static void BuyChestSlot(int id, Success onSuccess = {}, Failure onFailed = {});
+    static void BuyJourneySlot(int id, Success onSuccess = {}, Failure onFailed = {});
+    static void BuyBossSlot(int id, Success onSuccess = {}, Failure onFailed = {});
+    // One more cast of the hero's active skill.
+    static void BuySkillSlot(int id, const std::string& heroType, Success onSuccess = {},
+                             Failure onFailed = {});
+    // Unlocks the chest of a slot at once for `price` gems, the price the player was shown.
     static void ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
                             std::function<void()> onFailed = {});
+    // The vendor's drop card and chest card, and an essential at the level its card shows.
+    static void DropBuy(int id, int price, Success onSuccess = {}, Failure onFailed = {});
+    static void ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                         Failure onFailed = {});
+    static void EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                             Success onSuccess = {}, Failure onFailed = {});
+    // Only the gem check of the eclipse's entry: the eclipse takes the gems once it has started.
+    static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
-    static bool purchasing() { return purchasing_; }
+    static bool purchasing() { return !inFlight_.empty(); }
 
-    // TODO(feature): shop: purchases of slots, drops and essentials, store purchases and
-    // ApplyValues.
+    // Opens the not-enough-gems popup for the shortage; `onSuccess` is the purchase to retry once
+    // a pack is bought there.
+    static void ShowNotEnoughGemsPopup(int amountOfGems, Success onSuccess);
+    // Every failed slot or drop purchase is read as a shortage.
+    static bool IsNotEnoughGems(const std::string& error);
+
+    // Adds a reward to the balances; crystals and chests add nothing here.
+    static void ApplyValues(const OfflineBonusesData::ILootItem& item);
+    static void ApplyValues(const std::string& name, double value);
+
+    // Reports the state, then asks for the shop again and rebuilds what shows it.
+    static void UpdateShopValues(Success onSuccess = {});
+
+    // Store purchases. Each is granted by the game service, which answers what it granted; the
+    // store forgets a purchase only once it is granted.
+    static void BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed);
+    static void BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
+                          Failure onFailed);
+    static void BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed);
+    static std::optional<platform::StoreProduct> GetInAppMetadata(const std::string& id);
+    // Whether a store purchase of the product is under way.
+    static bool buyingInStore(const std::string& productId);
+    static IAPManager* iap();
+
+    // The price text of a product: the store's price and currency, or the record's US dollars.
+    static QString priceText(const std::string& productId, double usd);
+    // Stores a shop answer as the current record, and shows it.
+    static void storeShop(const ShopAnswer& answer);
+
+protected:
+    void onCreate() override;
+    void onStart() override;
+    void onDestroy() override;
 
 private:
-    static inline bool purchasing_ = false;
+    static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
+                        Failure onFailed);
+    static void reportPurchase(const std::string& itemId, const std::string& category, double amount);
+    // The store's part that all three store purchases share: the record of the purchase.
+    static void fillIAPRecord(const std::string& productId);
+    // A purchase the store completed with nobody waiting, from before this run.
+    static void grantOrphan(const platform::StorePurchase& purchase);
+
+    PopupScript* popupScript = nullptr;
+    NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
+    std::unique_ptr<IAPManager> iapManager;
+
+    // The purchases whose answer is out, by kind.
+    static inline std::set<std::string> inFlight_;
 };

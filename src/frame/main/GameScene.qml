@@ -13,10 +13,25 @@ Node {
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
+            audioSource: music
+        }
+        AudioSource {
+            id: music
+            objectName: "Music"
+            source: "qrc:/sounds/music_battle.wav"
+            loop: true
         }
     }
 
     InterfaceSounds {}
+
+    // The rewarded-video gateway and the ad bonuses it pays for.
+    Node {
+        objectName: "Ads"
+        AdvertisingAgent {}
+        AdModifiers { id: adModifiers; adNotification: adBadge.script }
+        RateGameManager {}
+    }
 
     // Journeys, and the other timed systems, run whether or not their panels are shown.
     Node {
@@ -24,7 +39,10 @@ Node {
         TimedSystems {}
     }
 
-    Battlefield { anchors.fill: parent }
+    Battlefield {
+        id: battlefield
+        anchors.fill: parent
+    }
 
     ResourcePanel {
         id: resources
@@ -49,7 +67,6 @@ Node {
     IconButton {
         id: worldMapButton
         objectName: "WorldMapButton"
-        property bool badged: false
         icon: "map/button-1.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -59,11 +76,15 @@ Node {
             button: worldMapButton
             worldMap: worldMap
         }
-        Badge {
-            visible: worldMapButton.badged
-            anchors.right: parent.right
-            anchors.top: parent.top
-        }
+    }
+
+    // The bundle on offer, under the world map's button.
+    SpecialOfferTipView {
+        id: offerTip
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.top: worldMapButton.bottom
+        anchors.topMargin: 18
     }
 
     ProfileButton {
@@ -80,12 +101,73 @@ Node {
         y: profileButton.y + profileButton.height + 14
     }
 
+    // The countdown of a running ad bonus, on the left under the profile.
+    AdBadge {
+        id: adBadge
+        x: 18
+        y: tutorialProgress.y + tutorialProgress.height + 36
+    }
+
     NavigationBar {
         id: navigation
         popupScript: popups
         contentTop: resources.height
         chestPopup: chestPopup.script
         openChestWindow: openChest.script
+        stagePopup: stageBanner
+        bossPopup: bossBanner
+        resourcePanel: resources
+        worldMap: worldMapButton
+        packsScript: packs
+    }
+    // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
+    StageBanner {
+        id: stageBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+    }
+    BossBanner {
+        id: bossBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.24
+    }
+
+    Node {
+        objectName: "Shop"
+        Shop {
+            popupScript: popups
+            notEnoughGemsPopup: notEnoughGems.script
+        }
+        // The packs tab's cards and offers, kept while the shop is closed.
+        PacksPanelScript {
+            id: packs
+            specialOfferTip: offerTip.script
+        }
+    }
+
+    // The red dots: what waits behind which button.
+    Node {
+        objectName: "Badges"
+        ButtonNotificationsAgent {
+            navContent: navigation.navContent
+            heroesPanel: navigation.heroesPanel
+            buffsPanel: navigation.buffsPanel
+            rewardsPanel: navigation.rewardsPanel
+            heroesNavFake: navigation.heroesNavFake
+            buffsNavFake: navigation.buffsNavFake
+            rewardsNavFake: navigation.rewardsNavFake
+            missionsTab: navigation.missionsTab
+            chestsTab: navigation.chestsTab
+            skillsTab: navigation.skillsTab
+            heroSlots: Array.from(navigation.heroSlots)
+            journeySlots: Array.from(navigation.journeySlots)
+            playerProfileIcon: profileButton
+            playerProfileScreen: player
+            playerProfileTabScript: player.tabScript
+            eclipseTab: player.eclipseTab
+            worldMap: worldMapButton
+            worldMapPopup: worldMap
+        }
     }
 
     Node {
@@ -103,6 +185,7 @@ Node {
         anchors.right: parent.right
         anchors.top: resources.bottom
         anchors.bottom: parent.bottom
+        ButtonFocus { button: worldMapButton }
     }
 
     // Loot flies over the panels to the counters and tabs.
@@ -125,7 +208,22 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            chestPopup: chestPopup.script
+            openChestWindow: openChest.script
+            skillsPopupPanel: skillsPopup
+            playerPopup: player
+            playerProfileIcon: profileButton
+            worldMap: worldMap
+            stagePopup: stageBanner
+            bossPopup: bossBanner
+            audioSource: bannerSound
+            bossSpawn: bossSound
+            adPopup: adPopup
+            rateGamePopup: ratePopup
+            initialConsentPopup: consentPopup
         }
+        AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
+        AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
 
         // The shared background comes first, so that every popup is drawn over it.
         Node {
@@ -143,21 +241,38 @@ Node {
         }
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
+        SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        PurchaseSlotPopupView {}
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        NotEnoughResourcesPopupView {}
+        MonthlyCardPopupView { packs: packs }
+        BundlePopupView { packs: packs }
+        PurchaseBonusPopupView { packs: packs }
+        AdPopupView { id: adPopup; adModifiers: adModifiers }
+        RateGameView { id: ratePopup }
+        ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
     OpenChestView { id: openChest }
+    // The store's own sheet lies over everything while a purchase waits for the player's word.
+    StoreSheetView {}
     ProfilePopup {
         id: player
     }
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
         popupLayer: popupLayer
+        mainScreenUI: [settingsButton, worldMapButton, profileButton]
+        navigationBar: navigation
+        skillsPanel: battlefield.skillsPanel
+        worldMap: worldMap
+        worldMapButton: worldMapButton
     }
 
     OptionsPanel {
@@ -165,4 +280,7 @@ Node {
         anchors.fill: parent
         active: false
     }
+
+    // Over everything while a rewarded video plays.
+    VideoCard {}
 }

@@ -13,6 +13,7 @@
 
 #include "AnalyticsManager.h"
 #include "AppServices.h"
+#include "AudioSource.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
@@ -21,6 +22,7 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "InitialConsentPopup.h"
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
@@ -92,6 +94,8 @@ void registerStateKeys()
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
+    StateProbe::add("frameRate",
+                    [] { return StateProbe::Value(engine::Loop::instance().targetFrameRate()); });
     StateProbe::add("reconnecting",
                     [] { return StateProbe::Value(Main::Instance && Main::Instance->reconnect); });
     StateProbe::add("clock",
@@ -273,6 +277,9 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
+    // The shop's store products and the purchase bonus of each row.
+    ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
+    ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
@@ -310,10 +317,23 @@ void Main::onStart()
 
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage == 0) Globals::setStage(openingBattleStage);
-    // TODO(feature): consent popup: shown once to a returning player who has not answered it.
+    // A returning player who never accepted the terms is asked first; the opening battle asks a new
+    // one itself.
+    if (tutorialStage != 0 && !InitialConsentPopup::accepted() && popupScript)
+        popupScript->ShowInitialConsentPopup();
 
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
+
+    Options::onChangeMusicVolume.connect(lifetime(), [this](float volume) { OnChangeMusicVolume(volume); });
+    OnChangeMusicVolume(Options::musicVolume());
+    if (audioSource) audioSource->play();
+    StateProbe::add(lifetime(), "music", [this] {
+        if (!audioSource) return StateProbe::Value();
+        // In percent, as the options' slider shows it.
+        return StateProbe::Value{{"playing", audioSource->plays() > 0},
+                                 {"volume", std::lround(audioSource->volume() * 100)}};
+    });
 
     makeParty(tutorialStage);
     Globals::UpdateEncounteredEnemies(1);
@@ -368,9 +388,8 @@ void Main::onStart()
 void Main::makeParty(int tutorialStage)
 {
     if (tutorialStage == 0) {
-        // TODO(feature): tutorial: the opening party of six at tier 2 and rank 5, and the opening
-        // wave of InGameTutorial.CreateEnemies; until the director is built the login finishes
-        // the tutorial, so no account comes here.
+        InGameTutorial::MakeOpeningParty();
+        InGameTutorial::CreateEnemies();
         return;
     }
     // A record that gives no hero on the field stays in the account's list: the roster, the perks
@@ -396,6 +415,11 @@ std::vector<Hero*> Main::GetAllHeroes()
     for (const auto& unit : Unit::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
     return heroes;
+}
+
+void Main::OnChangeMusicVolume(float volume)
+{
+    if (audioSource) audioSource->setVolume(volume);
 }
 
 void Main::onDestroy()

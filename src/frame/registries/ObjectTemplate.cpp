@@ -3,12 +3,14 @@
 #include "Loop.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMetaProperty>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -34,12 +36,38 @@ QUrl ObjectTemplate::urlOf(const std::string& name)
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::find(const std::string& name)
 {
+    // Shots and effects are made many times a second: each name is looked up, and its template
+    // compiled, once for the process. The files are compiled into the game and never change.
+    static std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> known;
+    if (auto found = known.find(name); found != known.end()) return found->second;
+    std::shared_ptr<const ObjectTemplate> made;
     // A name with a path in it is no template name: it would reach outside the module.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos) return nullptr;
-    const QString file = QStringLiteral(":") + QString::fromLatin1(moduleFolder) +
-                         QString::fromStdString(name) + QString::fromLatin1(templateExtension);
-    if (!QFile::exists(file)) return nullptr;
-    return std::make_shared<const ObjectTemplate>(name);
+    if (!name.empty() && name.find_first_of("/\\") == std::string::npos) {
+        const QString file = QStringLiteral(":") + QString::fromLatin1(moduleFolder) +
+                             QString::fromStdString(name) + QString::fromLatin1(templateExtension);
+        if (QFile::exists(file)) made = std::make_shared<const ObjectTemplate>(name);
+    }
+    known.emplace(name, made);
+    return made;
+}
+
+void ObjectTemplate::prepareNamedBy(const QObject& object)
+{
+    const QMetaObject* meta = object.metaObject();
+    auto prepareNamed = [](const QString& name) {
+        if (name.isEmpty()) return;
+        if (auto found = find(name.toStdString())) found->prepare();
+    };
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const int type = property.metaType().id();
+        if (type == QMetaType::QString) {
+            prepareNamed(property.read(&object).toString());
+        } else if (type == QMetaType::QStringList) {
+            for (const QString& name : property.read(&object).toStringList())
+                prepareNamed(name);
+        }
+    }
 }
 
 ObjectTemplate::ObjectTemplate(std::string name) : name_(std::move(name)) {}

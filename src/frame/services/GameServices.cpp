@@ -54,3 +54,13 @@ bool GameServices::hasSignIn()
 {
     return installed.signIn != nullptr;
 }
+
+platform::LocalStore* GameServices::store()
+{
+    return installed.store;
+}
+
+platform::RewardedVideo* GameServices::rewardedVideo()
+{
+    return installed.rewardedVideo;
+}

@@ -8,8 +8,10 @@ class Analytics;
 class AppServices;
 class Notifications;
 class Preferences;
+class RewardedVideo;
 class ServiceClient;
 class SignIn;
+class LocalStore;
 } // namespace platform
 
 class GameServices
@@ -23,6 +25,8 @@ public:
         platform::Notifications* notifications = nullptr;
         platform::Analytics* analytics = nullptr;
         platform::SignIn* signIn = nullptr;
+        platform::LocalStore* store = nullptr;
+        platform::RewardedVideo* rewardedVideo = nullptr;
     };
 
     static void install(Set services);
@@ -37,4 +41,8 @@ public:
     static platform::Analytics* analytics();
     static platform::SignIn& signIn();
     static bool hasSignIn();
+    // The store and its sheet; none when the program installed no store: then nothing is sold.
+    static platform::LocalStore* store();
+    // None when the program installed no video network: then no video is ever ready.
+    static platform::RewardedVideo* rewardedVideo();
 };

@@ -165,6 +165,8 @@ public:
     // --- records from the service -----------------------------------------------------------
     static const ShopData& shopData() { return shopData_; }
     static void setShopData(ShopData data);
+    // The shop record in place, for the bought marks and mended multipliers the shop writes back.
+    static ShopData& editShopData() { return shopData_; }
     static const Slots& slots() { return slots_; }
     static void setSlots(Slots slots);
     static const std::optional<EclipseData>& eclipseData() { return eclipseData_; }

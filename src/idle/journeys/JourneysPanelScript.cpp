@@ -442,9 +442,16 @@ void JourneysPanelScript::onSlotClick(int i)
     case JourneySlotStates::Unlockable:
         if (i == 0) {
             JourneyBook::slotBought();
-        } else {
-            // TODO(feature): shop: the slot purchase popup buys it through Shop.BuyJourneySlot.
-            toast("journeys.buy_slot", "journeys.buy_slot.text");
+        } else if (PopupScript* popups = PopupScript::instance()) {
+            popups->showPurchaseSlotPopup(
+                Globals::slots().Journeys + 1, SlotType::Journeys, "",
+                [] {
+                    Slots slots = Globals::slots();
+                    ++slots.Journeys;
+                    Globals::setSlots(slots);
+                    JourneyBook::slotBought();
+                },
+                nullptr);
         }
         break;
     case JourneySlotStates::InProgress:

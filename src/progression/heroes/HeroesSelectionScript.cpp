@@ -7,6 +7,9 @@
 #include "Skill.h"
 #include "SkillsPanelScript.h"
 
+#include "NotEnoughResourcesPopup.h"
+#include "Shop.h"
+
 #include "ConfigParser.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -410,7 +413,7 @@ void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::
     RunesManager::instance().RefreshEffects(name);
 }
 
-HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type) const
+HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
 {
     RankUpPrice price;
     const auto* record = recordOf(type);
@@ -435,6 +438,17 @@ HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type) cons
         price.relics = static_cast<int>(propertyCell(next, relicCells));
     }
     return price;
+}
+
+bool HeroesSelectionScript::RankUpAffordable(int type)
+{
+    const auto* record = recordOf(type);
+    const Hero* hero = heroOnField(rules::heroName(type));
+    if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
+    if (!hero->canRankUp) return false;
+    const RankUpPrice price = priceOf(type);
+    return !price.maxed && Main::mana() >= price.mana &&
+           Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
 }
 
 QVariantMap HeroesSelectionScript::rankUp() const
@@ -598,9 +612,17 @@ void HeroesSelectionScript::OnResourcesButtonClick()
         return;
     }
     const std::string name(rules::heroName(type));
-    if (Main::mana() < price.mana || Globals::GetRelicsAmount(name, price.relicTier) < price.relics) {
-        // TODO(feature): shop: the not-enough-resources popup sells what is missing for gems.
-        info("heroes.not_enough_resources", QStringLiteral("heroes.not_enough_resources.text"));
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    if (Main::mana() < price.mana || relics < price.relics) {
+        if (NotEnoughResourcesPopup* popup = NotEnoughResourcesPopup::instance()) {
+            popup->Show();
+            popup->Init(QStringLiteral("icons/relic.svg"), name, std::max(0.0, price.mana - Main::mana()),
+                        std::max(0, price.relics - relics));
+            QPointer<HeroesSelectionScript> self(this);
+            popup->addOnSuccess([self] {
+                if (self) self->RankupByResources();
+            });
+        }
         return;
     }
     RankupByResources();
@@ -618,8 +640,10 @@ void HeroesSelectionScript::OnGemsButtonClick()
     if (quotesAwaited_ > 0 || quoteFailed_) return;
     const int gems = static_cast<int>(std::nearbyint(gemsPrice_));
     if (gems > Main::gem()) {
-        // TODO(feature): shop: the not-enough-gems popup sells the missing gems.
-        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        QPointer<HeroesSelectionScript> self(this);
+        Shop::ShowNotEnoughGemsPopup(gems - Main::gem(), [self] {
+            if (self) self->OnGemsButtonClick();
+        });
         return;
     }
     RankupByGems(gems);

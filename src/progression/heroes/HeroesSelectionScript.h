@@ -62,6 +62,9 @@ public:
     static void UpdateSlotsFromRecords();
     // Analytics call a rank-up to more stars than this an evolution.
     static constexpr int lastRankUpStar = 4;
+    // The hero of that type, below the top rank of its tier, could rank up now: its skills allow it
+    // and the mana and relics are there. The badges ask.
+    static bool RankUpAffordable(int type);
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
@@ -112,7 +115,7 @@ private:
 
     static int slotTypeOf(int slot) { return heroSelectionSlots[static_cast<std::size_t>(slot)]; }
     static const nlohmann::ordered_json* recordOf(int type);
-    RankUpPrice priceOf(int type) const;
+    static RankUpPrice priceOf(int type);
     void showOffer(int slot);
     void loadOfferStars();
     void SetGemPrice();

@@ -28,6 +28,10 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Ad rewards and the rating gift.
+Record mergeAdReward(EventContext& context);
+Record giveStuff(EventContext& context);
+
 // Tutorial rewards.
 Record mergeTutorialGems(EventContext& context);
 // Runes.
@@ -40,6 +44,14 @@ Record runeReroll(EventContext& context);
 
 // Store purchases.
 Record storePurchase(EventContext& context);
+
+// The shop: its record, slots, the monthly card's daily gems, the purchase bonus and exchanges.
+Record getShop(EventContext& context);
+Record slotBuy(EventContext& context);
+Record claimDailyReward(EventContext& context);
+Record multiplierChange(EventContext& context);
+Record bonusClaim(EventContext& context);
+Record exchange(EventContext& context);
 
 // Chests.
 Record chestGetSlots(EventContext& context);

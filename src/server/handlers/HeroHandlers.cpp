@@ -162,11 +162,14 @@ Record activeSkillCast(EventContext& context)
     return Record::object();
 }
 
-// What a resource amount is worth in gems.
+// What a resource amount is worth in gems. The quote is kept: an exchange pays exactly it.
 Record exchangeGetPrice(EventContext& context)
 {
-    const int gems =
-        context.rules.heroes.gemQuote(context.text("ResourceName"), context.numberText("Amount"));
+    const std::string& resource = context.text("ResourceName");
+    const double amount = context.numberText("Amount");
+    const int gems = context.rules.heroes.gemQuote(resource, amount);
+    context.account.shop.edit().quotes[resource] =
+        Record{{"Type", context.text("ResourceType")}, {"Amount", amount}, {"Gems", gems}};
     return Record{{"Response", {{"Gems", gems}}}};
 }
 

@@ -3,16 +3,21 @@
 #include "Refusal.h"
 #include "Rulebook.h"
 
+#include "WireNumbers.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace server::handlers {
 
+// Declared beside the shop's handlers, which share its grants.
+Record grantStoreProduct(EventContext& context, const StoreRules::Product& product);
+
 // A store purchase the store has completed. Each transaction pays once: delivered again (the game
 // died before it heard the answer, or the store hands it over at the next start), it is answered as
-// already granted and credits nothing.
+// already granted and credits nothing. The answer's "IAP" lists what the purchase granted; a
+// repeat lists nothing. A bundle is granted even when its offer has ended meanwhile.
 Record storePurchase(EventContext& context)
 {
     const std::string& productId = context.text("ProductId");
@@ -21,12 +26,16 @@ Record storePurchase(EventContext& context)
     if (!product) throw Refusal(ErrorCode::UnknownProduct, fmt::format("the store sells no {}", productId));
     const auto& granted = context.account.profile->grantedPurchases;
     if (std::ranges::find(granted, transaction) != granted.end())
-        return Record{{"ProductId", productId}, {"Gems", product->gems}, {"Credited", false}};
-    Profile& profile = context.account.profile.edit();
-    profile.gems = static_cast<int>(
-        std::min<long long>(static_cast<long long>(profile.gems) + product->gems, context.rules.limits.gems));
-    profile.grantedPurchases.push_back(transaction);
-    return Record{{"ProductId", productId}, {"Gems", product->gems}, {"Credited", true}};
+        return Record{{"ProductId", productId},
+                      {"Gems", product->gems},
+                      {"Credited", false},
+                      {"IAP", Record{{"Name", productId}, {"Rewards", Record::array()}}}};
+    Record rewards = grantStoreProduct(context, *product);
+    context.account.profile.edit().grantedPurchases.push_back(transaction);
+    return Record{{"ProductId", productId},
+                  {"Gems", product->gems},
+                  {"Credited", true},
+                  {"IAP", Record{{"Name", productId}, {"Rewards", std::move(rewards)}}}};
 }
 
 } // namespace server::handlers

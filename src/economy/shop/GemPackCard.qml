@@ -1,0 +1,133 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// One gem pack: its banner, picture and name, the gems it holds (the old amount struck through
+// when the pack holds more than before) and the buy button with its price (the old price struck
+// through above it for a discount). The purchase bonus card uses the same face.
+Frame {
+    id: card
+    property var pack: ({})
+    property string buttonName: "BuyPack" + pack.id
+    signal bought(int id)
+    variant: "card"
+    width: 212
+    height: 292
+
+    Skin {
+        visible: card.pack.bannerArt !== undefined && card.pack.bannerArt.length > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -12
+        width: 196
+        height: 46
+        art: card.pack.bannerArt || ""
+        naturalWidth: 240
+        naturalHeight: 64
+        slice: [0, 20, 0, 20]
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 44
+            height: parent.height - 8
+            content: card.pack.banner || ""
+            literal: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: 20
+            font.weight: Font.Black
+            color: Theme.shine
+            outlined: true
+        }
+    }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 30
+        width: 130
+        height: 114
+        art: card.pack.image || ""
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 140
+        width: parent.width - 24
+        height: 30
+        content: card.pack.title || ""
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.bodyOnParchment
+        title: true
+        font.pixelSize: Theme.body
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 168
+        height: 40
+        spacing: 6
+        Picture { art: "icons/gem.svg"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+        Item {
+            visible: (card.pack.oldAmount || "").length > 0
+            width: visible ? oldAmount.implicitWidth : 0
+            height: 40
+            Label {
+                id: oldAmount
+                anchors.verticalCenter: parent.verticalCenter
+                content: card.pack.oldAmount || ""
+                literal: true
+                color: Theme.stone
+                font.pixelSize: Theme.counter - 4
+                width: implicitWidth
+                height: 36
+            }
+            Rectangle {
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width + 4
+                x: -2
+                height: 3
+                color: Theme.red
+                rotation: -8
+            }
+        }
+        Label {
+            content: (card.pack.regularAmount || "").length > 0 ? card.pack.regularAmount : (card.pack.newAmount || card.pack.amount || "")
+            literal: true
+            color: Theme.gem
+            outlined: true
+            title: true
+            font.pixelSize: Theme.counter + 2
+            width: implicitWidth
+            height: 40
+        }
+    }
+    Item {
+        visible: card.pack.discount === true
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 206
+        width: oldPrice.implicitWidth
+        height: 24
+        Label {
+            id: oldPrice
+            anchors.centerIn: parent
+            content: card.pack.oldPrice || ""
+            literal: true
+            color: Theme.leather
+            font.pixelSize: Theme.caption
+            width: implicitWidth
+            height: 24
+        }
+        Rectangle {
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width + 6
+            x: -3
+            height: 2
+            color: Theme.red
+        }
+    }
+    Button {
+        objectName: card.buttonName
+        ButtonWithSound {}
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 10
+        width: parent.width - 24
+        height: 64
+        label: card.pack.discount === true ? card.pack.newPrice : (card.pack.regularPrice || card.pack.price || "")
+        onClicked: card.bought(card.pack.id)
+    }
+}

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// Too few gems: two packs chosen for the missing amount, and the way to the shop.
+Node {
+    id: popup
+    objectName: "NotEnoughGemsPopup"
+    readonly property alias script: script
+    anchors.fill: parent
+    active: false
+
+    NotEnoughGemsPopup {
+        id: script
+        closeButton: close
+        shopButton: toShop
+    }
+    Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.dim } }
+
+    Frame {
+        variant: "popup"
+        width: 640
+        height: 660
+        anchors.centerIn: parent
+        scale: popup.active ? 1 : 0.85
+        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 480
+            title: "shop.no_gems.title"
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseNotEnoughGems"
+            x: parent.width - width + 18
+            y: -30
+        }
+        Label {
+            x: 40; y: 50; width: parent.width - 80; height: 60
+            content: { Localizer.revision; return Localizer.tr("shop.no_gems.missing").replace("%1", Math.max(0, script.amountOfGems)) }
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.parchment
+        }
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 130
+            spacing: 24
+            Repeater {
+                model: script.offers
+                delegate: GemPackCard {
+                    required property var modelData
+                    pack: modelData
+                    buttonName: "OfferBuy" + modelData.id
+                    onBought: (id) => script.purchaseGemPack(id)
+                }
+            }
+        }
+        Button {
+            id: toShop
+            objectName: "GoToShop"
+            ButtonWithSound {}
+            variant: "secondary"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 36
+            width: 340
+            height: 100
+            label: "shop.no_gems.to_shop"
+            icon: "nav/shop.svg"
+        }
+    }
+}

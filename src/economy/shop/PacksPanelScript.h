@@ -1,0 +1,128 @@
+#pragma once
+// The packs tab: the gem packs with the purchase bonus card, the monthly card and the bundle
+// offers, all sold through the store. The cards are built from the shop record once the store is
+// ready, and rebuilt after each purchase from the refreshed record. The purchase steps themselves
+// need no tab: the not-enough-gems popup buys through them while the shop is closed.
+
+#include "Behaviour.h"
+#include "Pressable.h"
+
+#include <QtCore/QPointer>
+#include <QtCore/QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <string>
+
+class SpecialOfferTip;
+Q_MOC_INCLUDE("SpecialOfferTip.h")
+
+class PacksPanelScript : public engine::Behaviour
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(SpecialOfferTip* specialOfferTip MEMBER specialOfferTip)
+    Q_PROPERTY(QVariantList gemCards READ gemCards NOTIFY changed)
+    Q_PROPERTY(QVariantMap bonusCard READ bonusCard NOTIFY changed)
+    Q_PROPERTY(int monthlyState READ monthlyState NOTIFY changed)
+    Q_PROPERTY(QString monthlyTime READ monthlyTime NOTIFY changed)
+    Q_PROPERTY(int dailyGems READ dailyGems NOTIFY changed)
+    Q_PROPERTY(QVariantMap monthlyPopup READ monthlyPopup NOTIFY changed)
+    Q_PROPERTY(QVariantList bundles READ bundles NOTIFY changed)
+    Q_PROPERTY(QVariantMap bundleShown READ bundleShown NOTIFY changed)
+    Q_PROPERTY(QString bundleTime READ bundleTime NOTIFY changed)
+    Q_PROPERTY(QVariantMap bonusPopup READ bonusPopup NOTIFY changed)
+    Q_PROPERTY(bool ready READ ready NOTIFY changed)
+
+public:
+    explicit PacksPanelScript(QObject* parent = nullptr) : Behaviour(parent) {}
+
+    enum MonthlyCardState
+    {
+        Active = 0,
+        Inactive = 1,
+        Collect = 2
+    };
+    static constexpr int bonusCardId = 6;
+
+    static PacksPanelScript* instance() { return instance_; }
+
+    // Cards, from the current shop record and the store's prices.
+    void createPacks();
+    void createMonthlyCard();
+    void createBundle();
+
+    // Buys gem card `id`, or claims the bonus for id 6, with every step a completed purchase takes
+    // after the gems are in: counters, bonus readiness, the refreshed cards, analytics.
+    static void purchaseGemPack(int id, std::function<void()> onSuccess,
+                                std::function<void(std::string)> onFailed,
+                                const char* uiElement = "shop_main_menu");
+    // The price text of gem card `id`: its struck-through price when it shows a discount; empty
+    // without such a card.
+    static QString GetPackPrice(int id);
+
+    // The tab came into view: its cards are rebuilt and the opening is reported.
+    Q_INVOKABLE void tabShown();
+    Q_INVOKABLE void buy(int id);
+    Q_INVOKABLE void tapMonthlyCard();
+    Q_INVOKABLE void purchaseMonthlyCard();
+    Q_INVOKABLE void ShowBundlePopup(int id, double closeDelay = 0);
+    Q_INVOKABLE void purchaseBundle(int id);
+    Q_INVOKABLE void ClaimBonus();
+
+    QVariantList gemCards() const { return gemCards_; }
+    QVariantMap bonusCard() const { return bonusCard_; }
+    int monthlyState() const { return monthlyState_; }
+    QString monthlyTime() const { return monthlyTime_; }
+    int dailyGems() const { return dailyGems_; }
+    QVariantMap monthlyPopup() const { return monthlyPopup_; }
+    QVariantList bundles() const { return bundles_; }
+    QVariantMap bundleShown() const { return bundleShown_; }
+    QString bundleTime() const { return bundleTime_; }
+    QVariantMap bonusPopup() const { return bonusPopup_; }
+    bool ready() const { return ready_; }
+
+    // The bonus card of the current bonus number, and the popup that explains it.
+    static QVariantMap bonusCardOf(int number, bool ready);
+    static QVariantMap bonusPopupOf(int number);
+    // The struck-through price of a bundle: just below the multiplied price.
+    static double originalBundlePrice(double price, double multiplier);
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void onCreate() override;
+    void onDestroy() override;
+
+private:
+    void setMonthlyCardState(MonthlyCardState state);
+    void monthlyCardTimer();
+    void collectDailyGems();
+    void populateMonthlyCardPopup();
+    void bundleTimer();
+    void SetBonusValues();
+    void onPurchaseBonusClick();
+    static void sendOpenShop(const char* action, const std::string& tapped, const char* uiElement);
+    static std::string GetRandomBackground();
+
+    SpecialOfferTip* specialOfferTip = nullptr;
+
+    QVariantList gemCards_;
+    QVariantMap bonusCard_;
+    int monthlyState_ = Inactive;
+    int timeToCollect = 0;
+    QString monthlyTime_;
+    int dailyGems_ = 0;
+    QVariantMap monthlyPopup_;
+    QVariantList bundles_;
+    QVariantMap bundleShown_;
+    int bundleAvailableFor = 0;
+    QString bundleTime_;
+    QVariantMap bonusPopup_;
+    bool ready_ = false;
+    bool claiming_ = false;
+    bool collecting_ = false;
+
+    static inline QPointer<PacksPanelScript> instance_;
+};

@@ -1,0 +1,80 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The slot purchase popup: the slot's picture, what it adds and its price.
+Node {
+    id: popup
+    objectName: "PurchaseSlotPopup"
+    readonly property alias script: script
+    anchors.fill: parent
+    active: false
+
+    PurchaseSlotPopup {
+        id: script
+        purchaseButton: buy
+        closeButton: close
+    }
+    // Nothing behind the popup takes a touch while it is up.
+    Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.dim } }
+
+    Frame {
+        variant: "popup"
+        width: 620
+        height: 640
+        anchors.centerIn: parent
+        scale: popup.active ? 1 : 0.85
+        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 460
+            title: script.title
+        }
+        CloseButton {
+            id: close
+            objectName: "ClosePurchaseSlot"
+            x: parent.width - width + 18
+            y: -30
+        }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 60
+            width: 170
+            height: 170
+            art: script.image
+        }
+        Label {
+            x: 40; y: 240; width: parent.width - 80; height: 44
+            content: script.bonus
+            title: true
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.rowTitle
+        }
+        Frame {
+            variant: "well"
+            x: 40; y: 296; width: parent.width - 80; height: 180
+            Label {
+                anchors.fill: parent
+                anchors.margins: 16
+                content: script.description
+                color: Theme.parchment
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
+        Button {
+            id: buy
+            objectName: "PurchaseSlotBuy"
+            ButtonWithSound {}
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 36
+            width: 320
+            height: 120
+            label: "shop.slots.buy"
+            priceIcon: "icons/gem.svg"
+            price: String(script.price)
+            affordable: script.affordable
+        }
+    }
+}

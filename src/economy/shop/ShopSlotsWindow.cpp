@@ -1,0 +1,239 @@
+#include "ShopSlotsWindow.h"
+
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "Main.h"
+#include "PopupScript.h"
+#include "PurchaseSlotPopup.h"
+#include "Shop.h"
+
+#include "Vocabulary.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr SlotType cardTypes[] = {SlotType::Chests, SlotType::Journeys, SlotType::Bosses, SlotType::Loot};
+// A skill row's background by the charges bought.
+constexpr const char* rowLooks[] = {"bronze", "silver", "gold"};
+
+int owned(SlotType type)
+{
+    const Slots& slots = Globals::slots();
+    switch (type) {
+    case SlotType::Loot:
+        return slots.Loot;
+    case SlotType::Chests:
+        return slots.Chests;
+    case SlotType::Journeys:
+        return slots.Journeys;
+    case SlotType::Bosses:
+        return slots.Bosses;
+    case SlotType::Skills:
+        break;
+    }
+    return 0;
+}
+
+void raise(SlotType type)
+{
+    Slots slots = Globals::slots();
+    switch (type) {
+    case SlotType::Loot:
+        ++slots.Loot;
+        break;
+    case SlotType::Chests:
+        ++slots.Chests;
+        break;
+    case SlotType::Journeys:
+        ++slots.Journeys;
+        break;
+    case SlotType::Bosses:
+        ++slots.Bosses;
+        break;
+    case SlotType::Skills:
+        break;
+    }
+    Globals::setSlots(slots);
+}
+
+QString kindKey(SlotType type)
+{
+    switch (type) {
+    case SlotType::Loot:
+        return QStringLiteral("loot");
+    case SlotType::Chests:
+        return QStringLiteral("chests");
+    case SlotType::Journeys:
+        return QStringLiteral("journeys");
+    case SlotType::Bosses:
+        return QStringLiteral("bosses");
+    case SlotType::Skills:
+        break;
+    }
+    return QStringLiteral("skills");
+}
+
+QString skillNameOf(const Hero* hero)
+{
+    const Skill3* skill = hero ? hero->activeSkill() : nullptr;
+    return skill ? QString::fromStdString(skill->skillName) : QString();
+}
+
+} // namespace
+
+void ShopSlotsWindow::onEnable()
+{
+    Init();
+}
+
+QVariantMap ShopSlotsWindow::slotCard(SlotType type, int ownedSlots)
+{
+    const bool maxed = Globals::MaxSlotNumber(type) < ownedSlots + 1;
+    const int id = maxed ? ownedSlots : ownedSlots + 1;
+    SlotPopupValues values;
+    QString bonus;
+    try {
+        values = Globals::GetSlotPopupValues(std::max(id, 1), type, "");
+        bonus = PurchaseSlotPopup::textsOf(type, id, values).bonus;
+    } catch (const std::exception& e) {
+        engine::Log::warning(std::string("A slot card has no texts: ") + e.what());
+    }
+    return {
+        {"type", static_cast<int>(type)},
+        {"id", id},
+        {"maxed", maxed},
+        {"title", engine::Localizer::instance().tr(QStringLiteral("shop.slot.%1.title").arg(kindKey(type)))},
+        {"bonus", bonus},
+        {"price", values.price},
+        {"owned", ownedSlots},
+        {"image", PurchaseSlotPopup::imageOf(type)}};
+}
+
+void ShopSlotsWindow::Init()
+{
+    slotCards_.clear();
+    for (SlotType type : cardTypes)
+        slotCards_.push_back(slotCard(type, owned(type)));
+    SetupChargeItems();
+    Q_EMIT changed();
+}
+
+QVariantMap ShopSlotsWindow::lockedRow(int row)
+{
+    return {{"row", row},  {"state", "locked"}, {"hero", QString()},    {"skill", QString()},
+            {"price", -1}, {"level", 0},        {"portrait", QString()}};
+}
+
+QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
+{
+    QVariantMap row = lockedRow(hero->selectionSlot);
+    const Skill3* skill = hero->activeSkill();
+    row["skill"] = skillNameOf(hero);
+    if (!skill || skill->level < 0) {
+        row["state"] = "unlearned";
+        return row;
+    }
+    const int charges = std::max(1, hero->skillSlotsNumber);
+    row["hero"] = QString::fromStdString(hero->name());
+    row["portrait"] = QStringLiteral("portraits/%1-%2.svg")
+                          .arg(QString::fromStdString(hero->name()).toLower())
+                          .arg(std::clamp(hero->phase, 0, 2));
+    row["charges"] = charges;
+    if (charges > mostCharges) {
+        row["state"] = "full";
+        row["price"] = 0;
+        row["level"] = 2;
+    } else {
+        row["state"] = "buyable";
+        row["price"] = Shop::GetSlotPrice(charges + 1, SlotType::Skills);
+        row["level"] = charges - 1;
+    }
+    row["look"] = QString::fromLatin1(rowLooks[row["level"].toInt()]);
+    return row;
+}
+
+void ShopSlotsWindow::SetupChargeItems()
+{
+    QVariantList rows;
+    for (int k = 0; k < rowCount; ++k)
+        rows.push_back(lockedRow(k));
+    for (Hero* hero : Main::GetAllHeroes()) {
+        if (!hero || hero->selectionSlot < 0 || hero->selectionSlot >= rowCount) continue;
+        if (hero->skillSlotsNumber <= 0) hero->SetSlotsNumber(1);
+        rows[hero->selectionSlot] = chargeRow(hero);
+    }
+    skillRows_ = rows;
+}
+
+void ShopSlotsWindow::OnClickSlot(int typeIndex)
+{
+    const auto type = static_cast<SlotType>(typeIndex);
+    const QVariantMap card = slotCard(type, owned(type));
+    if (card["maxed"].toBool()) return;
+    PopupScript* popups = PopupScript::instance();
+    if (!popups) return;
+    QPointer<ShopSlotsWindow> self(this);
+    popups->showPurchaseSlotPopup(
+        card["id"].toInt(), type, "",
+        [self, type] {
+            raise(type);
+            if (self) self->Init();
+        },
+        [](const std::string&) {});
+}
+
+void ShopSlotsWindow::ShowSkillLockedMessage(const QVariantMap& row)
+{
+    PopupScript* popups = PopupScript::instance();
+    if (!popups) return;
+    const auto& localizer = engine::Localizer::instance();
+    if (row["state"] == "unlearned") {
+        popups->ShowInfoPopup(QStringLiteral("shop.skill_locked.title"),
+                              localizer.tr(QStringLiteral("shop.skill_locked.upgrade"))
+                                  .arg(localizer.tr(row["skill"].toString())));
+        return;
+    }
+    // Roster place k is shared by two heroes.
+    const int id = row["row"].toInt() + 1;
+    popups->ShowInfoPopup(
+        QStringLiteral("shop.skill_locked.title"),
+        localizer.tr(QStringLiteral("shop.skill_locked.recruit"))
+            .arg(QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 3))),
+                 QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 2)))));
+}
+
+void ShopSlotsWindow::OnClickSkill(int rowIndex)
+{
+    if (rowIndex < 0 || rowIndex >= skillRows_.size()) return;
+    const QVariantMap row = skillRows_[rowIndex].toMap();
+    const QString state = row["state"].toString();
+    if (state == "full") return;
+    if (state != "buyable") {
+        ShowSkillLockedMessage(row);
+        return;
+    }
+    const std::string heroType = row["hero"].toString().toStdString();
+    Hero* hero = Main::GetHero(heroType);
+    if (!hero || hero->skillSlotsNumber > mostCharges) return;
+    PopupScript* popups = PopupScript::instance();
+    if (!popups) return;
+    const std::string skill = row["skill"].toString().toStdString();
+    QPointer<ShopSlotsWindow> self(this);
+    popups->showPurchaseSkillSlotPopup(
+        hero->skillSlotsNumber + 1, skill, heroType, skill,
+        [self, heroType] {
+            Hero* buyer = Main::GetHero(heroType);
+            if (!buyer) return;
+            Shop::BuySkillSlot(buyer->skillSlotsNumber + 1, heroType, [self, heroType] {
+                if (Hero* h = Main::GetHero(heroType)) h->SetSlotsNumber(h->skillSlotsNumber + 1);
+                if (self) self->Init();
+            });
+        },
+        [](const std::string&) {});
+}
+
+#include "moc_ShopSlotsWindow.cpp"

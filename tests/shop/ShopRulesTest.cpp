@@ -1,0 +1,156 @@
+// The shop's game-side rules: how pack cards write amounts, which packs a shortage offers, the
+// struck-through price of a bundle, the shop record's reading, and when the special offer opens by
+// itself.
+
+#include "EventResults.h"
+#include "GemPackItems.h"
+#include "NotEnoughGemsPopup.h"
+#include "PacksPanelScript.h"
+#include "ShopData.h"
+#include "SpecialOfferTip.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ShopData packs(std::vector<std::pair<int, std::string>> cards)
+{
+    ShopData shop;
+    for (auto& [gems, label] : cards) {
+        ShopData::GemCard card;
+        card.gems = gems;
+        card.label = label;
+        card.type = "gems_" + std::to_string(gems);
+        shop.gem_cards.push_back(card);
+    }
+    return shop;
+}
+
+TEST(PackCardTest, AmountsReadAsMultipliersBelowTwentyAndSplitTheirThousands)
+{
+    EXPECT_EQ(GemPackItems::amountText(19), "x19");
+    EXPECT_EQ(GemPackItems::amountText(1.25), "x1.25");
+    EXPECT_EQ(GemPackItems::amountText(20), "20");
+    EXPECT_EQ(GemPackItems::amountText(1200), "1200");
+    EXPECT_EQ(GemPackItems::amountText(12500), "12 500");
+    EXPECT_EQ(GemPackItems::amountText(1000000), "1000 000");
+    EXPECT_DOUBLE_EQ(GemPackItems::priceValue("4.99 USD"), 4.99);
+    EXPECT_EQ(GemPackItems::baseProductId("gems_chest_sale"), "gems_chest");
+}
+
+TEST(PackCardTest, APackWithMoreGemsStrikesThroughWhatItHeldBefore)
+{
+    ShopData shop = packs({{1000, "20% MORE"}});
+    QVariantMap card = GemPackItems::packCard(shop, 0);
+    // Without the gems before, they are what the twenty percent were added to.
+    EXPECT_EQ(card["oldAmount"].toString(), "833");
+    EXPECT_EQ(card["newAmount"].toString(), "1000");
+    EXPECT_TRUE(card["regularAmount"].toString().isEmpty());
+    shop.gem_cards[0].original_gems = 800;
+    EXPECT_EQ(GemPackItems::packCard(shop, 0)["oldAmount"].toString(), "800");
+}
+
+TEST(NotEnoughGemsTest, AShortageOffersTheSmallestPacksThatCoverIt)
+{
+    const ShopData shop = packs({{80, ""}, {500, ""}, {1200, ""}, {550, "10% MORE"}, {2500, "25% OFF"}});
+    struct Case
+    {
+        const char* what;
+        int missing;
+        int offer, regular;
+    };
+    const Case cases[] = {
+        {"the smallest of each kind above the shortage", 120, 3, 1},
+        {"a shortage above every pack takes the largest ones", 9000, 4, 2},
+        {"no shortage at all takes the smallest", 0, 3, 0},
+        {"only the offer covers it: the largest plain pack", 2000, 4, 2},
+    };
+    for (const Case& c : cases) {
+        auto [offer, regular] = NotEnoughGemsPopup::chooseOffers(shop, c.missing);
+        EXPECT_EQ(offer, c.offer) << c.what;
+        EXPECT_EQ(regular, c.regular) << c.what;
+    }
+}
+
+TEST(BundleTest, TheStruckThroughPriceEndsJustBelowTheMultipliedOne)
+{
+    EXPECT_NEAR(PacksPanelScript::originalBundlePrice(24.95, 5), 124.99, 1e-9);
+    EXPECT_NEAR(PacksPanelScript::originalBundlePrice(2.00, 5), 9.99, 1e-9);
+    EXPECT_NEAR(PacksPanelScript::originalBundlePrice(4.06, 5), 20.49, 1e-9);
+}
+
+TEST(ShopDataTest, TheRecordKeepsItsDefaultsForWhatTheAnswerLeavesOut)
+{
+    ShopAnswer answer;
+    answer.shop = nlohmann::ordered_json::parse(R"({
+        "bundles": [{"type": "b", "price": 9.99, "background": "dark forest", "background_hero": "arthur2"}],
+        "chest_cards": [{"id": 1, "gems": 12.5, "time_left": 77}],
+        "gem_cards": [{"type": "p", "price": 1, "gems": 80}]
+    })");
+    answer.timeLeft = 77;
+    answer.bundles.push_back({"Arthur_02", "dark_forest", {}});
+    ShopData shop = ShopData::fromAnswer(answer);
+    EXPECT_FALSE(shop.slot_cards.has_value());
+    EXPECT_FALSE(shop.drop_cards.has_value());
+    EXPECT_FALSE(shop.essential_cards.has_value());
+    EXPECT_EQ(shop.time_left, 77);
+    EXPECT_FALSE(shop.chest_cards[0].bought.value_or(false));
+    ASSERT_EQ(shop.bundles.size(), 1u);
+    EXPECT_EQ(shop.bundles[0].background_hero, "Arthur_02");
+    EXPECT_TRUE(shop.bundles[0].active);
+    EXPECT_TRUE(std::isnan(shop.bundles[0].price_multiplier));
+    EXPECT_EQ(shop.gem_cards[0].gems, 80);
+
+    answer.shop = nlohmann::ordered_json::parse(R"({"gem_cards": [{"gems": "many"}]})");
+    EXPECT_ANY_THROW(ShopData::fromAnswer(answer));
+}
+
+TEST(SpecialOfferTest, ItOpensByItselfThreeTimesADayAnHourApart)
+{
+    constexpr std::int64_t hour = 3600LL * 10'000'000;
+    const std::int64_t now = 638'000'000'000'000'000LL;
+    struct Case
+    {
+        const char* what;
+        std::int64_t last;
+        int today, savedDay, savedCount;
+        bool open, counted;
+        int count;
+    };
+    const Case cases[] = {
+        {"the first time ever", 0, 5, 0, 0, true, true, 1},
+        {"the fourth attempt of a day only counts", now - 2 * hour, 5, 5, 3, false, true, 4},
+        {"59 minutes after the last does not even count", now - hour + 600'000'000, 5, 5, 1, false, false, 0},
+        {"a clock set back blocks it", now + 5 * hour, 5, 5, 1, false, false, 0},
+        {"a new day starts the count again", now - 20 * hour, 6, 5, 3, true, true, 1},
+    };
+    for (const Case& c : cases) {
+        auto openings = SpecialOfferTip::decide(now, c.last, c.today, c.savedDay, c.savedCount);
+        EXPECT_EQ(openings.open, c.open) << c.what;
+        EXPECT_EQ(openings.counted, c.counted) << c.what;
+        if (c.counted) {
+            EXPECT_EQ(openings.count, c.count) << c.what;
+        }
+    }
+}
+
+TEST(SpecialOfferTest, TheFrameFollowsTheHeroAndTheBouncesSlowDownToALimit)
+{
+    auto [light, colour] = SpecialOfferTip::frameOf("Drogo_02");
+    EXPECT_TRUE(light);
+    EXPECT_EQ(colour, QColor(171, 117, 0));
+    auto [merlinLight, merlin] = SpecialOfferTip::frameOf("Merlin_02");
+    EXPECT_FALSE(merlinLight);
+    EXPECT_EQ(merlin, QColor(147, 1, 138));
+    EXPECT_EQ(SpecialOfferTip::frameOf("Arthur_01").second, QColor(3, 27, 128));
+
+    int interval = 5;
+    for (int bounce = 0; bounce < 64; ++bounce)
+        interval = SpecialOfferTip::nextInterval(interval);
+    EXPECT_GT(interval, 0);
+    EXPECT_EQ(SpecialOfferTip::nextInterval(interval), interval);
+}
+
+} // namespace
