@@ -15,6 +15,7 @@
 #include "RewardsTabScript.h"
 #include "SavingSystem.h"
 #include "SceneFixture.h"
+#include "Skill.h"
 #include "TestClock.h"
 #include "TutorialManager.h"
 #include "Unit.h"
@@ -238,6 +239,10 @@ TEST_F(BadgesTest, AHeroWhoCanRankUpLightsHeroesAndSkillsOnceUntilTheNextRankUp)
     HeroesSelectionScript::selectedSlot = 0;
     Globals::setRelics({{"Arthur_Bronze", 1000}});
     Globals::setMana(1e9);
+    EXPECT_FALSE(HeroesSelectionScript::RankUpAffordable(1)) << "skills short of their cap keep it shut";
+    for (Skill* skill : arthur->skills())
+        while (skill && !skill->isMaxed)
+            skill->levelUp(true, false);
     ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(1));
 
     // Setting the balances was heard already; from a fresh flag, a change of the mana:

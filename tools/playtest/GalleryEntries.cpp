@@ -8,7 +8,10 @@
 #include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
+#include "Hero.h"
 #include "InGameTutorial.h"
+#include "ItemsManager.h"
+#include "ItemsPanel.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NavigationScript.h"
@@ -16,6 +19,7 @@
 #include "RewardedVideoCard.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
+#include "Skill.h"
 #include "TutorialManager.h"
 
 #include <QtCore/QDir>
@@ -245,6 +249,34 @@ void seedRunes(GalleryStage& s)
     s.play(0.3);
 }
 
+// Every skill of a hero at its cap, which opens the hero's rank-up.
+void maxSkills(const std::string& name)
+{
+    if (Hero* hero = Main::GetHero(name))
+        for (Skill* skill : hero->skills())
+            while (skill && !skill->isMaxed)
+                skill->levelUp(true, false);
+}
+
+// The items screen of the party's first hero; its helmet at a level of its own, if given.
+void openItems(GalleryStage& s, int helmetLevel = 0)
+{
+    s.play(12.0);
+    Globals::setMana(5000);
+    Globals::setGold(5000);
+    if (helmetLevel > 0) {
+        ItemsManager& items = ItemsManager::instance();
+        if (auto* helmet = items.find(ItemsPanel::shownHero(), ItemType::Head)) {
+            helmet->setLevel(helmetLevel);
+            items.CalculateUpgradeCost(*helmet);
+            items.CalculateRankUpCost(*helmet);
+        }
+    }
+    s.run("tap HeroesTab");
+    s.open("ItemsScreen");
+    s.play(0.3);
+}
+
 // An offer as the server makes them: a timed bonus for the party, or an instant reward.
 std::shared_ptr<OfflineBonusesData::AdDrop> galleryOffer(bool timed)
 {
@@ -373,6 +405,26 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RerollRarity1");
         s.run("tap RerollProperty2");
     });
+    // The items screen, which only the gallery and tests open for now, and its two popups.
+    gallery.add("items", [](GalleryStage& s) { openItems(s); });
+    gallery.add("items-locked", [](GalleryStage& s) {
+        openItems(s);
+        s.run("tap Item4");
+    });
+    gallery.add("items-rankup", [](GalleryStage& s) {
+        openItems(s, 10);
+        s.run("tap PropertyTab0");
+    });
+    gallery.add("items-reroll", [](GalleryStage& s) {
+        openItems(s);
+        s.run("tap RerollItemProperty");
+        s.run("tap ItemRerollProperty");
+    });
+    gallery.add("items-crystals", [](GalleryStage& s) {
+        openItems(s);
+        s.run("tap CrystalsLocation");
+        s.run("tap Crystal0");
+    });
     gallery.add("info-large", [](GalleryStage& s) {
         s.play(12.0);
         PopupScript::instance()->showInfoLarge("nav.social.title", "nav.social.text");
@@ -456,12 +508,17 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap HeroesTab");
         s.run("tap HeroSlot1");
+        maxSkills("Arthur");
+        s.play(0.1);
         s.run("tap OpenRankUp");
         s.play(0.3);
     });
     gallery.add("heroes-payment", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
+        s.run("tap HeroSlot1");
+        maxSkills("Arthur");
+        s.play(0.1);
         s.run("tap OpenRankUp");
         s.run("tap RankUpHero");
         s.play(1.0);

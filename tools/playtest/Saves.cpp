@@ -7,6 +7,7 @@
 #include "HeroKinds.h"
 #include "PlayFailure.h"
 #include "Preferences.h"
+#include "Relics.h"
 #include "Rulebook.h"
 #include "Server.h"
 #include "Session.h"
@@ -53,7 +54,7 @@ Party partyOf(const std::string& name)
         return {10, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
+        return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
     return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{150, 150, 60, 55, 50, 45},
             120, 4,      12};
@@ -67,6 +68,8 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     profile.wave = party.wave;
     profile.gold = party.gold;
     profile.mana = party.mana;
+    // An account holding mana has collected at least as much.
+    profile.collectedMana = std::max(profile.collectedMana, party.mana);
     profile.dust = party.dust;
     profile.gems = party.gems;
     std::fill(profile.tutorialGems.begin(), profile.tutorialGems.end(), true);
@@ -123,6 +126,15 @@ void fillEarly(Account& account)
     *account.relics.edit().find("Arthur_Bronze") = 60;
 }
 
+// The mid save's party holds relics of its tier, enough for a star each.
+void fillMid(Account& account, const Party& party)
+{
+    for (int type : party.heroes)
+        if (int* count = account.relics.edit().find(
+                fmt::format("{}_{}", rules::heroName(type), rules::relicTierWord(party.phase - 1))))
+            *count = 250;
+}
+
 } // namespace
 
 const std::vector<std::string>& Saves::names()
@@ -157,6 +169,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early") fillEarly(account);
+            if (name == "mid") fillMid(account, partyOf(name));
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);

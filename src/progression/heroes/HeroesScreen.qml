@@ -119,6 +119,20 @@ Node {
                     interactable: screen.progress.rankable === true
                     onClicked: roster.ShowRankupView()
                 }
+                Label {
+                    objectName: "RankUpNeedsSkills"
+                    visible: screen.progress.needsSkills === true
+                    anchors.right: parent.right
+                    anchors.rightMargin: 24
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 2
+                    width: 260
+                    height: 30
+                    content: "heroes.rankup.skills_first"
+                    horizontalAlignment: Text.AlignHCenter
+                    color: Theme.steel
+                    font.pixelSize: Theme.caption - 4
+                }
             }
 
             // One page per tab; the features that fill them add their screens here.
@@ -137,9 +151,7 @@ Node {
                     SkillsPanel {
                         id: skillsPanel
                         anchors.fill: parent
-                        readonly property string shown: roster.selectedHeroName
-                        onShownChanged: script.selectHero(shown)
-                        Component.onCompleted: script.selectHero(shown)
+                        hero: roster.selectedHeroName
                     }
                     // A hero who does not fight on the field yet has no skills to level.
                     Label {

@@ -1,4 +1,11 @@
 #include "HeroesSelectionScript.h"
+#include "AnalyticsManager.h"
+#include "AnswerDecoders.h"
+#include "PerksManager.h"
+#include "PerksPanel.h"
+#include "RunesManager.h"
+#include "Skill.h"
+#include "SkillsPanelScript.h"
 
 #include "NotEnoughResourcesPopup.h"
 #include "Shop.h"
@@ -167,6 +174,10 @@ void HeroesSelectionScript::onUpdate()
         any |= now != heroPurchaseable[static_cast<std::size_t>(slot)];
         heroPurchaseable[static_cast<std::size_t>(slot)] = now;
     }
+    // The last skill maxed opens the rank-up; a rank-up closes it again.
+    const bool rankable = skillsMaxed(slotTypeOf(selectedHeroPosition));
+    any |= rankable != shownRankable_;
+    shownRankable_ = rankable;
     if (any) Q_EMIT changed();
 }
 
@@ -353,6 +364,8 @@ void HeroesSelectionScript::onPurchaseClick()
                     if (found == answer.scriptData.end() || !found->is_object()) return;
                     Main::setGold(Main::gold() - price);
                     nlohmann::ordered_json record = *found;
+                    const nlohmann::ordered_json worn =
+                        record.value("Runes", nlohmann::ordered_json::array());
                     record.erase("Runes");
                     Globals::heroes.push_back(record);
                     const int type = *rules::heroType(name);
@@ -360,8 +373,7 @@ void HeroesSelectionScript::onPurchaseClick()
                         Globals::heroesByType.push_back(type);
                     if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
                         Unit::playerHeroes.emplace_back(hero);
-                    // TODO(feature): perks and runes: the record's "PerkLevels" and worn runes join
-                    // their models, and Hero.ApplyGlobalBuffs lays the party's bonuses on the newcomer.
+                    joinModels(name, record, worn);
                     Globals::setMaxHeroes(
                         std::max(Globals::maxHeroes(), static_cast<int>(Globals::heroes.size())));
                     if (!self) return;
@@ -376,6 +388,29 @@ void HeroesSelectionScript::onPurchaseClick()
                 failed);
         },
         failed);
+}
+
+void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::ordered_json& record,
+                                       const nlohmann::ordered_json& worn)
+{
+    // A hero comes with the perk points and the runes it had before, if it was ever in the party.
+    if (auto perks = record.find("PerkLevels"); perks != record.end() && perks->is_array()) {
+        PerksManager& model = PerksPanel::PerksModel();
+        model.ParsePerks(name, *perks);
+        model.InitModifiers();
+    }
+    if (!worn.is_array()) return;
+    for (const auto& entry : worn) {
+        try {
+            if (auto rune = AnswerDecoders::rune(entry)) {
+                if (rune->Hero.empty()) rune->Hero = name;
+                RunesManager::instance().AddAndEquipRune(*rune);
+            }
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("HeroBuy: a worn rune of {} does not read: {}", name, e.what()));
+        }
+    }
+    RunesManager::instance().RefreshEffects(name);
 }
 
 HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
@@ -410,7 +445,7 @@ bool HeroesSelectionScript::RankUpAffordable(int type)
     const auto* record = recordOf(type);
     const Hero* hero = heroOnField(rules::heroName(type));
     if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
-    if (skillsGateRankUps && !hero->canRankUp) return false;
+    if (!hero->canRankUp) return false;
     const RankUpPrice price = priceOf(type);
     return !price.maxed && Main::mana() >= price.mana &&
            Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
@@ -474,14 +509,23 @@ QVariantMap HeroesSelectionScript::progress() const
             ? QStringLiteral("-")
             : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
     const Hero* hero = heroOnField(name);
-    map["rankable"] = !price.maxed && (!skillsGateRankUps || (hero && hero->canRankUp));
+    map["rankable"] = !price.maxed && hero && hero->canRankUp;
+    map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
     map["maxed"] = price.maxed;
     return map;
 }
 
+bool HeroesSelectionScript::skillsMaxed(int type)
+{
+    if (type < 0) return false;
+    const Hero* hero = heroOnField(rules::heroName(type));
+    return hero && hero->canRankUp;
+}
+
 void HeroesSelectionScript::ShowRankupView()
 {
-    if (slotTypeOf(selectedHeroPosition) < 0) return;
+    const int type = slotTypeOf(selectedHeroPosition);
+    if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
 }
@@ -498,7 +542,7 @@ void HeroesSelectionScript::hideSelectionView()
 void HeroesSelectionScript::Rankup()
 {
     const int type = slotTypeOf(selectedHeroPosition);
-    if (type < 0 || priceOf(type).maxed) return;
+    if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     popupOpen_ = true;
     SetGemPrice();
     Q_EMIT changed();
@@ -622,12 +666,14 @@ void HeroesSelectionScript::RankupByResources()
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
     // The price is the one of the request, whatever the view shows when the answer comes.
+    const double quote = quotesAwaited_ == 0 && !quoteFailed_ ? gemsPrice_ : 0;
     NetworkHelper::HeroRankUp(
         name, 0,
-        [self, type, price, name] {
+        [self, type, price, name, quote] {
             Main::setMana(Main::mana() - price.mana);
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
+            reportRankUp(name, false, quote, price.relics);
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();
@@ -643,9 +689,10 @@ void HeroesSelectionScript::RankupByGems(int gems)
     QPointer<HeroesSelectionScript> self(this);
     NetworkHelper::HeroRankUp(
         name, gems,
-        [self, type, gems] {
+        [self, type, gems, name] {
             Main::setGem(Main::gem() - gems);
             if (self) self->DoRankUp(type);
+            reportRankUp(name, true, gems, 0);
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();
@@ -695,17 +742,52 @@ void HeroesSelectionScript::DoRankUp(int type)
             hero->starLvl = stars + 1;
             hero->canRankUp = false;
             hero->ApplyRankupDamageAndHealthBuffs();
+            // The new star opens the next step of every skill: its cap moves on by the step's levels.
+            for (Skill* skill : hero->skills()) {
+                if (!skill) continue;
+                skill->levelOffset += skill->currentUpgradeCount[static_cast<std::size_t>(stars - 1)];
+                skill->isMaxed = false;
+                ++skill->starLvl;
+            }
+            if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->updateSkillsPanel();
         }
     }
     SavingSystem::SaveBool("ShowHeroRankable", true);
     auto& session = Globals::userProperties().sessionUserProperties;
     session.player_total_rankups_skills += 1;
     session.player_current_rankups_skills += 1;
-    // TODO(feature): analytics: the purchase record of the rank-up goes out with the shop's events.
     requestOut_ = false;
     popupOpen_ = false;
     view_ = QStringLiteral("skills");
     Q_EMIT changed();
+}
+
+void HeroesSelectionScript::reportRankUp(const std::string& name, bool withGems, double gems, int relics)
+{
+    auto record = std::ranges::find_if(Globals::heroes,
+                                       [&](const auto& r) { return r.value("Type", std::string()) == name; });
+    if (record == Globals::heroes.end()) return;
+    // The star and phase the rank-up reached; five and six stars count as evolution.
+    const int stars = record->at("StarLvl").get<int>();
+    const int phase = record->at("Phase").get<int>() - 1;
+    const bool star = stars <= lastRankUpStar;
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    if (!star)
+        purchase.item_id = fmt::format("hero.evolution.{}", phase);
+    else if (withGems)
+        purchase.item_id = fmt::format("hero.rankup.{}.star{}", name, phase);
+    else
+        purchase.item_id = fmt::format("hero.rankup.{}", stars);
+    purchase.item_category = star ? "hero.rankup" : "hero.evolution";
+    purchase.item_quantity_received = 0;
+    purchase.virtual_currency = withGems ? "Gems" : "Mana, Relics";
+    purchase.virtual_amount = gems;
+    purchase.relic_type = withGems ? std::string() : name;
+    purchase.relic_amount = withGems ? 0 : relics;
+    purchase.crystal_type = "";
+    purchase.crystal_amount = "";
+    AnalyticsManager::SendPurchaseEvent();
 }
 
 void HeroesSelectionScript::ClosePopup()

@@ -60,12 +60,11 @@ public:
     static void ResetOnRestart();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
+    // Analytics call a rank-up to more stars than this an evolution.
+    static constexpr int lastRankUpStar = 4;
     // The hero of that type, below the top rank of its tier, could rank up now: its skills allow it
     // and the mana and relics are there. The badges ask.
     static bool RankUpAffordable(int type);
-    // TODO(feature): hero skills set Hero.canRankUp when all six are maxed; the roster still lets
-    // every hero below the top rank up, until the skills' maxing is played through with it.
-    static inline bool skillsGateRankUps = false;
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
@@ -124,6 +123,12 @@ private:
     void RankupByGems(int gems);
     void rankUpFailed();
     void DoRankUp(int type);
+    // A hero ranks up once its six skills are maxed at its star, which its skills mark.
+    static bool skillsMaxed(int type);
+    static void reportRankUp(const std::string& name, bool withGems, double gems, int relics);
+    // The bought hero's perk points and worn runes join their models.
+    static void joinModels(const std::string& name, const nlohmann::ordered_json& record,
+                           const nlohmann::ordered_json& worn);
     void info(const char* title, const QString& text) const;
 
     QString view_ = QStringLiteral("skills");
@@ -138,4 +143,5 @@ private:
     int quotesAwaited_ = 0;
     bool quoteFailed_ = false;
     std::uint64_t quoteSerial_ = 0;
+    bool shownRankable_ = false;
 };

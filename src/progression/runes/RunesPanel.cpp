@@ -1,5 +1,6 @@
 #include "RunesPanel.h"
 
+#include "AnalyticsManager.h"
 #include "Clocks.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -18,6 +19,8 @@
 #include "WireNumbers.h"
 
 #include <QtCore/QVariantList>
+
+#include <fmt/format.h>
 
 namespace {
 
@@ -273,8 +276,9 @@ void RunesPanel::upgrade()
                         return giveBack();
                     }
                     int s = TutorialManager::tutorialStage();
-                    if (s != freeUpgradeStageFirst && s != freeUpgradeStageSecond)
-                        Main::setGold(Main::gold() - cost);
+                    const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
+                    const double paid = free ? 0 : cost;
+                    Main::setGold(Main::gold() - paid);
                     if (auto v = rules::parseNumberText(answer->UpgradeCost.Gold)) target->UpgradeCost = *v;
                     if (auto v = rules::parseNumberText(answer->RankUpCost.Mana)) target->RankUpCost = *v;
                     RuneDisplayData fresh;
@@ -283,7 +287,13 @@ void RunesPanel::upgrade()
                     SoundManager::PlaySound(answer->Success ? SoundType::PerkUpgrade
                                                             : SoundType::PerkUpgradeLocked);
                     Globals::Events::OnRuneUpgrade.emit(0);
-                    // TODO(feature): analytics: the purchase event of the upgrade, at the price paid.
+                    // A failed roll is paid for all the same.
+                    auto& session = Globals::userProperties().sessionUserProperties;
+                    session.player_total_upgrades_runes += 1;
+                    session.player_current_upgrades_runes += 1;
+                    reportPurchase(fmt::format("rune.upgrade.{}.{}", target->Definition.family->titleName(),
+                                               static_cast<int>(target->Definition.rarity)),
+                                   "rune.upgrade", "Gold", paid);
                     // The service learns the gold spent with the next state report; it goes now.
                     NetworkHelper::Ping();
                     giveBack();
@@ -326,8 +336,14 @@ void RunesPanel::confirmRankUp()
                 largeMessage(label("runes.could_not_perform"));
             } else {
                 RuneDisplayData fresh;
+                const double manaBefore = Main::mana();
                 runes().TryRankUpRune(*target, fresh, *answer, cost);
-                // TODO(feature): analytics: the purchase event of the rank-up, at the price paid.
+                auto& session = Globals::userProperties().sessionUserProperties;
+                session.player_total_rankups_runes += 1;
+                session.player_current_rankups_runes += 1;
+                reportPurchase(fmt::format("rune.rankup.{}.{}", target->Definition.family->titleName(),
+                                           static_cast<int>(target->Definition.rarity)),
+                               "rune.rankup", "Mana", manaBefore - Main::mana());
                 popup_.clear();
             }
             rebuild();
@@ -441,10 +457,11 @@ void RunesPanel::confirmReroll(bool useGems)
     std::optional<int> paidPoints = useGems ? std::nullopt : std::optional<int>(static_cast<int>(points));
     NetworkHelper::RerollRune(
         rune->uuid, runes().RerolledProperties(*rune), paidGems, paidPoints,
-        [this] {
+        [this, id, paidGems, paidPoints] {
             busy_ = false;
             toggles_.assign(toggles_.size(), {});
-            // TODO(feature): analytics: the purchase event of the reroll, at the price paid.
+            reportPurchase("rune.reroll." + id, "rune.reroll", paidGems ? "Gems" : "Free",
+                           paidGems ? *paidGems : paidPoints.value_or(0));
             rebuild();
         },
         [this, id, before, paidGems, paidPoints](const std::string&) {
@@ -467,6 +484,22 @@ void RunesPanel::closePopup()
     if (!popup_.empty()) SoundManager::PlaySound(SoundType::ClosePopup);
     popup_.clear();
     rebuild();
+}
+
+void RunesPanel::reportPurchase(const std::string& id, const char* category, const char* currency,
+                                double amount)
+{
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    purchase.item_id = id;
+    purchase.item_category = category;
+    purchase.item_quantity_received = 0;
+    purchase.virtual_currency = currency;
+    purchase.virtual_amount = amount;
+    purchase.relic_type = "";
+    purchase.crystal_type = "";
+    purchase.crystal_amount = "";
+    AnalyticsManager::SendPurchaseEvent();
 }
 
 void RunesPanel::message(const QString& title, const QString& description)

@@ -59,6 +59,9 @@ private:
     void doubleTap(const std::string& id);
     bool overPowerLimit();
     void message(const QString& title, const QString& text = {});
+    // The purchase report of an action that went through, at the price paid.
+    static void reportPurchase(const std::string& id, const char* category, const char* currency,
+                               double amount);
     void largeMessage(const QString& text);
     void rebuild();
     QVariantMap card(const RuneDisplayData& d, bool equipped) const;
