@@ -82,13 +82,28 @@ Item {
             }
         }
     }
-    Ribbon {
-        x: parent.width - width - 10
-        y: parent.height - 64
-        width: 150
-        royal: true
-        title: face.bundle.multiplier || ""
+    // How much more the bundle is worth than its price.
+    Rectangle {
         visible: (face.bundle.multiplier || "").length > 0
+        x: parent.width - width - 16
+        y: parent.height - height - 14
+        width: 96
+        height: 52
+        radius: 14
+        rotation: 8
+        color: Theme.royal
+        border.color: Theme.goldLight
+        border.width: 3
+        Label {
+            anchors.fill: parent
+            anchors.margins: 4
+            content: face.bundle.multiplier || ""
+            literal: true
+            title: true
+            outlined: true
+            horizontalAlignment: Text.AlignHCenter
+            font.pixelSize: Theme.rowTitle
+        }
     }
     Row {
         x: parent.width * 0.38

@@ -206,6 +206,8 @@ QVariantMap PacksPanelScript::bonusCardOf(int number, bool ready)
     return card;
 }
 
+// TODO(feature): badges: a red dot on the shop button while the purchase bonus or the day's gems
+// wait, through ButtonNotificationsAgent.ShowNotification.
 void PacksPanelScript::SetBonusValues()
 {
     bonusCard_ = bonusCardOf(Globals::bonusNumber(), Globals::shopBonusReady());
@@ -409,11 +411,10 @@ void PacksPanelScript::collectDailyGems()
             Main::setGem(Main::gem() + gems);
             NetworkHelper::GetShop(
                 [self, gems](const ShopAnswer& answer) {
-                    Globals::setShopData(ShopData::fromAnswer(answer));
+                    Shop::storeShop(answer);
                     if (!self) return;
                     self->collecting_ = false;
-                    self->timeToCollect = Globals::shopData().monthly_card.next_gems_after;
-                    self->setMonthlyCardState(Globals::shopData().monthly_card.active ? Active : Inactive);
+                    self->createMonthlyCard();
                     if (DropResourceManager::Instance)
                         DropResourceManager::Instance->SpawnResourceCount(
                             "Gems", nullptr, std::clamp(gems / 30, 3, 8), true, false, {}, true, true, true);

@@ -9,6 +9,7 @@
 #include "HeroSkills.h"
 #include "IAPManager.h"
 #include "Log.h"
+#include "Loop.h"
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "NotEnoughGemsPopup.h"
@@ -17,6 +18,7 @@
 #include "PopupScript.h"
 #include "Random.h"
 #include "RunesManager.h"
+#include "StateProbe.h"
 #include "Util.h"
 
 #include "DropCredit.h"
@@ -78,6 +80,17 @@ void Shop::onCreate()
 {
     BaseSingleton::onCreate();
     inFlight_.clear();
+    // Back from the background, the offers and the monthly card's day may have moved on.
+    engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
+        if (!paused) UpdateShopValues();
+    });
+    StateProbe::add(lifetime(), "slots", [] {
+        const Slots& slots = Globals::slots();
+        return StateProbe::Value{{"Chests", slots.Chests},
+                                 {"Journeys", slots.Journeys},
+                                 {"Bosses", slots.Bosses},
+                                 {"Loot", slots.Loot}};
+    });
 }
 
 void Shop::onDestroy()
@@ -106,7 +119,11 @@ void Shop::storeShop(const ShopAnswer& answer)
         Globals::setShopData(ShopData::fromAnswer(answer));
     } catch (const std::exception& e) {
         engine::Log::error(fmt::format("ParseShopData Failed. Error:\n{}\n", e.what()));
+        return;
     }
+    // Every record stored is the one the packs show: the monthly card is rebuilt from it.
+    if (PacksPanelScript* packs = PacksPanelScript::instance())
+        if (Shop::iap() && Shop::iap()->initialized()) packs->createMonthlyCard();
 }
 
 // ---- Gem purchases ---------------------------------------------------------------------------
@@ -231,6 +248,107 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
         });
+}
+
+namespace {
+
+// A price given as a double is paid and missed as a whole number, halves to even.
+int wholeGems(double price)
+{
+    return rules::roundHalfEven(price);
+}
+
+} // namespace
+
+void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "DropBuy";
+    if (inFlight_.contains(guard)) return;
+    auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
+    if (Main::gem() < price) {
+        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::DropBuy(
+        id,
+        [price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - price);
+            if (onSuccess) onSuccess();
+        },
+        [price, retry, onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            IsNotEnoughGems(error);
+            ShowNotEnoughGemsPopup(price - Main::gem(), retry);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                    Failure onFailed)
+{
+    static const std::string guard = "ChestBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [id, price, onSuccess, onFailed] {
+            ChestBuy(id, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    inFlight_.insert(guard);
+    NetworkHelper::ChestBuy(
+        id,
+        [price, onSuccess](const ChestContents& chest) {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess(chest);
+            reportPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
+                           "vendor.chest", price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                        Success onSuccess, Failure onFailed)
+{
+    static const std::string guard = "EssentialBuy";
+    if (inFlight_.contains(guard)) return;
+    if (price > Main::gem()) {
+        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [=] {
+            EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
+        });
+        return;
+    }
+    // The locksmith's levels are sent one up from the card's number.
+    const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
+    inFlight_.insert(guard);
+    NetworkHelper::EssentialBuy(
+        essentialName, n,
+        [essentialName, n, price, onSuccess] {
+            inFlight_.erase(guard);
+            Main::setGem(Main::gem() - wholeGems(price));
+            if (onSuccess) onSuccess();
+            const std::string name = lower(essentialName);
+            reportPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
+        },
+        [onFailed](const std::string& error) {
+            inFlight_.erase(guard);
+            if (onFailed) onFailed(error);
+        });
+}
+
+void Shop::EnterEclipse(double price, Success onSuccess)
+{
+    if (price <= Main::gem()) {
+        if (onSuccess) onSuccess();
+        return;
+    }
+    ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
+                           [price, onSuccess] { EnterEclipse(price, onSuccess); });
 }
 
 void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)

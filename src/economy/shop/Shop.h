@@ -62,6 +62,14 @@ public:
     // Unlocks the chest of a slot at once for `price` gems, the price the player was shown.
     static void ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
                             std::function<void()> onFailed = {});
+    // The vendor's drop card and chest card, and an essential at the level its card shows.
+    static void DropBuy(int id, int price, Success onSuccess = {}, Failure onFailed = {});
+    static void ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
+                         Failure onFailed = {});
+    static void EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
+                             Success onSuccess = {}, Failure onFailed = {});
+    // Only the gem check of the eclipse's entry: the eclipse takes the gems once it has started.
+    static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
 
@@ -91,6 +99,8 @@ public:
 
     // The price text of a product: the store's price and currency, or the record's US dollars.
     static QString priceText(const std::string& productId, double usd);
+    // Stores a shop answer as the current record, and shows it.
+    static void storeShop(const ShopAnswer& answer);
 
 protected:
     void onCreate() override;
@@ -105,7 +115,6 @@ private:
     static void fillIAPRecord(const std::string& productId);
     // A purchase the store completed with nobody waiting, from before this run.
     static void grantOrphan(const platform::StorePurchase& purchase);
-    static void storeShop(const ShopAnswer& answer);
 
     PopupScript* popupScript = nullptr;
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Log.h"
 #include "Node.h"
+#include "NotEnoughResourcesPopup.h"
 #include "PurchaseSlotPopup.h"
 #include "Shop.h"
 #include "SoundManager.h"
@@ -91,4 +92,13 @@ void PopupScript::showShopBundlePopup(int id, double closeDelay)
         showUnderBackground(popup);
         SoundManager::PlaySound(SoundType::Popup);
     }
+}
+
+void PopupScript::OpenNotEnoughResourcesPopup(rules::Currency currency, double amount,
+                                              std::function<void()> callback)
+{
+    NotEnoughResourcesPopup* popup = NotEnoughResourcesPopup::instance();
+    if (!popup) return;
+    popup->Show();
+    popup->Init(currency, amount, std::move(callback));
 }

@@ -10,7 +10,7 @@
 #include "PurchaseSlotPopup.h"
 #include "Shop.h"
 
-#include "HeroKinds.h"
+#include "Vocabulary.h"
 
 #include <algorithm>
 
@@ -199,10 +199,11 @@ void ShopSlotsWindow::ShowSkillLockedMessage(const QVariantMap& row)
     }
     // Roster place k is shared by two heroes.
     const int id = row["row"].toInt() + 1;
-    popups->ShowInfoPopup(QStringLiteral("shop.skill_locked.title"),
-                          localizer.tr(QStringLiteral("shop.skill_locked.recruit"))
-                              .arg(QString::fromStdString(std::string(rules::heroName(2 * id - 3))),
-                                   QString::fromStdString(std::string(rules::heroName(2 * id - 2)))));
+    popups->ShowInfoPopup(
+        QStringLiteral("shop.skill_locked.title"),
+        localizer.tr(QStringLiteral("shop.skill_locked.recruit"))
+            .arg(QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 3))),
+                 QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 2)))));
 }
 
 void ShopSlotsWindow::OnClickSkill(int rowIndex)

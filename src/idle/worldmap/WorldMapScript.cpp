@@ -1,5 +1,7 @@
 #include "WorldMapScript.h"
 
+#include "Shop.h"
+
 #include "AnalyticsManager.h"
 #include "Globals.h"
 #include "Localizer.h"
@@ -426,11 +428,23 @@ void WorldMapScript::confirmUpgrade()
     refresh();
 }
 
-// TODO(feature): shop: the gem shop and the not-enough-resources exchange take over from this toast.
+// Short of gems, the packs are offered; short of gold, mana or dust, the missing part is sold for
+// gems.
 void WorldMapScript::shortage(const std::string& currency, double price)
 {
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;
+    if (currency == "Gems") {
+        Shop::ShowNotEnoughGemsPopup(static_cast<int>(std::ceil(price)) - Globals::gem(), nullptr);
+        return;
+    }
+    for (auto [name, kind] :
+         {std::pair{"Gold", rules::Currency::Gold}, std::pair{"Mana", rules::Currency::Mana},
+          std::pair{"Dust", rules::Currency::Dust}})
+        if (currency == name) {
+            popups->OpenNotEnoughResourcesPopup(kind, price, nullptr);
+            return;
+        }
     QString need = QString::fromStdString(rules::Util::valToText2(price - balanceOf(currency)));
     popups->ShowInfoPopup(
         engine::Localizer::instance().tr(QStringLiteral("map.short.title")),

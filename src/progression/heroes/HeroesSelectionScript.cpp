@@ -1,5 +1,8 @@
 #include "HeroesSelectionScript.h"
 
+#include "NotEnoughResourcesPopup.h"
+#include "Shop.h"
+
 #include "ConfigParser.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -565,9 +568,17 @@ void HeroesSelectionScript::OnResourcesButtonClick()
         return;
     }
     const std::string name(rules::heroName(type));
-    if (Main::mana() < price.mana || Globals::GetRelicsAmount(name, price.relicTier) < price.relics) {
-        // TODO(feature): shop: the not-enough-resources popup sells what is missing for gems.
-        info("heroes.not_enough_resources", QStringLiteral("heroes.not_enough_resources.text"));
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    if (Main::mana() < price.mana || relics < price.relics) {
+        if (NotEnoughResourcesPopup* popup = NotEnoughResourcesPopup::instance()) {
+            popup->Show();
+            popup->Init(QStringLiteral("icons/relic.svg"), name, std::max(0.0, price.mana - Main::mana()),
+                        std::max(0, price.relics - relics));
+            QPointer<HeroesSelectionScript> self(this);
+            popup->addOnSuccess([self] {
+                if (self) self->RankupByResources();
+            });
+        }
         return;
     }
     RankupByResources();
@@ -585,8 +596,10 @@ void HeroesSelectionScript::OnGemsButtonClick()
     if (quotesAwaited_ > 0 || quoteFailed_) return;
     const int gems = static_cast<int>(std::nearbyint(gemsPrice_));
     if (gems > Main::gem()) {
-        // TODO(feature): shop: the not-enough-gems popup sells the missing gems.
-        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        QPointer<HeroesSelectionScript> self(this);
+        Shop::ShowNotEnoughGemsPopup(gems - Main::gem(), [self] {
+            if (self) self->OnGemsButtonClick();
+        });
         return;
     }
     RankupByGems(gems);

@@ -1,5 +1,7 @@
 #include "PerksPanel.h"
 
+#include "Shop.h"
+
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
@@ -189,9 +191,12 @@ void PerksPanel::OnRankUpWithMana()
     }
     const double price = perk->ManaCost * manaCoef();
     if (Main::mana() < price) {
-        // TODO(feature): shop: the not-enough-resources popup sells the missing mana for gems.
-        info("heroes.not_enough_mana",
-             label("perks.need_mana").arg(QString::fromStdString(rules::Util::valToText(price))));
+        if (PopupScript* popups = PopupScript::instance()) {
+            QPointer<PerksPanel> self(this);
+            popups->OpenNotEnoughResourcesPopup(rules::Currency::Mana, price, [self] {
+                if (self) self->OnRankUpWithMana();
+            });
+        }
         return;
     }
     SoundManager::PlaySound(SoundType::PerkUpgrade);
@@ -230,8 +235,10 @@ void PerksPanel::OnRankUpWithGem()
     }
     const int gems = static_cast<int>(std::nearbyint(gemPrice_));
     if (Main::gem() < gems) {
-        // TODO(feature): shop: the not-enough-gems popup sells the missing gems.
-        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        QPointer<PerksPanel> self(this);
+        Shop::ShowNotEnoughGemsPopup(gems - Main::gem(), [self] {
+            if (self) self->OnRankUpWithGem();
+        });
         return;
     }
     SoundManager::PlaySound(SoundType::PerkUpgrade);
