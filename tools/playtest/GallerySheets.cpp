@@ -262,7 +262,7 @@ double momentTime(const engine::Clip& clip, Moment moment)
     case Moment::Rest:
         return clip.length * 0.3;
     case Moment::WindUp:
-        return blow * 0.6;
+        return blow * 0.75;
     case Moment::Blow:
         return blow;
     case Moment::End:

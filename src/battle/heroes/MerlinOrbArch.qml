@@ -21,13 +21,14 @@ Node {
     NumberAnimation on scale { from: 0.2; to: 1; duration: 300; easing.type: Easing.OutBack }
     AudioSource {
         id: voice
+        capped: true
     }
     MerlinAuxSpawn {
         boltPrefab: "MerlinBeam"
         phase: 2
         countdown: 0.4
         audioSource: voice
-        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/tap_bolt.wav"]
+        attackSounds: ["qrc:/sounds/merlin_attack_1.wav", "qrc:/sounds/merlin_attack_2.wav"]
     }
     DestroyScript {
         seconds: 20
