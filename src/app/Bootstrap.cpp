@@ -103,6 +103,8 @@ void Bootstrap::openPreferences()
     try {
         dataFolder_ = options_.dataFolder.empty() ? platform::dataFolder()
                                                   : platform::prepareFolder(options_.dataFolder);
+        // Every part of the game that keeps a file finds it here.
+        platform::useDataFolder(dataFolder_);
         preferences_ = std::make_unique<platform::Preferences>(dataFolder_ / preferencesFile);
         notifications_ = std::make_unique<platform::DesktopNotifications>(dataFolder_ / notificationsFile);
     } catch (const platform::StorageError& e) {

@@ -2,6 +2,7 @@
 
 #include "StorageError.h"
 
+#include <chrono>
 #include <deque>
 
 namespace {
@@ -41,7 +42,18 @@ server::Answer notLoggedIn(std::string_view message)
     return refused;
 }
 
+std::vector<double>& eventTimes()
+{
+    static std::vector<double> times;
+    return times;
+}
+
 } // namespace
+
+const std::vector<double>& EmbeddedService::eventMilliseconds()
+{
+    return eventTimes();
+}
 
 // Answers on their way to the game. Posted steps hold it weakly, so a step that outlives the service
 // does nothing.
@@ -196,7 +208,11 @@ void EmbeddedService::logEvent(platform::ServiceRequest request, Callback onAnsw
     answer(onAnswer, [this, &request] {
         if (!loggedIn_) return notLoggedIn("Log in before sending events.");
         if (request.id == 0) request.id = server_->nextRequestId();
-        return server_->handle(request.id, request.eventKey, request.attributes);
+        const auto start = std::chrono::steady_clock::now();
+        server::Answer result = server_->handle(request.id, request.eventKey, request.attributes);
+        eventTimes().push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        return result;
     });
 }
 

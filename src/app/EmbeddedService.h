@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class EmbeddedService final : public platform::ServiceClient
 {
@@ -59,6 +60,10 @@ public:
 
     // The server's view of the account (playtest prints it under "server"); null before the first login.
     platform::Record serverView() const;
+    // How long each game event took inside the servers of this process, in milliseconds; store
+    // purchases aside. For playtest's bench.
+    static const std::vector<double>& eventMilliseconds();
+
     // Why the save could not be opened, for the player; empty when it opened.
     const std::string& storageProblem() const { return problem_; }
     // What opening the save had to mend, for the player; empty when nothing.

@@ -4,9 +4,12 @@
 #include "Log.h"
 #include "Loop.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtCore/QtPlugin>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QIcon>
 #include <QtGui/QPainter>
 #include <QtGui/QRasterWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -45,17 +48,48 @@ bool hasDisplay()
     return display && *display && localDisplayAnswers(display);
 }
 
+// Draws at most once a game frame. Qt Quick's own animations ask for frames too, and would draw at
+// the display's rate whatever the game's (the battery saver's 30 frames a second), and on while the
+// window is hidden.
+class DrawPacer : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::UpdateRequest || drawing_) return false;
+        pending_ = true;
+        return true;
+    }
+    // Draws what was asked for since the last frame.
+    void draw(QWindow& window)
+    {
+        if (!pending_) return;
+        pending_ = false;
+        drawing_ = true;
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(&window, &request);
+        drawing_ = false;
+    }
+
+private:
+    bool pending_ = false;
+    bool drawing_ = false;
+};
+
 // Frames come from a timer at the rate the game asks for, and stop while the window is hidden.
-void driveFrames(Bootstrap& game, QTimer& timer)
+void driveFrames(Bootstrap& game, QTimer& timer, DrawPacer& pacer)
 {
     auto interval = [] { return 1000 / std::max(1, engine::Loop::instance().targetFrameRate()); };
     timer.setTimerType(Qt::PreciseTimer);
     timer.setInterval(interval());
-    QObject::connect(&timer, &QTimer::timeout, [&game] {
+    game.window().installEventFilter(&pacer);
+    QObject::connect(&timer, &QTimer::timeout, [&game, &pacer] {
         if (quitRequested)
             QGuiApplication::quit();
-        else if (!game.background())
+        else if (!game.background()) {
             game.frame();
+            pacer.draw(game.window());
+        }
     });
     static engine::Lifetime lifetime;
     engine::Loop::instance().targetFrameRateChanged.connect(
@@ -108,6 +142,9 @@ int main(int argc, char** argv)
     QGuiApplication::setApplicationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setApplicationVersion(QStringLiteral("0.1.0"));
+    // The desktop entry of an installed game carries the same name and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brindlemark"));
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/art/app/brindlemark.svg")));
     engine::Log::captureQtMessages();
     std::signal(SIGTERM, onTerminate);
     std::signal(SIGINT, onTerminate);
@@ -115,7 +152,8 @@ int main(int argc, char** argv)
         Bootstrap game({});
         game.start();
         QTimer frames;
-        driveFrames(game, frames);
+        DrawPacer pacer;
+        driveFrames(game, frames, pacer);
         QObject::connect(&app, &QGuiApplication::aboutToQuit, [&game] { game.shutdown(); });
         return app.exec();
     } catch (const StartupError& e) {

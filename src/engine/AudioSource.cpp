@@ -1,5 +1,8 @@
 #include "AudioSource.h"
 
+#include "Clocks.h"
+#include "VoiceCap.h"
+
 #include <QtMultimedia/QAudioDevice>
 #include <QtMultimedia/QMediaDevices>
 #include <QtMultimedia/QSoundEffect>
@@ -26,7 +29,10 @@ void AudioSource::setEnabled(bool on)
 }
 
 AudioSource::AudioSource(QObject* parent) : QObject(parent) {}
-AudioSource::~AudioSource() = default;
+AudioSource::~AudioSource()
+{
+    if (capped_) VoiceCap::shared().release(this);
+}
 
 QSoundEffect* AudioSource::effect()
 {
@@ -58,6 +64,9 @@ void AudioSource::setVolume(double volume)
 
 void AudioSource::play()
 {
+    if (capped_ && !VoiceCap::shared().admit(this, source_, Clocks::current().monotonicSeconds(),
+                                             VoiceCap::clipSeconds(source_)))
+        return;
     ++plays_;
     if (QSoundEffect* e = effect()) {
         e->setLoopCount(loop_ ? QSoundEffect::Infinite : 1);
@@ -68,6 +77,7 @@ void AudioSource::play()
 
 void AudioSource::stop()
 {
+    if (capped_) VoiceCap::shared().release(this);
     if (effect_) effect_->stop();
 }
 

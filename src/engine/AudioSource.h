@@ -1,6 +1,8 @@
 #pragma once
 // A sound player on a node: one clip, a volume, looped or not. With no audio device the game is
 // silent and nothing waits for a sound (a player without a device may report "playing" for ever).
+// A capped player (the fighters' and the loot's) shares the fight's cap on voices (VoiceCap): when
+// the fight is already loud enough, its sound is skipped.
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -19,6 +21,7 @@ class AudioSource : public QObject
     Q_PROPERTY(QUrl source READ source WRITE setSource NOTIFY sourceChanged)
     Q_PROPERTY(double volume READ volume WRITE setVolume NOTIFY volumeChanged)
     Q_PROPERTY(bool loop MEMBER loop_ NOTIFY loopChanged)
+    Q_PROPERTY(bool capped MEMBER capped_ NOTIFY cappedChanged)
 
 public:
     explicit AudioSource(QObject* parent = nullptr);
@@ -29,11 +32,12 @@ public:
     double volume() const { return volume_; }
     void setVolume(double volume);
 
-    // Plays from the start.
+    // Plays from the start, unless the cap on voices skips it.
     Q_INVOKABLE void play();
     Q_INVOKABLE void stop();
-    // How many times play() was called: what tests can check without a device.
+    // How many sounds it started: what tests can check without a device.
     int plays() const { return plays_; }
+    bool capped() const { return capped_; }
 
     // Sound as a whole: off when the machine has no audio output, or when playtest says so.
     static bool enabled();
@@ -43,6 +47,7 @@ Q_SIGNALS:
     void sourceChanged();
     void volumeChanged();
     void loopChanged();
+    void cappedChanged();
 
 private:
     QSoundEffect* effect();
@@ -50,6 +55,7 @@ private:
     QUrl source_;
     double volume_ = 1;
     bool loop_ = false;
+    bool capped_ = false;
     int plays_ = 0;
     std::unique_ptr<QSoundEffect> effect_;
 };

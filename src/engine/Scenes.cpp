@@ -9,6 +9,8 @@
 #include <QtQml/QQmlIncubator>
 #include <QtQuick/QQuickItem>
 
+#include <atomic>
+
 namespace engine {
 
 namespace {
@@ -133,7 +135,12 @@ Routine Scenes::incubate(std::shared_ptr<SceneLoad> load, int index)
     while (incubator.isLoading()) {
         co_await NextFrame{};
         Loop::instance().holdCreations(true);
-        engine_->incubationController()->incubateFor(incubationBudgetMs);
+        if (buildWhole_) {
+            std::atomic<bool> goOn{true};
+            engine_->incubationController()->incubateWhile(&goOn);
+        } else {
+            engine_->incubationController()->incubateFor(incubationBudgetMs);
+        }
         Loop::instance().holdCreations(false);
         ++frames;
         // The builder reports no progress of its own, so the bar eases towards the end.

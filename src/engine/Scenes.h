@@ -65,6 +65,11 @@ public:
 
     Event<int> sceneLoaded;
 
+    // A background load builds for a few milliseconds of each frame, so how many frames it takes
+    // depends on the machine. On a simulated clock that must replay alike, it builds whole in the
+    // frame after it starts.
+    void setBuildWholeEachFrame(bool whole) { buildWhole_ = whole; }
+
 private:
     Routine incubate(std::shared_ptr<SceneLoad> load, int index);
     QQmlComponent* component(int index);
@@ -76,6 +81,7 @@ private:
     QPointer<QQuickItem> persistentHost_;
     QPointer<QQuickItem> current_;
     int currentIndex_ = -1;
+    bool buildWhole_ = false;
     std::map<int, QUrl> sources_;
     std::map<int, QQmlComponent*> components_;
 };

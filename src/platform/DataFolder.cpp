@@ -27,8 +27,24 @@ std::filesystem::path prepareFolder(const std::filesystem::path& folder)
     return folder;
 }
 
+namespace {
+
+std::filesystem::path& chosenFolder()
+{
+    static std::filesystem::path folder;
+    return folder;
+}
+
+} // namespace
+
+void useDataFolder(std::filesystem::path folder)
+{
+    chosenFolder() = std::move(folder);
+}
+
 std::filesystem::path dataFolder()
 {
+    if (!chosenFolder().empty()) return prepareFolder(chosenFolder());
     const QString location = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (location.isEmpty()) throw StorageError("This system offers no folder for the game's data.");
     return prepareFolder(location.toStdString());

@@ -1,10 +1,12 @@
 #include "BattleFixture.h"
 
+#include "PopupScript.h"
 #include "Pressable.h"
 
 namespace {
 
-// A battlefield with the boss timer, the LEAVE/FIGHT button and both banners, bare.
+// A battlefield with the boss timer and the LEAVE/FIGHT button, bare, and the popup host with both
+// banners.
 constexpr const char* hud = R"(
     Node {
         Node { id: ground; objectName: "Field" }
@@ -13,8 +15,19 @@ constexpr const char* hud = R"(
         Item { id: stageBanner; property string text; visible: false; function expand() {} }
         Item { id: bossBanner; property string title; property var mods; property int modCount
                visible: false; function expand() {} }
-        GameLoop { field: ground; bossTimer: timer; challengeBossBtn: button
-                   stagePopup: stageBanner; bossPopup: bossBanner }
+        GameLoop { field: ground; bossTimer: timer; challengeBossBtn: button }
+        Node {
+            PopupScript {
+                background: back; exitPopup: exit.behaviour; noConnectionPopup: lost
+                noConnectionClose: lost.closeButton; backgroundButton: dim; infoLarge: large
+                miniExplanationPopup: bubble.behaviour; stagePopup: stageBanner; bossPopup: bossBanner
+            }
+            Node { id: back; active: false; Pressable { id: dim } }
+            ExitPopup { id: exit }
+            InfoLargePopup { id: large }
+            ExplanationBubble { id: bubble }
+            NoConnectionPopup { id: lost }
+        }
     })";
 
 class BossWaveTest : public BattleFixture
@@ -81,12 +94,12 @@ TEST_F(BossWaveTest, LeaveLetsTheBossGoAndFightBringsTheSameBossBack)
     EXPECT_EQ(mods.size(), GameLoop::allMods.size());
     EXPECT_GE(loop->rand, 2);
     EXPECT_LE(loop->rand, 4);
-    QQuickItem* banner = loop->bossPopup;
+    QQuickItem* banner = PopupScript::instance()->bossBanner();
     EXPECT_TRUE(banner->isVisible()) << "the banner comes first";
     EXPECT_EQ(banner->property("mods").toStringList().size(), loop->rand);
     EXPECT_TRUE(GameLoop::enemiesInPosition) << "nobody walks in before the banner closes";
 
-    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    playSeconds(PopupScript::bossBannerSeconds + 0.1);
     EXPECT_FALSE(banner->isVisible());
     EXPECT_TRUE(loop->bossTimer->isVisible());
     EXPECT_TRUE(button->isVisible());
@@ -112,7 +125,7 @@ TEST_F(BossWaveTest, LeaveLetsTheBossGoAndFightBringsTheSameBossBack)
     EXPECT_EQ(loop->bossType, type);
     EXPECT_EQ(loop->mods, mods);
 
-    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    playSeconds(PopupScript::bossBannerSeconds + 0.1);
     Enemy* boss = loop->boss;
     ASSERT_NE(boss, nullptr);
     strikeDown(boss);
@@ -133,7 +146,7 @@ TEST_F(BossWaveTest, TheBossPaysWhatTheStagesFallsEarned)
     Globals::setMana(0);
     playSeconds(1.1);
     ASSERT_TRUE(bossOnField());
-    playSeconds(GameLoop::bossBannerSeconds + 0.1);
+    playSeconds(PopupScript::bossBannerSeconds + 0.1);
     for (const auto& enemy : Enemy::enemies)
         if (enemy) enemy->manaDropChance = 1;
     Enemy* grunt = nullptr;

@@ -153,7 +153,8 @@ TEST_P(EnemyCastTest, TheCastReachesTheHero)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
-                         testing::Values("Celt_2", "Celt_3", "Dwarf_1", "Dwarf_2", "Dwarf_3", "Mage_1",
-                                         "Mage_2", "Mage_3", "Pirate_1", "Pirate_2", "Pirate_3", "Mordred"));
+                         testing::Values("Celt_2", "Celt_3", "Goblin_2", "Goblin_3", "Dwarf_1", "Dwarf_2",
+                                         "Dwarf_3", "Mage_1", "Mage_2", "Mage_3", "Pirate_1", "Pirate_2",
+                                         "Pirate_3", "Mordred"));
 
 } // namespace

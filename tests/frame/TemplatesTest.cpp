@@ -3,9 +3,11 @@
 
 #include "ArtProvider.h"
 #include "Clocks.h"
+#include "DataFolder.h"
 #include "Loop.h"
 
 #include <QtCore/QDirIterator>
+#include <QtCore/QTemporaryDir>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -73,6 +75,9 @@ int main(int argc, char** argv)
     engine::Clocks::install(&clocks);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Whatever the game keeps on disk goes to a folder of this run, never the player's own.
+    QTemporaryDir data;
+    platform::useDataFolder(data.path().toStdString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

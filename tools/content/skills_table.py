@@ -194,7 +194,7 @@ KINDS = {
     "Atlas": [
         skill("DEFLECT", share(0.3), seconds(4), pattern="XY"),
         skill("BULWARK", Number(1.25, 0.02, False, "skills.num.guard"), chance(0.2), share(0.2), pattern="XYZ"),
-        skill("TREMOR", chance(0.1), Number(3, 0.05, False, "skills.num.radius"), factor(1.5), pattern="XYZ"),
+        skill("TREMOR", chance(0.1), Number(10, 0.05, False, "skills.num.radius"), factor(1.5), pattern="XYZ"),
         skill("QUAGMIRE", share(0.5, -0.01), seconds(3), pattern="XY"),
     ],
     "Borgia": [
@@ -205,7 +205,7 @@ KINDS = {
     ],
     "Drogo": [
         skill("EXECUTE", share(0.1, 0.005), share(1.5), seconds(5), pattern="XYZ"),
-        skill("BERSERK", share(0.1, 0.005), share(0.5, 0.005), pattern="XY"),
+        skill("BERSERK", share(1, 0.01), share(0.5, 0.005), pattern="XY"),
         skill("FRENZY", share(0.05, 0.002, "skills.num.speed"), share(0.02, 0.001), Number(3, 0.1, False, "skills.num.stacks"),
               pattern="XYZ"),
         skill("WARCRY", share(0.3), seconds(4), pattern="XY"),
@@ -218,7 +218,7 @@ KINDS = {
     ],
     "Celeste": [
         skill("STARSHOT", factor(4, desc="skills.num.power")),
-        skill("ECHO", share(0.1), Number(3, 0.1, False, "skills.num.stacks"), seconds(3), pattern="XYZ"),
+        skill("ECHO", share(1.1, 0.005), Number(3, 0.1, False, "skills.num.stacks"), seconds(3), pattern="XYZ"),
         skill("SPLIT", chance(0.1), None, share(0.5), pattern="XZ"),
         skill("HAWKEYE", share(0.1, 0.005), seconds(4), pattern="XY"),
     ],

@@ -18,6 +18,15 @@ int parseTutorialStage(const std::string& text)
     throw UsageError(fmt::format("--tutorial takes a step number, not \"{}\"", text));
 }
 
+double parseMinutes(const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
+        throw UsageError(fmt::format("--minutes takes a number of minutes above 0, not \"{}\"", text));
+    return value;
+}
+
 std::uint64_t parseSeed(const std::string& text)
 {
     std::uint64_t value = 0;
@@ -58,13 +67,14 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--tutorial STEP] [--seed N] [--size WxH] [--lang en|de|ru]\n"
-           "                [--data DIR] SCRIPT|-\n"
-           "       playtest [options] gallery DIR\n"
-           "       playtest [options] bot|monkey|bench\n"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
+           "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+           "       playtest [options] gallery DIR [NAME...]\n"
+           "       playtest [options] [--until STEP] bot|bench\n"
+           "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
-           "Saves: new (the default), early, mid, late.\n";
+           "Saves: new (the default), early, mid, late, boss.\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
@@ -77,6 +87,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.mode = Mode::Help;
             return options;
         }
+        if (arg == "--follow-tutorial") {
+            options.followTutorial = true;
+            continue;
+        }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
             positional.push_back(arg);
             continue;
@@ -87,6 +101,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.save = value;
         else if (arg == "--tutorial")
             options.tutorialStage = parseTutorialStage(value);
+        else if (arg == "--until")
+            options.untilTutorialStage = parseTutorialStage(value);
         else if (arg == "--seed")
             options.seed = parseSeed(value);
         else if (arg == "--size")
@@ -97,6 +113,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.language = value;
         } else if (arg == "--data")
             options.dataFolder = value;
+        else if (arg == "--minutes")
+            options.minutes = parseMinutes(value);
         else
             throw UsageError("no option " + arg);
     }
@@ -115,8 +133,9 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         if (positional.size() != 1) throw UsageError("one script at a time");
         options.target = first;
     } else if (needsFolder) {
-        if (positional.size() != 2) throw UsageError("gallery takes the folder to write its pictures to");
+        if (positional.size() < 2) throw UsageError("gallery takes the folder to write its pictures to");
         options.target = positional[1];
+        options.only.assign(positional.begin() + 2, positional.end());
     } else if (positional.size() != 1) {
         throw UsageError(first + " takes no further arguments");
     }

@@ -1,9 +1,11 @@
 #pragma once
 // Playtest's command line:
 //
-//     playtest [--save NAME] [--seed N] [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-
+//     playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]
+//              [--lang en|de|ru] [--data DIR] SCRIPT|-
 //     playtest [options] gallery DIR
-//     playtest [options] bot|monkey|bench
+//     playtest [options] bot|bench
+//     playtest [options] [--minutes N] monkey
 
 #include <QtCore/QSize>
 
@@ -36,9 +38,16 @@ struct CommandLine
     Mode mode = Mode::Script;
     // The script's file, "-" for standard input, or the gallery's folder.
     std::string target;
+    // The gallery's entries to draw, by the start of their names; all of them when empty.
+    std::vector<std::string> only;
     std::string save = "new";
     // A tutorial step to start at instead of the save's own; the account is made first.
     std::optional<int> tutorialStage;
+    // A new account plays the tutorial from its first step, as in the game; otherwise it begins
+    // with the tutorial finished, so that a script plays the rest of the game.
+    bool followTutorial = false;
+    // The bot stops with success once the tutorial reaches this step; none: once it is finished.
+    std::optional<int> untilTutorialStage;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
@@ -46,6 +55,8 @@ struct CommandLine
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.
     std::filesystem::path dataFolder;
+    // How many minutes of play the monkey has.
+    double minutes = 30;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

@@ -7,9 +7,12 @@
 #include "Saves.h"
 #include "ScriptRunner.h"
 #include "Session.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
 
 #include <QtGui/QImage>
 
+#include <algorithm>
 #include <ostream>
 
 namespace {
@@ -21,27 +24,38 @@ constexpr double settleSeconds = 0.5;
 
 void Gallery::add(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), true, {}});
+    entries_.push_back({std::move(name), std::move(setUp), true, {}, {}, false});
 }
 
 void Gallery::add(std::string name, std::string save, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save)});
+    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save), {}, false});
+}
+
+void Gallery::addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), perLanguage, {}, window, true});
 }
 
 void Gallery::addArt(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), false, {}});
+    entries_.push_back({std::move(name), std::move(setUp), false, {}, {}, false});
 }
 
 void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
                        SimulatedTime& time, LogWatch& log, std::ostream& out,
                        const std::filesystem::path& file) const
 {
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::galleryWindow), options.seed, language});
+    const QSize window = entry.window.isEmpty() ? options.windowOr(CommandLine::galleryWindow) : entry.window;
+    Session session(time, log, {options.dataFolder, window, options.seed, language});
     Saves::prepare(entry.save.empty() ? options.save : entry.save, session, options.tutorialStage);
+    // Put back after the picture, however it ends.
+    struct NewPlayerStage
+    {
+        int kept = TutorialManager::newPlayerStage;
+        ~NewPlayerStage() { TutorialManager::newPlayerStage = kept; }
+    } restore;
+    if (entry.followTutorial) TutorialManager::newPlayerStage = tutorial::openingBattle;
     session.launch();
     ScriptRunner runner(session, out);
     {
@@ -68,6 +82,10 @@ bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& l
         options.language.empty() ? CommandLine::languages() : std::vector<std::string>{options.language};
     bool allWell = true;
     for (const Entry& entry : entries_) {
+        if (!options.only.empty() &&
+            std::none_of(options.only.begin(), options.only.end(),
+                         [&](const auto& start) { return entry.name.starts_with(start); }))
+            continue;
         for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {
             const std::string name = language.empty() ? entry.name : entry.name + "-" + language;
             const std::filesystem::path file = folder / (name + ".png");

@@ -5,7 +5,9 @@
 // Each entry gets a freshly started game; its pictures are NAME-LANG.png, or NAME.png for art
 // without words.
 
+#include <QtCore/QSize>
 #include <filesystem>
+
 #include <functional>
 #include <iosfwd>
 #include <string>
@@ -28,12 +30,19 @@ public:
         bool perLanguage = true;
         // The save the screen starts from; empty for the one the command line names.
         std::string save;
+        // Empty: the command line's window or the gallery's own.
+        QSize window;
+        // A new account that plays the tutorial from its first step.
+        bool followTutorial = false;
     };
 
     // A screen with words on it: one picture for each language.
     void add(std::string name, SetUp setUp);
     // The same, from a save of its own (a screen that needs chests or heroes).
     void add(std::string name, std::string save, SetUp setUp);
+    // A step of the tutorial, on a new account that plays it, in a window of its own shape: in each
+    // language, or in the game's own alone.
+    void addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp);
     // Art without words: one picture.
     void addArt(std::string name, SetUp setUp);
     const std::vector<Entry>& entries() const { return entries_; }

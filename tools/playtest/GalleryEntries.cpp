@@ -2,83 +2,104 @@
 //
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
+#include "ButtonNotificationsAgent.h"
 #include "Gallery.h"
+#include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "Localizer.h"
 #include "Main.h"
+#include "NavigationScript.h"
 #include "PopupScript.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "TutorialManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-// Sixteen figures to a sheet, four by four, each drawn whole with its name under it.
-constexpr int figuresPerSheet = 16;
-
-QStringList castNames()
+// The opening battle, step by step, as a new player meets it: each picture plays the steps before
+// it with a player's taps, at a phone's 9:16 in every language and at a tall phone's 9:21 in the
+// game's own.
+struct OpeningStep
 {
-    QStringList names;
-    for (const QString& file :
-         QDir(QStringLiteral(":/art/cast")).entryList({QStringLiteral("*.svg")}, QDir::Files))
-        names << file.chopped(4);
-    return names;
+    const char* name;
+    // What the player does to reach this step from the one before.
+    std::vector<std::string> commands;
+    // Time for the step to come in before the picture.
+    double settle;
+};
+
+const std::vector<OpeningStep>& openingSteps()
+{
+    const std::string tap = "tap 0.5,0.5";
+    static const std::vector<OpeningStep> steps{
+        {"0", {}, 8},
+        {"2", {tap}, 0.8},
+        {"3", {tap}, 1},
+        {"4",
+         {"tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3",
+          "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3"},
+         2},
+        {"6", {tap}, 1},
+        {"7", {"hold 0.7,0.5 8"}, 1},
+        {"7-skills", {tap}, 0.8},
+        {"8",
+         {"tap TutorialButton", "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton",
+          "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton"},
+         0.8},
+        {"9", {"drag TutorialSkill6 0.6,0.4"}, 0.6},
+        {"10", {}, 3.6},
+        {"11", {tap}, 1.6},
+        {"12", {}, 3},
+        {"13", {tap}, 0.8},
+        {"14", {tap}, 0.8},
+        {"15", {tap}, 0.8},
+        {"-15", {tap}, 0.8},
+        {"16", {tap}, 0.8},
+        {"17", {tap}, 0.8},
+        {"18", {"tap TutorialNameField", "type \"Ann\"", "tap ConfirmTutorialName"}, 1.5},
+        {"-18", {"tap TutorialButton"}, 2.5},
+        {"19", {tap}, 0.8},
+        {"-21", {tap}, 0.8},
+        {"-22", {tap}, 0.8},
+        {"20", {tap}, 0.8},
+        {"25", {"tap TutorialButton"}, 1},
+    };
+    return steps;
 }
 
-QByteArray castSheet(const QStringList& names)
+void addOpeningEntries(Gallery& gallery)
 {
-    QStringList quoted;
-    for (const QString& name : names)
-        quoted << QStringLiteral("\"%1\"").arg(name);
-    return QStringLiteral(R"(
-import QtQuick
-import Engine
-
-Rectangle {
-    color: Theme.night
-    Grid {
-        anchors.centerIn: parent
-        columns: 4
-        spacing: Theme.gap
-        Repeater {
-            model: [%1]
-            Column {
-                required property string modelData
-                spacing: 4
-                Picture { art: "cast/" + modelData + ".svg"; width: 170; height: 250 }
-                Label {
-                    content: modelData
-                    literal: true
-                    outlined: true
-                    width: 170
-                    height: 32
-                    horizontalAlignment: Text.AlignHCenter
-                }
-            }
+    struct Shape
+    {
+        std::string name;
+        QSize window;
+        bool perLanguage;
+    };
+    const std::vector<Shape> shapes{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
+    const auto& steps = openingSteps();
+    for (std::size_t last = 0; last < steps.size(); ++last) {
+        for (const Shape& shape : shapes) {
+            gallery.addTutorial("tutorial-opening-" + std::string(steps[last].name) + "-" + shape.name,
+                                shape.window, shape.perLanguage, [last](GalleryStage& s) {
+                                    const auto& all = openingSteps();
+                                    for (std::size_t i = 0; i <= last; ++i) {
+                                        for (const std::string& command : all[i].commands)
+                                            s.run(command);
+                                        s.play(all[i].settle);
+                                    }
+                                });
         }
-    }
-}
-)")
-        .arg(quoted.join(QStringLiteral(", ")))
-        .toUtf8();
-}
-
-// The contact sheets of the whole cast: cast-1.png, cast-2.png and so on.
-void addCastSheets(Gallery& gallery)
-{
-    const QStringList names = castNames();
-    for (qsizetype first = 0; first < names.size(); first += figuresPerSheet) {
-        const QStringList sheet = names.mid(first, figuresPerSheet);
-        const std::string name = "cast-" + std::to_string(first / figuresPerSheet + 1);
-        gallery.addArt(name, [sheet](GalleryStage& s) { s.build(castSheet(sheet)); });
     }
 }
 
@@ -139,10 +160,21 @@ void addShopEntries(Gallery& gallery)
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+    gallery.add("shop-exchange", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot3");
+        s.run("tap OpenRankUp");
+        s.run("tap RankUpHero");
+        s.play(1.0);
+        s.run("tap PayWithResources");
+        s.play(1.5);
+    });
 }
 
 void addTutorialEntries(Gallery& gallery)
 {
+    addOpeningEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
         s.play(12.0);
         TutorialManager::setTutorialStage(25);
@@ -468,6 +500,49 @@ void addGalleryEntries(Gallery& gallery)
         s.play(4.0);
     });
     addShopEntries(gallery);
+    // What a skill does, opened from its icon on the skills tab.
+    gallery.add("skill-info", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.play(0.2);
+        // As on the skills tab's picture: Merlin first, so that the second tap selects Arthur.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
+        s.run("tap SkillsTab");
+        s.play(0.2);
+        s.run("tap SkillInfo1");
+        s.play(0.4);
+    });
+    // The red dots on the bar, on a tab and on the profile, as the agent draws them.
+    gallery.add("badges", [](GalleryStage& s) {
+        s.play(12.0);
+        auto* nav = NavigationScript::instance();
+        QQuickItem* root = nav->node();
+        const auto anchor = [root](const char* name) { return root->findChild<QQuickItem*>(name); };
+        ButtonNotificationsAgent::DrawNotifications(
+            nullptr, {anchor("HeroesTabBadges"), anchor("RewardsTabBadges"), anchor("RewardsTabBadges")},
+            true);
+        s.run("tap BuffsTab");
+        s.play(0.3);
+        ButtonNotificationsAgent::DrawNotifications(root->findChild<QQuickItem*>("JourneySlot1"), {}, true);
+        s.play(0.3);
+    });
+    // The battle's banners, raised through the popup host.
+    gallery.add("stage-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->toggleStagePopup(
+            engine::Localizer::instance().tr(QStringLiteral("battle.stage")).arg(12));
+        s.play(0.5);
+    });
+    gallery.add("boss-banner", [](GalleryStage& s) {
+        s.play(12.0);
+        QQuickItem* banner = PopupScript::instance()->bossBanner();
+        banner->setProperty("title", QStringLiteral("battle.boss"));
+        banner->setProperty(
+            "mods", QStringList{QStringLiteral("battle.mod.health"), QStringLiteral("battle.mod.damage")});
+        PopupScript::instance()->toggleBossPopup(0, 2);
+        s.play(0.5);
+    });
     addTutorialEntries(gallery);
-    addCastSheets(gallery);
+    addContactSheets(gallery);
 }

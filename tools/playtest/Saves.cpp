@@ -40,12 +40,17 @@ struct Party
     // Empty: the levels a new account's heroes have.
     std::optional<std::array<int, server::skillCount>> levels;
     int runes, chests, eclipses;
+    int wave = 1;
 };
 
 // What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
-// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier.
+// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier;
+// the last wave of stage 10, the first boss stage, with Merlin, Arthur and Celeste strong enough for its
+// boss.
 Party partyOf(const std::string& name)
 {
+    if (name == "boss")
+        return {10, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 850, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
@@ -59,7 +64,7 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     auto& profile = account.profile.edit();
     profile.stage = party.stage;
     profile.highestStage = party.stage;
-    profile.wave = 1;
+    profile.wave = party.wave;
     profile.gold = party.gold;
     profile.mana = party.mana;
     profile.dust = party.dust;
@@ -122,17 +127,18 @@ void fillEarly(Account& account)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new", "early", "mid", "late"};
+    static const std::vector<std::string> all{"new", "early", "mid", "late", "boss"};
     return all;
 }
 
 void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
-        throw UsageError(fmt::format("no save \"{}\": the saves are new, early, mid and late", name));
+        throw UsageError(fmt::format("no save \"{}\": the saves are new, early, mid, late and boss", name));
 }
 
-void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage)
+void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,
+                    std::optional<int> runes)
 {
     requireKnown(name);
     if (name == "new" && !tutorialStage) return;
@@ -145,7 +151,11 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         server::Server server(std::move(options));
         // A new save is only the account, so that its first login does not wipe the step below.
         server.prepareAccount([&](Account& account, const server::Rulebook& rules) {
-            if (name != "new") fill(account, rules, partyOf(name), session.seed());
+            if (name != "new") {
+                Party party = partyOf(name);
+                if (runes) party.runes = *runes;
+                fill(account, rules, party, session.seed());
+            }
             if (name == "early") fillEarly(account);
         });
     }

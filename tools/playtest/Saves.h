@@ -16,5 +16,7 @@ public:
     static void requireKnown(const std::string& name);
     // Fills the session's data folder, before the game first starts; a tutorial step, when given,
     // replaces the save's own.
-    static void prepare(const std::string& name, Session& session, std::optional<int> tutorialStage = {});
+    // `runes` asks for that many runes in the inventory instead of the save's own number.
+    static void prepare(const std::string& name, Session& session, std::optional<int> tutorialStage = {},
+                        std::optional<int> runes = {});
 };

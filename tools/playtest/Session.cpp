@@ -3,6 +3,7 @@
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "Options.h"
 #include "PlayFailure.h"
 #include "Scenes.h"
@@ -99,6 +100,9 @@ void Session::open()
     options.audio = false;
     options.windowSize = settings_.windowSize;
     options.seed = settings_.seed;
+    // Frames are of simulated time, so a scene is built whole in one of them: what a script sees
+    // must not depend on how fast this machine builds it.
+    engine::Scenes::instance().setBuildWholeEachFrame(true);
     try {
         game_ = std::make_unique<Bootstrap>(options);
         // As if the player had chosen it on an earlier run: saved, and the labels read again.
@@ -124,8 +128,9 @@ void Session::close()
     server_.reset();
     game_.reset();
     drawGate_.reset();
-    // Whatever the old game posted dies with it, as with its process.
+    // Whatever the old game posted or still had to send dies with it, as with its process.
     engine::Loop::instance().resetForTests();
+    NetworkClient::instance().resetForTests();
 }
 
 void Session::checkLog()
@@ -169,25 +174,25 @@ void Session::away(double seconds)
     checkLog();
 }
 
-void Session::relaunch(double seconds)
+void Session::relaunch(double seconds, bool untilGameScene)
 {
     game().shutdown();
     checkLog();
     close();
-    startAgain(seconds);
+    startAgain(seconds, untilGameScene);
 }
 
-void Session::kill(double seconds)
+void Session::kill(double seconds, bool untilGameScene)
 {
     for (auto& overlay : overlays_)
         delete overlay.data();
     overlays_.clear();
     game().abandon();
     close();
-    startAgain(seconds);
+    startAgain(seconds, untilGameScene);
 }
 
-void Session::startAgain(double seconds)
+void Session::startAgain(double seconds, bool untilGameScene)
 {
     // The device's clock is what may go back; its monotonic clock only ever moves on.
     if (seconds >= 0)
@@ -196,13 +201,17 @@ void Session::startAgain(double seconds)
         time_.shiftWall(seconds);
     open();
     checkLog();
-    playUntilGameScene();
+    if (untilGameScene) playUntilGameScene();
+}
+
+bool Session::atGameScene()
+{
+    return engine::Scenes::instance().currentIndex() == gameSceneIndex;
 }
 
 void Session::playUntilGameScene()
 {
-    const bool up = playUntil(startLimitSeconds,
-                              [] { return engine::Scenes::instance().currentIndex() == gameSceneIndex; });
+    const bool up = playUntil(startLimitSeconds, [] { return atGameScene(); });
     if (!up)
         throw PlayFailure(
             fmt::format("the new start did not reach its game scene within {} s (scene {} is up)",

@@ -74,10 +74,14 @@ public:
 
     // The game goes to the background for a while: the clocks move, no frame runs.
     void away(double seconds);
-    // The game quits the usual way, and starts again `seconds` later.
-    void relaunch(double seconds);
+    // The game quits the usual way, and starts again `seconds` later; unless told not to, it plays
+    // until the game scene is up.
+    void relaunch(double seconds, bool untilGameScene = true);
     // The game dies without a word, and starts again `seconds` later.
-    void kill(double seconds);
+    void kill(double seconds, bool untilGameScene = true);
+    // Plays until the game scene is up; a start that takes too long throws a PlayFailure.
+    void playUntilGameScene();
+    static bool atGameScene();
 
     // Makes a template over the scene, filling the screen, as a popup lies: "OptionsScreen" is a
     // type of the game's module, "Engine/Button" one of the engine's, "Sheet.qml" a file of QML.
@@ -95,8 +99,7 @@ public:
 private:
     void open();
     void close();
-    void startAgain(double seconds);
-    void playUntilGameScene();
+    void startAgain(double seconds, bool untilGameScene);
     QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
 
     SimulatedTime& time_;

@@ -2,15 +2,19 @@
 // temporary data folder, from a script of one command to a line, or takes the gallery's pictures.
 
 #include "Bench.h"
+#include "Bot.h"
 #include "CommandLine.h"
 #include "Gallery.h"
 #include "Log.h"
 #include "LogWatch.h"
+#include "Monkey.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "ScriptRunner.h"
 #include "Session.h"
 #include "SimulatedTime.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
 
 #include <QtCore/QtPlugin>
 #include <QtGui/QGuiApplication>
@@ -59,12 +63,6 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
     return runner.run(*script, name, std::cerr) ? 0 : failed;
 }
 
-int notYet(const char* mode, const char* comesWith)
-{
-    std::cerr << "playtest: " << mode << " is not available yet: it comes with " << comesWith << ".\n";
-    return failed;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,6 +91,9 @@ int main(int argc, char** argv)
         return badUsage;
     }
 
+    // A new account of the game plays the tutorial; playtest's begin with it finished unless asked.
+    TutorialManager::newPlayerStage = options.followTutorial ? tutorial::openingBattle : tutorial::finished;
+
     switch (options.mode) {
     case CommandLine::Mode::Help:
         std::cout << CommandLine::usage();
@@ -105,9 +106,9 @@ int main(int argc, char** argv)
         return gallery.shoot(options, time, log, std::cout, std::cerr) ? 0 : failed;
     }
     case CommandLine::Mode::Bot:
-        return notYet("bot", "the battle and the idle features");
+        return Bot::run(options, time, log, std::cout, std::cerr);
     case CommandLine::Mode::Monkey:
-        return notYet("monkey", "the game server and the game's state");
+        return Monkey::run(options, time, log, std::cout, std::cerr);
     case CommandLine::Mode::Bench:
         return Bench::run(options, time, log, std::cout, std::cerr);
     }

@@ -29,16 +29,9 @@
 
 namespace {
 
-// TODO(feature): opening battle: until it plays through, an account that would start the
-// tutorial from its beginning starts with it finished.
-constexpr bool openingBattlePlays = false;
-
 void startTutorialFromItsBeginning()
 {
-    if (openingBattlePlays)
-        TutorialManager::Init(TutorialTier::Full, tutorial::openingBattle);
-    else
-        TutorialManager::setTutorialStage(tutorial::finished);
+    TutorialManager::Init(TutorialTier::Full, tutorial::openingBattle);
 }
 
 void repairTutorialStage(int serverStage)
@@ -107,7 +100,8 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     if (answer.newPlayer) {
         SavingSystem::DeleteAll();
         AnalyticsManager::SendRegisterEvent();
-        if (TutorialManager::showTutorial) startTutorialFromItsBeginning();
+        if (TutorialManager::showTutorial)
+            TutorialManager::Init(TutorialTier::Full, TutorialManager::newPlayerStage);
         return false;
     }
     repairTutorialStage(stage);

@@ -25,6 +25,14 @@ void EnterNamePopup::onCreate()
     connect(closeButton, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
     connect(dark, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
     inputField->setProperty("maximumLength", maxNameLength);
+    if (tutorialEntry) connect(inputField, SIGNAL(accepted()), this, SLOT(finishTutorialEntry()));
+}
+
+void EnterNamePopup::finishTutorialEntry()
+{
+    const QString typed = plainName(inputField->property("text").toString());
+    if (typed.trimmed().isEmpty()) return;
+    InGameTutorial::ApplyName(typed.toStdString());
 }
 
 void EnterNamePopup::onEnable()
@@ -35,6 +43,10 @@ void EnterNamePopup::onEnable()
 
 void EnterNamePopup::ApplyNewName()
 {
+    if (tutorialEntry) {
+        finishTutorialEntry();
+        return;
+    }
     if (paying_) return;
     if (Main::gem() < renamePrice) {
         if (PopupScript* popups = PopupScript::instance())

@@ -18,6 +18,9 @@ class EnterNamePopup : public engine::Behaviour
     Q_PROPERTY(engine::Pressable* confirmButton MEMBER confirmButton REQUIRED)
     Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
     Q_PROPERTY(engine::Pressable* dark MEMBER dark REQUIRED)
+    // The tutorial's name entry: the first name is free, a blank one is not taken, and Enter
+    // gives it too.
+    Q_PROPERTY(bool tutorialEntry MEMBER tutorialEntry)
 
 public:
     static constexpr int renamePrice = 50;
@@ -29,6 +32,7 @@ public:
     static QString plainName(const QString& typed);
 
     void ApplyNewName();
+    Q_SLOT void finishTutorialEntry();
     void Dismiss();
 
 protected:
@@ -40,5 +44,6 @@ private:
     engine::Pressable* confirmButton = nullptr;
     engine::Pressable* closeButton = nullptr;
     engine::Pressable* dark = nullptr;
+    bool tutorialEntry = false;
     bool paying_ = false;
 };

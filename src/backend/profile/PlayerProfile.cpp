@@ -5,6 +5,7 @@
 #include "Node.h"
 #include "NumberText.h"
 #include "Numbers.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
 #include "Timer.h"
@@ -18,6 +19,10 @@ void PlayerProfileButton::onCreate()
 {
     connect(button, &engine::Pressable::clicked, this, [this] {
         // The profile takes the place of whatever panel was open.
+        if (PopupScript* popups = PopupScript::instance()) {
+            popups->ShopPlayerPopup();
+            return;
+        }
         if (NavigationScript* nav = NavigationScript::instance()) nav->CloseAllPanels();
         engine::Node::setActive(playerPopup, true);
     });

@@ -12,6 +12,9 @@ Node {
     active: false
 
     PlayerPopup { id: profile }
+    // What the badges read: the tab strip's state and the eclipse tab.
+    readonly property alias tabScript: profile
+    readonly property alias eclipseTab: eclipseTab
     AuthenticationLogic { id: authentication }
 
     Pressable {
@@ -109,7 +112,7 @@ Node {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
             y: header.y + header.height + 16
-            Tab { objectName: "EclipseProfileTab"; width: 300; label: "profile.tab.eclipse"; look: profile.tab === 0 ? "active_1st" : "inactive"; onClicked: profile.tab = 0 }
+            Tab { id: eclipseTab; objectName: "EclipseProfileTab"; width: 300; label: "profile.tab.eclipse"; look: profile.tab === 0 ? "active_1st" : "inactive"; onClicked: profile.tab = 0 }
             Tab { objectName: "LibraryTab"; width: 300; label: "profile.tab.library"; look: profile.tab === 1 ? "active_last" : "inactive"; onClicked: profile.tab = 1 }
         }
         Item {
@@ -118,6 +121,11 @@ Node {
             width: parent.width - 60
             height: parent.height - y - 30
             // TODO(feature): eclipse: the eclipse screen fills the first tab.
+            Item {
+                anchors.fill: parent
+                visible: profile.tab === 0
+                ButtonFocus { button: eclipseTab }
+            }
             Label {
                 visible: profile.tab === 0
                 anchors.fill: parent

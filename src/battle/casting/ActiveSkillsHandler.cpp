@@ -23,6 +23,7 @@
 #include <QtCore/QLineF>
 
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -174,8 +175,11 @@ QPointF ActiveSkillsHandler::toWorld(QPointF hostPoint) const
 
 void ActiveSkillsHandler::onUpdate()
 {
-    // A hero made, swapped or evolved brings a button of its own.
-    const std::size_t party = Main::GetAllHeroes().size();
+    // A hero made, swapped or evolved brings a button of its own. The party is told apart by its
+    // members, not its size: a swap leaves the size as it was.
+    std::size_t party = Unit::playerHeroes.size();
+    for (const auto& unit : Unit::playerHeroes)
+        party = party * 31 + reinterpret_cast<std::uintptr_t>(unit.data());
     if (party != partySize_) {
         partySize_ = party;
         refresh();

@@ -82,6 +82,7 @@ private:
     QPointF toWorld(QPointF hostPoint) const;
 
     QVariantList buttons_;
+    // A mark of the party on the field, changed by anyone joining or leaving it.
     std::size_t partySize_ = 0;
     // For play scripts: the casts aimed by a drag, and whether the fight stood still while aiming.
     int aimedCasts_ = 0;

@@ -10,9 +10,9 @@ EnemyFigure {
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        attackSounds: ["qrc:/sounds/celt_attack_1.wav", "qrc:/sounds/celt_attack_2.wav"]
         fx: ["CeltTriskele", "CeltStream", "CeltBolt", "CeltFury"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/celt_crit.wav"]
+        castSounds: ["qrc:/sounds/celt_cast.wav"]
     }
 }

@@ -30,6 +30,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -43,6 +44,8 @@ constexpr double tutorialHitShare = 14;
 constexpr const char* tutorialCritType = "Crit";
 constexpr int firstTutorialDodgeStage = 3;
 constexpr int secondTutorialDodgeStage = 9;
+// The opening battle's step that waits for the second enemy to fall.
+constexpr int tutorialKillStage = 6;
 constexpr int firstScaledBossTutorialStage = 38;
 // A boss takes at most this share of its health from one hit, so that it lasts its timer.
 constexpr int greatBossEvery = 50;
@@ -285,9 +288,12 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
     drawAttackNumbers(isCrit ? "crit" : "hit", {}, amount);
     double final = amount;
     const bool merlin = hero && hero->node() && hero->node()->objectName() == QLatin1String("Merlin");
-    if (merlin && (tutorialStage == 3 || tutorialStage == 6))
+    if (merlin && (tutorialStage == 3 || tutorialStage == 6)) {
         final = scripted == health ? health : MaxHealth() / tutorialHitShare;
-    else if (InGameTutorial::initialTutorial)
+        // Only the scripted blow fells the first enemy: bolts of taps the step does not count
+        // would otherwise kill it early, and with it the target of the next step.
+        if (tutorialStage == 3 && scripted != health) final = std::max(0.0, std::min(final, health - final));
+    } else if (InGameTutorial::initialTutorial)
         final = 0;
     else
         final = capForBoss(amount);
@@ -377,7 +383,9 @@ void Enemy::kill(bool dropLoot)
 
 void Enemy::die()
 {
-    // TODO(feature): tutorial and analytics: stage 6 moves on; the kill counters.
+    // TODO(feature): analytics: the kill counters.
+    if (TutorialManager::tutorialStage() == tutorialKillStage)
+        InGameTutorial::GoToStage(tutorialKillStage + 1);
     engine::Loop::instance().destroyLater(root());
 }
 

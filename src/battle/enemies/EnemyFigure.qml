@@ -13,6 +13,8 @@ Rig {
 
     unitScale: 0.76
     flipped: true
+    // Nothing in a figure takes a touch: touches pass it by without visiting its parts.
+    enabled: false
 
     Animator {
         id: motion
@@ -20,12 +22,14 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
-    // The body's box, which the heroes' bursts and prods look for.
+    // The body's box, which the heroes' bursts and prods look for. Its top stays below the feet of
+    // an enemy standing one place further back, so that a prod over the shoulder finds it.
     Collider {
         shape: Collider.Box
-        offset: Qt.point(0, 2.5)
-        size: Qt.size(3, 5)
+        offset: Qt.point(0, 2)
+        size: Qt.size(3, 4)
     }
     Item {
         id: overhead

@@ -4,14 +4,15 @@ import Brindlemark
 EnemyFigure {
     id: figure
     source: ":/art/cast/goblin-b.svg"
-    controller: "enemy/melee"
+    controller: "enemy/goblin-chief"
     Goblin {
         animator: figure.animator
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        attackSounds: ["qrc:/sounds/hit_blunt.wav", "qrc:/sounds/hit_sword.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        fx: ["GoblinGrowth", "GoblinThorns"]
+        attackSounds: ["qrc:/sounds/goblin_attack_1.wav", "qrc:/sounds/goblin_attack_2.wav"]
+        critSounds: ["qrc:/sounds/goblin_crit.wav"]
+        castSounds: ["qrc:/sounds/goblin_cast.wav"]
     }
 }

@@ -10,8 +10,8 @@ EnemyFigure {
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        attackSounds: ["qrc:/sounds/hit_blunt.wav", "qrc:/sounds/hit_sword.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        attackSounds: ["qrc:/sounds/golem_attack_1.wav", "qrc:/sounds/golem_attack_2.wav"]
+        critSounds: ["qrc:/sounds/golem_crit.wav"]
+        castSounds: ["qrc:/sounds/golem_cast.wav"]
     }
 }

@@ -10,7 +10,8 @@ EnemyFigure {
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
+        attackSounds: ["qrc:/sounds/knight_attack_1.wav", "qrc:/sounds/knight_attack_2.wav"]
+        critSounds: ["qrc:/sounds/knight_crit.wav"]
+        castSounds: ["qrc:/sounds/knight_cast.wav"]
     }
 }

@@ -11,9 +11,9 @@ EnemyFigure {
         healthBar: figure.bar
         uiContainer: figure.ui
         ranged: true
-        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
+        attackSounds: ["qrc:/sounds/mage_frost_attack_1.wav", "qrc:/sounds/mage_frost_attack_2.wav"]
         fx: ["MageShard", "MageShardCrit", "MageIcicle"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        critSounds: ["qrc:/sounds/mage_frost_crit.wav"]
+        castSounds: ["qrc:/sounds/mage_frost_cast.wav"]
     }
 }

@@ -10,7 +10,8 @@ EnemyFigure {
         audioSource: figure.voice
         healthBar: figure.bar
         uiContainer: figure.ui
-        attackSounds: ["qrc:/sounds/hit_sword.wav", "qrc:/sounds/hit_blunt.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
+        attackSounds: ["qrc:/sounds/samurai_attack_1.wav", "qrc:/sounds/samurai_attack_2.wav"]
+        critSounds: ["qrc:/sounds/samurai_crit.wav"]
+        castSounds: ["qrc:/sounds/samurai_cast.wav"]
     }
 }

@@ -11,9 +11,9 @@ EnemyFigure {
         healthBar: figure.bar
         uiContainer: figure.ui
         ranged: true
-        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        attackSounds: ["qrc:/sounds/skeleton_attack_1.wav", "qrc:/sounds/skeleton_attack_2.wav"]
+        critSounds: ["qrc:/sounds/skeleton_crit.wav"]
+        castSounds: ["qrc:/sounds/skeleton_cast.wav"]
         fx: ["EnemyArrow", "EnemyFireArrow"]
     }
 }

@@ -10,6 +10,8 @@ import Brindlemark
 Node {
     id: battlefield
     objectName: "Battlefield"
+    // The row of active-skill buttons, which the opening battle keeps out of sight at first.
+    readonly property Item skillsPanel: skillButtons
 
     Repeater {
         // The backdrop's four layers, back to front, of the picture the stage shows.
@@ -63,23 +65,11 @@ Node {
         variant: label === "battle.fight" ? "action" : "danger"
         visible: false
     }
-    StageBanner {
-        id: stageBanner
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.3
-    }
-    BossBanner {
-        id: bossBanner
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.24
-    }
 
     GameLoop {
         field: ground
         bossTimer: timer
         challengeBossBtn: challenge
-        stagePopup: stageBanner
-        bossPopup: bossBanner
     }
     // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
     BackgroundScript {
@@ -92,6 +82,7 @@ Node {
         selectionLine: "ActiveSkillLine"
     }
     ActiveSkillsPanel {
+        id: skillButtons
         handler: casting
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom

@@ -12,7 +12,7 @@ Node {
     property int modCount: 0
     width: 520
     height: content.height
-    visible: false
+    active: false
 
     function expand() { open.restart() }
 

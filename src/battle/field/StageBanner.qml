@@ -8,7 +8,7 @@ Node {
     property string text: ""
     width: 440
     height: 92
-    visible: false
+    active: false
 
     function expand() { grow.restart() }
 

@@ -17,9 +17,9 @@ HeroFigure {
         skillsConfigKey: ["Edith1.STRENGTH", "Edith1.VITALITY", "Edith1.BLADESTORM", "Edith1.BLEED", "Edith1.GUILE", "Edith1.FURY"]
         skillsIcons: ["skills/edith-1.svg", "skills/edith-2.svg", "skills/edith-3.svg", "skills/edith-4.svg", "skills/edith-5.svg", "skills/edith-6.svg"]
         activeSkillIcon: "skills/edith-3.svg"
-        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        attackSounds: ["qrc:/sounds/edith_attack_1.wav", "qrc:/sounds/edith_attack_2.wav"]
+        critSounds: ["qrc:/sounds/edith_crit.wav"]
+        castSounds: ["qrc:/sounds/edith_cast.wav"]
         arrowNormal: "EdithBolt"
         arrowCrit: "EdithCritBolt"
         arrowCast: "EdithCastBolt"

@@ -17,9 +17,9 @@ HeroFigure {
         skillsConfigKey: ["Elaine2.STRENGTH", "Elaine2.VITALITY", "Elaine2.VOLLEY", "Elaine2.LAKESONG", "Elaine2.MIST", "Elaine2.TIDE"]
         skillsIcons: ["skills/elaine-1.svg", "skills/elaine-2.svg", "skills/elaine-3.svg", "skills/elaine-4.svg", "skills/elaine-5.svg", "skills/elaine-6.svg"]
         activeSkillIcon: "skills/elaine-3.svg"
-        attackSounds: ["qrc:/sounds/arrow_shot.wav", "qrc:/sounds/arrow_shot.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        attackSounds: ["qrc:/sounds/elaine_attack_1.wav", "qrc:/sounds/elaine_attack_2.wav"]
+        critSounds: ["qrc:/sounds/elaine_crit.wav"]
+        castSounds: ["qrc:/sounds/elaine_cast.wav"]
         bullet1: "ElaineBullet"
         bullet2: "ElaineBullet2"
         bulletCrit: "ElaineCritBullet"

@@ -6,6 +6,7 @@
 #include "Random.h"
 
 #include "Arthur.h"
+#include "BattleEffects.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "DestroyScript.h"
@@ -13,13 +14,22 @@
 #include "GameLoop.h"
 #include "Globals.h"
 #include "HeroSkills.h"
+#include "HeroesSelectionScript.h"
+#include "InGameTutorial.h"
+#include "JourneyBook.h"
 #include "Merlin.h"
+#include "MerlinAuxSpawn.h"
 #include "MerlinBonus.h"
+#include "NetworkHelper.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
+#include "PerksManager.h"
+#include "PerksPanel.h"
 #include "PrefabReferences.h"
 #include "Projectile.h"
 #include "Rig.h"
+#include "RigPart.h"
+#include "RunesManager.h"
 #include "SavingSystem.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -40,6 +50,17 @@ constexpr int unhurtTutorialStepStage = -1;
 // Best damages are recorded from this tutorial stage on.
 constexpr int firstRecordedTutorialStage = 25;
 constexpr int activeSkillIndex = 2;
+constexpr int swapSkillIndex = 1;
+// The eclipse lesson's step that waits for the player's first swap.
+constexpr int swapLessonStage = -111;
+constexpr double teleportFxSeconds = 1;
+constexpr double teleportInSeconds = 0.8;
+// A newcomer of a swap cannot be sent away again at once.
+constexpr float swappedInActivation = 2;
+constexpr double auxDelaySeconds = 0.1;
+constexpr double auxSeconds = 20;
+constexpr double auxSideOffset = 5;
+constexpr double auxDamageShare = 0.05;
 
 enum Column : std::size_t
 {
@@ -449,6 +470,12 @@ void Hero::die()
     active = false;
     // A hit on a fallen hero lays it down again: its revive wait starts over.
     stopRoutines();
+    // A fall cuts a teleport short, out or in: the hero is seen again and may be swapped later.
+    // While the service is asked, its answer decides.
+    if (!swapAsked_) {
+        if (auto* gesture = static_cast<Skill2*>(skills_[swapSkillIndex].data())) gesture->swapping = false;
+        MakeInvisibe(false);
+    }
     endTimedEffects();
     regenerating = false;
     setHealth(0);
@@ -538,11 +565,10 @@ void Hero::hookAnimationEvents()
     animator->on("active_skill", lifetime(), [this](const engine::AnimationEvent& e) {
         active_skill(e.hasArgument() ? e.intArgument() : 1);
     });
-    animator->on("SpawnTeleportFx", lifetime(), [](const engine::AnimationEvent&) {
-        // TODO(feature): heroes in battle: the registry's heroTeleport effect for a second.
-    });
-    animator->on("Swap", lifetime(), [](const engine::AnimationEvent&) {
-        // TODO(feature): heroes in battle: the swap through the server.
+    animator->on("SpawnTeleportFx", lifetime(), [this](const engine::AnimationEvent&) { spawnTeleportFx(); });
+    animator->on("Swap", lifetime(), [this](const engine::AnimationEvent&) { Swap(); });
+    animator->on("SpawnMerlinAux", lifetime(), [this](const engine::AnimationEvent& e) {
+        SpawnMerlinAux(e.hasArgument() ? e.intArgument() : selectionSlot);
     });
     hookSoundEvents();
 }
@@ -605,4 +631,184 @@ Projectile* Hero::shoot(const QString& prefab, QPointF from, Unit* enemy)
     Projectile* shot = Projectile::launch(prefab, node()->parentItem(), from, enemy);
     if (shot) shot->setSource(this);
     return shot;
+}
+
+// --- The swap -----------------------------------------------------------------------------
+
+bool Hero::isSwapping() const
+{
+    const auto* gesture = static_cast<const Skill2*>(skills_[swapSkillIndex].data());
+    return swapAsked_ || (gesture && gesture->swapping);
+}
+
+void Hero::spawnTeleportFx()
+{
+    const auto& refs = Config::prefabRefs;
+    if (!refs || !refs->heroTeleport.obj || !node()) return;
+    QQuickItem* item = refs->heroTeleport.obj->instantiate(node());
+    auto* ending = item->findChild<DestroyScript*>();
+    if (!ending) ending = engine::Behaviour::attach<DestroyScript>(item);
+    ending->destroyAfter(teleportFxSeconds);
+}
+
+void Hero::MakeInvisibe(bool invisible)
+{
+    if (auto* rig = qobject_cast<engine::Rig*>(node()))
+        for (int i = 0; i < rig->partCount(); ++i)
+            rig->partAt(i)->setVisible(!invisible);
+    if (uiContainer) uiContainer->setVisible(!invisible);
+    if (statusFx) statusFx->setVisible(!invisible);
+}
+
+void Hero::TeleportIn()
+{
+    MakeInvisibe(true);
+    start(teleportIn(), "teleportIn");
+}
+
+engine::Routine Hero::teleportIn()
+{
+    spawnTeleportFx();
+    co_await engine::Seconds{teleportInSeconds};
+    MakeInvisibe(false);
+    if (auto* gesture = static_cast<Skill2*>(skills_[swapSkillIndex].data())) gesture->swapping = false;
+    if (animator) {
+        if (animator->hasState(riseState)) animator->play(riseState);
+        animator->setBool("attack", GameLoop::enemiesVisible);
+    }
+}
+
+void Hero::Swap()
+{
+    if (swapAsked_) return;
+    if (TutorialManager::tutorialStage() == swapLessonStage) InGameTutorial::ShowHeroSwapFinalHint();
+    MakeInvisibe(true);
+    const std::string leaving = name();
+    // What the perks and runes lay on the hero comes off before the service is asked; it is kept,
+    // so that a refusal can put it back.
+    PerksManager& perks = PerksPanel::PerksModel();
+    nlohmann::ordered_json perkLevels = nlohmann::ordered_json::array();
+    for (int i = 0; i < PerksManager::StoredNodes; ++i) {
+        int left = 0;
+        int right = 0;
+        perks.GetPerksPairProgress(leaving, i, left, right);
+        perkLevels.push_back({{"Left", left}, {"Right", right}});
+    }
+    perks.ResetAndRemovePerkBuffs(leaving);
+    if (RunesManager::exists()) RunesManager::instance().RemoveRuneBuffs(leaving);
+    swapAsked_ = true;
+    QPointer<Hero> self(this);
+    NetworkHelper::SwapHero(
+        leaving,
+        [self, perkLevels](const std::optional<nlohmann::ordered_json>& record) {
+            if (self) self->swapSucceeded(record, perkLevels);
+        },
+        [self, perkLevels](const std::string& error) {
+            if (self) self->undoSwap(perkLevels);
+            NetworkHelper::NotifyError("HeroSwap", error);
+        });
+}
+
+void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
+                         const nlohmann::ordered_json& perkLevels)
+{
+    Hero* coming = nullptr;
+    try {
+        if (record) coming = ParseHero(*record, node() ? node()->parentItem() : nullptr);
+        if (!coming) {
+            NetworkHelper::NotifyError("HeroSwap.ParseHero", record ? record->dump() : "Response is null");
+            throw std::runtime_error("the answer made no hero");
+        }
+        if (record->value("ResetSkills", false)) coming->ResetSkills();
+        const std::string newcomer = coming->name();
+        PerksManager& perks = PerksPanel::PerksModel();
+        if (auto list = record->find("PerkLevels"); list != record->end() && list->is_array())
+            perks.ParsePerks(newcomer, *list);
+        if (auto runes = record->find("Runes");
+            runes != record->end() && runes->is_array() && RunesManager::exists())
+            for (const auto& rune : *runes)
+                RunesManager::instance().AddAndEquipRune(*OfflineBonusesData::readRune(rune));
+        coming->ApplyGlobalBuffs();
+        coming->TeleportIn();
+        if (auto* gesture = static_cast<Skill2*>(coming->skills_[swapSkillIndex].data()))
+            gesture->swapActivation = swappedInActivation;
+
+        // The roster follows: the account's record, the owned kinds and the slots.
+        const std::string leaving = name();
+        nlohmann::ordered_json kept = *record;
+        kept.erase("Runes");
+        kept.erase("ResetSkills");
+        auto& records = Globals::heroes;
+        auto old =
+            std::ranges::find_if(records, [&](const auto& r) { return r.value("Type", "") == leaving; });
+        if (old != records.end())
+            *old = std::move(kept);
+        else
+            records.push_back(std::move(kept));
+        std::erase(Globals::heroesByType, type);
+        if (std::ranges::find(Globals::heroesByType, coming->type) == Globals::heroesByType.end())
+            Globals::heroesByType.push_back(coming->type);
+        HeroesSelectionScript::UpdateSlotsFromRecords();
+        std::erase_if(playerHeroes, [this](const QPointer<Unit>& u) { return u.data() == this; });
+        playerHeroes.emplace_back(coming);
+    } catch (const std::exception& e) {
+        if (coming && coming->node()) {
+            std::erase_if(playerHeroes, [coming](const QPointer<Unit>& u) { return u.data() == coming; });
+            coming->node()->deleteLater();
+        }
+        undoSwap(perkLevels);
+        NetworkHelper::NotifyError("HeroSwap", e.what());
+        return;
+    }
+    if (node()) engine::Loop::instance().destroyLater(node());
+}
+
+void Hero::undoSwap(const nlohmann::ordered_json& perkLevels)
+{
+    swapAsked_ = false;
+    const std::string here = name();
+    PerksManager& perks = PerksPanel::PerksModel();
+    perks.ParsePerks(here, perkLevels);
+    perks.InitModifiers();
+    if (RunesManager::exists()) RunesManager::instance().RefreshEffects(here);
+    TeleportIn();
+}
+
+void Hero::ApplyGlobalBuffs()
+{
+    JourneyBook::applyBonusesForNewHero(*this);
+    PerksPanel::PerksModel().InitModifiers();
+}
+
+// --- Merlin's orbs ------------------------------------------------------------------------
+
+void Hero::SpawnMerlinAux(int slotId)
+{
+    start(spawnMerlinAux(slotId), "SpawnMerlinAux");
+}
+
+engine::Routine Hero::spawnMerlinAux(int slotId)
+{
+    co_await engine::Seconds{auxDelaySeconds};
+    Merlin* merlin = Merlin::instance();
+    if (slotId < 0 || slotId >= HeroesSelectionScript::slotCount || !merlin) co_return;
+    Hero* beside = nullptr;
+    const int wanted = HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(slotId)];
+    for (const auto& unit : playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->type == wanted) beside = hero;
+    if (!beside || !beside->node() || !beside->node()->parentItem()) co_return;
+    // Arthur, Drogo and Danzo call the large orb; Atlas, Borgia, Celeste and Balrog the middle one.
+    int orb = 0;
+    if (wanted == 1 || wanted == 4 || wanted == 5)
+        orb = 2;
+    else if (wanted == 2 || wanted == 3 || wanted == 6 || wanted == 7)
+        orb = 1;
+    if (orb >= merlin->skill3BallPrefabs.size()) co_return;
+    const QPointF at = beside->worldPosition() + QPointF(auxSideOffset, 0);
+    QQuickItem* item = BattleEffects::spawnAt(merlin->skill3BallPrefabs[orb], beside->node(), at, auxSeconds);
+    if (!item) co_return;
+    auto* ending = item->findChild<DestroyScript*>();
+    if (!ending) engine::Behaviour::attach<DestroyScript>(item)->destroyAfter(auxSeconds);
+    if (auto* aux = item->findChild<MerlinAuxSpawn*>())
+        aux->damage = merlin->Damage() + beside->Damage() * auxDamageShare;
 }

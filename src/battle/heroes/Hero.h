@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -114,6 +115,21 @@ public:
     Unit* getClosestOpponent() override;
     bool takeDamage(Unit* source, double damage, const std::string& dmgType, bool isCrit) override;
     engine::Routine revive();
+
+    // The swap with the other kind of the roster slot, called at the end of the leaving clip. The
+    // service makes the partner, who takes this hero's place; a refusal, or an answer that makes no
+    // hero, brings this hero back with its perks and runes as they were.
+    void Swap();
+    // Shows the hero again after a teleport: the light first, then the figure rising.
+    void TeleportIn();
+    // Hides or shows the figure and its health bar; the hero itself goes on as it was.
+    void MakeInvisibe(bool invisible);
+    // Summons Merlin's orb beside the hero of a roster slot, a moment later.
+    void SpawnMerlinAux(int slotId);
+    // The lasting bonuses of journeys and perks, laid on a hero made anew.
+    void ApplyGlobalBuffs();
+    // A long press is sending the hero away, or the service is being asked to.
+    bool isSwapping() const;
     engine::Routine dealDamageOverTime(QPointer<Unit> source, QPointer<Unit> target, std::string damageType,
                                        int seconds);
 
@@ -141,6 +157,13 @@ protected:
     // "passive_skill", and "playPassiveSound", which plays the cast sound.
     void hookShooterEvents(std::function<void(int)> fire, std::function<void()> passive);
     void die();
+    engine::Routine teleportIn();
+    void spawnTeleportFx();
+    engine::Routine spawnMerlinAux(int slotId);
+    // Puts back what the swap took off before it asked, and shows the hero again.
+    void undoSwap(const nlohmann::ordered_json& perkLevels);
+    void swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
+                       const nlohmann::ordered_json& perkLevels);
     // Ends the timed effects a death or the hero's end cuts short, so that none outlives it.
     virtual void endTimedEffects() {}
     void showInvulnerable();
@@ -168,4 +191,6 @@ private:
     std::array<QPointer<Skill>, 6> skills_{};
     Property::Mod rankDamageBuff;
     Property::Mod rankHealthBuff;
+    // The swap's request is out: the answer decides what becomes of the hero.
+    bool swapAsked_ = false;
 };

@@ -12,6 +12,8 @@ Rig {
     property alias ui: overhead
 
     unitScale: 0.76
+    // Nothing in a figure takes a touch: touches pass it by without visiting its parts.
+    enabled: false
 
     Animator {
         id: motion
@@ -19,6 +21,7 @@ Rig {
     }
     AudioSource {
         id: voice
+        capped: true
     }
     Item {
         id: overhead

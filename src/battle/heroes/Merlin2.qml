@@ -23,8 +23,9 @@ HeroFigure {
         critBoltPrefab: "MerlinBeam"
         launcherS2: "MerlinLauncher"
         launcherS3: "MerlinStarfall"
-        attackSounds: ["qrc:/sounds/tap_bolt.wav", "qrc:/sounds/tap_bolt.wav"]
-        critSounds: ["qrc:/sounds/crit.wav"]
-        castSounds: ["qrc:/sounds/skill_cast.wav"]
+        skill3BallPrefabs: ["MerlinOrb", "MerlinOrbSage", "MerlinOrbArch"]
+        attackSounds: ["qrc:/sounds/merlin_attack_1.wav", "qrc:/sounds/merlin_attack_2.wav"]
+        critSounds: ["qrc:/sounds/merlin_crit.wav"]
+        castSounds: ["qrc:/sounds/merlin_cast.wav"]
     }
 }

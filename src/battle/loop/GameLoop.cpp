@@ -6,6 +6,8 @@
 #include "Pause.h"
 #include "Pressable.h"
 #include "Random.h"
+#include "Rig.h"
+#include "RigPart.h"
 
 #include "Config.h"
 #include "ConfigParser.h"
@@ -18,6 +20,7 @@
 #include "LootGoblin.h"
 #include "Main.h"
 #include "Numbers.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
@@ -35,6 +38,11 @@ namespace {
 
 constexpr double respawnAfterStage = 1;
 constexpr int openingTutorialStage = 0;
+// The opening wave's places, in world units, and the skeleton's smaller build.
+constexpr QPointF openingSkeletonPlace{6.16, 8};
+constexpr QPointF openingMagePlace{10.65, -13.08};
+constexpr QPointF openingMordredPlace{11, -1.5};
+constexpr double openingSkeletonScale = 0.8;
 constexpr int firstSilentTutorialStage = 11;
 constexpr int lastSilentTutorialStage = 22;
 constexpr const char* walkingParameter = "walking";
@@ -122,6 +130,20 @@ void GameLoop::onCreate()
             if (Unit::playerHeroes[i] && Unit::playerHeroes[i]->active) ++standing;
         return StateProbe::Value(standing);
     });
+    // The drops a boss stage holds back until its boss falls.
+    StateProbe::add(lifetime(), "heldDrops",
+                    [] { return StateProbe::Value(static_cast<int>(Globals::delayedDrops.size())); });
+    // Heroes on their way out or in through a swap, or not shown: none once every swap has ended.
+    StateProbe::add(lifetime(), "heroesAway", [] {
+        int away = 0;
+        for (const auto& unit : Unit::playerHeroes) {
+            auto* hero = qobject_cast<Hero*>(unit.data());
+            auto* rig = hero ? qobject_cast<engine::Rig*>(hero->node()) : nullptr;
+            if (hero && (hero->isSwapping() || (rig && rig->partCount() > 0 && !rig->partAt(0)->isVisible())))
+                ++away;
+        }
+        return StateProbe::Value(away);
+    });
     StateProbe::add(lifetime(), "goblinsKilled", [] {
         return StateProbe::Value(Globals::userProperties().otherStatsProperties.totalLootGoblinsKilled);
     });
@@ -205,27 +227,36 @@ void GameLoop::moveEnemiesInPosition()
     }
 }
 
+std::array<QPointF, 4> GameLoop::placesFor(int numberEnemies, bool withBoss)
+{
+    if (withBoss) return {QPointF{11.54, -4.73}, QPointF{11.54, -14.69}, QPointF{4.85, -8.96}, QPointF{}};
+    switch (numberEnemies) {
+    case 2:
+        return {QPointF{9, -9.21}, QPointF{9, 2.11}, QPointF{}, QPointF{}};
+    case 3:
+        return {QPointF{11.36, 6.77}, QPointF{11.36, -12.75}, QPointF{8.08, -2.68}, QPointF{}};
+    case 4:
+        return {QPointF{11.91, 0.1}, QPointF{5.73, 7.19}, QPointF{12.09, -9.25}, QPointF{5.73, -14.61}};
+    default:
+        return {};
+    }
+}
+
 void GameLoop::UpdateEnemyPositions(int numberEnemies, bool withBoss)
 {
-    if (withBoss) {
-        enemyPositions[0] = {11.54, -4.73};
-        enemyPositions[1] = {11.54, -14.69};
-        enemyPositions[2] = {4.85, -8.96};
-    } else if (numberEnemies == 2) {
-        enemyPositions[0] = {9, -9.21};
-        enemyPositions[1] = {9, 2.11};
-    } else if (numberEnemies == 3) {
-        enemyPositions[0] = {11.36, 6.77};
-        enemyPositions[1] = {11.36, -12.75};
-        enemyPositions[2] = {8.08, -2.68};
-    } else if (numberEnemies == 4) {
-        enemyPositions = {QPointF{11.91, 0.1}, QPointF{5.73, 7.19}, QPointF{12.09, -9.25},
-                          QPointF{5.73, -14.61}};
-    }
+    if (withBoss || (numberEnemies >= 2 && numberEnemies <= 4))
+        enemyPositions = placesFor(numberEnemies, withBoss);
 }
 
 void GameLoop::createWave()
 {
+    // A wave already stands: a late answer (the goblin's loot arriving after another answer let the
+    // fight go on and the goblin in) must not bring a second one beside it.
+    std::erase_if(Enemy::enemies, [](const QPointer<Enemy>& e) { return e.isNull(); });
+    if (!Enemy::enemies.empty()) {
+        gameState = GameState::fight;
+        return;
+    }
     if (isEclipse) {
         createEclipseWave();
         return;
@@ -235,10 +266,11 @@ void GameLoop::createWave()
         return;
     }
     const int tutorialStage = TutorialManager::tutorialStage();
-    if (tutorialStage == openingTutorialStage) return; // TODO(feature): tutorial: the opening wave.
+    // The opening wave is made once, as the game scene starts; nothing follows it.
+    if (tutorialStage == openingTutorialStage) return;
     if (tutorialStage >= firstSilentTutorialStage && tutorialStage <= lastSilentTutorialStage) return;
     const Stage& row = Stage::at(Globals::stage());
-    if (Globals::wave == 1) toggleStagePopup(stageBannerText(Globals::stage()));
+    if (Globals::wave == 1) stageBanner(stageBannerText(Globals::stage()));
     waveMaxValue = 0;
     const bool withBoss = bossWave && challengeBoss;
     UpdateEnemyPositions(row.enemyCount, withBoss);
@@ -286,70 +318,44 @@ std::vector<std::string> GameLoop::createBossPopup()
     std::vector<std::string> list = mods;
     if (list.empty()) list = Globals::shuffle(std::vector<std::string>(allMods.begin(), allMods.end()));
     if (rand == 0) rand = engine::Random::game().range(leastBossMods, mostBossMods + 1);
-    if (bossPopup) {
+    PopupScript* popups = PopupScript::instance();
+    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
         QStringList shown;
         for (int i = 0; i < rand; ++i)
             shown.append(QString::fromStdString(modLabel(list[static_cast<std::size_t>(i)])));
-        bossPopup->setProperty("mods", shown);
+        banner->setProperty("mods", shown);
         const Stage& row = Stage::at(Globals::stage());
         const auto& rows = Config::enemyProperties();
         auto it = rows.find(bossType);
         const bool named =
             row.bossType != Stage::randomEnemy && it != rows.end() && !it->second.bossName.empty();
-        bossPopup->setProperty("title", named ? QString::fromStdString(it->second.bossName)
-                                              : QStringLiteral("battle.boss"));
+        banner->setProperty("title", named ? QString::fromStdString(it->second.bossName)
+                                           : QStringLiteral("battle.boss"));
     }
-    toggleBossPopup(0, rand);
+    bossBanner(rand);
     return list;
 }
 
-void GameLoop::toggleStagePopup(const QString& text)
+void GameLoop::stageBanner(const QString& text)
 {
-    if (!stagePopup) return;
-    if (text.isEmpty()) {
-        stagePopup->setVisible(false);
-        return;
-    }
-    stagePopup->setProperty("text", text);
-    stagePopup->setVisible(true);
-    QMetaObject::invokeMethod(stagePopup, "expand");
-    stop("StageBanner");
-    start(closeStageBanner(), "StageBanner");
+    if (PopupScript* popups = PopupScript::instance()) popups->toggleStagePopup(text);
 }
 
-engine::Routine GameLoop::closeStageBanner()
+void GameLoop::bossBanner(int modCount)
 {
-    co_await engine::Seconds{stageBannerSeconds};
-    if (stagePopup) stagePopup->setVisible(false);
+    if (PopupScript* popups = PopupScript::instance())
+        popups->toggleBossPopup(0, modCount);
+    else
+        bossBannerClosed();
 }
 
-void GameLoop::toggleBossPopup(int show, int modCount)
+void GameLoop::bossBannerClosed()
 {
-    if (show == 0) {
-        if (!bossPopup) {
-            // No banner to wait for: the boss walks in at once.
-            toggleBossPopup(1);
-            return;
-        }
-        bossPopup->setProperty("modCount", modCount);
-        bossPopup->setVisible(true);
-        QMetaObject::invokeMethod(bossPopup, "expand");
-        stop("BossBanner");
-        start(closeBossBanner(), "BossBanner");
-        return;
-    }
-    if (bossPopup) bossPopup->setVisible(false);
     enemiesInPosition = false;
     if (isEclipse)
         StartEclipse();
     else
         showBossTimer(true);
-}
-
-engine::Routine GameLoop::closeBossBanner()
-{
-    co_await engine::Seconds{bossBannerSeconds};
-    toggleBossPopup(1);
 }
 
 bool GameLoop::bossTimerActive() const
@@ -473,6 +479,28 @@ void GameLoop::onGoblinDeath()
     SavingSystem::SaveBool(goblinUnlockedKey, true);
 }
 
+void GameLoop::CreateOpeningWave()
+{
+    // Nothing of an earlier field stays in the list.
+    std::erase_if(Enemy::enemies, [](const QPointer<Enemy>& e) { return e.isNull(); });
+    waveMaxValue = 0;
+    Enemy* skeleton = Enemy::MakeEnemy("Skeleton", openingSkeletonPlace, field);
+    skeleton->root()->setScale(openingSkeletonScale);
+    Enemy* mage = Enemy::MakeEnemy("Mage_3", openingMagePlace, field);
+    Enemy* mordred = Enemy::makeBoss("Mordred", openingMordredPlace, field, true, {});
+    mordred->invulnerable = true;
+    for (Enemy* enemy : {skeleton, mage, mordred}) {
+        enemy->pos = enemy->worldPosition();
+        Enemy::enemies.emplace_back(enemy);
+        waveMaxValue += enemy->MaxHealth();
+        if (enemy->animator) enemy->animator->setBool(attackParameter, true);
+    }
+    enemiesInPosition = true;
+    enemiesVisible = true;
+    Unit::toggleAttack(Unit::playerHeroes, true);
+    gameState = GameState::fight;
+}
+
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)
 {
     Enemy* enemy = Enemy::MakeEnemy(type, {place.x() + walkInOffset, place.y()}, field);
@@ -517,11 +545,12 @@ void GameLoop::ShowEclipseBanner()
 {
     toggleChallengeBossBtn(0);
     showBossTimer(false);
-    if (bossPopup) {
-        bossPopup->setProperty("title", QStringLiteral("battle.eclipse"));
-        bossPopup->setProperty("mods", QStringList());
+    PopupScript* popups = PopupScript::instance();
+    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
+        banner->setProperty("title", QStringLiteral("battle.eclipse"));
+        banner->setProperty("mods", QStringList());
     }
-    toggleBossPopup(0, 0);
+    bossBanner(0);
 }
 
 void GameLoop::StartEclipse()
@@ -556,7 +585,7 @@ void GameLoop::createEclipseWave()
         FinishEclipse();
         return;
     }
-    if (EclipseManager::wave == 1) toggleStagePopup(stageBannerText(EclipseManager::stage()));
+    if (EclipseManager::wave == 1) stageBanner(stageBannerText(EclipseManager::stage()));
     const int key = std::max(1, Globals::stage() + static_cast<int>(eclipseValue("base_stage")));
     const Stage& row = Stage::at(key);
     UpdateEnemyPositions(row.enemyCount, false);

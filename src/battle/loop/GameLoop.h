@@ -28,11 +28,9 @@ class GameLoop : public engine::Behaviour
     QML_ELEMENT
     // The node the fighters stand on; its origin is the world's.
     Q_PROPERTY(QQuickItem* field MEMBER field REQUIRED)
-    // The boss and goblin timer bar, the LEAVE/FIGHT button, and the stage and boss banners.
+    // The boss and goblin timer bar and the LEAVE/FIGHT button. The banners are the popup host's.
     Q_PROPERTY(QQuickItem* bossTimer MEMBER bossTimer)
     Q_PROPERTY(engine::Pressable* challengeBossBtn MEMBER challengeBossBtn)
-    Q_PROPERTY(QQuickItem* stagePopup MEMBER stagePopup)
-    Q_PROPERTY(QQuickItem* bossPopup MEMBER bossPopup)
     Q_PROPERTY(QQuickItem* eclipseCountdownTimer MEMBER eclipseCountdownTimer)
 
 public:
@@ -50,9 +48,6 @@ public:
     static constexpr double walkSpeed = 60;
     static constexpr double goblinWalkSpeed = 20;
     static constexpr double goblinSeconds = 30;
-    // How long the banners stay before they close by themselves.
-    static constexpr double stageBannerSeconds = 1.6;
-    static constexpr double bossBannerSeconds = 2.4;
     // The boss modifiers in their fixed order; a boss shows two to four of them.
     static constexpr std::array<const char*, 9> allMods{"Damage",          "Health",          "Attack speed",
                                                         "Critical chance", "Critical damage", "Cast chance",
@@ -82,8 +77,6 @@ public:
     QQuickItem* field = nullptr;
     QQuickItem* bossTimer = nullptr;
     engine::Pressable* challengeBossBtn = nullptr;
-    QQuickItem* stagePopup = nullptr;
-    QQuickItem* bossPopup = nullptr;
     QQuickItem* eclipseCountdownTimer = nullptr;
     // The boss of the wave, its type and its modifiers, kept until it falls so that a boss
     // challenged again is the same one.
@@ -103,13 +96,14 @@ public:
     void onBossDeath();
     void CreateGoblinWave();
     void onGoblinDeath();
+    // The opening battle's fixed wave: a skeleton, a mage and Mordred, who cannot be hurt, all
+    // standing in place and fighting at once.
+    void CreateOpeningWave();
     // Fills the boss banner with the modifiers and opens it; returns the whole shuffled list.
     std::vector<std::string> createBossPopup();
-    // The stage banner with a text; an empty text hides it.
-    void toggleStagePopup(const QString& text);
-    // 0 opens the boss banner with that many modifiers; any other value closes it, and the
-    // boss wave walks in with its timer running.
-    void toggleBossPopup(int show, int modCount = 0);
+    // The boss banner has closed: the boss wave walks in with its timer running, or the eclipse
+    // run begins.
+    void bossBannerClosed();
     bool bossTimerActive() const;
 
     // A value of the eclipse table for the current eclipse stage, "base_stage" for example;
@@ -130,6 +124,9 @@ public:
 
     void createWave();
     void UpdateEnemyPositions(int numberEnemies, bool withBoss);
+    // Where a wave of two to four enemies stands, or its enemies beside the boss; unused places
+    // are left at the origin.
+    static std::array<QPointF, 4> placesFor(int numberEnemies, bool withBoss);
     // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
     // "random" place takes an encountered enemy.
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;
@@ -146,9 +143,10 @@ private:
     void addBoss();
     void goblinEscapes();
     void bossTimesOut();
-    engine::Routine closeStageBanner();
-    engine::Routine closeBossBanner();
     void setButtonText(const QString& text);
+    // Through the popup host, which owns the banners; without one the boss walks in at once.
+    void stageBanner(const QString& text);
+    void bossBanner(int modCount);
     void resetBossFlags();
     void fightWave();
     void moveEnemiesInPosition();

@@ -116,22 +116,34 @@ void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* pare
     motion->Init(resource, target, moveToResources, speedUp);
 }
 
+QUrl DropResourceManager::lootClip(const std::string& resource, const std::string& rarity)
+{
+    static const std::array<const char*, 3> gold{"coin_collect", "coin_collect_2", "coin_collect_3"};
+    static const std::array<const char*, 3> runes{"rune_1", "rune_2", "rune_3"};
+    auto oneOf = [](const std::array<const char*, 3>& clips) {
+        return sound(clips[static_cast<std::size_t>(engine::Random::game().range(0, 3))]);
+    };
+    if (resource == "Gold") return oneOf(gold);
+    if (resource == "Rune") return oneOf(runes);
+    if (resource == "Gems") return sound("gem_collect");
+    if (resource == "Mana") return sound("mana_collect");
+    if (resource == "Dust") return sound("dust_collect");
+    if (resource == "Crystals") return sound("crystal_collect");
+    if (resource == "Relics") return sound("relic_collect");
+    if (resource == "Chest") {
+        const QString band = QString::fromStdString(rarity).toLower();
+        if (band == QLatin1String("common") || band == QLatin1String("uncommon"))
+            return sound("chest_common");
+        if (band == QLatin1String("rare") || band == QLatin1String("supreme")) return sound("chest_rare");
+        if (band == QLatin1String("epic") || band == QLatin1String("legendary")) return sound("chest_epic");
+    }
+    return {};
+}
+
 void DropResourceManager::playSound(const std::string& resource, const LootLook& look)
 {
     if (!audioSource) return;
-    QUrl clip;
-    if (resource == "Gold")
-        clip = sound("coin_collect");
-    else if (resource == "Gems")
-        clip = sound("gem_collect");
-    else if (resource == "Mana")
-        clip = sound("mana_collect");
-    else if (resource == "Dust")
-        clip = sound("dust_collect");
-    else if (resource == "Crystals" || resource == "Relics" || resource == "Rune")
-        clip = sound("level_up");
-    else if (resource == "Chest" && !look.rarity.empty())
-        clip = sound("chest_open");
+    const QUrl clip = lootClip(resource, look.rarity);
     if (clip.isEmpty()) return;
     audioSource->setSource(clip);
     audioSource->play();

@@ -54,6 +54,9 @@ public:
     static int usualCount(const std::string& resource);
     // The name of the counter or tab a kind flies to.
     static QString targetName(const std::string& resource);
+    // The sound of one sprite of that kind: gold and runes one of three clips at random, a chest the
+    // clip of its rarity's band, nothing for a kind without a sound (or a chest of an unknown rarity).
+    static QUrl lootClip(const std::string& resource, const std::string& rarity);
 
 protected:
     void onCreate() override;

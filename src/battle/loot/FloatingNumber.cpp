@@ -19,9 +19,10 @@ void FloatingNumber::show(QQuickItem* field, QPointF at, const std::string& kind
 {
     if (!field || !Config::prefabRefs) return;
     // A finished number waits hidden under the field for the next one.
+    std::erase_if(made_, [](const QPointer<FloatingNumber>& n) { return !n || !n->node(); });
     FloatingNumber* idle = nullptr;
-    for (auto* number : field->findChildren<FloatingNumber*>())
-        if (!number->running_) {
+    for (const auto& number : made_)
+        if (!number->running_ && number->node()->parentItem() == field) {
             idle = number;
             break;
         }
@@ -31,6 +32,7 @@ void FloatingNumber::show(QQuickItem* field, QPointF at, const std::string& kind
         QQuickItem* item = ref.obj->instantiate(field);
         idle = item->findChild<FloatingNumber*>();
         if (!idle) return;
+        made_.emplace_back(idle);
     }
     idle->start(at, kind, text);
 }

@@ -39,4 +39,6 @@ private:
     QPointF from_;
     double time_ = 0;
     bool running_ = false;
+    // Every number made, on whichever field; a number gone with its field reads as none.
+    static inline std::vector<QPointer<FloatingNumber>> made_;
 };

@@ -19,7 +19,7 @@ Node {
         anchors.fill: parent
         z: 100
     }
-    AudioSource { id: voice }
+    AudioSource { id: voice; capped: true }
     DropResourceManager {
         enemyDropPanel: enemyDrops
         topLayerDropPanel: topDrops

@@ -1,12 +1,21 @@
 #include "HeroSkills.h"
 
+#include "Animator.h"
+#include "Input.h"
 #include "Loop.h"
+#include "Rig.h"
+#include "WorldCamera.h"
 
+#include "Config.h"
 #include "GameLoop.h"
 #include "Hero.h"
+#include "InGameTutorial.h"
 #include "Merlin.h"
 #include "NetworkHelper.h"
+#include "PrefabReferences.h"
 #include "TutorialManager.h"
+
+#include <QtCore/QLineF>
 
 #include <fmt/format.h>
 
@@ -31,6 +40,14 @@ enum HeroType
 };
 
 constexpr int lastSilentButtonStage = 6;
+// The swap is taught from this tutorial stage on, and during the eclipse lesson's step.
+constexpr int firstSwapStage = 110;
+constexpr int swapLessonStage = -111;
+constexpr int allLayers = -1;
+constexpr float pressSeconds = 1;
+constexpr float raysBaseSpeed = 0.4f;
+constexpr float raysRipeningSpeed = 0.6f;
+constexpr const char* leavingState = "Teleport_Out";
 
 bool isMerlin(const Hero* hero)
 {
@@ -198,7 +215,72 @@ void Skill2::onUpdate()
         merlinScript->burstStep(*this);
         return;
     }
-    // TODO(feature): heroes in battle: the long press that swaps a hero for its roster partner.
+    swapGesture();
+}
+
+QRectF Skill2::screenRect() const
+{
+    auto* rig = hero ? qobject_cast<engine::Rig*>(hero->node()) : nullptr;
+    QQuickItem* fieldItem = rig ? rig->parentItem() : nullptr;
+    if (!fieldItem || !fieldItem->parentItem()) return {};
+    return rig->mapRectToItem(fieldItem->parentItem(), rig->restBounds());
+}
+
+void Skill2::swapGesture()
+{
+    if (InGameTutorial::rankUpHeroTutorial || InGameTutorial::initialTutorial || swapping || !hero->active)
+        return;
+    auto& input = engine::Input::instance();
+    if (input.touchCount() == 0) return;
+    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return;
+    const int stage = TutorialManager::tutorialStage();
+    if (stage < firstSwapStage && stage != swapLessonStage) return;
+
+    const engine::Touch& touch = input.touches().front();
+    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+        endSwapPress();
+        return;
+    }
+    if (touch.phase == engine::TouchPhase::Began || !pressed) {
+        pressed = true;
+        pressedAt = touch.position;
+    }
+    // A press that wandered off is a drag; it waits for the finger to lift.
+    const bool still = QLineF(pressedAt, touch.position).length() < stillRadius;
+    const QRectF figure = screenRect();
+    if (!still || !figure.contains(touch.position)) return;
+    const float dt = static_cast<float>(engine::Loop::instance().deltaTime());
+    if (swapActivation > 0) {
+        swapActivation -= dt;
+        return;
+    }
+    if (countdownToSwap < pressSeconds) {
+        countdownToSwap += dt;
+        if (!teleportRays) {
+            const auto& refs = Config::prefabRefs;
+            auto* rig = qobject_cast<engine::Rig*>(hero->node());
+            if (refs && refs->heroTeleportRays.obj && rig) {
+                teleportRays = refs->heroTeleportRays.obj->instantiate(rig);
+                teleportRays->setPosition(rig->restBounds().center());
+            }
+        } else {
+            teleportRays->setProperty("speed", raysBaseSpeed + raysRipeningSpeed * swapActivation);
+        }
+        return;
+    }
+    swapping = true;
+    if (hero->animator && hero->animator->hasState(leavingState)) hero->animator->play(leavingState);
+    if (teleportRays) engine::Loop::instance().destroyLater(teleportRays);
+    teleportRays = nullptr;
+}
+
+void Skill2::endSwapPress()
+{
+    pressed = false;
+    swapActivation = laterSwapActivation;
+    countdownToSwap = 0;
+    if (teleportRays) engine::Loop::instance().destroyLater(teleportRays);
+    teleportRays = nullptr;
 }
 
 // --- Skill3 --------------------------------------------------------------------------------

@@ -12,6 +12,7 @@
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
 #include <QtQuick/QQuickItem>
 
 class Merlin;
@@ -60,6 +61,8 @@ public:
     float swapActivation = firstSwapActivation;
     float countdownToSwap = 0;
     QPointer<QQuickItem> teleportRays;
+    // A finger may tremble this far, in design pixels, and still hold still.
+    static constexpr double stillRadius = 24;
 
     void init() override;
     void levelUp(bool forFree, bool fake) override;
@@ -71,6 +74,11 @@ protected:
 private:
     void swapGesture();
     void endSwapPress();
+    // The hero's figure on the screen, in the touches' coordinates.
+    QRectF screenRect() const;
+    // Where the finger went down, for telling a hold from a drag.
+    QPointF pressedAt;
+    bool pressed = false;
 };
 
 class Skill3 : public Skill

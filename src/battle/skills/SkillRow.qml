@@ -12,20 +12,28 @@ Frame {
     signal held()
     signal letGo()
     signal tapped()
+    // The icon asks what the skill does.
+    signal info()
 
     readonly property bool locked: view.locked === true
     readonly property bool maxed: view.maxed === true
 
     height: 136
 
-    Picture {
+    Pressable {
         id: icon
+        objectName: "SkillInfo" + (row.rowIndex + 1)
         x: 6
         anchors.verticalCenter: parent.verticalCenter
         width: 96
         height: 96
-        art: row.view.icon || ""
-        grey: row.locked
+        onClicked: row.info()
+        Picture {
+            anchors.fill: parent
+            scale: icon.down ? 0.94 : 1
+            art: row.view.icon || ""
+            grey: row.locked
+        }
     }
     Column {
         x: icon.x + icon.width + 14

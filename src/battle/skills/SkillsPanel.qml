@@ -19,11 +19,12 @@ Item {
         id: panel
         // A hero made after the name was set (the party comes with the account) is found here.
         onPartyChanged: if (tab.hero.length > 0 && heroName !== tab.hero) selectHero(tab.hero)
-        onLevelledUp: levelUpSound.play()
+        audioSource: levelUpVoice
+        levelUpSound: "qrc:/sounds/level_up.wav"
+        levelUpSound_out: "qrc:/sounds/level_up_out.wav"
     }
     AudioSource {
-        id: levelUpSound
-        source: "qrc:/sounds/level_up.wav"
+        id: levelUpVoice
     }
 
     ScrollView {
@@ -50,6 +51,7 @@ Item {
                     onHeld: panel.onHoldLevelUp(slot.index)
                     onLetGo: panel.onReleaseLevelUp(slot.index)
                     onTapped: panel.levelUpOnce(slot.index)
+                    onInfo: panel.showInfo(slot.index)
                 }
             }
         }

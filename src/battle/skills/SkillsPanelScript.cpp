@@ -1,11 +1,16 @@
 #include "SkillsPanelScript.h"
 
+#include "AudioSource.h"
+#include "Clocks.h"
 #include "Input.h"
+#include "VoiceCap.h"
 
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "Main.h"
+#include "Options.h"
+#include "PopupScript.h"
 
 #include <QtCore/QString>
 
@@ -36,9 +41,47 @@ SkillsPanelScript::SkillsPanelScript(QObject* parent) : Behaviour(parent)
 
 SkillsPanelScript::~SkillsPanelScript() = default;
 
+namespace {
+constexpr float tabVolume = 0.6f;
+constexpr float tapVolume = 1.6f;
+} // namespace
+
 void SkillsPanelScript::onCreate()
 {
     Instance = this;
+    OnChangeEffectsVolume(Options::effectsVolume());
+    Options::onChangeEffectsVolume.connect(lifetime(),
+                                           [this](float volume) { OnChangeEffectsVolume(volume); });
+}
+
+void SkillsPanelScript::OnChangeEffectsVolume(float volume)
+{
+    if (audioSource) audioSource->setVolume(volume * tabVolume);
+}
+
+void SkillsPanelScript::playLevelUp(float volumeFactor)
+{
+    if (!audioSource) return;
+    audioSource->setSource(levelUpSound);
+    audioSource->setVolume(Options::effectsVolume() * tabVolume * volumeFactor);
+    audioSource->play();
+    levelUpEnds_ = engine::Clocks::current().monotonicSeconds() + engine::VoiceCap::clipSeconds(levelUpSound);
+}
+
+bool SkillsPanelScript::levelUpPlaying() const
+{
+    return engine::Clocks::current().monotonicSeconds() < levelUpEnds_;
+}
+
+void SkillsPanelScript::stopLevelUp(bool closing)
+{
+    levelUpEnds_ = 0;
+    if (!audioSource) return;
+    audioSource->stop();
+    if (!closing) return;
+    audioSource->setSource(levelUpSound_out);
+    audioSource->setVolume(Options::effectsVolume() * tabVolume);
+    audioSource->play();
 }
 
 void SkillsPanelScript::onDestroy()
@@ -132,12 +175,16 @@ void SkillsPanelScript::skillLvlUp(int i)
     skill->levelUp(false, false);
     // TODO(feature): heroes screen: HeroesSelectionScript.IncSkillProgressBar and, once the hero
     // may rank up, ShowRankupView; analytics: the session's skill upgrade counters.
-    if (skill->isMaxed) Q_EMIT levelledUp(i);
+    if (skill->isMaxed) {
+        playLevelUp(1);
+        Q_EMIT levelledUp(i);
+    }
     Globals::Events::OnHeroUpgrage.emit(0);
 }
 
 void SkillsPanelScript::levelUpOnce(int i)
 {
+    playLevelUp(tapVolume);
     Q_EMIT levelledUp(i);
     skillLvlUp(i);
 }
@@ -150,6 +197,9 @@ void SkillsPanelScript::onHoldLevelUp(int id)
 void SkillsPanelScript::onReleaseLevelUp(int id)
 {
     if (id < 0 || id >= rowCount) return;
+    // A hold that bought levels closes with its phrase; a maxed row has had its sound already.
+    const Skill* skill = hero_ ? hero_->skill(id) : nullptr;
+    if (levelUpHoldDelay <= 0 && skill && !skill->isMaxed) stopLevelUp(affordable(id));
     isLevelupPressed[static_cast<std::size_t>(id)] = false;
     levelUpHoldDelay = laterHoldDelay;
 }
@@ -158,6 +208,7 @@ void SkillsPanelScript::endHold(int i)
 {
     isLevelupPressed[static_cast<std::size_t>(i)] = false;
     levelUpHoldDelay = laterHoldDelay;
+    stopLevelUp(true);
     Q_EMIT levelledUp(i);
 }
 
@@ -171,7 +222,10 @@ void SkillsPanelScript::Maxout()
             skillLvlUp(i);
             bought = true;
         }
-        if (bought && skill && !skill->isMaxed) Q_EMIT levelledUp(i);
+        if (bought && skill && !skill->isMaxed) {
+            playLevelUp(1);
+            Q_EMIT levelledUp(i);
+        }
     }
 }
 
@@ -215,5 +269,16 @@ void SkillsPanelScript::onUpdate()
     }
     if (frame % holdEveryFrames != 0) return;
     for (int i = 0; i < rowCount; ++i)
-        if (isLevelupPressed[static_cast<std::size_t>(i)] && affordable(i)) skillLvlUp(i);
+        if (isLevelupPressed[static_cast<std::size_t>(i)] && affordable(i)) {
+            skillLvlUp(i);
+            if (!levelUpPlaying()) playLevelUp(1);
+        }
+}
+
+void SkillsPanelScript::showInfo(int i)
+{
+    // A missing label throws; it is logged here rather than passed into the template.
+    engine::guarded("skill info", [i] {
+        if (PopupScript* popups = PopupScript::instance()) popups->showSkillsPopup(i);
+    });
 }

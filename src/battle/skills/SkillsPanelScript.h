@@ -12,6 +12,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtCore/QVariantList>
 
 #include <array>
@@ -19,6 +20,10 @@
 
 class Hero;
 class Skill;
+namespace engine {
+class AudioSource;
+}
+Q_MOC_INCLUDE("AudioSource.h")
 
 class SkillsPanelScript : public engine::Behaviour
 {
@@ -31,6 +36,11 @@ class SkillsPanelScript : public engine::Behaviour
     Q_PROPERTY(QString heroName READ heroName NOTIFY rowsChanged)
     // The heroes of the party by name, Merlin first, for the heroes screen to choose from.
     Q_PROPERTY(QStringList party READ party NOTIFY partyChanged)
+    // The level-up sounds: the run a bought level plays, and the closing phrase when a hold ends.
+    // The player sits at 0.6 of the effects volume, under the tab's many repeats.
+    Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
+    Q_PROPERTY(QUrl levelUpSound MEMBER levelUpSound)
+    Q_PROPERTY(QUrl levelUpSound_out MEMBER levelUpSound_out)
 
 public:
     static constexpr int rowCount = 6;
@@ -69,6 +79,8 @@ public:
     Q_INVOKABLE void onHoldLevelUp(int id);
     Q_INVOKABLE void onReleaseLevelUp(int id);
     Q_INVOKABLE void Maxout();
+    // A row's icon: what that skill of the selected hero does.
+    Q_INVOKABLE void showInfo(int i);
     void skillLvlUp(int i);
     // The gold needed to bring all six skills to the cap of the hero's rank.
     double TutorialGetTotalCost() const;
@@ -94,7 +106,17 @@ private:
     void show(const Row& row);
     bool affordable(int i) const;
     void endHold(int i);
+    // Plays the level-up run at the tab's volume times `volumeFactor`.
     void playLevelUp(float volumeFactor);
+    bool levelUpPlaying() const;
+    // Stops the run; with `closing`, the closing phrase follows.
+    void stopLevelUp(bool closing);
+    void OnChangeEffectsVolume(float volume);
+
+    QPointer<engine::AudioSource> audioSource;
+    QUrl levelUpSound;
+    QUrl levelUpSound_out;
+    double levelUpEnds_ = 0;
 
     QPointer<Hero> hero_;
     std::array<bool, rowCount> isLevelupPressed{};

@@ -26,7 +26,6 @@ void RewardsChestsWindow::onEnable()
         self->Init();
         doneUpdating.emit();
     });
-    // TODO(feature): badges: the chests tab's badge is cleared here once the badge agent is built.
 }
 
 void RewardsChestsWindow::Init()
@@ -91,9 +90,7 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
     if (!chest || !chestPopup) return;
     QPointer<RewardsChestsWindow> self(this);
     QPointer<ChestSlotItem> slot(chestSlot);
-    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, false, chest->DropRange,
-                     {}, {}, chest->Stage, chest->TimeLeft);
-    chestPopup->AddButtonUnlockClickEvent([self, slot, id] {
+    auto unlock = [self, slot, id] {
         if (!self || self->starting_) return;
         const int unlocking = ChestsManager::unlockingCount();
         if (unlocking >= Globals::locksmithLevel()) {
@@ -127,11 +124,19 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
                 if (error.find("ChestNotEnoughLocksmiths") != std::string::npos)
                     self->showLocksmithNotice(ChestsManager::unlockingCount());
             });
-    });
-    chestPopup->AddButtonBuyClickEvent([self, id] {
+    };
+    openChestPopup(*chest, false, chest->TimeLeft, std::move(unlock), [self, id] {
         if (self) self->unlockAtOnce(id, true);
     });
-    chestPopup->Show();
+}
+
+void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime,
+                                         std::function<void()> onUnlock, std::function<void()> onBuy)
+{
+    if (!popupScript) return;
+    popupScript->OpenChestPopup(QString::fromStdString(chest.Rarity), chest.UnlockCost.Gems, isBuy,
+                                chest.DropRange, {}, {}, chest.Stage, unlockTime, std::move(onUnlock),
+                                std::move(onBuy));
 }
 
 void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)
@@ -139,13 +144,10 @@ void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)
     const RewardChest* chest = chestSlot ? Globals::FindChest(chestSlot->id) : nullptr;
     if (!chest || !chestPopup) return;
     const int id = chestSlot->id;
-    chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, true, chest->DropRange,
-                     {}, {}, chest->Stage, chestSlot->timeToUnlock);
     QPointer<RewardsChestsWindow> self(this);
-    chestPopup->AddButtonBuyClickEvent([self, id] {
+    openChestPopup(*chest, true, chestSlot->timeToUnlock, {}, [self, id] {
         if (self) self->unlockAtOnce(id, false);
     });
-    chestPopup->Show();
 }
 
 void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
@@ -177,7 +179,7 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
 
 void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest)
 {
-    if (openChestWindow) openChestWindow->Show(chest);
+    if (popupScript) popupScript->OpenChest(chest, false);
     Globals::Events::OnChestOpen.emit(0);
     if (RewardChest* listed = Globals::FindChest(id)) listed->opened = true;
 }

@@ -11,8 +11,10 @@
 #include <QtQml/QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
+struct RewardChest;
 class ChestPopup;
 class ChestSlotItem;
 class OpenChestWindow;
@@ -57,6 +59,9 @@ protected:
 private:
     void unlockAtOnce(int id, bool reportSpeedUp);
     void showLocksmithNotice(int unlocking);
+    // Through the popup host, which binds the popup's buttons to the two actions.
+    void openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime, std::function<void()> onUnlock,
+                        std::function<void()> onBuy);
 
     QList<ChestSlotItem*> allChests;
     ChestPopup* chestPopup = nullptr;

@@ -10,6 +10,8 @@ Node {
     property OpenChestWindow openChestWindow: null
     property PopupScript popupScript: null
     readonly property alias chestsWindow: chestsScript
+    readonly property alias chestsTab: chestsTab
+    readonly property alias missionsTab: missionsTab
     anchors.fill: parent
     active: false
 
@@ -61,6 +63,7 @@ Node {
             width: parent.width - 40
             height: parent.height - y - 24
 
+            ButtonFocus { button: chestsTab }
             RewardsChestsWindow {
                 id: chestsScript
                 slotViews: [s0.item, s1.item, s2.item, s3.item, s4.item, s5.item, s6.item, s7.item, s8.item,
@@ -96,6 +99,7 @@ Node {
             y: tabRow.y + tabRow.height - 30
             width: parent.width
             height: parent.height - y
+            ButtonFocus { button: missionsTab }
             MissionsPanel { active: true }
         }
     }

@@ -1,11 +1,20 @@
 import QtQuick
 import Engine
 
-// An on/off switch: a slider from 0 to 1 that snaps to its nearer end when let go.
+// An on/off switch: a slider from 0 to 1 whose knob follows the finger. With `flipOnTap` it
+// stands only at its ends and a tap anywhere on it flips it, as a player expects of a switch;
+// without, it is the free slider that ExtendedToggle snaps.
 SliderBase {
     id: toggle
     minimum: 0
     maximum: 1
+    property bool flipOnTap: false
+    wholeNumbers: flipOnTap
+    // The press moves the knob to the finger's half; a finger let go on the half where the knob
+    // started has not moved it, and flips it.
+    property real valueAtPress: 0
+    onDownChanged: if (down) valueAtPress = value
+    onDragEnded: if (flipOnTap && value === valueAtPress) value = 1 - value
     inset: height / 2
     implicitWidth: 124
     implicitHeight: 66

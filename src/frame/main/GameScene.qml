@@ -13,6 +13,13 @@ Node {
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
+            audioSource: music
+        }
+        AudioSource {
+            id: music
+            objectName: "Music"
+            source: "qrc:/sounds/music_battle.wav"
+            loop: true
         }
     }
 
@@ -24,7 +31,10 @@ Node {
         TimedSystems {}
     }
 
-    Battlefield { anchors.fill: parent }
+    Battlefield {
+        id: battlefield
+        anchors.fill: parent
+    }
 
     ResourcePanel {
         id: resources
@@ -49,7 +59,6 @@ Node {
     IconButton {
         id: worldMapButton
         objectName: "WorldMapButton"
-        property bool badged: false
         icon: "map/button-1.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -58,11 +67,6 @@ Node {
         WorldMapButton {
             button: worldMapButton
             worldMap: worldMap
-        }
-        Badge {
-            visible: worldMapButton.badged
-            anchors.right: parent.right
-            anchors.top: parent.top
         }
     }
 
@@ -95,7 +99,22 @@ Node {
         contentTop: resources.height
         chestPopup: chestPopup.script
         openChestWindow: openChest.script
+        stagePopup: stageBanner
+        bossPopup: bossBanner
+        resourcePanel: resources
+        worldMap: worldMapButton
         packsScript: packs
+    }
+    // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
+    StageBanner {
+        id: stageBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.3
+    }
+    BossBanner {
+        id: bossBanner
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height * 0.24
     }
 
     Node {
@@ -108,6 +127,31 @@ Node {
         PacksPanelScript {
             id: packs
             specialOfferTip: offerTip.script
+        }
+    }
+
+    // The red dots: what waits behind which button.
+    Node {
+        objectName: "Badges"
+        ButtonNotificationsAgent {
+            navContent: navigation.navContent
+            heroesPanel: navigation.heroesPanel
+            buffsPanel: navigation.buffsPanel
+            rewardsPanel: navigation.rewardsPanel
+            heroesNavFake: navigation.heroesNavFake
+            buffsNavFake: navigation.buffsNavFake
+            rewardsNavFake: navigation.rewardsNavFake
+            missionsTab: navigation.missionsTab
+            chestsTab: navigation.chestsTab
+            skillsTab: navigation.skillsTab
+            heroSlots: Array.from(navigation.heroSlots)
+            journeySlots: Array.from(navigation.journeySlots)
+            playerProfileIcon: profileButton
+            playerProfileScreen: player
+            playerProfileTabScript: player.tabScript
+            eclipseTab: player.eclipseTab
+            worldMap: worldMapButton
+            worldMapPopup: worldMap
         }
     }
 
@@ -126,6 +170,7 @@ Node {
         anchors.right: parent.right
         anchors.top: resources.bottom
         anchors.bottom: parent.bottom
+        ButtonFocus { button: worldMapButton }
     }
 
     // Loot flies over the panels to the counters and tabs.
@@ -148,7 +193,19 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            chestPopup: chestPopup.script
+            openChestWindow: openChest.script
+            skillsPopupPanel: skillsPopup
+            playerPopup: player
+            playerProfileIcon: profileButton
+            worldMap: worldMap
+            stagePopup: stageBanner
+            bossPopup: bossBanner
+            audioSource: bannerSound
+            bossSpawn: bossSound
         }
+        AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
+        AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
 
         // The shared background comes first, so that every popup is drawn over it.
         Node {
@@ -166,6 +223,7 @@ Node {
         }
         ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
+        SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
         PurchaseSlotPopupView {}
@@ -187,8 +245,13 @@ Node {
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
         popupLayer: popupLayer
+        mainScreenUI: [settingsButton, worldMapButton, profileButton]
+        navigationBar: navigation
+        skillsPanel: battlefield.skillsPanel
+        worldMap: worldMap
+        worldMapButton: worldMapButton
     }
 
     OptionsPanel {

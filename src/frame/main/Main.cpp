@@ -13,6 +13,7 @@
 
 #include "AnalyticsManager.h"
 #include "AppServices.h"
+#include "AudioSource.h"
 #include "ChestsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
@@ -92,6 +93,8 @@ void registerStateKeys()
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
+    StateProbe::add("frameRate",
+                    [] { return StateProbe::Value(engine::Loop::instance().targetFrameRate()); });
     StateProbe::add("reconnecting",
                     [] { return StateProbe::Value(Main::Instance && Main::Instance->reconnect); });
     StateProbe::add("clock",
@@ -318,6 +321,16 @@ void Main::onStart()
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
 
+    Options::onChangeMusicVolume.connect(lifetime(), [this](float volume) { OnChangeMusicVolume(volume); });
+    OnChangeMusicVolume(Options::musicVolume());
+    if (audioSource) audioSource->play();
+    StateProbe::add(lifetime(), "music", [this] {
+        if (!audioSource) return StateProbe::Value();
+        // In percent, as the options' slider shows it.
+        return StateProbe::Value{{"playing", audioSource->plays() > 0},
+                                 {"volume", std::lround(audioSource->volume() * 100)}};
+    });
+
     makeParty(tutorialStage);
     Globals::UpdateEncounteredEnemies(1);
 
@@ -371,9 +384,8 @@ void Main::onStart()
 void Main::makeParty(int tutorialStage)
 {
     if (tutorialStage == 0) {
-        // TODO(feature): tutorial: the opening party of six at tier 2 and rank 5, and the opening
-        // wave of InGameTutorial.CreateEnemies; until the director is built the login finishes
-        // the tutorial, so no account comes here.
+        InGameTutorial::MakeOpeningParty();
+        InGameTutorial::CreateEnemies();
         return;
     }
     // A record that gives no hero on the field stays in the account's list: the roster, the perks
@@ -399,6 +411,11 @@ std::vector<Hero*> Main::GetAllHeroes()
     for (const auto& unit : Unit::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
     return heroes;
+}
+
+void Main::OnChangeMusicVolume(float volume)
+{
+    if (audioSource) audioSource->setVolume(volume);
 }
 
 void Main::onDestroy()

@@ -22,6 +22,10 @@
 class Hero;
 class PopupScript;
 class ResourcePanelScript;
+namespace engine {
+class AudioSource;
+}
+Q_MOC_INCLUDE("AudioSource.h")
 Q_MOC_INCLUDE("PopupScript.h")
 Q_MOC_INCLUDE("ResourcePanelScript.h")
 
@@ -33,6 +37,8 @@ class Main : public SINGLETON_BASE(Main)
     QML_ELEMENT
     Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
     Q_PROPERTY(ResourcePanelScript* resourcePanel MEMBER resourcePanel REQUIRED)
+    // The music: looped from the first frame at the music volume.
+    Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
 
 public:
     explicit Main(QObject* parent = nullptr) : BaseSingleton(parent) {}
@@ -98,6 +104,9 @@ public:
     // The quit steps alone; the window's closing and every restart run them.
     static void QuitSteps();
 
+    // Follows the music slider; without a music player, nothing.
+    void OnChangeMusicVolume(float volume);
+
     // A reconnect loop is running.
     bool reconnect = false;
 
@@ -121,6 +130,7 @@ private:
 
     PopupScript* popupScript = nullptr;
     ResourcePanelScript* resourcePanel = nullptr;
+    QPointer<engine::AudioSource> audioSource;
 
     static inline CrystalBalances crystals_;
     static inline double perkPoints_ = 0;

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 // One button of the navigation bar: its icon over its name; the open panel's button is lit.
 Pressable {
@@ -7,8 +8,9 @@ Pressable {
     property string icon: ""
     property string label: ""
     property bool selected: false
-    // Something waits behind the button: a red dot.
-    property bool badged: false
+    // Where the button's red dot sits, and the flash shown when loot lands on it.
+    readonly property alias badgeAnchor: anchor
+    readonly property alias tabEffect: effect
     width: 150
     height: 128
 
@@ -36,9 +38,33 @@ Pressable {
         font.pixelSize: Theme.navigation
         outlined: true
     }
-    Badge {
-        visible: button.badged
-        x: parent.width - width - 18
-        y: 4
+    Node {
+        id: effect
+        objectName: button.objectName + "Effect"
+        anchors.fill: parent
+        active: false
+        NavButtonAnimation { seconds: 0.6 }
+        Picture {
+            id: glow
+            anchors.centerIn: parent
+            width: parent.width
+            height: parent.height
+            art: "nav/selected.svg"
+        }
+        onVisibleChanged: if (visible) flash.restart()
+        ParallelAnimation {
+            id: flash
+            NumberAnimation { target: glow; property: "scale"; from: 0.7; to: 1.15; duration: 600; easing.type: Easing.OutQuad }
+            NumberAnimation { target: glow; property: "opacity"; from: 1; to: 0; duration: 600; easing.type: Easing.InQuad }
+        }
+    }
+    // An empty corner holder, so that nothing laid over the button later hides the badge.
+    Item {
+        id: anchor
+        objectName: button.objectName + "Badges"
+        x: 18
+        y: 22
+        width: parent.width - 36
+        height: parent.height - 30
     }
 }

@@ -11,6 +11,26 @@ Item {
     property ChestPopup chestPopup: null
     property OpenChestWindow openChestWindow: null
     readonly property alias chestsWindow: rewards.chestsWindow
+    // The battle's banners, which the bar keeps under its content while a panel is open, and what
+    // the eclipse mode turns over.
+    property Item stagePopup: null
+    property Item bossPopup: null
+    property Item resourcePanel: null
+    property Item power: null
+    property Item worldMap: null
+    // What the badges read and mark.
+    readonly property alias navContent: content
+    readonly property alias heroesPanel: heroes
+    readonly property alias buffsPanel: buffs
+    readonly property alias rewardsPanel: rewards
+    readonly property Item heroesNavFake: heroesButton.badgeAnchor
+    readonly property Item buffsNavFake: buffsButton.badgeAnchor
+    readonly property Item rewardsNavFake: rewardsButton.badgeAnchor
+    readonly property Item skillsTab: heroes.skillsTab
+    readonly property var heroSlots: heroes.heroSlots
+    readonly property var journeySlots: buffs.slotButtons
+    readonly property Item chestsTab: rewards.chestsTab
+    readonly property Item missionsTab: rewards.missionsTab
     property PacksPanelScript packsScript: null
     anchors.fill: parent
 
@@ -27,6 +47,19 @@ Item {
         socialButton: socialButton
         closeContentPanelsButton: closeButton
         popupScript: bar.popupScript
+        heroButtonFake: heroesButton.badgeAnchor
+        buffsButtonFake: buffsButton.badgeAnchor
+        shopButtonFake: shopButton.badgeAnchor
+        rewardsButtonFake: rewardsButton.badgeAnchor
+        heroesTabEffect: heroesButton.tabEffect
+        rewardsTabEffect: rewardsButton.tabEffect
+        buffsTabEffect: buffsButton.tabEffect
+        stagePopup: bar.stagePopup
+        bossPopup: bar.bossPopup
+        navButtonsFake: buttons
+        resourcePanel: bar.resourcePanel
+        power: bar.power
+        worldMap: bar.worldMap
     }
 
     Node {

@@ -1,11 +1,24 @@
 #include "NavigationScript.h"
 
+#include "ButtonNotificationsAgent.h"
 #include "Node.h"
 #include "PopupScript.h"
+#include "ResourceSpawnSprite.h"
 #include "SoundManager.h"
 #include "TutorialManager.h"
+#include "WorldCamera.h"
 
 namespace {
+
+// Turns an item's own shown state over; a missing one is left alone.
+void flip(QQuickItem* item)
+{
+    if (!item) return;
+    if (auto* n = qobject_cast<engine::Node*>(item))
+        n->setActive(!n->active());
+    else
+        item->setVisible(!item->isVisible());
+}
 
 // The tutorial steps that open the two locked tabs; a negative in-between step keeps both shut.
 constexpr int buffsLockedUpTo = 40;
@@ -38,6 +51,8 @@ void NavigationScript::onCreate()
 void NavigationScript::onStart()
 {
     selectedPanel_ = heroesPanel;
+    ResourceSpawnSprite::arrived.connect(
+        lifetime(), [this](const std::string&, QQuickItem* target) { onLootLanded(target); });
 }
 
 void NavigationScript::onDestroy()
@@ -47,22 +62,24 @@ void NavigationScript::onDestroy()
 
 void NavigationScript::onHeroesClick()
 {
-    tap({heroesPanel, heroesButton, nullptr, nullptr, nullptr});
+    tap({heroesPanel, heroesButton, heroButtonFake, nullptr, nullptr, nullptr});
 }
 
 void NavigationScript::onBuffsClick()
 {
-    tap({buffsPanel, buffsButton, buffsLocked, "nav.buffs_locked.title", "nav.buffs_locked.text"});
+    tap({buffsPanel, buffsButton, buffsButtonFake, buffsLocked, "nav.buffs_locked.title",
+         "nav.buffs_locked.text"});
 }
 
 void NavigationScript::onShopClick()
 {
-    tap({shopPanel, shopButton, nullptr, nullptr, nullptr});
+    tap({shopPanel, shopButton, shopButtonFake, nullptr, nullptr, nullptr});
 }
 
 void NavigationScript::OnRewardsClick()
 {
-    tap({homePanel, rewardsButton, rewardsLocked, "nav.rewards_locked.title", "nav.rewards_locked.text"});
+    tap({homePanel, rewardsButton, rewardsButtonFake, rewardsLocked, "nav.rewards_locked.title",
+         "nav.rewards_locked.text"});
 }
 
 void NavigationScript::onSocialClick()
@@ -87,8 +104,7 @@ void NavigationScript::tap(const Tab& tab)
 
 void NavigationScript::openPanel(const Tab& tab)
 {
-    // TODO(feature): battle: the camera stops drawing the battlefield's layer while a panel is
-    // open, and the stage and boss banners go behind the content.
+    setCullingMask(coveredMask);
     clearHighlights();
     tab.button->setProperty("selected", true);
     if (selectedPanel_) engine::Node::setActive(selectedPanel_, false);
@@ -96,13 +112,80 @@ void NavigationScript::openPanel(const Tab& tab)
     engine::Node::setActive(selectedPanel_, true);
     engine::Node::setActive(closeContentPanelsButton, true);
     engine::Node::setActive(navContent, true);
-    // TODO(feature): badges: opening a panel clears its button's red dot.
+    placeBanners(true);
+    ButtonNotificationsAgent::OnFocus.emit(tab.badgeAnchor);
 }
 
 void NavigationScript::closeContent()
 {
+    setCullingMask(allLayers);
     engine::Node::setActive(navContent, false);
     clearHighlights();
+    placeBanners(false);
+}
+
+void NavigationScript::setCullingMask(int mask)
+{
+    if (engine::WorldCamera* camera = engine::WorldCamera::main()) camera->setCullingMask(mask);
+}
+
+// The banners are the bar's siblings: just under it while a panel is open, just over it otherwise.
+void NavigationScript::placeBanners(bool behindContent)
+{
+    if (!stagePopup || !bossPopup) return;
+    QQuickItem* parent = node()->parentItem();
+    if (stagePopup->parentItem() != parent || bossPopup->parentItem() != parent) return;
+    if (behindContent)
+        stagePopup->stackBefore(node());
+    else
+        stagePopup->stackAfter(node());
+    bossPopup->stackAfter(stagePopup);
+}
+
+void NavigationScript::ToggleEclispeUI()
+{
+    for (QQuickItem* item : {node(), navButtonsFake, resourcePanel, power, worldMap})
+        flip(item);
+    engine::Node::setActive(navContent, false);
+    flip(eclipseCountdown);
+    flip(endEclipse);
+    setCullingMask(allLayers);
+}
+
+void NavigationScript::ToggleNavBar()
+{
+    flip(node());
+}
+
+void NavigationScript::showEffect(QQuickItem* effect)
+{
+    // Shown anew, its flash starts again from the beginning.
+    if (!effect) return;
+    if (effect->isVisible()) engine::Node::setActive(effect, false);
+    engine::Node::setActive(effect, true);
+}
+
+void NavigationScript::ShowHeroTabEffect()
+{
+    showEffect(heroesTabEffect);
+}
+
+void NavigationScript::ShowRewardsTabEffect()
+{
+    showEffect(rewardsTabEffect);
+}
+
+void NavigationScript::ShowBuffsTabEffect()
+{
+    showEffect(buffsTabEffect);
+}
+
+void NavigationScript::onLootLanded(QQuickItem* target)
+{
+    if (!target) return;
+    if (target == heroesButton) ShowHeroTabEffect();
+    if (target == rewardsButton) ShowRewardsTabEffect();
+    if (target == buffsButton) ShowBuffsTabEffect();
 }
 
 void NavigationScript::clearHighlights()

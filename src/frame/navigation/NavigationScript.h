@@ -2,6 +2,9 @@
 // The bottom navigation bar. Heroes, Buffs, Shop and Rewards each open their panel over the
 // battlefield, and the button of the open panel closes it again; Social is not built yet and says
 // so. Buffs and Rewards stay locked through the early tutorial, with a toast saying how they open.
+// While a panel is open the battlefield is not drawn and takes no taps, and the battle's stage and
+// boss banners go behind the content. Opening a panel takes its button's red dot away. The bar also
+// turns the interface into and out of the eclipse mode, and lights a button when loot lands on it.
 
 #include "Behaviour.h"
 #include "Pressable.h"
@@ -28,6 +31,26 @@ class NavigationScript : public engine::Behaviour
     Q_PROPERTY(engine::Pressable* socialButton MEMBER socialButton REQUIRED)
     Q_PROPERTY(engine::Pressable* closeContentPanelsButton MEMBER closeContentPanelsButton REQUIRED)
     Q_PROPERTY(PopupScript* popupScript MEMBER popupScript REQUIRED)
+    // The objects under which each button's badge sits.
+    Q_PROPERTY(QQuickItem* heroButtonFake MEMBER heroButtonFake REQUIRED)
+    Q_PROPERTY(QQuickItem* buffsButtonFake MEMBER buffsButtonFake REQUIRED)
+    Q_PROPERTY(QQuickItem* shopButtonFake MEMBER shopButtonFake REQUIRED)
+    Q_PROPERTY(QQuickItem* rewardsButtonFake MEMBER rewardsButtonFake REQUIRED)
+    // The highlights that flash over three buttons as loot lands on them.
+    Q_PROPERTY(QQuickItem* heroesTabEffect MEMBER heroesTabEffect REQUIRED)
+    Q_PROPERTY(QQuickItem* rewardsTabEffect MEMBER rewardsTabEffect REQUIRED)
+    Q_PROPERTY(QQuickItem* buffsTabEffect MEMBER buffsTabEffect REQUIRED)
+    // The battle's banners, siblings of the bar: behind it while a panel is open.
+    Q_PROPERTY(QQuickItem* stagePopup MEMBER stagePopup REQUIRED)
+    Q_PROPERTY(QQuickItem* bossPopup MEMBER bossPopup REQUIRED)
+    // What the eclipse mode turns over: the buttons, the top panel, the power display and the world
+    // map's button, and the eclipse's countdown and its end button.
+    Q_PROPERTY(QQuickItem* navButtonsFake MEMBER navButtonsFake REQUIRED)
+    Q_PROPERTY(QQuickItem* resourcePanel MEMBER resourcePanel)
+    Q_PROPERTY(QQuickItem* power MEMBER power)
+    Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap)
+    Q_PROPERTY(QQuickItem* eclipseCountdown MEMBER eclipseCountdown)
+    Q_PROPERTY(QQuickItem* endEclipse MEMBER endEclipse)
 
 public:
     explicit NavigationScript(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -42,6 +65,17 @@ public:
     void OnCloseContentPanelsClick();
     // Closes the open panel and every popup.
     void CloseAllPanels();
+    // Into the eclipse mode, and out again at the second call.
+    void ToggleEclispeUI();
+    // Hides the whole bar, or shows it again.
+    void ToggleNavBar();
+    void ShowHeroTabEffect();
+    void ShowRewardsTabEffect();
+    void ShowBuffsTabEffect();
+    // The camera's mask while a panel covers the field: every layer but the battlefield's.
+    static constexpr int battlefieldLayer = 8;
+    static constexpr int allLayers = -1;
+    static constexpr int coveredMask = ~(1 << battlefieldLayer);
 
     // When false, every button of the bar is ignored.
     bool IsInteractable = true;
@@ -64,6 +98,7 @@ private:
     {
         QQuickItem* panel;
         engine::Pressable* button;
+        QQuickItem* badgeAnchor;
         // Locked while this holds; none for a tab that is never locked.
         bool (*locked)();
         const char* lockedTitle;
@@ -73,6 +108,11 @@ private:
     void openPanel(const Tab& tab);
     void closeContent();
     void clearHighlights();
+    void setCullingMask(int mask);
+    // Puts the banners behind the content, or over it.
+    void placeBanners(bool behindContent);
+    static void showEffect(QQuickItem* effect);
+    void onLootLanded(QQuickItem* target);
 
     QQuickItem* navContent = nullptr;
     QQuickItem* heroesPanel = nullptr;
@@ -86,6 +126,21 @@ private:
     engine::Pressable* socialButton = nullptr;
     engine::Pressable* closeContentPanelsButton = nullptr;
     PopupScript* popupScript = nullptr;
+    QQuickItem* heroButtonFake = nullptr;
+    QQuickItem* buffsButtonFake = nullptr;
+    QQuickItem* shopButtonFake = nullptr;
+    QQuickItem* rewardsButtonFake = nullptr;
+    QQuickItem* heroesTabEffect = nullptr;
+    QQuickItem* rewardsTabEffect = nullptr;
+    QQuickItem* buffsTabEffect = nullptr;
+    QQuickItem* stagePopup = nullptr;
+    QQuickItem* bossPopup = nullptr;
+    QQuickItem* navButtonsFake = nullptr;
+    QQuickItem* resourcePanel = nullptr;
+    QQuickItem* power = nullptr;
+    QQuickItem* worldMap = nullptr;
+    QQuickItem* eclipseCountdown = nullptr;
+    QQuickItem* endEclipse = nullptr;
     QQuickItem* selectedPanel_ = nullptr;
 
     static inline QPointer<NavigationScript> instance_;

@@ -93,6 +93,7 @@ Node {
                 Toggle {
                     id: batterySaver
                     objectName: "BatterySaver"
+                    flipOnTap: true
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -102,6 +103,7 @@ Node {
                 Toggle {
                     id: specialDamage
                     objectName: "SpecialDamageOnly"
+                    flipOnTap: true
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }

@@ -1,14 +1,34 @@
 #include "PopupScript.h"
 
+#include "ButtonNotificationsAgent.h"
+#include "ChestPopup.h"
 #include "ExitGamePopup.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroKinds.h"
+#include "HeroesSelectionScript.h"
+#include "Localizer.h"
 #include "Log.h"
+#include "Main.h"
 #include "MiniExplanationPopup.h"
+#include "NavigationScript.h"
 #include "Node.h"
 #include "NotificationPopup.h"
+#include "NumberText.h"
 #include "ObjectTemplate.h"
+#include "OpenChestWindow.h"
+#include "Options.h"
+#include "Skill.h"
 #include "SoundManager.h"
 
+#include <fmt/args.h>
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <tuple>
 
 namespace {
 
@@ -28,12 +48,111 @@ NotificationPopup* toastOf(QQuickItem* item)
     return item->findChild<NotificationPopup*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+std::string lower(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// The skill information's title: "heroes.<hero>.<skill>", the skill's name without its spaces.
+std::string skillTitleKey(const std::string& heroName, const std::string& skillName)
+{
+    std::string skill = lower(skillName);
+    std::erase(skill, ' ');
+    return fmt::format("heroes.{}.{}", lower(heroName), skill);
+}
+
+// A label, which must exist, filled with the numbers it names as {0}, {1} and {2}.
+QString skillText(const std::string& key, const std::vector<std::string>& numbers)
+{
+    if (!engine::Localizer::instance().has(QString::fromStdString(key)))
+        throw std::runtime_error("No label " + key);
+    const std::string format = engine::Localizer::instance().tr(QString::fromStdString(key)).toStdString();
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    for (const std::string& n : numbers)
+        args.push_back(n);
+    return QString::fromStdString(fmt::vformat(format, args));
+}
+
+void setContent(QQuickItem* popup, const char* child, const QString& value)
+{
+    if (QQuickItem* item = popup->findChild<QQuickItem*>(QString::fromUtf8(child)))
+        item->setProperty("content", value);
+}
+
 } // namespace
 
 void PopupScript::onCreate()
 {
     instance_ = this;
     connect(noConnectionClose, &engine::Pressable::clicked, this, &PopupScript::HideNoConnection);
+    followEffectsVolume();
+}
+
+void PopupScript::followEffectsVolume()
+{
+    const auto apply = [this](float volume) {
+        for (engine::AudioSource* player : {audioSource, bossSpawn})
+            if (player) player->setVolume(volume);
+    };
+    Options::onChangeEffectsVolume.connect(lifetime(), apply);
+    apply(Options::effectsVolume());
+}
+
+void PopupScript::toggleStagePopup(const QString& text)
+{
+    if (!stagePopup) return;
+    stop("StageBanner");
+    if (text.isEmpty()) {
+        setActive(stagePopup, false);
+        return;
+    }
+    stagePopup->setProperty("text", text);
+    setActive(stagePopup, true);
+    QMetaObject::invokeMethod(stagePopup, "expand");
+    start(closeStageBanner(), "StageBanner");
+    if (audioSource) {
+        stop("StageSound");
+        start(stageSound(), "StageSound");
+    }
+}
+
+engine::Routine PopupScript::closeStageBanner()
+{
+    co_await engine::Seconds{stageBannerSeconds};
+    setActive(stagePopup, false);
+}
+
+engine::Routine PopupScript::stageSound()
+{
+    co_await engine::Seconds{stageSoundDelay};
+    audioSource->play();
+}
+
+void PopupScript::toggleBossPopup(int show, int modCount)
+{
+    if (show == 0) {
+        if (!bossPopup) {
+            // No banner to wait for: the boss walks in at once.
+            toggleBossPopup(1);
+            return;
+        }
+        bossPopup->setProperty("modCount", modCount);
+        setActive(bossPopup, true);
+        QMetaObject::invokeMethod(bossPopup, "expand");
+        if (bossSpawn) bossSpawn->play();
+        stop("BossBanner");
+        start(closeBossBanner(), "BossBanner");
+        return;
+    }
+    if (bossPopup) setActive(bossPopup, false);
+    if (GameLoop* loop = GameLoop::instance()) loop->bossBannerClosed();
+}
+
+engine::Routine PopupScript::closeBossBanner()
+{
+    co_await engine::Seconds{bossBannerSeconds};
+    toggleBossPopup(1);
 }
 
 void PopupScript::onDestroy()
@@ -120,6 +239,107 @@ bool PopupScript::present(const QQuickItem* popup, const char* name)
 void PopupScript::ShowWelcomeBackScreenPopup()
 {
     if (present(welcomeBackScreenPopup, "WelcomeBackScreen")) showUnderBackground(welcomeBackScreenPopup);
+}
+
+void PopupScript::showSkillsPopup(int i)
+{
+    if (!present(skillsPopupPanel, "SkillsPopup")) return;
+    const int type = HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(
+        std::clamp(HeroesSelectionScript::selectedSlot, 0, HeroesSelectionScript::slotCount - 1))];
+    Hero* hero = type >= 0 ? Main::GetHero(std::string(rules::heroName(type))) : nullptr;
+    if (!hero || i < 0 || i >= static_cast<int>(hero->skills().size())) return;
+    const Skill* skill = hero->skills()[static_cast<std::size_t>(i)];
+    if (!skill) return;
+    constexpr int damageSkill = 0;
+    constexpr int healthSkill = 1;
+    constexpr int merlin = 0;
+    std::vector<std::string> numbers;
+    if (i == damageSkill)
+        numbers = {rules::Util::valToText2(hero->Damage())};
+    else if (i == healthSkill && type != merlin)
+        numbers = {rules::Util::valToText2(hero->MaxHealth())};
+    else
+        numbers = {rules::Util::valToText2(skill->x), rules::Util::valToText2(skill->y),
+                   rules::Util::valToText2(skill->z)};
+    // Both labels are looked up before anything shows, so a missing one opens nothing.
+    const std::string titleKey = skillTitleKey(hero->name(), skill->skillName);
+    if (!engine::Localizer::instance().has(QString::fromStdString(titleKey)))
+        throw std::runtime_error("No label " + titleKey);
+    QString description = skillText(skill->descPopup, numbers);
+    if (numbers.size() > 1) {
+        // Each number the skill grows, under the name the skills tab gives it.
+        const std::array<std::tuple<const std::string*, double, rules::ValueTypes>, 3> named{
+            {{&skill->descX, skill->x, skill->xValType},
+             {&skill->descY, skill->y, skill->yValType},
+             {&skill->descZ, skill->z, skill->zValType}}};
+        for (const auto& [key, value, type] : named) {
+            const QString name = QString::fromStdString(*key);
+            if (!engine::Localizer::instance().has(name)) continue;
+            description += QStringLiteral("\n%1: %2")
+                               .arg(engine::Localizer::instance().tr(name),
+                                    QString::fromStdString(rules::Util::valToText2(value, type)));
+        }
+    }
+    setContent(skillsPopupPanel, "Skills Popup Title", QString::fromStdString(titleKey));
+    setContent(skillsPopupPanel, "Skills Popup Icon", QString::fromStdString(skill->icon()));
+    setContent(skillsPopupPanel, "Skills Popup Description", description);
+    showUnderBackground(skillsPopupPanel);
+    SoundManager::PlaySound(SoundType::Popup);
+}
+
+void PopupScript::OpenChestPopup(const QString& rarity, int price, bool isBuy,
+                                 const RewardChest::GuaranteedDrops& guaranteedDrops,
+                                 const std::string& specialDrop, const QString& description, int stage,
+                                 int unlockTime, std::function<void()> onUnlockClick,
+                                 std::function<void()> onBuyClick)
+{
+    if (!present(chestPopup ? chestPopup->node() : nullptr, "ChestPopup")) return;
+    chestPopup->Init(rarity, price, isBuy, guaranteedDrops, specialDrop, description, stage, unlockTime);
+    chestPopup->AddButtonBuyClickEvent(std::move(onBuyClick));
+    chestPopup->AddButtonUnlockClickEvent(std::move(onUnlockClick));
+    chestPopup->Show();
+}
+
+void PopupScript::OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bool closeOtherWindows,
+                            std::function<void()> onClose, double delay)
+{
+    if (closeOtherWindows) onClick();
+    if (delay != 0) {
+        start(openChestLater(std::move(chest), std::move(onClose), delay));
+        return;
+    }
+    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
+}
+
+engine::Routine PopupScript::openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
+                                            std::function<void()> onClose, double delay)
+{
+    co_await engine::Seconds{delay};
+    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
+}
+
+void PopupScript::ShopPlayerPopup()
+{
+    if (NavigationScript* nav = NavigationScript::instance()) nav->CloseAllPanels();
+    setActive(playerPopup, true);
+    ButtonNotificationsAgent::OnFocus.emit(playerProfileIcon);
+}
+
+void PopupScript::ShowClaimEclipsePopup()
+{
+    onClick();
+    // TODO(feature): eclipse: the claim popup of a finished run.
+    setActive(claimEclipsePopup, true);
+}
+
+void PopupScript::ShowWorldMap()
+{
+    setActive(worldMap, true);
+}
+
+void PopupScript::CloseWorldMap()
+{
+    setActive(worldMap, false);
 }
 
 void PopupScript::onClick()

@@ -3,10 +3,14 @@
 // background; there is no stack and no queue. An opener activates its popup (most of them with the
 // background too) and leaves the others alone; a tap on the background closes everything at once.
 // Toasts are made per message from a template and end by themselves. The no-connection popup is
-// always drawn above the rest.
+// always drawn above the rest. The host also raises the battle's stage and boss banners, which
+// close by themselves; a closing boss banner lets the boss walk in.
 
+#include "AudioSource.h"
 #include "Behaviour.h"
+#include "OfflineBonusesData.h"
 #include "Pressable.h"
+#include "RewardChest.h"
 #include "Slots.h"
 #include "Vocabulary.h"
 
@@ -16,10 +20,17 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <functional>
+#include <memory>
+
+class ChestPopup;
 class ExitGamePopup;
 class MiniExplanationPopup;
+class OpenChestWindow;
+Q_MOC_INCLUDE("ChestPopup.h")
 Q_MOC_INCLUDE("ExitGamePopup.h")
 Q_MOC_INCLUDE("MiniExplanationPopup.h")
+Q_MOC_INCLUDE("OpenChestWindow.h")
 
 class PopupScript : public engine::Behaviour
 {
@@ -37,6 +48,24 @@ class PopupScript : public engine::Behaviour
     Q_PROPERTY(MiniExplanationPopup* miniExplanationPopup MEMBER miniExplanationPopup REQUIRED)
     // The feature popups that a few openers check for before they open them.
     Q_PROPERTY(QQuickItem* welcomeBackScreenPopup MEMBER welcomeBackScreenPopup)
+    Q_PROPERTY(ChestPopup* chestPopup MEMBER chestPopup)
+    Q_PROPERTY(OpenChestWindow* openChestWindow MEMBER openChestWindow)
+    // The skill information popup, with "Skills Popup Title", "Skills Popup Icon" and
+    // "Skills Popup Description".
+    Q_PROPERTY(QQuickItem* skillsPopupPanel MEMBER skillsPopupPanel)
+    // The profile popup and the button that opens it, whose badge it clears.
+    Q_PROPERTY(QQuickItem* playerPopup MEMBER playerPopup)
+    Q_PROPERTY(QQuickItem* playerProfileIcon MEMBER playerProfileIcon)
+    Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap)
+    Q_PROPERTY(QQuickItem* claimEclipsePopup MEMBER claimEclipsePopup)
+    // The battle's banners: the stage's, with `text`, and the boss's, with `title`, `mods` and
+    // `modCount`; each has an `expand()` that plays its opening.
+    Q_PROPERTY(QQuickItem* stagePopup MEMBER stagePopup)
+    Q_PROPERTY(QQuickItem* bossPopup MEMBER bossPopup)
+    // The host's sound player, whose clip sounds a little after the stage banner opens, and the
+    // boss's entrance; both follow the effects volume.
+    Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
+    Q_PROPERTY(engine::AudioSource* bossSpawn MEMBER bossSpawn)
     Q_PROPERTY(bool somePopupActive READ somePopupActive)
 
 public:
@@ -65,6 +94,36 @@ public:
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
 
+    // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
+    Q_INVOKABLE void showSkillsPopup(int i);
+    // The chest information popup, its buttons bound to the two callbacks.
+    void OpenChestPopup(const QString& rarity, int price, bool isBuy,
+                        const RewardChest::GuaranteedDrops& guaranteedDrops, const std::string& specialDrop,
+                        const QString& description, int stage, int unlockTime,
+                        std::function<void()> onUnlockClick, std::function<void()> onBuyClick);
+    // The chest-opening presentation, after closing everything else when asked and after a delay.
+    void OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bool closeOtherWindows,
+                   std::function<void()> onClose = {}, double delay = 0);
+    // Closes the panels and shows the profile; its button's badge goes.
+    void ShopPlayerPopup();
+    void ShowClaimEclipsePopup();
+    void ShowWorldMap();
+    void CloseWorldMap();
+    // Empty handlers the screens may bind to.
+    void disableInfo() {}
+    void ClickSomewhere() {}
+
+    // How long the banners stay before they close by themselves.
+    static constexpr double stageBannerSeconds = 1.6;
+    static constexpr double bossBannerSeconds = 2.4;
+    // The stage banner's sound waits for the ribbon to unfurl: 30000 samples at 44.1 kHz.
+    static constexpr double stageSoundDelay = 30000.0 / 44100.0;
+    // The stage banner with a text; an empty text hides it, silently.
+    void toggleStagePopup(const QString& text);
+    // 0 opens the boss banner with that many modifiers; any other value closes it, and the boss
+    // walks in (or, in an eclipse run, the run begins).
+    void toggleBossPopup(int show, int modCount = 0);
+    QQuickItem* bossBanner() const { return bossPopup; }
     // The shop's popups. The slot purchase popup sells one slot (or skill charge) and hands the
     // purchase to the shop; it replaces its button's action each time, so reopening it never buys
     // twice. A bundle popup opens only for an active bundle.
@@ -106,6 +165,12 @@ protected:
 private:
     void showUnderBackground(QQuickItem* popup);
     engine::Routine closeDelay(double delay);
+    engine::Routine openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
+                                   std::function<void()> onClose, double delay);
+    engine::Routine closeStageBanner();
+    engine::Routine closeBossBanner();
+    engine::Routine stageSound();
+    void followEffectsVolume();
 
     QQuickItem* background = nullptr;
     ExitGamePopup* exitPopup = nullptr;
@@ -115,6 +180,17 @@ private:
     QQuickItem* infoLarge = nullptr;
     MiniExplanationPopup* miniExplanationPopup = nullptr;
     QQuickItem* welcomeBackScreenPopup = nullptr;
+    ChestPopup* chestPopup = nullptr;
+    OpenChestWindow* openChestWindow = nullptr;
+    QQuickItem* skillsPopupPanel = nullptr;
+    QQuickItem* playerPopup = nullptr;
+    QQuickItem* playerProfileIcon = nullptr;
+    QQuickItem* worldMap = nullptr;
+    QQuickItem* claimEclipsePopup = nullptr;
+    QQuickItem* stagePopup = nullptr;
+    QQuickItem* bossPopup = nullptr;
+    engine::AudioSource* audioSource = nullptr;
+    engine::AudioSource* bossSpawn = nullptr;
     QPointer<QQuickItem> lastInformPopup_;
 
     static inline QPointer<PopupScript> instance_;

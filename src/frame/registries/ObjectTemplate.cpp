@@ -9,6 +9,7 @@
 #include <QtQuick/QQuickItem>
 
 #include <stdexcept>
+#include <unordered_map>
 
 namespace {
 
@@ -34,12 +35,19 @@ QUrl ObjectTemplate::urlOf(const std::string& name)
 
 std::shared_ptr<const ObjectTemplate> ObjectTemplate::find(const std::string& name)
 {
+    // Shots and effects are made many times a second: each name is looked up, and its template
+    // compiled, once for the process. The files are compiled into the game and never change.
+    static std::unordered_map<std::string, std::shared_ptr<const ObjectTemplate>> known;
+    if (auto found = known.find(name); found != known.end()) return found->second;
+    std::shared_ptr<const ObjectTemplate> made;
     // A name with a path in it is no template name: it would reach outside the module.
-    if (name.empty() || name.find_first_of("/\\") != std::string::npos) return nullptr;
-    const QString file = QStringLiteral(":") + QString::fromLatin1(moduleFolder) +
-                         QString::fromStdString(name) + QString::fromLatin1(templateExtension);
-    if (!QFile::exists(file)) return nullptr;
-    return std::make_shared<const ObjectTemplate>(name);
+    if (!name.empty() && name.find_first_of("/\\") == std::string::npos) {
+        const QString file = QStringLiteral(":") + QString::fromLatin1(moduleFolder) +
+                             QString::fromStdString(name) + QString::fromLatin1(templateExtension);
+        if (QFile::exists(file)) made = std::make_shared<const ObjectTemplate>(name);
+    }
+    known.emplace(name, made);
+    return made;
 }
 
 ObjectTemplate::ObjectTemplate(std::string name) : name_(std::move(name)) {}

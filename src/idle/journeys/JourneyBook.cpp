@@ -6,6 +6,7 @@
 #include "HeroKinds.h"
 #include "Log.h"
 #include "Main.h"
+#include "NetworkHelper.h"
 #include "NumberText.h"
 #include "Numbers.h"
 #include "Rarity.h"
@@ -123,6 +124,13 @@ void JourneyBook::tick()
         changed = true;
     }
     if (changed) onChanged.emit();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const JourneySlot& slot = slots[i];
+        const bool soon =
+            slot.state == JourneySlotStates::InProgress && slot.j && slot.j->timeLeft <= freeSpeedUpSeconds;
+        if (soon || (slot.state == JourneySlotStates::Ready && slot.j))
+            OnJourneySpeedableForFree.emit(static_cast<int>(i));
+    }
 }
 
 std::vector<int> JourneyBook::ownedHeroes()
@@ -256,9 +264,25 @@ void JourneyBook::complete(const Journey& journey)
     if (!contains(unavailableJourneys, journey.id)) unavailableJourneys.push_back(journey.id);
     if (!contains(finished_, journey.id)) finished_.push_back(journey.id);
     ++journeyCompletions[journey.id];
+    rememberInAccount(journey.id);
     journey.applyJourneyBonus();
     Globals::Events::OnJourneyCollect.emit(0);
     onChanged.emit();
+}
+
+// The book is read again from the downloaded account whenever the scene is made anew, as after a
+// restart; a journey whose answer came after that download (a bulk run that goes on meanwhile)
+// belongs in it too, or the book would forget what the service has done.
+void JourneyBook::rememberInAccount(int id)
+{
+    nlohmann::ordered_json& record = NetworkHelper::accountExtras.journeys;
+    if (!record.is_object()) return;
+    nlohmann::ordered_json& finished = record["FinishedJourneys"];
+    if (!finished.is_array()) finished = nlohmann::ordered_json::array();
+    if (std::ranges::find(finished, nlohmann::ordered_json(id)) == finished.end()) finished.push_back(id);
+    nlohmann::ordered_json& counts = record["MaxFinishedJourneys"];
+    if (!counts.is_object()) counts = nlohmann::ordered_json::object();
+    counts[std::to_string(id)] = journeyCompletions[id];
 }
 
 void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)

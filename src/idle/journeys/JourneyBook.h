@@ -44,6 +44,10 @@ public:
     static inline std::vector<int> heroesOnJourney;
     // Raised whenever a slot, the list or the heroes away change, for the panel to show.
     static inline engine::Event<> onChanged;
+    // Heard each second with the index of every slot whose journey can be finished for free: one
+    // with half an hour or less to go, or one that is done.
+    static inline engine::Event<int> OnJourneySpeedableForFree;
+    static constexpr int freeSpeedUpSeconds = 1800;
 
     // Fills everything from the download's "Journeys" record and the owned slot count. A record
     // that is not whole leaves the book empty, with the owned slots free.
@@ -91,5 +95,6 @@ public:
     static std::vector<int> finishedIds();
 
 private:
+    static void rememberInAccount(int id);
     static inline std::vector<int> finished_;
 };

@@ -8,6 +8,8 @@ Node {
     id: panel
     anchors.fill: parent
     active: false
+    // The slots, where the badges mark a journey that can be finished for free.
+    readonly property var slotButtons: [slot1, slot2, slot3, slot4, slot5]
 
     BuffsTabsScript {
         journeysBtn: journeysTab

@@ -238,6 +238,8 @@ void MissionManager::start()
         if (m.complete() && !m.reward) requestReward(m);
     persist();
     onChanged.emit();
+    for (const Mission& m : s.ongoing)
+        if (m.complete()) OnMissionComplete.emit(nullptr);
 }
 
 void MissionManager::stop()
@@ -292,6 +294,8 @@ void MissionManager::count(int id, double value)
         if (m.complete()) {
             requestReward(m);
             persist();
+            // The cards are drawn afresh from the state, so none carries the mark itself.
+            OnMissionComplete.emit(nullptr);
         }
     }
     if (changed) onChanged.emit();

@@ -10,6 +10,8 @@
 #include "Missions.h"
 
 #include <cstdint>
+
+class QQuickItem;
 #include <functional>
 #include <set>
 
@@ -33,6 +35,9 @@ public:
     static void persist();
     // Raised whenever a mission, a deadline or a span changes.
     static inline engine::Event<> onChanged;
+    // Heard when a mission on show reaches its goal, and at the start for each one whose reward
+    // still waits, with the mission's card when one is on screen.
+    static inline engine::Event<QQuickItem*> OnMissionComplete;
 
     // The seconds from a local time (milliseconds since 1970, local) to the end of a span's period:
     // the next midnight, the midnight that ends Sunday, the midnight that ends the month.

@@ -56,11 +56,16 @@ void ResourcePanelScript::onDestroy()
 
 void ResourcePanelScript::initResources()
 {
+    shownBalances_.fill(-1);
     showBalances();
 }
 
 void ResourcePanelScript::showBalances()
 {
+    const std::array<double, 4> now{Globals::gold(), Globals::mana(), Globals::dust(),
+                                    static_cast<double>(Globals::gem())};
+    if (now == shownBalances_) return;
+    shownBalances_ = now;
     setText(goldCounter, rules::Util::valToText2(Globals::gold()));
     setText(manaCounter, rules::Util::valToText2(Globals::mana()));
     setText(dustCounter, rules::Util::valToText2(Globals::dust()));

@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <array>
 #include <string>
 
 class ResourcePanelScript : public engine::Behaviour
@@ -72,4 +73,6 @@ private:
     QQuickItem* waveHealth = nullptr;
     // The last sum of the wave's health, so the bar is only touched when it moves.
     double waveCurrentHealth = -1;
+    // The balances the counters show, so that their texts are written only when one changes.
+    std::array<double, 4> shownBalances_{-1, -1, -1, -1};
 };

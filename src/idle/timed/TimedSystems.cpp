@@ -46,22 +46,6 @@ void TimedSystems::onStart()
     if (Timer::Instance) Timer::Instance->onTick.connect(tick_, [](int) { JourneyBook::tick(); });
     // Missions begin once the tutorial has shown the rewards.
     if (TutorialManager::tutorialStage() >= missionsTutorialStage) MissionManager::start();
-    // The Rewards button wears a red dot while a mission's reward waits to be collected.
-    MissionManager::onChanged.connect(tick_, [this] { showMissionBadge(); });
-    showMissionBadge();
-}
-
-void TimedSystems::showMissionBadge()
-{
-    QQuickItem* root = node();
-    while (root && root->parentItem())
-        root = root->parentItem();
-    QQuickItem* button = root ? root->findChild<QQuickItem*>(QStringLiteral("RewardsTab")) : nullptr;
-    if (!button) return;
-    bool waiting = false;
-    for (const Mission& m : MissionManager::state().ongoing)
-        waiting = waiting || m.reward.has_value();
-    button->setProperty("badged", waiting);
 }
 
 void TimedSystems::onDestroy()

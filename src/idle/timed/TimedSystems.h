@@ -24,7 +24,5 @@ protected:
     int startOrder() const override { return 100; }
 
 private:
-    void showMissionBadge();
-
     engine::Lifetime tick_;
 };

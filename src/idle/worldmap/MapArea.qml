@@ -6,7 +6,10 @@ import Brindlemark
 // name and the unlock banner, and in areas 2 to 10 a building.
 Item {
     id: area
+    objectName: "MapArea" + (known ? record.n : "")
     property var record: ({})
+    // Whether the area is near enough to the view to draw its scenery.
+    property bool inView: true
     signal buildingTapped(int id)
     signal unlockTapped(int n)
     width: 750
@@ -19,7 +22,7 @@ Item {
 
     Picture {
         anchors.fill: parent
-        art: area.known ? area.record.art : ""
+        art: area.known && area.inView ? area.record.art : ""
         grey: area.locked
         fillMode: Image.Stretch
     }

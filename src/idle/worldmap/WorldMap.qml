@@ -49,17 +49,32 @@ Node {
         // Opens on the area of the current stage.
         readonly property int currentArea: view.currentArea
         property int placedFor: -1
+        // Until the map stands on the stage's area, no scenery is drawn: the first frame draws
+        // only the areas in view.
+        readonly property bool placed: placedFor === view.opened && view.areas.length > 0
         Connections {
             target: view
             function onAreasChanged() {
                 if (scroller.placedFor === view.opened || view.areas.length === 0) return
-                scroller.placedFor = view.opened
                 Qt.callLater(scroller.positionOnStage)
+            }
+        }
+        onContentYChanged: markAreasInView()
+        onHeightChanged: markAreasInView()
+        onPlacedChanged: markAreasInView()
+        // Scenery is drawn for the areas in view and one beyond each edge.
+        function markAreasInView() {
+            for (let i = 0; i < areaRepeater.count; ++i) {
+                const item = areaRepeater.itemAt(i)
+                if (!item) continue
+                const middle = areas.y + item.y + item.height / 2
+                item.inView = placed && Math.abs(middle - (contentY + height / 2)) < height / 2 + 1.5 * item.height
             }
         }
         function positionOnStage() {
             let top = areas.y + (9 - currentArea) * 700
             contentY = Math.max(0, Math.min(contentHeight - height, top - (height - 700) / 2))
+            placedFor = view.opened
         }
 
         Column {
@@ -68,11 +83,14 @@ Node {
             width: 750
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
+                id: areaRepeater
                 // Area 10 at the top.
                 model: view.areas.slice().reverse()
+                onItemAdded: scroller.markAreasInView()
                 delegate: MapArea {
                     required property var modelData
                     record: modelData
+                    inView: false
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)
                 }

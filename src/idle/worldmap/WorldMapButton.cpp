@@ -4,7 +4,6 @@
 #include "Node.h"
 #include "ResourceBuildingManager.h"
 #include "SoundManager.h"
-#include "Timer.h"
 
 namespace {
 constexpr int pictureCount = 10;
@@ -28,7 +27,6 @@ void WorldMapButton::onCreate()
 {
     connect(button, &engine::Pressable::clicked, this, [this] {
         SoundManager::PlaySound(SoundType::Popup);
-        button->setProperty("badged", false);
         engine::Node::setActive(worldMap, true);
     });
 }
@@ -38,17 +36,4 @@ void WorldMapButton::onStart()
     ResourceBuildingManager::Init();
     UpdateBackgroundImage(Globals::stage());
     Globals::onUpdateStage.connect(hooks_, [this](int stage) { UpdateBackgroundImage(stage); });
-    if (Timer::Instance) Timer::Instance->onTick.connect(hooks_, [this](int) { tick(); });
-}
-
-// Counts each building's time to full down while the map is closed; reaching 0 badges the button
-// once.
-void WorldMapButton::tick()
-{
-    if (engine::Node::activeInHierarchy(worldMap)) return;
-    for (int id = 1; id < ResourceBuildingManager::numberOfBuildings; ++id) {
-        int& left = ResourceBuildingManager::eventTimers[static_cast<std::size_t>(id)];
-        if (left == 0) button->setProperty("badged", true);
-        if (left >= 0) --left;
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The map button of the game scene: its picture follows the area the stage is in, a tap opens the
-// world map, and it wears a badge once a building's store has filled while the map was closed.
+// world map. The badges mark it once a building's store has filled while the map was closed.
 
 #include "Behaviour.h"
 #include "Lifetime.h"
@@ -13,7 +13,7 @@ class WorldMapButton : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    // The button, whose `icon` and `badged` the script sets.
+    // The button, whose `icon` the script sets.
     Q_PROPERTY(engine::Pressable* button MEMBER button REQUIRED)
     Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap REQUIRED)
 
@@ -29,8 +29,6 @@ protected:
     void onStart() override;
 
 private:
-    void tick();
-
     engine::Pressable* button = nullptr;
     QQuickItem* worldMap = nullptr;
     engine::Lifetime hooks_;

@@ -19,6 +19,9 @@ Node {
     readonly property var offer: roster.offer
     readonly property var rank: roster.rankUp
     readonly property var progress: roster.progress
+    // The badge anchors: the skills tab and the six roster slots.
+    readonly property alias skillsTab: skillsTab
+    readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
 
     Frame {
         anchors.fill: parent
@@ -44,9 +47,26 @@ Node {
                     required property var modelData
                     objectName: "HeroSlot" + index
                     info: modelData
-                    onClicked: roster.onHeroSelect(index)
+                    onClicked: {
+                        slotFocus.focus(slotBadges.children[index])
+                        roster.onHeroSelect(index)
+                    }
                 }
             }
+        }
+        ButtonFocus { id: slotFocus }
+        // Over the cards, which are drawn anew as the roster changes: the slots' red dots.
+        Row {
+            id: slotBadges
+            x: cards.x
+            y: cards.y
+            spacing: cards.spacing
+            Item { id: b0; objectName: "HeroSlotBadges0"; width: 108; height: 150 }
+            Item { id: b1; objectName: "HeroSlotBadges1"; width: 108; height: 150 }
+            Item { id: b2; objectName: "HeroSlotBadges2"; width: 108; height: 150 }
+            Item { id: b3; objectName: "HeroSlotBadges3"; width: 108; height: 150 }
+            Item { id: b4; objectName: "HeroSlotBadges4"; width: 108; height: 150 }
+            Item { id: b5; objectName: "HeroSlotBadges5"; width: 108; height: 150 }
         }
 
         // The lists of the selected hero.
@@ -61,7 +81,7 @@ Node {
             Row {
                 id: tabs
                 anchors.horizontalCenter: parent.horizontalCenter
-                Tab { objectName: "SkillsTab"; label: "heroes.tab.skills"; look: roster.tab === 0 ? "active_1st" : "inactive"; onClicked: roster.openTab(0) }
+                Tab { id: skillsTab; objectName: "SkillsTab"; label: "heroes.tab.skills"; look: roster.tab === 0 ? "active_1st" : "inactive"; onClicked: roster.openTab(0) }
                 Tab { objectName: "RunesTab"; label: "heroes.tab.runes"; look: roster.tab === 1 ? "active_middle" : "inactive"; onClicked: roster.openTab(1) }
                 Tab { objectName: "PerksTab"; label: "heroes.tab.perks"; look: roster.tab === 2 ? "active_middle" : "inactive"; onClicked: roster.openTab(2) }
                 Tab { objectName: "ItemsTab"; label: "heroes.tab.items"; look: "inactive"; onClicked: roster.openTab(3) }
@@ -112,6 +132,8 @@ Node {
                     objectName: "SkillsPage"
                     anchors.fill: parent
                     visible: roster.tab === 0
+                    // Shown, the skills take their tab's badge away and bring out the roster's.
+                    ButtonFocus { button: skillsTab; reveal: [b0, b1, b2, b3, b4, b5] }
                     SkillsPanel {
                         id: skillsPanel
                         anchors.fill: parent

@@ -378,7 +378,7 @@ void HeroesSelectionScript::onPurchaseClick()
         failed);
 }
 
-HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type) const
+HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
 {
     RankUpPrice price;
     const auto* record = recordOf(type);
@@ -403,6 +403,17 @@ HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type) cons
         price.relics = static_cast<int>(propertyCell(next, relicCells));
     }
     return price;
+}
+
+bool HeroesSelectionScript::RankUpAffordable(int type)
+{
+    const auto* record = recordOf(type);
+    const Hero* hero = heroOnField(rules::heroName(type));
+    if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
+    if (skillsGateRankUps && !hero->canRankUp) return false;
+    const RankUpPrice price = priceOf(type);
+    return !price.maxed && Main::mana() >= price.mana &&
+           Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
 }
 
 QVariantMap HeroesSelectionScript::rankUp() const

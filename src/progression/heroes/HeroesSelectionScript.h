@@ -60,6 +60,9 @@ public:
     static void ResetOnRestart();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
+    // The hero of that type, below the top rank of its tier, could rank up now: its skills allow it
+    // and the mana and relics are there. The badges ask.
+    static bool RankUpAffordable(int type);
     // TODO(feature): hero skills set Hero.canRankUp when all six are maxed; the roster still lets
     // every hero below the top rank up, until the skills' maxing is played through with it.
     static inline bool skillsGateRankUps = false;
@@ -113,7 +116,7 @@ private:
 
     static int slotTypeOf(int slot) { return heroSelectionSlots[static_cast<std::size_t>(slot)]; }
     static const nlohmann::ordered_json* recordOf(int type);
-    RankUpPrice priceOf(int type) const;
+    static RankUpPrice priceOf(int type);
     void showOffer(int slot);
     void loadOfferStars();
     void SetGemPrice();

@@ -19,6 +19,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -31,6 +32,15 @@ constexpr double slideRate = 5;
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
 constexpr const char* hintDelay = "HintDelay";
+constexpr const char* idleWatch = "IdleWatch";
+// The large sign shows again after this many idle seconds, the finger after these.
+constexpr double bigSignAfter = 8;
+constexpr double fingerAfter = 2;
+// The ring round a fighter, whose node is a point at its feet.
+constexpr double figureWidth = 230;
+constexpr double figureHeight = 300;
+// The director's set-up starts the opening battle up to this stage.
+constexpr int lastSetUpStage = 5;
 
 int stage()
 {
@@ -134,6 +144,12 @@ void InGameTutorial::StartFinalBattleHint()
     t.ShowHint(TutorialStep::FinalHintFirst);
 }
 
+void InGameTutorial::ShowHeroSwapFinalHint()
+{
+    setStage(TutorialStep::SwapFinalHint);
+    // TODO(feature): tutorial: the swap mask's pointer hides and hint -111 shows.
+}
+
 void InGameTutorial::passLesson(int endStage)
 {
     DestroyRewardPopup();
@@ -170,17 +186,20 @@ int InGameTutorial::startOrder() const
 void InGameTutorial::onCreate()
 {
     BaseSingleton::onCreate();
-    darkBackground->setVisible(false);
-    merlin->setVisible(false);
-    pointer->setVisible(false);
-    overlayButton->setVisible(false);
+    for (QQuickItem* item : {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton),
+                             tapHint, holdHint, skillRow, highlight, fade})
+        item->setVisible(false);
+    engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
-    // TODO(feature): opening battle: at stages 0 to 5 the set-up hides the bars, turns the
-    // interface deaf, opens the consent popup when it was never answered and sets initialTutorial.
 }
 
 void InGameTutorial::onStart()
 {
+    // Neither flag is saved: a start finds them as the stage sets them.
+    initialTutorial = false;
+    rankUpHeroTutorial = false;
+    const int s = stage();
+    if (s >= tutorial::openingBattle && s <= lastSetUpStage) setUpOpening();
     repairSavedStage();
     resumeFinalHint();
 }
@@ -212,15 +231,19 @@ void InGameTutorial::repairSavedStage()
 
 void InGameTutorial::onUpdate()
 {
-    if (stage() == tutorial::finished || ignoreTaps) return;
+    if (stage() == tutorial::finished) return;
+    fadeStep();
+    if (ignoreTaps) return;
     if (touchDownThisFrame()) routeTouchDown();
+    routeHeldAndReleased();
 }
 
 void InGameTutorial::routeTouchDown()
 {
     // Each lesson acts on its own stages only, in the order they come in the game.
-    // TODO(feature): the opening battle, chests, journeys, runes, rank-up, eclipse, perks, items
-    // and world-map steps come here as their lessons are built.
+    // TODO(feature): the chests, journeys, runes, rank-up, eclipse, perks, items and world-map
+    // steps come here as their lessons are built.
+    openingTap();
     finalHintStep();
 }
 
@@ -228,6 +251,7 @@ void InGameTutorial::onLateUpdate()
 {
     placeGuide();
     placePointer();
+    placeHighlight();
 }
 
 // --- the guide -----------------------------------------------------------------------------
@@ -338,12 +362,100 @@ void InGameTutorial::setMainUIEnabled(bool on)
         if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setEnabled(on);
 }
 
-void InGameTutorial::PointAt(QQuickItem* target)
+void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
 {
     pointedAt_ = target;
     pointer->setVisible(target != nullptr);
-    overlayButton->setVisible(target != nullptr);
+    overlayButton->setVisible(target != nullptr && withButton);
     placePointer();
+}
+
+void InGameTutorial::Highlight(QQuickItem* target)
+{
+    highlighted_ = target;
+    highlight->setVisible(target != nullptr);
+    placeHighlight();
+}
+
+void InGameTutorial::placeHighlight()
+{
+    if (!highlighted_) {
+        if (highlight->isVisible()) highlight->setVisible(false);
+        return;
+    }
+    QQuickItem* layer = highlight->parentItem();
+    QRectF target = highlighted_->mapRectToItem(layer, highlighted_->boundingRect());
+    // A fighter's node is a point at its feet: the ring takes the figure standing on it.
+    if (target.isEmpty())
+        target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
+                        figureWidth, figureHeight);
+    highlight->setPosition(target.topLeft());
+    highlight->setSize(target.size());
+}
+
+QQuickItem* InGameTutorial::findInScene(const QString& name) const
+{
+    QQuickItem* root = node();
+    while (root && root->parentItem())
+        root = root->parentItem();
+    // The visual tree, since the items a repeater makes are not its object children.
+    std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = search(child)) return found;
+        return nullptr;
+    };
+    return root ? search(root) : nullptr;
+}
+
+void InGameTutorial::scrollMapTo(QQuickItem* target)
+{
+    auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
+    QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
+    if (!target || !content) return;
+    const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
+    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
+    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() / 2, 0.0, most));
+}
+
+// --- idle watches --------------------------------------------------------------------------
+
+void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)
+{
+    StopIdleWatches();
+    stopRoutine = false;
+    watchedSign_ = bigSign;
+    watchedTarget_ = target;
+    bigSign->setVisible(true);
+    PointAt(target, false);
+    auto watch = [this](bool second, double threshold) {
+        auto idle = std::make_shared<double>(0);
+        every(
+            1.0,
+            [this, second, threshold, idle] {
+                bool& touched = second ? click2 : click;
+                *idle = touched ? 0 : *idle + 1;
+                touched = false;
+                if (*idle < threshold || stopRoutine) return;
+                if (second && watchedTarget_)
+                    PointAt(watchedTarget_, false);
+                else if (!second && watchedSign_)
+                    watchedSign_->setVisible(true);
+            },
+            idleWatch);
+    };
+    watch(false, bigSignAfter);
+    watch(true, fingerAfter);
+}
+
+void InGameTutorial::StopIdleWatches()
+{
+    stop(idleWatch);
+    stopRoutine = true;
+    if (watchedSign_) watchedSign_->setVisible(false);
+    if (watchedTarget_ && pointedAt_ == watchedTarget_) PointAt(nullptr);
+    watchedSign_ = nullptr;
+    watchedTarget_ = nullptr;
 }
 
 void InGameTutorial::placePointer()
@@ -394,7 +506,8 @@ void InGameTutorial::DestroyRewardPopup()
 
 void InGameTutorial::OnButtonClick(int)
 {
-    // TODO(feature): the lessons' overlay-button steps come here as their lessons are built.
+    // TODO(feature): the other lessons' overlay-button steps come here as they are built.
+    openingButton();
 }
 
 // --- the player's name ---------------------------------------------------------------------

@@ -47,6 +47,24 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(engine::Pressable* overlayButton MEMBER overlayButton REQUIRED)
     // Where the reward popup is made.
     Q_PROPERTY(QQuickItem* popupHost MEMBER popupHost REQUIRED)
+    // The opening battle's own pieces: the large tap and hold signs (the finger is the pointer),
+    // the row of six skill buttons, the ring that picks out one figure, the black of the camera's
+    // fade, the name entry and the world map with its close button and its button on the screen.
+    Q_PROPERTY(QQuickItem* tapHint MEMBER tapHint REQUIRED)
+    Q_PROPERTY(QQuickItem* holdHint MEMBER holdHint REQUIRED)
+    Q_PROPERTY(QQuickItem* skillRow MEMBER skillRow REQUIRED)
+    Q_PROPERTY(QQuickItem* highlight MEMBER highlight REQUIRED)
+    Q_PROPERTY(QQuickItem* fade MEMBER fade REQUIRED)
+    Q_PROPERTY(QQuickItem* namePopup MEMBER namePopup REQUIRED)
+    Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap REQUIRED)
+    Q_PROPERTY(QQuickItem* worldMapButton MEMBER worldMapButton REQUIRED)
+    // The parts of the game scene the opening hides until the real game begins.
+    Q_PROPERTY(QVariantList mainScreenUI MEMBER mainScreenUI REQUIRED)
+    Q_PROPERTY(QQuickItem* navigationBar MEMBER navigationBar REQUIRED)
+    Q_PROPERTY(QQuickItem* skillsPanel MEMBER skillsPanel REQUIRED)
+    // The skill row: the lit button (-1 none), and whether the hand shows the drag.
+    Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
+    Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
 
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
@@ -71,6 +89,8 @@ public:
     static void StartRunesTutorial();
     // World-map lesson 0 to 8.
     static void StartWorldMapHint(int number);
+    // The eclipse lesson's swap is done: its last hint follows.
+    static void ShowHeroSwapFinalHint();
 
     // The guide, its speech and the overlay; the rate popup and the exit question use them too.
     void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
@@ -88,7 +108,7 @@ public:
 
     // Shows the hand over a control of the interface and lays the overlay button on it; both
     // follow the control wherever the layout puts it. None hides them.
-    void PointAt(QQuickItem* target);
+    void PointAt(QQuickItem* target, bool withButton = true);
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
     void ActionAfterDelay(double seconds, std::function<void()> action);
@@ -97,6 +117,28 @@ public:
     void ShowStageCompleteBanner();
     void DestroyRewardPopup();
     Q_INVOKABLE void OnButtonClick(int number = 0);
+
+    // The opening battle. The game scene's start at stage 0 makes its wave here.
+    static void CreateEnemies();
+    // An enemy fell at stage 6.
+    static void GoToStage(int stage);
+    // The name entry was confirmed with a name that is not blank.
+    static void ApplyName(const std::string& name);
+    Q_INVOKABLE void OpenWorldMap();
+    // A press on the opening's row of skill buttons.
+    Q_INVOKABLE void OnSkillButton(int index);
+    // The opening party of six, made when the game scene starts at stage 0.
+    static void MakeOpeningParty();
+    // The two halves of the camera's fade: the old scene is black, and the new one is in sight.
+    void BlurReady();
+    void BlurDone();
+    int skillLit() const { return skillPressable_; }
+    bool skillDrag() const { return dragging_; }
+
+    // Idle watches: after `bigSignAfter` seconds without a touch the large sign shows again, after
+    // `fingerAfter` the finger on `target`.
+    void StartIdleWatches(QQuickItem* bigSign, QQuickItem* target);
+    void StopIdleWatches();
 
     // The player's name, saved as "HeroName" ("Hero" until one is given) and told to analytics;
     // the opening battle asks for it and the hints read it.
@@ -111,6 +153,9 @@ public:
     bool ignoreTaps = false;
     QPointer<QQuickItem> tutorialProgressPopup;
 
+Q_SIGNALS:
+    void skillRowChanged();
+
 protected:
     int startOrder() const override;
     void onCreate() override;
@@ -121,6 +166,34 @@ protected:
 
 private:
     void routeTouchDown();
+    void routeHeldAndReleased();
+    // The opening battle's steps, each acting on its own stages only.
+    void openingTap();
+    void openingButton();
+    void startTapping();
+    void tapAtThree();
+    void startHolding();
+    void showSkillRow();
+    void castEverything();
+    void mordredAlone();
+    void mordredFades();
+    void blurReady();
+    void blurDone();
+    void closeWorldMap();
+    void setUpOpening();
+    void setSkillPressable(int index);
+    QQuickItem* skillButton(int index) const;
+    double touchHeightShare() const;
+    // Whether this frame's touch-down lies on the item.
+    bool touchOn(QQuickItem* item) const;
+    void setMainScreenShown(bool shown);
+    // Rings a figure or control; none takes the ring away.
+    void Highlight(QQuickItem* target);
+    QQuickItem* findInScene(const QString& name) const;
+    void scrollMapTo(QQuickItem* target);
+    void placeHighlight();
+    void fadeStep();
+    void holdStep();
     void finalHintStep();
     void resumeFinalHint();
     void repairSavedStage();
@@ -146,6 +219,17 @@ private:
     QQuickItem* pointer = nullptr;
     engine::Pressable* overlayButton = nullptr;
     QQuickItem* popupHost = nullptr;
+    QQuickItem* tapHint = nullptr;
+    QQuickItem* holdHint = nullptr;
+    QQuickItem* skillRow = nullptr;
+    QQuickItem* highlight = nullptr;
+    QQuickItem* fade = nullptr;
+    QQuickItem* namePopup = nullptr;
+    QQuickItem* worldMap = nullptr;
+    QQuickItem* worldMapButton = nullptr;
+    QVariantList mainScreenUI;
+    QQuickItem* navigationBar = nullptr;
+    QQuickItem* skillsPanel = nullptr;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
@@ -155,4 +239,24 @@ private:
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
     std::function<void()> callback_;
+    QPointer<QQuickItem> highlighted_;
+
+    // The opening battle's counter of taps and presses.
+    int numberOfTaps = 0;
+    // The drag of step 8: where it began, as a fraction of the screen's height from the bottom.
+    double touchStartPoition = 0;
+    double touchEndPoition = 0;
+    int skillPressable_ = -1;
+    bool dragging_ = false;
+    // Set by every touch while an idle watch runs, cleared by the watch's tick.
+    bool click = false;
+    bool click2 = false;
+    bool stopRoutine = false;
+    QPointer<QQuickItem> watchedSign_;
+    QPointer<QQuickItem> watchedTarget_;
+    // Seconds until the next bolt while a finger is held at stage 6.
+    double holdBoltIn_ = 0;
+    // The camera's fade: 0 clear, 1 black; the direction it moves in, and what its end calls.
+    double fadeLevel_ = 0;
+    int fadeDirection_ = 0;
 };

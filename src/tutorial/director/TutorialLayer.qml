@@ -3,7 +3,8 @@ import Engine
 import Brindlemark
 
 // Everything the tutorial lays over the game: the dark overlay, Merlin and his speech, the hand
-// that points at a control with the button over it, and the tutorial's reward popup.
+// that points at a control with the button over it, the opening battle's signs, skill row, name
+// entry and fade, and the tutorial's reward popup.
 Node {
     id: layer
     objectName: "TutorialLayer"
@@ -14,10 +15,17 @@ Node {
     property Item navContent: null
     property var mainUI: []
     property Item popupLayer: null
+    // What the opening battle hides until the real game begins, and what it shows of it.
+    property var mainScreenUI: []
+    property Item navigationBar: null
+    property Item skillsPanel: null
+    property Item worldMap: null
+    property Item worldMapButton: null
     // The height of the bars, which the guide's lower places keep clear of.
     property real bottomBar: 170
 
     InGameTutorial {
+        id: director
         darkBackground: dark
         merlin: guide
         merlinPosLeft: posLeft
@@ -33,6 +41,17 @@ Node {
         pointer: hand
         overlayButton: overlay
         popupHost: rewards
+        tapHint: tapSign
+        holdHint: holdSign
+        skillRow: skills
+        highlight: ring
+        fade: black
+        namePopup: nameEntry
+        worldMap: layer.worldMap
+        worldMapButton: layer.worldMapButton
+        mainScreenUI: layer.mainScreenUI
+        navigationBar: layer.navigationBar
+        skillsPanel: layer.skillsPanel
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -43,9 +62,34 @@ Node {
         art: "tutorial/dark.svg"
     }
 
+    // The large signs stand over the enemies' side of the field.
+    TutorialSign {
+        id: tapSign
+        objectName: "TutorialTapSign"
+        x: layer.width * 0.68 - width / 2
+        y: layer.height * 0.42 - height / 2
+    }
+    TutorialSign {
+        id: holdSign
+        objectName: "TutorialHoldSign"
+        hold: true
+        x: layer.width * 0.68 - width / 2
+        y: layer.height * 0.42 - height / 2
+    }
+    // Where the battle's own skill row stands.
+    TutorialSkillRow {
+        id: skills
+        director: director
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 134 + Display.safeBottom + 16
+    }
+
+    TutorialHighlight { id: ring }
+
     // The guide's four places: his feet stand on these points.
-    Item { id: posLeft; x: 150; y: layer.height * 0.58 }
-    Item { id: posRight; x: layer.width - 150; y: layer.height * 0.58 }
+    Item { id: posLeft; x: 150; y: layer.height - layer.bottomBar - 420 }
+    Item { id: posRight; x: layer.width - 150; y: layer.height - layer.bottomBar - 420 }
     Item { id: posLeftBottom; x: 150; y: layer.height - layer.bottomBar - 20 }
     Item { id: posRightBottom; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
 
@@ -57,11 +101,24 @@ Node {
         id: overlay
         objectName: "TutorialButton"
     }
-    TutorialPointer { id: hand }
+    TutorialPointer {
+        id: hand
+        drag: director.skillDrag
+    }
+
+    TutorialNamePopup { id: nameEntry }
 
     Node {
         id: rewards
         objectName: "TutorialPopups"
         anchors.fill: parent
+    }
+
+    // The camera's fade between the opening's fight and the real game.
+    Rectangle {
+        id: black
+        objectName: "TutorialFade"
+        anchors.fill: parent
+        color: Theme.night
     }
 }

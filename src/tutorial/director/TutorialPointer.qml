@@ -1,25 +1,39 @@
 import QtQuick
 import Engine
 
-// The guide's hand: its fingertip on the point it is placed at, nodding towards it.
+// The guide's hand: its fingertip on the point it is placed at, nodding towards it. While it
+// shows a drag it presses there and slides upwards, over and over.
 Item {
     id: pointer
     objectName: "TutorialPointer"
+    property bool drag: false
+    // Back to the point whenever the drag ends.
+    onDragChanged: if (!drag) lift.y = 0
     width: 1
     height: 1
 
-    Picture {
-        id: hand
-        art: "tutorial/hand.svg"
-        width: 96
-        height: 120
-        // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
-        x: -38
+    Item {
+        id: lift
         SequentialAnimation on y {
             loops: Animation.Infinite
-            running: pointer.visible
-            NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
-            NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
+            running: pointer.visible && pointer.drag
+            NumberAnimation { from: 0; to: 0; duration: 300 }
+            NumberAnimation { from: 0; to: -340; duration: 900; easing.type: Easing.InOutQuad }
+            PauseAnimation { duration: 300 }
+        }
+
+        Picture {
+            art: "tutorial/hand.svg"
+            width: 96
+            height: 120
+            // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
+            x: -38
+            SequentialAnimation on y {
+                loops: Animation.Infinite
+                running: pointer.visible && !pointer.drag
+                NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
+                NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int firstShownStage = 22;
+constexpr int firstOpeningShownStage = 12;
 constexpr int lastLessonStage = 140;
 constexpr int lastStep = 8;
 constexpr double sliderPerStep = 0.111;
@@ -20,6 +21,8 @@ constexpr const char* runeTint = "#68ED62FF";
 bool TutorialNotification::shownAt(int t)
 {
     if (t >= firstShownStage && t < lastLessonStage) return true;
+    // The opening battle shows it once the real game has come into sight.
+    if (InGameTutorial::initialTutorial && (t >= firstOpeningShownStage || t < 0)) return true;
     return t == lastLessonStage && !TutorialManager::collected(lastStep);
 }
 

@@ -34,6 +34,10 @@ public:
     // The game always offers the tutorial; the login reads this to start it for a new player.
     static constexpr bool showTutorial = true;
 
+    // Where a new player's tutorial begins: at the opening battle. The developer tools may begin
+    // new players with it finished, to play the rest of the game from a new account.
+    static inline int newPlayerStage = 0;
+
     // Sets the tier, then the stage: (Full, 0) starts the tutorial from its beginning.
     static void Init(TutorialTier tier, int stage);
 

@@ -2,10 +2,12 @@
 // modules, on a simulated clock, with no display.
 #include "ArtProvider.h"
 #include "Clocks.h"
+#include "DataFolder.h"
 #include "Log.h"
 #include "Loop.h"
 #include "TestClock.h"
 
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QtGlobal>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlEngine>
@@ -26,6 +28,9 @@ int main(int argc, char** argv)
     engine::Clocks::install(&testClock());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Whatever the game keeps on disk goes to a folder of this run, never the player's own.
+    QTemporaryDir data;
+    platform::useDataFolder(data.path().toStdString());
     // QML warnings land in the game's log, where the fixtures see them.
     engine::Log::captureQtMessages();
     QQmlEngine qml;

@@ -1,0 +1,591 @@
+// The opening battle: a new player's first minutes. Six heroes at their height face a skeleton, a
+// mage and Mordred on stage 999, in a fight that cannot be lost; Merlin teaches the tap, the hold
+// and the skills, the scene fades, and the real game begins on stage 1 with Merlin and Arthur.
+// Arthur is introduced, the player gives a name and is shown the world map; closing it ends the
+// part and the first reward is due.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "Animator.h"
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "Input.h"
+#include "Loop.h"
+#include "Main.h"
+#include "Merlin.h"
+#include "NetworkHelper.h"
+#include "Node.h"
+#include "Random.h"
+#include "Skill.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+#include "TutorialSteps.h"
+
+#include <nlohmann/json.hpp>
+
+#include <QtCore/QPointer>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr const char* partId = "01_ftue";
+// Taps at stage 3 before the scripted blow; the next one is it.
+constexpr int tapsBeforeBlow = 10;
+constexpr double holdBoltEvery = 0.15;
+constexpr double blowPause = 1.2;
+constexpr double castLasts = 3;
+constexpr double fadeAfter = 1.25;
+// The camera's fade, each way.
+constexpr double fadeSeconds = 0.8;
+constexpr double dragShare = 0.1;
+constexpr double mordredKeeps = 0.15;
+constexpr double mapStepDelay = 1;
+constexpr int skillButtons = 6;
+constexpr int startingGold = 120;
+// The opening party, at tier 2 and rank 5.
+constexpr std::array<const char*, 6> openingParty{"Merlin", "Arthur", "Balrog", "Circe", "Drogo", "Elaine"};
+constexpr int openingTier = 2;
+constexpr int openingRank = 5;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+void step(const char* action)
+{
+    AnalyticsManager::SendTutorialEvent(action, partId);
+}
+
+Enemy* firstEnemy(bool bossesToo)
+{
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->Health() > 0 && (bossesToo || !enemy->isBoss)) return enemy;
+    return nullptr;
+}
+
+QQuickItem* figureOf(Unit* unit)
+{
+    if (!unit) return nullptr;
+    if (auto* enemy = qobject_cast<Enemy*>(unit)) return enemy->root();
+    return unit->node();
+}
+
+Hero* heroNamed(const char* name)
+{
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->name() == name) return hero;
+    return nullptr;
+}
+
+} // namespace
+
+void InGameTutorial::MakeOpeningParty()
+{
+    // Nothing of an earlier field stays in the list.
+    std::erase_if(Unit::playerHeroes, [](const QPointer<Unit>& u) { return u.isNull(); });
+    for (const char* name : openingParty)
+        if (Hero* hero = Main::MakeHero(name, openingTier, openingRank, {}))
+            Unit::playerHeroes.emplace_back(hero);
+}
+
+// --- set-up --------------------------------------------------------------------------------
+
+void InGameTutorial::setUpOpening()
+{
+    navigationBar->setVisible(false);
+    if (skillsPanel) skillsPanel->setVisible(false);
+    setMainScreenShown(false);
+    skillRow->setVisible(false);
+    DisableUI();
+    // TODO(feature): consent popup: a player who never answered it sees it first, and the guide
+    // waits for OnClickAcceptTerms.
+    initialTutorial = true;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    ShowMerlin(true, 2);
+    ShowHint(0);
+}
+
+// The guide and his first words come with the director's set-up, which may run after this.
+void InGameTutorial::CreateEnemies()
+{
+    if (GameLoop* loop = GameLoop::instance()) loop->CreateOpeningWave();
+}
+
+// --- taps ----------------------------------------------------------------------------------
+
+void InGameTutorial::openingTap()
+{
+    switch (stage()) {
+    case 0:
+        setStage(2);
+        ShowHint(1);
+        step("Step_01_no_pressure");
+        break;
+    case 1:
+        setStage(2);
+        ShowHint(2);
+        step("Step_02_tap_for_damage");
+        break;
+    case 2:
+        startTapping();
+        break;
+    case 3:
+        tapAtThree();
+        break;
+    case 4:
+    case 5:
+        startHolding();
+        break;
+    case 7:
+        if (numberOfTaps == 0)
+            showSkillRow();
+        else if (touchOn(skillButton(skillPressable_)))
+            OnSkillButton(skillPressable_);
+        break;
+    case 8:
+        touchStartPoition = touchHeightShare();
+        HideHint();
+        HideMerlin();
+        darkBackground->setVisible(true);
+        break;
+    case 10:
+        mordredFades();
+        break;
+    case 12:
+        setStage(13);
+        ShowHint(13);
+        break;
+    case 13:
+        setStage(14);
+        Highlight(nullptr);
+        ShowMerlin(true, 0);
+        step("Step_11_arthurs_first_cue");
+        ShowHint(14);
+        break;
+    case 14:
+        setStage(15);
+        ShowHint(15);
+        break;
+    case 15:
+        setStage(-15);
+        ShowHint(-15);
+        Highlight(figureOf(heroNamed("Arthur")));
+        darkBackground->setVisible(false);
+        break;
+    case -15:
+        Highlight(nullptr);
+        darkBackground->setVisible(true);
+        setStage(16);
+        ShowHint(16);
+        break;
+    case 16:
+        setStage(17);
+        engine::Node::setActive(namePopup, true);
+        HideHint();
+        HideMerlin();
+        break;
+    case -18:
+        setStage(19);
+        ShowHint(20);
+        scrollMapTo(findInScene(QStringLiteral("MapArea2")));
+        Highlight(findInScene(QStringLiteral("MapArea2")));
+        // On the map the guide stands low, clear of the lands he shows.
+        ShowMerlin(false, 0, false, true);
+        break;
+    case 19:
+        setStage(-21);
+        ShowHint(21);
+        Highlight(findInScene(QStringLiteral("Building1")));
+        ShowMerlin(true, 0, false, true);
+        break;
+    case -21:
+        setStage(-22);
+        ShowHint(-21);
+        break;
+    case -22:
+        setStage(20);
+        Highlight(nullptr);
+        HideHint();
+        HideMerlin();
+        PointAt(findInScene(QStringLiteral("CloseWorldMap")));
+        break;
+    default:
+        break;
+    }
+}
+
+bool InGameTutorial::touchOn(QQuickItem* item) const
+{
+    const auto& touches = engine::Input::instance().touches();
+    if (!item || touches.empty()) return false;
+    // Touches are in design pixels of the screen, which the overlay fills.
+    const QPointF at = darkBackground->mapToItem(item, touches.front().position);
+    return item->contains(at);
+}
+
+double InGameTutorial::touchHeightShare() const
+{
+    const auto& touches = engine::Input::instance().touches();
+    if (touches.empty()) return 0;
+    // Touches are in design pixels from the top, as the overlay that fills the screen; the share
+    // counts from the bottom.
+    const double height = darkBackground->height();
+    return height > 0 ? 1 - touches.front().position.y() / height : 0;
+}
+
+void InGameTutorial::startTapping()
+{
+    setStage(3);
+    // The hint of this step is only its touch delay: the field speaks for itself.
+    ShowHint(3);
+    HideHint();
+    HideMerlin();
+    numberOfTaps = 0;
+    StartIdleWatches(tapHint, figureOf(firstEnemy(false)));
+}
+
+void InGameTutorial::tapAtThree()
+{
+    click = click2 = true;
+    tapHint->setVisible(false);
+    pointer->setVisible(false);
+    Merlin* merlin = Merlin::instance();
+    Enemy* target = firstEnemy(false);
+    const auto& touches = engine::Input::instance().touches();
+    if (merlin && target)
+        merlin->fireProjectile(merlin->touchToWorld(touches.empty() ? QPointF() : touches.front().position),
+                               false);
+    if (++numberOfTaps <= tapsBeforeBlow) return;
+    StopIdleWatches();
+    ignoreTaps = true;
+    ActionAfterDelay(blowPause, [this] {
+        ignoreTaps = false;
+        ShowMerlin(true, 2);
+        ShowHint(4);
+        step("Step_03_golem_dies");
+    });
+    if (merlin && target) merlin->dealCritDamage(target);
+    setStage(4);
+}
+
+void InGameTutorial::startHolding()
+{
+    setStage(6);
+    ShowHint(6);
+    HideHint();
+    HideMerlin();
+    StartIdleWatches(holdHint, figureOf(firstEnemy(false)));
+    step("Step_04_tap_and_hold_for_damage");
+}
+
+void InGameTutorial::holdStep()
+{
+    if (stage() != 6 || engine::Input::instance().touchCount() == 0) return;
+    click = click2 = true;
+    holdHint->setVisible(false);
+    pointer->setVisible(false);
+    holdBoltIn_ -= engine::Loop::instance().deltaTime();
+    if (holdBoltIn_ > 0) return;
+    holdBoltIn_ = holdBoltEvery;
+    Merlin* merlin = Merlin::instance();
+    Enemy* target = firstEnemy(false);
+    if (!merlin || !target) return;
+    // The bolt rises beside the target, wherever the finger rests.
+    merlin->fireProjectile(target->worldPosition() + QPointF(-2, 0), false);
+}
+
+void InGameTutorial::GoToStage(int next)
+{
+    if (!Instance || next != 7 || stage() != 6) return;
+    InGameTutorial& t = *Instance;
+    setStage(7);
+    t.StopIdleWatches();
+    t.ShowMerlin(true, 2);
+    t.ShowHint(7);
+    t.numberOfTaps = 0;
+}
+
+// --- the skills ----------------------------------------------------------------------------
+
+void InGameTutorial::showSkillRow()
+{
+    step("Step_05_another_enemy_dies");
+    skillRow->setVisible(true);
+    step("Step_06_skill_icons_shown");
+    StopIdleWatches();
+    HideHint();
+    HideMerlin();
+    darkBackground->setVisible(true);
+    GameLoop::setGameStateProperty(GameLoop::GameState::pause);
+    setSkillPressable(0);
+    numberOfTaps = 1;
+}
+
+QQuickItem* InGameTutorial::skillButton(int index) const
+{
+    return findInScene(QStringLiteral("TutorialSkill%1").arg(index + 1));
+}
+
+void InGameTutorial::setSkillPressable(int index)
+{
+    skillPressable_ = index;
+    Q_EMIT skillRowChanged();
+    if (index < 0) {
+        PointAt(nullptr);
+        return;
+    }
+    PointAt(skillButton(index));
+}
+
+void InGameTutorial::OnSkillButton(int index)
+{
+    if (stage() != 7 || index != skillPressable_ || numberOfTaps < 1 || numberOfTaps > skillButtons) return;
+    const int c = numberOfTaps;
+    if (c <= skillButtons - 2) {
+        setSkillPressable(c);
+        numberOfTaps = c + 1;
+        return;
+    }
+    // The fifth press: the last button stays lit, to be dragged onto the field.
+    setSkillPressable(c);
+    numberOfTaps = c + 1;
+    step("Step_07_all_skills_tapped");
+    dragging_ = true;
+    Q_EMIT skillRowChanged();
+    overlayButton->setVisible(false);
+    ShowMerlin(true, 2);
+    ShowHint(8, false);
+    setStage(8);
+    touchStartPoition = 0;
+    step("Step_08_drag_and_drop_explained");
+}
+
+void InGameTutorial::routeHeldAndReleased()
+{
+    holdStep();
+    if (stage() != 8) return;
+    const auto& touches = engine::Input::instance().touches();
+    const bool released = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Ended;
+    });
+    if (!released) return;
+    touchEndPoition = touchHeightShare();
+    if (touchStartPoition != 0 && touchEndPoition - touchStartPoition > dragShare) castEverything();
+    touchStartPoition = 0;
+}
+
+void InGameTutorial::castEverything()
+{
+    setStage(9);
+    darkBackground->setVisible(false);
+    for (const auto& unit : Unit::playerHeroes) {
+        auto* hero = qobject_cast<Hero*>(unit.data());
+        if (!hero || hero->type == Hero::merlinType || !hero->animator) continue;
+        hero->animator->play(engine::Random::game().range(0, 2) == 0 ? "Active Skill 1" : "Active Skill 2");
+    }
+    if (Merlin* merlin = Merlin::instance()) merlin->active_skill(1);
+    dragging_ = false;
+    setSkillPressable(-1);
+    skillRow->setVisible(false);
+    GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->isBoss) enemy->setHealth(enemy->MaxHealth() * mordredKeeps);
+    ActionAfterDelay(castLasts, [this] { mordredAlone(); });
+}
+
+void InGameTutorial::mordredAlone()
+{
+    const auto field = Enemy::enemies;
+    for (const auto& enemy : field)
+        if (enemy && !enemy->isBoss) enemy->kill(false);
+    step("Step_09_drag_and_drop_executed");
+    GameLoop::setGameStateProperty(GameLoop::GameState::pause);
+    ShowHint(10);
+    darkBackground->setVisible(true);
+    Highlight(figureOf(firstEnemy(true)));
+    setStage(10);
+}
+
+void InGameTutorial::mordredFades()
+{
+    GameLoop::setGameStateProperty(GameLoop::GameState::fight);
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->isBoss && enemy->animator) {
+            // Mordred gathers his dark power to leave; a figure without a passive stance casts.
+            enemy->animator->setBool("attack", false);
+            enemy->animator->play(enemy->animator->hasState("Passive") ? "Passive" : "Cast");
+        }
+    darkBackground->setVisible(false);
+    Highlight(nullptr);
+    setStage(11);
+    HideHint();
+    HideMerlin();
+    ActionAfterDelay(fadeAfter, [this] {
+        fadeDirection_ = 1;
+        fade->setVisible(true);
+    });
+}
+
+// --- the camera's fade ---------------------------------------------------------------------
+
+void InGameTutorial::fadeStep()
+{
+    if (fadeDirection_ == 0) return;
+    fadeLevel_ = std::clamp(fadeLevel_ + fadeDirection_ * engine::Loop::instance().deltaTime() / fadeSeconds,
+                            0.0, 1.0);
+    fade->setOpacity(fadeLevel_);
+    if (fadeDirection_ > 0 && fadeLevel_ >= 1) {
+        fadeDirection_ = -1;
+        BlurReady();
+    } else if (fadeDirection_ < 0 && fadeLevel_ <= 0) {
+        fadeDirection_ = 0;
+        fade->setVisible(false);
+        BlurDone();
+    }
+}
+
+void InGameTutorial::BlurReady()
+{
+    if (stage() != 11) return;
+    Globals::setStage(1);
+    Globals::wave = 1;
+    const auto enemies = Enemy::enemies;
+    for (const auto& enemy : enemies)
+        if (enemy) engine::Loop::instance().destroyLater(enemy->root());
+    Enemy::enemies.clear();
+    for (const auto& unit : Unit::playerHeroes)
+        if (unit && unit->node()) engine::Loop::instance().destroyLater(unit->node());
+    Unit::playerHeroes.clear();
+    GameLoop::waveMaxValue = 0;
+    GameLoop::enemiesInPosition = false;
+    GameLoop::enemiesVisible = false;
+    if (Hero* merlin = Main::MakeHero(Hero::merlinType, 0, 1, {})) {
+        Unit::playerHeroes.emplace_back(merlin);
+        if (Skill3* skill = merlin->activeSkill(); skill && skill->level == Skill::notLearned)
+            skill->levelUp(true, false);
+    }
+    NetworkHelper::GetEnemyStageLoot(false);
+    Globals::UpdateEncounteredEnemies(1);
+    Globals::setGold(startingGold);
+    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail.
+    NetworkHelper::Ping();
+    NetworkHelper::HeroBuy(
+        "Arthur",
+        [self = QPointer<InGameTutorial>(this)](const platform::ServiceAnswer& answer) {
+            // An answer that comes once the game scene is gone has no field to stand on.
+            if (!self) return;
+            auto found = answer.scriptData.find("Hero");
+            if (found == answer.scriptData.end() || !found->is_object() || heroNamed("Arthur")) return;
+            if (Hero* arthur = Hero::ParseHero(*found, GameLoop::battlefield()))
+                Unit::playerHeroes.emplace_back(arthur);
+        },
+        nullptr);
+    setMainScreenShown(false);
+    navigationBar->setVisible(true);
+    if (skillsPanel) skillsPanel->setVisible(true);
+    skillRow->setVisible(false);
+}
+
+void InGameTutorial::BlurDone()
+{
+    if (stage() != 11) return;
+    ShowMerlin(false, 0, false, true);
+    ShowHint(12);
+    Highlight(figureOf(heroNamed("Arthur")));
+    setStage(12);
+    darkBackground->setVisible(false);
+    // The progress icon shows from here on (TutorialNotification).
+    ActionAfterDelay(1, nullptr);
+    step("Step_10_mordred_scene_fades_out");
+}
+
+// --- name and map --------------------------------------------------------------------------
+
+void InGameTutorial::ApplyName(const std::string& name)
+{
+    if (!Instance || stage() != 17) return;
+    InGameTutorial& t = *Instance;
+    setPlayerName(name);
+    engine::Node::setActive(t.namePopup, false);
+    setStage(18);
+    t.ShowHint(18);
+    step("Step_12_player_selects_a_name");
+    t.ShowMerlin(true, 0);
+    t.ActionAfterDelay(mapStepDelay, [&t] {
+        t.worldMapButton->setVisible(true);
+        t.PointAt(t.worldMapButton);
+        step("Step_13_merlin_wrap_up_with_world_map");
+    });
+}
+
+void InGameTutorial::OpenWorldMap()
+{
+    if (stage() != 18 || !worldMapButton->isVisible()) return;
+    HideHint();
+    HideMerlin();
+    PointAt(nullptr);
+    worldMapButton->setVisible(false);
+    engine::Node::setActive(worldMap, true);
+    step("Step_14_world_map_pressed");
+    ignoreTaps = true;
+    ActionAfterDelay(mapStepDelay, [this] {
+        ignoreTaps = false;
+        ShowHint(19);
+        ShowMerlin(true, 0, false, true);
+        darkBackground->setVisible(false);
+        QQuickItem* home = findInScene(QStringLiteral("MapArea1"));
+        scrollMapTo(home);
+        Highlight(home);
+        ActionAfterDelay(mapStepDelay, [] { setStage(-18); });
+    });
+}
+
+void InGameTutorial::closeWorldMap()
+{
+    PointAt(nullptr);
+    engine::Node::setActive(worldMap, false);
+    EnableUI();
+    HideHint();
+    HideMerlin();
+    ShowStageCompleteBanner();
+    setStage(tutorial::chestsLesson);
+    setMainScreenShown(true);
+    initialTutorial = false;
+    AnalyticsManager::SendTutorialEvent("ended", partId);
+    if (Hero* arthur = heroNamed("Arthur")) arthur->active = true;
+    Globals::setMaxPlayerPower(0);
+    // TODO(feature): social sign-in: the standard app event "fb_mobile_tutorial_completion".
+}
+
+void InGameTutorial::openingButton()
+{
+    switch (stage()) {
+    case 18:
+        OpenWorldMap();
+        break;
+    case 20:
+        closeWorldMap();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::setMainScreenShown(bool shown)
+{
+    for (const QVariant& part : mainScreenUI)
+        if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setVisible(shown);
+}

@@ -1,0 +1,5 @@
+# A short monkey run on a save with every feature in play: no violation may show.
+add_test(NAME monkey.mid COMMAND playtest --save mid --seed 3 --minutes 2 monkey)
+# The same seed plays the same game: both runs end in the same record.
+add_test(NAME monkey.same-seed COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest>
+  -P ${CMAKE_CURRENT_LIST_DIR}/SameSeed.cmake)

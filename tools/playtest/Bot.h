@@ -1,0 +1,21 @@
+#pragma once
+// The bot: a player who follows the tutorial. It looks only at what the screen shows: it types a
+// name where a name is asked, collects the rewards the reward popup offers, taps or drags where
+// the guide's hand points, holds where the sign says to hold, taps on through the guide's speech,
+// and otherwise plays: it taps the battlefield and, now and then, levels its heroes' skills. From
+// tutorial step 130 on, where only the stages' hundreds lead on, it is given its stages.
+//
+// Each change of the tutorial step is printed on a line; the last line is the state record, with
+// `tutorialStage`. It succeeds once the tutorial is finished, or has reached `--until STEP`.
+
+#include <iosfwd>
+
+class LogWatch;
+class SimulatedTime;
+struct CommandLine;
+
+namespace Bot {
+
+int run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out, std::ostream& err);
+
+} // namespace Bot

@@ -1,0 +1,436 @@
+#include "Monkey.h"
+
+#include "CommandLine.h"
+#include "PlayFailure.h"
+#include "Pointer.h"
+#include "Saves.h"
+#include "Screen.h"
+#include "ScreenHost.h"
+#include "ScriptLine.h"
+#include "ScriptRunner.h"
+#include "Session.h"
+#include "SimulatedTime.h"
+#include "StateProbe.h"
+
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <deque>
+#include <filesystem>
+#include <ostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// How often each kind of step comes, out of the sum of them all. A step plays about a second and
+// a half on average, so half an hour holds some 1200 of them and a dozen kills.
+struct Weights
+{
+    int tapControl = 34;
+    int tapAnywhere = 20;
+    int hold = 5;
+    int drag = 8;
+    int key = 4;
+    int back = 2;
+    int wait = 22;
+    int away = 2;
+    int quit = 1;
+    int kill = 1;
+    int clockBack = 1;
+    int fault = 2;
+};
+constexpr Weights weights;
+
+// Longer than any time-out or reconnect cycle of the game, so that a settled game is compared.
+constexpr double settleSeconds = 8;
+// How long a start may take with the server up, and how the monkey waits for one.
+constexpr double startLimitSeconds = 90;
+constexpr double startStepSeconds = 0.5;
+// How many of the last steps a violation's report recalls.
+constexpr std::size_t stepsRecalled = 12;
+// Past this many, the run stops: the game is broken beyond what more steps can show.
+constexpr int violationLimit = 25;
+// The balances that can never be negative, in the client's state and the server's view.
+const char* const balanceKeys[] = {"gold", "mana", "dust", "gems"};
+
+// A stream that writes nowhere, for the script runner's output.
+class NullBuffer : public std::streambuf
+{
+protected:
+    int overflow(int c) override { return c; }
+};
+
+class Run
+{
+public:
+    Run(Session& session, std::uint64_t seed, std::ostream& out)
+        : session_(session), random_(seed), nowhere_(&nullBuffer_), runner_(session, nowhere_), out_(out)
+    {}
+
+    void play(double minutes)
+    {
+        const double limit = minutes * 60;
+        checkAgreement();
+        while (played_ < limit && violations_ < violationLimit) {
+            step();
+            ++actions_;
+            checkState();
+        }
+        finish();
+    }
+
+    nlohmann::ordered_json record(const CommandLine& options, double minutes) const
+    {
+        nlohmann::ordered_json line;
+        line["seed"] = options.seed;
+        line["save"] = options.save;
+        line["minutes"] = minutes;
+        line["actions"] = actions_;
+        line["kills"] = kills_;
+        line["starts"] = starts_;
+        line["violations"] = violations_;
+        line["state"] = finalState_;
+        return line;
+    }
+
+private:
+    // A whole number in [0, n).
+    int below(int n) { return static_cast<int>(random_() % static_cast<std::uint64_t>(n)); }
+    double between(double low, double high)
+    {
+        const double unit = static_cast<double>(random_() >> 11) * 0x1.0p-53;
+        return low + (high - low) * unit;
+    }
+    QPointF anywhere()
+    {
+        const QQuickWindow& window = session_.window();
+        return {between(0.02, 0.98) * window.width(), between(0.02, 0.98) * window.height()};
+    }
+
+    Pointer pointer()
+    {
+        return Pointer(session_.window(), [this] {
+            return static_cast<quint64>(std::llround(session_.time().monotonicSeconds() * 1000.0));
+        });
+    }
+
+    // Frames that the monkey plays count towards its minutes; a start's own frames do not.
+    void frames(double seconds)
+    {
+        session_.play(seconds);
+        played_ += seconds;
+        tickFault(seconds);
+    }
+    void frame() { frames(SimulatedTime::frameSeconds); }
+
+    void step()
+    {
+        try {
+            act();
+        } catch (const NotAvailable&) {
+        } catch (const PlayFailure& failure) {
+            violation(failure.what());
+        }
+        // A quit by the exit popup's Yes, or a start that failed: the player starts it again.
+        if (!running()) restart();
+    }
+
+    void act()
+    {
+        int pick = below(weights.tapControl + weights.tapAnywhere + weights.hold + weights.drag +
+                         weights.key + weights.back + weights.wait + weights.away + weights.quit +
+                         weights.kill + weights.clockBack + weights.fault);
+        auto take = [&pick](int weight) { return (pick -= weight) < 0; };
+        if (take(weights.tapControl)) return tap(controlPoint());
+        if (take(weights.tapAnywhere)) return tap(anywhere());
+        if (take(weights.hold)) return hold(anywhere(), between(0.3, 3));
+        if (take(weights.drag)) return drag(controlPoint(), anywhere());
+        if (take(weights.key)) return key();
+        if (take(weights.back)) {
+            remember("back");
+            pointer().back();
+            return frame();
+        }
+        if (take(weights.wait)) return frames(between(0.5, 5));
+        if (take(weights.away))
+            return session_.away(below(4) == 0 ? between(3600, 3 * 86400) : between(5, 600));
+        if (take(weights.quit)) return start([this] { session_.relaunch(between(1, 120), false); });
+        if (take(weights.kill)) {
+            ++kills_;
+            return start([this] { session_.kill(between(0, 60), false); });
+        }
+        if (take(weights.clockBack))
+            return start([this] { session_.relaunch(-between(60, 2 * 86400), false); });
+        return fault();
+    }
+
+    // The middle of a control that a touch would reach, or anywhere when none is shown.
+    QPointF controlPoint()
+    {
+        Screen screen(session_.window(), session_.host());
+        screen.settle();
+        std::vector<QPointF> points;
+        for (QQuickItem* control : screen.controls()) {
+            if (screen.covered(control)) continue;
+            if (const auto rect = screen.shownRect(control)) points.push_back(rect->center());
+        }
+        if (points.empty()) return anywhere();
+        return points[static_cast<std::size_t>(below(static_cast<int>(points.size())))];
+    }
+
+    // What a touch at the point would reach, for the record of steps.
+    std::string touched(QPointF point)
+    {
+        Screen screen(session_.window(), session_.host());
+        screen.settle();
+        QQuickItem* taker = screen.touchTakerAt(point);
+        return taker ? Screen::describe(taker) : fmt::format("{:.0f},{:.0f}", point.x(), point.y());
+    }
+
+    void remember(std::string step)
+    {
+        recent_.push_back(fmt::format("{:.1f}s {}", played_, step));
+        if (recent_.size() > stepsRecalled) recent_.pop_front();
+    }
+
+    void tap(QPointF point)
+    {
+        remember("tap " + touched(point));
+        Pointer touch = pointer();
+        touch.press(point);
+        frame();
+        touch.release(point);
+        frame();
+    }
+
+    void hold(QPointF point, double seconds)
+    {
+        remember(fmt::format("hold {} {:.1f}s", touched(point), seconds));
+        Pointer touch = pointer();
+        touch.press(point);
+        frames(seconds);
+        touch.release(point);
+        frame();
+    }
+
+    void drag(QPointF from, QPointF to)
+    {
+        remember(fmt::format("drag {} to {}", touched(from), touched(to)));
+        constexpr int steps = 8;
+        Pointer touch = pointer();
+        touch.press(from);
+        frame();
+        for (int i = 1; i <= steps; ++i) {
+            touch.move(from + (to - from) * (static_cast<double>(i) / steps));
+            frame();
+        }
+        touch.release(to);
+        frame();
+    }
+
+    // Letters into whatever field has the focus, or a key that means nothing to the game.
+    void key()
+    {
+        static const char* const words[] = {"Ayla", "x", "Brindle", "Zo 9", "Ωmega", ""};
+        const char* word = words[below(std::size(words))];
+        remember(*word ? fmt::format("type \"{}\"", word) : std::string("key Return"));
+        if (*word)
+            pointer().type(QString::fromUtf8(word));
+        else
+            pointer().key(Qt::Key_Return);
+        frame();
+    }
+
+    void fault()
+    {
+        static const ServerFault faults[] = {ServerFault::Down, ServerFault::Slow, ServerFault::Refuse};
+        fault_ = faults[below(std::size(faults))];
+        faultLeft_ = between(5, 90);
+        static const char* const names[] = {"down", "refuse", "slow"};
+        remember(fmt::format("server {} for {:.0f}s", names[static_cast<int>(fault_) - 1], faultLeft_));
+        session_.setFault(fault_);
+    }
+
+    void tickFault(double seconds)
+    {
+        if (fault_ == ServerFault::Up) return;
+        faultLeft_ -= seconds;
+        if (faultLeft_ > 0) return;
+        fault_ = ServerFault::Up;
+        session_.setFault(fault_);
+    }
+
+    // A new start, played as a player waits for it: now and then a touch (Retry, say), and the
+    // server's fault running out meanwhile. Only a start with the server up has to arrive.
+    template <typename Begin>
+    void start(Begin begin)
+    {
+        ++starts_;
+        begin();
+        double waitedUp = 0;
+        while (!Session::atGameScene()) {
+            if (waitedUp > startLimitSeconds)
+                throw PlayFailure(fmt::format(
+                    "a start with the server up did not reach its game scene in {} s", startLimitSeconds));
+            if (below(4) == 0) tap(controlPoint());
+            frames(startStepSeconds);
+            if (fault_ == ServerFault::Up) waitedUp += startStepSeconds;
+        }
+        checkAgreement();
+    }
+
+    bool running()
+    {
+        try {
+            session_.game();
+            const auto value = StateProbe::read("running");
+            return !value.is_boolean() || value.get<bool>();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    // Starts again after a quit or a failed start; a game that cannot start twice in a row with
+    // the server up ends the run.
+    void restart()
+    {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                start([this] { session_.relaunch(between(1, 30), false); });
+                return;
+            } catch (const PlayFailure& failure) {
+                violation(std::string("starting again: ") + failure.what());
+                fault_ = ServerFault::Up;
+                session_.setFault(fault_);
+            }
+        }
+        violations_ = violationLimit;
+    }
+
+    // What the server confirmed is what the game shows, once both have settled.
+    void checkAgreement()
+    {
+        if (fault_ != ServerFault::Up) return;
+        try {
+            runner_.runLine(ScriptLine::parse(0, "expect agreed"));
+        } catch (const NotAvailable&) {
+        } catch (const PlayFailure& failure) {
+            violation(failure.what());
+        }
+    }
+
+    void checkState()
+    {
+        if (!running()) return;
+        const nlohmann::ordered_json client = StateProbe::snapshot();
+        const nlohmann::ordered_json server = session_.server() ? session_.server()->view() : nullptr;
+        for (const char* key : balanceKeys) {
+            for (const auto* side : {&client, &server}) {
+                if (!side->is_object() || !side->contains(key)) continue;
+                const auto& value = (*side)[key];
+                if (value.is_number() && value.get<double>() < 0)
+                    violation(fmt::format("{} {} is {}", side == &client ? "the game's" : "the server's", key,
+                                          value.dump()));
+            }
+        }
+        if (const std::string where = notFinite(client, "state"); !where.empty())
+            violation(where + " is not a finite number");
+    }
+
+    static std::string notFinite(const nlohmann::ordered_json& value, const std::string& path)
+    {
+        if (value.is_number_float() && !std::isfinite(value.get<double>())) return path;
+        if (value.is_string() && value.get<std::string>() == "???") return path;
+        if (value.is_structured()) {
+            for (const auto& [key, inner] : value.items())
+                if (std::string found = notFinite(inner, path + "." + key); !found.empty()) return found;
+        }
+        return {};
+    }
+
+    // The server comes back, the game starts once more and reaches its fight, and the saves are
+    // whole.
+    void finish()
+    {
+        fault_ = ServerFault::Up;
+        session_.setFault(fault_);
+        try {
+            start([this] { session_.relaunch(5, false); });
+            frames(settleSeconds);
+        } catch (const PlayFailure& failure) {
+            violation(std::string("the fight is not reached again: ") + failure.what());
+        }
+        for (const char* file : {"account.db", "preferences.db"})
+            checkIntegrity(session_.dataFolder() / file);
+        if (running()) {
+            finalState_ = StateProbe::snapshot();
+            finalState_["server"] = session_.server() ? session_.server()->view() : nullptr;
+        }
+    }
+
+    void checkIntegrity(const std::filesystem::path& file)
+    {
+        if (!std::filesystem::exists(file)) return violation(file.filename().string() + " is missing");
+        try {
+            SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
+            const std::string verdict = db.execAndGet("PRAGMA integrity_check").getString();
+            if (verdict != "ok")
+                violation(fmt::format("{} fails its integrity check: {}", file.filename().string(), verdict));
+        } catch (const std::exception& e) {
+            violation(fmt::format("{} cannot be checked: {}", file.filename().string(), e.what()));
+        }
+    }
+
+    void violation(const std::string& what)
+    {
+        ++violations_;
+        out_ << fmt::format("violation at {:.1f} min, step {}: {}\n", played_ / 60, actions_, what);
+        for (const std::string& step : recent_)
+            out_ << "    after " << step << "\n";
+    }
+
+    Session& session_;
+    std::mt19937_64 random_;
+    NullBuffer nullBuffer_;
+    std::ostream nowhere_;
+    ScriptRunner runner_;
+    std::ostream& out_;
+    ServerFault fault_ = ServerFault::Up;
+    double faultLeft_ = 0;
+    double played_ = 0;
+    int actions_ = 0;
+    int kills_ = 0;
+    int starts_ = 0;
+    int violations_ = 0;
+    nlohmann::ordered_json finalState_;
+    std::deque<std::string> recent_;
+};
+
+} // namespace
+
+int Monkey::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
+                std::ostream& err)
+{
+    Session session(
+        time, log,
+        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    try {
+        Saves::prepare(options.save, session, options.tutorialStage);
+        session.launch();
+        session.playUntilGameScene();
+    } catch (const std::exception& e) {
+        err << "monkey: the game does not start: " << e.what() << "\n";
+        return 1;
+    }
+    Run run(session, options.seed, out);
+    run.play(options.minutes);
+    const nlohmann::ordered_json line = run.record(options, options.minutes);
+    out << line.dump() << "\n";
+    return line["violations"].get<int>() == 0 ? 0 : 1;
+}
