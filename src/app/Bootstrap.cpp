@@ -11,6 +11,7 @@
 #include "GameServices.h"
 #include "Input.h"
 #include "LocalAnalytics.h"
+#include "LocalRewardedVideo.h"
 #include "LocalSignIn.h"
 #include "LocalStore.h"
 #include "Log.h"
@@ -18,6 +19,7 @@
 #include "Options.h"
 #include "Preferences.h"
 #include "Random.h"
+#include "RewardedVideoCard.h"
 #include "SavingSystem.h"
 #include "Scenes.h"
 #include "ScreenHost.h"
@@ -66,8 +68,13 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     signIn_ =
         std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
     store_ = std::make_unique<platform::LocalStore>(dataFolder_ / storeFile, productPrices());
+    // The desktop's videos are the game's own five-second card.
+    rewardedVideo_ =
+        std::make_unique<platform::LocalRewardedVideo>([](platform::RewardedVideo::Listener listener) {
+            return RewardedVideoCard::present(std::move(listener));
+        });
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get(), store_.get()});
+                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();

@@ -23,6 +23,7 @@ namespace platform {
 class DesktopAppServices;
 class DesktopNotifications;
 class LocalAnalytics;
+class LocalRewardedVideo;
 class LocalSignIn;
 class LocalStore;
 class Preferences;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<platform::LocalAnalytics> analytics_;
     std::unique_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<platform::LocalStore> store_;
+    std::unique_ptr<platform::LocalRewardedVideo> rewardedVideo_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

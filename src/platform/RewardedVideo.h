@@ -22,6 +22,11 @@ public:
     virtual bool available() const = 0;
     // Shows one video for a placement; the listener hears how it went.
     virtual void show(const std::string& placement, Listener listener) = 0;
+    // The game went to the background (true) or came back (false).
+    virtual void setPaused(bool paused) = 0;
+
+    // Heard whenever a video becomes ready or stops being ready.
+    std::function<void(bool available)> onAvailabilityChanged;
 };
 
 } // namespace platform

@@ -121,6 +121,7 @@ void to_json(Record& j, const Profile& p)
                {"tutorialDrops", p.tutorialDrops},
                {"locksmithLevel", p.locksmithLevel},
                {"liberatorLevel", p.liberatorLevel},
+               {"ratingGiftPaid", p.ratingGiftPaid},
                {"grantedPurchases", p.grantedPurchases}};
 }
 void from_json(const Record& j, Profile& p)
@@ -143,6 +144,7 @@ void from_json(const Record& j, Profile& p)
     p.locksmithLevel = j.value("locksmithLevel", 1);
     p.liberatorLevel = j.value("liberatorLevel", 1);
     p.grantedPurchases = j.value("grantedPurchases", std::vector<std::string>{});
+    p.ratingGiftPaid = j.value("ratingGiftPaid", false);
 }
 
 void to_json(Record& j, const ShopState& s)
@@ -240,13 +242,20 @@ void from_json(const Record& j, ChestList& l)
 
 void to_json(Record& j, const EclipseState& e)
 {
-    j = Record{{"nextAtMs", e.nextAtMs}, {"total", e.total}, {"finished", e.finished}};
+    j = Record{{"nextAtMs", e.nextAtMs},
+               {"total", e.total},
+               {"finished", e.finished},
+               {"restartStage", e.restartStage},
+               {"tutorial", e.tutorial}};
 }
 void from_json(const Record& j, EclipseState& e)
 {
     j.at("nextAtMs").get_to(e.nextAtMs);
     j.at("total").get_to(e.total);
     j.at("finished").get_to(e.finished);
+    // Saves from before the running eclipse was kept.
+    e.restartStage = j.value("restartStage", 1);
+    e.tutorial = j.value("tutorial", false);
 }
 
 void to_json(Record& j, const RunningJourney& r)
@@ -412,7 +421,8 @@ void to_json(Record& j, const LootBundles& b)
 {
     j = Record{{"stage", b.stage ? Record(*b.stage) : Record()},
                {"goblin", b.goblin ? Record(*b.goblin) : Record()},
-               {"takenAd", b.takenAd}};
+               {"takenAd", b.takenAd},
+               {"issuedAds", b.issuedAds}};
 }
 void from_json(const Record& j, LootBundles& b)
 {
@@ -421,6 +431,23 @@ void from_json(const Record& j, LootBundles& b)
     b.stage = stage.is_null() ? std::nullopt : std::optional<LootBundle>(stage.get<LootBundle>());
     b.goblin = goblin.is_null() ? std::nullopt : std::optional<LootBundle>(goblin.get<LootBundle>());
     b.takenAd = j.at("takenAd");
+    // Saves from before the instant ad rewards were checked have none on offer.
+    b.issuedAds = j.value("issuedAds", Record::array());
+}
+
+void to_json(Record& j, const AwayReport& a)
+{
+    j = Record{{"loot", a.loot},
+               {"boostSlot", a.boostSlot},
+               {"boostFactor", a.boostFactor},
+               {"boostUsed", a.boostUsed}};
+}
+void from_json(const Record& j, AwayReport& a)
+{
+    a.loot = j.at("loot");
+    j.at("boostSlot").get_to(a.boostSlot);
+    j.at("boostFactor").get_to(a.boostFactor);
+    j.at("boostUsed").get_to(a.boostUsed);
 }
 
 namespace {
@@ -443,6 +470,7 @@ void visitSections(A& account, V&& visit)
     visit("missions", account.missions);
     visit("buildings", account.buildings);
     visit("shop", account.shop);
+    visit("away", account.away);
 }
 
 } // namespace
@@ -460,7 +488,7 @@ const std::vector<std::string_view>& accountSectionNames()
 
 bool sectionIsNewerThanSaves(std::string_view name)
 {
-    return name == "bench" || name == "missions" || name == "buildings" || name == "shop";
+    return name == "bench" || name == "missions" || name == "buildings" || name == "shop" || name == "away";
 }
 
 Record sectionJson(const Account& account, std::string_view name)

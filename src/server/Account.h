@@ -79,6 +79,8 @@ struct Profile
     int liberatorLevel = 1;
     // The store transactions already granted, each of which pays once.
     std::vector<std::string> grantedPurchases;
+    // The gems given for saying yes to the rating question, once for an account.
+    bool ratingGiftPaid = false;
 };
 
 // The server's own bookkeeping: where chance stands, the latest time acted on, the next serial.
@@ -125,8 +127,12 @@ struct EclipseState
 {
     // When the next eclipse opens; 0 while none is scheduled.
     std::int64_t nextAtMs = 0;
+    // Runs started, counted at the start so that an interrupted first run is still finished.
     int total = 0;
     bool finished = true;
+    // The running eclipse: the stage the normal game goes on at, and whether it is the tutorial's.
+    int restartStage = 1;
+    bool tutorial = false;
 };
 
 struct RunningJourney
@@ -153,6 +159,16 @@ struct PendingMissionReward
     // The loot record as the answer carried it; a rune also keeps the id it takes when merged.
     Record item = Record::object();
     std::string runeId;
+};
+
+// The last report of time away: its loot list as the game was shown it, and the one loot item an
+// ad may multiply, once.
+struct AwayReport
+{
+    Record loot = Record::array();
+    int boostSlot = -1;
+    double boostFactor = 0;
+    bool boostUsed = false;
 };
 
 struct MissionRewards
@@ -239,9 +255,12 @@ struct LootBundles
 {
     std::optional<LootBundle> stage;
     std::optional<LootBundle> goblin;
-    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which its reward is checked
-    // against; null while none was taken.
+    // The ad offer the game last took from a stage ({"Offer", "AtMs"}), which a boosted drop is
+    // checked against; null while none was taken.
     Record takenAd;
+    // The instant ad rewards offered and not yet paid, newest last ({"Serial", "Reward"}). An offer
+    // stays payable after its stage has passed, since the game may show it a little later.
+    Record issuedAds = Record::array();
 };
 
 // What the shop remembers of a player: the monthly card, the purchase bonus, the bundle on offer and
@@ -282,6 +301,7 @@ struct Account
     Section<MissionRewards> missions;
     Section<BuildingBook> buildings;
     Section<ShopState> shop;
+    Section<AwayReport> away;
     Section<RuneBook> runes;
     // Runes added, changed or removed since the account was loaded or committed.
     std::set<std::string> touchedRunes;

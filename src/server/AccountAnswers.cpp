@@ -184,6 +184,7 @@ Record accountView(const Account& account)
                   {"roster", roster},
                   {"highestStage", profile.highestStage},
                   {"perkPoints", profile.perkPoints},
+                  {"eclipseTotal", account.eclipse->total},
                   {"relics", relics},
                   {"chests", chests},
                   {"runes", account.runes->runes.size()},

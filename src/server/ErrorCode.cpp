@@ -43,6 +43,8 @@ std::string_view errorCodeName(ErrorCode code)
         return "BadTutorialCase";
     case ErrorCode::BoostNotAllowed:
         return "BoostNotAllowed";
+    case ErrorCode::AdNotOffered:
+        return "AdNotOffered";
     case ErrorCode::AlreadyCollected:
         return "AlreadyCollected";
     case ErrorCode::RuneNotOwned:

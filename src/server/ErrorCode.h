@@ -56,6 +56,7 @@ enum class ErrorCode
     NothingToClaim,
     BonusNotReady,
     NoQuote,
+    AdNotOffered,
     // The save.
     StorageFull,
     StorageFailure,

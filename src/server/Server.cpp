@@ -9,6 +9,7 @@
 #include "Rulebook.h"
 #include "StorageError.h"
 #include "Store.h"
+#include "handlers/Handlers.h"
 
 #include <fmt/format.h>
 
@@ -101,7 +102,32 @@ Answer Server::login()
         answer.newPlayer = true;
     }
     answer.scriptData = loginAnswer(*account_);
+    if (!answer.newPlayer) answer.scriptData.update(creditAway());
     return answer;
+}
+
+Record Server::creditAway()
+{
+    // Credited with the login that reports it, once: the time away then starts again from now.
+    Account draft = *account_;
+    const Record attributes = Record::object();
+    EventContext context(draft, attributes, *rules_, clock_, *errorLog_);
+    Record report;
+    try {
+        report = handlers::creditAway(context);
+        if (report.empty()) return Record::object();
+        context.finish();
+        const RequestEntry request{nextRequestId(), "AwayReport", 0, context.now()};
+        store_->commit(draft, request, report, false);
+    } catch (const std::exception& e) {
+        // The time away stays owed: the next login reports it.
+        errorLog_->append(clock_.now(account_->counters->latestSeenMs),
+                          fmt::format("the report of time away failed: {}", e.what()), "");
+        return Record::object();
+    }
+    draft.touchedRunes.clear();
+    *account_ = draft;
+    return report;
 }
 
 void Server::prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit)

@@ -62,6 +62,7 @@ public:
     Server& operator=(const Server&) = delete;
 
     // Makes the account on the first login ever, which alone answers as a new player.
+    // A returning player's login also carries the report of the time away, credited then.
     Answer login();
     Answer accountDetails();
     // One event. A request id already served gets its stored answer and changes nothing.
@@ -83,6 +84,7 @@ public:
     const EventCatalogue& catalogue() const { return *catalogue_; }
 
 private:
+    Record creditAway();
     ServerOptions options_;
     std::unique_ptr<Rulebook> rules_;
     std::unique_ptr<EventCatalogue> catalogue_;

@@ -79,17 +79,17 @@ TEST_F(EclipseWaveTest, TheCountdownEndsTheRunAndLeavesNoBossBehind)
     EXPECT_EQ(countdown(), "1s");
     EXPECT_TRUE(GameLoop::isEclipse);
     playSeconds(1);
-    EXPECT_FALSE(GameLoop::isEclipse) << "the step after 1s finishes the run";
+    // The step after 1s reports the run; with no service to take it, eclipse mode stays.
+    EXPECT_TRUE(GameLoop::isEclipse) << "eclipse mode stays until the service has taken the run";
     EXPECT_EQ(GameLoop::gameState, GameLoop::GameState::wait);
     EXPECT_FALSE(GameLoop::bossWave);
     EXPECT_TRUE(GameLoop::challengeBoss);
-    EXPECT_EQ(Globals::wave, 1);
 
-    // Eclipse stage 51 is never played.
-    GameLoop::isEclipse = true;
+    // Eclipse stage 51 is never played: the run counts as cleared whole and no wave comes.
     EclipseManager::setStage(51);
+    const std::size_t before = Enemy::enemies.size();
     loop->createWave();
     EXPECT_EQ(EclipseManager::stage(), 50);
-    EXPECT_FALSE(GameLoop::isEclipse);
-    EXPECT_TRUE(Enemy::enemies.empty());
+    EXPECT_TRUE(EclipseManager::cleared);
+    EXPECT_EQ(Enemy::enemies.size(), before);
 }

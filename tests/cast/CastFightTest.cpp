@@ -7,9 +7,12 @@
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Merlin.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <string>
 #include <tuple>
 
@@ -156,5 +159,76 @@ INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
                          testing::Values("Celt_2", "Celt_3", "Goblin_2", "Goblin_3", "Dwarf_1", "Dwarf_2",
                                          "Dwarf_3", "Mage_1", "Mage_2", "Mage_3", "Pirate_1", "Pirate_2",
                                          "Pirate_3", "Mordred"));
+
+// Merlin at each tier by taps, and each of his orbs beside the hero that calls it: the bolt, the
+// beam and the orb's own shots all reach the enemy.
+class MerlinFightTest : public BattleFixture, public testing::WithParamInterface<int>
+{
+protected:
+    Merlin* merlinOfTier(int tier)
+    {
+        auto* merlin = static_cast<Merlin*>(Hero::MakeHero("Merlin", tier, 1, {0, 0, -1, -1, -1, -1}, field));
+        Unit::playerHeroes.insert(Unit::playerHeroes.begin(), merlin);
+        merlin->miss = 0;
+        return merlin;
+    }
+};
+
+TEST_P(MerlinFightTest, HisTapsReachTheEnemy)
+{
+    Merlin* merlin = merlinOfTier(GetParam());
+    Enemy* enemy = make("Golem_2");
+    makeSturdy(*enemy);
+    GameLoop::enemiesVisible = true;
+    for (int i = 0; i < 5; ++i) {
+        merlin->fireProjectile({-4, 0}, false);
+        playSeconds(0.2);
+    }
+    playSeconds(1);
+    EXPECT_LT(enemy->Health(), sturdy) << "Merlin of tier " << GetParam() << " dealt nothing";
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_P(MerlinFightTest, TheOrbBesideACastingHeroShootsOnItsOwn)
+{
+    // The slot's hero picks the orb: the small one for Elaine, the middle for Celeste, the great for Arthur.
+    static constexpr std::array<std::pair<const char*, int>, 3> callers{
+        {{"Elaine", 5}, {"Celeste", 3}, {"Arthur", 1}}};
+    const auto& [kind, slot] = callers.at(static_cast<std::size_t>(GetParam()));
+    merlinOfTier(0);
+    Hero* hero = Hero::MakeHero(kind, 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    const auto slots = HeroesSelectionScript::heroSelectionSlots;
+    HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(slot)] = hero->type;
+    Enemy* enemy = make("Golem_2");
+    makeSturdy(*enemy);
+    GameLoop::enemiesVisible = true;
+    hero->SpawnMerlinAux(slot);
+    playSeconds(2);
+    EXPECT_LT(enemy->Health(), sturdy) << "the orb beside " << kind << " dealt nothing";
+    HeroesSelectionScript::heroSelectionSlots = slots;
+    GameLoop::enemiesVisible = false;
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTierAndOrb, MerlinFightTest, testing::Values(0, 1, 2));
+
+// The loot goblin only runs: standing among the heroes it never strikes one.
+TEST_F(EnemyFightTest, TheLootGoblinNeverAttacks)
+{
+    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(hero);
+    makeSturdy(*hero);
+    Enemy* goblin = make("Goblin_loot");
+    makeSturdy(*goblin);
+    goblin->setDamage(10);
+    GameLoop::enemiesVisible = true;
+    goblin->animator->setBool("Not_Running_Away", true);
+    if (goblin->animator->hasParameter("attack")) goblin->animator->setBool("attack", true);
+    playSeconds(10);
+    EXPECT_EQ(hero->Health(), sturdy);
+    GameLoop::enemiesVisible = false;
+}
 
 } // namespace

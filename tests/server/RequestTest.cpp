@@ -75,10 +75,10 @@ TEST_F(ServerTest, EventsTheServerDoesNotPlayAreRefusedWithACode)
 TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)
 {
     auto s = openLoggedIn();
-    // Only the tutorial's own practice eclipse is let through to its handler.
+    // Only the tutorial's own practice eclipse is let through to its handler, and played.
     EXPECT_EQ(
         errorCode(send(*s, "DebugEclipseStart", {{"DefaultStage", 10}, {"SelectedStage", 10}, {"Price", 0}})),
-        "NoHandler");
+        "");
     EXPECT_EQ(
         errorCode(send(*s, "DebugEclipseStart", {{"DefaultStage", 10}, {"SelectedStage", 90}, {"Price", 0}})),
         "PreviewOnly");

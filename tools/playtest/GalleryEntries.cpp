@@ -3,6 +3,7 @@
 //     gallery.add("options", [](GalleryStage& s) { s.open("OptionsScreen"); });
 
 #include "ButtonNotificationsAgent.h"
+#include "AdModifiers.h"
 #include "Gallery.h"
 #include "GallerySheets.h"
 #include "GalleryStage.h"
@@ -12,6 +13,7 @@
 #include "Main.h"
 #include "NavigationScript.h"
 #include "PopupScript.h"
+#include "RewardedVideoCard.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "TutorialManager.h"
@@ -251,6 +253,81 @@ void seedRunes(GalleryStage& s)
     s.run("tap RunesTab");
     s.run("tap RunesButton");
     s.play(0.3);
+}
+
+// An offer as the server makes them: a timed bonus for the party, or an instant reward.
+std::shared_ptr<OfflineBonusesData::AdDrop> galleryOffer(bool timed)
+{
+    auto offer = std::make_shared<OfflineBonusesData::AdDrop>();
+    offer->Label = timed ? "Gold drops" : "Gold";
+    offer->Type = timed ? "Drops" : "Instant";
+    offer->Scope = timed ? "All heroes" : "";
+    offer->Multiplier = timed ? 2 : 0;
+    offer->Duration = timed ? 300 : 0;
+    offer->Rarity = timed ? "rare" : "common";
+    if (!timed) {
+        offer->Reward.Gold = std::make_shared<OfflineBonusesData::Gold>();
+        offer->Reward.Gold->setAmount("2500");
+    }
+    return offer;
+}
+
+// The dragon's offer, a timed one and an instant one, the badge of a running bonus shown in the
+// offer popup, and the rewarded video's card.
+void addAdEntries(Gallery& gallery)
+{
+    for (bool timed : {true, false}) {
+        gallery.add(timed ? "ad-offer" : "ad-offer-instant", [timed](GalleryStage& s) {
+            s.play(12.0);
+            Globals::enemyStageLoot["Ad"] = galleryOffer(timed);
+            PopupScript::instance()->showAdPopup();
+            s.play(0.4);
+        });
+    }
+    gallery.add("ad-bonus-running", [](GalleryStage& s) {
+        s.play(12.0);
+        AdModifiers::Instance->adBonus = galleryOffer(true);
+        AdModifiers::Instance->ApplyAdBonus();
+        s.play(3.0);
+        s.run("tap AdBonusButton");
+        s.play(0.4);
+    });
+    gallery.add("ad-video", [](GalleryStage& s) {
+        s.play(12.0);
+        RewardedVideoCard::present({});
+        s.play(2.0);
+    });
+}
+
+// The rating question, its gift and its store request, and the consent asked at a first start.
+void addRatingEntries(Gallery& gallery)
+{
+    gallery.add("rate-question", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+    });
+    gallery.add("rate-gift", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+    });
+    gallery.add("rate-store", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(1.2);
+        s.run("tap RateLike");
+        s.play(1.2);
+        s.run("tap RateBackground");
+        s.play(1.2);
+    });
+    gallery.add("consent", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->ShowInitialConsentPopup();
+        s.play(0.5);
+    });
 }
 
 } // namespace
@@ -499,7 +576,58 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
-    addShopEntries(gallery);
+    // The eclipse: its tab, the level-up popup, the run and its claim; and the report of time away
+    // that a player past the first eclipse sees at every start.
+    gallery.add("welcome-back", "mid", [](GalleryStage& s) {
+        s.play(2.0);
+        s.run("relaunch 28800");
+        s.play(1.0);
+    });
+    gallery.add("eclipse-screen", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.play(1.0);
+    });
+    gallery.add("eclipse-levelup", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.play(0.5);
+    });
+    gallery.add("eclipse-run", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(8.0);
+    });
+    gallery.add("eclipse-end", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(5.0);
+        s.run("tap EndEclipse");
+        s.play(0.3);
+    });
+    gallery.add("eclipse-claim", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.run("tap EclipseStartFree");
+        s.play(5.0);
+        s.run("tap EndEclipse");
+        s.run("tap EndEclipseYes");
+        s.play(3.0);
+    });
+    gallery.add("journey-hero-picker", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap Seat1");
+        s.run("tap PickHero0");
+        s.run("tap Seat2");
+        s.play(0.3);
+    });
     // What a skill does, opened from its icon on the skills tab.
     gallery.add("skill-info", [](GalleryStage& s) {
         s.play(12.0);
@@ -543,6 +671,9 @@ void addGalleryEntries(Gallery& gallery)
         PopupScript::instance()->toggleBossPopup(0, 2);
         s.play(0.5);
     });
+    addShopEntries(gallery);
     addTutorialEntries(gallery);
     addContactSheets(gallery);
+    addAdEntries(gallery);
+    addRatingEntries(gallery);
 }

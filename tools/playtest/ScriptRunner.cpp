@@ -290,9 +290,11 @@ void ScriptRunner::expectText(const std::string& text, bool present)
 void ScriptRunner::until(const ScriptLine& line)
 {
     const auto& w = line.words;
+    if (w.size() == 5 && !w[1].quoted && !w[2].quoted) return untilKey(line);
     const bool absent = w.size() == 4 && !w[1].quoted && w[1].text == "no";
     if (!(w.size() == 3 && w[1].quoted) && !(absent && w[2].quoted))
-        throw PlayFailure("usage: until \"TEXT\" SECONDS | until no \"TEXT\" SECONDS");
+        throw PlayFailure(
+            "usage: until \"TEXT\" SECONDS | until no \"TEXT\" SECONDS | until KEY OP VALUE SECONDS");
     const QString text = QString::fromStdString(w[absent ? 2 : 1].text);
     const double limit = secondsIn(line, absent ? 3 : 2);
     auto holds = [&] { return screen().shows(text) != absent; };
@@ -301,6 +303,25 @@ void ScriptRunner::until(const ScriptLine& line)
         throw PlayFailure(fmt::format("\"{}\" is still visible after {} s", text.toStdString(), limit));
     throw PlayFailure(fmt::format("no visible text contains \"{}\" after {} s ({})", text.toStdString(),
                                   limit, visibleTexts(screen())));
+}
+
+// `until KEY OP VALUE SECONDS`: plays until a key of `state` holds, at most that long.
+void ScriptRunner::untilKey(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    const nlohmann::ordered_json wanted = parseValue(w[3]);
+    const double limit = secondsIn(line, 4);
+    // A key that no feature reports yet (the game is still loading) does not hold yet.
+    auto holds = [&] {
+        try {
+            return compare(readKey(w[1].text), w[2].text, wanted);
+        } catch (const NotAvailable&) {
+            return false;
+        }
+    };
+    if (holds() || session_.playUntil(limit, holds)) return;
+    throw PlayFailure(fmt::format("{} is {}, still not {} {} after {} s", w[1].text,
+                                  readKey(w[1].text).dump(), w[2].text, wanted.dump(), limit));
 }
 
 nlohmann::ordered_json ScriptRunner::readKey(const std::string& path)

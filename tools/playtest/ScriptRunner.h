@@ -11,6 +11,7 @@
 //     server up|down|refuse|slow   the fault at the service boundary
 //     expect "text", expect no "text", until "text" S, until no "text" S
 //     expect KEY OP VALUE          a key of `state` (server.KEY for the server's), OP == != < <= > >=
+//     until KEY OP VALUE S         plays until the key holds, at most S seconds
 //     expect agreed                client and server agree once no request is under way
 //     state, controls              print JSON lines
 //     shot FILE                    saves a picture of the screen
@@ -62,6 +63,7 @@ private:
     void server(const ScriptLine& line);
     void expect(const ScriptLine& line);
     void until(const ScriptLine& line);
+    void untilKey(const ScriptLine& line);
     void state(const ScriptLine& line);
     void controls(const ScriptLine& line);
     void shot(const ScriptLine& line);

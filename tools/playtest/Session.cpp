@@ -1,5 +1,8 @@
 #include "Session.h"
 
+#include "InitialConsentPopup.h"
+#include "SavingSystem.h"
+
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
@@ -145,7 +148,17 @@ void Session::frame()
     QCoreApplication::processEvents();
     time_.stepFrame();
     if (!game().background()) game().frame();
+    acceptTerms();
     checkLog();
+}
+
+// The player accepted the terms on an earlier run, so no script is held up by them. A new account's
+// first login wipes the preferences, so they are accepted again while the game scene is still to come.
+void Session::acceptTerms()
+{
+    if (engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
+    if (!SavingSystem::LoadBool(InitialConsentPopup::acceptedKey, false))
+        SavingSystem::SaveBool(InitialConsentPopup::acceptedKey, true);
 }
 
 void Session::play(double seconds)

@@ -100,6 +100,7 @@ private:
     void open();
     void close();
     void startAgain(double seconds, bool untilGameScene);
+    void acceptTerms();
     QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
 
     SimulatedTime& time_;

@@ -185,6 +185,8 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
         eclipse.emplace();
         eclipse->UntilNextEclipse = std::max(0, requireInt(*found, "UntilNextEclipse"));
         eclipse->Total = requireInt(*found, "Total");
+        if (auto finished = found->find("Finished"); finished != found->end() && finished->is_boolean())
+            eclipse->Finished = finished->get<bool>();
     }
     std::vector<RewardChest> chests;
     if (auto found = details.find("ChestSlots"); found != details.end() && found->is_array())

@@ -120,19 +120,17 @@ Node {
             y: tabs.y + tabs.height + 8
             width: parent.width - 60
             height: parent.height - y - 30
-            // TODO(feature): eclipse: the eclipse screen fills the first tab.
+            // The eclipse tab's badge goes while the tab is shown.
             Item {
                 anchors.fill: parent
                 visible: profile.tab === 0
                 ButtonFocus { button: eclipseTab }
             }
-            Label {
-                visible: profile.tab === 0
+            EclipseTab {
                 anchors.fill: parent
-                anchors.margins: 40
-                content: "profile.eclipse.empty"
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.parchment
+                active: popup.active && profile.tab === 0
+                overlay: popup
+                onEntered: popup.active = false
             }
             LibraryPanel {
                 anchors.fill: parent

@@ -21,7 +21,6 @@
 #include "Hero.h"
 #include "InGameTutorial.h"
 #include "NetworkHelper.h"
-#include "ObjectTemplate.h"
 #include "PrefabReferences.h"
 #include "RunesManager.h"
 #include "StageSettingKeys.h"
@@ -452,6 +451,7 @@ engine::Routine Enemy::blockSkillCast()
 void Enemy::onCreate()
 {
     hookAnimationEvents();
+    ObjectTemplate::prepareNamedBy(*this);
 }
 
 void Enemy::hookAnimationEvents()

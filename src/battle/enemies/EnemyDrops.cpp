@@ -7,6 +7,7 @@
 #include "Random.h"
 
 #include "AdvertisingAgent.h"
+#include "AnalyticsManager.h"
 #include "Config.h"
 #include "DropResourceManager.h"
 #include "GameLoop.h"
@@ -175,7 +176,13 @@ void Enemy::offerDragon(StageLootTable& bundle)
     if (!dragon || !field) return;
     dragon->instantiate(field);
     Globals::dragonVisible = true;
-    // TODO(feature): analytics: the ads record "offered" by "dragon video" from the provider.
+    auto& ads = Globals::userProperties().adsProperties;
+    ads.action = "offered";
+    ads.provider = AdvertisingAgent::providerName();
+    ads.ui_element = "dragon video";
+    ads.reward_id = std::string();
+    ads.amount_received = 0;
+    AnalyticsManager::SendAdEvent();
 }
 
 void Enemy::earnBossStageDrops()

@@ -544,6 +544,7 @@ float Hero::GoldCoef() const
 void Hero::onCreate()
 {
     hookAnimationEvents();
+    ObjectTemplate::prepareNamedBy(*this);
 }
 
 void Hero::hookShooterEvents(std::function<void(int)> fire, std::function<void()> passive)

@@ -7,14 +7,14 @@ Node {
     id: orb
     Picture {
         art: "fx/merlin-orb-apprentice.svg"
-        width: 56
-        height: 56
+        width: 96
+        height: 96
         x: -width / 2
         y: -height / 2
         SequentialAnimation on y {
             loops: Animation.Infinite
-            NumberAnimation { from: -32; to: -24; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -24; to: -32; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -54; to: -42; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -42; to: -54; duration: 700; easing.type: Easing.InOutSine }
         }
         RotationAnimation on rotation { from: 0; to: 360; duration: 4000; loops: Animation.Infinite }
     }

@@ -7,14 +7,14 @@ Node {
     id: orb
     Picture {
         art: "fx/merlin-orb-archmage.svg"
-        width: 72
-        height: 72
+        width: 120
+        height: 120
         x: -width / 2
         y: -height / 2
         SequentialAnimation on y {
             loops: Animation.Infinite
-            NumberAnimation { from: -40; to: -32; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -32; to: -40; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -66; to: -54; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -54; to: -66; duration: 700; easing.type: Easing.InOutSine }
         }
         RotationAnimation on rotation { from: 0; to: 360; duration: 4000; loops: Animation.Infinite }
     }

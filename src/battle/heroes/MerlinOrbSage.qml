@@ -7,14 +7,14 @@ Node {
     id: orb
     Picture {
         art: "fx/merlin-orb-sage.svg"
-        width: 64
-        height: 64
+        width: 108
+        height: 108
         x: -width / 2
         y: -height / 2
         SequentialAnimation on y {
             loops: Animation.Infinite
-            NumberAnimation { from: -36; to: -28; duration: 700; easing.type: Easing.InOutSine }
-            NumberAnimation { from: -28; to: -36; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -60; to: -48; duration: 700; easing.type: Easing.InOutSine }
+            NumberAnimation { from: -48; to: -60; duration: 700; easing.type: Easing.InOutSine }
         }
         RotationAnimation on rotation { from: 0; to: -360; duration: 4000; loops: Animation.Infinite }
     }

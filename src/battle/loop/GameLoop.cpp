@@ -9,6 +9,7 @@
 #include "Rig.h"
 #include "RigPart.h"
 
+#include "BackgroundScript.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "EclipseManager.h"
@@ -30,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -52,6 +54,8 @@ constexpr int mostBossMods = 4;
 constexpr int megaBossEvery = 50;
 constexpr int lastEclipseStage = 50;
 constexpr const char* countdownName = "EclipseCountdown";
+// The two backdrops of the eclipse.
+constexpr std::array<int, 2> eclipseBackdrops{10, 11};
 constexpr const char* goblinType = "Goblin_loot";
 constexpr const char* goblinUnlockedKey = "Goblin_loot_unlocked";
 // Where the boss and the goblin come from, and where the boss stands.
@@ -97,6 +101,7 @@ GameLoop::~GameLoop() = default;
 
 void GameLoop::setGameStateProperty(GameState state)
 {
+    if (state == GameState::fight && holdFight) state = GameState::wait;
     if (state == GameState::pause)
         pauseGame(true);
     else if (gameState == GameState::pause)
@@ -582,6 +587,7 @@ void GameLoop::createEclipseWave()
 {
     if (EclipseManager::stage() == lastEclipseStage + 1) {
         EclipseManager::setStage(lastEclipseStage);
+        EclipseManager::cleared = true;
         FinishEclipse();
         return;
     }
@@ -623,15 +629,33 @@ void GameLoop::FinishEclipse()
 {
     setGameStateProperty(GameState::wait);
     resetBossFlags();
-    // TODO(feature): eclipse: EclipseManager.FinishEclipse reports the run, leaves eclipse mode,
-    // opens the claim popup and then runs the steps below; until it is built the run ends here.
-    isEclipse = false;
-    Globals::wave = 1;
-    Main::setGold(0);
-    Enemy::ClearWave();
-    for (Hero* hero : Main::GetAllHeroes())
-        hero->ResetSkills();
-    Globals::chests.clear();
-    Globals::UpdateEnemyDropLoot();
-    onEclipseFinished.emit();
+    // The service takes the run first; until it answers the field waits in eclipse mode.
+    EclipseManager::FinishEclipse(
+        [this] {
+            Main::setGold(0);
+            Enemy::ClearWave();
+            ToggleEclipseBg(0);
+            if (EclipseManager::Instance) EclipseManager::Instance->ToggleEclipseUI();
+            for (Hero* hero : Main::GetAllHeroes())
+                hero->ResetSkills();
+            Globals::chests.clear();
+            Globals::UpdateEnemyDropLoot();
+            onEclipseFinished.emit();
+        },
+        {});
+}
+
+void GameLoop::ToggleEclipseBg(int show)
+{
+    BackgroundScript* backdrop = BackgroundScript::Instance;
+    if (!backdrop) return;
+    if (show == 1)
+        backdrop->SwitchBackground(
+            eclipseBackdrops[static_cast<std::size_t>(engine::Random::game().range(0, 2))]);
+    else {
+        // The normal stage may have changed meanwhile: its own backdrop comes back.
+        backdrop->SwitchBackground(backdrop->oldBg);
+        backdrop->oldIndex = -1;
+        backdrop->UpdateBackgroundImage(Globals::stage());
+    }
 }

@@ -71,6 +71,8 @@ public:
     static GameState GameStateProperty() { return gameState; }
     // Sets the state; entering or leaving pause stops or resumes every animation.
     static void setGameStateProperty(GameState state);
+    // While a report holds the start back (the welcome-back screen), a fight asked for waits.
+    static inline bool holdFight = false;
     static inline engine::Event<> StateChanged;
     static void pauseGame(bool pause);
 
@@ -111,6 +113,8 @@ public:
     static double eclipseValue(const std::string& name);
     // The eclipse run: its banner, then the countdown and its waves, then the finish.
     void ShowEclipseBanner();
+    // 1 puts up one of the eclipse's two backdrops, anything else the backdrop it replaced.
+    void ToggleEclipseBg(int show);
     void StartEclipse();
     void EclipseCountdown();
     void createEclipseWave();

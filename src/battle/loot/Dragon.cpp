@@ -76,7 +76,8 @@ void Dragon::onUpdate()
 
 void Dragon::onTapped()
 {
-    // TODO(feature): ads: PopupScript.showAdPopup opens the offer, which takes the stage's "Ad".
+    // The offer stays in the stage's loot for the popup, which takes it.
+    if (PopupScript* popups = PopupScript::instance()) popups->showAdPopup();
     leave();
 }
 

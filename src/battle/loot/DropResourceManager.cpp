@@ -120,8 +120,11 @@ QUrl DropResourceManager::lootClip(const std::string& resource, const std::strin
 {
     static const std::array<const char*, 3> gold{"coin_collect", "coin_collect_2", "coin_collect_3"};
     static const std::array<const char*, 3> runes{"rune_1", "rune_2", "rune_3"};
+    // Which coin rings is decoration: drawn apart from the game's chance, so that it never moves
+    // what the fight rolls next.
+    static engine::Random chime;
     auto oneOf = [](const std::array<const char*, 3>& clips) {
-        return sound(clips[static_cast<std::size_t>(engine::Random::game().range(0, 3))]);
+        return sound(clips[static_cast<std::size_t>(chime.range(0, 3))]);
     };
     if (resource == "Gold") return oneOf(gold);
     if (resource == "Rune") return oneOf(runes);

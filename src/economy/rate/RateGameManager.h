@@ -1,9 +1,29 @@
 #pragma once
-// Asks for a rating once the first eclipse is done and the game has not been rated yet.
+// Asks for a rating once the first eclipse is done and the game has not been rated yet: on reaching
+// stage 25 or 150 every panel closes and the rating question opens. A player who says no is asked
+// again at the next of those stages; one who rates or declines to is never asked again.
 
-class RateGameManager
+#include "BaseSingleton.h"
+
+#include <QtQml/qqmlregistration.h>
+
+class RateGameManager : public SINGLETON_BASE(RateGameManager)
 {
+    Q_OBJECT
+    QML_ELEMENT
+
 public:
-    // TODO(feature): rate prompt: close all panels and show the rating popup when it is due.
-    static void ShowPopup() {}
+    explicit RateGameManager(QObject* parent = nullptr);
+
+    static constexpr const char* eclipseFinishedKey = "EclipseFinished";
+    static constexpr const char* ratedAlreadyKey = "ratedAlready";
+
+    // An eclipse run has finished: from now on the player may be asked.
+    static void EclipseFinished();
+    // The stage setter's call at stages 25 and 150.
+    static void ShowPopup();
+
+    static bool eclipseFinished();
+    static bool ratedAlready();
+    static void setRatedAlready();
 };

@@ -25,6 +25,14 @@ Node {
 
     InterfaceSounds {}
 
+    // The rewarded-video gateway and the ad bonuses it pays for.
+    Node {
+        objectName: "Ads"
+        AdvertisingAgent {}
+        AdModifiers { id: adModifiers; adNotification: adBadge.script }
+        RateGameManager {}
+    }
+
     // Journeys, and the other timed systems, run whether or not their panels are shown.
     Node {
         objectName: "TimedSystems"
@@ -36,16 +44,35 @@ Node {
         anchors.fill: parent
     }
 
+    Node {
+        objectName: "Eclipse"
+        EclipseManager {
+            id: eclipse
+            countdownText: eclipseHud.countdown
+        }
+    }
+
     ResourcePanel {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
     }
 
+    // The stage markers stay in sight above it.
+    EclipseHud {
+        id: eclipseHud
+        manager: eclipse
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: resources.height + 18
+        height: 80
+    }
+
     // Under the navigation panels, which cover it while they are open.
     IconButton {
         id: settingsButton
         objectName: "Settings"
+        visible: !(eclipse && eclipse.hud)
         icon: "icons/settings.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -59,6 +86,7 @@ Node {
     IconButton {
         id: worldMapButton
         objectName: "WorldMapButton"
+        visible: !(eclipse && eclipse.hud)
         icon: "map/button-1.svg"
         anchors.right: parent.right
         anchors.rightMargin: 18
@@ -81,6 +109,7 @@ Node {
 
     ProfileButton {
         id: profileButton
+        visible: !(eclipse && eclipse.hud)
         x: 18
         y: resources.height + 18
         playerPopup: player
@@ -93,8 +122,16 @@ Node {
         y: profileButton.y + profileButton.height + 14
     }
 
+    // The countdown of a running ad bonus, on the left under the profile.
+    AdBadge {
+        id: adBadge
+        x: 18
+        y: tutorialProgress.y + tutorialProgress.height + 36
+    }
+
     NavigationBar {
         id: navigation
+        visible: !(eclipse && eclipse.hud)
         popupScript: popups
         contentTop: resources.height
         chestPopup: chestPopup.script
@@ -193,6 +230,8 @@ Node {
             backgroundButton: popupDim
             infoLarge: infoLarge
             miniExplanationPopup: bubble.behaviour
+            welcomeBackScreenPopup: welcomeBack
+            claimEclipsePopup: claimEclipse
             chestPopup: chestPopup.script
             openChestWindow: openChest.script
             skillsPopupPanel: skillsPopup
@@ -203,6 +242,9 @@ Node {
             bossPopup: bossBanner
             audioSource: bannerSound
             bossSpawn: bossSound
+            adPopup: adPopup
+            rateGamePopup: ratePopup
+            initialConsentPopup: consentPopup
         }
         AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
         AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
@@ -226,12 +268,21 @@ Node {
         SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
+        ClaimEclipseView {
+            id: claimEclipse
+            openChestWindow: openChest.script
+        }
+        WelcomeBackPopup { id: welcomeBack }
+        JourneyHeroPickerPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
         NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
         BundlePopupView { packs: packs }
         PurchaseBonusPopupView { packs: packs }
+        AdPopupView { id: adPopup; adModifiers: adModifiers }
+        RateGameView { id: ratePopup }
+        ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }
     }
 
@@ -259,4 +310,7 @@ Node {
         anchors.fill: parent
         active: false
     }
+
+    // Over everything while a rewarded video plays.
+    VideoCard {}
 }

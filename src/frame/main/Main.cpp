@@ -22,6 +22,7 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "InitialConsentPopup.h"
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
@@ -276,6 +277,8 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
+    // The eclipse's waves, prices and cooldown, from the table the server checks them by.
+    ConfigParser::parse(ConfigParser::eclipseValues, "config/eclipse", ';');
     // The shop's store products and the purchase bonus of each row.
     ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
     ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');
@@ -316,7 +319,10 @@ void Main::onStart()
 
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage == 0) Globals::setStage(openingBattleStage);
-    // TODO(feature): consent popup: shown once to a returning player who has not answered it.
+    // A returning player who never accepted the terms is asked first; the opening battle asks a new
+    // one itself.
+    if (tutorialStage != 0 && !InitialConsentPopup::accepted() && popupScript)
+        popupScript->ShowInitialConsentPopup();
 
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
@@ -345,9 +351,18 @@ void Main::onStart()
         base.client_version = GameServices::app().applicationVersion();
         base.platform_name = "Android";
     } else {
-        // TODO(feature): welcome-back report: shown after a finished eclipse, and it lets the
-        // game go on itself.
-        ReadyToStart();
+        // A returning player past the first eclipse sees what was earned while away, or the run
+        // that quitting cut short, which the report's collect button finishes; the button lets the
+        // game go on. A start that earned nothing (a few minutes away) goes straight on.
+        const auto& eclipse = Globals::eclipseData();
+        const OfflineBonusesData& away = Globals::offlineBonuses;
+        const bool earned = away.progress.stages > 0 || !away.loot.empty() ||
+                            rules::parseNumberText(away.progress.gold).value_or(0) > 0;
+        if (tutorialStage != 0 && eclipse && eclipse->Total != 0 && (earned || !eclipse->Finished) &&
+            popupScript && PopupScript::present(popupScript->welcomeBackScreen(), "WelcomeBackScreen"))
+            popupScript->ShowWelcomeBackScreenPopup();
+        else
+            ReadyToStart();
         session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
         AnalyticsManager::SendSessionEvent();
     }

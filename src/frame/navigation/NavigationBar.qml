@@ -3,7 +3,7 @@ import Engine
 import Brindlemark
 
 // The bottom bar with its five buttons, and the content area its panels open in.
-Item {
+Node {
     id: bar
     objectName: "NavigationBar"
     property PopupScript popupScript: null
@@ -111,7 +111,7 @@ Item {
         }
     }
 
-    Item {
+    Node {
         id: buttons
         anchors.left: parent.left
         anchors.right: parent.right

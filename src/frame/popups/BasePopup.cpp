@@ -31,6 +31,8 @@ void BasePopup::ClosePopup()
     const int stage = TutorialManager::tutorialStage();
     if (stage >= chestTutorialFirst && stage <= chestTutorialLast) return;
     engine::Node::setActive(node(), false);
+    // The dim goes with the last popup it lay under, so that nothing blocks the game unseen.
+    if (PopupScript* host = PopupScript::instance()) host->ReleaseBackground();
 }
 
 void PopupsBackground::onCreate()

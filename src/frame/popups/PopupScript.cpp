@@ -2,6 +2,7 @@
 
 #include "ButtonNotificationsAgent.h"
 #include "ChestPopup.h"
+#include "ClaimEclipsePopup.h"
 #include "ExitGamePopup.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -328,8 +329,11 @@ void PopupScript::ShopPlayerPopup()
 void PopupScript::ShowClaimEclipsePopup()
 {
     onClick();
-    // TODO(feature): eclipse: the claim popup of a finished run.
-    setActive(claimEclipsePopup, true);
+    // The claim builds itself from the last finish as it shows.
+    if (auto* claim = claimEclipsePopup ? claimEclipsePopup->findChild<ClaimEclipsePopup*>() : nullptr)
+        claim->Show();
+    else
+        setActive(claimEclipsePopup, true);
 }
 
 void PopupScript::ShowWorldMap()
@@ -342,6 +346,21 @@ void PopupScript::CloseWorldMap()
     setActive(worldMap, false);
 }
 
+void PopupScript::showAdPopup()
+{
+    if (present(adPopup, "AdPopup")) showUnderBackground(adPopup);
+}
+
+void PopupScript::ShowRateGamePopup()
+{
+    if (present(rateGamePopup, "RateGamePopup")) setActive(rateGamePopup, true);
+}
+
+void PopupScript::ShowInitialConsentPopup()
+{
+    if (present(initialConsentPopup, "InitialConsentPopup")) setActive(initialConsentPopup, true);
+}
+
 void PopupScript::onClick()
 {
     for (QQuickItem* child : node()->childItems()) {
@@ -349,6 +368,15 @@ void PopupScript::onClick()
         setActive(child, false);
         if (toastOf(child)) engine::Loop::instance().destroyLater(child);
     }
+}
+
+void PopupScript::ReleaseBackground()
+{
+    const auto children = node()->childItems();
+    const bool open = std::any_of(children.begin(), children.end(), [this](QQuickItem* child) {
+        return child != background && !toastOf(child) && activeSelf(child);
+    });
+    if (!open) setActive(background, false);
 }
 
 bool PopupScript::somePopupActive() const

@@ -66,6 +66,9 @@ class PopupScript : public engine::Behaviour
     // boss's entrance; both follow the effects volume.
     Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
     Q_PROPERTY(engine::AudioSource* bossSpawn MEMBER bossSpawn)
+    Q_PROPERTY(QQuickItem* adPopup MEMBER adPopup)
+    Q_PROPERTY(QQuickItem* rateGamePopup MEMBER rateGamePopup)
+    Q_PROPERTY(QQuickItem* initialConsentPopup MEMBER initialConsentPopup)
     Q_PROPERTY(bool somePopupActive READ somePopupActive)
 
 public:
@@ -93,6 +96,13 @@ public:
                                   const QString& description);
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
+    // The ad offer, over the background.
+    void showAdPopup();
+    // The rating question and the first-start consent, each without the background: they close
+    // only by their own buttons.
+    void ShowRateGamePopup();
+    void ShowInitialConsentPopup();
+    QQuickItem* welcomeBackScreen() const { return welcomeBackScreenPopup; }
 
     // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
     Q_INVOKABLE void showSkillsPopup(int i);
@@ -145,6 +155,8 @@ public:
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();
     void CloseAll() { onClick(); }
+    // Hides the shared background when no popup is left open over it.
+    void ReleaseBackground();
     // True while any child of the host is active by itself, the background alone included.
     bool somePopupActive() const;
     // Keeps a tap on the background from closing anything for that long.
@@ -191,6 +203,9 @@ private:
     QQuickItem* bossPopup = nullptr;
     engine::AudioSource* audioSource = nullptr;
     engine::AudioSource* bossSpawn = nullptr;
+    QQuickItem* adPopup = nullptr;
+    QQuickItem* rateGamePopup = nullptr;
+    QQuickItem* initialConsentPopup = nullptr;
     QPointer<QQuickItem> lastInformPopup_;
 
     static inline QPointer<PopupScript> instance_;

@@ -14,7 +14,8 @@ Node {
     Frame {
         variant: "popup"
         width: 640
-        height: 560
+        // As tall as the text needs, within the screen.
+        height: Math.min(popup.height - 160, well.y + well.height + 50)
         anchors.centerIn: parent
         Ribbon {
             id: title
@@ -45,15 +46,19 @@ Node {
             }
         }
         Frame {
+            id: well
             variant: "well"
             x: 40
             y: 252
             width: parent.width - 80
-            height: parent.height - y - 50
+            height: Math.max(150, description.implicitHeight + 48)
             Label {
+                id: description
                 objectName: "Skills Popup Description"
-                anchors.fill: parent
-                anchors.margins: 24
+                x: 24
+                y: 24
+                width: parent.width - 48
+                height: implicitHeight
                 color: Theme.shine
                 font.pixelSize: Theme.body
                 verticalAlignment: Text.AlignTop

@@ -3,6 +3,7 @@
 #include "Loop.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QMetaProperty>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -48,6 +49,25 @@ std::shared_ptr<const ObjectTemplate> ObjectTemplate::find(const std::string& na
     }
     known.emplace(name, made);
     return made;
+}
+
+void ObjectTemplate::prepareNamedBy(const QObject& object)
+{
+    const QMetaObject* meta = object.metaObject();
+    auto prepareNamed = [](const QString& name) {
+        if (name.isEmpty()) return;
+        if (auto found = find(name.toStdString())) found->prepare();
+    };
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        const int type = property.metaType().id();
+        if (type == QMetaType::QString) {
+            prepareNamed(property.read(&object).toString());
+        } else if (type == QMetaType::QStringList) {
+            for (const QString& name : property.read(&object).toStringList())
+                prepareNamed(name);
+        }
+    }
 }
 
 ObjectTemplate::ObjectTemplate(std::string name) : name_(std::move(name)) {}

@@ -34,6 +34,11 @@ public:
     // with the parent already in place. A template that does not build throws, naming it and its
     // errors; so does making one before the game's QML engine exists.
     QQuickItem* instantiate(QQuickItem* parent) const;
+    // Compiles the template now, so that its first instance costs no more than the later ones.
+    void prepare() const { component(); }
+    // Prepares every template that a property of `object` names (a text, or a list of texts): the
+    // shots and effects a fighter makes, compiled while it is made rather than in its first blow.
+    static void prepareNamedBy(const QObject& object);
 
 private:
     QQmlComponent& component() const;

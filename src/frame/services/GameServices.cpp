@@ -59,3 +59,8 @@ platform::LocalStore* GameServices::store()
 {
     return installed.store;
 }
+
+platform::RewardedVideo* GameServices::rewardedVideo()
+{
+    return installed.rewardedVideo;
+}

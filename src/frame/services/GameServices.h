@@ -8,6 +8,7 @@ class Analytics;
 class AppServices;
 class Notifications;
 class Preferences;
+class RewardedVideo;
 class ServiceClient;
 class SignIn;
 class LocalStore;
@@ -25,6 +26,7 @@ public:
         platform::Analytics* analytics = nullptr;
         platform::SignIn* signIn = nullptr;
         platform::LocalStore* store = nullptr;
+        platform::RewardedVideo* rewardedVideo = nullptr;
     };
 
     static void install(Set services);
@@ -41,4 +43,6 @@ public:
     static bool hasSignIn();
     // The store and its sheet; none when the program installed no store: then nothing is sold.
     static platform::LocalStore* store();
+    // None when the program installed no video network: then no video is ever ready.
+    static platform::RewardedVideo* rewardedVideo();
 };

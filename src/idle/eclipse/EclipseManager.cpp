@@ -1,10 +1,29 @@
 #include "EclipseManager.h"
 
+#include "AnalyticsManager.h"
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Log.h"
+#include "Main.h"
+#include "NavigationScript.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "ResourcePanelScript.h"
+#include "RunesManager.h"
 #include "SavingSystem.h"
+#include "StateProbe.h"
 
 namespace {
+
 constexpr const char* eclipseStageKey = "EclipseStage";
+constexpr const char* eclipseMaxStageKey = "EclipseMaxStage";
+constexpr const char* eclipseNewStageKey = "EclipseNewStage";
+constexpr const char* showEclipseAvailableKey = "ShowEclipseAvailable";
 constexpr int firstEclipseStage = 1;
+// No threshold of the table decides the best reward shown yet; the best there is.
+constexpr const char* bestRarity = "Legendary";
+
 } // namespace
 
 int EclipseManager::stage()
@@ -16,5 +35,200 @@ int EclipseManager::stage()
 void EclipseManager::setStage(int stage)
 {
     stage_ = stage;
+    if (stage > maxStage()) setMaxStage(stage);
+    Globals::userProperties().baseUserProperties.player_current_eclipse_stage = stage;
     SavingSystem::SaveInt(eclipseStageKey, stage);
 }
+
+int EclipseManager::maxStage()
+{
+    return SavingSystem::LoadInt(eclipseMaxStageKey, firstEclipseStage);
+}
+
+void EclipseManager::setMaxStage(int stage)
+{
+    SavingSystem::SaveInt(eclipseMaxStageKey, stage);
+    Globals::userProperties().baseUserProperties.player_max_eclipse_stage = stage;
+}
+
+int EclipseManager::newStage()
+{
+    return SavingSystem::LoadInt(eclipseNewStageKey, firstEclipseStage);
+}
+
+void EclipseManager::setNewStage(int stage)
+{
+    SavingSystem::SaveInt(eclipseNewStageKey, stage);
+}
+
+std::string EclipseManager::GetPossibleChestRarity()
+{
+    return bestRarity;
+}
+
+std::string EclipseManager::GetPossibleRuneRarity()
+{
+    return bestRarity;
+}
+
+std::string EclipseManager::GetPossibleCrystalRarity()
+{
+    return bestRarity;
+}
+
+void EclipseManager::onCreate()
+{
+    BaseSingleton::onCreate();
+    StateProbe::add(lifetime(), "eclipse", [] { return StateProbe::Value(GameLoop::isEclipse); });
+    StateProbe::add(lifetime(), "eclipseStage", [] { return StateProbe::Value(stage()); });
+    StateProbe::add(lifetime(), "eclipseWave", [] { return StateProbe::Value(wave); });
+    StateProbe::add(lifetime(), "eclipseTotal", [] { return StateProbe::Value(Globals::playerLevel()); });
+}
+
+void EclipseManager::onStart()
+{
+    if (GameLoop* loop = GameLoop::instance())
+        loop->setProperty("eclipseCountdownTimer", QVariant::fromValue(countdownText));
+}
+
+void EclipseManager::OnEndEclipseConfirm()
+{
+    GameLoop* loop = GameLoop::instance();
+    if (!loop || !GameLoop::isEclipse) return;
+    if (awaitingFinish_)
+        loop->FinishEclipse();
+    else
+        loop->eclipseCountdown = 0;
+}
+
+void EclipseManager::onDestroy()
+{
+    // A run does not survive the scene: the next start plays the normal game, and the report of
+    // time away finishes the run.
+    GameLoop::isEclipse = false;
+    finishing_ = false;
+    BaseSingleton::onDestroy();
+}
+
+void EclipseManager::StartEclipse(int /*timeToFinish*/, int restartStage)
+{
+    setNewStage(restartStage);
+    SavingSystem::SaveBool(showEclipseAvailableKey, true);
+    GameLoop::setGameStateProperty(GameLoop::GameState::wait);
+    GameLoop::isEclipse = true;
+    cleared = false;
+    Enemy::ClearWave();
+    setStage(firstEclipseStage);
+    wave = 1;
+    if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
+    Globals::UpdateEncounteredEnemies(1);
+
+    auto& session = Globals::userProperties().sessionUserProperties;
+    for (double* counter :
+         {&session.current_mana_received, &session.current_dust_received, &session.current_gems_received,
+          &session.current_perk_points_received, &session.current_portal_monthly_card_gems_collected,
+          &session.current_chests_collected, &session.current_portal_supplies_collected,
+          &session.current_portal_loyalty_collected, &session.player_current_upgrades_skills,
+          &session.player_current_upgrades_runes, &session.player_current_upgrades_items,
+          &session.player_current_rankups_skills, &session.player_current_rankups_runes,
+          &session.player_current_rankups_items, &session.player_current_rankups_worldmap,
+          &session.player_current_completed_journeys, &session.player_current_completed_missions,
+          &session.player_current_completed_quests})
+        *counter = 0;
+    for (auto* text : {&session.current_relics_received, &session.current_crystals_received,
+                       &session.current_runes_received_family, &session.current_runes_received_rarity})
+        *text = std::string();
+    auto& other = Globals::userProperties().otherStatsProperties;
+    other.enemiesKilled = other.bossesKilled = other.lootGoblinsKilled = 0;
+    other.currentRunesCollected = other.currentRelicsCollected = 0;
+    other.currentCrystalsCollected = 0;
+    Globals::Events::OnEnterEclipse.emit(0);
+
+    interrupted = false;
+    ToggleEclipseUI();
+    if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+    // The eclipse backdrop comes up and the banner shows; closing the banner starts the countdown.
+    if (GameLoop* loop = GameLoop::instance()) {
+        loop->ToggleEclipseBg(1);
+        loop->ShowEclipseBanner();
+    }
+    sendEclipseEvent("start", "");
+}
+
+void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::function<void()> onFail)
+{
+    // The battle asks once per run; a second ask while the first is out would pay twice.
+    if (finishing_) return;
+    finishing_ = true;
+    if (Instance) Instance->setAwaitingFinish(true);
+    NetworkHelper::EclipseFinish(
+        stage(),
+        [onSuccess = std::move(onSuccess)](const EclipseReward& reward) {
+            finishing_ = false;
+            applyFinish(reward);
+            if (Instance) Instance->setAwaitingFinish(false);
+            GameLoop::isEclipse = false;
+            const int restart = newStage();
+            Globals::setStage(restart);
+            onFinishEclipse.emit(restart);
+            Globals::wave = 1;
+            if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
+            if (Instance) Instance->rewards = reward;
+            if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
+            if (onSuccess) onSuccess();
+            SavingSystem::SaveBool("EclipseFinished", true);
+            sendEclipseEvent("end", "time_out");
+        },
+        [onFail = std::move(onFail)](const std::string&) {
+            // Eclipse mode stays on; the end button sends the finish again.
+            finishing_ = false;
+            if (onFail) onFail();
+        });
+}
+
+void EclipseManager::applyFinish(const EclipseReward& reward)
+{
+    Main::setPerkPoints(Main::perkPoints() + reward.perksToEachHero);
+    if (auto data = Globals::eclipseData()) {
+        EclipseData next = *data;
+        next.UntilNextEclipse = reward.untilNextEclipse;
+        next.Finished = true;
+        Globals::setEclipseData(next);
+    }
+    if (!RunesManager::exists()) return;
+    for (const EclipseReward::RuneUpdate& update : reward.runes)
+        if (RunesManager::Rune rune = RunesManager::instance().GetRuneBy(update.id)) {
+            rune->UpgradeCost = update.upgradeCost;
+            rune->setLevel(update.level);
+        }
+}
+
+void EclipseManager::ToggleEclipseUI()
+{
+    hud_ = !hud_;
+    // The panels close; the popups stay, the claim among them.
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->OnCloseContentPanelsClick();
+    Q_EMIT hudChanged();
+}
+
+void EclipseManager::setAwaitingFinish(bool waiting)
+{
+    if (awaitingFinish_ == waiting) return;
+    awaitingFinish_ = waiting;
+    Q_EMIT hudChanged();
+}
+
+void EclipseManager::sendEclipseEvent(const char* action, const char* endCondition)
+{
+    auto& e = Globals::userProperties().eclipseProperties;
+    e.action = action;
+    e.end_condition = std::string(endCondition);
+    e.time_heroes_dead = std::string();
+    e.time_remaining = 0;
+    e.time_to_eclipse = 0;
+    e.damage_dealt_merlin = 0;
+    e.damage_dealt_heroes = 0;
+    AnalyticsManager::SendEclipseEvent();
+}
+
+#include "moc_EclipseManager.cpp"

@@ -1,8 +1,11 @@
 #include "JourneysPanelScript.h"
 
+#include "JourneyHeroPicker.h"
+
 #include "Config.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "LocalNotificationsService.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
@@ -336,19 +339,25 @@ void JourneysPanelScript::onSeatClick(int seat)
     if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     int& seated = j.selectedHeroes[static_cast<std::size_t>(seat)];
+    SoundManager::PlaySound(SoundType::Button);
     if (seated != Journey::emptySeat) {
         seated = Journey::emptySeat;
-    } else {
-        // An empty seat takes the next free hero, in the order the heroes joined.
-        std::vector<int> free = JourneyBook::freeHeroes(j);
-        if (free.empty()) {
-            toast("journeys.no_free_hero");
-            return;
-        }
-        seated = free.front();
+        updateJourneyView();
+        return;
     }
-    SoundManager::PlaySound(SoundType::Button);
-    updateJourneyView();
+    // An empty seat opens the picker; the journey it fills is found again when the pick comes,
+    // since the list may have been rebuilt meanwhile.
+    JourneyHeroPicker* picker = JourneyHeroPicker::instance();
+    if (!picker) return;
+    const int id = j.id;
+    picker->Open(j, seat, [this, guard = QPointer<JourneysPanelScript>(this), id](int chosenSeat, int hero) {
+        if (!guard || waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size()))
+            return;
+        Journey& open = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+        if (open.id != id) return;
+        open.selectedHeroes[static_cast<std::size_t>(chosenSeat)] = hero;
+        updateJourneyView();
+    });
 }
 
 void JourneysPanelScript::onJourneyActionBtnClick()
@@ -412,6 +421,9 @@ void JourneysPanelScript::launch(Journey& j)
                         if (self) self->openShortView(sent, rewards);
                     } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
                         JourneyBook::occupy(*free, sent, rewards);
+                        // The player hears when the heroes are back.
+                        LocalNotificationsService::ScheduleNotification(
+                            LocalNotificationsService::NotificationType::JOURNEY, sent.id, sent.timeLeft);
                     }
                     if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
                         self->createJourneysList();
@@ -532,6 +544,7 @@ void JourneysPanelScript::onSlotViewAction()
         slotId, journeyId,
         [self, slotId, journeyId, price] {
             JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            LocalNotificationsService::CancelNotification(journeyId);
             if (sped.j && sped.j->id == journeyId) {
                 Globals::setGem(std::max(0, Globals::gem() - price));
                 sped.j->timeLeft = 0;

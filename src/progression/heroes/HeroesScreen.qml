@@ -214,14 +214,16 @@ Node {
                         required property var modelData
                         readonly property bool front: index === screen.offer.front
                         x: (index === 0 ? 0.08 : 0.52) * stage.width
-                        y: front ? 20 : 60
+                        y: 20
                         z: front ? 1 : 0
                         width: stage.width * 0.4
-                        height: front ? 380 : 320
+                        height: 380
+                        // The one behind stands back, smaller and dimmer; the figure keeps its drawn size.
+                        scale: front ? 1 : 0.84
+                        transformOrigin: Item.Bottom
                         opacity: front ? 1 : 0.55
-                        Behavior on height { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
-                        Behavior on y { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
-                        Picture {
+                        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
+                        ShowcaseModel {
                             anchors.fill: parent
                             anchors.bottomMargin: 54
                             art: offered.modelData.art
@@ -318,7 +320,7 @@ Node {
             width: parent.width - 48
             height: parent.height - y - 24
 
-            Picture {
+            ShowcaseModel {
                 id: figure
                 x: 20
                 y: 10

@@ -28,6 +28,10 @@ Record exchangeGetPrice(EventContext& context);
 // Gems.
 Record gemsDecrease(EventContext& context);
 
+// Ad rewards and the rating gift.
+Record mergeAdReward(EventContext& context);
+Record giveStuff(EventContext& context);
+
 // Tutorial rewards.
 Record mergeTutorialGems(EventContext& context);
 // Runes.
@@ -75,6 +79,16 @@ Record buildingCollectAll(EventContext& context);
 Record buildingUpgrade(EventContext& context);
 Record buildingUpgradeFinish(EventContext& context);
 Record buildingUpgradeSpeedUp(EventContext& context);
+
+// The eclipse.
+Record eclipseGetPossibleRewards(EventContext& context);
+Record eclipseStart(EventContext& context);
+Record debugEclipseStart(EventContext& context);
+Record eclipseFinish(EventContext& context);
+
+// Time away: the report credited at login, and the ad's boost of it.
+Record creditAway(EventContext& context);
+Record adBonusApply(EventContext& context);
 
 // Missions.
 Record getMissionReward(EventContext& context);

@@ -18,6 +18,11 @@ namespace server::handlers {
 
 namespace {
 
+// How long after a timed ad offer's end a boosted drop still counts as made during it.
+constexpr std::int64_t adRunGraceMs = 10'000;
+// The instant ad rewards kept payable at once; older ones lapse.
+constexpr std::size_t issuedAdsKept = 8;
+
 struct TutorialDrop
 {
     std::string_view attribute;
@@ -72,12 +77,17 @@ rules::DropFactors knownDropFactors(const Account&)
     return rules::DropFactors{};
 }
 
-// The mana boost the game may claim: no more than the mana-drops offer it took last. A claim above
-// that (the offer was taken while the game was offline) is paid at what the server knows of.
-double allowedBoost(const Account& account, double claimed)
+// The mana boost the game may claim: no more than the mana-drops offer it took last, and only while
+// that offer runs. A drop made in its last moments reaches the server a little later, through the
+// request queue, so the run is given a short grace. A claim outside it (the offer was taken while
+// the game was offline, or has ended) is paid at what the server knows of.
+double allowedBoost(EventContext& context, double claimed)
 {
-    const Record& taken = account.bundles->takenAd;
+    const Record& taken = context.account.bundles->takenAd;
     if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return 1;
+    const std::int64_t endsMs = taken["AtMs"].get<std::int64_t>() +
+                                taken["Offer"]["Duration"].get<std::int64_t>() * 1000 + adRunGraceMs;
+    if (context.now() > endsMs) return 1;
     return std::min(claimed, taken["Offer"]["Multiplier"].get<double>());
 }
 
@@ -192,7 +202,7 @@ Record merge(EventContext& context, bool goblin)
     const std::string& kind = context.text("Loot");
     if (context.has("Boost") && kind != "Mana")
         throw Refusal(ErrorCode::BoostNotAllowed, fmt::format("only mana drops are boosted, not {}", kind));
-    double boost = context.has("Boost") ? allowedBoost(context.account, context.numberText("Boost")) : 1;
+    double boost = context.has("Boost") ? allowedBoost(context, context.numberText("Boost")) : 1;
 
     Record answer = Record::object();
     if (kind == "Rune") answer["RuneIds"] = Record::array();
@@ -239,6 +249,20 @@ Record merge(EventContext& context, bool goblin)
     return answer;
 }
 
+// An instant ad reward of a new bundle is kept apart from the bundle, so that the reward can be paid
+// once, whatever stage the game is on by the time the player has watched the video for it.
+void issueAdReward(Account& account)
+{
+    const LootBundle& bundle = *account.bundles->stage;
+    if (!bundle.offer.contains("Ad")) return;
+    const Record& reward = bundle.offer["Ad"]["Reward"];
+    if (reward.empty()) return;
+    Record& issued = account.bundles.edit().issuedAds;
+    issued.push_back(Record{{"Serial", bundle.serial}, {"Reward", reward}});
+    while (issued.size() > issuedAdsKept)
+        issued.erase(issued.begin());
+}
+
 } // namespace
 
 // The stage's loot. Asking again for the stage of the bundle on offer gets that bundle with what is
@@ -258,6 +282,7 @@ Record getEnemyStageLoot(EventContext& context)
     } else {
         context.account.bundles.edit().stage =
             loot.rollStage(context.account, context.chance(), stage, forced, context.nextSerial());
+        issueAdReward(context.account);
     }
     return Record{{"EnemyStageLoot", context.account.bundles->stage->offer}};
 }

@@ -1,10 +1,14 @@
 #include "../TempPreferences.h"
+#include "ButtonNotificationsAgent.h"
 #include "Loop.h"
 #include "NavigationScript.h"
 #include "Node.h"
 #include "PopupScript.h"
+#include "ResourceSpawnSprite.h"
 #include "SceneFixture.h"
+#include "TestClock.h"
 #include "TutorialManager.h"
+#include "WorldCamera.h"
 
 namespace {
 
@@ -21,7 +25,10 @@ protected:
         root = build(R"(
 Node {
     width: 750; height: 1334
-    NavigationBar { popupScript: popups; contentTop: 90 }
+    WorldCamera { objectName: "Camera" }
+    NavigationBar { objectName: "Bar"; popupScript: popups; contentTop: 90; stagePopup: stage; bossPopup: boss }
+    Node { id: stage; objectName: "StageBanner" }
+    Node { id: boss; objectName: "BossBanner" }
     Node {
         anchors.fill: parent
         PopupScript {
@@ -119,4 +126,53 @@ TEST_F(NavigationTest, ARefusedRequestsNoticeCanBeClosedByThePlayer)
     ASSERT_TRUE(shown("CloseNoConnection"));
     tap("CloseNoConnection");
     EXPECT_FALSE(shown("NoConnectionPopup"));
+}
+
+TEST_F(NavigationTest, AnOpenPanelCoversTheFieldTakesItsBadgeAndKeepsTheBannersBehindIt)
+{
+    TutorialManager::setTutorialStage(1000);
+    auto* camera = engine::WorldCamera::main();
+    ASSERT_NE(camera, nullptr);
+    const auto order = [this](const char* name) { return engine::Node::siblingIndex(named(root, name)); };
+    std::vector<QQuickItem*> focused;
+    engine::Lifetime listener;
+    ButtonNotificationsAgent::OnFocus.connect(listener,
+                                              [&](QQuickItem* button) { focused.push_back(button); });
+
+    tap("HeroesTab");
+    EXPECT_EQ(camera->cullingMask(), NavigationScript::coveredMask);
+    EXPECT_FALSE(camera->draws(NavigationScript::battlefieldLayer));
+    EXPECT_EQ(focused, std::vector<QQuickItem*>{named(root, "HeroesTabBadges")}) << "its badge is to go";
+    EXPECT_LT(order("StageBanner"), order("Bar"));
+    EXPECT_EQ(order("BossBanner"), order("StageBanner") + 1);
+
+    // Switching panels keeps the field covered; the second tap on the same button uncovers it.
+    tap("ShopTab");
+    EXPECT_EQ(camera->cullingMask(), NavigationScript::coveredMask);
+    tap("ShopTab");
+    EXPECT_EQ(camera->cullingMask(), NavigationScript::allLayers);
+    EXPECT_EQ(focused.size(), 2U) << "closing takes no badge";
+    EXPECT_GT(order("StageBanner"), order("Bar"));
+    EXPECT_EQ(order("BossBanner"), order("StageBanner") + 1);
+}
+
+TEST_F(NavigationTest, LootLandingOnATabFlashesItOnceAndTheEclipseModeTurnsTheBarOverAndBack)
+{
+    QQuickItem* flash = named(root, "RewardsTabEffect");
+    ResourceSpawnSprite::arrived.emit("Chest", named(root, "RewardsTab"));
+    EXPECT_TRUE(shown("RewardsTabEffect"));
+    EXPECT_FALSE(shown("HeroesTabEffect"));
+    playSeconds(1);
+    EXPECT_FALSE(engine::Node::activeInHierarchy(flash)) << "the flash hides itself when it ends";
+
+    auto* nav = NavigationScript::instance();
+    tap("HeroesTab");
+    nav->ToggleEclispeUI();
+    EXPECT_FALSE(shown("Bar"));
+    EXPECT_FALSE(shown("NavContent"));
+    EXPECT_EQ(engine::WorldCamera::main()->cullingMask(), NavigationScript::allLayers);
+    nav->ToggleEclispeUI();
+    EXPECT_TRUE(shown("Bar"));
+    EXPECT_TRUE(shown("HeroesTab"));
+    EXPECT_FALSE(shown("NavContent"));
 }

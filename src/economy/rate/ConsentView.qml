@@ -1,0 +1,96 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The first-start question: the privacy policy and the terms of service, each a link, and the one
+// way on, accepting them.
+Node {
+    id: popup
+    objectName: "InitialConsentPopup"
+    readonly property alias script: script
+    anchors.fill: parent
+    active: false
+
+    InitialConsentPopup {
+        id: script
+        privacyButton: privacy
+        termsButton: terms
+        acceptButton: accept
+        secondPart: body
+    }
+
+    // Takes every touch: the game waits for the answer.
+    Pressable {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    Node {
+        id: body
+        anchors.fill: parent
+        active: false
+        Frame {
+            variant: "popup"
+            width: 640
+            height: 720
+            anchors.centerIn: parent
+            scale: popup.active ? 1 : 0.85
+            Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -40
+                width: 480
+                title: "consent.title"
+            }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 60
+                width: 130; height: 130
+                art: "icons/info.svg"
+            }
+            Label {
+                x: 44; y: 210
+                width: parent.width - 88
+                height: 170
+                content: "consent.text"
+                color: Theme.parchment
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Column {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 390
+                spacing: 12
+                Button {
+                    id: privacy
+                    objectName: "ConsentPrivacy"
+                    ButtonWithSound {}
+                    variant: "secondary"
+                    width: 420
+                    height: 88
+                    label: "consent.privacy"
+                    icon: "icons/external.svg"
+                }
+                Button {
+                    id: terms
+                    objectName: "ConsentTerms"
+                    ButtonWithSound {}
+                    variant: "secondary"
+                    width: 420
+                    height: 88
+                    label: "consent.terms"
+                    icon: "icons/external.svg"
+                }
+            }
+            Button {
+                id: accept
+                objectName: "ConsentAccept"
+                ButtonWithSound {}
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 120 - 36
+                width: 340
+                height: 120
+                label: "consent.accept"
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+#include "RateGameManager.h"
+
+#include "NavigationScript.h"
+#include "PopupScript.h"
+#include "SavingSystem.h"
+
+RateGameManager::RateGameManager(QObject* parent) : BaseSingleton(parent) {}
+
+void RateGameManager::EclipseFinished()
+{
+    SavingSystem::SaveBool(eclipseFinishedKey, true);
+}
+
+bool RateGameManager::eclipseFinished()
+{
+    return SavingSystem::LoadBool(eclipseFinishedKey, false);
+}
+
+bool RateGameManager::ratedAlready()
+{
+    return SavingSystem::LoadBool(ratedAlreadyKey, false);
+}
+
+void RateGameManager::setRatedAlready()
+{
+    SavingSystem::SaveBool(ratedAlreadyKey, true);
+}
+
+void RateGameManager::ShowPopup()
+{
+    // Only the game scene asks, and only once a run is done and no answer was given.
+    if (!Instance || !eclipseFinished() || ratedAlready()) return;
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->CloseAllPanels();
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowRateGamePopup();
+}
+
+#include "moc_RateGameManager.cpp"

@@ -1,0 +1,111 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// After an eclipse: how far the run got, what it brought and the perk points every hero was given.
+Node {
+    id: popup
+    objectName: "ClaimEclipsePopup"
+    readonly property alias script: script
+    property alias openChestWindow: script.openChestWindow
+    anchors.fill: parent
+    active: false
+    opacity: script.faded ? 0 : 1
+
+    ClaimEclipsePopup {
+        id: script
+        claimButton: claim
+    }
+
+    // Only the claim button closes it.
+    Pressable {
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+    Frame {
+        variant: "popup"
+        width: 660
+        height: 900
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 460
+            title: "eclipse.claim.title"
+        }
+        Picture {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            width: 170
+            height: 170
+            art: "eclipse/eclipse.svg"
+        }
+        Label {
+            objectName: "EclipseProgress"
+            x: 40
+            y: 214
+            width: parent.width - 80
+            height: 80
+            content: Localizer.tr("eclipse.claim.subtitle").replace("XX", script.percent)
+            title: true
+            outlined: true
+        }
+        Grid {
+            x: 40
+            y: 304
+            columns: 2
+            spacing: 10
+            Repeater {
+                model: script.rows
+                Frame {
+                    id: row
+                    required property var modelData
+                    variant: "card"
+                    width: 285
+                    height: 86
+                    Picture {
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 66
+                        height: 66
+                        art: row.modelData.art
+                    }
+                    Label {
+                        x: 84
+                        y: 6
+                        width: parent.width - 94
+                        height: 36
+                        content: row.modelData.name
+                        color: Theme.ink
+                        font.pixelSize: Theme.caption
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                    Label {
+                        x: 84
+                        y: 42
+                        width: parent.width - 94
+                        height: 38
+                        content: row.modelData.value
+                        literal: true
+                        title: true
+                        color: Theme.bodyOnParchment
+                        horizontalAlignment: Text.AlignLeft
+                    }
+                }
+            }
+        }
+        Button {
+            id: claim
+            objectName: "ClaimEclipse"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 40
+            width: 360
+            height: 100
+            label: "eclipse.claim.button"
+            interactable: !script.claiming
+            onClicked: script.ClaimBonus()
+        }
+    }
+}

@@ -1,0 +1,112 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// The eclipse's own head-up display: the countdown under the stage markers and the button that
+// ends the run, with its confirmation.
+Item {
+    id: hud
+    property EclipseManager manager
+    // The countdown text, which the battle writes.
+    readonly property alias countdown: countdown
+    visible: manager ? manager.hud : false
+
+    Frame {
+        variant: "well"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 0
+        width: 240
+        height: 76
+        Picture {
+            x: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 56
+            height: 56
+            art: "eclipse/eclipse-icon.svg"
+        }
+        Text {
+            id: countdown
+            objectName: "EclipseCountdown"
+            x: 74
+            width: parent.width - 84
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.gold
+            font.family: Theme.titleFamily
+            font.weight: Font.Black
+            font.pixelSize: Theme.counter
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
+    }
+
+    Button {
+        objectName: "EndEclipse"
+        anchors.right: parent.right
+        anchors.rightMargin: 18
+        y: 0
+        width: 200
+        height: 80
+        variant: "secondary"
+        label: "eclipse.end"
+        onClicked: confirm.visible = true
+    }
+
+    // The confirmation; a run whose finish failed is sent again at once.
+    Item {
+        id: confirm
+        objectName: "EndEclipseConfirm"
+        visible: false
+        parent: hud.parent
+        anchors.fill: parent
+        z: 5
+        Pressable {
+            anchors.fill: parent
+            onClicked: confirm.visible = false
+            Rectangle { anchors.fill: parent; color: Theme.dim }
+        }
+        Frame {
+            variant: "popup"
+            width: 600
+            height: 420
+            anchors.centerIn: parent
+            Ribbon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -40
+                width: 400
+                title: "eclipse.end.title"
+            }
+            Label {
+                x: 40
+                y: 60
+                width: parent.width - 80
+                height: 160
+                content: "eclipse.end.text"
+            }
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 260
+                spacing: 20
+                Button {
+                    objectName: "EndEclipseNo"
+                    width: 220
+                    height: 100
+                    variant: "secondary"
+                    label: "eclipse.end.no"
+                    onClicked: confirm.visible = false
+                }
+                Button {
+                    objectName: "EndEclipseYes"
+                    width: 220
+                    height: 100
+                    label: "eclipse.end.yes"
+                    onClicked: {
+                        confirm.visible = false
+                        hud.manager.OnEndEclipseConfirm()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,316 @@
+#include "EclipseScreen.h"
+
+#include "AnalyticsManager.h"
+#include "ConfigParser.h"
+#include "DisplayCatalogues.h"
+#include "EclipseManager.h"
+#include "Globals.h"
+#include "Main.h"
+#include "Markup.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "Shop.h"
+#include "Timer.h"
+#include "TutorialManager.h"
+
+#include "Durations.h"
+#include "Eclipse.h"
+#include "NumberText.h"
+#include "Numbers.h"
+
+#include <QtGui/QColor>
+
+#include <array>
+
+namespace {
+
+constexpr int secondsPerHour = 3600;
+constexpr int normalModeUpTo = 1000;
+constexpr int nightmareModeUpTo = 2000;
+constexpr int tutorialEclipseStage = 10;
+// The tutorial's eclipse chapter shows its own button whatever the cooldown.
+constexpr int tutorialPanelFrom = 96;
+constexpr int tutorialPanelTo = 98;
+constexpr int perkPointsShownWithoutAnswer = 5;
+constexpr int freeStagesAboveDefault = 10;
+
+enum Panel
+{
+    notReady = 0,
+    ready = 1,
+    tutorial = 2
+};
+
+double tableNumber(const char* key)
+{
+    const rules::Row* row = ConfigParser::eclipseValues.find(key);
+    if (!row || row->size() < 2) return 0;
+    return rules::parseDouble((*row)[1]).value_or(0);
+}
+
+QString art(std::string_view key)
+{
+    const PossibleBonusItemSettings* settings = PossibleBonusItems::shared().GetItemSettings(key);
+    return settings ? QString::fromStdString(settings->sprite) : QString();
+}
+
+QString range(const DropRange& r)
+{
+    return QString::fromStdString(rules::Util::valToText2(r.min) + " - " + rules::Util::valToText2(r.max));
+}
+
+QVariantMap row(const char* name, const QString& value, const QString& picture, const QString& tint = {})
+{
+    return {{"name", QString::fromLatin1(name)}, {"value", value}, {"art", picture}, {"tint", tint}};
+}
+
+std::string lowerCased(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+} // namespace
+
+void EclipseScreen::onCreate()
+{
+    instance_ = this;
+}
+
+void EclipseScreen::onDestroy()
+{
+    if (instance_ == this) instance_ = nullptr;
+}
+
+void EclipseScreen::onEnable()
+{
+    rows_.clear();
+    tick_.reset();
+    if (Timer::Instance) Timer::Instance->onTick.connect(tick_, [this](int time) { OnTick(time); });
+    OnTick(0);
+    cooldownHours_ = static_cast<int>(tableNumber("eclipse_time_to_next_eclipse")) / secondsPerHour;
+    // The figures show at once; the rewards follow the service's answer.
+    Init({});
+    NetworkHelper::EclipseGetPossibleRewards([this](const PossibleRewards& drops) { Init(drops); }, {});
+    // TODO(feature): tutorial: at its eclipse step the lesson is told the screen opened
+    // (InGameTutorial.OpenEclipseScreen).
+}
+
+void EclipseScreen::onDisable()
+{
+    tick_.reset();
+    popupShown_ = false;
+    Q_EMIT popupChanged();
+}
+
+void EclipseScreen::OnTick(int)
+{
+    const int tutorialStage = TutorialManager::tutorialStage();
+    const int untilNext = Globals::eclipseData() ? Globals::eclipseData()->UntilNextEclipse : 0;
+    if (tutorialStage >= tutorialPanelFrom && tutorialStage <= tutorialPanelTo)
+        panel_ = tutorial;
+    else if (rules::eclipse::ready(untilNext, Globals::stage()))
+        panel_ = ready;
+    else {
+        panel_ = notReady;
+        timeLeft_ = untilNext <= 0 ? QStringLiteral("eclipse.reach_stage")
+                                   : QString::fromStdString(rules::Util::valToFullTime(untilNext));
+    }
+    Q_EMIT changed();
+}
+
+void EclipseScreen::Init(const PossibleRewards& possibleDrops)
+{
+    stage_ = Globals::stage();
+    level_ = Globals::playerLevel();
+    if (stage_ <= normalModeUpTo)
+        mode_ = QStringLiteral("eclipse.mode.normal"), modeArt_ = QStringLiteral("eclipse/mode-normal.svg");
+    else if (stage_ <= nightmareModeUpTo)
+        mode_ = QStringLiteral("eclipse.mode.nightmare"),
+        modeArt_ = QStringLiteral("eclipse/mode-nightmare.svg");
+    else
+        mode_ = QStringLiteral("eclipse.mode.hell"), modeArt_ = QStringLiteral("eclipse/mode-hell.svg");
+    power_ = Globals::playerPower();
+
+    rows_.clear();
+    auto find = [&](const char* name) -> const DropRange* {
+        for (const auto& [key, r] : possibleDrops)
+            if (key == name) return &r;
+        return nullptr;
+    };
+    struct Kind
+    {
+        const char* key;
+        const char* label;
+    };
+    constexpr std::array<Kind, 6> kinds{{{"Mana", "loot.mana"},
+                                         {"Dust", "loot.dust"},
+                                         {"Gems", "loot.gems"},
+                                         {"Relics", "loot.relics"},
+                                         {"Crystals", "loot.crystals"},
+                                         {"Perks", "eclipse.reward.perks"}}};
+    for (const Kind& kind : kinds) {
+        const DropRange* r = find(kind.key);
+        if (!r) continue;
+        const std::string key = kind.key;
+        if (key == "Perks") {
+            rows_.push_back(row(kind.label, QString::fromStdString(rules::Util::valToText2(r->min)),
+                                QStringLiteral("eclipse/perk-points.svg")));
+        } else if (key == "Crystals") {
+            const QString picture = art("crystals");
+            if (picture.isEmpty()) continue;
+            const auto c =
+                Globals::Colors::RuneColors::GetRuneColor(EclipseManager::GetPossibleCrystalRarity());
+            rows_.push_back(row(kind.label, range(*r), picture,
+                                engine::Markup::gameColourText(QColor::fromRgbF(c[0], c[1], c[2], c[3]))));
+        } else {
+            rows_.push_back(row(kind.label, range(*r), art(lowerCased(key))));
+        }
+    }
+    if (!find("Perks"))
+        rows_.push_back(row("eclipse.reward.perks", QString::number(perkPointsShownWithoutAnswer),
+                            QStringLiteral("eclipse/perk-points.svg")));
+    rows_.push_back(
+        row("eclipse.reward.rune_reroll", QStringLiteral("0-4"), QStringLiteral("eclipse/rune-reroll.svg")));
+    rows_.push_back(
+        row("eclipse.reward.item_reroll", QStringLiteral("0-2"), QStringLiteral("eclipse/item-reroll.svg")));
+    const std::string chest = EclipseManager::GetPossibleChestRarity();
+    rows_.push_back(row("eclipse.reward.chest", QString::fromStdString("eclipse.up_to." + lowerCased(chest)),
+                        QString::fromStdString("chests/" + lowerCased(chest) + "-closed.svg")));
+    const std::string rune = EclipseManager::GetPossibleRuneRarity();
+    rows_.push_back(row("eclipse.reward.rune", QString::fromStdString("eclipse.up_to." + lowerCased(rune)),
+                        art("rune." + lowerCased(rune))));
+    Q_EMIT changed();
+}
+
+void EclipseScreen::OnClickEnterEclipse()
+{
+    initLevelUp();
+    popupShown_ = true;
+    Q_EMIT popupChanged();
+    auto& e = Globals::userProperties().eclipseProperties;
+    e.action = "open";
+    e.end_condition = std::string();
+    e.time_heroes_dead = std::string();
+    e.time_remaining = e.damage_dealt_merlin = e.damage_dealt_heroes = e.time_to_eclipse = 0;
+    AnalyticsManager::SendEclipseEvent();
+}
+
+void EclipseScreen::initLevelUp()
+{
+    defaultStage_ = rules::eclipse::defaultRestartStage(
+        tableNumber("eclipse_gameplay_stages_skipped_percentage"), Globals::stage());
+    highestStage_ = std::max(Globals::maxStage(), Globals::stage());
+    // The slider starts at the highest stage that costs nothing.
+    int stage = defaultStage_ + freeStagesAboveDefault;
+    while (GetPrice(stage) > 0)
+        --stage;
+    chosenStage_ = std::clamp(stage, 1, highestStage_);
+    price_ = GetPrice(chosenStage_);
+}
+
+int EclipseScreen::GetPrice(int stage) const
+{
+    const rules::eclipse::StagePrices prices{static_cast<int>(tableNumber("eclipse_10stages_gem_price")),
+                                             static_cast<int>(tableNumber("eclipse_100stages_gem_price")),
+                                             static_cast<int>(tableNumber("eclipse_1000stages_gem_price"))};
+    return rules::eclipse::restartPrice(defaultStage_, stage, prices);
+}
+
+QString EclipseScreen::bonusText() const
+{
+    const int d = chosenStage_ - defaultStage_;
+    return d > 0 ? QStringLiteral("+%1").arg(d) : QString::number(d);
+}
+
+void EclipseScreen::OnChangeStage(int stageNumber)
+{
+    const int stage = std::clamp(stageNumber, 1, highestStage_);
+    if (stage == chosenStage_) return;
+    chosenStage_ = stage;
+    price_ = GetPrice(chosenStage_);
+    Q_EMIT popupChanged();
+}
+
+void EclipseScreen::OnClickLater()
+{
+    popupShown_ = false;
+    Q_EMIT popupChanged();
+}
+
+void EclipseScreen::OnClickLevelUpEnter()
+{
+    const int price = price_;
+    // TODO(feature): shop: Shop.EnterEclipse opens the not-enough-gems popup with this as its retry.
+    if (Main::gem() < price) {
+        if (PopupScript* popups = PopupScript::instance())
+            popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_gems"),
+                                  QStringLiteral("heroes.not_enough_gems.text"));
+        return;
+    }
+    const int chosen = chosenStage_;
+    const int defaultStage = defaultStage_;
+    StartEclipse(chosen, [this, price, chosen, defaultStage] {
+        Main::setGem(Main::gem() - price);
+        popupShown_ = false;
+        Q_EMIT popupChanged();
+        auto& p = Globals::userProperties().purchaseProperties;
+        p.item_id = p.item_category = "eclipse.stage.boost";
+        p.item_quantity_received = chosen - defaultStage;
+        p.virtual_currency = "Gems";
+        p.virtual_amount = price;
+        p.relic_type = p.crystal_type = p.crystal_amount = std::string();
+        p.relic_amount = 0;
+        p.rune_reroll_points = p.item_reroll_points = p.perk_points = 0;
+        AnalyticsManager::SendPurchaseEvent();
+    });
+}
+
+void EclipseScreen::StartEclipse(int newStage, std::function<void()> onSuccess)
+{
+    sendStart(false, defaultStage_, newStage, price_, [this, newStage, onSuccess = std::move(onSuccess)] {
+        if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
+        if (onSuccess) onSuccess();
+        Q_EMIT entered();
+    });
+}
+
+void EclipseScreen::OnClickEnterTutorialEclipse()
+{
+    StartTutorialEclipse(tutorialEclipseStage);
+}
+
+void EclipseScreen::StartTutorialEclipse(int newStage)
+{
+    sendStart(true, newStage, newStage, 0, [this, newStage] {
+        if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
+        Q_EMIT entered();
+        // TODO(feature): tutorial: InGameTutorial.BeginEclipse takes the lesson on from here.
+    });
+}
+
+void EclipseScreen::sendStart(bool tutorialRun, int defaultStage, int selectedStage, int price,
+                              std::function<void()> onStarted)
+{
+    if (starting_) return;
+    starting_ = true;
+    Q_EMIT popupChanged();
+    auto done = [this] {
+        starting_ = false;
+        Q_EMIT popupChanged();
+    };
+    auto started = [done, onStarted = std::move(onStarted)] {
+        done();
+        onStarted();
+    };
+    auto failed = [done](const std::string&) { done(); };
+    // The state report goes first, so that the service knows the stage the run is priced from.
+    NetworkHelper::Ping();
+    if (tutorialRun)
+        NetworkHelper::EclipseStartFake(defaultStage, selectedStage, price, started, failed);
+    else
+        NetworkHelper::EclipseStart(defaultStage, selectedStage, price, started, failed);
+}
+
+#include "moc_EclipseScreen.cpp"

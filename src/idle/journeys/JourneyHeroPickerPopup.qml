@@ -1,0 +1,105 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Engine
+import Brindlemark
+
+// The hero picker of a journey's seat: one portrait per roster pair, with its star total, or the
+// reason it cannot go.
+Node {
+    id: popup
+    objectName: "JourneyHeroPicker"
+    anchors.fill: parent
+
+    JourneyHeroPicker { id: picker }
+
+    Frame {
+        variant: "popup"
+        width: 660
+        height: 640
+        anchors.centerIn: parent
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 440
+            title: "journeys.pick_hero"
+        }
+        Grid {
+            x: 45
+            y: 60
+            columns: 3
+            spacing: 20
+            Repeater {
+                model: picker.portraits
+                Pressable {
+                    id: place
+                    required property var modelData
+                    required property int index
+                    objectName: "PickHero" + index
+                    width: 170
+                    height: 250
+                    onClicked: picker.journeyHeroSelectionOnPointerUp(index)
+                    Frame {
+                        anchors.fill: parent
+                        variant: place.modelData.locked ? "well" : "card"
+                        scale: place.down ? 0.96 : 1
+                        Picture {
+                            x: 10
+                            y: 10
+                            width: parent.width - 20
+                            height: parent.height - 70
+                            art: place.modelData.locked ? place.modelData.lockedArt : place.modelData.art
+                            grey: place.modelData.locked
+                        }
+                        // Away or seated already.
+                        Rectangle {
+                            visible: place.modelData.mask !== ""
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            radius: 12
+                            color: "#AA141C30"
+                            Picture {
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                y: 40
+                                width: 56
+                                height: 56
+                                art: "icons/lock.svg"
+                            }
+                            Label {
+                                x: 6
+                                y: 110
+                                width: parent.width - 12
+                                height: 60
+                                content: place.modelData.mask
+                                outlined: true
+                                font.pixelSize: Theme.caption
+                            }
+                        }
+                        Row {
+                            visible: place.modelData.stars !== ""
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 12
+                            spacing: 6
+                            Picture { width: 36; height: 36; art: "icons/star.svg" }
+                            Label {
+                                width: 50
+                                height: 36
+                                content: place.modelData.stars
+                                literal: true
+                                title: true
+                                color: Theme.ink
+                            }
+                        }
+                        Picture {
+                            visible: place.modelData.locked && place.index > 0
+                            anchors.centerIn: parent
+                            width: 56
+                            height: 56
+                            art: "icons/lock.svg"
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+import QtQuick
+import Engine
+
+// One cell of the welcome-back report: a picture, a name and a value; a slot to buy or a locked
+// one; and the button of its extra bonus, with the used mark once it is claimed.
+Frame {
+    id: cell
+    property var record: ({})
+    property bool wide: false
+    signal bonus()
+    signal unlock()
+    signal locked()
+    variant: "card"
+    readonly property int state_: record.state !== undefined ? record.state : 0
+
+    Picture {
+        id: picture
+        visible: cell.state_ === 0 && cell.record.art !== undefined && cell.record.art !== ""
+        x: cell.wide ? 14 : (cell.width - width) / 2
+        y: cell.wide ? (cell.height - height) / 2 - 14 : 8
+        width: cell.wide ? 80 : Math.min(60, cell.height * 0.3)
+        height: width
+        art: cell.record.art !== undefined ? cell.record.art : ""
+    }
+    Label {
+        visible: cell.state_ === 0
+        x: cell.wide ? 104 : 6
+        y: cell.wide ? 8 : picture.y + picture.height
+        width: cell.width - x - 6
+        height: cell.wide ? 34 : 24
+        content: cell.record.name !== undefined ? cell.record.name : ""
+        color: Theme.bodyOnParchment
+        font.pixelSize: Theme.caption
+        horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
+    }
+    Label {
+        objectName: "Value"
+        visible: cell.state_ === 0
+        x: cell.wide ? 104 : 6
+        y: cell.wide ? 42 : picture.y + picture.height + 24
+        width: cell.width - x - 6
+        height: 30
+        content: cell.record.target !== undefined && cell.wide
+                 ? cell.record.value + " ▶ " + cell.record.target : (cell.record.value !== undefined ? cell.record.value : "")
+        literal: true
+        title: true
+        color: cell.record.used ? Theme.goldDark : Theme.ink
+        horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
+    }
+    // A slot to buy.
+    Pressable {
+        visible: cell.state_ === 1
+        anchors.fill: parent
+        onClicked: cell.unlock()
+        Text {
+            anchors.centerIn: parent
+            text: "+"
+            color: Theme.green
+            font.pixelSize: 64
+            font.bold: true
+            style: Text.Outline
+            styleColor: Theme.greenLabel
+        }
+    }
+    // A slot not yet for sale.
+    Pressable {
+        visible: cell.state_ === 2
+        anchors.fill: parent
+        onClicked: cell.locked()
+        Rectangle { anchors.fill: parent; anchors.margins: 6; radius: 12; color: "#552B1A1C" }
+        Picture {
+            anchors.centerIn: parent
+            width: 48
+            height: 48
+            art: "icons/lock.svg"
+        }
+    }
+    Button {
+        objectName: "Bonus"
+        visible: cell.record.bonus === true && cell.state_ === 0
+        anchors.horizontalCenter: cell.wide ? undefined : parent.horizontalCenter
+        anchors.right: cell.wide ? parent.right : undefined
+        anchors.rightMargin: 8
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 4
+        width: cell.wide ? 190 : cell.width - 12
+        height: 40
+        variant: cell.record.used ? "secondary" : "action"
+        // A narrow cell has no room for the bonus's own words.
+        label: cell.record.used ? "welcome.claimed"
+                                : cell.width < 120 ? "welcome.boost.short"
+                                : (cell.record.bonusText !== undefined ? cell.record.bonusText : "")
+        labelSize: cell.width < 120 ? 16 : Theme.caption
+        onClicked: cell.bonus()
+    }
+}

@@ -1,0 +1,132 @@
+// The report of time away: credited at the login that carries it, once, growing with the time away
+// up to its cap, within the loot slots, and never before the first eclipse, during an unfinished
+// one, after a short absence or across a clock set back.
+
+#include "ServerFixture.h"
+
+#include "WireNumbers.h"
+
+namespace servertest {
+namespace {
+
+constexpr std::int64_t hourMs = 3600 * 1000;
+
+class AwayServerTest : public ServerTest
+{
+protected:
+    // An account at stage 120 that has finished `eclipses` eclipses, last seen now.
+    std::unique_ptr<server::Server> returning(int eclipses = 1, bool finished = true, int lootSlots = 3)
+    {
+        auto s = open();
+        s->prepareAccount([&](server::Account& account, const server::Rulebook&) {
+            auto& profile = account.profile.edit();
+            profile.stage = profile.highestStage = 120;
+            auto& eclipse = account.eclipse.edit();
+            eclipse.total = eclipses;
+            eclipse.finished = finished;
+            account.slots.edit().loot = lootSlots;
+            account.slots.edit().bosses = 2;
+        });
+        s->login();
+        EXPECT_FALSE(send(*s, "Ping", pingOf(*s, 1000, 120)).failed());
+        return s;
+    }
+    static double number(const Record& text) { return *rules::parseNumberText(text.get<std::string>()); }
+};
+
+TEST_F(AwayServerTest, EightHoursAwayAreCreditedOnceAndTheReportMatchesTheBalances)
+{
+    auto s = returning();
+    const Record before = details(*s);
+    wallMs += 8 * hourMs;
+    const Record report = s->login().scriptData;
+    const Record after = details(*s);
+
+    ASSERT_TRUE(report.contains("progress")) << report.dump();
+    const int stages = report["progress"]["stages"];
+    EXPECT_EQ(stages, 24);
+    EXPECT_EQ(after["Stage"], 120 + stages);
+    EXPECT_DOUBLE_EQ(number(after["Gold"]) - number(before["Gold"]), number(report["progress"]["gold"]));
+    ASSERT_EQ(report["loot"].size(), 3U) << "the three loot slots hold mana, dust and gems";
+    EXPECT_DOUBLE_EQ(number(after["Mana"]) - number(before["Mana"]),
+                     number(report["loot"][0]["Mana"]["Amount"]));
+    EXPECT_EQ(report["bosses"].size(), 2U) << "as many bosses as boss slots";
+    EXPECT_TRUE(report["ad_bonuses"].contains("progress"));
+    EXPECT_TRUE(report["ad_bonuses"].contains("gold"));
+
+    // The login repeats at once: nothing more.
+    const Record again = s->login().scriptData;
+    EXPECT_FALSE(again.contains("progress"));
+    EXPECT_EQ(details(*s)["Gold"], after["Gold"]);
+
+    // The cap: three days away pay as much as the cap's hours.
+    wallMs += 72 * hourMs;
+    EXPECT_EQ(s->login().scriptData["progress"]["stages"], 24);
+}
+
+TEST_F(AwayServerTest, NoReportWithoutAnEclipseDuringOneAfterAShortAbsenceOrWithTheClockBack)
+{
+    struct Case
+    {
+        const char* name;
+        int eclipses;
+        bool finished;
+        std::int64_t awayMs;
+    };
+    const Case cases[] = {
+        {"before the first eclipse", 0, true, 8 * hourMs},
+        {"during an unfinished eclipse", 1, false, 8 * hourMs},
+        {"under five minutes", 1, true, 299 * 1000},
+        {"the clock set back a day", 1, true, -24 * hourMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto s = returning(c.eclipses, c.finished);
+        const Record before = details(*s);
+        wallMs += c.awayMs;
+        EXPECT_FALSE(s->login().scriptData.contains("progress"));
+        EXPECT_EQ(details(*s)["Stage"], before["Stage"]);
+        EXPECT_EQ(details(*s)["Gold"], before["Gold"]);
+        wallMs = startMs;
+    }
+}
+
+TEST_F(AwayServerTest, WithoutLootSlotsOnlyGoldComesAndNoLootBoostIsOffered)
+{
+    auto s = returning(1, true, 0);
+    wallMs += 2 * hourMs;
+    const Record report = s->login().scriptData;
+    EXPECT_TRUE(report["loot"].empty());
+    EXPECT_FALSE(report["ad_bonuses"].contains("loot"));
+    EXPECT_GT(number(report["progress"]["gold"]), 0);
+}
+
+TEST_F(AwayServerTest, TheLootBoostMultipliesItsCellOnce)
+{
+    auto s = returning();
+    wallMs += 8 * hourMs;
+    const Record report = s->login().scriptData;
+    const int slot = report["ad_bonuses"]["loot"]["slot_id"];
+    const Record cell = report["loot"][static_cast<std::size_t>(slot)];
+    const std::string kind = cell.begin().key();
+    const double shown = number(cell.begin().value()["Amount"]);
+
+    const Record config = {{"SlotId", slot == 0 ? 1 : 0}};
+    EXPECT_EQ(errorCode(send(*s, "AdBonusApply", {{"Type", "Loot"}, {"Config", config}})), "NotAllowed")
+        << "only the cell on offer";
+    const Record before = details(*s);
+    server::Answer boosted = send(*s, "AdBonusApply", {{"Type", "Loot"}, {"Config", {{"SlotId", slot}}}});
+    ASSERT_FALSE(boosted.failed()) << boosted.scriptData.dump();
+    const double now =
+        number(boosted.scriptData["Response"]["Loot"][static_cast<std::size_t>(slot)][kind]["Amount"]);
+    EXPECT_DOUBLE_EQ(now, std::floor(shown * 2));
+    if (kind == "Mana") {
+        EXPECT_DOUBLE_EQ(number(details(*s)["Mana"]) - number(before["Mana"]), now - shown);
+    }
+    EXPECT_EQ(errorCode(send(*s, "AdBonusApply", {{"Type", "Loot"}, {"Config", {{"SlotId", slot}}}})),
+              "NotAllowed")
+        << "each boost applies once";
+}
+
+} // namespace
+} // namespace servertest

@@ -1,0 +1,36 @@
+// The welcome-back report's loot grid: the owned empty slots, then the next slot to buy and the
+// locked ones that complete its row, up to a grid of eight.
+
+#include "WelcomeBackScreen.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using S = ProgressItemState;
+
+TEST(WelcomeGrid, EmptySlotsThenTheNextToBuyAndLockedOnesCompleteTheRow)
+{
+    struct Case
+    {
+        const char* name;
+        int filled;
+        int lootSlots;
+        std::vector<S> cells;
+    };
+    const std::vector<Case> cases{
+        // Gold and two items in three slots: one owned slot empty, then a row of buy and locked.
+        {"three slots, two items", 3, 3, {S::Active, S::ReadyForUnlock, S::Locked}},
+        {"no slots", 1, 0, {S::ReadyForUnlock, S::Locked}},
+        {"a full row", 3, 2, {S::ReadyForUnlock, S::Locked, S::Locked}},
+        {"two rows and two", 8, 5, {S::ReadyForUnlock}},
+        // Nine cells or more: every slot is owned or the grid is large; nothing is for sale here.
+        {"eight slots", 4, 8, std::vector<S>(5, S::Active)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WelcomeBackScreen::emptyCells(c.filled, c.lootSlots), c.cells);
+    }
+}
+
+} // namespace
