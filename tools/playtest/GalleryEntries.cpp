@@ -166,6 +166,16 @@ void addShopEntries(Gallery& gallery)
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+    gallery.add("shop-exchange", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot3");
+        s.run("tap OpenRankUp");
+        s.run("tap RankUpHero");
+        s.play(1.0);
+        s.run("tap PayWithResources");
+        s.play(1.5);
+    });
 }
 
 void addTutorialEntries(Gallery& gallery)
