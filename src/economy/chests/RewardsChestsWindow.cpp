@@ -94,6 +94,19 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
     chestPopup->Init(QString::fromStdString(chest->Rarity), chest->UnlockCost.Gems, false, chest->DropRange,
                      {}, {}, chest->Stage, chest->TimeLeft);
     chestPopup->AddButtonUnlockClickEvent([self, slot, id] {
+        if (self) self->startUnlock(id, slot);
+    });
+    chestPopup->AddButtonBuyClickEvent([self, id] {
+        if (self) self->unlockAtOnce(id, true);
+    });
+    chestPopup->Show();
+}
+
+void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot)
+{
+    QPointer<RewardsChestsWindow> self(this);
+    QPointer<ChestSlotItem> slot(chestSlot);
+    {
         if (!self || self->starting_) return;
         const int unlocking = ChestsManager::unlockingCount();
         if (unlocking >= Globals::locksmithLevel()) {
@@ -127,11 +140,58 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
                 if (error.find("ChestNotEnoughLocksmiths") != std::string::npos)
                     self->showLocksmithNotice(ChestsManager::unlockingCount());
             });
-    });
-    chestPopup->AddButtonBuyClickEvent([self, id] {
-        if (self) self->unlockAtOnce(id, true);
-    });
+    }
+}
+
+// --- the chest lesson ----------------------------------------------------------------------
+
+// The view at a slot's place; an empty view's id is not its place.
+QQuickItem* RewardsChestsWindow::slotItem(int id) const
+{
+    ChestSlotItem* slot = id >= 0 && id < allChests.size() ? allChests[id] : nullptr;
+    return slot ? slot->node() : nullptr;
+}
+
+void RewardsChestsWindow::TutorialOpenChestPopup()
+{
+    const RewardChest* chest = Globals::FindChest(0);
+    if (!chest || !chestPopup) return;
+    // The lesson's chest is opened for nothing: its popup shows no price.
+    chestPopup->Init(QString::fromStdString(chest->Rarity), 0, true, chest->DropRange, {}, {}, chest->Stage,
+                     chest->TimeLeft);
     chestPopup->Show();
+}
+
+void RewardsChestsWindow::TutorialCloseChestPopup()
+{
+    if (popupScript) popupScript->CloseAll();
+}
+
+void RewardsChestsWindow::TutorialOpenChest(std::function<void(bool)> done)
+{
+    QPointer<RewardsChestsWindow> self(this);
+    Shop::ChestUnlock(
+        0, 0,
+        [self, done](const auto& contents) {
+            if (self) self->OpenChest(0, contents);
+            std::erase_if(Globals::chests, [](const RewardChest& c) { return c.Id == 0; });
+            if (self) self->UpdateChests();
+            if (done) done(true);
+        },
+        [done] {
+            if (done) done(false);
+        });
+}
+
+void RewardsChestsWindow::TutorialUnlockChest()
+{
+    tutorialSlot_ = allChests.size() > 1 ? allChests[1] : nullptr;
+    ChestStartUnlock(1, tutorialSlot_);
+}
+
+void RewardsChestsWindow::TutorialUnlockChest2()
+{
+    startUnlock(1, tutorialSlot_);
 }
 
 void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)

@@ -11,6 +11,7 @@
 #include <QtQml/QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class ChestPopup;
@@ -46,6 +47,16 @@ public:
     void OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest);
     void UnlockChestSlot(ChestSlotItem* itemToUnlock);
 
+    // The chest lesson's steps, on the chests of the first two slots: the first slot's popup as a
+    // free unlock, closed again; the first chest unlocked for nothing and opened (`done` hears
+    // whether it was); the second slot's start-unlock popup, and its unlock started.
+    QQuickItem* slotItem(int id) const;
+    void TutorialOpenChestPopup();
+    void TutorialCloseChestPopup();
+    void TutorialOpenChest(std::function<void(bool)> done);
+    void TutorialUnlockChest();
+    void TutorialUnlockChest2();
+
     // The locksmith's notice: "You are already unlocking two chests".
     static QString lockedTitle(int unlocking);
 
@@ -56,6 +67,7 @@ protected:
 
 private:
     void unlockAtOnce(int id, bool reportSpeedUp);
+    void startUnlock(int id, ChestSlotItem* chestSlot);
     void showLocksmithNotice(int unlocking);
 
     QList<ChestSlotItem*> allChests;
@@ -64,4 +76,5 @@ private:
     PopupScript* popupScript = nullptr;
     // A start whose answer is out: a second tap waits for it.
     bool starting_ = false;
+    QPointer<ChestSlotItem> tutorialSlot_;
 };
