@@ -36,6 +36,8 @@ constexpr QPointF fieldSpot{0.68, 0.42};
 // A drag the hand shows goes this share of the screen upwards.
 constexpr double dragShare = 0.3;
 constexpr int dragSteps = 12;
+// A swipe the hand shows goes this share of the screen across.
+constexpr double swipeShare = 0.35;
 constexpr double holdSeconds = 2;
 constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
@@ -49,8 +51,9 @@ public:
 
     // One look at the screen and what a player does about it; false when nothing asked for anything.
     bool act();
-    // A tap on the battlefield.
-    void play() { tapAt(windowPoint(fieldSpot)); }
+    // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
+    // a tap on the battlefield.
+    void play();
 
 private:
     QQuickItem* find(const QString& name) const;
@@ -156,6 +159,19 @@ bool Player::collectRewards()
     return true;
 }
 
+void Player::play()
+{
+    static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
+                                          "CloseRunePopup", "CloseUpgrade",    "CloseStack",
+                                          "CloseWorldMap",  "ClosePanel"};
+    for (const char* name : closers)
+        if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
+            tapAt(centreOf(close));
+            return;
+        }
+    tapAt(windowPoint(fieldSpot));
+}
+
 bool Player::act()
 {
     if (QQuickItem* field = find(QStringLiteral("TutorialNameField")); shown(field)) {
@@ -170,7 +186,10 @@ bool Player::act()
     if (shown(find(QStringLiteral("TutorialTapSign")))) holding_ = false;
     if (QQuickItem* hand = find(QStringLiteral("TutorialPointer")); shown(hand)) {
         const QPointF tip = hand->mapToScene(QPointF(0, 0));
-        if (hand->property("drag").toBool())
+        const int swipe = hand->property("swipe").toInt();
+        if (swipe != 0)
+            dragFrom(tip, tip - QPointF(swipe * swipeShare * session_.window().width(), 0));
+        else if (hand->property("drag").toBool())
             dragFrom(tip, tip - QPointF(0, dragShare * session_.window().height()));
         else if (holding_)
             holdAt(tip, holdSeconds);

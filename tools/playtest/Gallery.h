@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ public:
         QSize window;
         // A new account that plays the tutorial from its first step.
         bool followTutorial = false;
+        // The tutorial step the save starts at; none for the command line's.
+        std::optional<int> tutorialStage;
     };
 
     // A screen with words on it: one picture for each language.
@@ -43,6 +46,9 @@ public:
     // A step of the tutorial, on a new account that plays it, in a window of its own shape: in each
     // language, or in the game's own alone.
     void addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp);
+    // A lesson's step, from a save that starts at a tutorial step.
+    void addLesson(std::string name, std::string save, int tutorialStage, QSize window, bool perLanguage,
+                   SetUp setUp);
     // Art without words: one picture.
     void addArt(std::string name, SetUp setUp);
     const std::vector<Entry>& entries() const { return entries_; }

@@ -84,18 +84,53 @@ const std::vector<OpeningStep>& openingSteps()
     return steps;
 }
 
+struct Shape
+{
+    std::string name;
+    QSize window;
+    bool perLanguage;
+};
+
+const std::vector<Shape>& shapes()
+{
+    static const std::vector<Shape> all{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
+    return all;
+}
+
+// The chest lesson, on the early save's chests, from its start as stage 11 comes.
+const std::vector<OpeningStep>& chestSteps()
+{
+    const std::string button = "tap TutorialButton";
+    const std::string tap = "tap 0.5,0.3";
+    static const std::vector<OpeningStep> steps{
+        {"26", {}, 12},        {"27", {button}, 1},        {"28", {button}, 1},
+        {"29", {tap}, 0.4},    {"30", {"wait 4", tap}, 1}, {"31", {tap}, 0.8},
+        {"32", {button}, 0.8}, {"33", {button}, 1},        {"34", {button}, 1},
+    };
+    return steps;
+}
+
+void addChestEntries(Gallery& gallery)
+{
+    const auto& steps = chestSteps();
+    for (std::size_t last = 0; last < steps.size(); ++last)
+        for (const Shape& shape : shapes())
+            gallery.addLesson("tutorial-chests-" + std::string(steps[last].name) + "-" + shape.name, "early",
+                              25, shape.window, shape.perLanguage, [last](GalleryStage& s) {
+                                  const auto& all = chestSteps();
+                                  for (std::size_t i = 0; i <= last; ++i) {
+                                      for (const std::string& command : all[i].commands)
+                                          s.run(command);
+                                      s.play(all[i].settle);
+                                  }
+                              });
+}
+
 void addOpeningEntries(Gallery& gallery)
 {
-    struct Shape
-    {
-        std::string name;
-        QSize window;
-        bool perLanguage;
-    };
-    const std::vector<Shape> shapes{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
     const auto& steps = openingSteps();
     for (std::size_t last = 0; last < steps.size(); ++last) {
-        for (const Shape& shape : shapes) {
+        for (const Shape& shape : shapes()) {
             gallery.addTutorial("tutorial-opening-" + std::string(steps[last].name) + "-" + shape.name,
                                 shape.window, shape.perLanguage, [last](GalleryStage& s) {
                                     const auto& all = openingSteps();
@@ -181,6 +216,7 @@ void addShopEntries(Gallery& gallery)
 void addTutorialEntries(Gallery& gallery)
 {
     addOpeningEntries(gallery);
+    addChestEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
         s.play(12.0);
         TutorialManager::setTutorialStage(25);

@@ -87,47 +87,17 @@ void RewardsChestsWindow::showLocksmithNotice(int unlocking)
 void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
 {
     const RewardChest* chest = Globals::FindChest(id);
-    if (!chest || !chestPopup) return;
+    if (!chest) return;
     QPointer<RewardsChestsWindow> self(this);
     QPointer<ChestSlotItem> slot(chestSlot);
-    auto unlock = [self, slot, id] {
-        if (!self || self->starting_) return;
-        const int unlocking = ChestsManager::unlockingCount();
-        if (unlocking >= Globals::locksmithLevel()) {
-            self->showLocksmithNotice(unlocking);
-            return;
-        }
-        self->starting_ = true;
-        NetworkHelper::ChestStartUnlock(
-            id,
-            [self, slot, id](const RewardChest& answer) {
-                if (self) self->starting_ = false;
-                for (RewardChest& listed : Globals::chests)
-                    if (listed.Id == id) {
-                        listed = answer;
-                        listed.StartUnlock = true;
-                    }
-                if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
-                    ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
-                LocalNotificationsService::ScheduleNotification(
-                    LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
-                if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
-                if (slot) {
-                    slot->SetChestState(ChestState::ActiveState2);
-                    if (const RewardChest* listed = Globals::FindChest(id))
-                        slot->StartTimer(listed->TimeLeft);
-                }
-            },
-            [self](const std::string& error) {
-                if (!self) return;
-                self->starting_ = false;
-                if (error.find("ChestNotEnoughLocksmiths") != std::string::npos)
-                    self->showLocksmithNotice(ChestsManager::unlockingCount());
-            });
-    };
-    openChestPopup(*chest, false, chest->TimeLeft, std::move(unlock), [self, id] {
-        if (self) self->unlockAtOnce(id, true);
-    });
+    openChestPopup(
+        *chest, false, chest->TimeLeft,
+        [self, slot, id] {
+            if (self) self->startUnlock(id, slot);
+        },
+        [self, id] {
+            if (self) self->unlockAtOnce(id, true);
+        });
 }
 
 void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime,
@@ -137,6 +107,95 @@ void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, i
     popupScript->OpenChestPopup(QString::fromStdString(chest.Rarity), chest.UnlockCost.Gems, isBuy,
                                 chest.DropRange, {}, {}, chest.Stage, unlockTime, std::move(onUnlock),
                                 std::move(onBuy));
+}
+
+void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot)
+{
+    if (starting_) return;
+    QPointer<RewardsChestsWindow> self(this);
+    QPointer<ChestSlotItem> slot(chestSlot);
+    const int unlocking = ChestsManager::unlockingCount();
+    if (unlocking >= Globals::locksmithLevel()) {
+        showLocksmithNotice(unlocking);
+        return;
+    }
+    starting_ = true;
+    NetworkHelper::ChestStartUnlock(
+        id,
+        [self, slot, id](const RewardChest& answer) {
+            if (self) self->starting_ = false;
+            for (RewardChest& listed : Globals::chests)
+                if (listed.Id == id) {
+                    listed = answer;
+                    listed.StartUnlock = true;
+                }
+            if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+                ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
+            LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::CHEST,
+                                                            -id, answer.TimeLeft);
+            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+            if (slot) {
+                slot->SetChestState(ChestState::ActiveState2);
+                if (const RewardChest* listed = Globals::FindChest(id)) slot->StartTimer(listed->TimeLeft);
+            }
+        },
+        [self](const std::string& error) {
+            if (!self) return;
+            self->starting_ = false;
+            if (error.find("ChestNotEnoughLocksmiths") != std::string::npos)
+                self->showLocksmithNotice(ChestsManager::unlockingCount());
+        });
+}
+
+// --- the chest lesson ----------------------------------------------------------------------
+
+// The view at a slot's place; an empty view's id is not its place.
+QQuickItem* RewardsChestsWindow::slotItem(int id) const
+{
+    ChestSlotItem* slot = id >= 0 && id < allChests.size() ? allChests[id] : nullptr;
+    return slot ? slot->node() : nullptr;
+}
+
+void RewardsChestsWindow::TutorialOpenChestPopup()
+{
+    const RewardChest* chest = Globals::FindChest(0);
+    if (!chest) return;
+    // The lesson's chest is opened for nothing: its popup shows no price.
+    RewardChest free = *chest;
+    free.UnlockCost.Gems = 0;
+    openChestPopup(free, true, free.TimeLeft, {}, {});
+}
+
+void RewardsChestsWindow::TutorialCloseChestPopup()
+{
+    if (popupScript) popupScript->CloseAll();
+}
+
+void RewardsChestsWindow::TutorialOpenChest(std::function<void(bool)> done)
+{
+    QPointer<RewardsChestsWindow> self(this);
+    Shop::ChestUnlock(
+        0, 0,
+        [self, done](const auto& contents) {
+            if (self) self->OpenChest(0, contents);
+            std::erase_if(Globals::chests, [](const RewardChest& c) { return c.Id == 0; });
+            if (self) self->UpdateChests();
+            if (done) done(true);
+        },
+        [done] {
+            if (done) done(false);
+        });
+}
+
+void RewardsChestsWindow::TutorialUnlockChest()
+{
+    tutorialSlot_ = allChests.size() > 1 ? allChests[1] : nullptr;
+    ChestStartUnlock(1, tutorialSlot_);
+}
+
+void RewardsChestsWindow::TutorialUnlockChest2()
+{
+    startUnlock(1, tutorialSlot_);
 }
 
 void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)

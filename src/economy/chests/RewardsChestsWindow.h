@@ -48,6 +48,16 @@ public:
     void OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest);
     void UnlockChestSlot(ChestSlotItem* itemToUnlock);
 
+    // The chest lesson's steps, on the chests of the first two slots: the first slot's popup as a
+    // free unlock, closed again; the first chest unlocked for nothing and opened (`done` hears
+    // whether it was); the second slot's start-unlock popup, and its unlock started.
+    QQuickItem* slotItem(int id) const;
+    void TutorialOpenChestPopup();
+    void TutorialCloseChestPopup();
+    void TutorialOpenChest(std::function<void(bool)> done);
+    void TutorialUnlockChest();
+    void TutorialUnlockChest2();
+
     // The locksmith's notice: "You are already unlocking two chests".
     static QString lockedTitle(int unlocking);
 
@@ -58,6 +68,7 @@ protected:
 
 private:
     void unlockAtOnce(int id, bool reportSpeedUp);
+    void startUnlock(int id, ChestSlotItem* chestSlot);
     void showLocksmithNotice(int unlocking);
     // Through the popup host, which binds the popup's buttons to the two actions.
     void openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime, std::function<void()> onUnlock,
@@ -69,4 +80,5 @@ private:
     PopupScript* popupScript = nullptr;
     // A start whose answer is out: a second tap waits for it.
     bool starting_ = false;
+    QPointer<ChestSlotItem> tutorialSlot_;
 };

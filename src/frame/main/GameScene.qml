@@ -301,6 +301,8 @@ Node {
         mainScreenUI: [settingsButton, worldMapButton, profileButton]
         navigationBar: navigation
         skillsPanel: battlefield.skillsPanel
+        chestsWindow: navigation.chestsWindow
+        openChestWindow: openChest.script
         worldMap: worldMap
         worldMapButton: worldMapButton
     }

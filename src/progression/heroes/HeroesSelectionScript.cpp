@@ -14,9 +14,11 @@
 #include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
+#include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
@@ -158,6 +160,13 @@ void HeroesSelectionScript::onCreate()
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
     });
+}
+
+double HeroesSelectionScript::SlotPrice(int slot)
+{
+    if (slot < 0 || slot >= slotCount) return 0;
+    if (Hero::slotCost[static_cast<std::size_t>(slot)] == 0) loadSlotPrices();
+    return Hero::slotCost[static_cast<std::size_t>(slot)];
 }
 
 void HeroesSelectionScript::onEnable()
@@ -384,6 +393,11 @@ void HeroesSelectionScript::onPurchaseClick()
                     selectedHeroPosition = slot;
                     self->view_ = QStringLiteral("skills");
                     Q_EMIT self->changed();
+                    // The hero lesson's purchase closes the screen on the lesson's reward.
+                    if (TutorialManager::tutorialStage() == heroBoughtTutorialStage) {
+                        if (NavigationScript* bar = NavigationScript::instance()) bar->onHeroesClick();
+                        if (InGameTutorial::Instance) InGameTutorial::Instance->ShowStageCompleteBanner();
+                    }
                 },
                 failed);
         },

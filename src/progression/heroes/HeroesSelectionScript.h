@@ -46,6 +46,7 @@ public:
     // A rank-up whose mana is above this many times all the mana ever collected is out of reach.
     static constexpr double manaReach = 6;
     static constexpr int rosterTutorialStage = 35;
+    static constexpr int heroBoughtTutorialStage = 40;
 
     explicit HeroesSelectionScript(QObject* parent = nullptr) : Behaviour(parent) {}
 
@@ -58,6 +59,8 @@ public:
     static Hero* GetSelectedHero();
     static std::string GetSelectedHeroName();
     static void ResetOnRestart();
+    // A roster slot's gold price, read from the hero properties if the screen has not yet.
+    static double SlotPrice(int slot);
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
     // Analytics call a rank-up to more stars than this an evolution.

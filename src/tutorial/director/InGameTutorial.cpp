@@ -80,20 +80,6 @@ void InGameTutorial::StartRunesTutorial()
     if (Instance) Instance->passLesson(tutorial::rankUpLesson);
 }
 
-// TODO(feature): chests: the chest lesson walks through the rewards tab once the chests window
-// has its tutorial hooks; until then it is passed.
-void InGameTutorial::StartChestTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::heroLesson);
-}
-
-// TODO(feature): heroes: the hero-selection lesson needs the heroes screen's third slot and the
-// showcase's swipes.
-void InGameTutorial::StartNewHeroTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::journeysLesson);
-}
-
 void InGameTutorial::SkipNewHeroTutorial()
 {
     if (!Instance) return;
@@ -241,9 +227,10 @@ void InGameTutorial::onUpdate()
 void InGameTutorial::routeTouchDown()
 {
     // Each lesson acts on its own stages only, in the order they come in the game.
-    // TODO(feature): the chests, journeys, runes, rank-up, eclipse, perks, items and world-map
+    // TODO(feature): the journeys, runes, rank-up, eclipse, perks, items and world-map
     // steps come here as their lessons are built.
     openingTap();
+    chestTap();
     finalHintStep();
 }
 
@@ -508,6 +495,8 @@ void InGameTutorial::OnButtonClick(int)
 {
     // TODO(feature): the other lessons' overlay-button steps come here as they are built.
     openingButton();
+    chestButton();
+    heroButton();
 }
 
 // --- the player's name ---------------------------------------------------------------------

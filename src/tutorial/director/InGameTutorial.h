@@ -17,10 +17,15 @@
 #include <functional>
 #include <string>
 
+class HeroesSelectionScript;
 class HintBubble;
+class OpenChestWindow;
+class RewardsChestsWindow;
 class MiniExplanationPopup;
 class PopupScript;
 Q_MOC_INCLUDE("HintBubble.h")
+Q_MOC_INCLUDE("OpenChestWindow.h")
+Q_MOC_INCLUDE("RewardsChestsWindow.h")
 Q_MOC_INCLUDE("MiniExplanationPopup.h")
 Q_MOC_INCLUDE("PopupScript.h")
 
@@ -62,9 +67,15 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QVariantList mainScreenUI MEMBER mainScreenUI REQUIRED)
     Q_PROPERTY(QQuickItem* navigationBar MEMBER navigationBar REQUIRED)
     Q_PROPERTY(QQuickItem* skillsPanel MEMBER skillsPanel REQUIRED)
+    // The chest lesson's windows.
+    Q_PROPERTY(RewardsChestsWindow* chestsWindow MEMBER chestsWindow REQUIRED)
+    Q_PROPERTY(OpenChestWindow* openChestWindow MEMBER openChestWindow REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
+    // The swipe the hand shows on the hero showcase: 1 a finger drawn to the left, -1 to the
+    // right, 0 none.
+    Q_PROPERTY(int swipe READ swipe NOTIFY skillRowChanged)
 
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
@@ -133,6 +144,10 @@ public:
     void BlurReady();
     void BlurDone();
     int skillLit() const { return skillPressable_; }
+    int swipe() const { return swipeShown_; }
+    // The hero showcase was turned at the hero lesson's swipe step.
+    static void HeroSwipeRight();
+    static void HeroSwipeLeft();
     bool skillDrag() const { return dragging_; }
 
     // Idle watches: after `bigSignAfter` seconds without a touch the large sign shows again, after
@@ -181,6 +196,14 @@ private:
     void blurDone();
     void closeWorldMap();
     void setUpOpening();
+    // The chest lesson's steps.
+    void chestButton();
+    void chestTap();
+    bool chestOpeningDone() const;
+    // The hero lesson's steps.
+    void heroButton();
+    void heroSwipe();
+    HeroesSelectionScript* roster() const;
     void setSkillPressable(int index);
     QQuickItem* skillButton(int index) const;
     double touchHeightShare() const;
@@ -230,6 +253,14 @@ private:
     QVariantList mainScreenUI;
     QQuickItem* navigationBar = nullptr;
     QQuickItem* skillsPanel = nullptr;
+    RewardsChestsWindow* chestsWindow = nullptr;
+    OpenChestWindow* openChestWindow = nullptr;
+    // The lesson's first chest: opened, or its unlock failed.
+    bool chestOpened_ = false;
+    bool chestOpenFailed_ = false;
+    // Where the finger went down on the showcase, or -1; the swipe the hand shows.
+    double swipeStart_ = -1;
+    int swipeShown_ = 0;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

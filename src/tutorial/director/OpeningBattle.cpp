@@ -376,6 +376,7 @@ void InGameTutorial::OnSkillButton(int index)
 void InGameTutorial::routeHeldAndReleased()
 {
     holdStep();
+    heroSwipe();
     if (stage() != 8) return;
     const auto& touches = engine::Input::instance().touches();
     const bool released = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {

@@ -19,6 +19,8 @@ Node {
     property var mainScreenUI: []
     property Item navigationBar: null
     property Item skillsPanel: null
+    property RewardsChestsWindow chestsWindow: null
+    property OpenChestWindow openChestWindow: null
     property Item worldMap: null
     property Item worldMapButton: null
     // The height of the bars, which the guide's lower places keep clear of.
@@ -52,6 +54,8 @@ Node {
         mainScreenUI: layer.mainScreenUI
         navigationBar: layer.navigationBar
         skillsPanel: layer.skillsPanel
+        chestsWindow: layer.chestsWindow
+        openChestWindow: layer.openChestWindow
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -104,6 +108,7 @@ Node {
     TutorialPointer {
         id: hand
         drag: director.skillDrag
+        swipe: director.swipe
     }
 
     TutorialNamePopup { id: nameEntry }

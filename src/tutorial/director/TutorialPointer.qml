@@ -2,37 +2,51 @@ import QtQuick
 import Engine
 
 // The guide's hand: its fingertip on the point it is placed at, nodding towards it. While it
-// shows a drag it presses there and slides upwards, over and over.
+// shows a drag it presses there and slides upwards, over and over; a swipe slides it across.
 Item {
     id: pointer
     objectName: "TutorialPointer"
     property bool drag: false
-    // Back to the point whenever the drag ends.
+    // A swipe across: 1 to the left, -1 to the right, 0 none.
+    property int swipe: 0
+    // Back to the point whenever the drag or the swipe ends.
     onDragChanged: if (!drag) lift.y = 0
+    onSwipeChanged: if (swipe === 0) slide.x = 0
     width: 1
     height: 1
 
     Item {
-        id: lift
-        SequentialAnimation on y {
+        id: slide
+        SequentialAnimation on x {
             loops: Animation.Infinite
-            running: pointer.visible && pointer.drag
-            NumberAnimation { from: 0; to: 0; duration: 300 }
-            NumberAnimation { from: 0; to: -340; duration: 900; easing.type: Easing.InOutQuad }
+            running: pointer.visible && pointer.swipe !== 0
+            NumberAnimation { from: 0; to: 0; duration: 250 }
+            NumberAnimation { from: 0; to: -260 * pointer.swipe; duration: 800; easing.type: Easing.InOutQuad }
             PauseAnimation { duration: 300 }
         }
 
-        Picture {
-            art: "tutorial/hand.svg"
-            width: 96
-            height: 120
-            // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
-            x: -38
+        Item {
+            id: lift
             SequentialAnimation on y {
                 loops: Animation.Infinite
-                running: pointer.visible && !pointer.drag
-                NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
-                NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
+                running: pointer.visible && pointer.drag
+                NumberAnimation { from: 0; to: 0; duration: 300 }
+                NumberAnimation { from: 0; to: -340; duration: 900; easing.type: Easing.InOutQuad }
+                PauseAnimation { duration: 300 }
+            }
+
+            Picture {
+                art: "tutorial/hand.svg"
+                width: 96
+                height: 120
+                // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
+                x: -38
+                SequentialAnimation on y {
+                    loops: Animation.Infinite
+                    running: pointer.visible && !pointer.drag
+                    NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
+                }
             }
         }
     }

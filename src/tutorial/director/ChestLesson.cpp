@@ -1,0 +1,153 @@
+// The chest lesson, when stage 11 is first reached: the two chests that stage 10 paid wait in the
+// first two slots. Merlin opens the rewards screen, has the first chest unlocked for nothing and
+// opened, shows the relic it held, starts the second one unlocking and closes the screen again.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "MissionManager.h"
+#include "NavigationScript.h"
+#include "OpenChestWindow.h"
+#include "RewardsChestsWindow.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+namespace {
+
+constexpr const char* partId = "02_chest_and_relics";
+constexpr double chestTapPause = 0.5;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+void toggleRewards()
+{
+    if (NavigationScript* bar = NavigationScript::instance()) bar->OnRewardsClick();
+}
+
+} // namespace
+
+void InGameTutorial::StartChestTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    t.DisableUI();
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    setStage(26);
+    t.PointAt(t.findInScene(QStringLiteral("RewardsTab")));
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(30);
+}
+
+void InGameTutorial::chestButton()
+{
+    switch (stage()) {
+    case 26: {
+        PointAt(nullptr);
+        toggleRewards();
+        ShowMerlin(true, 0, false, true);
+        ShowHint(31);
+        // The window draws its slots once it shows; the first chest is pointed at then.
+        auto shown = std::make_shared<engine::Lifetime>();
+        RewardsChestsWindow::doneUpdating.connect(*shown, [this, shown] {
+            if (stage() != 26) return;
+            setStage(27);
+            if (chestsWindow) PointAt(chestsWindow->slotItem(0));
+            shown->reset();
+        });
+        // A window that was drawn already says nothing more.
+        if (chestsWindow && chestsWindow->slotItem(0) && chestsWindow->slotItem(0)->isVisible()) {
+            setStage(27);
+            PointAt(chestsWindow->slotItem(0));
+            shown->reset();
+        }
+        break;
+    }
+    case 27:
+        PointAt(nullptr);
+        HideMerlin();
+        HideHint();
+        if (chestsWindow) chestsWindow->TutorialOpenChestPopup();
+        setStage(28);
+        EnableUI();
+        break;
+    case 31:
+        setStage(32);
+        PointAt(nullptr);
+        if (chestsWindow) chestsWindow->TutorialUnlockChest();
+        PointAt(findInScene(QStringLiteral("ChestStartUnlock")));
+        break;
+    case 32:
+        setStage(33);
+        ShowMerlin(false, 0);
+        ShowHint(37);
+        if (chestsWindow) chestsWindow->TutorialUnlockChest2();
+        PointAt(findInScene(QStringLiteral("RewardsTab")));
+        break;
+    case 33:
+        PointAt(nullptr);
+        toggleRewards();
+        HideHint();
+        HideMerlin();
+        EnableUI();
+        setStage(tutorial::heroLesson);
+        AnalyticsManager::SendTutorialEvent("ended", partId);
+        ShowStageCompleteBanner();
+        MissionManager::start();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::chestTap()
+{
+    switch (stage()) {
+    case 28:
+        ignoreTaps = true;
+        ActionAfterDelay(chestTapPause, [this] { ignoreTaps = false; });
+        if (!chestsWindow) break;
+        chestsWindow->TutorialCloseChestPopup();
+        chestOpened_ = false;
+        chestOpenFailed_ = false;
+        chestsWindow->TutorialOpenChest([self = QPointer<InGameTutorial>(this)](bool opened) {
+            if (!self) return;
+            self->chestOpened_ = opened;
+            self->chestOpenFailed_ = !opened;
+        });
+        setStage(29);
+        break;
+    case 29:
+        // Only once the chest has shown what it held: its cards have all turned, its window has
+        // opened and closed again, or the unlock failed and there is nothing to wait for.
+        if (!chestOpeningDone()) break;
+        setStage(30);
+        ShowMerlin(true, 0);
+        ShowHint(-35);
+        DisableUI();
+        break;
+    case 30:
+        setStage(31);
+        ShowMerlin(true, 0, false, true);
+        ShowHint(-36);
+        if (chestsWindow) PointAt(chestsWindow->slotItem(1));
+        break;
+    default:
+        break;
+    }
+}
+
+bool InGameTutorial::chestOpeningDone() const
+{
+    if (chestOpenFailed_) return true;
+    if (!chestOpened_ || !openChestWindow) return false;
+    return openChestWindow->animationFinished() || !openChestWindow->node()->isVisible();
+}

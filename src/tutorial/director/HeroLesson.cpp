@@ -1,0 +1,156 @@
+// The hero lesson, while the early stages last and the party has two heroes: Merlin opens the
+// heroes screen, the third slot's showcase, has both of its heroes looked at with a swipe each way
+// and points at the front hero's story. Buying the hero then opens the reward.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Input.h"
+#include "NavigationScript.h"
+#include "NetworkHelper.h"
+#include "Pressable.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+constexpr const char* partId = "03_hero_selection";
+constexpr int thirdSlot = 2;
+// A swipe is a finger drawn this share of the screen's width across the showcase.
+constexpr double swipeShare = 0.15;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+} // namespace
+
+HeroesSelectionScript* InGameTutorial::roster() const
+{
+    QQuickItem* root = node();
+    while (root && root->parentItem())
+        root = root->parentItem();
+    std::function<HeroesSelectionScript*(QQuickItem*)> search =
+        [&](QQuickItem* item) -> HeroesSelectionScript* {
+        if (auto* found = item->findChild<HeroesSelectionScript*>(QString(), Qt::FindDirectChildrenOnly))
+            return found;
+        for (QQuickItem* child : item->childItems())
+            if (HeroesSelectionScript* found = search(child)) return found;
+        return nullptr;
+    };
+    return root ? search(root) : nullptr;
+}
+
+void InGameTutorial::StartNewHeroTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    t.DestroyRewardPopup();
+    // The third slot's hero is within reach whatever the player has spent.
+    const double price = HeroesSelectionScript::SlotPrice(thirdSlot);
+    if (Globals::gold() < price) {
+        Globals::setGold(price);
+        // The service hears the gold the game holds, as it does before every purchase.
+        NetworkHelper::Ping();
+    }
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    t.DisableUI();
+    setStage(35);
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(72);
+    t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
+}
+
+void InGameTutorial::heroButton()
+{
+    switch (stage()) {
+    case 35:
+        PointAt(nullptr);
+        if (NavigationScript* bar = NavigationScript::instance()) {
+            bar->CloseAllPanels();
+            bar->onHeroesClick();
+        }
+        if (HeroesSelectionScript* heroes = roster()) heroes->openTab(0);
+        PointAt(findInScene(QStringLiteral("HeroSlot2")));
+        setStage(36);
+        ShowHint(73);
+        break;
+    case 36:
+        PointAt(nullptr);
+        if (HeroesSelectionScript* heroes = roster()) heroes->onHeroSelect(thirdSlot);
+        swipeStart_ = -1;
+        swipeShown_ = 1;
+        PointAt(findInScene(QStringLiteral("ShowcaseStage")), false);
+        setStage(37);
+        Q_EMIT skillRowChanged();
+        ShowHint(74);
+        break;
+    case 39: {
+        // The front hero is the one the story is about.
+        PointAt(nullptr);
+        setStage(tutorial::journeysLesson);
+        HideHint();
+        HideMerlin();
+        EnableUI();
+        if (auto* info = qobject_cast<engine::Pressable*>(findInScene(QStringLiteral("HeroInfo"))))
+            info->click();
+        AnalyticsManager::SendTutorialEvent("ended", partId);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// The showcase is swiped through the director, since the screen under the overlay is deaf.
+void InGameTutorial::heroSwipe()
+{
+    if (stage() != 37) return;
+    const auto& touches = engine::Input::instance().touches();
+    if (touches.empty()) return;
+    const engine::Touch& touch = touches.front();
+    if (touch.phase == engine::TouchPhase::Began) swipeStart_ = touch.position.x();
+    if (touch.phase != engine::TouchPhase::Ended || swipeStart_ < 0) return;
+    const double moved = (touch.position.x() - swipeStart_) / darkBackground->width();
+    swipeStart_ = -1;
+    HeroesSelectionScript* heroes = roster();
+    if (moved < -swipeShare) {
+        if (heroes) heroes->SwipeRight();
+        HeroSwipeRight();
+    } else if (moved > swipeShare) {
+        if (heroes) heroes->SwipeLeft();
+        HeroSwipeLeft();
+    }
+}
+
+void InGameTutorial::HeroSwipeRight()
+{
+    if (!Instance || stage() != 37 || Instance->swipeShown_ != 1) return;
+    Instance->swipeShown_ = -1;
+    Q_EMIT Instance->skillRowChanged();
+}
+
+void InGameTutorial::HeroSwipeLeft()
+{
+    if (!Instance || stage() != 37 || Instance->swipeShown_ != -1) return;
+    InGameTutorial& t = *Instance;
+    t.swipeShown_ = 0;
+    Q_EMIT t.skillRowChanged();
+    setStage(38);
+    t.ShowHint(75);
+    t.PointAt(t.findInScene(QStringLiteral("HeroInfo")));
+    setStage(39);
+}
