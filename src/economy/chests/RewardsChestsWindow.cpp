@@ -131,8 +131,8 @@ void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot)
                 }
             if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
                 ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
-            LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::CHEST,
-                                                            -id, answer.TimeLeft);
+            LocalNotificationsService::ScheduleNotification(
+                LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
             if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
             if (slot) {
                 slot->SetChestState(ChestState::ActiveState2);
