@@ -532,8 +532,10 @@ QVariantMap HeroesSelectionScript::progress() const
 bool HeroesSelectionScript::skillsMaxed(int type)
 {
     if (type < 0) return false;
+    // From the skills themselves: a hero whose skills came maxed from the account never levelled
+    // one up in this run, so the flag that a level-up sets is not enough.
     const Hero* hero = heroOnField(rules::heroName(type));
-    return hero && hero->canRankUp;
+    return hero && (hero->canRankUp || hero->allSkillsMaxed());
 }
 
 void HeroesSelectionScript::ShowRankupView()
