@@ -31,9 +31,9 @@ double parseCell(const rules::Row& row, std::size_t column)
 
 const std::vector<std::string>& ServerTables::tableNames()
 {
-    static const std::vector<std::string> names = {"account",     "limits",      "stageloot", "chests",
-                                                   "runes",       "ads",         "heroes",    "journeys",
-                                                   "merlinbonus", gameChestLoot, "tutorial",  "shop"};
+    static const std::vector<std::string> names = {
+        "account",  "limits",      "stageloot",   "chests",       "runes",    "ads", "heroes",
+        "journeys", "merlinbonus", gameChestLoot, gameEssentials, "tutorial", "shop"};
     return names;
 }
 

@@ -26,6 +26,8 @@ public:
     static constexpr std::string_view gamePrefix = "game/";
     // The possible drops of each chest rarity, one weight per extra card.
     static constexpr const char* gameChestLoot = "game/chests.loot.type";
+    // The essentials' levels: their gem prices and boosts.
+    static constexpr const char* gameEssentials = "game/shop.chests";
     // The store's products, comma-separated, read apart by the store's rules.
     static constexpr const char* gameProducts = "game/in_app_products";
     // The purchase bonus of each row, comma-separated, which the shop's bonus card shows.

@@ -277,6 +277,8 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
     // The chest popup lists what the chests may hold from the table the server rolls them from.
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
+    // The essentials' levels, prices and boosts, which the server charges from too.
+    ConfigParser::parse(ConfigParser::shopChests, "config/shop.chests", ';');
     // The shop's store products and the purchase bonus of each row.
     ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
     ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');

@@ -340,6 +340,8 @@ void PopupScript::ShowWorldMap()
 void PopupScript::CloseWorldMap()
 {
     setActive(worldMap, false);
+}
+
 void PopupScript::showAdPopup()
 {
     if (present(adPopup, "AdPopup")) showUnderBackground(adPopup);
