@@ -103,7 +103,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
           optional("HeroType", hero)},
          handlers::slotBuy},
         {"DropBuy", {{"Id", shopItem}}},
-        {"EssentialBuy", {{"Name", id}, {"Id", shopItem}}},
+        {"EssentialBuy", {{"Name", id}, {"Id", shopItem}}, handlers::essentialBuy},
         {"GetShop", {}, handlers::getShop},
         {"ClaimDailyReward", {}, handlers::claimDailyReward},
         {"MultiplierChange",

@@ -28,6 +28,8 @@ public:
     static constexpr const char* gameChestLoot = "game/chests.loot.type";
     // The eclipse's prices, restart share and cooldown, which the level-up popup shows.
     static constexpr const char* gameEclipse = "game/eclipse";
+    // The essentials' levels: their gem prices and boosts.
+    static constexpr const char* gameEssentials = "game/shop.chests";
     // The store's products, comma-separated, read apart by the store's rules.
     static constexpr const char* gameProducts = "game/in_app_products";
     // The purchase bonus of each row, comma-separated, which the shop's bonus card shows.

@@ -391,6 +391,20 @@ void addRatingEntries(Gallery& gallery)
         s.run("tap RateBackground");
         s.play(1.2);
     });
+    gallery.add("vendor", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap ShopTab");
+        s.run("tap VendorTabButton");
+        s.play(0.5);
+    });
+    gallery.add("vendor-essential", "early", [](GalleryStage& s) {
+        s.play(5.0);
+        s.run("tap ShopTab");
+        s.run("tap VendorTabButton");
+        s.play(0.5);
+        s.run("tap LocksmithCard");
+        s.play(0.5);
+    });
     gallery.add("consent", [](GalleryStage& s) {
         s.play(12.0);
         PopupScript::instance()->ShowInitialConsentPopup();

@@ -15,6 +15,7 @@
 #include "NetworkHelper.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "Skill.h"
 #include "SoundManager.h"
 #include "SpriteReferences.h"
@@ -206,9 +207,8 @@ void AdPopup::OnPayWithGems()
     if (!buttonsShown_ || paying_ || !adBonus) return;
     const int price = price_;
     if (Main::gem() < price) {
-        // TODO(feature): shortage popups: Shop.ShowNotEnoughGemsPopup with the full price.
-        if (PopupScript* popups = PopupScript::instance())
-            popups->ShowInfoPopup(QStringLiteral("shop.no_gems.title"), QStringLiteral("shop.no_gems.text"));
+        // The full price, not the shortfall, and nothing is bought by itself afterwards.
+        Shop::ShowNotEnoughGemsPopup(price, {});
         return;
     }
     paying_ = true;
@@ -232,12 +232,9 @@ void AdPopup::OnPayWithGems()
             purchase.virtual_amount = price;
             AnalyticsManager::SendPurchaseEvent();
         },
-        [self](const std::string&) {
+        [self, price](const std::string&) {
             if (self) self->paying_ = false;
-            // TODO(feature): shortage popups: Shop.ShowNotEnoughGemsPopup with the full price.
-            if (PopupScript* popups = PopupScript::instance())
-                popups->ShowInfoPopup(QStringLiteral("shop.no_gems.title"),
-                                      QStringLiteral("shop.no_gems.text"));
+            Shop::ShowNotEnoughGemsPopup(price, {});
         });
 }
 

@@ -93,6 +93,7 @@ Node {
             y: tabRow.y + tabRow.height + 10
             width: parent.width - 32
             height: parent.height - y - 16
+            VendorTab {}
         }
     }
 }

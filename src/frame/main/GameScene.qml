@@ -281,6 +281,7 @@ Node {
         BundlePopupView { packs: packs }
         PurchaseBonusPopupView { packs: packs }
         AdPopupView { id: adPopup; adModifiers: adModifiers }
+        EssentialPopupView {}
         RateGameView { id: ratePopup }
         ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }

@@ -279,6 +279,8 @@ void Main::onCreate()
     ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
     // The eclipse's waves, prices and cooldown, from the table the server checks them by.
     ConfigParser::parse(ConfigParser::eclipseValues, "config/eclipse", ';');
+    // The essentials' levels, prices and boosts, which the server charges from too.
+    ConfigParser::parse(ConfigParser::shopChests, "config/shop.chests", ';');
     // The shop's store products and the purchase bonus of each row.
     ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
     ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');

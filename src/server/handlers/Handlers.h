@@ -32,6 +32,9 @@ Record gemsDecrease(EventContext& context);
 Record mergeAdReward(EventContext& context);
 Record giveStuff(EventContext& context);
 
+// The essentials.
+Record essentialBuy(EventContext& context);
+
 // Tutorial rewards.
 Record mergeTutorialGems(EventContext& context);
 // Runes.

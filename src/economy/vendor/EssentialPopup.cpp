@@ -1,0 +1,146 @@
+#include "EssentialPopup.h"
+
+#include "Localizer.h"
+#include "Node.h"
+
+#include "ConfigParser.h"
+#include "Main.h"
+#include "NumberText.h"
+#include "PopupScript.h"
+#include "Shop.h"
+#include "SoundManager.h"
+#include "WireNumbers.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromLatin1(key));
+}
+
+QString word(EssentialType type)
+{
+    return type == EssentialType::Liberator ? QStringLiteral("liberator") : QStringLiteral("locksmith");
+}
+
+QString keyed(EssentialType type, const char* part)
+{
+    return engine::Localizer::instance().tr(
+        QStringLiteral("essentials.%1.%2").arg(word(type), QLatin1String(part)));
+}
+
+double boostOf(const EssentialCard& card)
+{
+    // Nothing is shown before the popup is first filled.
+    if (card.key.empty()) return 0;
+    const std::string& value =
+        ConfigParser::shopChests.at("shop.chests.essentials." + card.key + ".boost").at(1);
+    return rules::parseNumberText(value).value_or(0);
+}
+
+// What a Liberator level unlocks, in the player's language: a chest rarity, or every rarity.
+QString liberatorUnlocks(const EssentialCard& card)
+{
+    if (card.bonus1 == "UP TO LEGENDARY") return label("essentials.up_to_legendary");
+    static const char* const rarities[] = {"common", "uncommon", "rare", "supreme", "epic", "legendary"};
+    const int index = std::clamp(card.level, 1, 6) - 1;
+    return engine::Localizer::instance()
+        .tr(QStringLiteral("chests.rarity.%1").arg(QLatin1String(rarities[index])))
+        .toUpper();
+}
+
+} // namespace
+
+void EssentialPopup::onCreate()
+{
+    connect(buyButton, &engine::Pressable::clicked, this, &EssentialPopup::BuyEssential);
+    connect(closeButton, &engine::Pressable::clicked, this, [] {
+        if (PopupScript* popups = PopupScript::instance()) popups->onClick();
+    });
+}
+
+void EssentialPopup::onEnable()
+{
+    SoundManager::PlaySound(SoundType::Popup);
+}
+
+void EssentialPopup::onDisable()
+{
+    SoundManager::PlaySound(SoundType::ClosePopup);
+}
+
+void EssentialPopup::Init(const EssentialCard& card, std::function<void()> onBuy)
+{
+    card_ = card;
+    onBuyCallback = std::move(onBuy);
+    Q_EMIT changed();
+}
+
+QString EssentialPopup::title() const
+{
+    return keyed(card_.type, "title");
+}
+
+QString EssentialPopup::art() const
+{
+    return QStringLiteral("shop/%1.svg").arg(word(card_.type));
+}
+
+QString EssentialPopup::leftTitle() const
+{
+    if (card_.type == EssentialType::Liberator) return label("essentials.auto_unlocks");
+    return label("essentials.simultaneous").replace(QLatin1String("%1"), QString::number(card_.level + 1));
+}
+
+QString EssentialPopup::leftText() const
+{
+    return card_.type == EssentialType::Liberator ? liberatorUnlocks(card_)
+                                                  : label("essentials.chest_unlocks");
+}
+
+QString EssentialPopup::rightTitle() const
+{
+    const double boost = boostOf(card_);
+    if (card_.type == EssentialType::Liberator)
+        return label("essentials.last")
+            .replace(QLatin1String("%1"), QString::number(static_cast<int>(boost) / 60));
+    return label("essentials.more")
+        .replace(QLatin1String("%1"), QString::fromStdString(rules::Util::valToText2(boost * 100)));
+}
+
+QString EssentialPopup::rightText() const
+{
+    return card_.type == EssentialType::Liberator ? label("essentials.free_speed_up")
+                                                  : label("essentials.chest_drops");
+}
+
+QString EssentialPopup::description() const
+{
+    return keyed(card_.type, "text");
+}
+
+QString EssentialPopup::bottomDescription() const
+{
+    return keyed(card_.type, "motto");
+}
+
+bool EssentialPopup::affordable() const
+{
+    return Main::gem() >= card_.price;
+}
+
+void EssentialPopup::BuyEssential()
+{
+    if (card_.maxed) return;
+    const EssentialType type = card_.type;
+    QPointer<EssentialPopup> self(this);
+    Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type] {
+        Essentials::raiseSavedLevel(type);
+        if (self && self->onBuyCallback) self->onBuyCallback();
+        if (PopupScript* popups = PopupScript::instance()) popups->onClick();
+    });
+}
+
+#include "moc_EssentialPopup.cpp"
