@@ -32,9 +32,8 @@ double parseCell(const rules::Row& row, std::size_t column)
 const std::vector<std::string>& ServerTables::tableNames()
 {
     static const std::vector<std::string> names = {
-        "account",     "limits",      "stageloot",    "chests",   "runes", "ads",     "heroes",
-        "journeys",    "merlinbonus", gameChestLoot,  gameEssentials, "tutorial", "shop", "eclipse",
-        gameEclipse,   "away"};
+        "account",     "limits",      "stageloot",    "chests",   "runes", "ads",     "heroes",    "journeys",
+        "merlinbonus", gameChestLoot, gameEssentials, "tutorial", "shop",  "eclipse", gameEclipse, "away"};
     return names;
 }
 

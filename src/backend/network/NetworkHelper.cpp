@@ -29,6 +29,8 @@
 
 namespace {
 
+constexpr const char* languageKey = "Lang";
+
 void startTutorialFromItsBeginning()
 {
     TutorialManager::Init(TutorialTier::Full, tutorial::openingBattle);
@@ -98,7 +100,11 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     const int stage = requireInt(answer.scriptData, "Stage");
     Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
+        // The wipe is of the last account's progress; the language the player already reads in stays,
+        // or every text would change under a new player at the first download.
+        const std::string language = SavingSystem::LoadString(languageKey, "");
         SavingSystem::DeleteAll();
+        if (!language.empty()) SavingSystem::SaveString(languageKey, language);
         AnalyticsManager::SendRegisterEvent();
         if (TutorialManager::showTutorial)
             TutorialManager::Init(TutorialTier::Full, TutorialManager::newPlayerStage);
