@@ -201,11 +201,12 @@ void addShopEntries(Gallery& gallery)
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
-    gallery.add("shop-exchange", "early", [](GalleryStage& s) {
+    gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
+        // Merlin first, so that the second tap selects Celeste whatever the last picture chose.
+        s.run("tap HeroSlot0");
         s.run("tap HeroSlot3");
-        s.run("tap OpenRankUp");
         s.run("tap RankUpHero");
         s.play(1.0);
         s.run("tap PayWithResources");
