@@ -56,6 +56,9 @@ Party partyOf(const std::string& name)
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // Merlin alone on the first stage, his bolts felling an enemy of it at a tap: nothing on the field
+    // strikes but the player's taps.
+    if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -142,7 +145,7 @@ void fillMid(Account& account, const Party& party)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new", "early", "mid", "late", "boss", "rankup"};
+    static const std::vector<std::string> all{"new", "early", "mid", "late", "boss", "rankup", "alone"};
     return all;
 }
 
@@ -150,7 +153,7 @@ void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
-            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss and rankup", name));
+            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup and alone", name));
 }
 
 void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,

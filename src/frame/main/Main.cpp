@@ -409,7 +409,7 @@ void Main::makeParty(int tutorialStage)
     // and the journeys still show that hero.
     for (const auto& record : Globals::heroes)
         if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
-            Unit::playerHeroes.emplace_back(hero);
+            Main::playerHeroes.emplace_back(hero);
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
@@ -425,7 +425,7 @@ Hero* Main::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
 std::vector<Hero*> Main::GetAllHeroes()
 {
     std::vector<Hero*> heroes;
-    for (const auto& unit : Unit::playerHeroes)
+    for (const auto& unit : Main::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
     return heroes;
 }
@@ -484,8 +484,8 @@ void Main::QuitSteps()
 {
     ConfigParser::Restart();
     NetworkHelper::Disconnect();
-    Unit::playerHeroes.clear();
-    Enemy::enemies.clear();
+    Main::playerHeroes.clear();
+    Main::enemies.clear();
     Globals::heroesByType.clear();
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
     Globals::Modifiers::resetAll();
@@ -561,12 +561,15 @@ engine::Routine Main::PingTimer()
     }
 }
 
+std::vector<QPointer<Unit>> Main::playerHeroes;
+std::vector<QPointer<Enemy>> Main::enemies;
+
 #include "moc_Main.cpp"
 
 Hero* Main::GetHero(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (const auto& unit : Unit::playerHeroes)
+    for (const auto& unit : Main::playerHeroes)
         if (unit && unit->node() && unit->node()->objectName() == wanted)
             return qobject_cast<Hero*>(unit.data());
     return nullptr;

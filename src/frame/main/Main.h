@@ -19,8 +19,10 @@
 #include <string_view>
 #include <vector>
 
+class Enemy;
 class Hero;
 class PopupScript;
+class Unit;
 class ResourcePanelScript;
 namespace engine {
 class AudioSource;
@@ -109,6 +111,11 @@ public:
 
     // A reconnect loop is running.
     bool reconnect = false;
+
+    // Who stands on the battlefield: the party in roster order with Merlin first, and the enemies
+    // in the order they came. The battle reaches them as Unit::playerHeroes and Enemy::enemies.
+    static std::vector<QPointer<Unit>> playerHeroes;
+    static std::vector<QPointer<Enemy>> enemies;
 
 protected:
     int startOrder() const override;
