@@ -531,6 +531,8 @@ int playLong(const CommandLine& options, Session& session, std::ostream& out)
         for (int d = 1; d <= options.days; ++d) {
             if (d > 1) session.relaunch(day - hour);
             game.playFor(hour, d);
+            // The figures so far, so that a long run read half way says as much as it can.
+            out << "day " << d << " " << pace.json() << std::endl;
             if (pace.maxStage() >= PaceRecord::farStage) break;
         }
     } else {
