@@ -24,6 +24,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -266,6 +267,8 @@ private:
     double lastChores_ = -1e9;
     double lastReport_ = 0;
     int perkRow_ = 0;
+    double lastServerLook_ = -1e9;
+    std::map<std::string, double> serverBalances_;
 };
 
 // Three taps a second; the checks of every screen twice a minute.
@@ -275,6 +278,8 @@ constexpr double choresEvery = 30;
 constexpr double eclipseAfter = 5 * 60;
 constexpr double reportEvery = 30 * 60;
 constexpr double earlyReportEvery = 5 * 60;
+// How often the server's account is read for the balances the screen does not sum up.
+constexpr double serverLookEvery = 10;
 constexpr int heroSlots = 6;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
@@ -321,23 +326,30 @@ void LongGame::sample()
     const bool opening =
         now.tutorialStage != tutorial::finished && now.tutorialStage <= tutorial::lastRestartedOpeningStage;
     now.maxStage = opening ? 0 : Globals::maxStage();
-    const auto state = StateProbe::snapshot();
-    now.eclipse =
-        state.value("eclipse", nlohmann::ordered_json(false)).is_boolean() && state.value("eclipse", false);
+    auto read = [](const char* key) {
+        return StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
+    };
+    const StateProbe::Value eclipse = read("eclipse");
+    now.eclipse = eclipse.is_boolean() && eclipse.get<bool>();
     for (const char* key : {"gold", "mana", "dust", "gems"})
-        if (state.contains(key) && state[key].is_number()) now.balances[key] = state[key].get<double>();
-    if (ServerControl* server = session_.server()) {
+        if (const StateProbe::Value value = read(key); value.is_number())
+            now.balances[key] = value.get<double>();
+    // Relics and perk points the game shows only hero by hero: the server's account has them all.
+    ServerControl* server = session_.server();
+    if (server && played_ - lastServerLook_ >= serverLookEvery) {
+        lastServerLook_ = played_;
         const auto view = server->view();
         if (view.contains("perkPoints") && view["perkPoints"].is_number())
-            now.balances["perkPoints"] = view["perkPoints"].get<double>();
+            serverBalances_["perkPoints"] = view["perkPoints"].get<double>();
         // Relics are kept by hero and kind: their sum is what a player has.
         if (view.contains("relics") && view["relics"].is_object()) {
             double relics = 0;
             for (const auto& [kind, count] : view["relics"].items())
                 if (count.is_number()) relics += count.get<double>();
-            now.balances["relics"] = relics;
+            serverBalances_["relics"] = relics;
         }
     }
+    now.balances.insert(serverBalances_.begin(), serverBalances_.end());
     pace_.sample(now);
 }
 
