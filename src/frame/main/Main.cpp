@@ -484,6 +484,9 @@ void Main::QuitSteps()
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
     Globals::Modifiers::resetAll();
     running = false;
+    // A welcome-back report cut short by the restart holds no later fight back; the next one that
+    // shows holds it again.
+    GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
     onApplicationQuit.emit();
 }

@@ -152,6 +152,8 @@ const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
 void HeroesSelectionScript::onCreate()
 {
     instance_ = this;
+    // A new heroes screen opens on its skills tab.
+    selectedTabIndex = 0;
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
