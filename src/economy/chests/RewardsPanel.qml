@@ -12,6 +12,7 @@ Node {
     readonly property alias chestsWindow: chestsScript
     readonly property alias chestsTab: chestsTab
     readonly property alias missionsTab: missionsTab
+    readonly property alias missionPanel: missionsPanel.script
     anchors.fill: parent
     active: false
 
@@ -100,7 +101,7 @@ Node {
             width: parent.width
             height: parent.height - y
             ButtonFocus { button: missionsTab }
-            MissionsPanel { active: true }
+            MissionsPanel { id: missionsPanel; active: true }
         }
     }
 }

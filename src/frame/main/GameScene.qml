@@ -212,6 +212,7 @@ Node {
 
     // Loot flies over the panels to the counters and tabs.
     LootLayer {
+        id: lootLayer
         anchors.fill: parent
         scene: scene
     }
@@ -316,4 +317,21 @@ Node {
 
     // Over everything while a rewarded video plays.
     VideoCard {}
+
+    // The shared panels and screen controllers, for every feature to reach.
+    Node {
+        objectName: "References"
+        // Set once the scene is whole, and kept as they are while it is taken down.
+        GlobalScriptReferences {
+            Component.onCompleted: {
+                enemyDropPanel = lootLayer.enemyDropPanel
+                topLayerDropPanel = lootLayer.topLayerDropPanel
+                popupScript = popups
+                navigationScript = navigation.script
+                perksPanelScript = navigation.perksPanel
+                runesPanelScript = navigation.runesPanel
+                missionPanelScript = navigation.missionPanel
+            }
+        }
+    }
 }

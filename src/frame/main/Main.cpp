@@ -9,6 +9,7 @@
 
 #include "Enemy.h"
 #include "Hero.h"
+#include "HeroesSelectionScript.h"
 #include "Unit.h"
 
 #include "AnalyticsManager.h"
@@ -268,22 +269,9 @@ void Main::onCreate()
     }
     crystals_ = std::move(crystals);
 
-    // TODO(feature): the skill, hero, chest, store, loot, world-map, bonus and eclipse tables come
-    // with their features; the slot table is the frame's own. A start after a crash finds the
-    // tables of the last run still read, so they are emptied first.
+    // A start after a crash finds the tables of the last run still read, so they are emptied first.
     ConfigParser::Restart();
-    ConfigParser::parse(ConfigParser::shopSlots, "config/shop.slots", ';');
-    ConfigParser::parse(ConfigParser::props, "config/properties", ';');
-    ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
-    // The chest popup lists what the chests may hold from the table the server rolls them from.
-    ConfigParser::parse(ConfigParser::chestLoot, "config/chests.loot.type", ';');
-    // The eclipse's waves, prices and cooldown, from the table the server checks them by.
-    ConfigParser::parse(ConfigParser::eclipseValues, "config/eclipse", ';');
-    // The essentials' levels, prices and boosts, which the server charges from too.
-    ConfigParser::parse(ConfigParser::shopChests, "config/shop.chests", ';');
-    // The shop's store products and the purchase bonus of each row.
-    ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
-    ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');
+    ConfigParser::LoadTables();
     // TODO(feature): heroes: the roster slot prices from the hero properties.
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
@@ -335,7 +323,8 @@ void Main::onStart()
     StateProbe::add(lifetime(), "music", [this] {
         if (!audioSource) return StateProbe::Value();
         // In percent, as the options' slider shows it.
-        return StateProbe::Value{{"playing", audioSource->plays() > 0},
+        return StateProbe::Value{{"playing", audioSource->playing()},
+                                 {"plays", audioSource->plays()},
                                  {"volume", std::lround(audioSource->volume() * 100)}};
     });
 
@@ -462,6 +451,8 @@ void Main::OnPause(bool paused)
 void Main::goToBackground()
 {
     running = false;
+    // The music is silent while the game is away and takes up again when it comes back.
+    if (audioSource) audioSource->pause();
     onPause.emit();
     SavingSystem::SaveFloat(quitTimeKey, static_cast<float>(realtime()));
     if (TutorialManager::tutorialStage() > lastOpeningTutorialStage) NetworkHelper::LastPing();
@@ -477,6 +468,7 @@ void Main::comeBack()
         Restart();
         return;
     }
+    if (audioSource) audioSource->resume();
     if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
 }
 
@@ -487,9 +479,14 @@ void Main::QuitSteps()
     Unit::playerHeroes.clear();
     Enemy::enemies.clear();
     Globals::heroesByType.clear();
+    // The roster is read again from the next account download, with the first slot selected.
+    HeroesSelectionScript::ResetOnRestart();
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
     Globals::Modifiers::resetAll();
     running = false;
+    // A welcome-back report cut short by the restart holds no later fight back; the next one that
+    // shows holds it again.
+    GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
     onApplicationQuit.emit();
 }

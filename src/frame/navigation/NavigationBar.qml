@@ -32,9 +32,15 @@ Node {
     readonly property Item chestsTab: rewards.chestsTab
     readonly property Item missionsTab: rewards.missionsTab
     property PacksPanelScript packsScript: null
+    // The screen controllers that every feature may reach.
+    readonly property alias script: navScript
+    readonly property alias runesPanel: runesScreen.panel
+    readonly property alias perksPanel: heroes.perksPanel
+    readonly property alias missionPanel: rewards.missionPanel
     anchors.fill: parent
 
     NavigationScript {
+        id: navScript
         navContent: content
         heroesPanel: heroes
         buffsPanel: buffs
@@ -75,6 +81,7 @@ Node {
             id: heroes
             objectName: "HeroesPanel"
             runesScreen: runesScreen
+            popupScript: bar.popupScript
         }
         // The runes of the hero selected on the heroes screen, laid over it; back leads there again.
         RunesScreen { id: runesScreen; active: false }

@@ -42,6 +42,9 @@ namespace {
 constexpr std::array<const char*, 6> slotPriceRows{"",          "Arthur_1", "Balrog_1",
                                                    "Celeste_1", "Drogo_1",  "Elaine_1"};
 constexpr std::size_t slotPriceCell = 24;
+// The showcase shows a hero's active skill and its three passives.
+constexpr int firstShowcaseSkill = 2;
+constexpr int showcaseSkills = 4;
 constexpr std::size_t relicCells = 25;
 constexpr std::size_t manaCells = 31;
 constexpr int purchaseBlockedStageA = 82;
@@ -148,6 +151,9 @@ const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
 
 void HeroesSelectionScript::onCreate()
 {
+    instance_ = this;
+    // A new heroes screen opens on its skills tab.
+    selectedTabIndex = 0;
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
@@ -285,6 +291,13 @@ void HeroesSelectionScript::showOffer(int slot)
     Q_EMIT changed();
 }
 
+std::optional<HeroesSelectionScript::ShowcaseHero> HeroesSelectionScript::ShowcaseFront()
+{
+    if (!instance_ || instance_->view_ != QStringLiteral("offer")) return std::nullopt;
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    return ShowcaseHero{pair[static_cast<std::size_t>(instance_->offerFront_)], instance_->offerTier_};
+}
+
 QVariantMap HeroesSelectionScript::offer() const
 {
     QVariantMap map;
@@ -306,6 +319,15 @@ QVariantMap HeroesSelectionScript::offer() const
     map["affordable"] = Main::gold() >= Hero::slotCost[static_cast<std::size_t>(selectedSlot)];
     map["purchasing"] = purchasing_;
     map["stars"] = offerStars_;
+    // The front hero's active skill and three passives, each opening what it does.
+    QVariantList skills;
+    const int front = pair[static_cast<std::size_t>(offerFront_)];
+    for (int index = firstShowcaseSkill; index < firstShowcaseSkill + showcaseSkills; ++index)
+        if (const std::unique_ptr<Skill> skill = Skill::preview(front, offerTier_, index))
+            skills.push_back(QVariantMap{{"icon", QString::fromStdString(skill->icon())},
+                                         {"title", QString::fromStdString(Skill::titleKey(
+                                                       rules::heroName(front), skill->skillName))}});
+    map["skills"] = skills;
     return map;
 }
 
