@@ -211,9 +211,9 @@ void AdModifiers::startTimed(const AdDrop& bonus)
 {
     if (adNotification) adNotification->Show(bonus.Duration, pictureOf(bonus));
     if (bonus.Label == "Gold drops")
-        start(GoldDrops(bonus));
+        start(DropsBonus(bonus, Globals::Modifiers::goldDrop));
     else if (bonus.Label == "Mana drops")
-        start(ManaDrops(bonus));
+        start(DropsBonus(bonus, Globals::Modifiers::manaDrop));
     else if (bonus.Type == "Damage")
         start(AttackDamage(bonus));
     else if (bonus.Type == "AttackSpeed")
@@ -249,28 +249,16 @@ engine::Routine AdModifiers::bonusTime(double seconds)
     }
 }
 
-engine::Routine AdModifiers::GoldDrops(AdDrop bonus)
+engine::Routine AdModifiers::DropsBonus(AdDrop bonus, Property& drop)
 {
     const float m = bonus.Multiplier;
     Property::Mod mod = Property::makeMod([m](float& f, double&) { f *= m; });
-    Globals::Modifiers::goldDrop.addMod(mod);
+    drop.addMod(mod);
     appliedFactor_ = bonus.Multiplier;
     engine::Routine wait = bonusTime(bonus.Duration);
     co_await wait;
     appliedFactor_ = 1;
-    Globals::Modifiers::goldDrop.removeMod(mod);
-}
-
-engine::Routine AdModifiers::ManaDrops(AdDrop bonus)
-{
-    const float m = bonus.Multiplier;
-    Property::Mod mod = Property::makeMod([m](float& f, double&) { f *= m; });
-    Globals::Modifiers::manaDrop.addMod(mod);
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
-    Globals::Modifiers::manaDrop.removeMod(mod);
+    drop.removeMod(mod);
 }
 
 engine::Routine AdModifiers::AttackDamage(AdDrop bonus)
