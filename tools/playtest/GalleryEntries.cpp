@@ -179,6 +179,12 @@ void addShopEntries(Gallery& gallery)
     gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
     gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
     gallery.add("vendor-chest", "early", shopThen({"VendorTabButton", "VendorChest1"}));
+    // The world map's packs for a building that costs more gems than the player has.
+    gallery.add("shop-popup", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->OpenShopPopup(1500);
+        s.play(0.5);
+    });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
     gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
