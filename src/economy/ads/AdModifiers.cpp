@@ -211,9 +211,9 @@ void AdModifiers::startTimed(const AdDrop& bonus)
 {
     if (adNotification) adNotification->Show(bonus.Duration, pictureOf(bonus));
     if (bonus.Label == "Gold drops")
-        start(DropsBonus(bonus, Globals::Modifiers::goldDrop));
+        start(GoldDrops(bonus));
     else if (bonus.Label == "Mana drops")
-        start(DropsBonus(bonus, Globals::Modifiers::manaDrop));
+        start(ManaDrops(bonus));
     else if (bonus.Type == "Damage")
         start(AttackDamage(bonus));
     else if (bonus.Type == "AttackSpeed")
@@ -247,6 +247,16 @@ engine::Routine AdModifiers::bonusTime(double seconds)
         co_await engine::Seconds{wait};
         played += wait;
     }
+}
+
+engine::Routine AdModifiers::GoldDrops(AdDrop bonus)
+{
+    return DropsBonus(std::move(bonus), Globals::Modifiers::goldDrop);
+}
+
+engine::Routine AdModifiers::ManaDrops(AdDrop bonus)
+{
+    return DropsBonus(std::move(bonus), Globals::Modifiers::manaDrop);
 }
 
 engine::Routine AdModifiers::DropsBonus(AdDrop bonus, Property& drop)

@@ -47,6 +47,8 @@ private:
     void startTimed(const OfflineBonusesData::AdDrop& bonus);
     // Waits out a bonus's seconds, counting the time the game spent in the background.
     engine::Routine bonusTime(double seconds);
+    engine::Routine GoldDrops(OfflineBonusesData::AdDrop bonus);
+    engine::Routine ManaDrops(OfflineBonusesData::AdDrop bonus);
     // Gold or mana drops, multiplied while the bonus runs.
     engine::Routine DropsBonus(OfflineBonusesData::AdDrop bonus, Property& drop);
     engine::Routine AttackDamage(OfflineBonusesData::AdDrop bonus);
