@@ -282,7 +282,7 @@ void NetworkHelper::EssentialBuy(const std::string& essentialName, int essential
     send(std::move(call));
 }
 
-void NetworkHelper::GetShop(With<ShopAnswer> onSuccess, Failure onFailed)
+void NetworkHelper::GetShop(With<ShopData> onSuccess, Failure onFailed)
 {
     if (!connected()) engine::Log::warning("GetShop, but not connected yet");
     Call call = event("GetShop",
@@ -511,7 +511,7 @@ void NetworkHelper::ChestStartUnlock(int chestNumber, With<RewardChest> onSucces
 }
 
 void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                                Failure onFail)
+                                Failure onFail, bool liberatorFree)
 {
     Call call = event("ChestUnlock",
                       decoded(onSuccess,
@@ -522,6 +522,7 @@ void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBon
                       std::move(onFail));
     call.attributes.add("SlotId", chestNumber);
     addTutorialFlag(call, {chestUnlockTutorial});
+    if (liberatorFree) call.attributes.add("Free", 1);
     send(std::move(call));
 }
 
@@ -633,7 +634,7 @@ void NetworkHelper::EclipseStartFake(int defaultStage, int selectedStage, int pr
     send(std::move(call));
 }
 
-void NetworkHelper::EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed)
+void NetworkHelper::EclipseFinish(int stages, With<EclipseRewardData> onSuccess, Failure onFailed)
 {
     // TODO(feature): the perk points, the time until the next eclipse and the reset runes are
     // applied to the shared game state once it holds them; they arrive here decoded whole first.

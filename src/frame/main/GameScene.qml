@@ -164,6 +164,8 @@ Node {
         PacksPanelScript {
             id: packs
             specialOfferTip: offerTip.script
+            shopButton: navigation.shopNavFake
+            shopPanel: navigation.shopPanel
         }
     }
 
@@ -277,12 +279,14 @@ Node {
         JourneyHeroPickerPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
+        ShopPopupView {}
         NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
         BundlePopupView { packs: packs }
         PurchaseBonusPopupView { packs: packs }
         AdPopupView { id: adPopup; adModifiers: adModifiers }
         EssentialPopupView {}
+        BuyDropPopupView {}
         RateGameView { id: ratePopup }
         ConsentView { id: consentPopup }
         NoConnectionPopup { id: noConnection }

@@ -3,6 +3,8 @@
 
 #include "PerksPanel.h"
 
+#include "IAPManager.h"
+#include "PacksPanelScript.h"
 #include "Shop.h"
 
 #include "EclipseManager.h"
@@ -364,7 +366,17 @@ void Main::onStart()
         // The game scene started without the loading scene's clock (the gallery opens it alone).
         every(
             1.0, [this] { OnTick(0); }, "ConnectionCheck");
-    // TODO(feature): shop, eclipse and store: their events reach Main here.
+    // The store's offers are built once the store is ready; a new shop record rebuilds them from
+    // the packs tab's own refresh, as the store here is always there. The eclipse's end sets the
+    // stage the normal game goes on at.
+    IAPManager::onInitialized.connect(lifetime(), [] {
+        if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+            packs->createMonthlyCard();
+            packs->createBundle();
+            packs->createPacks();
+        }
+    });
+    EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
     start(PingTimer(), "PingTimer");
 
     // TODO(feature): journeys: lasting bonuses.

@@ -163,14 +163,13 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
     if (Instance) Instance->setAwaitingFinish(true);
     NetworkHelper::EclipseFinish(
         stage(),
-        [onSuccess = std::move(onSuccess)](const EclipseReward& reward) {
+        [onSuccess = std::move(onSuccess)](const EclipseRewardData& reward) {
             finishing_ = false;
             applyFinish(reward);
             if (Instance) Instance->setAwaitingFinish(false);
             GameLoop::isEclipse = false;
-            const int restart = newStage();
-            Globals::setStage(restart);
-            onFinishEclipse.emit(restart);
+            // Main sets the stage the normal game goes on at.
+            onFinishEclipse.emit(newStage());
             Globals::wave = 1;
             if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
             if (Instance) Instance->rewards = reward;
@@ -186,7 +185,7 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
         });
 }
 
-void EclipseManager::applyFinish(const EclipseReward& reward)
+void EclipseManager::applyFinish(const EclipseRewardData& reward)
 {
     Main::setPerkPoints(Main::perkPoints() + reward.perksToEachHero);
     if (auto data = Globals::eclipseData()) {
@@ -196,7 +195,7 @@ void EclipseManager::applyFinish(const EclipseReward& reward)
         Globals::setEclipseData(next);
     }
     if (!RunesManager::exists()) return;
-    for (const EclipseReward::RuneUpdate& update : reward.runes)
+    for (const EclipseRewardData::RuneUpdate& update : reward.runes)
         if (RunesManager::Rune rune = RunesManager::instance().GetRuneBy(update.id)) {
             rune->UpgradeCost = update.upgradeCost;
             rune->setLevel(update.level);
