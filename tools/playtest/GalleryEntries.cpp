@@ -728,6 +728,18 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EndEclipseYes");
         s.play(3.0);
     });
+    gallery.add("journey-requirements", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyRequirementsRow");
+        s.play(0.3);
+    });
+    gallery.add("journey-bulk", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap BulkJourneys");
+        s.play(0.3);
+    });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap BuffsTab");

@@ -15,6 +15,14 @@
 #include <utility>
 #include <vector>
 
+// A mission's reward as granted: the item, and the record it came in, which a rune is kept as until
+// its merge gives it an id.
+struct MissionRewardAnswer
+{
+    OfflineBonusesData::Item item;
+    platform::Record record;
+};
+
 struct ShopAnswer
 {
     struct Bundle

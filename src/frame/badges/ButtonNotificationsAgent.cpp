@@ -181,7 +181,6 @@ void ButtonNotificationsAgent::checkEclipse()
     std::vector<QQuickItem*> list;
     if (!profileShown()) list.push_back(playerProfileIcon);
     if (profileTab() != PlayerPopup::eclipseTab) list.push_back(eclipseTab);
-    // TODO(feature): eclipse: the eclipse screen's enter button takes the exclamation.
     DrawNotifications(enterEclipse, list, true);
     SavingSystem::SaveBool(showEclipseAvailable, false);
 }

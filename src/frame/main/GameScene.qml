@@ -187,6 +187,7 @@ Node {
             playerProfileScreen: player
             playerProfileTabScript: player.tabScript
             eclipseTab: player.eclipseTab
+            enterEclipse: player.enterEclipse
             worldMap: worldMapButton
             worldMapPopup: worldMap
         }
@@ -274,6 +275,8 @@ Node {
         }
         WelcomeBackPopup { id: welcomeBack }
         JourneyHeroPickerPopup {}
+        JourneyRequirementsPopup {}
+        JourneyBulkCollectPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
         NotEnoughResourcesPopupView {}

@@ -1,16 +1,19 @@
 #include "TimedSystems.h"
 
+#include "Clocks.h"
+#include "GameServices.h"
 #include "Globals.h"
 #include "JourneyBook.h"
+#include "LocalNotificationsService.h"
 #include "MissionManager.h"
 #include "NetworkHelper.h"
+#include "Notifications.h"
 #include "ResourceBuildingManager.h"
 #include "StateProbe.h"
 #include "Timer.h"
-#include "TutorialManager.h"
 
 namespace {
-constexpr int missionsTutorialStage = 40;
+constexpr std::int64_t msPerSecond = 1000;
 } // namespace
 
 void TimedSystems::onCreate()
@@ -38,14 +41,22 @@ void TimedSystems::onCreate()
     });
     StateProbe::add(lifetime(), "journeysRunning",
                     [] { return StateProbe::Value(JourneyBook::runningIds()); });
+    // The reminders of journeys coming back: whole seconds until each is shown, by journey id.
+    StateProbe::add(lifetime(), "journeyReminders", [] {
+        StateProbe::Value reminders = StateProbe::Value::object();
+        if (!GameServices::hasNotifications()) return reminders;
+        const std::int64_t now = engine::Clocks::current().wallMilliseconds();
+        for (const platform::ScheduledNotification& n : GameServices::notifications().pending())
+            if (n.id > 0 && n.id < LocalNotificationsService::sixHoursId)
+                reminders[std::to_string(n.id)] = (n.fireTime - now) / msPerSecond;
+        return reminders;
+    });
 }
 
 void TimedSystems::onStart()
 {
-    JourneyBook::applyFinishedBonuses();
+    // The bonuses of finished journeys and the missions start with the rest of the game, in Main.
     if (Timer::Instance) Timer::Instance->onTick.connect(tick_, [](int) { JourneyBook::tick(); });
-    // Missions begin once the tutorial has shown the rewards.
-    if (TutorialManager::tutorialStage() >= missionsTutorialStage) MissionManager::start();
 }
 
 void TimedSystems::onDestroy()
