@@ -263,6 +263,7 @@ void ButtonNotificationsAgent::registerStateKeys()
         v["skills"] = textOf(skillsTab);
         v["profile"] = textOf(playerProfileIcon);
         v["eclipse"] = textOf(eclipseTab);
+        v["enterEclipse"] = textOf(enterEclipse);
         v["worldMap"] = textOf(worldMap);
         StateProbe::Value slots = StateProbe::Value::array();
         for (int i = 0; i < heroSlots.size(); ++i)
