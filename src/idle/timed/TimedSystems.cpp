@@ -12,6 +12,8 @@
 #include "StateProbe.h"
 #include "Timer.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::int64_t msPerSecond = 1000;
 } // namespace
@@ -25,6 +27,11 @@ void TimedSystems::onCreate()
                     [] { return StateProbe::Value(JourneyBook::finishedIds().size()); });
     StateProbe::add(lifetime(), "missionsShown",
                     [] { return StateProbe::Value(MissionManager::state().ongoing.size()); });
+    // Missions done whose reward waits to be collected.
+    StateProbe::add(lifetime(), "missionsReady", [] {
+        return StateProbe::Value(std::ranges::count_if(
+            MissionManager::state().ongoing, [](const Mission& m) { return m.reward.has_value(); }));
+    });
     StateProbe::add(lifetime(), "missionsCollected", [] {
         int collected = 0;
         for (int left : MissionManager::state().remaining)
