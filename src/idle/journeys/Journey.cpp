@@ -192,3 +192,11 @@ void Journey::forgetBonuses()
 {
     laidBonuses().clear();
 }
+
+std::vector<int> Journey::bonusesOn(const Property& target)
+{
+    std::vector<int> ids;
+    for (const auto& [key, mod] : laidBonuses())
+        if (key.second == &target) ids.push_back(key.first);
+    return ids;
+}

@@ -3,16 +3,21 @@
 #include "Clocks.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "Hero.h"
+#include "Journey.h"
 #include "JourneyBook.h"
 #include "LocalNotificationsService.h"
+#include "Main.h"
 #include "MissionManager.h"
 #include "NetworkHelper.h"
 #include "Notifications.h"
+#include "Property.h"
 #include "ResourceBuildingManager.h"
 #include "StateProbe.h"
 #include "Timer.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 constexpr std::int64_t msPerSecond = 1000;
@@ -27,6 +32,30 @@ void TimedSystems::onCreate()
                     [] { return StateProbe::Value(JourneyBook::finishedIds().size()); });
     StateProbe::add(lifetime(), "missionsShown",
                     [] { return StateProbe::Value(MissionManager::state().ongoing.size()); });
+    // The journeys whose bonuses each hero on the field carries, and the party's shared multipliers
+    // ("Global"), by journey id.
+    StateProbe::add(lifetime(), "journeyBonuses", [] {
+        StateProbe::Value bonuses = StateProbe::Value::object();
+        const auto note = [](std::set<int>& ids, const Property& stat) {
+            for (int id : Journey::bonusesOn(stat))
+                ids.insert(id);
+        };
+        for (Hero* hero : Main::GetAllHeroes()) {
+            if (!hero) continue;
+            std::set<int> ids;
+            for (const Property* stat : std::initializer_list<const Property*>{
+                     &hero->getGoldCoef(), &hero->getManaCost(), &hero->getActiveSkillCooldown(),
+                     &hero->getDamage(), &hero->getAttackCritMult(), &hero->getAttackCritChance(),
+                     &hero->getMaxHealth(), &hero->getAttackRate(), &hero->getAttackCoolDown()})
+                note(ids, *stat);
+            bonuses[hero->name()] = ids;
+        }
+        std::set<int> shared;
+        note(shared, Globals::Modifiers::goldDrop);
+        note(shared, Globals::Modifiers::relicsDropChance);
+        bonuses["Global"] = shared;
+        return bonuses;
+    });
     // Missions done whose reward waits to be collected.
     StateProbe::add(lifetime(), "missionsReady", [] {
         return StateProbe::Value(std::ranges::count_if(
