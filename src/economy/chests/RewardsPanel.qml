@@ -12,6 +12,7 @@ Node {
     readonly property alias chestsWindow: chestsScript
     readonly property alias chestsTab: chestsTab
     readonly property alias missionsTab: missionsTab
+    readonly property alias tabs: tabs
     anchors.fill: parent
     active: false
 

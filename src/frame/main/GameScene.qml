@@ -129,6 +129,14 @@ Node {
         y: tutorialProgress.y + tutorialProgress.height + 36
     }
 
+    // The mission that has come furthest, over the skill buttons on the left.
+    MissionsNotice {
+        x: 18
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 276
+        rewardsTabScript: navigation.rewardsTabs
+    }
+
     NavigationBar {
         id: navigation
         visible: !(eclipse && eclipse.hud)
