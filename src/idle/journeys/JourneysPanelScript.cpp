@@ -589,6 +589,8 @@ void JourneysPanelScript::onSlotViewAction()
             }
         },
         [self](const std::string&) {
+            if (PopupScript* popups = PopupScript::instance())
+                popups->showInfoLarge(QString(), label("popup.could_not_perform"));
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();
@@ -619,7 +621,8 @@ void JourneysPanelScript::collect(JourneySlot& slot)
             self->closeSlotView();
             self->createJourneysList();
         },
-        [self](const std::string&) {
+        [self](const std::string& error) {
+            NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();

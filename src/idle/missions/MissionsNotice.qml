@@ -6,11 +6,14 @@ import Brindlemark
 // "Completed!" with a star once it is done. A tap opens the missions.
 Node {
     id: root
-    property alias rewardsTabScript: script.rewardsTabScript
+    property RewardsTabScript rewardsTabScript: null
     width: 330
     height: 96
 
-    MissionsNotification { id: script }
+    MissionsNotification {
+        id: script
+        rewardsTabScript: root.rewardsTabScript
+    }
 
     Pressable {
         id: notice
