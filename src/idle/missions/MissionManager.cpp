@@ -283,7 +283,12 @@ void MissionManager::tick()
             ended = true;
         }
     }
-    if (ended) persist();
+    // Progress is kept every time the state report goes out too, so a kill loses little of it.
+    unsavedSeconds_ += passed;
+    if (ended || unsavedSeconds_ >= saveEverySeconds) {
+        unsavedSeconds_ = 0;
+        persist();
+    }
     onChanged.emit();
 }
 
