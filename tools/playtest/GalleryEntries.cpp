@@ -14,6 +14,7 @@
 #include "ItemsPanel.h"
 #include "Localizer.h"
 #include "Main.h"
+#include "MissionManager.h"
 #include "NavigationScript.h"
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
@@ -698,6 +699,32 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EndEclipse");
         s.run("tap EndEclipseYes");
         s.play(3.0);
+    });
+    // The missions tab, its first daily done and its reward granted, waiting to be collected.
+    gallery.add("missions", [](GalleryStage& s) {
+        s.play(12.0);
+        for (Mission& m : MissionManager::state().ongoing)
+            if (m.type == Mission::Daily) {
+                m.progress = m.progressMax;
+                m.reward = Mission::Reward{"250", "", {}};
+                break;
+            }
+        MissionManager::onChanged.emit();
+        s.run("tap RewardsTab");
+        s.run("tap MissionsTab");
+        s.play(0.3);
+    });
+    gallery.add("journey-requirements", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyRequirementsRow");
+        s.play(0.3);
+    });
+    gallery.add("journey-bulk", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap BulkJourneys");
+        s.play(0.3);
     });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {
         s.play(12.0);

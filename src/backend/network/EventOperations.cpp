@@ -669,16 +669,17 @@ void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::J
 }
 
 void NetworkHelper::GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                     With<OfflineBonusesData::Item> onSuccess)
+                                     With<MissionRewardAnswer> onSuccess)
 {
     static constexpr const char* keys[] = {"Gold", "Mana", "Dust", "Relics", "Gems", "Rune"};
     Call call = event("GetMissionReward",
                       decoded(onSuccess,
-                              [rewardType](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
+                              [rewardType](const platform::ServiceAnswer& a) -> MissionRewardAnswer {
                                   if (rewardType < 0 || rewardType > 5)
                                       throw std::runtime_error("no such reward type");
                                   const char* key = keys[rewardType];
-                                  return decode::lootItem(key, decode::child(a.scriptData, key));
+                                  const platform::Record& record = decode::child(a.scriptData, key);
+                                  return {decode::lootItem(key, record), record};
                               }),
                       nullptr);
     call.attributes.add("MissionId", missionId)

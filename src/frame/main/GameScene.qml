@@ -129,6 +129,14 @@ Node {
         y: tutorialProgress.y + tutorialProgress.height + 36
     }
 
+    // The mission that has come furthest, over the skill buttons on the left.
+    MissionsNotice {
+        x: 18
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 276
+        rewardsTabScript: navigation.rewardsTabs
+    }
+
     NavigationBar {
         id: navigation
         visible: !(eclipse && eclipse.hud)
@@ -189,6 +197,7 @@ Node {
             playerProfileScreen: player
             playerProfileTabScript: player.tabScript
             eclipseTab: player.eclipseTab
+            enterEclipse: player.enterEclipse
             worldMap: worldMapButton
             worldMapPopup: worldMap
         }
@@ -277,6 +286,8 @@ Node {
         }
         WelcomeBackPopup { id: welcomeBack }
         JourneyHeroPickerPopup {}
+        JourneyRequirementsPopup {}
+        JourneyBulkCollectPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
         ShopPopupView {}

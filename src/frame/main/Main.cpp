@@ -8,6 +8,8 @@
 #include "Shop.h"
 
 #include "EclipseManager.h"
+#include "JourneyBook.h"
+#include "MissionManager.h"
 
 #include "Enemy.h"
 #include "Hero.h"
@@ -379,7 +381,8 @@ void Main::onStart()
     EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys: lasting bonuses.
+    // The bonuses of the journeys the account has finished, on the heroes just made.
+    JourneyBook::applyFinishedBonuses();
     PerksPanel::LoadAccountPerks();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
@@ -387,9 +390,7 @@ void Main::onStart()
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
     Globals::UpdateEnemyDropLoot();
-    if (tutorialStage >= missionsTutorialStage) {
-        // TODO(feature): missions: the mission panel starts here.
-    }
+    if (tutorialStage >= missionsTutorialStage) MissionManager::start();
     // Elapsed seconds since the last start or pause; -1 when nothing was saved.
     session.time_since_last_session = secondsSinceSaved(applicationQuitTimeKey, -1);
     Globals::Events::OnManaChange.emit(-1);

@@ -23,6 +23,7 @@ Node {
     readonly property alias heroesPanel: heroes
     readonly property alias buffsPanel: buffs
     readonly property alias rewardsPanel: rewards
+    readonly property alias rewardsTabs: rewards.tabs
     readonly property Item heroesNavFake: heroesButton.badgeAnchor
     readonly property Item buffsNavFake: buffsButton.badgeAnchor
     readonly property Item rewardsNavFake: rewardsButton.badgeAnchor
