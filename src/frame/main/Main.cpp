@@ -9,6 +9,7 @@
 
 #include "Enemy.h"
 #include "Hero.h"
+#include "HeroesSelectionScript.h"
 #include "Unit.h"
 
 #include "AnalyticsManager.h"
@@ -284,7 +285,7 @@ void Main::onCreate()
     // The shop's store products and the purchase bonus of each row.
     ConfigParser::parse(ConfigParser::inAppProducts, "config/in_app_products", ',');
     ConfigParser::parse(ConfigParser::shopBonuses, "config/Shop_Packs_Info", ',');
-    // TODO(feature): heroes: the roster slot prices from the hero properties.
+    HeroesSelectionScript::LoadSlotPrices();
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {

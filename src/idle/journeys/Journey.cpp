@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "NumberText.h"
 #include "Property.h"
+#include "Skill.h"
 
 #include <fmt/format.h>
 
@@ -131,8 +132,14 @@ void Journey::applyJourneyBonus(Hero* hero) const
     case 1:
     case 11:
     case 19:
-        // TODO(feature): skills: each skill's level-up price is divided as well, once skills exist.
-        each([&](Hero& h) { lay(jid, h.getGoldCoef(), divide); });
+        each([&](Hero& h) {
+            for (Skill* skill : h.skills())
+                if (skill && skill->reqLvlGold) {
+                    lay(jid, *skill->reqLvlGold, divide);
+                    skill->updateView();
+                }
+            lay(jid, h.getGoldCoef(), divide);
+        });
         break;
     case 2:
     case 12:

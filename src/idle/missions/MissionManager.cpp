@@ -325,6 +325,8 @@ void MissionManager::requestReward(Mission& mission)
                 }
                 if (auto relics = std::dynamic_pointer_cast<OfflineBonusesData::Relics>(item))
                     reward.heroType = relics->HeroType;
+                if (auto rune = std::dynamic_pointer_cast<OfflineBonusesData::Rune>(item))
+                    m.rune = OfflineBonusesData::writeRune(*rune).dump();
                 m.reward = reward;
             }
             persist();
@@ -345,8 +347,10 @@ void MissionManager::collect(int span, int missionId)
     // refuses (already paid) removes the card and grants nothing.
     NetworkHelper::MergeMissionReward(
         missionId, span,
-        [span, missionId, mission](std::optional<std::string>) {
-            finishCollect(span, missionId, true, mission);
+        [span, missionId, mission](std::optional<std::string> runeId) {
+            Mission merged = mission;
+            if (runeId) merged.runeId = *runeId;
+            finishCollect(span, missionId, true, merged);
         },
         [span, missionId, mission](const std::string& error) {
             if (error.find("NotAllowed") != std::string::npos)
@@ -354,6 +358,22 @@ void MissionManager::collect(int span, int missionId)
             collecting_ = false;
             onChanged.emit();
         });
+}
+
+void MissionManager::addMergedRune(const Mission& mission)
+{
+    // The merge names the rune's id; a reward kept from before it has no record to add.
+    if (mission.rune.empty() || mission.runeId.empty()) {
+        NetworkHelper::NotifyError("MissionScript", "The merged rune has no record or no id");
+        return;
+    }
+    try {
+        auto rune = OfflineBonusesData::readRune(OfflineBonusesData::Json::parse(mission.rune));
+        rune->Id = mission.runeId;
+        if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(rune);
+    } catch (const std::exception& e) {
+        NetworkHelper::NotifyError("MissionScript", std::string("The merged rune does not read: ") + e.what());
+    }
 }
 
 void MissionManager::finishCollect(int span, int missionId, bool grant, const Mission& mission)
@@ -382,8 +402,10 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
             Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
                               static_cast<int>(amount));
             break;
+        case Mission::Runes:
+            addMergedRune(mission);
+            break;
         default:
-            // TODO(feature): runes: the merged rune joins the inventory through RunesManager.AddRune.
             break;
         }
     }

@@ -56,6 +56,8 @@ private:
     static void count(int id, double value);
     static void requestReward(Mission& mission);
     static void finishCollect(int span, int missionId, bool grant, const Mission& mission);
+    // A merged rune reward joins the rune inventory.
+    static void addMergedRune(const Mission& mission);
 
     static inline bool started_ = false;
     static inline bool collecting_ = false;

@@ -32,6 +32,7 @@ Json toJson(const Mission& m)
            {"progress", m.progress},
            {"progressMax", m.progressMax}};
     if (m.reward) j["reward"] = Json{{"amount", m.reward->amount}, {"heroType", m.reward->heroType}};
+    if (!m.rune.empty()) j["rune"] = m.rune;
     return j;
 }
 
@@ -47,6 +48,7 @@ Mission missionFrom(const Json& j)
     if (!(m.progressMax >= 1)) throw std::out_of_range("progressMax");
     if (auto r = j.find("reward"); r != j.end() && !r->is_null())
         m.reward = Mission::Reward{r->at("amount").get<std::string>(), r->at("heroType").get<std::string>()};
+    m.rune = j.value("rune", std::string());
     return m;
 }
 

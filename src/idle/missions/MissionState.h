@@ -43,6 +43,10 @@ struct Mission
     double progress = 0;
     double progressMax = 1;
     std::optional<Reward> reward;
+    // A rune reward's record as the service rolled it; it gets its id at the merge.
+    std::string rune;
+    // The id the merge gave the rune; not kept.
+    std::string runeId;
 
     bool complete() const { return progress / progressMax >= 1.0; }
 };

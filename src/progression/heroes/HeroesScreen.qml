@@ -108,6 +108,16 @@ Node {
                     spacing: 10
                     Picture { width: 44; height: 44; art: "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 160; height: 44; content: screen.progress.relics || ""; literal: true }
+                    // How far the rank's skill levels have come.
+                    ProgressBar {
+                        objectName: "SkillProgress"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 220
+                        height: 32
+                        fill: "gold"
+                        value: (screen.progress.skillPercent || 0) / 100
+                        text: screen.progress.skillPercentText || ""
+                    }
                 }
                 Button {
                     objectName: "OpenRankUp"
@@ -183,7 +193,15 @@ Node {
                     objectName: "PerksPage"
                     anchors.fill: parent
                     visible: roster.tab === 2
-                    PerksScreen { active: roster.tab === 2 && lists.visible }
+                    PerksScreen {
+                        id: perksScreen
+                        active: roster.tab === 2 && lists.visible
+                    }
+                    // A hero chosen while the tab is open shows its own tree at once.
+                    Connections {
+                        target: roster
+                        function onHeroSelected() { if (perksScreen.active) perksScreen.refresh() }
+                    }
                 }
             }
         }

@@ -146,8 +146,14 @@ const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
     return nullptr;
 }
 
+void HeroesSelectionScript::IncSkillProgressBar()
+{
+    if (Instance) Q_EMIT Instance->changed();
+}
+
 void HeroesSelectionScript::onCreate()
 {
+    Instance = this;
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
@@ -160,6 +166,11 @@ void HeroesSelectionScript::onCreate()
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
     });
+}
+
+void HeroesSelectionScript::LoadSlotPrices()
+{
+    loadSlotPrices();
 }
 
 double HeroesSelectionScript::SlotPrice(int slot)
@@ -271,8 +282,8 @@ void HeroesSelectionScript::onHeroSelect(int slot)
     const Hero* hero = GetSelectedHero();
     const bool rankable = hero && hero->canRankUp;
     view_ = rankable ? QStringLiteral("rankup") : QStringLiteral("skills");
-    // TODO(feature): the perks, runes and items screens refresh for the new hero here.
     Q_EMIT changed();
+    Q_EMIT heroSelected();
 }
 
 void HeroesSelectionScript::showOffer(int slot)
@@ -411,8 +422,12 @@ void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::
     if (auto perks = record.find("PerkLevels"); perks != record.end() && perks->is_array()) {
         PerksManager& model = PerksPanel::PerksModel();
         model.ParsePerks(name, *perks);
-        model.InitModifiers();
     }
+    // The journeys' and perks' lasting bonuses, the bought hero's among them.
+    if (Hero* hero = heroOnField(name))
+        hero->ApplyGlobalBuffs();
+    else
+        PerksPanel::PerksModel().InitModifiers();
     if (!worn.is_array()) return;
     for (const auto& entry : worn) {
         try {
@@ -526,6 +541,19 @@ QVariantMap HeroesSelectionScript::progress() const
     map["rankable"] = !price.maxed && hero && hero->canRankUp;
     map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
     map["maxed"] = price.maxed;
+    // The levels the rank's skills have taken of all they can take, rounded down.
+    int most = 0;
+    int taken = 0;
+    if (hero)
+        for (const Skill* skill : hero->skills()) {
+            if (!skill) continue;
+            most += skill->cap();
+            if (skill->level > 0) taken += skill->levelInRank();
+        }
+    const int percent =
+        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f)) : 0;
+    map["skillPercent"] = percent;
+    map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
 }
 
@@ -748,8 +776,12 @@ void HeroesSelectionScript::DoRankUp(int type)
                 Unit::playerHeroes.erase(place);
             }
             if (hero->node()) hero->node()->deleteLater();
-            // TODO(feature): Merlin's link to Arthur follows the new Arthur, and ApplyGlobalBuffs
-            // lays the party's bonuses on him.
+            if (evolved) {
+                // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks'
+                // bonuses and the worn runes' effects are laid on the new form.
+                evolved->ApplyGlobalBuffs();
+                if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
+            }
         }
     } else {
         (*record)["StarLvl"] = stars + 1;
@@ -758,6 +790,7 @@ void HeroesSelectionScript::DoRankUp(int type)
             hero->starLvl = stars + 1;
             hero->canRankUp = false;
             hero->ApplyRankupDamageAndHealthBuffs();
+            Hero::UpdateUIstars(*hero);
             // The new star opens the next step of every skill: its cap moves on by the step's levels.
             for (Skill* skill : hero->skills()) {
                 if (!skill) continue;

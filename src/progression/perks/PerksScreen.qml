@@ -13,6 +13,8 @@ Node {
     PerksPanel { id: perks }
     readonly property var chosen: perks.selected
 
+    function refresh() { perks.UpdateList() }
+
     Row {
         id: header
         x: 10
