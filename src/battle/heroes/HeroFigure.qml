@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 
@@ -38,10 +39,11 @@ Rig {
             Repeater {
                 model: 6
                 Picture {
+                    id: star
                     required property int index
                     width: 13
                     height: 13
-                    art: index < overhead.stars ? "icons/star.svg" : "icons/star_empty.svg"
+                    art: star.index < overhead.stars ? "icons/star.svg" : "icons/star_empty.svg"
                 }
             }
         }

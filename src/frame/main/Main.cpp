@@ -383,6 +383,9 @@ void Main::onStart()
     PerksPanel::LoadAccountPerks();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
+    StateProbe::add(lifetime(), "runes",
+                    [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
