@@ -112,7 +112,7 @@ Node {
                     ProgressBar {
                         objectName: "SkillProgress"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 220
+                        width: 150
                         height: 32
                         fill: "gold"
                         value: (screen.progress.skillPercent || 0) / 100
@@ -257,6 +257,7 @@ Node {
                             anchors.fill: parent
                             anchors.bottomMargin: 54
                             art: offered.modelData.art
+                            controller: offered.modelData.controller
                             mirror: offered.index === 1
                         }
                         Label {
@@ -357,6 +358,7 @@ Node {
                 width: parent.width * 0.42
                 height: 380
                 art: screen.rank.art || ""
+                controller: screen.rank.controller || "hero/melee"
             }
             Column {
                 x: figure.x + figure.width + 20

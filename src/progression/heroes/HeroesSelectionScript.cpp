@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -53,6 +54,16 @@ std::string lower(std::string_view name)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The animation controller each hero fights with, by type id; the showcase plays the same.
+QString controllerOf(int type)
+{
+    static constexpr std::array<const char*, 11> controllers{
+        "hero/caster",  "hero/melee",  "hero/melee", "hero/melee",  "hero/drogo", "hero/danzo",
+        "hero/celeste", "hero/balrog", "hero/circe", "hero/elaine", "hero/edith"};
+    if (type < 0 || type >= static_cast<int>(controllers.size())) return QStringLiteral("hero/melee");
+    return QString::fromLatin1(controllers[static_cast<std::size_t>(type)]);
 }
 
 QString portrait(int type, int phase)
@@ -307,6 +318,7 @@ QVariantMap HeroesSelectionScript::offer() const
         hero["name"] = QString::fromStdString(std::string(rules::heroName(type)));
         hero["art"] =
             QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(rules::heroName(type)), offerTier_));
+        hero["controller"] = controllerOf(type);
         heroes.push_back(hero);
     }
     map["heroes"] = heroes;
@@ -492,6 +504,7 @@ QVariantMap HeroesSelectionScript::rankUp() const
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(name);
     map["art"] = QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(name), phase));
+    map["controller"] = controllerOf(type);
     map["stars"] = stars;
     map["phase"] = phase;
     map["maxed"] = price.maxed;
@@ -551,7 +564,8 @@ QVariantMap HeroesSelectionScript::progress() const
             if (skill->level > 0) taken += skill->levelInRank();
         }
     const int percent =
-        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f)) : 0;
+        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
+                 : 0;
     map["skillPercent"] = percent;
     map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
