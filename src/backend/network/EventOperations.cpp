@@ -636,8 +636,8 @@ void NetworkHelper::EclipseStartFake(int defaultStage, int selectedStage, int pr
 
 void NetworkHelper::EclipseFinish(int stages, With<EclipseRewardData> onSuccess, Failure onFailed)
 {
-    // TODO(feature): the perk points, the time until the next eclipse and the reset runes are
-    // applied to the shared game state once it holds them; they arrive here decoded whole first.
+    // The answer arrives decoded whole; EclipseManager::applyFinish gives the perk points to Main,
+    // the time until the next eclipse to the eclipse record and the reset levels and prices to the runes.
     Call call = event("EclipseFinish", decoded(onSuccess, &decode::eclipseReward), std::move(onFailed));
     call.attributes.add("Stages", stages);
     send(std::move(call));

@@ -276,7 +276,7 @@ void Main::onCreate()
     // A start after a crash finds the tables of the last run still read, so they are emptied first.
     ConfigParser::Restart();
     ConfigParser::LoadTables();
-    // TODO(feature): heroes: the roster slot prices from the hero properties.
+    HeroesSelectionScript::LoadSlotPrices();
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
@@ -386,6 +386,9 @@ void Main::onStart()
     PerksPanel::LoadAccountPerks();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
+    StateProbe::add(lifetime(), "runes",
+                    [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };

@@ -149,6 +149,10 @@ public:
 
     static constexpr const char* aresKey = "rune.ares.property2";
 
+    // The runes as the service's view lists them, by the service's id: wearer, slot, level, stars,
+    // rarity, gold price of the next upgrade and each property with whether it is known.
+    platform::Record stateView() const;
+
 private:
     Rune makeInstance(const OfflineBonusesData::Rune& record, bool withRankUpCost);
     std::string GetNextId() const;
