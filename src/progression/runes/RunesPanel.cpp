@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -191,6 +192,7 @@ void RunesPanel::equip(const std::string& id, int slot, std::optional<std::strin
                 return;
             }
             rebuild();
+            InGameTutorial::OnApplyRune();
         },
         [this, id, hero, slot, displaced](const std::string& error) {
             busy_ = false;
@@ -297,6 +299,7 @@ void RunesPanel::upgrade()
                     // The service learns the gold spent with the next state report; it goes now.
                     NetworkHelper::Ping();
                     giveBack();
+                    InGameTutorial::RuneUpgraded(answer->Success);
                 },
                 [this, giveBack](const std::string&) {
                     largeMessage(label("runes.could_not_perform"));
@@ -406,11 +409,13 @@ void RunesPanel::confirmIdentify()
             }
             popup_.clear();
             rebuild();
+            InGameTutorial::FinishRunesTutorial();
         },
         [this] {
             busy_ = false;
             largeMessage(label("runes.could_not_perform"));
             rebuild();
+            InGameTutorial::RuneIdentifyFailed();
         });
 }
 
