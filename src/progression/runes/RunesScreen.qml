@@ -168,11 +168,11 @@ Node {
                     RunePropertyRow {
                         id: propertyRow
                         required property var modelData
-                        required property int index
+                        // The row's own index, which its identify button reports.
+                        required index
                         width: parent ? parent.width : 0
                         height: 50
                         property: propertyRow.modelData
-                        index: propertyRow.index
                         onIdentify: (i) => panel.openIdentify(i)
                     }
                 }

@@ -329,7 +329,7 @@ void InGameTutorial::setMainUIEnabled(bool on)
 
 void InGameTutorial::PointAtNamed(const QString& name, bool withButton)
 {
-    PointAt(findInScene(name), withButton);
+    PointAt(findInScene(name, true), withButton);
     pointedName_ = name;
     pointedWithButton_ = withButton;
 }
@@ -367,13 +367,15 @@ void InGameTutorial::placeHighlight()
     highlight->setSize(target.size());
 }
 
-QQuickItem* InGameTutorial::findInScene(const QString& name) const
+QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) const
 {
     QQuickItem* root = node();
     while (root && root->parentItem())
         root = root->parentItem();
-    // The visual tree, since the items a repeater makes are not its object children.
+    // The visual tree, since the items a repeater makes are not its object children. A screen's
+    // popups may hold a hidden row of the same name as the shown one.
     std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+        if (shownOnly && !item->isVisible()) return nullptr;
         if (item->objectName() == name) return item;
         for (QQuickItem* child : item->childItems())
             if (QQuickItem* found = search(child)) return found;
@@ -436,7 +438,7 @@ void InGameTutorial::placePointer()
 {
     // A control named, which its screen has only now made, or made anew.
     if (!pointedAt_ && !pointedName_.isEmpty())
-        if (QQuickItem* found = findInScene(pointedName_); found && found->isVisible()) {
+        if (QQuickItem* found = findInScene(pointedName_, true)) {
             pointedAt_ = found;
             pointer->setVisible(true);
             overlayButton->setVisible(pointedWithButton_);
@@ -450,6 +452,9 @@ void InGameTutorial::placePointer()
     }
     QQuickItem* layer = overlayButton->parentItem();
     const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A finger on the button holds it still, so that a screen laying itself out anew under it does
+    // not take the press away before the release.
+    if (overlayButton->down()) return;
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());

@@ -267,7 +267,7 @@ private:
     void setMainScreenShown(bool shown);
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
-    QQuickItem* findInScene(const QString& name) const;
+    QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
     void scrollMapTo(QQuickItem* target);
     void placeHighlight();
     void fadeStep();

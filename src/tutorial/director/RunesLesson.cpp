@@ -7,8 +7,8 @@
 #include "AnalyticsManager.h"
 #include "HeroesSelectionScript.h"
 #include "NavigationScript.h"
+#include "NetworkClient.h"
 #include "Node.h"
-#include "Pressable.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "TutorialManager.h"
@@ -79,7 +79,12 @@ void InGameTutorial::runesButton()
     if (s < 58 || s > 67) return;
     auto* runes = behaviourInScene<RunesPanel>();
     const RunesManager::Rune rune = lessonRune();
-    if (!runes || !rune) return endRunesLesson();
+    // The rune that began the lesson is on its way from the service while it merges; once nothing
+    // is under way without it, there is nothing to show.
+    if (s > 58 && (!runes || !rune)) {
+        if (NetworkClient::instance().idle()) endRunesLesson();
+        return;
+    }
     switch (s) {
     case 58: {
         PointAt(nullptr);
@@ -92,8 +97,8 @@ void InGameTutorial::runesButton()
             heroes->onHeroSelect(merlinsSlot);
             heroes->openTab(runesTab);
         }
-        if (auto* open = qobject_cast<engine::Pressable*>(findInScene(QStringLiteral("RunesButton"))))
-            open->click();
+        // The runes tab's button opens the runes over the heroes screen.
+        if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", true);
         ShowHint(59);
         PointAtNamed(slotName(rune));
         break;
