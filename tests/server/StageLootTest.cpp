@@ -233,6 +233,9 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     Record relicStage = stageLoot(*s, 40, {{"TutorialRelics", 1}});
     ASSERT_TRUE(relicStage.contains("Relics"));
     EXPECT_EQ(relicStage["Relics"]["HeroType"], "Arthur");
+    // Enough for Arthur's next star with what he holds: the first star asks for more than the
+    // table's least.
+    EXPECT_GE(relicStage["Relics"]["Item"]["Amount"].get<int>(), 50);
     merge(*s, "Relics");
     EXPECT_EQ(s->view()["relics"]["Arthur_Bronze"], relicStage["Relics"]["Item"]["Amount"]);
 }

@@ -56,8 +56,8 @@ Party partyOf(const std::string& name)
     if (name == "boss20")
         return {20, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
     if (name == "boss30" || name == "boss40")
-        return {name == "boss30" ? 30 : 40,    20000, 4000, 0, 200, {0, 1, 6}, 1, 3,
-                Levels{75, 75, 15, 15, 15, 5}, 0,     0,    0, 5};
+        return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
+                Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")

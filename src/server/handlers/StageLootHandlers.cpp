@@ -297,6 +297,22 @@ void issueAdReward(Account& account)
         issued.erase(issued.begin());
 }
 
+// The rank-up lesson's relics pay for the hero's next star with what he holds, whatever stars he
+// gathered before the lesson came; the table's amount is the least they give.
+void fitLessonRelics(EventContext& context, LootBundle& bundle)
+{
+    if (bundle.forced != TutorialCase::Relics || !bundle.offer.contains("Relics")) return;
+    Record& offer = bundle.offer["Relics"];
+    const HeroRecord* hero = context.account.hero(offer.at("HeroType").get<std::string>());
+    if (!hero) return;
+    const std::optional<RankUpPrice> price = context.rules.heroes.rankUpPrice(*hero);
+    if (!price) return;
+    const auto& counts = context.account.relics->counts;
+    auto held = std::ranges::find(counts, price->relicKey, &std::pair<std::string, int>::first);
+    Record& amount = offer["Item"]["Amount"];
+    amount = std::max(amount.get<int>(), price->relics - (held == counts.end() ? 0 : held->second));
+}
+
 } // namespace
 
 // The stage's loot. Asking again for the stage of the bundle on offer gets that bundle with what is
@@ -311,11 +327,14 @@ Record getEnemyStageLoot(EventContext& context)
         if (forced != TutorialCase::None && current->forced != forced) {
             LootBundle bundle = *current;
             loot.addForced(bundle, context.account, context.chance(), forced);
+            fitLessonRelics(context, bundle);
             context.account.bundles.edit().stage = std::move(bundle);
         }
     } else {
-        context.account.bundles.edit().stage =
+        LootBundle bundle =
             loot.rollStage(context.account, context.chance(), stage, forced, context.nextSerial());
+        fitLessonRelics(context, bundle);
+        context.account.bundles.edit().stage = std::move(bundle);
         issueAdReward(context.account);
     }
     return Record{{"EnemyStageLoot", context.account.bundles->stage->offer}};

@@ -131,7 +131,6 @@ void InGameTutorial::rankUpTap()
         break;
     }
     case 87:
-        Highlight(nullptr);
         ShowHint(87);
         setStage(88);
         break;
@@ -195,8 +194,6 @@ void InGameTutorial::AfterHeroRankup()
     InGameTutorial& t = *Instance;
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(86);
-    // The new star, on the hero's place in the roster.
-    t.Highlight(t.findInScene(QStringLiteral("HeroSlot%1").arg(arthursSlot)));
     setStage(87);
 }
 
@@ -209,7 +206,6 @@ void InGameTutorial::endRankUpLesson()
 {
     stop(skillsWatch);
     PointAt(nullptr);
-    Highlight(nullptr);
     HideHint();
     HideMerlin();
     EnableUI();
