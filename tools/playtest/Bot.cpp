@@ -194,8 +194,12 @@ bool Player::act()
     if (QQuickItem* hand = find(QStringLiteral("TutorialPointer")); shown(hand)) {
         const QPointF tip = hand->mapToScene(QPointF(0, 0));
         const int swipe = hand->property("swipe").toInt();
+        const QPointF dragBy = hand->property("dragBy").toPointF();
         if (swipe != 0)
             dragFrom(tip, tip - QPointF(swipe * swipeShare * session_.window().width(), 0));
+        else if (hand->property("drag").toBool() && !dragBy.isNull())
+            // The hand draws the way from one control to another: a card into its slot.
+            dragFrom(tip, hand->mapToScene(dragBy));
         else if (hand->property("drag").toBool())
             dragFrom(tip, tip - QPointF(0, dragShare * session_.window().height()));
         else if (holding_)

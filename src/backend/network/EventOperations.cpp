@@ -7,6 +7,7 @@
 #include "AnswerDecoders.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Log.h"
 #include "Loop.h"
 #include "TutorialManager.h"
@@ -219,8 +220,19 @@ void NetworkHelper::UpgradeRune(const std::string& runeId,
 void NetworkHelper::RankupRune(const std::string& runeId,
                                With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed)
 {
-    // TODO(feature): at the tutorial's rank-up step its own rank-up button is off while this is
-    // out, back on after a failure, and a success shows the identify step.
+    // At the runes lesson's rank-up step the lesson's own button is off while this is out, back on
+    // after a failure, and a success shows the identify step.
+    if (TutorialManager::tutorialStage() == runeRankUpTutorial) {
+        InGameTutorial::RuneRankUpSent();
+        onSuccess = [answered = std::move(onSuccess)](std::shared_ptr<OfflineBonusesData::Rune> rune) {
+            if (answered) answered(std::move(rune));
+            InGameTutorial::ShowRuneIdentify();
+        };
+        onFailed = [failed = std::move(onFailed)](const std::string& error) {
+            if (failed) failed(error);
+            InGameTutorial::RuneRankUpFailed();
+        };
+    }
     Call call = event("RuneRankUp", decoded(onSuccess, [](auto& a) { return runeUnder(a, "RankUp"); }),
                       std::move(onFailed));
     call.attributes.add("Id", runeId);

@@ -18,6 +18,7 @@
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
+#include "TutorialManager.h"
 
 #include "Durations.h"
 #include "NumberText.h"
@@ -417,28 +418,37 @@ void JourneysPanelScript::lockLaunch(bool locked)
         entries[static_cast<std::size_t>(selectedJourneyItem)]->setProperty("waiting", locked);
 }
 
-void JourneysPanelScript::launch(Journey& j)
+void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
 {
+    auto refused = [&report](const char* title, const char* text = nullptr) {
+        toast(title, text);
+        if (report) report(false);
+    };
     JourneySlot* slot = JourneyBook::firstAvailableSlot();
-    if (!slot) return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
-    if (Globals::gold() < j.cost) return toast("journeys.no_gold");
+    if (!slot) return refused("journeys.no_free_slots", "journeys.no_free_slots.text");
+    const bool tutorial = TutorialManager::tutorialStage() == tutorialLaunchStage;
+    if (Globals::gold() < j.cost && !tutorial) return refused("journeys.no_gold");
     SoundManager::PlaySound(SoundType::Button);
     lockLaunch(true);
     // The journey and its heroes travel with the request, whatever the list does meanwhile.
     Journey sent = j;
     QPointer<JourneysPanelScript> self(this);
-    auto unlock = [self] {
+    auto unlock = [self, report] {
         if (self)
             self->lockLaunch(false);
         else
             setNavigation(true);
+        if (report) report(false);
     };
     NetworkHelper::Ping(
-        [self, sent, unlock] {
+        [self, sent, unlock, report] {
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, unlock](OfflineBonusesData::JourneySlotRewards rewards) mutable {
-                    unlock();
+                [self, sent, report](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                    if (self)
+                        self->lockLaunch(false);
+                    else
+                        setNavigation(true);
                     Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
                     if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
                         JourneyBook::unavailableJourneys.end())
@@ -457,10 +467,119 @@ void JourneysPanelScript::launch(Journey& j)
                     }
                     if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
                         self->createJourneysList();
+                    if (report) report(true);
                 },
                 unlock);
         },
         [unlock](const std::string&) { unlock(); });
+}
+
+// --- the journeys lesson ------------------------------------------------------------------
+
+QQuickItem* JourneysPanelScript::TutorialResetFirstJourney()
+{
+    if (availableJourneys.empty() || waitStartCallback) return nullptr;
+    if (selectedJourneyItem != 0) onDetailsClick(0);
+    availableJourneys.front().reset();
+    updateJourneyView();
+    return TutorialFirstJourneyAction();
+}
+
+QQuickItem* JourneysPanelScript::TutorialFirstJourneyAction() const
+{
+    QQuickItem* entry = entries.empty() ? nullptr : entries.front().data();
+    return entry ? entry->findChild<QQuickItem*>(QStringLiteral("JourneyAction")) : nullptr;
+}
+
+void JourneysPanelScript::TutorialLaunch(std::function<void(bool)> done)
+{
+    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size()) ||
+        availableJourneys[static_cast<std::size_t>(selectedJourneyItem)].state != JourneyState::Launchable) {
+        if (done) done(false);
+        return;
+    }
+    launch(availableJourneys[static_cast<std::size_t>(selectedJourneyItem)], std::move(done));
+}
+
+void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
+{
+    auto away = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& s) {
+        return s.j && (s.state == JourneySlotStates::InProgress || s.state == JourneySlotStates::Ready);
+    });
+    if (away == JourneyBook::slots.end() || claimUnderWay) {
+        if (done) done(false);
+        return;
+    }
+    const int slotId = away->slotId;
+    if (away->state == JourneySlotStates::Ready) return claimAndShow(slotId, std::move(done));
+    const int journeyId = away->j->id;
+    const int price = rules::journeySpeedUpGems(away->j->timeLeft);
+    // The lesson's journey is short enough to come home for free; a dearer one is left to run.
+    if (price > Globals::gem()) {
+        if (done) done(true);
+        return;
+    }
+    claimUnderWay = true;
+    QPointer<JourneysPanelScript> self(this);
+    NetworkHelper::SpeedupJourney(
+        slotId, journeyId,
+        [self, slotId, journeyId, price, done] {
+            JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            LocalNotificationsService::CancelNotification(journeyId);
+            if (sped.j && sped.j->id == journeyId) {
+                Globals::setGem(std::max(0, Globals::gem() - price));
+                sped.j->timeLeft = 0;
+                sped.j->state = JourneyState::Completed;
+                sped.state = JourneySlotStates::Ready;
+                JourneyBook::onChanged.emit();
+            }
+            if (!self) {
+                if (done) done(false);
+                return;
+            }
+            self->claimUnderWay = false;
+            self->claimAndShow(slotId, done);
+        },
+        [self, done](const std::string&) {
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
+        });
+}
+
+// The claim of the lesson's journey, then the view of what it paid, as a short journey shows it.
+void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> done)
+{
+    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+    if (!slot.j) {
+        if (done) done(false);
+        return;
+    }
+    claimUnderWay = true;
+    const int journeyId = slot.j->id;
+    QPointer<JourneysPanelScript> self(this);
+    NetworkHelper::ClaimJourneyReward(
+        journeyId,
+        [self, slotId, journeyId, done](OfflineBonusesData::JourneySlotRewards rewards) {
+            JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            std::optional<Journey> finished;
+            if (claimed.j && claimed.j->id == journeyId) {
+                finished = *claimed.j;
+                JourneyBook::credit(rewards);
+                JourneyBook::release(claimed);
+                JourneyBook::complete(*finished);
+            }
+            if (self) {
+                self->claimUnderWay = false;
+                SoundManager::PlaySound(SoundType::Button);
+                self->createJourneysList();
+                if (finished) self->openShortView(*finished, rewards);
+            }
+            if (done) done(true);
+        },
+        [self, done](const std::string&) {
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
+        });
 }
 
 void JourneysPanelScript::showSlots()

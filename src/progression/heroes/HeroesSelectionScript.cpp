@@ -607,6 +607,8 @@ void HeroesSelectionScript::ShowRankupView()
     if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
+    // The rank-up lesson takes the player on from here.
+    InGameTutorial::GoToRankUpScreen();
 }
 
 void HeroesSelectionScript::hideSelectionView()
@@ -734,6 +736,7 @@ void HeroesSelectionScript::rankUpFailed()
     // The request queue has shown its own notice of the blocking request; this one says what failed.
     info("popup.could_not_perform", QStringLiteral("popup.try_again"));
     Q_EMIT changed();
+    InGameTutorial::HeroRankUpFailed();
 }
 
 void HeroesSelectionScript::RankupByResources()
@@ -753,6 +756,7 @@ void HeroesSelectionScript::RankupByResources()
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
             reportRankUp(name, false, quote, price.relics);
+            InGameTutorial::AfterHeroRankup();
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();
