@@ -54,6 +54,8 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
+    // Closes the screen or popup left open; false when none is.
+    bool closeScreens();
 
 private:
     QQuickItem* find(const QString& name) const;
@@ -159,21 +161,32 @@ bool Player::collectRewards()
     return true;
 }
 
-void Player::play()
+bool Player::closeScreens()
 {
     static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
                                           "CloseRunePopup", "CloseUpgrade",    "CloseStack",
-                                          "CloseWorldMap",  "ClosePanel"};
+                                          "CloseWorldMap",  "ClosePlayer",     "ClosePanel"};
     for (const char* name : closers)
         if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
             tapAt(centreOf(close));
-            return;
+            return true;
         }
-    tapAt(windowPoint(fieldSpot));
+    return false;
+}
+
+void Player::play()
+{
+    if (!closeScreens()) tapAt(windowPoint(fieldSpot));
 }
 
 bool Player::act()
 {
+    // Buttons that a popup offers as its one way on: the terms, the claim at an eclipse's end.
+    for (const char* name : {"ConsentAccept", "ClaimEclipse"})
+        if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
+            tapAt(centreOf(button));
+            return true;
+        }
     if (QQuickItem* field = find(QStringLiteral("TutorialNameField")); shown(field)) {
         tapAt(centreOf(field));
         pointer().type(QString::fromLatin1(botName));
@@ -187,7 +200,9 @@ bool Player::act()
     if (QQuickItem* hand = find(QStringLiteral("TutorialPointer")); shown(hand)) {
         const QPointF tip = hand->mapToScene(QPointF(0, 0));
         const int swipe = hand->property("swipe").toInt();
-        if (swipe != 0)
+        if (hand->property("held").toBool())
+            holdAt(tip, holdSeconds);
+        else if (swipe != 0)
             dragFrom(tip, tip - QPointF(swipe * swipeShare * session_.window().width(), 0));
         else if (hand->property("drag").toBool())
             dragFrom(tip, tip - QPointF(0, dragShare * session_.window().height()));
@@ -213,9 +228,10 @@ bool Player::act()
 int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
              std::ostream& err)
 {
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    // A new player is asked for the terms before anything else, and the bot answers.
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, options.askTerms || options.followTutorial});
     const int goal = options.untilTutorialStage.value_or(tutorial::finished);
     auto reached = [goal](int stage) { return stage == tutorial::finished || (stage >= goal && stage > 0); };
     try {
@@ -244,9 +260,12 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
             }
             if (player.act()) continue;
             // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
-            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0)
-                Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            else
+            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0) {
+                // The map a lesson left open is closed first, as a player would, which is when a
+                // reward may come due.
+                if (!player.closeScreens())
+                    Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+            } else
                 player.play();
         }
         out << StateProbe::snapshot().dump() << std::endl;

@@ -67,8 +67,8 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
-           "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
+           "                [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] gallery DIR [NAME...]\n"
            "       playtest [options] [--until STEP] bot|bench\n"
            "       playtest [options] [--minutes N] monkey\n"
@@ -89,6 +89,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         }
         if (arg == "--follow-tutorial") {
             options.followTutorial = true;
+            continue;
+        }
+        if (arg == "--ask-terms") {
+            options.askTerms = true;
             continue;
         }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {

@@ -46,6 +46,8 @@ struct CommandLine
     // A new account plays the tutorial from its first step, as in the game; otherwise it begins
     // with the tutorial finished, so that a script plays the rest of the game.
     bool followTutorial = false;
+    // The consent is asked at the first start instead of counting as given.
+    bool askTerms = false;
     // The bot stops with success once the tutorial reaches this step; none: once it is finished.
     std::optional<int> untilTutorialStage;
     std::uint64_t seed = 1;

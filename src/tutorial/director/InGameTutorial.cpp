@@ -7,10 +7,12 @@
 #include "Localizer.h"
 #include "Log.h"
 #include "Loop.h"
+#include "Main.h"
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
+#include "Rig.h"
 #include "SavingSystem.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -99,25 +101,6 @@ void InGameTutorial::StartRankUpTutorial()
     if (Instance) Instance->passLesson(tutorial::eclipseLesson);
 }
 
-// TODO(feature): eclipse: the lesson needs the eclipse screen's tutorial panel and the claim popup.
-void InGameTutorial::StartEclipseTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::perksLesson);
-}
-
-// TODO(feature): heroes: the perks lesson needs the perks tab.
-void InGameTutorial::StartPerksTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::firstWorldMapLesson);
-}
-
-// TODO(feature): world map: each lesson opens the map on its area once the map is built.
-void InGameTutorial::StartWorldMapHint(int number)
-{
-    if (Instance)
-        Instance->passLesson(tutorial::firstWorldMapLesson + (number + 1) * tutorial::worldMapLessonStep);
-}
-
 void InGameTutorial::StartFinalBattleHint()
 {
     if (!Instance) return;
@@ -128,12 +111,6 @@ void InGameTutorial::StartFinalBattleHint()
     setStage(TutorialStep::FinalHintFirst);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(TutorialStep::FinalHintFirst);
-}
-
-void InGameTutorial::ShowHeroSwapFinalHint()
-{
-    setStage(TutorialStep::SwapFinalHint);
-    // TODO(feature): tutorial: the swap mask's pointer hides and hint -111 shows.
 }
 
 void InGameTutorial::passLesson(int endStage)
@@ -177,6 +154,8 @@ void InGameTutorial::onCreate()
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
+    connect(worldMap, &QQuickItem::visibleChanged, this, [this] { worldMapClosed(); });
+    Main::onReadyToStart.connect(lifetime(), [this] { reopenEclipseReward(); });
 }
 
 void InGameTutorial::onStart()
@@ -218,6 +197,10 @@ void InGameTutorial::repairSavedStage()
 void InGameTutorial::onUpdate()
 {
     if (stage() == tutorial::finished) return;
+    if (showTermsPopup) {
+        keepTermsClear();
+        return;
+    }
     fadeStep();
     if (ignoreTaps) return;
     if (touchDownThisFrame()) routeTouchDown();
@@ -231,6 +214,9 @@ void InGameTutorial::routeTouchDown()
     // steps come here as their lessons are built.
     openingTap();
     chestTap();
+    eclipseTap();
+    perksTap();
+    worldMapTap();
     finalHintStep();
 }
 
@@ -273,6 +259,16 @@ void InGameTutorial::HideMerlin()
     merlin->setVisible(false);
     merlinShown_ = false;
     darkBackground->setVisible(false);
+}
+
+bool InGameTutorial::overlayShown() const
+{
+    return darkBackground->isVisible();
+}
+
+void InGameTutorial::setOverlayShown(bool shown)
+{
+    darkBackground->setVisible(shown);
 }
 
 void InGameTutorial::placeGuide()
@@ -352,9 +348,41 @@ void InGameTutorial::setMainUIEnabled(bool on)
 void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
 {
     pointedAt_ = target;
+    if (held_) {
+        held_ = false;
+        Q_EMIT skillRowChanged();
+    }
     pointer->setVisible(target != nullptr);
     overlayButton->setVisible(target != nullptr && withButton);
     placePointer();
+}
+
+void InGameTutorial::PointAtHeld(QQuickItem* target)
+{
+    PointAt(target, false);
+    held_ = target != nullptr;
+    Q_EMIT skillRowChanged();
+}
+
+void InGameTutorial::FollowWay(int atStage, QStringList way)
+{
+    auto follow = [this, atStage, way] {
+        if (stage() != atStage) {
+            stop("FollowWay");
+            PointAt(nullptr);
+            return;
+        }
+        // The last step of the way that shows is the next one to take.
+        for (auto name = way.crbegin(); name != way.crend(); ++name)
+            if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
+                if (pointedAt_ != item) PointAt(item, false);
+                return;
+            }
+        PointAt(nullptr);
+    };
+    stop("FollowWay");
+    follow();
+    every(0.25, follow, "FollowWay");
 }
 
 void InGameTutorial::Highlight(QQuickItem* target)
@@ -395,14 +423,14 @@ QQuickItem* InGameTutorial::findInScene(const QString& name) const
     return root ? search(root) : nullptr;
 }
 
-void InGameTutorial::scrollMapTo(QQuickItem* target)
+void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
 {
     auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
     QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
     if (!target || !content) return;
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
-    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() / 2, 0.0, most));
+    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));
 }
 
 // --- idle watches --------------------------------------------------------------------------
@@ -455,7 +483,10 @@ void InGameTutorial::placePointer()
         return;
     }
     QQuickItem* layer = overlayButton->parentItem();
-    const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
+    auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
+    const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
+                              : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());
@@ -497,6 +528,8 @@ void InGameTutorial::OnButtonClick(int)
     openingButton();
     chestButton();
     heroButton();
+    eclipseButton();
+    perksButton();
 }
 
 // --- the player's name ---------------------------------------------------------------------

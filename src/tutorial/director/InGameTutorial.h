@@ -11,6 +11,7 @@
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
@@ -76,6 +77,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // The swipe the hand shows on the hero showcase: 1 a finger drawn to the left, -1 to the
     // right, 0 none.
     Q_PROPERTY(int swipe READ swipe NOTIFY skillRowChanged)
+    // Whether the hand shows a finger held down on what it points at.
+    Q_PROPERTY(bool held READ held NOTIFY skillRowChanged)
 
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
@@ -102,6 +105,14 @@ public:
     static void StartWorldMapHint(int number);
     // The eclipse lesson's swap is done: its last hint follows.
     static void ShowHeroSwapFinalHint();
+    // The eclipse lesson: its screen opened, its run began, a claim came at its end.
+    static void OpenEclipseScreen();
+    static void BeginEclipse();
+    static void ShowEndEclipseHint();
+    // The perks lesson's perk took its point.
+    static void PerkUpdate();
+    // Opens the profile on its first tab, the eclipse's.
+    void OnClickProfileButton();
 
     // The guide, its speech and the overlay; the rate popup and the exit question use them too.
     void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
@@ -110,6 +121,9 @@ public:
     void ShowHint();
     void HideHint();
     bool merlinActive() const { return merlinShown_; }
+    // The dark overlay on its own, for a popup that must not lie in the dark.
+    bool overlayShown() const;
+    void setOverlayShown(bool shown);
 
     // Makes the interface deaf but for the tutorial's own overlay, and the exit and no-connection
     // popups; EnableUI makes it hear again.
@@ -131,6 +145,8 @@ public:
 
     // The opening battle. The game scene's start at stage 0 makes its wave here.
     static void CreateEnemies();
+    // The terms were accepted; the opening battle waits for it when it asked for them.
+    static void OnClickAcceptTerms();
     // An enemy fell at stage 6.
     static void GoToStage(int stage);
     // The name entry was confirmed with a name that is not blank.
@@ -149,6 +165,7 @@ public:
     static void HeroSwipeRight();
     static void HeroSwipeLeft();
     bool skillDrag() const { return dragging_; }
+    bool held() const { return held_; }
 
     // Idle watches: after `bigSignAfter` seconds without a touch the large sign shows again, after
     // `fingerAfter` the finger on `target`.
@@ -166,6 +183,8 @@ public:
     static inline bool rankUpHeroTutorial = false;
 
     bool ignoreTaps = false;
+    // Set while a new player's consent waits to be given.
+    bool showTermsPopup = false;
     QPointer<QQuickItem> tutorialProgressPopup;
 
 Q_SIGNALS:
@@ -196,6 +215,8 @@ private:
     void blurDone();
     void closeWorldMap();
     void setUpOpening();
+    // Keeps the guide and his speech off the consent while it is asked.
+    void keepTermsClear();
     // The chest lesson's steps.
     void chestButton();
     void chestTap();
@@ -213,7 +234,8 @@ private:
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name) const;
-    void scrollMapTo(QQuickItem* target);
+    // Scrolls the world map until the target stands at `share` of the map's height.
+    void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
     void fadeStep();
     void holdStep();
@@ -222,6 +244,21 @@ private:
     void repairSavedStage();
     // A lesson whose feature the game does not have yet goes straight to its end.
     void passLesson(int endStage);
+    // The eclipse, perks and world-map lessons' steps.
+    void eclipseTap();
+    void eclipseButton();
+    void reopenEclipseReward();
+    void perksTap();
+    void perksButton();
+    void worldMapTap();
+    engine::Routine showWorldMapPart();
+    void endWorldMapPart();
+    void worldMapClosed();
+    // While a step leaves the interface to the player, the hand follows the way to what the step
+    // waits for: it points at the last of `way` that shows, and lets go when the stage moves on.
+    void FollowWay(int atStage, QStringList way);
+    // The hand points at the control that is held down rather than tapped.
+    void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void placePointer();
@@ -261,6 +298,7 @@ private:
     // Where the finger went down on the showcase, or -1; the swipe the hand shows.
     double swipeStart_ = -1;
     int swipeShown_ = 0;
+    bool held_ = false;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
@@ -290,4 +328,6 @@ private:
     // The camera's fade: 0 clear, 1 black; the direction it moves in, and what its end calls.
     double fadeLevel_ = 0;
     int fadeDirection_ = 0;
+    // The world-map lesson being shown, 0 to 8.
+    int worldMapNumber = 0;
 };

@@ -109,6 +109,7 @@ Node {
         id: hand
         drag: director.skillDrag
         swipe: director.swipe
+        held: director.held
     }
 
     TutorialNamePopup { id: nameEntry }
