@@ -185,6 +185,12 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
             }
             if (name == "early") fillEarly(account);
             if (name == "mid" || name == "climb") fillMid(account, partyOf(name));
+            // The points of the eclipses behind it, still to be spent, and the world map's lesson and
+            // its reward still to come.
+            if (name == "climb") {
+                account.profile.edit().perkPoints = 3;
+                account.profile.edit().tutorialGems.back() = false;
+            }
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);

@@ -202,9 +202,19 @@ void InGameTutorial::onUpdate()
         return;
     }
     fadeStep();
-    if (ignoreTaps) return;
+    if (ignoreTaps || answeringPopup()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
+}
+
+// The exit question and the no-connection notice hear touches under a lesson; an answer to them
+// is no step of it.
+bool InGameTutorial::answeringPopup() const
+{
+    if (!popupScript) return false;
+    const QQuickItem* exit = popupScript->exitPopupItem();
+    const QQuickItem* offline = popupScript->noConnectionItem();
+    return (exit && exit->isVisible()) || (offline && offline->isVisible());
 }
 
 void InGameTutorial::routeTouchDown()
@@ -428,6 +438,8 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
     QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
     if (!target || !content) return;
+    // The lands are stacked by a column that lays them out only before it is drawn.
+    if (QQuickItem* column = target->parentItem()) column->ensurePolished();
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
     scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));

@@ -200,6 +200,7 @@ protected:
 
 private:
     void routeTouchDown();
+    bool answeringPopup() const;
     void routeHeldAndReleased();
     // The opening battle's steps, each acting on its own stages only.
     void openingTap();
