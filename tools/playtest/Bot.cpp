@@ -23,6 +23,8 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -43,6 +45,11 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
+// The steps that wait for the player to press what the hand shows, where an idle player rests.
+constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
+constexpr double restSeconds = 15 * 60;
+constexpr double killedFor = 5;
+constexpr int wildTaps = 3;
 
 class Player
 {
@@ -56,6 +63,8 @@ public:
     void play();
     // Closes the screen or popup left open; false when none is.
     bool closeScreens();
+    // Taps anywhere on the screen, as a careless hand does.
+    void tapWildly(std::mt19937_64& chance);
 
 private:
     QQuickItem* find(const QString& name) const;
@@ -117,6 +126,13 @@ void Player::tapAt(QPointF point)
     session_.frame();
     p.release(point);
     session_.frame();
+}
+
+void Player::tapWildly(std::mt19937_64& chance)
+{
+    std::uniform_real_distribution<double> share(0.02, 0.98);
+    for (int i = 0; i < wildTaps; ++i)
+        tapAt(windowPoint({share(chance), share(chance)}));
 }
 
 void Player::holdAt(QPointF point, double seconds)
@@ -238,6 +254,8 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();
         Player player(session);
+        std::set<int> met;
+        std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
         const double start = time.monotonicSeconds();
@@ -252,6 +270,19 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 lastMoved = now;
             }
             if (reached(stage)) break;
+            if (met.insert(stage).second) {
+                // Killed once at each step it meets, the game must take the player on from there.
+                if (options.stress == "kill") {
+                    session.kill(killedFor);
+                    continue;
+                }
+                if (options.stress == "idle" &&
+                    std::find(std::begin(restSteps), std::end(restSteps), stage) != std::end(restSteps)) {
+                    session.play(restSeconds);
+                    continue;
+                }
+            }
+            if (options.stress == "wild") player.tapWildly(chance);
             if (now - lastMoved > stalledAfter || now - start > longestRun) {
                 err << fmt::format("playtest bot: stuck at tutorial step {} on stage {}\n", stage,
                                    Globals::stage());

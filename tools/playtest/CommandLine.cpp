@@ -70,7 +70,7 @@ const char* CommandLine::usage()
     return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
            "                [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] gallery DIR [NAME...]\n"
-           "       playtest [options] [--until STEP] bot|bench\n"
+           "       playtest [options] [--until STEP] [--stress kill|idle|wild] bot|bench\n"
            "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
@@ -119,7 +119,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.dataFolder = value;
         else if (arg == "--minutes")
             options.minutes = parseMinutes(value);
-        else
+        else if (arg == "--stress") {
+            if (value != "kill" && value != "idle" && value != "wild")
+                throw UsageError(fmt::format("--stress takes kill, idle or wild, not \"{}\"", value));
+            options.stress = value;
+        } else
             throw UsageError("no option " + arg);
     }
     if (positional.empty()) throw UsageError("no script given");

@@ -50,6 +50,10 @@ struct CommandLine
     bool askTerms = false;
     // The bot stops with success once the tutorial reaches this step; none: once it is finished.
     std::optional<int> untilTutorialStage;
+    // How the bot tries the tutorial's patience: "" none, "kill" (killed and started again once at
+    // each step it meets), "idle" (a long rest at the steps that wait for a button), "wild" (a burst
+    // of taps anywhere after each thing it does).
+    std::string stress;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
