@@ -313,7 +313,7 @@ Node {
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap, player]
         popupLayer: popupLayer
         mainScreenUI: [settingsButton, worldMapButton, profileButton]
         navigationBar: navigation
