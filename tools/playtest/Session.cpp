@@ -159,7 +159,7 @@ void Session::frame()
 // first login wipes the preferences, so they are accepted again while the game scene is still to come.
 void Session::acceptTerms()
 {
-    if (engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
+    if (settings_.askTerms || engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
     if (!SavingSystem::LoadBool(InitialConsentPopup::acceptedKey, false))
         SavingSystem::SaveBool(InitialConsentPopup::acceptedKey, true);
 }

@@ -13,6 +13,7 @@ Node {
     readonly property alias chestsTab: chestsTab
     readonly property alias missionsTab: missionsTab
     readonly property alias missionPanel: missionsPanel.script
+    readonly property alias tabs: tabs
     anchors.fill: parent
     active: false
 

@@ -3,9 +3,13 @@
 
 #include "PerksPanel.h"
 
+#include "IAPManager.h"
+#include "PacksPanelScript.h"
 #include "Shop.h"
 
 #include "EclipseManager.h"
+#include "JourneyBook.h"
+#include "MissionManager.h"
 
 #include "Enemy.h"
 #include "Hero.h"
@@ -274,7 +278,7 @@ void Main::onCreate()
     // A start after a crash finds the tables of the last run still read, so they are emptied first.
     ConfigParser::Restart();
     ConfigParser::LoadTables();
-    // TODO(feature): heroes: the roster slot prices from the hero properties.
+    HeroesSelectionScript::LoadSlotPrices();
 
     engine::Loop::instance().applicationPaused.connect(lifetime(), [this](bool paused) { OnPause(paused); });
     engine::Loop::instance().applicationQuitting.connect(lifetime(), [] {
@@ -366,20 +370,32 @@ void Main::onStart()
         // The game scene started without the loading scene's clock (the gallery opens it alone).
         every(
             1.0, [this] { OnTick(0); }, "ConnectionCheck");
-    // TODO(feature): shop, eclipse and store: their events reach Main here.
+    // The store's offers are built once the store is ready; a new shop record rebuilds them from
+    // the packs tab's own refresh, as the store here is always there. The eclipse's end sets the
+    // stage the normal game goes on at.
+    IAPManager::onInitialized.connect(lifetime(), [] {
+        if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+            packs->createMonthlyCard();
+            packs->createBundle();
+            packs->createPacks();
+        }
+    });
+    EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
     start(PingTimer(), "PingTimer");
 
-    // TODO(feature): journeys: lasting bonuses.
+    // The bonuses of the journeys the account has finished, on the heroes just made.
+    JourneyBook::applyFinishedBonuses();
     PerksPanel::LoadAccountPerks();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
+    StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
+    StateProbe::add(lifetime(), "runes",
+                    [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
     Globals::UpdateEnemyDropLoot();
-    if (tutorialStage >= missionsTutorialStage) {
-        // TODO(feature): missions: the mission panel starts here.
-    }
+    if (tutorialStage >= missionsTutorialStage) MissionManager::start();
     // Elapsed seconds since the last start or pause; -1 when nothing was saved.
     session.time_since_last_session = secondsSinceSaved(applicationQuitTimeKey, -1);
     Globals::Events::OnManaChange.emit(-1);

@@ -23,9 +23,12 @@ Node {
     readonly property alias heroesPanel: heroes
     readonly property alias buffsPanel: buffs
     readonly property alias rewardsPanel: rewards
+    readonly property alias rewardsTabs: rewards.tabs
     readonly property Item heroesNavFake: heroesButton.badgeAnchor
     readonly property Item buffsNavFake: buffsButton.badgeAnchor
     readonly property Item rewardsNavFake: rewardsButton.badgeAnchor
+    readonly property Item shopNavFake: shopButton.badgeAnchor
+    readonly property alias shopPanel: shop
     readonly property Item skillsTab: heroes.skillsTab
     readonly property var heroSlots: heroes.heroSlots
     readonly property var journeySlots: buffs.slotButtons
@@ -102,6 +105,7 @@ Node {
             objectName: "ShopPanel"
             popupScript: bar.popupScript
             packsScript: bar.packsScript
+            navBadge: shopButton.badgeAnchor
         }
         RewardsPanel {
             id: rewards

@@ -149,6 +149,8 @@ public:
                              std::function<void(std::string)> onFailed);
     void showShopPurchaseBonusPopup();
     void showPacksShopMonthlyCardPopup();
+    // The gem packs in a popup, for a price the gems fell short of.
+    void OpenShopPopup(double price);
     void showShopBundlePopup(int id, double closeDelay);
     // Sells what is missing of a price in gold, mana or dust; `callback` runs once it is bought.
     void OpenNotEnoughResourcesPopup(rules::Currency currency, double amount, std::function<void()> callback);

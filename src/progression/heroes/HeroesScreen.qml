@@ -111,6 +111,16 @@ Node {
                     spacing: 10
                     Picture { width: 44; height: 44; art: "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 160; height: 44; content: screen.progress.relics || ""; literal: true }
+                    // How far the rank's skill levels have come.
+                    ProgressBar {
+                        objectName: "SkillProgress"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 150
+                        height: 32
+                        fill: "gold"
+                        value: (screen.progress.skillPercent || 0) / 100
+                        text: screen.progress.skillPercentText || ""
+                    }
                 }
                 Button {
                     objectName: "OpenRankUp"
@@ -186,7 +196,15 @@ Node {
                     objectName: "PerksPage"
                     anchors.fill: parent
                     visible: roster.tab === 2
-                    PerksScreen { id: perksScreen; active: roster.tab === 2 && lists.visible }
+                    PerksScreen {
+                        id: perksScreen
+                        active: roster.tab === 2 && lists.visible
+                    }
+                    // A hero chosen while the tab is open shows its own tree at once.
+                    Connections {
+                        target: roster
+                        function onHeroSelected() { if (perksScreen.active) perksScreen.refresh() }
+                    }
                 }
             }
         }
@@ -243,6 +261,7 @@ Node {
                             anchors.fill: parent
                             anchors.bottomMargin: 54
                             art: offered.modelData.art
+                            controller: offered.modelData.controller
                             mirror: offered.index === 1
                         }
                         Label {
@@ -386,6 +405,7 @@ Node {
                 width: parent.width * 0.42
                 height: 380
                 art: screen.rank.art || ""
+                controller: screen.rank.controller || "hero/melee"
             }
             Column {
                 x: figure.x + figure.width + 20

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -56,6 +57,16 @@ std::string lower(std::string_view name)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The animation controller each hero fights with, by type id; the showcase plays the same.
+QString controllerOf(int type)
+{
+    static constexpr std::array<const char*, 11> controllers{
+        "hero/caster",  "hero/melee",  "hero/melee", "hero/melee",  "hero/drogo", "hero/danzo",
+        "hero/celeste", "hero/balrog", "hero/circe", "hero/elaine", "hero/edith"};
+    if (type < 0 || type >= static_cast<int>(controllers.size())) return QStringLiteral("hero/melee");
+    return QString::fromLatin1(controllers[static_cast<std::size_t>(type)]);
 }
 
 QString portrait(int type, int phase)
@@ -149,9 +160,14 @@ const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
     return nullptr;
 }
 
+void HeroesSelectionScript::IncSkillProgressBar()
+{
+    if (Instance) Q_EMIT Instance->changed();
+}
+
 void HeroesSelectionScript::onCreate()
 {
-    instance_ = this;
+    Instance = this;
     // A new heroes screen opens on its skills tab.
     selectedTabIndex = 0;
     // The account's records live for the process, and so does their key.
@@ -166,6 +182,11 @@ void HeroesSelectionScript::onCreate()
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
     });
+}
+
+void HeroesSelectionScript::LoadSlotPrices()
+{
+    loadSlotPrices();
 }
 
 double HeroesSelectionScript::SlotPrice(int slot)
@@ -277,8 +298,8 @@ void HeroesSelectionScript::onHeroSelect(int slot)
     const Hero* hero = GetSelectedHero();
     const bool rankable = hero && hero->canRankUp;
     view_ = rankable ? QStringLiteral("rankup") : QStringLiteral("skills");
-    // TODO(feature): the perks, runes and items screens refresh for the new hero here.
     Q_EMIT changed();
+    Q_EMIT heroSelected();
 }
 
 void HeroesSelectionScript::showOffer(int slot)
@@ -293,9 +314,9 @@ void HeroesSelectionScript::showOffer(int slot)
 
 std::optional<HeroesSelectionScript::ShowcaseHero> HeroesSelectionScript::ShowcaseFront()
 {
-    if (!instance_ || instance_->view_ != QStringLiteral("offer")) return std::nullopt;
+    if (!Instance || Instance->view_ != QStringLiteral("offer")) return std::nullopt;
     const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
-    return ShowcaseHero{pair[static_cast<std::size_t>(instance_->offerFront_)], instance_->offerTier_};
+    return ShowcaseHero{pair[static_cast<std::size_t>(Instance->offerFront_)], Instance->offerTier_};
 }
 
 QVariantMap HeroesSelectionScript::offer() const
@@ -309,6 +330,7 @@ QVariantMap HeroesSelectionScript::offer() const
         hero["name"] = QString::fromStdString(std::string(rules::heroName(type)));
         hero["art"] =
             QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(rules::heroName(type)), offerTier_));
+        hero["controller"] = controllerOf(type);
         heroes.push_back(hero);
     }
     map["heroes"] = heroes;
@@ -433,8 +455,12 @@ void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::
     if (auto perks = record.find("PerkLevels"); perks != record.end() && perks->is_array()) {
         PerksManager& model = PerksPanel::PerksModel();
         model.ParsePerks(name, *perks);
-        model.InitModifiers();
     }
+    // The journeys' and perks' lasting bonuses, the bought hero's among them.
+    if (Hero* hero = heroOnField(name))
+        hero->ApplyGlobalBuffs();
+    else
+        PerksPanel::PerksModel().InitModifiers();
     if (!worn.is_array()) return;
     for (const auto& entry : worn) {
         try {
@@ -499,6 +525,7 @@ QVariantMap HeroesSelectionScript::rankUp() const
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(name);
     map["art"] = QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(name), phase));
+    map["controller"] = controllerOf(type);
     map["stars"] = stars;
     map["phase"] = phase;
     map["maxed"] = price.maxed;
@@ -548,6 +575,20 @@ QVariantMap HeroesSelectionScript::progress() const
     map["rankable"] = !price.maxed && hero && hero->canRankUp;
     map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
     map["maxed"] = price.maxed;
+    // The levels the rank's skills have taken of all they can take, rounded down.
+    int most = 0;
+    int taken = 0;
+    if (hero)
+        for (const Skill* skill : hero->skills()) {
+            if (!skill) continue;
+            most += skill->cap();
+            if (skill->level > 0) taken += skill->levelInRank();
+        }
+    const int percent =
+        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
+                 : 0;
+    map["skillPercent"] = percent;
+    map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
 }
 
@@ -566,6 +607,8 @@ void HeroesSelectionScript::ShowRankupView()
     if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
+    // The rank-up lesson takes the player on from here.
+    InGameTutorial::GoToRankUpScreen();
 }
 
 void HeroesSelectionScript::hideSelectionView()
@@ -693,6 +736,7 @@ void HeroesSelectionScript::rankUpFailed()
     // The request queue has shown its own notice of the blocking request; this one says what failed.
     info("popup.could_not_perform", QStringLiteral("popup.try_again"));
     Q_EMIT changed();
+    InGameTutorial::HeroRankUpFailed();
 }
 
 void HeroesSelectionScript::RankupByResources()
@@ -712,6 +756,7 @@ void HeroesSelectionScript::RankupByResources()
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
             reportRankUp(name, false, quote, price.relics);
+            InGameTutorial::AfterHeroRankup();
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();
@@ -770,8 +815,12 @@ void HeroesSelectionScript::DoRankUp(int type)
                 Unit::playerHeroes.erase(place);
             }
             if (hero->node()) hero->node()->deleteLater();
-            // TODO(feature): Merlin's link to Arthur follows the new Arthur, and ApplyGlobalBuffs
-            // lays the party's bonuses on him.
+            if (evolved) {
+                // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks'
+                // bonuses and the worn runes' effects are laid on the new form.
+                evolved->ApplyGlobalBuffs();
+                if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
+            }
         }
     } else {
         (*record)["StarLvl"] = stars + 1;
@@ -780,6 +829,7 @@ void HeroesSelectionScript::DoRankUp(int type)
             hero->starLvl = stars + 1;
             hero->canRankUp = false;
             hero->ApplyRankupDamageAndHealthBuffs();
+            Hero::UpdateUIstars(*hero);
             // The new star opens the next step of every skill: its cap moves on by the step's levels.
             for (Skill* skill : hero->skills()) {
                 if (!skill) continue;

@@ -58,11 +58,18 @@ public:
     static inline int selectedHeroPosition = 0;
     static inline int selectedSlot = 0;
     // The hero the perks, runes and items screens show: the selected slot's, else the first.
+    // The heroes screen of the game scene, while it lives.
+    static inline QPointer<HeroesSelectionScript> Instance;
+
     static Hero* GetSelectedHero();
     static std::string GetSelectedHeroName();
     static void ResetOnRestart();
     // A roster slot's gold price, read from the hero properties if the screen has not yet.
     static double SlotPrice(int slot);
+    // One more skill level of the selected hero: its share of the rank's levels is shown anew.
+    static void IncSkillProgressBar();
+    // Hero::slotCost 1 to 5 from the hero properties table, read at the game scene's start.
+    static void LoadSlotPrices();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
     // Analytics call a rank-up to more stars than this an evolution.
@@ -110,6 +117,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Another hero was chosen: the perks, runes and items screens show it from now on.
+    void heroSelected();
 
 protected:
     void onCreate() override;
@@ -143,7 +152,6 @@ private:
                            const nlohmann::ordered_json& worn);
     void info(const char* title, const QString& text) const;
 
-    static inline QPointer<HeroesSelectionScript> instance_;
     QString view_ = QStringLiteral("skills");
     int offerTier_ = 0;
     int offerFront_ = 0;

@@ -14,6 +14,8 @@ Node {
     readonly property alias panel: perks
     readonly property var chosen: perks.selected
 
+    function refresh() { perks.UpdateList() }
+
     Row {
         id: header
         x: 10

@@ -173,7 +173,7 @@ Node {
                         width: parent ? parent.width : 0
                         height: 50
                         property: propertyRow.modelData
-                        index: propertyRow.index
+                        position: propertyRow.index
                         onIdentify: (i) => panel.openIdentify(i)
                     }
                 }
