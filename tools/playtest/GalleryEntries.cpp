@@ -610,7 +610,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.3);
     });
     gallery.add("statistics", [](GalleryStage& s) {
-        s.open("OptionsPanel");
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
         s.run("tap ShowStats");
         s.play(0.3);
     });
