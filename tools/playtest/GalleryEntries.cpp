@@ -462,9 +462,16 @@ void addGalleryEntries(Gallery& gallery)
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
     gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
-    gallery.add("options", [](GalleryStage& s) { s.open("OptionsPanel"); });
+    // The options as the game scene's settings button opens them, with the player's id in them.
+    gallery.add("options", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
+    });
     gallery.add("languages", [](GalleryStage& s) {
-        s.open("OptionsPanel");
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
         s.run("tap LanguageButton");
     });
     // The game scene with its bars, each panel of the navigation bar, the popups and a toast.
@@ -603,7 +610,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.3);
     });
     gallery.add("statistics", [](GalleryStage& s) {
-        s.open("OptionsPanel");
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
         s.run("tap ShowStats");
         s.play(0.3);
     });

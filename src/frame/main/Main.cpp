@@ -46,6 +46,8 @@
 
 #include <QtCore/QCoreApplication>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -432,7 +434,22 @@ std::vector<Hero*> Main::GetAllHeroes()
     std::vector<Hero*> heroes;
     for (const auto& unit : Main::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
+    describeParty(heroes);
     return heroes;
+}
+
+void Main::describeParty(const std::vector<Hero*>& heroes)
+{
+    std::string active;
+    std::string slots;
+    for (const Hero* hero : heroes) {
+        const QString name = hero->node() ? hero->node()->objectName() : QString();
+        active += fmt::format("{}{}_{},", name.toStdString(), hero->phase, hero->starLvl);
+        slots += fmt::format("{},", hero->skillSlotsNumber);
+    }
+    auto& base = Globals::userProperties().baseUserProperties;
+    base.player_active_heroes = std::move(active);
+    base.player_slots_skills = std::move(slots);
 }
 
 void Main::OnChangeMusicVolume(float volume)
@@ -492,9 +509,8 @@ void Main::QuitSteps()
 {
     ConfigParser::Restart();
     NetworkHelper::Disconnect();
-    Main::playerHeroes.clear();
-    Main::enemies.clear();
-    Globals::heroesByType.clear();
+    DeleteAllEnemies();
+    DeleteAllHeroes();
     // The roster is read again from the next account download, with the first slot selected.
     HeroesSelectionScript::ResetOnRestart();
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
@@ -505,6 +521,23 @@ void Main::QuitSteps()
     GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
     onApplicationQuit.emit();
+}
+
+void Main::DeleteAllEnemies()
+{
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->node()) engine::Loop::instance().destroyLater(enemy->node());
+    Enemy::enemies.clear();
+}
+
+void Main::DeleteAllHeroes()
+{
+    for (const auto& hero : Unit::playerHeroes)
+        if (hero && hero->node()) engine::Loop::instance().destroyLater(hero->node());
+    Unit::playerHeroes.clear();
+    describeParty({});
+    Globals::heroesByType.clear();
+    HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
 }
 
 void Main::Restart()
