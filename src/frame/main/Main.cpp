@@ -31,6 +31,7 @@
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Options.h"
 #include "PopupScript.h"
@@ -585,6 +586,7 @@ engine::Routine Main::Reconnect(std::function<void()> onReconnect)
         NetworkHelper::Reconnect();
         co_await engine::RealSeconds{reconnectSeconds};
         if (connectionFine()) {
+            NetworkClient::instance().resendLost();
             popupScript->HideNoConnection();
             reconnect = false;
             if (onReconnect) onReconnect();
