@@ -43,6 +43,21 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
+// How often, between lessons, it spends its gold on the heroes, and how long it waits on a screen.
+constexpr double strengthenEvery = 90;
+constexpr double stepPause = 0.5;
+constexpr double purchasePause = 2;
+constexpr int heroSlots = 6;
+
+// The steps at which the tutorial waits for the battle to start its next lesson.
+bool betweenLessons(int step)
+{
+    for (int waiting :
+         {tutorial::chestsLesson, tutorial::heroLesson, tutorial::journeysLesson, tutorial::runesLesson,
+          tutorial::rankUpLesson, tutorial::eclipseLesson, tutorial::perksLesson})
+        if (step == waiting) return true;
+    return step >= givenFromStep && step % tutorial::worldMapLessonStep == 0;
+}
 
 class Player
 {
@@ -54,10 +69,14 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
+    // Between lessons a player spends the gold: every skill of each hero at once, and a hero for an
+    // empty slot once the gold reaches it.
+    void strengthen();
 
 private:
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
+    bool pressable(const QQuickItem* item) const;
     QPointF windowPoint(QPointF share) const;
     QPointF centreOf(QQuickItem* item) const;
     Pointer pointer();
@@ -172,6 +191,39 @@ void Player::play()
     tapAt(windowPoint(fieldSpot));
 }
 
+bool Player::pressable(const QQuickItem* item) const
+{
+    return shown(item) && item->property("interactable").toBool();
+}
+
+void Player::strengthen()
+{
+    QQuickItem* heroes = find(QStringLiteral("HeroesTab"));
+    if (!shown(heroes)) return;
+    tapAt(centreOf(heroes));
+    session_.play(stepPause);
+    for (int slot = 0; slot < heroSlots; ++slot) {
+        QQuickItem* card = find(QStringLiteral("HeroSlot%1").arg(slot));
+        if (!shown(card)) break;
+        tapAt(centreOf(card));
+        session_.play(stepPause);
+        if (QQuickItem* buy = find(QStringLiteral("BuyHero")); pressable(buy)) {
+            tapAt(centreOf(buy));
+            session_.play(purchasePause);
+            break;
+        }
+        if (QQuickItem* back = find(QStringLiteral("BackToRoster")); shown(back)) {
+            tapAt(centreOf(back));
+            session_.play(stepPause);
+        }
+        if (QQuickItem* all = find(QStringLiteral("BuyAll")); pressable(all)) {
+            tapAt(centreOf(all));
+            session_.play(stepPause);
+        }
+    }
+    if (QQuickItem* close = find(QStringLiteral("ClosePanel")); shown(close)) tapAt(centreOf(close));
+}
+
 bool Player::act()
 {
     if (QQuickItem* field = find(QStringLiteral("TutorialNameField")); shown(field)) {
@@ -228,6 +280,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         Player player(session);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
+        double lastStrengthened = lastMoved;
         const double start = time.monotonicSeconds();
         while (true) {
             session.play(lookEvery);
@@ -247,6 +300,11 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 return 1;
             }
             if (player.act()) continue;
+            if (betweenLessons(stage) && stage < givenFromStep && now - lastStrengthened > strengthenEvery) {
+                lastStrengthened = now;
+                player.strengthen();
+                continue;
+            }
             // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
             if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0)
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
