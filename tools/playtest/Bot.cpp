@@ -72,6 +72,7 @@ public:
     // Between lessons a player spends the gold: every skill of each hero at once, and a hero for an
     // empty slot once the gold reaches it.
     void strengthen();
+    void rankUp();
 
 private:
     QQuickItem* find(const QString& name) const;
@@ -196,6 +197,29 @@ bool Player::pressable(const QQuickItem* item) const
     return shown(item) && item->property("interactable").toBool();
 }
 
+// With every skill at its cap the hero asks for his next star; the bot pays with mana and relics
+// when it has them, and closes what the shortage opens when it has not.
+void Player::rankUp()
+{
+    QQuickItem* open = find(QStringLiteral("OpenRankUp"));
+    if (!pressable(open)) return;
+    tapAt(centreOf(open));
+    session_.play(stepPause);
+    if (QQuickItem* rank = find(QStringLiteral("RankUpHero")); shown(rank)) {
+        tapAt(centreOf(rank));
+        session_.play(stepPause);
+    }
+    if (QQuickItem* pay = find(QStringLiteral("PayWithResources")); pressable(pay)) {
+        tapAt(centreOf(pay));
+        session_.play(purchasePause);
+    }
+    for (const char* name : {"CloseNotEnoughResources", "CloseRankUp", "BackFromRankUp"})
+        if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
+            tapAt(centreOf(close));
+            session_.play(stepPause);
+        }
+}
+
 void Player::strengthen()
 {
     QQuickItem* heroes = find(QStringLiteral("HeroesTab"));
@@ -220,6 +244,7 @@ void Player::strengthen()
             tapAt(centreOf(all));
             session_.play(stepPause);
         }
+        rankUp();
     }
     if (QQuickItem* close = find(QStringLiteral("ClosePanel")); shown(close)) tapAt(centreOf(close));
 }
