@@ -282,6 +282,10 @@ struct ShopState
     bool bundleBought = false;
     // The last quote of each exchangeable resource: {"Type", "Amount", "Gems"} by resource name.
     Record quotes = Record::object();
+    // The vendor's deals as rolled, with their bought marks: {"chests": [...], "drops": [...]};
+    // empty before the first. They are renewed when `vendorSinceMs` is far enough behind.
+    Record vendor = Record::object();
+    std::int64_t vendorSinceMs = 0;
 };
 
 struct Account

@@ -225,8 +225,9 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     if (tutorialGems) TutorialManager::gemsCollected = *tutorialGems;
     NetworkHelper::accountExtras =
         AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
-    // TODO(feature): the perk points go to Main, the rune
-    // data to the rune inventory and the journeys to the journeys panel once each is built.
+    Main::setPerkPoints(perkPoints);
+    // The rune inventory and the journeys need their tables, so the game scene reads their records
+    // from accountExtras when it builds them (Main::onStart).
 }
 
 } // namespace

@@ -283,6 +283,8 @@ public:
     // kind is logged and left out.
     static std::shared_ptr<Chest> readFullChest(const Json& record);
     static std::shared_ptr<Rune> readRune(const Json& record);
+    // The record readRune reads back as the same rune.
+    static Json writeRune(const Rune& rune);
     static AdDrop readAdDrop(const Json& record);
     static OfflineProgress readProgress(const Json& record);
     static ADBonuses readAdBonuses(const Json& record);

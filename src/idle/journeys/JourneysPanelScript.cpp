@@ -1,7 +1,10 @@
 #include "JourneysPanelScript.h"
 
+#include "JourneyBulkCollect.h"
 #include "JourneyHeroPicker.h"
+#include "JourneyRequirements.h"
 
+#include "AnalyticsManager.h"
 #include "Config.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -172,6 +175,21 @@ int bulkFee(int count)
     return bulkFees[std::size(bulkFees) - 1].second;
 }
 
+// A speed-up is a purchase, free ones included, and finishes a journey.
+void reportSpeedUp(int journeyId, int price)
+{
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.player_total_completed_journeys += 1;
+    session.player_current_completed_journeys += 1;
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    purchase.item_id = fmt::format("speedup.journeys.{}", journeyId);
+    purchase.item_category = "speedup.journeys";
+    purchase.virtual_currency = "Gems";
+    purchase.virtual_amount = price;
+    AnalyticsManager::SendPurchaseEvent();
+}
+
 void setNavigation(bool interactable)
 {
     if (NavigationScript* nav = NavigationScript::instance()) nav->IsInteractable = interactable;
@@ -272,6 +290,11 @@ QQuickItem* JourneysPanelScript::makeEntry(int position, bool expanded)
         expanded ? named<engine::Pressable>(entry, "JourneyAction") : qobject_cast<engine::Pressable*>(entry);
     if (expanded) {
         connect(pressable, &engine::Pressable::clicked, this, &JourneysPanelScript::onJourneyActionBtnClick);
+        connect(named<engine::Pressable>(entry, "JourneyRequirementsRow"), &engine::Pressable::clicked, this,
+                [this] {
+                    SoundManager::PlaySound(SoundType::Button);
+                    showRequirements(false);
+                });
         for (int seat = 0; seat < rules::journeySeats; ++seat)
             if (auto* s = entry->findChild<engine::Pressable*>(
                     QString::fromStdString(fmt::format("Seat{}", seat + 1))))
@@ -367,16 +390,23 @@ void JourneysPanelScript::onJourneyActionBtnClick()
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     if (j.state == JourneyState::Launchable) return launch(j);
     auto pick = JourneyBook::autoPick(j);
-    if (!pick) {
-        toast("journeys.missing_requirements", "journeys.missing_requirements.text");
-        return;
-    }
+    if (!pick) return showRequirements(true);
     SoundManager::PlaySound(SoundType::Button);
     std::size_t next = 0;
     for (int k = 0; k < j.reqHeroCount && next < pick->size(); ++k)
         if (j.selectedHeroes[static_cast<std::size_t>(k)] == Journey::emptySeat)
             j.selectedHeroes[static_cast<std::size_t>(k)] = (*pick)[next++];
     updateJourneyView();
+}
+
+void JourneysPanelScript::showRequirements(bool missing)
+{
+    JourneyRequirements* popup = JourneyRequirements::instance();
+    if (!popup || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    const Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+    const int stars = JourneyBook::starTotal(j.seated());
+    popup->Show(missing, QString::fromStdString(fmt::format("{}/{}", stars, j.starReq)), stars >= j.starReq,
+                requirementList(j));
 }
 
 void JourneysPanelScript::lockLaunch(bool locked)
@@ -666,6 +696,7 @@ void JourneysPanelScript::onSlotViewAction()
             LocalNotificationsService::CancelNotification(journeyId);
             if (sped.j && sped.j->id == journeyId) {
                 Globals::setGem(std::max(0, Globals::gem() - price));
+                reportSpeedUp(journeyId, price);
                 sped.j->timeLeft = 0;
                 sped.j->state = JourneyState::Completed;
                 sped.state = JourneySlotStates::Ready;
@@ -677,6 +708,8 @@ void JourneysPanelScript::onSlotViewAction()
             }
         },
         [self](const std::string&) {
+            if (PopupScript* popups = PopupScript::instance())
+                popups->showInfoLarge(QString(), label("popup.could_not_perform"));
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();
@@ -707,7 +740,8 @@ void JourneysPanelScript::collect(JourneySlot& slot)
             self->closeSlotView();
             self->createJourneysList();
         },
-        [self](const std::string&) {
+        [self](const std::string& error) {
+            NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();
@@ -726,7 +760,11 @@ void JourneysPanelScript::closeSlotView()
 void JourneysPanelScript::onBulkClick()
 {
     if (waitStartCallback) return;
+    // Quick journeys take no slot, but like any start they need one free.
+    if (!JourneyBook::firstAvailableSlot())
+        return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
     std::vector<Journey> offer;
+    double fees = 0;
     Journey none(1);
     none.reset();
     std::vector<int> free = JourneyBook::freeHeroes(none);
@@ -739,13 +777,24 @@ void JourneysPanelScript::onBulkClick()
         j.setSelectedHeroes({});
         // Some party that fits the seats must meet it: the automatic pick finds one if any does.
         if (!JourneyBook::autoPick(j)) continue;
+        // The gold must reach the fees of the first nine; beyond them it is taken as far as it goes.
+        fees += j.cost;
+        if (static_cast<int>(offer.size()) < bulkMinimum - 1 && Globals::gold() < fees)
+            return toast("journeys.no_gold");
         offer.push_back(std::move(j));
     }
     if (static_cast<int>(offer.size()) < bulkMinimum)
         return toast("journeys.bulk_none", "journeys.bulk_none.text");
-    int gems = bulkFee(static_cast<int>(offer.size()));
-    if (Globals::gem() < gems) return toast("journeys.no_gems");
-    bulkComplete(std::move(offer), gems);
+    const int gems = bulkFee(static_cast<int>(offer.size()));
+    JourneyBulkCollect* popup = JourneyBulkCollect::instance();
+    if (!popup) return;
+    const int count = static_cast<int>(offer.size());
+    QPointer<JourneysPanelScript> self(this);
+    popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
+        if (!self || self->waitStartCallback) return;
+        if (Globals::gem() < gems) return toast("journeys.no_gems");
+        self->bulkComplete(std::move(offer), gems);
+    });
 }
 
 void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)

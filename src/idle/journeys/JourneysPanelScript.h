@@ -38,6 +38,8 @@ public:
     void onDetailsClick(int i);
     void updateJourneyView();
     void onJourneyActionBtnClick();
+    // The requirements popup of the expanded journey; `missing` when no free heroes will do.
+    void showRequirements(bool missing);
     void onSeatClick(int seat);
     void onSlotClick(int i);
     void onBulkClick();

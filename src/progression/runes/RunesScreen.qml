@@ -9,6 +9,7 @@ Node {
     objectName: "RunesScreen"
     anchors.fill: parent
     readonly property var view: panel.view
+    readonly property alias panel: panel
     readonly property var selected: view.selected
 
     RunesPanel { id: panel }
@@ -168,11 +169,11 @@ Node {
                     RunePropertyRow {
                         id: propertyRow
                         required property var modelData
-                        // The row's own index, which its identify button reports.
-                        required index
+                        required property int index
                         width: parent ? parent.width : 0
                         height: 50
                         property: propertyRow.modelData
+                        position: propertyRow.index
                         onIdentify: (i) => panel.openIdentify(i)
                     }
                 }

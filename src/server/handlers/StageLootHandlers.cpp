@@ -94,26 +94,50 @@ TutorialCase requestedTutorialDrop(const EventContext& context, int stage)
     return alreadyDropped(context.account, forced) ? TutorialCase::None : forced;
 }
 
-// The factors the battle multiplies drops by that the server can know of.
-// TODO(feature): derive the mana, dust and gem drop modifiers (and their boss-stage forms) from perks,
-// journeys and the bought mana multiplier once the server holds them; until then all are 1.
-rules::DropFactors knownDropFactors(const Account&)
+// Merlin's perk on mana drops: his sixth node, right side.
+constexpr int manaDropPerkNode = 5;
+constexpr int manaDropPerkSide = 1;
+
+// The battle's mana-drop multiplier without any ad offer, a 32-bit float as the game holds it:
+// Merlin's mana perk is all that changes it. The dust and gem drops and the boss-stage forms of all
+// three have nothing that changes them, so they stay 1.
+float knownManaDrop(const EventContext& context)
 {
-    return rules::DropFactors{};
+    const HeroRecord* merlin = context.account.hero("Merlin");
+    if (!merlin) return 1;
+    const int points = merlin->perks[static_cast<std::size_t>(manaDropPerkNode)].right;
+    if (points <= 0) return 1;
+    return 1.0f * context.rules.heroes.perkValue("Merlin", manaDropPerkNode, manaDropPerkSide, points);
 }
 
-// The mana boost the game may claim: no more than the mana-drops offer it took last, and only while
-// that offer runs. A drop made in its last moments reaches the server a little later, through the
-// request queue, so the run is given a short grace. A claim outside it (the offer was taken while
-// the game was offline, or has ended) is paid at what the server knows of.
-double allowedBoost(EventContext& context, double claimed)
+// The factors the battle multiplies a drop by that the server can know of. An ordinary mana drop
+// comes with the game's whole multiplier as "Boost" (the bought coefficient times the mana-drop
+// modifier, one 32-bit product); a boss stage's comes without, and is paid by the bought coefficient
+// alone, since its own modifier is always 1. While the mana-drops offer the game took last runs, the
+// claim is paid up to that offer's multiplier on top of what the server knows of. A drop made in the
+// offer's last moments reaches the server a little later, through the request queue, so the run is
+// given a short grace. A claim outside it (the offer was taken while the game was offline, or has
+// ended) is paid at what the server knows of.
+rules::DropFactors knownDropFactors(EventContext& context, std::optional<double> claimedBoost)
 {
+    rules::DropFactors factors;
+    const auto coef = static_cast<float>(context.account.shop->manaCoef);
+    if (!claimedBoost) {
+        factors.manaCoef = static_cast<double>(coef);
+        return factors;
+    }
+    const float manaDrop = knownManaDrop(context);
+    factors.mana = static_cast<double>(coef * manaDrop);
     const Record& taken = context.account.bundles->takenAd;
-    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return 1;
+    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return factors;
     const std::int64_t endsMs = taken["AtMs"].get<std::int64_t>() +
                                 taken["Offer"]["Duration"].get<std::int64_t>() * 1000 + adRunGraceMs;
-    if (context.now() > endsMs) return 1;
-    return std::min(claimed, taken["Offer"]["Multiplier"].get<double>());
+    if (context.now() > endsMs) return factors;
+    // The game's modifier holds the offer's factor beside the perk's, and its coefficient multiplies
+    // the two: the same products in the same order.
+    const auto offer = static_cast<float>(taken["Offer"]["Multiplier"].get<double>());
+    factors.mana = std::min(*claimedBoost, static_cast<double>(coef * (manaDrop * offer)));
+    return factors;
 }
 
 double offeredAmount(const Record& item)
@@ -236,7 +260,6 @@ Record merge(EventContext& context, bool goblin)
     const std::string& kind = context.text("Loot");
     if (context.has("Boost") && kind != "Mana")
         throw Refusal(ErrorCode::BoostNotAllowed, fmt::format("only mana drops are boosted, not {}", kind));
-    double boost = context.has("Boost") ? allowedBoost(context, context.numberText("Boost")) : 1;
 
     Record answer = Record::object();
     if (kind == "Rune") answer["RuneIds"] = Record::array();
@@ -249,8 +272,8 @@ Record merge(EventContext& context, bool goblin)
     Account& account = context.account;
     LootBundle bundle = *current;
     const Record& item = bundle.offer[kind];
-    rules::DropFactors factors = knownDropFactors(account);
-    factors.mana *= boost;
+    rules::DropFactors factors = knownDropFactors(
+        context, context.has("Boost") ? std::optional<double>(context.numberText("Boost")) : std::nullopt);
     if (kind == "Mana") {
         double mana = rules::creditedMana(offeredAmount(item), factors);
         Profile& profile = account.profile.edit();

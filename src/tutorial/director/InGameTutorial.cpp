@@ -7,10 +7,12 @@
 #include "Localizer.h"
 #include "Log.h"
 #include "Loop.h"
+#include "Main.h"
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
+#include "Rig.h"
 #include "SavingSystem.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -76,25 +78,6 @@ void InGameTutorial::SkipNewHeroTutorial()
     setStage(tutorial::journeysLesson);
 }
 
-// TODO(feature): eclipse: the lesson needs the eclipse screen's tutorial panel and the claim popup.
-void InGameTutorial::StartEclipseTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::perksLesson);
-}
-
-// TODO(feature): heroes: the perks lesson needs the perks tab.
-void InGameTutorial::StartPerksTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::firstWorldMapLesson);
-}
-
-// TODO(feature): world map: each lesson opens the map on its area once the map is built.
-void InGameTutorial::StartWorldMapHint(int number)
-{
-    if (Instance)
-        Instance->passLesson(tutorial::firstWorldMapLesson + (number + 1) * tutorial::worldMapLessonStep);
-}
-
 void InGameTutorial::StartFinalBattleHint()
 {
     if (!Instance) return;
@@ -105,16 +88,6 @@ void InGameTutorial::StartFinalBattleHint()
     setStage(TutorialStep::FinalHintFirst);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(TutorialStep::FinalHintFirst);
-}
-
-void InGameTutorial::ShowHeroSwapFinalHint()
-{
-    if (stage() != TutorialStep::SwapAwaited) return;
-    setStage(TutorialStep::SwapFinalHint);
-    if (!Instance) return;
-    // The swap is done: the hand over the mask has nothing more to show.
-    Instance->PointAt(nullptr);
-    Instance->ShowHint(TutorialStep::SwapAwaited);
 }
 
 void InGameTutorial::passLesson(int endStage)
@@ -158,6 +131,8 @@ void InGameTutorial::onCreate()
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
+    connect(worldMap, &QQuickItem::visibleChanged, this, [this] { worldMapClosed(); });
+    Main::onReadyToStart.connect(lifetime(), [this] { reopenEclipseReward(); });
 }
 
 void InGameTutorial::onStart()
@@ -199,10 +174,24 @@ void InGameTutorial::repairSavedStage()
 void InGameTutorial::onUpdate()
 {
     if (stage() == tutorial::finished) return;
+    if (showTermsPopup) {
+        keepTermsClear();
+        return;
+    }
     fadeStep();
-    if (ignoreTaps) return;
+    if (ignoreTaps || answeringPopup()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
+}
+
+// The exit question and the no-connection notice hear touches under a lesson; an answer to them
+// is no step of it.
+bool InGameTutorial::answeringPopup() const
+{
+    if (!popupScript) return false;
+    const QQuickItem* exit = popupScript->exitPopupItem();
+    const QQuickItem* offline = popupScript->noConnectionItem();
+    return (exit && exit->isVisible()) || (offline && offline->isVisible());
 }
 
 void InGameTutorial::routeTouchDown()
@@ -215,6 +204,9 @@ void InGameTutorial::routeTouchDown()
     journeysTap();
     runesTap();
     rankUpTap();
+    eclipseTap();
+    perksTap();
+    worldMapTap();
     finalHintStep();
 }
 
@@ -285,6 +277,16 @@ void InGameTutorial::HideMerlin()
     merlin->setVisible(false);
     merlinShown_ = false;
     darkBackground->setVisible(false);
+}
+
+bool InGameTutorial::overlayShown() const
+{
+    return darkBackground->isVisible();
+}
+
+void InGameTutorial::setOverlayShown(bool shown)
+{
+    darkBackground->setVisible(shown);
 }
 
 void InGameTutorial::placeGuide()
@@ -377,9 +379,41 @@ void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
     pointedName_.clear();
     if (!target) dragTo_.clear();
     pointedAt_ = target;
+    if (held_) {
+        held_ = false;
+        Q_EMIT skillRowChanged();
+    }
     pointer->setVisible(target != nullptr);
     overlayButton->setVisible(target != nullptr && withButton);
     placePointer();
+}
+
+void InGameTutorial::PointAtHeld(QQuickItem* target)
+{
+    PointAt(target, false);
+    held_ = target != nullptr;
+    Q_EMIT skillRowChanged();
+}
+
+void InGameTutorial::FollowWay(int atStage, QStringList way)
+{
+    auto follow = [this, atStage, way] {
+        if (stage() != atStage) {
+            stop("FollowWay");
+            PointAt(nullptr);
+            return;
+        }
+        // The last step of the way that shows is the next one to take.
+        for (auto name = way.crbegin(); name != way.crend(); ++name)
+            if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
+                if (pointedAt_ != item) PointAt(item, false);
+                return;
+            }
+        PointAt(nullptr);
+    };
+    stop("FollowWay");
+    follow();
+    every(0.25, follow, "FollowWay");
 }
 
 void InGameTutorial::Highlight(QQuickItem* target)
@@ -422,14 +456,16 @@ QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) con
     return root ? search(root) : nullptr;
 }
 
-void InGameTutorial::scrollMapTo(QQuickItem* target)
+void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
 {
     auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
     QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
     if (!target || !content) return;
+    // The lands are stacked by a column that lays them out only before it is drawn.
+    if (QQuickItem* column = target->parentItem()) column->ensurePolished();
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
-    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() / 2, 0.0, most));
+    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));
 }
 
 // --- idle watches --------------------------------------------------------------------------
@@ -489,7 +525,10 @@ void InGameTutorial::placePointer()
         return;
     }
     QQuickItem* layer = overlayButton->parentItem();
-    const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
+    auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
+    const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
+                              : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
     // A finger on the button holds it still, so that a screen laying itself out anew under it does
     // not take the press away before the release.
     if (overlayButton->down()) return;
@@ -545,6 +584,8 @@ void InGameTutorial::OnButtonClick(int)
     journeysButton();
     runesButton();
     rankUpButton();
+    eclipseButton();
+    perksButton();
 }
 
 // --- the player's name ---------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
@@ -78,6 +79,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(int swipe READ swipe NOTIFY skillRowChanged)
     // A drag the hand shows from where it points to another control, in its own units; none is 0.
     Q_PROPERTY(QPointF dragBy READ dragBy NOTIFY skillRowChanged)
+    // Whether the hand shows a finger held down on what it points at.
+    Q_PROPERTY(bool held READ held NOTIFY skillRowChanged)
 
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
@@ -108,6 +111,14 @@ public:
     static void StartWorldMapHint(int number);
     // The eclipse lesson's swap is done: its last hint follows.
     static void ShowHeroSwapFinalHint();
+    // The eclipse lesson: its screen opened, its run began, a claim came at its end.
+    static void OpenEclipseScreen();
+    static void BeginEclipse();
+    static void ShowEndEclipseHint();
+    // The perks lesson's perk took its point.
+    static void PerkUpdate();
+    // Opens the profile on its first tab, the eclipse's.
+    void OnClickProfileButton();
 
     // The runes lesson's reports: the rune is in its slot, an upgrade came back, the rank-up went
     // out, failed or came back, the identify failed or succeeded.
@@ -131,6 +142,9 @@ public:
     void ShowHint();
     void HideHint();
     bool merlinActive() const { return merlinShown_; }
+    // The dark overlay on its own, for a popup that must not lie in the dark.
+    bool overlayShown() const;
+    void setOverlayShown(bool shown);
 
     // Makes the interface deaf but for the tutorial's own overlay, and the exit and no-connection
     // popups; EnableUI makes it hear again.
@@ -155,6 +169,8 @@ public:
 
     // The opening battle. The game scene's start at stage 0 makes its wave here.
     static void CreateEnemies();
+    // The terms were accepted; the opening battle waits for it when it asked for them.
+    static void OnClickAcceptTerms();
     // An enemy fell at stage 6.
     static void GoToStage(int stage);
     // The name entry was confirmed with a name that is not blank.
@@ -173,6 +189,7 @@ public:
     static void HeroSwipeRight();
     static void HeroSwipeLeft();
     bool skillDrag() const { return dragging_; }
+    bool held() const { return held_; }
 
     // Idle watches: after `bigSignAfter` seconds without a touch the large sign shows again, after
     // `fingerAfter` the finger on `target`.
@@ -190,6 +207,8 @@ public:
     static inline bool rankUpHeroTutorial = false;
 
     bool ignoreTaps = false;
+    // Set while a new player's consent waits to be given.
+    bool showTermsPopup = false;
     QPointer<QQuickItem> tutorialProgressPopup;
 
 Q_SIGNALS:
@@ -205,6 +224,7 @@ protected:
 
 private:
     void routeTouchDown();
+    bool answeringPopup() const;
     void routeHeldAndReleased();
     // The opening battle's steps, each acting on its own stages only.
     void openingTap();
@@ -220,6 +240,8 @@ private:
     void blurDone();
     void closeWorldMap();
     void setUpOpening();
+    // Keeps the guide and his speech off the consent while it is asked.
+    void keepTermsClear();
     // The chest lesson's steps.
     void chestButton();
     void chestTap();
@@ -268,7 +290,8 @@ private:
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
-    void scrollMapTo(QQuickItem* target);
+    // Scrolls the world map until the target stands at `share` of the map's height.
+    void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
     void fadeStep();
     void holdStep();
@@ -277,6 +300,21 @@ private:
     void repairSavedStage();
     // A lesson whose feature the game does not have yet goes straight to its end.
     void passLesson(int endStage);
+    // The eclipse, perks and world-map lessons' steps.
+    void eclipseTap();
+    void eclipseButton();
+    void reopenEclipseReward();
+    void perksTap();
+    void perksButton();
+    void worldMapTap();
+    engine::Routine showWorldMapPart();
+    void endWorldMapPart();
+    void worldMapClosed();
+    // While a step leaves the interface to the player, the hand follows the way to what the step
+    // waits for: it points at the last of `way` that shows, and lets go when the stage moves on.
+    void FollowWay(int atStage, QStringList way);
+    // The hand points at the control that is held down rather than tapped.
+    void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void placePointer();
@@ -319,6 +357,7 @@ private:
     // Where the finger went down on the showcase, or -1; the swipe the hand shows.
     double swipeStart_ = -1;
     int swipeShown_ = 0;
+    bool held_ = false;
 
     // The control the hand is to point at by name, the drag's end by name, and the drag.
     QString pointedName_;
@@ -359,4 +398,6 @@ private:
     // The camera's fade: 0 clear, 1 black; the direction it moves in, and what its end calls.
     double fadeLevel_ = 0;
     int fadeDirection_ = 0;
+    // The world-map lesson being shown, 0 to 8.
+    int worldMapNumber = 0;
 };

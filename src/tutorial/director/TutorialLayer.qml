@@ -110,6 +110,7 @@ Node {
         drag: director.skillDrag || director.dragBy.x !== 0 || director.dragBy.y !== 0
         dragBy: director.dragBy
         swipe: director.swipe
+        held: director.held
     }
 
     TutorialNamePopup { id: nameEntry }
