@@ -55,7 +55,7 @@ constexpr int givenFromStep = 130;
 constexpr double strengthenEvery = 90;
 constexpr double stepPause = 0.5;
 constexpr double purchasePause = 2;
-constexpr int heroSlots = 6;
+constexpr int rosterSlots = 6;
 
 // The steps at which the tutorial waits for the battle to start its next lesson.
 bool betweenLessons(int step)
@@ -256,7 +256,7 @@ void Player::strengthen()
     if (!shown(heroes)) return;
     tapAt(centreOf(heroes));
     session_.play(stepPause);
-    for (int slot = 0; slot < heroSlots; ++slot) {
+    for (int slot = 0; slot < rosterSlots; ++slot) {
         QQuickItem* card = find(QStringLiteral("HeroSlot%1").arg(slot));
         if (!shown(card)) break;
         tapAt(centreOf(card));

@@ -159,7 +159,7 @@ const std::vector<OpeningStep>& rankUpSteps()
         {"81", {"until tutorialStage == 81 300"}, 2},
         {"82", {button}, 1},
         {"83", {tap}, 1.5},
-        {"85", {"tap BuyAll", "wait 1", "tap OpenRankUp"}, 1.5},
+        {"85", {"tap BuyAll"}, 1.5},
         {"86", {button}, 2},
         {"87", {button}, 3},
         {"88", {tap}, 1},
