@@ -226,6 +226,7 @@ void InGameTutorial::routeTouchDown()
     chestTap();
     eclipseTap();
     perksTap();
+    itemsTap();
     worldMapTap();
     finalHintStep();
 }

@@ -51,6 +51,7 @@ Node {
         namePopup: nameEntry
         worldMap: layer.worldMap
         worldMapButton: layer.worldMapButton
+        selectTutorialTierPopup: tierQuestion
         mainScreenUI: layer.mainScreenUI
         navigationBar: layer.navigationBar
         skillsPanel: layer.skillsPanel
@@ -113,6 +114,7 @@ Node {
     }
 
     TutorialNamePopup { id: nameEntry }
+    TutorialTierPopup { id: tierQuestion }
 
     Node {
         id: rewards
