@@ -3,8 +3,9 @@
 //
 //     playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]
 //              [--lang en|de|ru] [--data DIR] SCRIPT|-
-//     playtest [options] gallery DIR
-//     playtest [options] bot|bench
+//     playtest [options] [--part K/N] gallery DIR [NAME...]
+//     playtest [options] [--hours N | --days N] bot
+//     playtest [options] bench
 //     playtest [options] [--minutes N] monkey
 
 #include <QtCore/QSize>
@@ -40,6 +41,10 @@ struct CommandLine
     std::string target;
     // The gallery's entries to draw, by the start of their names; all of them when empty.
     std::vector<std::string> only;
+    // The gallery draws only every `parts`-th of its pictures, starting at `part` (1-based), so that
+    // several runs share the work.
+    int part = 1;
+    int parts = 1;
     std::string save = "new";
     // A tutorial step to start at instead of the save's own; the account is made first.
     std::optional<int> tutorialStage;
@@ -63,6 +68,10 @@ struct CommandLine
     std::filesystem::path dataFolder;
     // How many minutes of play the monkey has.
     double minutes = 30;
+    // The bot plays this long as a player would, and reports its pace: hours at a stretch, or
+    // days of an hour's play each. Neither: it follows the tutorial and stops at its end.
+    double hours = 0;
+    int days = 0;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

@@ -55,6 +55,12 @@ Party partyOf(const std::string& name)
 {
     if (name == "boss")
         return {10, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
+    // The bosses that open the lessons of journeys, runes and rank-ups, each on its last wave.
+    if (name == "boss20")
+        return {20, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
+    if (name == "boss30" || name == "boss40")
+        return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
+                Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
@@ -149,11 +155,25 @@ void fillMid(Account& account, const Party& party)
             *count = 250;
 }
 
+// A save started inside the tutorial holds what the tutorial has given by that step: the chest
+// lesson finds its own chest in the first slot, and the runes and rank-up lessons' drops are due.
+void fitTutorial(Account& account, int step)
+{
+    auto& drops = account.profile.edit().tutorialDrops;
+    constexpr int chestLessonFirst = 25, chestLessonLast = 33, runeDropped = 58, relicsDropped = 81;
+    if (step >= chestLessonFirst && step <= chestLessonLast)
+        for (server::ChestRecord& chest : account.chests.edit().chests)
+            chest.tutorial = chest.slot == 0;
+    if (step >= 0 && step < runeDropped) drops.rune = false;
+    if (step >= 0 && step < relicsDropped) drops.relics = false;
+}
+
 } // namespace
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new", "early", "mid", "late", "boss", "rankup", "climb"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
+                                              "rankup", "boss20", "boss30", "boss40", "climb"};
     return all;
 }
 
@@ -161,7 +181,9 @@ void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
-            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup and climb", name));
+            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
+                        "boss40 and climb",
+                        name));
 }
 
 void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,
@@ -191,6 +213,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 account.profile.edit().perkPoints = 3;
                 account.profile.edit().tutorialGems.back() = false;
             }
+            if (tutorialStage) fitTutorial(account, *tutorialStage);
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);

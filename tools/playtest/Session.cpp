@@ -146,6 +146,9 @@ void Session::frame()
     // Queued work first, as an event loop does between frames: deferred deletes, queued signals,
     // and the animations that the last frame started, so that this step already moves them.
     QCoreApplication::processEvents();
+    // Outside a running event loop processEvents leaves objects deleted later alone (the delegates
+    // a repeater lets go of, among them), which the game's own loop deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     time_.stepFrame();
     if (!game().background()) game().frame();
     acceptTerms();

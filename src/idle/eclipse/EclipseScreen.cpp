@@ -242,14 +242,16 @@ void EclipseScreen::OnClickLater()
 
 void EclipseScreen::OnClickLevelUpEnter()
 {
+    // Short of gems, the shop offers packs and enters once one is bought.
+    QPointer<EclipseScreen> self(this);
+    Shop::EnterEclipse(price_, [self] {
+        if (self) self->enterChosenStage();
+    });
+}
+
+void EclipseScreen::enterChosenStage()
+{
     const int price = price_;
-    // TODO(feature): shop: Shop.EnterEclipse opens the not-enough-gems popup with this as its retry.
-    if (Main::gem() < price) {
-        if (PopupScript* popups = PopupScript::instance())
-            popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_gems"),
-                                  QStringLiteral("heroes.not_enough_gems.text"));
-        return;
-    }
     const int chosen = chosenStage_;
     const int defaultStage = defaultStage_;
     StartEclipse(chosen, [this, price, chosen, defaultStage] {

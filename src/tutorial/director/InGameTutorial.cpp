@@ -54,16 +54,6 @@ void setStage(int value)
     TutorialManager::setTutorialStage(value);
 }
 
-// Both chests of the chest lesson still wait in the first two slots, neither unlocking.
-bool tutorialChestsWaiting()
-{
-    auto waiting = [](int slot) {
-        return std::any_of(Globals::chests.begin(), Globals::chests.end(),
-                           [slot](const RewardChest& c) { return c.Id == slot && !c.StartUnlock; });
-    };
-    return waiting(0) && waiting(1);
-}
-
 bool touchDownThisFrame()
 {
     const auto& touches = engine::Input::instance().touches();
@@ -75,30 +65,11 @@ bool touchDownThisFrame()
 
 // --- lesson starts -------------------------------------------------------------------------
 
-// TODO(feature): runes: the runes lesson walks through the rune slot, its upgrade, rank-up and
-// identify once the hero screen's runes tab has its tutorial hooks; until then it is passed.
-void InGameTutorial::StartRunesTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::rankUpLesson);
-}
-
 void InGameTutorial::SkipNewHeroTutorial()
 {
     if (!Instance) return;
     Instance->EnableUI();
     setStage(tutorial::journeysLesson);
-}
-
-// TODO(feature): journeys: the lesson needs the journeys panel's auto-pick, launch and collect.
-void InGameTutorial::StartJourneysTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::runesLesson);
-}
-
-// TODO(feature): heroes: the rank-up lesson needs the hero's rank-up view.
-void InGameTutorial::StartRankUpTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::eclipseLesson);
 }
 
 void InGameTutorial::StartFinalBattleHint()
@@ -220,10 +191,13 @@ bool InGameTutorial::answeringPopup() const
 void InGameTutorial::routeTouchDown()
 {
     // Each lesson acts on its own stages only, in the order they come in the game.
-    // TODO(feature): the journeys, runes, rank-up, eclipse, perks, items and world-map
-    // steps come here as their lessons are built.
+    // TODO(feature): the eclipse, perks, items and world-map steps come here as their lessons
+    // are built.
     openingTap();
     chestTap();
+    journeysTap();
+    runesTap();
+    rankUpTap();
     eclipseTap();
     perksTap();
     itemsTap();
@@ -356,8 +330,17 @@ void InGameTutorial::setMainUIEnabled(bool on)
         if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setEnabled(on);
 }
 
+void InGameTutorial::PointAtNamed(const QString& name, bool withButton)
+{
+    PointAt(findInScene(name, true), withButton);
+    pointedName_ = name;
+    pointedWithButton_ = withButton;
+}
+
 void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
 {
+    pointedName_.clear();
+    if (!target) dragTo_.clear();
     pointedAt_ = target;
     if (held_) {
         held_ = false;
@@ -419,13 +402,15 @@ void InGameTutorial::placeHighlight()
     highlight->setSize(target.size());
 }
 
-QQuickItem* InGameTutorial::findInScene(const QString& name) const
+QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) const
 {
     QQuickItem* root = node();
     while (root && root->parentItem())
         root = root->parentItem();
-    // The visual tree, since the items a repeater makes are not its object children.
+    // The visual tree, since the items a repeater makes are not its object children. A screen's
+    // popups may hold a hidden row of the same name as the shown one.
     std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+        if (shownOnly && !item->isVisible()) return nullptr;
         if (item->objectName() == name) return item;
         for (QQuickItem* child : item->childItems())
             if (QQuickItem* found = search(child)) return found;
@@ -488,6 +473,13 @@ void InGameTutorial::StopIdleWatches()
 
 void InGameTutorial::placePointer()
 {
+    // A control named, which its screen has only now made, or made anew.
+    if (!pointedAt_ && !pointedName_.isEmpty())
+        if (QQuickItem* found = findInScene(pointedName_, true)) {
+            pointedAt_ = found;
+            pointer->setVisible(true);
+            overlayButton->setVisible(pointedWithButton_);
+        }
     if (!pointedAt_) {
         if (pointer->isVisible() && pointedAt_.isNull()) {
             pointer->setVisible(false);
@@ -500,9 +492,20 @@ void InGameTutorial::placePointer()
     auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
     const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
                               : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A finger on the button holds it still, so that a screen laying itself out anew under it does
+    // not take the press away before the release.
+    if (overlayButton->down()) return;
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());
+    QPointF drag;
+    if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
+        drag = end->mapToItem(pointer->parentItem(), QPointF(end->width() / 2, end->height() / 2)) -
+               pointer->position();
+    if (drag != dragBy_) {
+        dragBy_ = drag;
+        Q_EMIT skillRowChanged();
+    }
 }
 
 // --- timing --------------------------------------------------------------------------------
@@ -541,6 +544,9 @@ void InGameTutorial::OnButtonClick(int)
     openingButton();
     chestButton();
     heroButton();
+    journeysButton();
+    runesButton();
+    rankUpButton();
     eclipseButton();
     perksButton();
 }

@@ -80,6 +80,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // The swipe the hand shows on the hero showcase: 1 a finger drawn to the left, -1 to the
     // right, 0 none.
     Q_PROPERTY(int swipe READ swipe NOTIFY skillRowChanged)
+    // A drag the hand shows from where it points to another control, in its own units; none is 0.
+    Q_PROPERTY(QPointF dragBy READ dragBy NOTIFY skillRowChanged)
     // Whether the hand shows a finger held down on what it points at.
     Q_PROPERTY(bool held READ held NOTIFY skillRowChanged)
 
@@ -91,6 +93,10 @@ public:
     // The guide templates: 0 standing, 1 pointing, 2 casting.
     static constexpr int merlinTemplates = 3;
     static constexpr const char* rewardPopupTemplate = "TutorialCompletionPopup";
+
+    // Both chests of the chest lesson still wait in the first two slots, neither unlocking, the
+    // first the lesson's own, which the service unlocks for nothing.
+    static bool tutorialChestsWaiting();
 
     // Each begins its lesson; the battle-stage setter calls them when a lesson is due.
     static void StartChestTutorial();
@@ -119,6 +125,21 @@ public:
     // Opens the profile on its first tab, the eclipse's.
     void OnClickProfileButton();
 
+    // The runes lesson's reports: the rune is in its slot, an upgrade came back, the rank-up went
+    // out, failed or came back, the identify failed or succeeded.
+    static void OnApplyRune();
+    static void RuneUpgraded(bool success);
+    static void ShowRuneRankup();
+    static void RuneRankUpSent();
+    static void RuneRankUpFailed();
+    static void ShowRuneIdentify();
+    static void RuneIdentifyFailed();
+    static void FinishRunesTutorial();
+    // The rank-up lesson's reports: the hero's rank-up view opened, the rank-up succeeded or failed.
+    static void GoToRankUpScreen();
+    static void AfterHeroRankup();
+    static void HeroRankUpFailed();
+
     // The guide, its speech and the overlay; the rate popup and the exit question use them too.
     void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
     void HideMerlin();
@@ -139,6 +160,9 @@ public:
     // Shows the hand over a control of the interface and lays the overlay button on it; both
     // follow the control wherever the layout puts it. None hides them.
     void PointAt(QQuickItem* target, bool withButton = true);
+    // The same for a control found by its name, also once a screen has made it, or made it anew.
+    void PointAtNamed(const QString& name, bool withButton = true);
+    QPointF dragBy() const { return dragBy_; }
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
     void ActionAfterDelay(double seconds, std::function<void()> action);
@@ -229,6 +253,37 @@ private:
     void chestButton();
     void chestTap();
     bool chestOpeningDone() const;
+    // The journeys lesson's steps.
+    void journeysButton();
+    void journeysTap();
+    void journeyLaunched(bool launched);
+    void journeyCollected(bool collected);
+    void endJourneysLesson();
+    // The runes lesson's steps.
+    void runesButton();
+    void runesTap();
+    void endRunesLesson();
+    // The rank-up lesson's steps.
+    void rankUpButton();
+    void rankUpTap();
+    void watchSkills();
+    QQuickItem* skillToPress() const;
+    void endRankUpLesson();
+    // The first behaviour of a kind in the scene, the screens' scripts the lessons drive.
+    template <class T>
+    T* behaviourInScene() const
+    {
+        QQuickItem* root = node();
+        while (root && root->parentItem())
+            root = root->parentItem();
+        std::function<T*(QQuickItem*)> search = [&](QQuickItem* item) -> T* {
+            if (auto* found = item->findChild<T*>(QString(), Qt::FindDirectChildrenOnly)) return found;
+            for (QQuickItem* child : item->childItems())
+                if (T* found = search(child)) return found;
+            return nullptr;
+        };
+        return root ? search(root) : nullptr;
+    }
     // The hero lesson's steps.
     void heroButton();
     void heroSwipe();
@@ -241,7 +296,7 @@ private:
     void setMainScreenShown(bool shown);
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
-    QQuickItem* findInScene(const QString& name) const;
+    QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
     // Scrolls the world map until the target stands at `share` of the map's height.
     void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
@@ -305,10 +360,18 @@ private:
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
     bool chestOpenFailed_ = false;
+    // The journeys lesson's collect is under way.
+    bool journeyCollecting_ = false;
     // Where the finger went down on the showcase, or -1; the swipe the hand shows.
     double swipeStart_ = -1;
     int swipeShown_ = 0;
     bool held_ = false;
+
+    // The control the hand is to point at by name, the drag's end by name, and the drag.
+    QString pointedName_;
+    bool pointedWithButton_ = true;
+    QString dragTo_;
+    QPointF dragBy_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

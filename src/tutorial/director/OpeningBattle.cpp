@@ -15,6 +15,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "HeroesSelectionScript.h"
 #include "InitialConsentPopup.h"
 #include "Input.h"
 #include "Loop.h"
@@ -502,6 +503,9 @@ void InGameTutorial::BlurReady()
     for (const auto& unit : Unit::playerHeroes)
         if (unit && unit->node()) engine::Loop::instance().destroyLater(unit->node());
     Unit::playerHeroes.clear();
+    // The opening's borrowed party leaves the roster with the field.
+    Globals::heroesByType.clear();
+    HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
     GameLoop::waveMaxValue = 0;
     GameLoop::enemiesInPosition = false;
     GameLoop::enemiesVisible = false;

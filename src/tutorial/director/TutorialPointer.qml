@@ -8,12 +8,15 @@ Item {
     id: pointer
     objectName: "TutorialPointer"
     property bool drag: false
+    // Where a drag goes from the point; none goes straight up.
+    property point dragBy: Qt.point(0, 0)
+    readonly property bool dragAcross: dragBy.x !== 0 || dragBy.y !== 0
     // A swipe across: 1 to the left, -1 to the right, 0 none.
     property int swipe: 0
     // A finger kept down: the hand rests on the point and a ring fills round it.
     property bool held: false
     // Back to the point whenever the drag or the swipe ends.
-    onDragChanged: if (!drag) lift.y = 0
+    onDragChanged: if (!drag) { lift.x = 0; lift.y = 0 }
     onSwipeChanged: if (swipe === 0) slide.x = 0
     width: 1
     height: 1
@@ -58,7 +61,14 @@ Item {
                 loops: Animation.Infinite
                 running: pointer.visible && pointer.drag
                 NumberAnimation { from: 0; to: 0; duration: 300 }
-                NumberAnimation { from: 0; to: -340; duration: 900; easing.type: Easing.InOutQuad }
+                NumberAnimation { from: 0; to: pointer.dragAcross ? pointer.dragBy.y : -340; duration: 900; easing.type: Easing.InOutQuad }
+                PauseAnimation { duration: 300 }
+            }
+            SequentialAnimation on x {
+                loops: Animation.Infinite
+                running: pointer.visible && pointer.drag && pointer.dragAcross
+                NumberAnimation { from: 0; to: 0; duration: 300 }
+                NumberAnimation { from: 0; to: pointer.dragBy.x; duration: 900; easing.type: Easing.InOutQuad }
                 PauseAnimation { duration: 300 }
             }
 
