@@ -688,7 +688,8 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 // reward may come due.
                 if (!player.closeScreens())
                     Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            } else if (now - spentAt > spendEvery) {
+            } else if (stage >= tutorial::journeysLesson && now - spentAt > spendEvery) {
+                // Once the heroes have been shown, the gold goes on them.
                 spentAt = now;
                 player.spendGold();
             } else {
