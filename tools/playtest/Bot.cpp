@@ -28,10 +28,10 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
-#include <string>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -242,8 +242,9 @@ void Player::play()
 
 bool Player::act()
 {
-    // Buttons that a popup offers as its one way on: the terms, the claim at an eclipse's end.
-    for (const char* name : {"ConsentAccept", "ClaimEclipse"})
+    // Buttons that a popup offers as its one way on: the terms, the report of the time away, the
+    // claim at an eclipse's end.
+    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse"})
         if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
             tapAt(centreOf(button));
             return true;
