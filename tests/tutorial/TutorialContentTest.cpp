@@ -1,9 +1,42 @@
 #include "HintPositions.h"
+#include "TextResources.h"
+#include "TextTable.h"
 #include "TutorialRewards.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
+
+std::set<QString> labelKeys(const std::string& lang)
+{
+    std::set<QString> keys;
+    for (const rules::Row& row :
+         rules::splitTable(TextResources::readBuiltIn("config/labels_" + lang + ".txt"), '='))
+        if (!row.empty()) keys.insert(QString::fromStdString(row[0]));
+    return keys;
+}
+
+// Merlin says every hint of the game in every language, and no hint hides behind another of its number.
+TEST(HintPositions, EveryHintOfTheGameHasItsWordsInEveryLanguage)
+{
+    const auto& hints = HintPositions::game().hints();
+    ASSERT_FALSE(hints.empty());
+    std::set<int> numbers;
+    for (const HintInfo& hint : hints)
+        EXPECT_TRUE(numbers.insert(hint.number).second) << "hint " << hint.number << " twice";
+    for (const char* lang : {"en", "de", "ru"}) {
+        SCOPED_TRACE(lang);
+        const auto keys = labelKeys(lang);
+        for (const HintInfo& hint : hints) {
+            EXPECT_TRUE(keys.count(hint.description)) << hint.description.toStdString();
+            if (!hint.title.isEmpty()) {
+                EXPECT_TRUE(keys.count(hint.title)) << hint.title.toStdString();
+            }
+        }
+    }
+}
 
 TEST(HintPositions, TheFirstHintOfANumberIsShownAndAMissingOneIsNone)
 {

@@ -13,6 +13,7 @@
 #include "SimulatedTime.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
+#include "TutorialRewards.h"
 #include "TutorialRules.h"
 
 #include <QtQuick/QQuickItem>
@@ -71,6 +72,9 @@ constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
 constexpr double restSeconds = 15 * 60;
 constexpr double killedFor = 5;
 constexpr int wildTaps = 3;
+// Between lessons the bot spends its gold as a player does, this often.
+constexpr double spendEvery = 30;
+constexpr int rosterSlots = 6;
 
 class Player
 {
@@ -90,12 +94,16 @@ public:
     bool closeScreens();
     // Taps anywhere on the screen, as a careless hand does.
     void tapWildly(std::mt19937_64& chance);
+    // Opens the heroes, buys every skill level the gold allows for each hero and the hero a free
+    // slot offers, and closes them again.
+    void spendGold();
 
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
     bool pressable(const QQuickItem* item) const;
     QPointF windowPoint(QPointF share) const;
     QPointF centreOf(QQuickItem* item) const;
+    bool pressIfOffered(const QString& name);
     Pointer pointer();
     void tapAt(QPointF point);
     void holdAt(QPointF point, double seconds);
@@ -160,6 +168,36 @@ void Player::tapWildly(std::mt19937_64& chance)
     std::uniform_real_distribution<double> share(0.02, 0.98);
     for (int i = 0; i < wildTaps; ++i)
         tapAt(windowPoint({share(chance), share(chance)}));
+}
+
+bool Player::pressIfOffered(const QString& name)
+{
+    QQuickItem* button = find(name);
+    if (!shown(button) || !button->isEnabled() || !button->property("interactable").toBool() ||
+        (button->property("affordable").isValid() && !button->property("affordable").toBool()))
+        return false;
+    tapAt(centreOf(button));
+    session_.play(0.5);
+    return true;
+}
+
+void Player::spendGold()
+{
+    QQuickItem* tab = find(QStringLiteral("HeroesTab"));
+    if (!shown(tab) || !tab->isEnabled()) return;
+    tapAt(centreOf(tab));
+    session_.play(0.5);
+    for (int slot = 0; slot < rosterSlots; ++slot) {
+        QQuickItem* face = find(QStringLiteral("HeroSlot%1").arg(slot));
+        if (!shown(face)) continue;
+        tapAt(centreOf(face));
+        session_.play(0.3);
+        pressIfOffered(QStringLiteral("BuyHero"));
+        pressIfOffered(QStringLiteral("BuyAll"));
+        // A slot that is locked or out of reach says so in a popup of its own.
+        if (!shown(find(QStringLiteral("HeroSlot%1").arg(slot)))) break;
+    }
+    closeScreens();
 }
 
 void Player::holdAt(QPointF point, double seconds)
@@ -281,8 +319,9 @@ void Player::strengthen()
 
 bool Player::act()
 {
-    // Buttons that a popup offers as its one way on: the terms, the claim at an eclipse's end.
-    for (const char* name : {"ConsentAccept", "ClaimEclipse"})
+    // Buttons that a popup offers as its one way on: the terms, the report of the time away, the
+    // claim at an eclipse's end.
+    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse"})
         if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
             tapAt(centreOf(button));
             return true;
@@ -686,6 +725,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         Player player(session);
         std::set<int> met;
         std::mt19937_64 chance(options.seed);
+        double spentAt = time.monotonicSeconds();
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
         double lastStrengthened = lastMoved;
@@ -732,10 +772,22 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 // reward may come due.
                 if (!player.closeScreens())
                     Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            } else
+            } else if (stage >= tutorial::journeysLesson && now - spentAt > spendEvery) {
+                // Once the heroes have been shown, the gold goes on them.
+                spentAt = now;
+                player.spendGold();
+            } else {
                 player.play();
+            }
         }
         out << StateProbe::snapshot().dump() << std::endl;
+        // A finished tutorial has paid every one of its rewards.
+        if (TutorialManager::tutorialStage() == tutorial::finished)
+            for (int step = 0; step < tutorial::rewardSteps; ++step)
+                if (!TutorialManager::collected(step)) {
+                    err << fmt::format("playtest bot: the tutorial ended with reward step {} unpaid\n", step);
+                    return 1;
+                }
         return 0;
     } catch (const std::exception& e) {
         err << "playtest bot: " << e.what() << "\n";

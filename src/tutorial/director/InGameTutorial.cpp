@@ -197,8 +197,6 @@ bool InGameTutorial::answeringPopup() const
 void InGameTutorial::routeTouchDown()
 {
     // Each lesson acts on its own stages only, in the order they come in the game.
-    // TODO(feature): the eclipse, perks, items and world-map steps come here as their lessons
-    // are built.
     openingTap();
     chestTap();
     journeysTap();
@@ -206,6 +204,7 @@ void InGameTutorial::routeTouchDown()
     rankUpTap();
     eclipseTap();
     perksTap();
+    itemsTap();
     worldMapTap();
     finalHintStep();
 }
@@ -577,7 +576,6 @@ void InGameTutorial::DestroyRewardPopup()
 
 void InGameTutorial::OnButtonClick(int)
 {
-    // TODO(feature): the other lessons' overlay-button steps come here as they are built.
     openingButton();
     chestButton();
     heroButton();

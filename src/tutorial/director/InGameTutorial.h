@@ -18,6 +18,7 @@
 #include <functional>
 #include <string>
 
+enum class TutorialTier;
 class HeroesSelectionScript;
 class HintBubble;
 class OpenChestWindow;
@@ -64,6 +65,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* namePopup MEMBER namePopup REQUIRED)
     Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap REQUIRED)
     Q_PROPERTY(QQuickItem* worldMapButton MEMBER worldMapButton REQUIRED)
+    // The question of how much help is wanted, which the director only hides.
+    Q_PROPERTY(QQuickItem* selectTutorialTierPopup MEMBER selectTutorialTierPopup REQUIRED)
     // The parts of the game scene the opening hides until the real game begins.
     Q_PROPERTY(QVariantList mainScreenUI MEMBER mainScreenUI REQUIRED)
     Q_PROPERTY(QQuickItem* navigationBar MEMBER navigationBar REQUIRED)
@@ -117,6 +120,8 @@ public:
     static void ShowEndEclipseHint();
     // The perks lesson's perk took its point.
     static void PerkUpdate();
+    // The items lesson, which nothing starts while the items are being made: it passes itself by.
+    static void StartItemsTutorial();
     // Opens the profile on its first tab, the eclipse's.
     void OnClickProfileButton();
 
@@ -171,6 +176,8 @@ public:
     static void CreateEnemies();
     // The terms were accepted; the opening battle waits for it when it asked for them.
     static void OnClickAcceptTerms();
+    // An answer to the question of how much help is wanted.
+    static void SelectTierLevel(TutorialTier tier);
     // An enemy fell at stage 6.
     static void GoToStage(int stage);
     // The name entry was confirmed with a name that is not blank.
@@ -306,6 +313,7 @@ private:
     void reopenEclipseReward();
     void perksTap();
     void perksButton();
+    void itemsTap();
     void worldMapTap();
     engine::Routine showWorldMapPart();
     void endWorldMapPart();
@@ -344,6 +352,7 @@ private:
     QQuickItem* namePopup = nullptr;
     QQuickItem* worldMap = nullptr;
     QQuickItem* worldMapButton = nullptr;
+    QQuickItem* selectTutorialTierPopup = nullptr;
     QVariantList mainScreenUI;
     QQuickItem* navigationBar = nullptr;
     QQuickItem* skillsPanel = nullptr;

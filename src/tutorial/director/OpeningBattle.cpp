@@ -623,6 +623,30 @@ void InGameTutorial::openingButton()
     }
 }
 
+// The answer is kept, and Merlin says what he makes of it; the opening battle stops there.
+void InGameTutorial::SelectTierLevel(TutorialTier tier)
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    TutorialManager::setTutorialTier(tier);
+    engine::Node::setActive(t.selectTutorialTierPopup, false);
+    switch (tier) {
+    case TutorialTier::None:
+        t.ShowHint(23);
+        step("Step_15a_merlin_final_cue_bring_it_on");
+        break;
+    case TutorialTier::Partial:
+        t.ShowHint(24);
+        step("Step_15b_merlin_final_cue_let_me_try");
+        break;
+    case TutorialTier::Full:
+        t.ShowHint(25);
+        step("Step_15c_merlin_final_cue_uhh_no");
+        break;
+    }
+    setStage(TutorialStep::TierChosen);
+}
+
 void InGameTutorial::setMainScreenShown(bool shown)
 {
     for (const QVariant& part : mainScreenUI)

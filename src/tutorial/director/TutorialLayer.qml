@@ -51,6 +51,7 @@ Node {
         namePopup: nameEntry
         worldMap: layer.worldMap
         worldMapButton: layer.worldMapButton
+        selectTutorialTierPopup: tierQuestion
         mainScreenUI: layer.mainScreenUI
         navigationBar: layer.navigationBar
         skillsPanel: layer.skillsPanel
@@ -114,6 +115,7 @@ Node {
     }
 
     TutorialNamePopup { id: nameEntry }
+    TutorialTierPopup { id: tierQuestion }
 
     Node {
         id: rewards

@@ -6,6 +6,8 @@ namespace TutorialStep {
 // The opening battle's talk with Arthur, shown over the battlefield without the dark overlay.
 inline constexpr int ArthurSpeaks = 12;
 inline constexpr int ArthurAndMerlin = 15;
+// The answer to the question of how much help is wanted; no step leads on from it.
+inline constexpr int TierChosen = 22;
 // The last words, once the highest battle stage reaches 1000.
 inline constexpr int FinalHintFirst = 221;
 inline constexpr int FinalHintLast = 222;
