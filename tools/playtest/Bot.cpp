@@ -74,7 +74,6 @@ constexpr double killedFor = 5;
 constexpr int wildTaps = 3;
 // Between lessons the bot spends its gold as a player does, this often.
 constexpr double spendEvery = 30;
-constexpr int rosterSlots = 6;
 
 class Player
 {
