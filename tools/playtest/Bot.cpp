@@ -29,6 +29,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -49,6 +51,11 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
+// The steps that wait for the player to press what the hand shows, where an idle player rests.
+constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
+constexpr double restSeconds = 15 * 60;
+constexpr double killedFor = 5;
+constexpr int wildTaps = 3;
 
 class Player
 {
@@ -60,6 +67,10 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
+    // Closes the screen or popup left open; false when none is.
+    bool closeScreens();
+    // Taps anywhere on the screen, as a careless hand does.
+    void tapWildly(std::mt19937_64& chance);
 
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
@@ -124,6 +135,13 @@ void Player::tapAt(QPointF point)
     session_.frame();
 }
 
+void Player::tapWildly(std::mt19937_64& chance)
+{
+    std::uniform_real_distribution<double> share(0.02, 0.98);
+    for (int i = 0; i < wildTaps; ++i)
+        tapAt(windowPoint({share(chance), share(chance)}));
+}
+
 void Player::holdAt(QPointF point, double seconds)
 {
     Pointer p = pointer();
@@ -166,21 +184,32 @@ bool Player::collectRewards()
     return true;
 }
 
-void Player::play()
+bool Player::closeScreens()
 {
     static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
                                           "CloseRunePopup", "CloseUpgrade",    "CloseStack",
-                                          "CloseWorldMap",  "ClosePanel"};
+                                          "CloseWorldMap",  "ClosePlayer",     "ClosePanel"};
     for (const char* name : closers)
         if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
             tapAt(centreOf(close));
-            return;
+            return true;
         }
-    tapAt(windowPoint(fieldSpot));
+    return false;
+}
+
+void Player::play()
+{
+    if (!closeScreens()) tapAt(windowPoint(fieldSpot));
 }
 
 bool Player::act()
 {
+    // Buttons that a popup offers as its one way on: the terms, the claim at an eclipse's end.
+    for (const char* name : {"ConsentAccept", "ClaimEclipse"})
+        if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
+            tapAt(centreOf(button));
+            return true;
+        }
     if (QQuickItem* field = find(QStringLiteral("TutorialNameField")); shown(field)) {
         tapAt(centreOf(field));
         pointer().type(QString::fromLatin1(botName));
@@ -194,8 +223,14 @@ bool Player::act()
     if (QQuickItem* hand = find(QStringLiteral("TutorialPointer")); shown(hand)) {
         const QPointF tip = hand->mapToScene(QPointF(0, 0));
         const int swipe = hand->property("swipe").toInt();
-        if (swipe != 0)
+        const QPointF dragBy = hand->property("dragBy").toPointF();
+        if (hand->property("held").toBool())
+            holdAt(tip, holdSeconds);
+        else if (swipe != 0)
             dragFrom(tip, tip - QPointF(swipe * swipeShare * session_.window().width(), 0));
+        else if (hand->property("drag").toBool() && !dragBy.isNull())
+            // The hand draws the way from one control to another: a card into its slot.
+            dragFrom(tip, hand->mapToScene(dragBy));
         else if (hand->property("drag").toBool())
             dragFrom(tip, tip - QPointF(0, dragShare * session_.window().height()));
         else if (holding_)
@@ -591,9 +626,10 @@ int playLong(const CommandLine& options, Session& session, std::ostream& out)
 int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
              std::ostream& err)
 {
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    // A new player is asked for the terms before anything else, and the bot answers.
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, options.askTerms || options.followTutorial});
     const int goal = options.untilTutorialStage.value_or(tutorial::finished);
     auto reached = [goal](int stage) { return stage == tutorial::finished || (stage >= goal && stage > 0); };
     try {
@@ -601,6 +637,8 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         session.launch();
         if (options.hours > 0 || options.days > 0) return playLong(options, session, out);
         Player player(session);
+        std::set<int> met;
+        std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
         const double start = time.monotonicSeconds();
@@ -615,6 +653,19 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 lastMoved = now;
             }
             if (reached(stage)) break;
+            if (met.insert(stage).second) {
+                // Killed once at each step it meets, the game must take the player on from there.
+                if (options.stress == "kill") {
+                    session.kill(killedFor);
+                    continue;
+                }
+                if (options.stress == "idle" &&
+                    std::find(std::begin(restSteps), std::end(restSteps), stage) != std::end(restSteps)) {
+                    session.play(restSeconds);
+                    continue;
+                }
+            }
+            if (options.stress == "wild") player.tapWildly(chance);
             if (now - lastMoved > stalledAfter || now - start > longestRun) {
                 err << fmt::format("playtest bot: stuck at tutorial step {} on stage {}\n", stage,
                                    Globals::stage());
@@ -623,9 +674,12 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
             }
             if (player.act()) continue;
             // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
-            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0)
-                Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            else
+            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0) {
+                // The map a lesson left open is closed first, as a player would, which is when a
+                // reward may come due.
+                if (!player.closeScreens())
+                    Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+            } else
                 player.play();
         }
         out << StateProbe::snapshot().dump() << std::endl;

@@ -99,10 +99,10 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
-           "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
+           "                [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] [--part K/N] gallery DIR [NAME...]\n"
-           "       playtest [options] [--until STEP] [--hours N | --days N] bot\n"
+           "       playtest [options] [--until STEP] [--hours N | --days N] [--stress kill|idle|wild] bot\n"
            "       playtest [options] bench\n"
            "       playtest [options] [--minutes N] monkey\n"
            "\n"
@@ -122,6 +122,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         }
         if (arg == "--follow-tutorial") {
             options.followTutorial = true;
+            continue;
+        }
+        if (arg == "--ask-terms") {
+            options.askTerms = true;
             continue;
         }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
@@ -154,7 +158,11 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.days = parseDays(value);
         else if (arg == "--part")
             std::tie(options.part, options.parts) = parsePart(value);
-        else
+        else if (arg == "--stress") {
+            if (value != "kill" && value != "idle" && value != "wild")
+                throw UsageError(fmt::format("--stress takes kill, idle or wild, not \"{}\"", value));
+            options.stress = value;
+        } else
             throw UsageError("no option " + arg);
     }
     if (options.hours > 0 && options.days > 0) throw UsageError("--hours and --days cannot go together");

@@ -51,8 +51,14 @@ struct CommandLine
     // A new account plays the tutorial from its first step, as in the game; otherwise it begins
     // with the tutorial finished, so that a script plays the rest of the game.
     bool followTutorial = false;
+    // The consent is asked at the first start instead of counting as given.
+    bool askTerms = false;
     // The bot stops with success once the tutorial reaches this step; none: once it is finished.
     std::optional<int> untilTutorialStage;
+    // How the bot tries the tutorial's patience: "" none, "kill" (killed and started again once at
+    // each step it meets), "idle" (a long rest at the steps that wait for a button), "wild" (a burst
+    // of taps anywhere after each thing it does).
+    std::string stress;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
