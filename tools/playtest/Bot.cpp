@@ -27,10 +27,10 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
-#include <string>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
