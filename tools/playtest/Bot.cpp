@@ -431,6 +431,8 @@ constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
 constexpr double serverLookEvery = 10;
 constexpr int heroSlots = 6;
+// A hero for hire priced within this many times the gold at hand is saved for.
+constexpr double heroWithinReach = 4;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
 constexpr int perkRows = 8;
@@ -570,15 +572,43 @@ void LongGame::chores()
     closeAll();
 }
 
+// A price as the screen shows it, "950", "6.00K" or "4.00M"; none past the suffixes a player
+// reads at a glance.
+std::optional<double> shownPrice(const QString& text)
+{
+    static const std::pair<QChar, double> suffixes[] = {{u'K', 1e3}, {u'M', 1e6}, {u'B', 1e9}, {u'T', 1e12}};
+    QString digits = text.trimmed();
+    double factor = 1;
+    for (const auto& [suffix, value] : suffixes)
+        if (digits.endsWith(suffix)) {
+            factor = value;
+            digits.chop(1);
+        }
+    bool ok = false;
+    const double number = digits.toDouble(&ok);
+    return ok ? std::optional(number * factor) : std::nullopt;
+}
+
 void LongGame::heroes()
 {
     if (!tap(QStringLiteral("HeroesTab"))) return;
+    // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
+    // one once it lies within reach.
+    double nextHero = 0;
+    for (int slot = 1; slot < heroSlots; ++slot) {
+        if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
+        QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
+        if (player_.shown(buy) && !tap(QStringLiteral("BuyHero")) && nextHero == 0)
+            nextHero = shownPrice(buy->property("price").toString()).value_or(0);
+        tap(QStringLiteral("BackToRoster"));
+    }
+    const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
     for (int slot = 0; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
-        tap(QStringLiteral("BuyHero"));
         tap(QStringLiteral("BackToRoster"));
-        for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
-        }
+        if (!saving)
+            for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
+            }
         if (tap(QStringLiteral("OpenRankUp"))) {
             tap(QStringLiteral("RankUpHero"));
             tap(QStringLiteral("PayWithResources"));

@@ -254,7 +254,16 @@ private:
         faultLeft_ = between(5, 90);
         static const char* const names[] = {"down", "refuse", "slow"};
         remember(fmt::format("server {} for {:.0f}s", names[static_cast<int>(fault_) - 1], faultLeft_));
-        session_.setFault(fault_);
+        applyFault();
+    }
+
+    // The fault at the boundary; with no game running (a start failed) the next start takes it.
+    void applyFault()
+    {
+        try {
+            session_.setFault(fault_);
+        } catch (const NotAvailable&) {
+        }
     }
 
     void tickFault(double seconds)
@@ -263,7 +272,7 @@ private:
         faultLeft_ -= seconds;
         if (faultLeft_ > 0) return;
         fault_ = ServerFault::Up;
-        session_.setFault(fault_);
+        applyFault();
     }
 
     // A new start, played as a player waits for it: now and then a touch (Retry, say), and the
@@ -307,7 +316,7 @@ private:
             } catch (const PlayFailure& failure) {
                 violation(std::string("starting again: ") + failure.what());
                 fault_ = ServerFault::Up;
-                session_.setFault(fault_);
+                applyFault();
             }
         }
         violations_ = violationLimit;
@@ -359,7 +368,7 @@ private:
     void finish()
     {
         fault_ = ServerFault::Up;
-        session_.setFault(fault_);
+        applyFault();
         try {
             start([this] { session_.relaunch(5, false); });
             frames(settleSeconds);

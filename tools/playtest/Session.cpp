@@ -275,8 +275,9 @@ QQuickItem* Session::build(const QByteArray& qml)
 
 void Session::setFault(ServerFault fault)
 {
-    if (!server_) throw NotAvailable("no game server in this build");
+    // Kept first: after a start that failed there is no server to tell, and the next start takes it.
     fault_ = fault;
+    if (!server_) throw NotAvailable("no game server in this build");
     server_->setFault(fault);
 }
 
