@@ -305,9 +305,9 @@ void addLaterLessons(Gallery& gallery)
                     {"99", {"tap EnterTutorialEclipse"}, 2},
                     {"100", {tap}, 0.8},
                     {"109", {tap}, 0.8},
-                    {"claim", {"until \"CLAIM\" 400"}, 0.5}});
+                    {"claim", {"until \"@eclipse.claim.button\" 400"}, 0.5}});
     addLessonSteps(gallery, "eclipse", "climb", 109,
-                   {{"109-reward", {"until \"MERLIN'S REWARDS\" 30"}, 0.5},
+                   {{"109-reward", {"until \"@tutorial.rewards.title\" 30"}, 0.5},
                     {"-110", {"tap TutorialRewardsClose"}, 1},
                     {"-111", {tap}, 1},
                     {"-112", {"hold TutorialPointer 2.5"}, 3},

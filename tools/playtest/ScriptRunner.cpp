@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "Localizer.h"
 #include "NetworkHelper.h"
 #include "Pause.h"
 #include "PlayFailure.h"
@@ -27,6 +28,14 @@
 #include <ostream>
 
 namespace {
+
+// A text written "@key" is that label in the game's language, so one script reads every language.
+QString shownText(const std::string& written)
+{
+    const QString text = QString::fromStdString(written);
+    if (!text.startsWith(u'@')) return text;
+    return engine::Localizer::instance().tr(text.mid(1));
+}
 
 // A drag moves the pointer over this many frames, so controls see it travel.
 constexpr int dragSteps = 12;
@@ -280,7 +289,7 @@ void ScriptRunner::expect(const ScriptLine& line)
 void ScriptRunner::expectText(const std::string& text, bool present)
 {
     const Screen now = screen();
-    const bool shown = now.shows(QString::fromStdString(text));
+    const bool shown = now.shows(shownText(text));
     if (shown == present) return;
     if (present)
         throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
@@ -295,7 +304,7 @@ void ScriptRunner::until(const ScriptLine& line)
     if (!(w.size() == 3 && w[1].quoted) && !(absent && w[2].quoted))
         throw PlayFailure(
             "usage: until \"TEXT\" SECONDS | until no \"TEXT\" SECONDS | until KEY OP VALUE SECONDS");
-    const QString text = QString::fromStdString(w[absent ? 2 : 1].text);
+    const QString text = shownText(w[absent ? 2 : 1].text);
     const double limit = secondsIn(line, absent ? 3 : 2);
     auto holds = [&] { return screen().shows(text) != absent; };
     if (holds() || session_.playUntil(limit, holds)) return;
