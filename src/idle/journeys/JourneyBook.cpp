@@ -135,8 +135,17 @@ void JourneyBook::tick()
 
 std::vector<int> JourneyBook::ownedHeroes()
 {
-    // Every hero made for the party is listed as it is made, Merlin always among them.
-    return Globals::heroesByType;
+    // Every hero made for the party is listed as it is made; before the party stands (or without a
+    // field at all), the account's records say whom the player owns, Merlin always among them.
+    if (!Globals::heroesByType.empty()) return Globals::heroesByType;
+    std::vector<int> owned{0};
+    for (const auto& record : Globals::heroes) {
+        auto type = record.find("Type");
+        if (type == record.end() || !type->is_string()) continue;
+        int id = Hero::typeOf(type->get<std::string>());
+        if (id >= 0 && !contains(owned, id)) owned.push_back(id);
+    }
+    return owned;
 }
 
 bool JourneyBook::owns(std::string_view heroName)
