@@ -55,6 +55,12 @@ void Account::putRune(RuneRecord rune)
         *it = std::move(shared);
 }
 
+void Account::removeRune(std::string_view id)
+{
+    touchedRunes.insert(std::string(id));
+    std::erase_if(runes.edit().runes, [&](const auto& r) { return r->id == id; });
+}
+
 // The stored form of each section. Keys are the field names; every key is required on reading, so a
 // save that lost one is unreadable rather than quietly reset.
 
@@ -158,7 +164,9 @@ void to_json(Record& j, const ShopState& s)
                {"bundle", s.bundle},
                {"bundleSinceMs", s.bundleSinceMs},
                {"bundleBought", s.bundleBought},
-               {"quotes", s.quotes}};
+               {"quotes", s.quotes},
+               {"vendor", s.vendor},
+               {"vendorSinceMs", s.vendorSinceMs}};
 }
 void from_json(const Record& j, ShopState& s)
 {
@@ -172,6 +180,9 @@ void from_json(const Record& j, ShopState& s)
     j.at("bundleSinceMs").get_to(s.bundleSinceMs);
     j.at("bundleBought").get_to(s.bundleBought);
     s.quotes = j.at("quotes");
+    // Saves from before the vendor's deals have none yet.
+    s.vendor = j.value("vendor", Record::object());
+    s.vendorSinceMs = j.value("vendorSinceMs", std::int64_t{0});
 }
 
 void to_json(Record& j, const Counters& c)

@@ -282,6 +282,10 @@ struct ShopState
     bool bundleBought = false;
     // The last quote of each exchangeable resource: {"Type", "Amount", "Gems"} by resource name.
     Record quotes = Record::object();
+    // The vendor's deals as rolled, with their bought marks: {"chests": [...], "drops": [...]};
+    // empty before the first. They are renewed when `vendorSinceMs` is far enough behind.
+    Record vendor = Record::object();
+    std::int64_t vendorSinceMs = 0;
 };
 
 struct Account
@@ -310,6 +314,7 @@ struct Account
     HeroRecord* editHero(std::string_view name);
     const RuneRecord* rune(std::string_view id) const;
     void putRune(RuneRecord rune);
+    void removeRune(std::string_view id);
 };
 
 // The JSON sections by their stored names; runes are not among them.

@@ -199,6 +199,13 @@ Record accountView(const Account& account)
             kinds.push_back(kind);
         return Record{{"Stage", b->stage}, {"Kinds", kinds}};
     };
+    // The next upgrade's gold price and the level of each rune, by its id.
+    Record runePrices = Record::object();
+    for (const auto& rune : account.runes->runes)
+        runePrices[rune->id] = Record{
+            {"Level", rune->body.at("Level")},
+            {"UpgradeCost",
+             rules::parseNumberText(rune->body.at("UpgradeCost").at("Gold").get<std::string>()).value_or(0)}};
     return Record{{"gold", profile.gold},
                   {"mana", profile.mana},
                   {"dust", profile.dust},
@@ -213,6 +220,7 @@ Record accountView(const Account& account)
                   {"relics", relics},
                   {"chests", chests},
                   {"runes", account.runes->runes.size()},
+                  {"runePrices", runePrices},
                   {"runeBook", std::move(runeBook)},
                   {"slots", Record{{"Chests", account.slots->chests},
                                    {"Journeys", account.slots->journeys},

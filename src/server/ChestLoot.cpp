@@ -118,11 +118,7 @@ Record ChestLoot::roll(const ChestRecord& chest, const Account& account, Chance&
         } else if (item == "relics" && !wearers.empty()) {
             const HeroRecord* hero =
                 wearers[static_cast<std::size_t>(chance.between(0, static_cast<int>(wearers.size()) - 1))];
-            slots.push_back(
-                Record{{"Relics",
-                        {{"Rarity", rules::rarityWord(chest.rarity)},
-                         {"HeroType", std::string(hero->name())},
-                         {"Item", {{"Rarity", rules::rarityWord(chest.rarity)}, {"Amount", relics_[r]}}}}}});
+            slots.push_back(relicsCard(chest, *hero));
         } else if (item == "rune" && runesPossible(chest, account) && !runeGiven) {
             Record rune = runes_.make(chance, chest.rarity);
             rune["Id"] = runeId;
@@ -131,6 +127,39 @@ Record ChestLoot::roll(const ChestRecord& chest, const Account& account, Chance&
         }
     }
     return Record{{"Rarity", rules::rarityWord(chest.rarity)}, {"Slots", std::move(slots)}};
+}
+
+Record ChestLoot::relicsCard(const ChestRecord& chest, const HeroRecord& hero) const
+{
+    const std::string_view rarity = rules::rarityWord(chest.rarity);
+    return Record{
+        {"Relics",
+         {{"Rarity", rarity},
+          {"HeroType", std::string(hero.name())},
+          {"Item", {{"Rarity", rarity}, {"Amount", relics_[static_cast<std::size_t>(chest.rarity)]}}}}}};
+}
+
+void ChestLoot::guarantee(Record& contents, const ChestRecord& chest, const Account& account, Chance& chance,
+                          std::string_view special, const std::string& runeId) const
+{
+    const std::string kind = special.starts_with("rune") ? "Rune" : special == "relics" ? "Relics" : "Gems";
+    Record& slots = contents.at("Slots");
+    if (std::ranges::any_of(slots, [&](const Record& card) { return card.contains(kind); })) return;
+    if (kind == "Gems") {
+        slots.push_back(Record{{"Gems", amount(gems_[static_cast<std::size_t>(chest.rarity)])}});
+    } else if (kind == "Relics") {
+        std::vector<const HeroRecord*> wearers;
+        for (const HeroRecord& hero : *account.heroes)
+            if (hero.type != 0) wearers.push_back(&hero);
+        if (wearers.empty()) return;
+        slots.push_back(relicsCard(
+            chest,
+            *wearers[static_cast<std::size_t>(chance.between(0, static_cast<int>(wearers.size()) - 1))]));
+    } else if (runesPossible(chest, account)) {
+        Record rune = runes_.make(chance, chest.rarity);
+        rune["Id"] = runeId;
+        slots.push_back(Record{{"Rune", std::move(rune)}});
+    }
 }
 
 void ChestLoot::pay(Account& account, const Record& contents, std::uint64_t runeSerial)

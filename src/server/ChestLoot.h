@@ -28,6 +28,10 @@ public:
     // is given its id here, from `runeId`.
     Record roll(const ChestRecord& chest, const Account& account, Chance& chance,
                 const std::string& runeId) const;
+    // Adds the special drop a vendor's chest card promised ("gems", "relics" or "rune.<rarity>") to
+    // contents rolled without it.
+    void guarantee(Record& contents, const ChestRecord& chest, const Account& account, Chance& chance,
+                   std::string_view special, const std::string& runeId) const;
     // Puts contents rolled by `roll` into the account, all but the gold, which the game reports
     // itself once it has added it.
     static void pay(Account& account, const Record& contents, std::uint64_t runeSerial);
@@ -46,6 +50,8 @@ public:
     const std::vector<Draw>& draws(rules::Rarity rarity) const;
 
 private:
+    Record relicsCard(const ChestRecord& chest, const HeroRecord& hero) const;
+
     std::array<std::vector<Draw>, rules::rarityCount> draws_;
     const RuneForge& runes_;
     double dustBase_, dustGrowth_;

@@ -3,6 +3,8 @@
 #include "ServerClock.h"
 #include "ServerTables.h"
 
+#include "EssentialBoosts.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -25,7 +27,7 @@ void fillPerRarity(std::array<double, N>& out, const std::vector<double>& values
 } // namespace
 
 ChestRules::ChestRules(const ServerTables& tables)
-    : gemsPerHour_(tables.number("chest.unlock.gems.per.hour")),
+    : essentials_(tables), gemsPerHour_(tables.number("chest.unlock.gems.per.hour")),
       minGems_(tables.integer("chest.unlock.gems.min")), goldBase_(tables.number("chest.gold", 1)),
       goldGrowth_(tables.number("chest.gold", 2)), manaBase_(tables.number("chest.mana", 1)),
       manaGrowth_(tables.number("chest.mana", 2)), rangeLow_(tables.number("chest.range", 1)),
@@ -83,7 +85,19 @@ int ChestRules::unlockGems(int secondsLeft) const
     return std::max(minGems_, static_cast<int>(std::ceil(secondsLeft / secondsPerHour * gemsPerHour_)));
 }
 
-Record ChestRules::record(const ChestRecord& chest, std::int64_t nowMs) const
+int ChestRules::freeSeconds(const Account& account) const
+{
+    return essentials_.liberatorFreeSeconds(account.profile->liberatorLevel);
+}
+
+int ChestRules::unlockGems(const ChestRecord& chest, std::int64_t nowMs, const Account& account) const
+{
+    const int left = secondsLeft(chest, nowMs);
+    if (rules::freeUnlock(chest.unlockStarted, left, freeSeconds(account))) return 0;
+    return unlockGems(left);
+}
+
+Record ChestRules::record(const ChestRecord& chest, std::int64_t nowMs, const Account* account) const
 {
     int left = secondsLeft(chest, nowMs);
     Record json = Record::object();
@@ -92,8 +106,10 @@ Record ChestRules::record(const ChestRecord& chest, std::int64_t nowMs) const
     json["TimeLeft"] = left;
     json["Rarity"] = rules::rarityWord(chest.rarity);
     json["StartUnlock"] = chest.unlockStarted;
-    json["UnlockCost"] = Record{{"Gems", unlockGems(left)}};
+    json["UnlockCost"] = Record{{"Gems", account ? unlockGems(chest, nowMs, *account) : unlockGems(left)}};
     json["opened"] = false;
+    // The game replays its chest lesson only on the lesson's own chest, the one unlocked for free.
+    if (chest.tutorial) json["Tutorial"] = true;
     json["DropRange"] = Record{{"Gold", Record{{"Min", chest.goldMin}, {"Max", chest.goldMax}}},
                                {"Mana", Record{{"Min", chest.manaMin}, {"Max", chest.manaMax}}}};
     return json;

@@ -3,6 +3,7 @@
 // unlocking it at once costs, and the record the game reads for it.
 
 #include "Account.h"
+#include "EssentialRules.h"
 #include "Record.h"
 
 #include "Rarity.h"
@@ -25,11 +26,16 @@ public:
     ChestRecord fromOffer(const Record& offered) const;
     int secondsLeft(const ChestRecord& chest, std::int64_t nowMs) const;
     int unlockGems(int secondsLeft) const;
+    // What unlocking the chest at once costs now: nothing in the Liberator's free last seconds.
+    int unlockGems(const ChestRecord& chest, std::int64_t nowMs, const Account& account) const;
+    // The Liberator's free last seconds for the account.
+    int freeSeconds(const Account& account) const;
     // The chest-slot record: "Id", "Stage", "TimeLeft", "Rarity", "StartUnlock", "UnlockCost",
-    // "opened", "DropRange".
-    Record record(const ChestRecord& chest, std::int64_t nowMs) const;
+    // "opened", "DropRange". Without an account the price ignores the essentials.
+    Record record(const ChestRecord& chest, std::int64_t nowMs, const Account* account = nullptr) const;
 
 private:
+    EssentialRules essentials_;
     std::array<int, rules::rarityCount> unlockSeconds_{};
     std::array<double, rules::rarityCount> rarityFactor_{};
     double gemsPerHour_;

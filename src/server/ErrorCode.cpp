@@ -45,6 +45,10 @@ std::string_view errorCodeName(ErrorCode code)
         return "BoostNotAllowed";
     case ErrorCode::AdNotOffered:
         return "AdNotOffered";
+    case ErrorCode::NoSuchDeal:
+        return "NoSuchDeal";
+    case ErrorCode::DealSold:
+        return "DealSold";
     case ErrorCode::AlreadyCollected:
         return "AlreadyCollected";
     case ErrorCode::RuneNotOwned:

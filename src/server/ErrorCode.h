@@ -57,6 +57,8 @@ enum class ErrorCode
     BonusNotReady,
     NoQuote,
     AdNotOffered,
+    NoSuchDeal,
+    DealSold,
     // The save.
     StorageFull,
     StorageFailure,

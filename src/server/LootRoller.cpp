@@ -56,7 +56,7 @@ int chestsOffered(const std::optional<LootBundle>& bundle)
 } // namespace
 
 LootRoller::LootRoller(const ServerTables& tables, const ChestRules& chests, const RuneForge& runes)
-    : chests_(chests), runes_(runes), lead_(tables.integer("loot.stage.lead")),
+    : chests_(chests), runes_(runes), essentials_(tables), lead_(tables.integer("loot.stage.lead")),
       manaBase_(tables.number("loot.mana", 1)), manaGrowth_(tables.number("loot.mana", 2)),
       dustBase_(tables.number("loot.dust", 1)),
       dustGrowth_(tables.number("loot.dust", 2)), gems_{tables.integer("loot.gems", 1),
@@ -113,6 +113,11 @@ double LootRoller::growing(double base, double growth, int stage) const
 rules::Rarity LootRoller::rarity(Chance& chance) const
 {
     return static_cast<rules::Rarity>(chance.weighted(rarityWeights_));
+}
+
+double LootRoller::chestChance(const Account& account, double base) const
+{
+    return base * (1 + essentials_.locksmithDropBonus(account.profile->locksmithLevel));
 }
 
 int LootRoller::freeChestSlots(const Account& account) const
@@ -230,7 +235,7 @@ LootBundle LootRoller::rollStage(const Account& account, Chance& chance, int sta
     Account rest = account;
     rest.bundles.edit().stage.reset();
     if ((done.chest || bundle.lootStage >= firstChestStage) && freeChestSlots(rest) > 0 &&
-        chance.chance(chestChance_))
+        chance.chance(chestChance(account, chestChance_)))
         addChest(bundle, rarity(chance));
     addForced(bundle, rest, chance, forced);
     return bundle;
@@ -253,7 +258,7 @@ LootBundle LootRoller::rollGoblin(const Account& account, Chance& chance, int st
     Account rest = account;
     rest.bundles.edit().goblin.reset();
     if ((done.chest || bundle.lootStage >= firstChestStage) && freeChestSlots(rest) > 0 &&
-        chance.chance(goblinChestChance_))
+        chance.chance(chestChance(account, goblinChestChance_)))
         addChest(bundle, rarity(chance));
     return bundle;
 }

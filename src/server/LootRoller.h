@@ -9,6 +9,7 @@
 // reported, so the opening battle's request for stage 999 pays like an early stage.
 
 #include "Account.h"
+#include "EssentialRules.h"
 #include "Record.h"
 
 #include "Rarity.h"
@@ -72,9 +73,12 @@ private:
                  bool tutorial = false) const;
     void addChest(LootBundle& bundle, rules::Rarity rarity) const;
     void addAd(LootBundle& bundle, const Account& account, Chance& chance) const;
+    // A chest's chance, raised by the account's Locksmith.
+    double chestChance(const Account& account, double base) const;
 
     const ChestRules& chests_;
     const RuneForge& runes_;
+    EssentialRules essentials_;
     int lead_;
     double manaBase_, manaGrowth_, dustBase_, dustGrowth_;
     Range gems_, crystals_, relics_, goblinGems_, goblinCrystals_, goblinRelics_;

@@ -13,6 +13,7 @@
 #include "ServerTables.h"
 #include "ShopRules.h"
 #include "StoreRules.h"
+#include "VendorRules.h"
 
 #include "RuneParameters.h"
 #include "WorldMap.h"
@@ -27,7 +28,7 @@ struct Rulebook
           loot(tables, chests, runes), newAccount(tables), heroes(tables, source(std::string(ServerTables::gamePerks))), journeys(tables, chests),
           store(source(std::string(ServerTables::gameProducts))),
           shop(tables, store, source(std::string(ServerTables::gameShopBonuses))),
-          worldMap(rules::WorldMapTable::parse(source("world_map")))
+          worldMap(rules::WorldMapTable::parse(source("world_map"))), vendor(tables, chests, runes)
     {}
 
     ServerTables tables;
@@ -45,6 +46,7 @@ struct Rulebook
     ShopRules shop;
     // The building table the game reads too.
     rules::WorldMapTable worldMap;
+    VendorRules vendor;
 };
 
 } // namespace server

@@ -148,7 +148,7 @@ TEST_F(EventOperationsTest, AnEclipseEndIsReadWholeBeforeAnythingIsGiven)
     bool finished = false;
     std::string error;
     NetworkHelper::EclipseFinish(
-        40, [&](const EclipseReward&) { finished = true; }, [&](const std::string& e) { error = e; });
+        40, [&](const EclipseRewardData&) { finished = true; }, [&](const std::string& e) { error = e; });
     settle();
     EXPECT_FALSE(finished) << "no time until the next eclipse: nothing is applied";
     EXPECT_NE(error.find("UntilNext"), std::string::npos);
@@ -161,9 +161,9 @@ TEST_F(EventOperationsTest, AnEclipseEndIsReadWholeBeforeAnythingIsGiven)
            {{{"Id", "a"}, {"Hero", "Arthur"}, {"Slot", 3}, {"Level", 0}, {"UpgradeCost", "12.5"}},
             {{"Id", "b"}, {"Slot", 1}, {"UpgradeCost", "3"}},
             {{"Id", "c"}, {"Hero", "Arthur"}, {"Slot", 9}, {"Level", 2}, {"UpgradeCost", "3"}}}}}}};
-    EclipseReward reward;
+    EclipseRewardData reward;
     NetworkHelper::EclipseFinish(
-        40, [&](const EclipseReward& r) { reward = r; }, nullptr);
+        40, [&](const EclipseRewardData& r) { reward = r; }, nullptr);
     settle();
     EXPECT_EQ(reward.perksToEachHero, 2);
     EXPECT_EQ(reward.untilNextEclipse, 3600);

@@ -141,6 +141,27 @@ TEST_F(ChestHandlersTest, TheLessonsFreeUnlockIsForItsOwnChestOnly)
     EXPECT_FALSE(send(*s, "ChestUnlock", {{"SlotId", 0}, {"Tutorial", 1}}).failed());
 }
 
+TEST_F(ChestHandlersTest, APreviewBuildsChestFillsTheFirstFreeSlotUntilNoneIsLeft)
+{
+    server::ServerOptions preview = options();
+    preview.preview = true;
+    server::Server s(preview);
+    s.login();
+    dropChests(s, 1);
+    std::set<int> taken;
+    for (const Record& chest : slots(s))
+        taken.insert(chest["Id"].get<int>());
+    for (std::size_t i = taken.size(); i < 4; ++i) {
+        const Record chest = ok(s, "DebugAddChest")["Response"];
+        EXPECT_FALSE(chest["StartUnlock"].get<bool>());
+        EXPECT_GT(chest["TimeLeft"].get<int>(), 0);
+        EXPECT_TRUE(taken.insert(chest["Id"].get<int>()).second);
+    }
+    EXPECT_EQ(taken, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_EQ(slots(s).size(), 4u);
+    EXPECT_EQ(errorCode(send(s, "DebugAddChest")), "SlotTaken");
+}
+
 TEST(ChestLootTest, ContentsComeFromThePopupsTableAndHoldNoRuneBeforeTheLesson)
 {
     const auto source = server::ServerTables::folder(SERVER_TABLES_DIR);

@@ -83,7 +83,7 @@ TEST(BundleTest, TheStruckThroughPriceEndsJustBelowTheMultipliedOne)
 
 TEST(ShopDataTest, TheRecordKeepsItsDefaultsForWhatTheAnswerLeavesOut)
 {
-    ShopAnswer answer;
+    ShopData::Wire answer;
     answer.shop = nlohmann::ordered_json::parse(R"({
         "bundles": [{"type": "b", "price": 9.99, "background": "dark forest", "background_hero": "arthur2"}],
         "chest_cards": [{"id": 1, "gems": 12.5, "time_left": 77}],
@@ -91,7 +91,7 @@ TEST(ShopDataTest, TheRecordKeepsItsDefaultsForWhatTheAnswerLeavesOut)
     })");
     answer.timeLeft = 77;
     answer.bundles.push_back({"Arthur_02", "dark_forest", {}});
-    ShopData shop = ShopData::fromAnswer(answer);
+    ShopData shop = ShopData::fromWire(answer);
     EXPECT_FALSE(shop.slot_cards.has_value());
     EXPECT_FALSE(shop.drop_cards.has_value());
     EXPECT_FALSE(shop.essential_cards.has_value());
@@ -104,7 +104,7 @@ TEST(ShopDataTest, TheRecordKeepsItsDefaultsForWhatTheAnswerLeavesOut)
     EXPECT_EQ(shop.gem_cards[0].gems, 80);
 
     answer.shop = nlohmann::ordered_json::parse(R"({"gem_cards": [{"gems": "many"}]})");
-    EXPECT_ANY_THROW(ShopData::fromAnswer(answer));
+    EXPECT_ANY_THROW(ShopData::fromWire(answer));
 }
 
 TEST(SpecialOfferTest, ItOpensByItselfThreeTimesADayAnHourApart)

@@ -14,6 +14,7 @@
 #include "ItemsPanel.h"
 #include "Localizer.h"
 #include "Main.h"
+#include "MissionManager.h"
 #include "NavigationScript.h"
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
@@ -21,6 +22,7 @@
 #include "RunesPanel.h"
 #include "Skill.h"
 #include "TutorialManager.h"
+#include "TutorialRules.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSize>
@@ -28,6 +30,9 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
+#include <fmt/format.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,55 +154,40 @@ void addOpeningEntries(Gallery& gallery)
 // The shop: its three tabs, and every popup its purchases open.
 void addShopEntries(Gallery& gallery)
 {
-    auto shop = [](GalleryStage& s) {
-        s.play(12.0);
-        s.run("tap ShopTab");
-        s.play(1.0);
+    // Opens the shop on the save's running fight, then taps through the given controls (or runs a
+    // step given whole, such as a drag), giving each a moment to settle.
+    auto shopThen = [](std::vector<std::string> taps, double settle = 0.5) {
+        return [taps = std::move(taps), settle](GalleryStage& s) {
+            s.play(12.0);
+            s.run("tap ShopTab");
+            s.play(1.0);
+            for (const std::string& tap : taps) {
+                s.run(tap.find(' ') == std::string::npos ? "tap " + tap : tap);
+                s.play(settle);
+            }
+        };
     };
-    gallery.add("shop-packs", "early", shop);
-    gallery.add("shop-slots", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap SlotsTabButton");
-        s.play(0.5);
-    });
-    gallery.add("shop-slot-popup", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap SlotsTabButton");
-        s.play(0.5);
-        s.run("tap BuySlot0");
-        s.play(0.5);
-    });
-    gallery.add("shop-not-enough-gems", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap SlotsTabButton");
-        s.play(0.5);
-        s.run("tap BuySlot2");
-        s.play(0.5);
-        s.run("tap PurchaseSlotBuy");
-        s.play(1.0);
-        s.run("tap BuySlot2");
-        s.play(0.5);
-        s.run("tap PurchaseSlotBuy");
-        s.play(1.0);
-    });
-    gallery.add("shop-store-sheet", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap BuyPack1");
-        s.play(1.0);
-    });
-    gallery.add("shop-monthly-card", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap MonthlyCardButton");
-        s.play(0.5);
-    });
-    gallery.add("shop-bundle", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap BundleCard0");
-        s.play(0.5);
-    });
-    gallery.add("shop-bonus", "early", [shop](GalleryStage& s) {
-        shop(s);
-        s.run("tap BuyPack6");
+    gallery.add("shop-packs", "early", shopThen({}));
+    gallery.add("shop-slots", "early", shopThen({"SlotsTabButton"}));
+    gallery.add("shop-slot-popup", "early", shopThen({"SlotsTabButton", "BuySlot0"}));
+    // The second purchase of a slot the gems do not stretch to.
+    gallery.add(
+        "shop-not-enough-gems", "early",
+        shopThen({"SlotsTabButton", "BuySlot2", "PurchaseSlotBuy", "BuySlot2", "PurchaseSlotBuy"}, 1.0));
+    gallery.add("shop-store-sheet", "early", shopThen({"BuyPack1"}, 1.0));
+    gallery.add("shop-monthly-card", "early", shopThen({"MonthlyCardButton"}));
+    gallery.add("shop-bundle", "early", shopThen({"BundleCard0"}));
+    gallery.add("shop-bonus", "early", shopThen({"BuyPack6"}));
+    // The vendor's drops lie below its chests.
+    const std::string vendorScroll = "drag 0.5,0.8 0.5,0.3";
+    gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
+    gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
+    gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
+    gallery.add("vendor-chest", "early", shopThen({"VendorTabButton", "VendorChest1"}));
+    // The world map's packs for a building that costs more gems than the player has.
+    gallery.add("shop-popup", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->OpenShopPopup(1500);
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
@@ -214,8 +204,74 @@ void addShopEntries(Gallery& gallery)
     });
 }
 
+// A later lesson, step by step, each picture played from the lesson's start on the save given.
+struct LessonStep
+{
+    std::string name;
+    std::vector<std::string> commands;
+    double settle;
+};
+
+void addLessonSteps(Gallery& gallery, const std::string& lesson, const std::string& save, int stage,
+                    std::vector<LessonStep> steps)
+{
+    auto shared = std::make_shared<std::vector<LessonStep>>(std::move(steps));
+    for (std::size_t last = 0; last < shared->size(); ++last)
+        for (const Shape& shape : shapes())
+            gallery.addLesson("tutorial-" + lesson + "-" + (*shared)[last].name + "-" + shape.name, save,
+                              stage, shape.window, shape.perLanguage, [shared, last](GalleryStage& s) {
+                                  for (std::size_t i = 0; i <= last; ++i) {
+                                      for (const std::string& command : (*shared)[i].commands)
+                                          s.run(command);
+                                      s.play((*shared)[i].settle);
+                                  }
+                              });
+}
+
+// The eclipse lesson up to its claim, then from the reward it leads to, which a start after the
+// claim opens by itself; the perks lesson; and each of the world-map lessons from its own start.
+void addLaterLessons(Gallery& gallery)
+{
+    const std::string tap = "tap 0.5,0.4";
+    const std::string button = "tap TutorialButton";
+    addLessonSteps(gallery, "eclipse", "climb", 90,
+                   {{"91", {"until tutorialStage == 91 60"}, 1.5},
+                    {"96", {tap}, 0.8},
+                    {"97", {button}, 1},
+                    {"98", {"tap 0.5,0.3"}, 0.8},
+                    {"99", {"tap EnterTutorialEclipse"}, 2},
+                    {"100", {tap}, 0.8},
+                    {"109", {tap}, 0.8},
+                    {"claim", {"until \"CLAIM\" 400"}, 0.5}});
+    addLessonSteps(gallery, "eclipse", "climb", 109,
+                   {{"109-reward", {"until \"MERLIN'S REWARDS\" 30"}, 0.5},
+                    {"-110", {"tap TutorialRewardsClose"}, 1},
+                    {"-111", {tap}, 1},
+                    {"-112", {"hold TutorialPointer 2.5"}, 3},
+                    {"110", {tap}, 1}});
+    addLessonSteps(gallery, "perks", "climb", 110,
+                   {{"111", {"until tutorialStage == 111 60"}, 1.5},
+                    {"112", {tap}, 0.8},
+                    {"113", {button}, 1},
+                    {"114", {button}, 1},
+                    {"114-right", {}, 2},
+                    {"115", {"tap 0.5,0.3"}, 1},
+                    {"116", {"tap PerkWithMana"}, 1.5},
+                    {"130", {"tap 0.5,0.3"}, 1}});
+    for (int part = 0; part < tutorial::worldMapLessons; ++part) {
+        const int base = tutorial::firstWorldMapLesson + part * tutorial::worldMapLessonStep;
+        std::vector<LessonStep> steps{
+            {std::to_string(base + 1), {fmt::format("until tutorialStage == {} 60", base + 1)}, 1.5},
+            {std::to_string(base + 2), {tap}, 0.8}};
+        // The fourth land has one thing more to say.
+        if (part == 3) steps.push_back({std::to_string(base + 3), {tap}, 0.8});
+        addLessonSteps(gallery, "worldmap", "climb", base, std::move(steps));
+    }
+}
+
 void addTutorialEntries(Gallery& gallery)
 {
+    addLaterLessons(gallery);
     addOpeningEntries(gallery);
     addChestEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
@@ -391,20 +447,6 @@ void addRatingEntries(Gallery& gallery)
         s.play(1.2);
         s.run("tap RateBackground");
         s.play(1.2);
-    });
-    gallery.add("vendor", "early", [](GalleryStage& s) {
-        s.play(5.0);
-        s.run("tap ShopTab");
-        s.run("tap VendorTabButton");
-        s.play(0.5);
-    });
-    gallery.add("vendor-essential", "early", [](GalleryStage& s) {
-        s.play(5.0);
-        s.run("tap ShopTab");
-        s.run("tap VendorTabButton");
-        s.play(0.5);
-        s.run("tap LocksmithCard");
-        s.play(0.5);
     });
     gallery.add("consent", [](GalleryStage& s) {
         s.play(12.0);
@@ -727,6 +769,32 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EndEclipse");
         s.run("tap EndEclipseYes");
         s.play(3.0);
+    });
+    // The missions tab, its first daily done and its reward granted, waiting to be collected.
+    gallery.add("missions", [](GalleryStage& s) {
+        s.play(12.0);
+        for (Mission& m : MissionManager::state().ongoing)
+            if (m.type == Mission::Daily) {
+                m.progress = m.progressMax;
+                m.reward = Mission::Reward{"250", "", {}};
+                break;
+            }
+        MissionManager::onChanged.emit();
+        s.run("tap RewardsTab");
+        s.run("tap MissionsTab");
+        s.play(0.3);
+    });
+    gallery.add("journey-requirements", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyRequirementsRow");
+        s.play(0.3);
+    });
+    gallery.add("journey-bulk", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap BulkJourneys");
+        s.play(0.3);
     });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {
         s.play(12.0);

@@ -159,6 +159,8 @@ RewardChest chestSlot(const platform::Record& record)
         slot.UnlockCost.Gems = std::max(0, integer(*cost, "Gems"));
     if (auto opened = record.find("opened"); opened != record.end() && opened->is_boolean())
         slot.opened = opened->get<bool>();
+    if (auto tutorial = record.find("Tutorial"); tutorial != record.end() && tutorial->is_boolean())
+        slot.Tutorial = tutorial->get<bool>();
     if (auto range = record.find("DropRange"); range != record.end() && range->is_object()) {
         auto read = [&](const char* key, RewardChest::Range& out) {
             const platform::Record& r = child(*range, key);
@@ -236,10 +238,10 @@ std::string backgroundName(std::string name)
     return name;
 }
 
-ShopAnswer shop(const platform::Record& record)
+ShopData shop(const platform::Record& record)
 {
     if (!record.is_object()) throw std::runtime_error("the shop is not a record");
-    ShopAnswer answer;
+    ShopData::Wire answer;
     answer.shop = record;
     if (auto cards = record.find("chest_cards");
         cards != record.end() && cards->is_array() && !cards->empty())
@@ -254,14 +256,14 @@ ShopAnswer shop(const platform::Record& record)
     }
     if (auto bundles = record.find("bundles"); bundles != record.end() && bundles->is_array()) {
         for (const platform::Record& raw : *bundles) {
-            ShopAnswer::Bundle bundle;
+            ShopData::Wire::Bundle bundle;
             bundle.heroPicture = heroPictureName(raw.is_object() ? raw.value("background_hero", "") : "");
             bundle.background = backgroundName(raw.is_object() ? raw.value("background", "") : "");
             if (raw.is_object() && raw.contains("rewards")) bundle.rewards = rewardList(raw.at("rewards"));
             answer.bundles.push_back(std::move(bundle));
         }
     }
-    return answer;
+    return ShopData::fromWire(answer);
 }
 
 const platform::Record* scriptData(const platform::ServiceAnswer& answer)
@@ -304,10 +306,10 @@ PossibleRewards possibleRewards(const platform::ServiceAnswer& answer)
     return rewards;
 }
 
-EclipseReward eclipseReward(const platform::ServiceAnswer& answer)
+EclipseRewardData eclipseReward(const platform::ServiceAnswer& answer)
 {
     const platform::Record& response = child(answer.scriptData, "Response");
-    EclipseReward reward;
+    EclipseRewardData reward;
     if (response.contains("Reward")) reward.rewards = rewardList(response.at("Reward"));
     if (response.contains("PerksToEachHero")) reward.perksToEachHero = integer(response, "PerksToEachHero");
     reward.untilNextEclipse = std::max(0, integer(response, "UntilNext"));
@@ -325,7 +327,7 @@ EclipseReward eclipseReward(const platform::ServiceAnswer& answer)
             continue;
         std::optional<double> cost = rules::parseNumberText(rune.at("UpgradeCost").get<std::string>());
         if (!cost || !std::isfinite(*cost)) continue;
-        EclipseReward::RuneUpdate update;
+        EclipseRewardData::RuneUpdate update;
         update.id = rune.at("Id").get<std::string>();
         if (has("Hero", &platform::Record::is_string)) update.hero = rune.at("Hero").get<std::string>();
         update.slot = integer(rune, "Slot");

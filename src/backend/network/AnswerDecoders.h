@@ -8,6 +8,7 @@
 #include "OfflineBonusesData.h"
 #include "RewardChest.h"
 #include "ServiceClient.h"
+#include "ShopData.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +31,7 @@ std::vector<Item> rewardList(const platform::Record& list);
 // The rewards of a journey slot from its list; a later record of a kind replaces an earlier one.
 OfflineBonusesData::JourneySlotRewards journeyRewards(const platform::Record& list);
 // The shop from a "GetShop" answer's "Shop" record.
-ShopAnswer shop(const platform::Record& shop);
+ShopData shop(const platform::Record& shop);
 // A bundle's picture names as the art names them: "arthur2" is "Arthur_02", "dark forest" "dark_forest".
 std::string heroPictureName(std::string name);
 std::string backgroundName(std::string name);
@@ -39,7 +40,7 @@ double bonusApplied(int slotNumber, const platform::ServiceAnswer& answer);
 // The eclipse's rewards by name, in the answer's order; empty without "Response".
 PossibleRewards possibleRewards(const platform::ServiceAnswer& answer);
 // Everything of an eclipse's end, read whole before any of it is applied.
-EclipseReward eclipseReward(const platform::ServiceAnswer& answer);
+EclipseRewardData eclipseReward(const platform::ServiceAnswer& answer);
 
 // The script data, when the answer has any.
 const platform::Record* scriptData(const platform::ServiceAnswer& answer);

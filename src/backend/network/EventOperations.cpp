@@ -7,6 +7,7 @@
 #include "AnswerDecoders.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Log.h"
 #include "Loop.h"
 #include "TutorialManager.h"
@@ -219,8 +220,19 @@ void NetworkHelper::UpgradeRune(const std::string& runeId,
 void NetworkHelper::RankupRune(const std::string& runeId,
                                With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed)
 {
-    // TODO(feature): at the tutorial's rank-up step its own rank-up button is off while this is
-    // out, back on after a failure, and a success shows the identify step.
+    // At the runes lesson's rank-up step the lesson's own button is off while this is out, back on
+    // after a failure, and a success shows the identify step.
+    if (TutorialManager::tutorialStage() == runeRankUpTutorial) {
+        InGameTutorial::RuneRankUpSent();
+        onSuccess = [answered = std::move(onSuccess)](std::shared_ptr<OfflineBonusesData::Rune> rune) {
+            if (answered) answered(std::move(rune));
+            InGameTutorial::ShowRuneIdentify();
+        };
+        onFailed = [failed = std::move(onFailed)](const std::string& error) {
+            if (failed) failed(error);
+            InGameTutorial::RuneRankUpFailed();
+        };
+    }
     Call call = event("RuneRankUp", decoded(onSuccess, [](auto& a) { return runeUnder(a, "RankUp"); }),
                       std::move(onFailed));
     call.attributes.add("Id", runeId);
@@ -282,7 +294,7 @@ void NetworkHelper::EssentialBuy(const std::string& essentialName, int essential
     send(std::move(call));
 }
 
-void NetworkHelper::GetShop(With<ShopAnswer> onSuccess, Failure onFailed)
+void NetworkHelper::GetShop(With<ShopData> onSuccess, Failure onFailed)
 {
     if (!connected()) engine::Log::warning("GetShop, but not connected yet");
     Call call = event("GetShop",
@@ -511,7 +523,7 @@ void NetworkHelper::ChestStartUnlock(int chestNumber, With<RewardChest> onSucces
 }
 
 void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                                Failure onFail)
+                                Failure onFail, bool liberatorFree)
 {
     Call call = event("ChestUnlock",
                       decoded(onSuccess,
@@ -522,6 +534,7 @@ void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBon
                       std::move(onFail));
     call.attributes.add("SlotId", chestNumber);
     addTutorialFlag(call, {chestUnlockTutorial});
+    if (liberatorFree) call.attributes.add("Free", 1);
     send(std::move(call));
 }
 
@@ -633,7 +646,7 @@ void NetworkHelper::EclipseStartFake(int defaultStage, int selectedStage, int pr
     send(std::move(call));
 }
 
-void NetworkHelper::EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed)
+void NetworkHelper::EclipseFinish(int stages, With<EclipseRewardData> onSuccess, Failure onFailed)
 {
     // The answer arrives decoded whole; EclipseManager::applyFinish gives the perk points to Main,
     // the time until the next eclipse to the eclipse record and the reset levels and prices to the runes.
@@ -668,16 +681,17 @@ void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::J
 }
 
 void NetworkHelper::GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                     With<OfflineBonusesData::Item> onSuccess)
+                                     With<MissionRewardAnswer> onSuccess)
 {
     static constexpr const char* keys[] = {"Gold", "Mana", "Dust", "Relics", "Gems", "Rune"};
     Call call = event("GetMissionReward",
                       decoded(onSuccess,
-                              [rewardType](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
+                              [rewardType](const platform::ServiceAnswer& a) -> MissionRewardAnswer {
                                   if (rewardType < 0 || rewardType > 5)
                                       throw std::runtime_error("no such reward type");
                                   const char* key = keys[rewardType];
-                                  return decode::lootItem(key, decode::child(a.scriptData, key));
+                                  const platform::Record& record = decode::child(a.scriptData, key);
+                                  return {decode::lootItem(key, record), record};
                               }),
                       nullptr);
     call.attributes.add("MissionId", missionId)

@@ -1,11 +1,10 @@
 #pragma once
-// What the event operations hand their callers once an answer is decoded: the shop and the
-// eclipse's possible and final rewards. Records that the game keeps whole (a
-// chest slot, a building) travel as the service wrote them.
+// What the event operations hand their callers once an answer is decoded: a store purchase's grant
+// and the eclipse's possible rewards. The shop and the eclipse's end come as their own records
+// (ShopData, EclipseRewardData).
+// Records that the game keeps whole (a chest slot, a building) travel as the service wrote them.
 
-// TODO(feature): the shop record and the eclipse reward record of the shop and the eclipse take
-// these over once they are built.
-
+#include "EclipseRewardData.h"
 #include "OfflineBonusesData.h"
 #include "ServiceClient.h"
 
@@ -15,23 +14,12 @@
 #include <utility>
 #include <vector>
 
-struct ShopAnswer
+// A mission's reward as granted: the item, and the record it came in, which a rune is kept as until
+// its merge gives it an id.
+struct MissionRewardAnswer
 {
-    struct Bundle
-    {
-        // Picture names as the art is named ("Arthur_02", "dark_forest").
-        std::string heroPicture;
-        std::string background;
-        std::vector<OfflineBonusesData::Item> rewards;
-    };
-
-    // The "Shop" record as the service wrote it.
-    platform::Record shop;
-    // Seconds until the chest cards change; 0 without chest cards.
-    int timeLeft = 0;
-    // The loot behind each drop card, by position.
-    std::vector<OfflineBonusesData::Item> dropLoot;
-    std::vector<Bundle> bundles;
+    OfflineBonusesData::Item item;
+    platform::Record record;
 };
 
 // What the service granted for a completed store purchase: the gems of a pack or of the monthly
@@ -54,22 +42,3 @@ struct DropRange
     double max = 0;
 };
 using PossibleRewards = std::vector<std::pair<std::string, DropRange>>;
-
-struct EclipseReward
-{
-    // A rune whose price and level the eclipse reset: equipped (hero and slot) or in the inventory
-    // (id).
-    struct RuneUpdate
-    {
-        std::string id;
-        std::optional<std::string> hero;
-        int slot = 0;
-        int level = 1;
-        double upgradeCost = 0;
-    };
-
-    int perksToEachHero = 0;
-    std::vector<OfflineBonusesData::Item> rewards;
-    int untilNextEclipse = 0;
-    std::vector<RuneUpdate> runes;
-};

@@ -482,7 +482,9 @@ void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
 std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
 {
     if (tutorialStage == 25 && stage == 10) return "TutorialChest";
-    if (tutorialStage == 55 && stage == 30) return "TutorialRune";
+    // The lesson's rune goes with every boss stage from 30 on, so a player who passed 30 before
+    // the lesson came still meets it.
+    if (tutorialStage == 55 && stage >= 30 && stage % 10 == 0) return "TutorialRune";
     if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
     return {};
 }
@@ -596,8 +598,10 @@ std::function<void()> assignIds(const std::string& loot, const Kept& kept,
     }
     StageLootTable::Chests merged(kept.chests.begin(),
                                   kept.chests.begin() + std::min(kept.chests.size(), ids.size()));
-    for (std::size_t i = 0; i < merged.size(); ++i)
+    for (std::size_t i = 0; i < merged.size(); ++i) {
         merged[i].Id = AnswerDecoders::integer(ids[i], "Id");
+        merged[i].Tutorial = ids[i].is_object() && ids[i].value("Tutorial", false);
+    }
     return [merged = std::move(merged)] {
         for (const RewardChest& chest : merged) {
             Globals::chests.push_back(chest);

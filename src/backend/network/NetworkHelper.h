@@ -8,6 +8,7 @@
 #include "RequestAttributes.h"
 #include "RewardChest.h"
 #include "ServiceClient.h"
+#include "ShopData.h"
 
 #include <functional>
 #include <optional>
@@ -148,7 +149,7 @@ public:
     static void DropBuy(int chestNumber, Success onSuccess, Failure onFailed);
     static void EssentialBuy(const std::string& essentialName, int essentialNumber, Success onSuccess,
                              Failure onFailed);
-    static void GetShop(With<ShopAnswer> onSuccess, Failure onFailed);
+    static void GetShop(With<ShopData> onSuccess, Failure onFailed);
     // Always the day's 150 gems; the answer is not read.
     static void ClaimDailyReward(With<int> onSuccess, Failure onFailed);
     static void MultiplierChange(const std::string& type, float value, Success onSuccess, Failure onFailed);
@@ -177,8 +178,10 @@ public:
     static void ChestBuy(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
                          Failure onFailed);
     static void ChestStartUnlock(int chestNumber, With<RewardChest> onSuccess, Failure onFailed);
+    // `liberatorFree`: the chest is within the Liberator's free last seconds, and is unlocked for
+    // nothing; the service checks it.
     static void ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                            Failure onFail);
+                            Failure onFail, bool liberatorFree = false);
     // The added chest also joins the chest list.
     static void DebugDropChest(With<RewardChest> onSuccess, Failure onFailed);
 
@@ -208,7 +211,7 @@ public:
     static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
                                  Failure onFailed);
     // Decodes the whole answer before anything is applied, so a broken answer changes nothing.
-    static void EclipseFinish(int stages, With<EclipseReward> onSuccess, Failure onFailed);
+    static void EclipseFinish(int stages, With<EclipseRewardData> onSuccess, Failure onFailed);
 
     // Journeys, missions, tutorial rewards and the Merlin bonus.
     static void StartJourney(int journeyId, std::vector<int> heroes,
@@ -217,7 +220,7 @@ public:
     static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
                                    Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                 With<OfflineBonusesData::Item> onSuccess);
+                                 With<MissionRewardAnswer> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
                                    Failure onFailed = nullptr);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);

@@ -251,26 +251,24 @@ engine::Routine AdModifiers::bonusTime(double seconds)
 
 engine::Routine AdModifiers::GoldDrops(AdDrop bonus)
 {
-    const float m = bonus.Multiplier;
-    Property::Mod mod = Property::makeMod([m](float& f, double&) { f *= m; });
-    Globals::Modifiers::goldDrop.addMod(mod);
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
-    Globals::Modifiers::goldDrop.removeMod(mod);
+    return DropsBonus(std::move(bonus), Globals::Modifiers::goldDrop);
 }
 
 engine::Routine AdModifiers::ManaDrops(AdDrop bonus)
 {
+    return DropsBonus(std::move(bonus), Globals::Modifiers::manaDrop);
+}
+
+engine::Routine AdModifiers::DropsBonus(AdDrop bonus, Property& drop)
+{
     const float m = bonus.Multiplier;
     Property::Mod mod = Property::makeMod([m](float& f, double&) { f *= m; });
-    Globals::Modifiers::manaDrop.addMod(mod);
+    drop.addMod(mod);
     appliedFactor_ = bonus.Multiplier;
     engine::Routine wait = bonusTime(bonus.Duration);
     co_await wait;
     appliedFactor_ = 1;
-    Globals::Modifiers::manaDrop.removeMod(mod);
+    drop.removeMod(mod);
 }
 
 engine::Routine AdModifiers::AttackDamage(AdDrop bonus)

@@ -9,6 +9,7 @@
 
 #include "BaseSingleton.h"
 #include "OfflineBonusesData.h"
+#include "Property.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -48,6 +49,8 @@ private:
     engine::Routine bonusTime(double seconds);
     engine::Routine GoldDrops(OfflineBonusesData::AdDrop bonus);
     engine::Routine ManaDrops(OfflineBonusesData::AdDrop bonus);
+    // Gold or mana drops, multiplied while the bonus runs.
+    engine::Routine DropsBonus(OfflineBonusesData::AdDrop bonus, Property& drop);
     engine::Routine AttackDamage(OfflineBonusesData::AdDrop bonus);
     engine::Routine AttackSpeed(OfflineBonusesData::AdDrop bonus);
     engine::Routine SkillCooldown(OfflineBonusesData::AdDrop bonus);

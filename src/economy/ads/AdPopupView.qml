@@ -24,7 +24,9 @@ Node {
         id: body
         variant: "popup"
         width: 620
-        height: script.buttonsShown ? 780 : 600
+        // As tall as what it shows: an instant reward has no duration or heroes to list.
+        height: well.y + well.height + (details.height > 0 ? details.height + 24 : 0)
+                + (script.buttonsShown ? 270 : 40)
         anchors.centerIn: parent
         scale: popup.active ? 1 : 0.85
         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
@@ -92,6 +94,7 @@ Node {
         }
 
         Column {
+            id: details
             x: 40
             y: well.y + well.height + 24
             width: parent.width - 80

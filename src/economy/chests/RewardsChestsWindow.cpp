@@ -1,5 +1,8 @@
 #include "RewardsChestsWindow.h"
 
+#include "EssentialBoosts.h"
+#include "Essentials.h"
+
 #include "AnalyticsManager.h"
 #include "ChestPopup.h"
 #include "ChestSlotItem.h"
@@ -100,11 +103,26 @@ void RewardsChestsWindow::ChestStartUnlock(int id, ChestSlotItem* chestSlot)
         });
 }
 
+namespace {
+
+// Within the Liberator's free last seconds a chest unlocks for nothing.
+bool liberatorFree(const RewardChest& chest)
+{
+    return rules::freeUnlock(chest.StartUnlock, chest.TimeLeft, Essentials::liberatorFreeSeconds());
+}
+
+int unlockPrice(const RewardChest& chest)
+{
+    return liberatorFree(chest) ? 0 : chest.UnlockCost.Gems;
+}
+
+} // namespace
+
 void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime,
                                          std::function<void()> onUnlock, std::function<void()> onBuy)
 {
     if (!popupScript) return;
-    popupScript->OpenChestPopup(QString::fromStdString(chest.Rarity), chest.UnlockCost.Gems, isBuy,
+    popupScript->OpenChestPopup(QString::fromStdString(chest.Rarity), unlockPrice(chest), isBuy,
                                 chest.DropRange, {}, {}, chest.Stage, unlockTime, std::move(onUnlock),
                                 std::move(onBuy));
 }
@@ -213,27 +231,31 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
 {
     const RewardChest* chest = Globals::FindChest(id);
     if (!chest) return;
-    const int price = chest->UnlockCost.Gems;
+    const bool free = liberatorFree(*chest);
+    const int price = unlockPrice(*chest);
     const std::string rarity = chest->Rarity;
     QPointer<RewardsChestsWindow> self(this);
-    Shop::ChestUnlock(id, price, [self, id, price, rarity, reportSpeedUp](const auto& contents) {
-        if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
-            ChestsManager::eventTimers[static_cast<std::size_t>(id)] = -1;
-        if (!reportSpeedUp) LocalNotificationsService::CancelNotification(-id);
-        if (self) self->OpenChest(id, contents);
-        std::erase_if(Globals::chests, [id](const RewardChest& c) { return c.Id == id; });
-        if (self) self->UpdateChests();
-        if (reportSpeedUp) {
-            // A waiting chest bought open is a speed-up of its own, reported before the purchase.
-            auto& purchase = Globals::userProperties().purchaseProperties;
-            purchase = {};
-            purchase.item_id = "speedup.chest." + rarity;
-            purchase.item_category = "speedup.chest";
-            purchase.virtual_currency = "Gems";
-            purchase.virtual_amount = price;
-            AnalyticsManager::SendPurchaseEvent();
-        }
-    });
+    Shop::ChestUnlock(
+        id, price,
+        [self, id, price, rarity, reportSpeedUp](const auto& contents) {
+            if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+                ChestsManager::eventTimers[static_cast<std::size_t>(id)] = -1;
+            if (!reportSpeedUp) LocalNotificationsService::CancelNotification(-id);
+            if (self) self->OpenChest(id, contents);
+            std::erase_if(Globals::chests, [id](const RewardChest& c) { return c.Id == id; });
+            if (self) self->UpdateChests();
+            if (reportSpeedUp) {
+                // A waiting chest bought open is a speed-up of its own, reported before the purchase.
+                auto& purchase = Globals::userProperties().purchaseProperties;
+                purchase = {};
+                purchase.item_id = "speedup.chest." + rarity;
+                purchase.item_category = "speedup.chest";
+                purchase.virtual_currency = "Gems";
+                purchase.virtual_amount = price;
+                AnalyticsManager::SendPurchaseEvent();
+            }
+        },
+        {}, free);
 }
 
 void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest)

@@ -1,5 +1,7 @@
 #include "PacksPanelScript.h"
 
+#include "ButtonNotificationsAgent.h"
+
 #include "AnalyticsManager.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
@@ -135,11 +137,7 @@ QString bundleHeroArt(const std::string& hero)
 void PacksPanelScript::onCreate()
 {
     instance_ = this;
-    IAPManager::onInitialized.connect(lifetime(), [this] {
-        createMonthlyCard();
-        createBundle();
-        createPacks();
-    });
+    // Main builds the cards once the store is ready; a tab made after that builds them itself.
     if (Shop::iap() && Shop::iap()->initialized()) {
         createMonthlyCard();
         createBundle();
@@ -206,13 +204,21 @@ QVariantMap PacksPanelScript::bonusCardOf(int number, bool ready)
     return card;
 }
 
-// TODO(feature): badges: a red dot on the shop button while the purchase bonus or the day's gems
-// wait, through ButtonNotificationsAgent.ShowNotification.
 void PacksPanelScript::SetBonusValues()
 {
     bonusCard_ = bonusCardOf(Globals::bonusNumber(), Globals::shopBonusReady());
     bonusPopup_ = bonusPopupOf(Globals::bonusNumber());
     Q_EMIT changed();
+    updateShopBadge();
+}
+
+void PacksPanelScript::updateShopBadge()
+{
+    const bool waiting = Globals::shopBonusReady() || monthlyState_ == Collect;
+    const bool becameReady = waiting && !rewardWaiting_;
+    rewardWaiting_ = waiting;
+    if (!becameReady || !shopButton || (shopPanel && shopPanel->isVisible())) return;
+    ButtonNotificationsAgent::ShowNotification(shopButton);
 }
 
 QString PacksPanelScript::GetPackPrice(int id)
@@ -377,6 +383,7 @@ void PacksPanelScript::setMonthlyCardState(MonthlyCardState state)
             1.0, [this] { monthlyCardTimer(); }, "MonthlyCardTimer");
     }
     Q_EMIT changed();
+    updateShopBadge();
 }
 
 void PacksPanelScript::monthlyCardTimer()
@@ -410,7 +417,7 @@ void PacksPanelScript::collectDailyGems()
         [self](int gems) {
             Main::setGem(Main::gem() + gems);
             NetworkHelper::GetShop(
-                [self, gems](const ShopAnswer& answer) {
+                [self, gems](const ShopData& answer) {
                     Shop::storeShop(answer);
                     if (!self) return;
                     self->collecting_ = false;

@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
 
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ class PacksPanelScript : public engine::Behaviour
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(SpecialOfferTip* specialOfferTip MEMBER specialOfferTip)
+    // The shop button's badge anchor, and the shop screen behind it.
+    Q_PROPERTY(QQuickItem* shopButton MEMBER shopButton)
+    Q_PROPERTY(QQuickItem* shopPanel MEMBER shopPanel)
     Q_PROPERTY(QVariantList gemCards READ gemCards NOTIFY changed)
     Q_PROPERTY(QVariantMap bonusCard READ bonusCard NOTIFY changed)
     Q_PROPERTY(int monthlyState READ monthlyState NOTIFY changed)
@@ -85,6 +89,8 @@ public:
     // The bonus card of the current bonus number, and the popup that explains it.
     static QVariantMap bonusCardOf(int number, bool ready);
     static QVariantMap bonusPopupOf(int number);
+    // Fills and sends the record of a shop opening or of a tapped pack.
+    static void sendOpenShop(const char* action, const std::string& tapped, const char* uiElement);
     // The struck-through price of a bundle: just below the multiplied price.
     static double originalBundlePrice(double price, double multiplier);
 
@@ -96,6 +102,9 @@ protected:
     void onDestroy() override;
 
 private:
+    // A red dot on the shop button while the purchase bonus or the day's gems wait, unless the
+    // shop is open.
+    void updateShopBadge();
     void setMonthlyCardState(MonthlyCardState state);
     void monthlyCardTimer();
     void collectDailyGems();
@@ -103,10 +112,14 @@ private:
     void bundleTimer();
     void SetBonusValues();
     void onPurchaseBonusClick();
-    static void sendOpenShop(const char* action, const std::string& tapped, const char* uiElement);
     static std::string GetRandomBackground();
 
     SpecialOfferTip* specialOfferTip = nullptr;
+    QQuickItem* shopButton = nullptr;
+    QQuickItem* shopPanel = nullptr;
+    // Whether the purchase bonus or the monthly card's gems waited at the last look, so that the
+    // badge is drawn as they become ready rather than on every refresh.
+    bool rewardWaiting_ = false;
 
     QVariantList gemCards_;
     QVariantMap bonusCard_;

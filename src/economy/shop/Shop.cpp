@@ -1,6 +1,7 @@
 #include "Shop.h"
 
 #include "AnalyticsManager.h"
+#include "ChestsWindow.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
 #include "GameServices.h"
@@ -102,7 +103,7 @@ void Shop::onDestroy()
 void Shop::onStart()
 {
     NetworkHelper::GetShop(
-        [self = QPointer<Shop>(this)](const ShopAnswer& answer) {
+        [self = QPointer<Shop>(this)](const ShopData& answer) {
             if (!self) return;
             storeShop(answer);
             // The store becomes ready on a later frame, once the record is stored.
@@ -113,14 +114,12 @@ void Shop::onStart()
         nullptr);
 }
 
-void Shop::storeShop(const ShopAnswer& answer)
+void Shop::storeShop(const ShopData& shop)
 {
-    try {
-        Globals::setShopData(ShopData::fromAnswer(answer));
-    } catch (const std::exception& e) {
-        engine::Log::error(fmt::format("ParseShopData Failed. Error:\n{}\n", e.what()));
-        return;
-    }
+    ShopData before = Globals::shopData();
+    Globals::setShopData(shop);
+    // An open vendor tab sells only the deals of the record stored.
+    if (ChestsWindow* vendor = ChestsWindow::instance()) vendor->ShopChanged(before);
     // Every record stored is the one the packs show: the monthly card is rebuilt from it.
     if (PacksPanelScript* packs = PacksPanelScript::instance())
         if (Shop::iap() && Shop::iap()->initialized()) packs->createMonthlyCard();
@@ -178,20 +177,26 @@ void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, 
     buySlot(SlotType::Skills, id, heroType, std::move(onSuccess), std::move(onFailed));
 }
 
+bool Shop::beginGemPurchase(const std::string& guard, int price, Success retry)
+{
+    if (inFlight_.contains(guard)) return false;
+    if (Main::gem() < price) {
+        ShowNotEnoughGemsPopup(price - Main::gem(), std::move(retry));
+        return false;
+    }
+    inFlight_.insert(guard);
+    return true;
+}
+
 void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess, Failure onFailed)
 {
     const std::string name(slotTypeName(type));
     const std::string guard = "SlotBuy." + name;
-    if (inFlight_.contains(guard)) return;
     auto retry = [type, id, heroType, onSuccess, onFailed] {
         buySlot(type, id, heroType, onSuccess, onFailed);
     };
     const int price = GetSlotPrice(id, type);
-    if (Main::gem() < price) {
-        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
-        return;
-    }
-    inFlight_.insert(guard);
+    if (!beginGemPurchase(guard, price, retry)) return;
     NetworkHelper::SlotBuy(
         name, id, heroType,
         [guard, type, id, name, heroType, price, onSuccess](const platform::ServiceAnswer&) {
@@ -224,17 +229,14 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
 }
 
 void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
-                       std::function<void()> onFailed)
+                       std::function<void()> onFailed, bool liberatorFree)
 {
     static const std::string guard = "ChestUnlock";
-    if (inFlight_.contains(guard)) return;
-    if (Main::gem() < price) {
-        ShowNotEnoughGemsPopup(price - Main::gem(), [slotId, price, onSuccess, onFailed] {
+    if (liberatorFree) price = 0;
+    if (!beginGemPurchase(guard, price, [slotId, price, onSuccess, onFailed] {
             ChestUnlock(slotId, price, onSuccess, onFailed);
-        });
+        }))
         return;
-    }
-    inFlight_.insert(guard);
     NetworkHelper::ChestUnlock(
         slotId,
         [price, onSuccess](const ChestContents& contents) {
@@ -247,7 +249,8 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             inFlight_.erase(guard);
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
-        });
+        },
+        liberatorFree);
 }
 
 namespace {
@@ -263,13 +266,8 @@ int wholeGems(double price)
 void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
 {
     static const std::string guard = "DropBuy";
-    if (inFlight_.contains(guard)) return;
     auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
-    if (Main::gem() < price) {
-        ShowNotEnoughGemsPopup(price - Main::gem(), retry);
-        return;
-    }
-    inFlight_.insert(guard);
+    if (!beginGemPurchase(guard, price, retry)) return;
     NetworkHelper::DropBuy(
         id,
         [price, onSuccess] {
@@ -289,14 +287,9 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
                     Failure onFailed)
 {
     static const std::string guard = "ChestBuy";
-    if (inFlight_.contains(guard)) return;
-    if (price > Main::gem()) {
-        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [id, price, onSuccess, onFailed] {
-            ChestBuy(id, price, onSuccess, onFailed);
-        });
+    if (!beginGemPurchase(guard, wholeGems(price),
+                          [id, price, onSuccess, onFailed] { ChestBuy(id, price, onSuccess, onFailed); }))
         return;
-    }
-    inFlight_.insert(guard);
     NetworkHelper::ChestBuy(
         id,
         [price, onSuccess](const ChestContents& chest) {
@@ -316,16 +309,11 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
                         Success onSuccess, Failure onFailed)
 {
     static const std::string guard = "EssentialBuy";
-    if (inFlight_.contains(guard)) return;
-    if (price > Main::gem()) {
-        ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(), [=] {
-            EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
-        });
+    if (!beginGemPurchase(guard, wholeGems(price),
+                          [=] { EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed); }))
         return;
-    }
     // The locksmith's levels are sent one up from the card's number.
     const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
-    inFlight_.insert(guard);
     NetworkHelper::EssentialBuy(
         essentialName, n,
         [essentialName, n, price, onSuccess] {
@@ -432,7 +420,7 @@ void Shop::UpdateShopValues(Success onSuccess)
 {
     NetworkHelper::Ping([onSuccess] {
         NetworkHelper::GetShop(
-            [onSuccess](const ShopAnswer& answer) {
+            [onSuccess](const ShopData& answer) {
                 storeShop(answer);
                 if (PacksPanelScript* packs = PacksPanelScript::instance()) packs->createBundle();
                 if (onSuccess) onSuccess();
@@ -490,69 +478,74 @@ int gemsOf(const IAPResponse& response)
 
 } // namespace
 
-void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed)
+void Shop::buyInStore(const std::string& productId, std::function<void(const platform::StorePurchase&)> grant)
 {
-    const auto& cards = Globals::shopData().gem_cards;
     IAPManager* manager = iap();
-    if (!manager || id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
-    const std::string productId = cards[static_cast<std::size_t>(id)].type;
     // A second tap while the sheet is up or the grant is on its way buys nothing more.
-    if (manager->buying(productId) || inFlight_.contains("Store." + productId)) return;
+    if (!manager || manager->buying(productId) || inFlight_.contains("Store." + productId)) return;
     manager->BuyItem(
         productId,
-        [productId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        [productId, grant = std::move(grant)](const platform::StorePurchase& purchase) {
             inFlight_.insert("Store." + productId);
-            NetworkHelper::BuyGemsPack(
-                productId, purchase,
-                [productId, purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
-                    inFlight_.erase("Store." + productId);
-                    const int gems = gemsOf(response);
-                    Main::setGem(Main::gem() + gems);
-                    if (IAPManager* m = iap()) m->Confirm(purchase);
-                    auto& record = Globals::userProperties().iapProperties;
-                    record.virtual_amount_received += gems;
-                    fillIAPRecord(productId);
-                    if (onSuccess) onSuccess(rewards);
-                },
-                [productId, onFailed](const std::string& error) {
-                    // The purchase stays with the store and is granted at the next start.
-                    inFlight_.erase("Store." + productId);
-                    if (onFailed) onFailed(error);
-                });
+            grant(purchase);
         },
         [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
 }
 
+void Shop::storeGranted(const platform::StorePurchase& purchase)
+{
+    inFlight_.erase("Store." + purchase.productId);
+    if (IAPManager* m = iap()) m->Confirm(purchase);
+    fillIAPRecord(purchase.productId);
+}
+
+Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
+{
+    return [productId, onFailed = std::move(onFailed)](const std::string& error) {
+        // The purchase stays with the store and is granted at the next start.
+        inFlight_.erase("Store." + productId);
+        if (onFailed) onFailed(error);
+    };
+}
+
+void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed)
+{
+    const auto& cards = Globals::shopData().gem_cards;
+    if (id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
+    const std::string productId = cards[static_cast<std::size_t>(id)].type;
+    buyInStore(productId, [productId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyGemsPack(
+            productId, purchase,
+            [purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
+                const int gems = gemsOf(response);
+                Main::setGem(Main::gem() + gems);
+                Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                storeGranted(purchase);
+                if (onSuccess) onSuccess(rewards);
+            },
+            storeFailed(productId, onFailed));
+    });
+}
+
 void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed)
 {
-    IAPManager* manager = iap();
-    if (!manager || manager->buying(purchaseId) || inFlight_.contains("Store." + purchaseId)) return;
-    manager->BuyItem(
-        purchaseId,
-        [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
-            inFlight_.insert("Store." + purchaseId);
-            NetworkHelper::BuyGemsPack(
-                purchaseId, purchase,
-                [purchaseId, purchase, onSuccess](const IAPResponse& response, const Rewards&) {
-                    inFlight_.erase("Store." + purchaseId);
-                    auto& record = Globals::userProperties().iapProperties;
-                    for (const auto& reward : response.Rewards) {
-                        if (!reward.Gems) continue;
-                        const int gems = static_cast<int>(amountOf(*reward.Gems));
-                        Main::setGem(Main::gem() + gems);
-                        record.virtual_amount_received = gems;
-                        spawnReward(*reward.Gems);
-                    }
-                    if (IAPManager* m = iap()) m->Confirm(purchase);
-                    fillIAPRecord(purchaseId);
-                    if (onSuccess) onSuccess();
-                },
-                [purchaseId, onFailed](const std::string& error) {
-                    inFlight_.erase("Store." + purchaseId);
-                    if (onFailed) onFailed(error);
-                });
-        },
-        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyGemsPack(
+            purchaseId, purchase,
+            [purchase, onSuccess](const IAPResponse& response, const Rewards&) {
+                auto& record = Globals::userProperties().iapProperties;
+                for (const auto& reward : response.Rewards) {
+                    if (!reward.Gems) continue;
+                    const int gems = static_cast<int>(amountOf(*reward.Gems));
+                    Main::setGem(Main::gem() + gems);
+                    record.virtual_amount_received = gems;
+                    spawnReward(*reward.Gems);
+                }
+                storeGranted(purchase);
+                if (onSuccess) onSuccess();
+            },
+            storeFailed(purchaseId, onFailed));
+    });
 }
 
 namespace {
@@ -580,27 +573,16 @@ Shop::ChestContents applyBundle(const Shop::Rewards& rewards)
 void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
                      Failure onFailed)
 {
-    IAPManager* manager = iap();
-    if (!manager || manager->buying(purchaseId) || inFlight_.contains("Store." + purchaseId)) return;
-    manager->BuyItem(
-        purchaseId,
-        [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
-            inFlight_.insert("Store." + purchaseId);
-            NetworkHelper::BuyBundle(
-                purchaseId, purchase,
-                [purchaseId, purchase, onSuccess](const Rewards& rewards, bool) {
-                    inFlight_.erase("Store." + purchaseId);
-                    ChestContents chest = applyBundle(rewards);
-                    if (IAPManager* m = iap()) m->Confirm(purchase);
-                    fillIAPRecord(purchaseId);
-                    if (onSuccess) onSuccess(chest);
-                },
-                [purchaseId, onFailed](const std::string& error) {
-                    inFlight_.erase("Store." + purchaseId);
-                    if (onFailed) onFailed(error);
-                });
-        },
-        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyBundle(
+            purchaseId, purchase,
+            [purchase, onSuccess](const Rewards& rewards, bool) {
+                ChestContents chest = applyBundle(rewards);
+                storeGranted(purchase);
+                if (onSuccess) onSuccess(chest);
+            },
+            storeFailed(purchaseId, onFailed));
+    });
 }
 
 void Shop::grantOrphan(const platform::StorePurchase& purchase)

@@ -9,6 +9,7 @@
 #include "Event.h"
 #include "EventResults.h"
 #include "OfflineBonusesData.h"
+#include "ShopData.h"
 #include "Slots.h"
 #include "Store.h"
 
@@ -59,9 +60,10 @@ public:
     // One more cast of the hero's active skill.
     static void BuySkillSlot(int id, const std::string& heroType, Success onSuccess = {},
                              Failure onFailed = {});
-    // Unlocks the chest of a slot at once for `price` gems, the price the player was shown.
+    // Unlocks the chest of a slot at once for `price` gems, the price the player was shown; for
+    // nothing within the Liberator's free last seconds.
     static void ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
-                            std::function<void()> onFailed = {});
+                            std::function<void()> onFailed = {}, bool liberatorFree = false);
     // The vendor's drop card and chest card, and an essential at the level its card shows.
     static void DropBuy(int id, int price, Success onSuccess = {}, Failure onFailed = {});
     static void ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,
@@ -100,7 +102,7 @@ public:
     // The price text of a product: the store's price and currency, or the record's US dollars.
     static QString priceText(const std::string& productId, double usd);
     // Stores a shop answer as the current record, and shows it.
-    static void storeShop(const ShopAnswer& answer);
+    static void storeShop(const ShopData& shop);
 
 protected:
     void onCreate() override;
@@ -108,10 +110,21 @@ protected:
     void onDestroy() override;
 
 private:
+    // What every gem purchase does first: nothing while the same purchase (`guard`) is out, and
+    // short of gems the not-enough-gems popup with `retry`. True when the request may go; the
+    // guard is then held until its answer.
+    static bool beginGemPurchase(const std::string& guard, int price, Success retry);
     static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
                         Failure onFailed);
     static void reportPurchase(const std::string& itemId, const std::string& category, double amount);
-    // The store's part that all three store purchases share: the record of the purchase.
+    // The store's part that all three store purchases share: the sheet, one purchase of a product
+    // at a time, then `grant` with the store's purchase to have the service grant it.
+    static void buyInStore(const std::string& productId,
+                           std::function<void(const platform::StorePurchase&)> grant);
+    // A purchase the service granted: the store forgets it, and its record is filled.
+    static void storeGranted(const platform::StorePurchase& purchase);
+    // A grant that failed: the purchase waits with the store for the next start.
+    static Failure storeFailed(const std::string& productId, Failure onFailed);
     static void fillIAPRecord(const std::string& productId);
     // A purchase the store completed with nobody waiting, from before this run.
     static void grantOrphan(const platform::StorePurchase& purchase);

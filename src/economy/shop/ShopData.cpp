@@ -1,7 +1,5 @@
 #include "ShopData.h"
 
-#include "EventResults.h"
-
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -45,34 +43,35 @@ std::vector<T> list(const Json& record, const char* key, Reader reader)
     return out;
 }
 
+// The fields the monthly card and the bundles share as store offers.
+template <class Offer>
+void readOffer(const Json& j, Offer& o)
+{
+    read(j, "type", o.type);
+    read(j, "active", o.active);
+    read(j, "price", o.price);
+    read(j, "price_multiplier", o.price_multiplier);
+    read(j, "req_stage", o.req_stage);
+    read(j, "title", o.title);
+    read(j, "description", o.description);
+    read(j, "available_for", o.available_for);
+}
+
 void readMonthlyCard(const Json& j, ShopData::MonthlyCard& c)
 {
-    read(j, "type", c.type);
-    read(j, "active", c.active);
+    readOffer(j, c);
     read(j, "next_gems_after", c.next_gems_after);
-    read(j, "available_for", c.available_for);
-    read(j, "price", c.price);
-    read(j, "price_multiplier", c.price_multiplier);
-    read(j, "req_stage", c.req_stage);
-    read(j, "title", c.title);
-    read(j, "description", c.description);
     read(j, "gems", c.gems);
     read(j, "daily_gems", c.daily_gems);
 }
 
 void readBundle(const Json& j, ShopData::Bundle& b)
 {
-    read(j, "type", b.type);
-    read(j, "active", b.active);
-    read(j, "price", b.price);
+    // A bundle without a multiplier shows none; the packs tab mends NaN.
+    b.price_multiplier = std::numeric_limits<float>::quiet_NaN();
+    readOffer(j, b);
     read(j, "background", b.background);
     read(j, "background_hero", b.background_hero);
-    read(j, "req_stage", b.req_stage);
-    b.price_multiplier = std::numeric_limits<float>::quiet_NaN();
-    read(j, "price_multiplier", b.price_multiplier);
-    read(j, "title", b.title);
-    read(j, "description", b.description);
-    read(j, "available_for", b.available_for);
 }
 
 void readGemCard(const Json& j, ShopData::GemCard& g)
@@ -150,21 +149,29 @@ void readCardType(const Json& j, ShopData::SlotCards::SlotCardType& t)
     read(j, "text2", t.text2);
 }
 
+// The five kinds of slot, each with its texts and its price list.
+struct SlotKind
+{
+    const char* key;
+    ShopData::SlotCards::SlotCardType ShopData::SlotCards::SlotCardTypes::*type;
+    std::vector<ShopData::SlotCards::SlotItem> ShopData::SlotCards::AllSlots::*list;
+};
+using Types = ShopData::SlotCards::SlotCardTypes;
+using Slots = ShopData::SlotCards::AllSlots;
+constexpr SlotKind slotKinds[] = {{"chests", &Types::chests, &Slots::chests},
+                                  {"journeys", &Types::journeys, &Slots::journeys},
+                                  {"bosses", &Types::bosses, &Slots::bosses},
+                                  {"loot", &Types::loot, &Slots::loot},
+                                  {"skills", &Types::skills, &Slots::skills}};
+
 void readSlotCards(const Json& j, ShopData::SlotCards& s)
 {
     const Json& types = objectOrEmpty(j, "types");
-    readCardType(objectOrEmpty(types, "chests"), s.types.chests);
-    readCardType(objectOrEmpty(types, "journeys"), s.types.journeys);
-    readCardType(objectOrEmpty(types, "bosses"), s.types.bosses);
-    readCardType(objectOrEmpty(types, "loot"), s.types.loot);
-    readCardType(objectOrEmpty(types, "skills"), s.types.skills);
     const Json& slots = objectOrEmpty(j, "slots");
-    using Item = ShopData::SlotCards::SlotItem;
-    s.slots.skills = list<Item>(slots, "skills", readSlotItem);
-    s.slots.chests = list<Item>(slots, "chests", readSlotItem);
-    s.slots.journeys = list<Item>(slots, "journeys", readSlotItem);
-    s.slots.bosses = list<Item>(slots, "bosses", readSlotItem);
-    s.slots.loot = list<Item>(slots, "loot", readSlotItem);
+    for (const SlotKind& kind : slotKinds) {
+        readCardType(objectOrEmpty(types, kind.key), s.types.*kind.type);
+        s.slots.*kind.list = list<ShopData::SlotCards::SlotItem>(slots, kind.key, readSlotItem);
+    }
 }
 
 void readEssential(const Json& j, ShopData::EssentialItem& e)
@@ -175,9 +182,25 @@ void readEssential(const Json& j, ShopData::EssentialItem& e)
     read(j, "description", e.description);
 }
 
+void readEssentialCards(const Json& j, ShopData::EssentialCards& e)
+{
+    e.liberator = list<ShopData::EssentialItem>(j, "liberator", readEssential);
+    e.locksmith = list<ShopData::EssentialItem>(j, "locksmith", readEssential);
+}
+
+// A record that may be missing altogether: the field stays absent then.
+template <class T, class Reader>
+void readIfThere(const Json& record, const char* key, std::optional<T>& field, Reader reader)
+{
+    auto it = record.find(key);
+    if (it == record.end() || !it->is_object()) return;
+    field.emplace();
+    reader(*it, *field);
+}
+
 } // namespace
 
-ShopData ShopData::fromAnswer(const ShopAnswer& answer)
+ShopData ShopData::fromWire(const Wire& answer)
 {
     const Json& j = answer.shop;
     ShopData shop;
@@ -189,10 +212,7 @@ ShopData ShopData::fromAnswer(const ShopAnswer& answer)
         shop.bundles[i].SetRewards(answer.bundles[i].rewards);
     }
     shop.gem_cards = list<GemCard>(j, "gem_cards", readGemCard);
-    if (auto it = j.find("slot_cards"); it != j.end() && it->is_object()) {
-        shop.slot_cards.emplace();
-        readSlotCards(*it, *shop.slot_cards);
-    }
+    readIfThere(j, "slot_cards", shop.slot_cards, readSlotCards);
     readBonus(objectOrEmpty(j, "gold_bonus"), shop.gold_bonus);
     readBonus(objectOrEmpty(j, "mana_bonus"), shop.mana_bonus);
     shop.chest_cards = list<ChestCard>(j, "chest_cards", readChestCard);
@@ -205,11 +225,7 @@ ShopData ShopData::fromAnswer(const ShopAnswer& answer)
         read(h, "Type", hero.Type);
         read(objectOrEmpty(h, "Price"), "Gold", hero.Price.Gold);
     });
-    if (auto it = j.find("essential_cards"); it != j.end() && it->is_object()) {
-        shop.essential_cards.emplace();
-        shop.essential_cards->liberator = list<EssentialItem>(*it, "liberator", readEssential);
-        shop.essential_cards->locksmith = list<EssentialItem>(*it, "locksmith", readEssential);
-    }
+    readIfThere(j, "essential_cards", shop.essential_cards, readEssentialCards);
     shop.time_left = answer.timeLeft;
     return shop;
 }

@@ -6,14 +6,12 @@
 
 #include "OfflineBonusesData.h"
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
-
-struct ShopAnswer;
 
 struct ShopData
 {
@@ -189,7 +187,25 @@ struct ShopData
     // Seconds until the vendor's cards renew: the first chest card's.
     int time_left = 0;
 
-    // The record of a "GetShop" answer, with what the decoder added beside it. Throws for a record
-    // whose fields have the wrong types.
-    static ShopData fromAnswer(const ShopAnswer& answer);
+    // A "GetShop" answer's "Shop" record as the service wrote it, with the loot and pictures the
+    // backend's decoders read from it.
+    struct Wire
+    {
+        struct Bundle
+        {
+            // Picture names as the art is named ("Arthur_02", "dark_forest").
+            std::string heroPicture;
+            std::string background;
+            std::vector<OfflineBonusesData::Item> rewards;
+        };
+        nlohmann::ordered_json shop;
+        // Seconds until the chest cards change; 0 without chest cards.
+        int timeLeft = 0;
+        // The loot behind each drop card, by position.
+        std::vector<OfflineBonusesData::Item> dropLoot;
+        std::vector<Bundle> bundles;
+    };
+
+    // The record from its wire form. Throws for a record whose fields have the wrong types.
+    static ShopData fromWire(const Wire& answer);
 };

@@ -7,6 +7,8 @@ Node {
     id: panel
     property PopupScript popupScript: null
     property PacksPanelScript packsScript: null
+    // The shop button's badge anchor: its red dot goes when the shop shows.
+    property Item navBadge: null
     // The vendor tab's page: its own component goes inside, below the tabs.
     readonly property alias vendorTab: vendor
     readonly property alias packsTab: packs
@@ -14,6 +16,8 @@ Node {
     readonly property alias tabs: tabs
     anchors.fill: parent
     active: false
+
+    ButtonFocus { button: panel.navBadge }
 
     ShopTabsScript {
         id: tabs

@@ -8,6 +8,7 @@
 #include "NotEnoughResourcesPopup.h"
 #include "PurchaseSlotPopup.h"
 #include "Shop.h"
+#include "ShopPopup.h"
 #include "SoundManager.h"
 
 QQuickItem* PopupScript::popupNamed(const char* name) const
@@ -101,4 +102,12 @@ void PopupScript::OpenNotEnoughResourcesPopup(rules::Currency currency, double a
     if (!popup) return;
     popup->Show();
     popup->Init(currency, amount, std::move(callback));
+}
+
+void PopupScript::OpenShopPopup(double price)
+{
+    ShopPopup* popup = ShopPopup::instance();
+    if (!present(popup ? popup->node() : nullptr, "ShopPopup")) return;
+    showUnderBackground(popup->node());
+    popup->SetPrice(price);
 }

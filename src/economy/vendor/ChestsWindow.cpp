@@ -1,14 +1,70 @@
 #include "ChestsWindow.h"
 
+#include "BuyDropPopup.h"
 #include "EssentialPopup.h"
 
 #include "Localizer.h"
+#include "Markup.h"
 
+#include "AnalyticsManager.h"
+#include "DisplayCatalogues.h"
+#include "DropCredit.h"
+#include "DropResourceManager.h"
 #include "Durations.h"
 #include "Globals.h"
 #include "Main.h"
+#include "NumberText.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "TutorialManager.h"
+#include "Util.h"
+#include "WireNumbers.h"
+
+#include <QtGui/QColor>
+
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+std::string lower(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+QString label(const QString& key)
+{
+    return engine::Localizer::instance().tr(key);
+}
+
+QString bonusText(int discount)
+{
+    return discount != 0
+               ? label(QStringLiteral("vendor.off")).replace(QLatin1String("%1"), QString::number(discount))
+               : QString();
+}
+
+QString runeTint(const std::string& rarity)
+{
+    const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarity);
+    return engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
+}
+
+std::string rarityOf(const OfflineBonusesData::Item& item)
+{
+    if (auto* base = dynamic_cast<const OfflineBonusesData::BaseLootItem*>(item.get()))
+        return base->Rarity.value_or("");
+    return {};
+}
+
+double amountOf(const OfflineBonusesData::Item& item)
+{
+    return item ? rules::parseNumberText(item->Amount()).value_or(0) : 0;
+}
+
+} // namespace
 
 void ChestsWindow::onCreate()
 {
@@ -16,7 +72,9 @@ void ChestsWindow::onCreate()
             [this] { SelectEssential(EssentialType::Liberator); });
     connect(locksmithCard, &engine::Pressable::clicked, this,
             [this] { SelectEssential(EssentialType::Locksmith); });
-    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) { Q_EMIT changed(); });
+    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) {
+        if (isActiveAndEnabled()) buildCards();
+    });
 }
 
 void ChestsWindow::onEnable()
@@ -28,25 +86,224 @@ void ChestsWindow::Init()
 {
     liberator_ = Essentials::card(EssentialType::Liberator, Essentials::savedLevel(EssentialType::Liberator));
     locksmith_ = Essentials::card(EssentialType::Locksmith, Essentials::savedLevel(EssentialType::Locksmith));
-    const ShopData& shop = Globals::shopData();
-    deals_ = static_cast<int>(shop.chest_cards.size() + (shop.drop_cards ? shop.drop_cards->size() : 0));
-    Q_EMIT changed();
+    buildCards();
     stop("NewDealTimer");
-    start(NewDealTimer(shop.time_left), "NewDealTimer");
+    start(NewDealTimer(Globals::shopData().time_left), "NewDealTimer");
+}
+
+ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
+{
+    DropLook look;
+    const std::string rarity = rarityOf(card.realLoot);
+    std::string catalogueName = card.item;
+    if (card.item == "Rune") catalogueName = "Rune." + rarity;
+    if (card.item == "Crystals" && card.realLoot) {
+        if (auto* crystals = dynamic_cast<const OfflineBonusesData::Crystals*>(card.realLoot.get()))
+            catalogueName = crystals->Type;
+    }
+    look.name = QString::fromStdString(catalogueName);
+    const std::string kind = lower(card.item);
+    look.title = label(QStringLiteral("loot.") + QString::fromStdString(kind)).toUpper();
+    look.rarity = label(QStringLiteral("chests.rarity.") +
+                        QString::fromStdString(lower(rarity.empty() ? "common" : rarity)))
+                      .toUpper();
+    const double value = amountOf(card.realLoot);
+    const std::string shown = rules::Util::valToText2(value);
+    if (kind.find("relics") != std::string::npos) {
+        auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get());
+        // The relics' rarity line names their hero.
+        look.rarity = relics ? QString::fromStdString(relics->HeroType).toUpper() : QString();
+        look.value = QStringLiteral("x") + QString::fromStdString(shown);
+    } else if (kind.find("rune") != std::string::npos) {
+        look.tint = runeTint(rarity);
+    } else if (kind.find("crystal") != std::string::npos || kind.find("reroll") != std::string::npos) {
+        look.tint = kind.find("crystal") != std::string::npos ? runeTint(rarity) : QString();
+        look.value = QStringLiteral("x") + QString::fromStdString(shown);
+    } else {
+        look.value = QString::fromStdString(shown);
+    }
+    if (const auto* settings = PossibleBonusItems::shared().GetItemSettings(catalogueName))
+        look.art = QString::fromStdString(settings->sprite);
+    return look;
+}
+
+void ChestsWindow::buildCards()
+{
+    const ShopData& shop = Globals::shopData();
+    const int gems = Main::gem();
+    chestCards_.clear();
+    for (std::size_t i = 0; i < shop.chest_cards.size(); ++i) {
+        const ShopData::ChestCard& card = shop.chest_cards[i];
+        const auto* settings = ChestWindowItems::shared().GetItemSettings(card.rarity);
+        // Numbers follow positions in the record, which the purchases name; a rarity without its
+        // picture keeps its place empty.
+        if (!settings) continue;
+        const int price = static_cast<int>(card.gems);
+        const std::string rarity = lower(card.rarity);
+        const auto* special = PossibleBonusItems::shared().GetItemSettings(card.name);
+        chestCards_.push_back(QVariantMap{
+            {QStringLiteral("id"), static_cast<int>(i) + 1},
+            {QStringLiteral("title"), label(QStringLiteral("vendor.stage"))
+                                          .replace(QLatin1String("%1"), QString::number(card.unlock_stage))},
+            {QStringLiteral("rarity"),
+             label(QStringLiteral("chests.rarity.") + QString::fromStdString(rarity)).toUpper()},
+            {QStringLiteral("art"),
+             QStringLiteral("chests/%1-closed.svg").arg(QString::fromStdString(rarity))},
+            {QStringLiteral("specialArt"), special ? QString::fromStdString(special->sprite) : QString()},
+            {QStringLiteral("price"), price},
+            {QStringLiteral("affordable"), gems >= price},
+            {QStringLiteral("bought"), card.bought.value_or(false)},
+            {QStringLiteral("bonus"), card.discount != 0},
+            {QStringLiteral("bonusText"), bonusText(card.discount)}});
+    }
+    dropCards_.clear();
+    if (shop.drop_cards) {
+        for (std::size_t i = 0; i < shop.drop_cards->size(); ++i) {
+            const ShopData::DropCard& card = (*shop.drop_cards)[i];
+            const DropLook look = dropLook(card);
+            if (look.art.isEmpty()) continue;
+            dropCards_.push_back(QVariantMap{{QStringLiteral("id"), static_cast<int>(i) + 1},
+                                             {QStringLiteral("title"), look.title},
+                                             {QStringLiteral("rarity"), look.rarity},
+                                             {QStringLiteral("value"), look.value},
+                                             {QStringLiteral("art"), look.art},
+                                             {QStringLiteral("tint"), look.tint},
+                                             {QStringLiteral("price"), card.gems},
+                                             {QStringLiteral("affordable"), gems >= card.gems},
+                                             {QStringLiteral("bought"), card.bought},
+                                             {QStringLiteral("bonus"), card.discount != 0},
+                                             {QStringLiteral("bonusText"), bonusText(card.discount)}});
+        }
+    }
+    Q_EMIT changed();
 }
 
 engine::Routine ChestsWindow::NewDealTimer(int time)
 {
     for (;;) {
-        // Once the renewal is due the label waits on it rather than counting below nothing.
-        newDeal_ = engine::Localizer::instance()
-                       .tr(QStringLiteral("vendor.new_deal"))
+        // Once the renewal is due the label waits on it rather than counting below nothing, and
+        // the shop is asked once for the new deals.
+        newDeal_ = label(QStringLiteral("vendor.new_deal"))
                        .replace(QLatin1String("%1"),
                                 QString::fromStdString(rules::Util::valToTime(std::max(0, time))));
         Q_EMIT changed();
+        if (time == 0) Shop::UpdateShopValues();
         co_await engine::Seconds{1};
         --time;
     }
+}
+
+void ChestsWindow::ShopChanged(const ShopData& before)
+{
+    if (!isActiveAndEnabled()) return;
+    const ShopData& now = Globals::shopData();
+    auto sameChests = [&] {
+        if (before.chest_cards.size() != now.chest_cards.size()) return false;
+        for (std::size_t i = 0; i < now.chest_cards.size(); ++i) {
+            const auto &a = before.chest_cards[i], &b = now.chest_cards[i];
+            if (a.rarity != b.rarity || a.gems != b.gems || a.name != b.name ||
+                a.unlock_stage != b.unlock_stage)
+                return false;
+        }
+        return true;
+    };
+    auto sameDrops = [&] {
+        const std::size_t n = now.drop_cards ? now.drop_cards->size() : 0;
+        if ((before.drop_cards ? before.drop_cards->size() : 0) != n) return false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const auto &a = (*before.drop_cards)[i], &b = (*now.drop_cards)[i];
+            if (a.item != b.item || a.gems != b.gems || amountOf(a.realLoot) != amountOf(b.realLoot) ||
+                rarityOf(a.realLoot) != rarityOf(b.realLoot))
+                return false;
+        }
+        return true;
+    };
+    const bool renewed = !sameChests() || !sameDrops();
+    if (renewed) {
+        if (BuyDropPopup* popup = BuyDropPopup::instance(); popup && popup->isActiveAndEnabled())
+            if (PopupScript* popups = PopupScript::instance()) popups->onClick();
+    }
+    Init();
+}
+
+void ChestsWindow::BuyChest(int id)
+{
+    auto& cards = Globals::editShopData().chest_cards;
+    if (id < 1 || static_cast<std::size_t>(id) > cards.size()) return;
+    ShopData::ChestCard& card = cards[static_cast<std::size_t>(id) - 1];
+    if (!card.bought) card.bought = false;
+    if (*card.bought) return;
+    PopupScript* popups = PopupScript::instance();
+    if (!popups) return;
+    const int price = static_cast<int>(card.gems);
+    RewardChest::GuaranteedDrops drops;
+    drops.Gold = {card.drop_range.Gold.Min, card.drop_range.Gold.Max};
+    drops.Mana = {card.drop_range.Mana.Min, card.drop_range.Mana.Max};
+    const std::string rarity = card.rarity;
+    QPointer<ChestsWindow> self(this);
+    popups->OpenChestPopup(
+        QString::fromStdString(rarity), price, true, drops, card.name,
+        QString::fromStdString(card.description), card.unlock_stage, 0, {}, [self, id, price, rarity] {
+            Shop::ChestBuy(id, price, [self, id, rarity](const Shop::ChestContents& chest) {
+                if (PopupScript* p = PopupScript::instance()) p->OpenChest(chest, true, {}, 0);
+                auto& list = Globals::editShopData().chest_cards;
+                // The record may have been replaced meanwhile: mark the card only if it is still this one.
+                if (static_cast<std::size_t>(id) <= list.size() &&
+                    list[static_cast<std::size_t>(id) - 1].rarity == rarity)
+                    list[static_cast<std::size_t>(id) - 1].bought = true;
+                if (self) self->buildCards();
+            });
+        });
+}
+
+void ChestsWindow::BuyDrop(int id)
+{
+    const auto& drops = Globals::shopData().drop_cards;
+    if (!drops || id < 1 || static_cast<std::size_t>(id) > drops->size()) return;
+    const ShopData::DropCard card = (*drops)[static_cast<std::size_t>(id) - 1];
+    if (card.bought) return;
+    BuyDropPopup* popup = BuyDropPopup::instance();
+    PopupScript* popups = PopupScript::instance();
+    if (!popups || !PopupScript::present(popup ? popup->node() : nullptr, "BuyDropPopup")) return;
+    const DropLook look = dropLook(card);
+    popup->Init(look, card.gems);
+    QPointer<ChestsWindow> self(this);
+    popup->AddButtonClickEvent([self, id, card, look] {
+        Shop::DropBuy(id, card.gems, [self, id, card, look] {
+            if (PopupScript* p = PopupScript::instance()) p->onClick();
+            auto& list = Globals::editShopData().drop_cards;
+            if (list && static_cast<std::size_t>(id) <= list->size())
+                (*list)[static_cast<std::size_t>(id) - 1].bought = true;
+            grantDrop(card, look);
+            if (self) self->buildCards();
+        });
+    });
+    popups->ShowPopup(popup->node());
+}
+
+void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& look)
+{
+    const double value = amountOf(card.realLoot);
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    purchase.item_id = "vendor.drop";
+    // A relics card's rarity line is its hero's name, and so is its category's first word.
+    purchase.item_category = look.rarity.toLower().toStdString() + "." + lower(look.name.toStdString());
+    purchase.item_quantity_received = value;
+    purchase.virtual_currency = "Gems";
+    purchase.virtual_amount = card.gems;
+    AnalyticsManager::SendPurchaseEvent();
+    if (!card.realLoot) return;
+    if (lower(card.item) == "relics") {
+        auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get());
+        const std::string hero = relics ? relics->HeroType : std::string();
+        Globals::AddRelic(hero, Util::GetRelicColor(Main::GetHero(hero)), rules::roundHalfEven(value));
+    } else {
+        Shop::ApplyValues(*card.realLoot);
+    }
+    if (DropResourceManager::Instance)
+        DropResourceManager::Instance->SpawnResources(std::string(card.realLoot->name()), nullptr, true,
+                                                      false, {}, true, true, true);
 }
 
 EssentialCard& ChestsWindow::cardOf(EssentialType type)

@@ -1,11 +1,14 @@
 #pragma once
 // The shop's vendor tab: the two essentials' cards, the vendor's chest and drop deals of the shop
-// record, and a countdown to the deals' renewal. Built afresh each time the tab shows.
+// record, and a countdown to the deals' renewal. Built afresh each time the tab shows, and again
+// when a new shop record brings other deals.
 
 #include "Behaviour.h"
 #include "Essentials.h"
 #include "Pressable.h"
+#include "ShopData.h"
 
+#include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
@@ -19,22 +22,45 @@ class ChestsWindow : public engine::Behaviour
     Q_PROPERTY(QVariantMap locksmith READ locksmith NOTIFY changed)
     Q_PROPERTY(QString newDeal READ newDeal NOTIFY changed)
     Q_PROPERTY(int deals READ deals NOTIFY changed)
+    Q_PROPERTY(QVariantList chestCards READ chestCards NOTIFY changed)
+    Q_PROPERTY(QVariantList dropCards READ dropCards NOTIFY changed)
 
 public:
     // Liberator cards say they are locked until this tutorial stage.
     static constexpr int liberatorTutorialStage = 30;
 
-    explicit ChestsWindow(QObject* parent = nullptr) : Behaviour(parent) {}
+    explicit ChestsWindow(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
+    static ChestsWindow* instance() { return instance_; }
 
     void Init();
     void SelectEssential(EssentialType type);
     // The card of the type, at its new saved level, once it has been bought.
     void EssentialNewLevel(EssentialType type);
+    // A card's tap, by its number in its row from 1.
+    Q_INVOKABLE void BuyChest(int id);
+    Q_INVOKABLE void BuyDrop(int id);
+    // A new shop record was stored: an open tab whose deals changed is rebuilt, its drop purchase
+    // popup closed.
+    void ShopChanged(const ShopData& before);
 
     QVariantMap liberator() const { return view(liberator_); }
     QVariantMap locksmith() const { return view(locksmith_); }
     QString newDeal() const { return newDeal_; }
-    int deals() const { return deals_; }
+    int deals() const { return static_cast<int>(chestCards_.size() + dropCards_.size()); }
+    QVariantList chestCards() const { return chestCards_; }
+    QVariantList dropCards() const { return dropCards_; }
+
+    // What a drop card shows: its title, rarity line, value and picture.
+    struct DropLook
+    {
+        QString name;
+        QString title;
+        QString rarity;
+        QString value;
+        QString art;
+        QString tint;
+    };
+    static DropLook dropLook(const ShopData::DropCard& card);
 
 Q_SIGNALS:
     void changed();
@@ -47,11 +73,16 @@ private:
     static QVariantMap view(const EssentialCard& card);
     engine::Routine NewDealTimer(int time);
     EssentialCard& cardOf(EssentialType type);
+    void buildCards();
+    // Grants a bought drop card's loot and reports the purchase.
+    static void grantDrop(const ShopData::DropCard& card, const DropLook& look);
 
     engine::Pressable* liberatorCard = nullptr;
     engine::Pressable* locksmithCard = nullptr;
     EssentialCard liberator_;
     EssentialCard locksmith_;
     QString newDeal_;
-    int deals_ = 0;
+    QVariantList chestCards_;
+    QVariantList dropCards_;
+    static inline QPointer<ChestsWindow> instance_;
 };

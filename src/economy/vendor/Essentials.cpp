@@ -1,5 +1,7 @@
 #include "Essentials.h"
 
+#include "EssentialBoosts.h"
+
 #include "ConfigParser.h"
 #include "Globals.h"
 #include "NumberText.h"
@@ -88,4 +90,13 @@ EssentialCard Essentials::card(EssentialType type, int level)
         card.bonus2 = fmt::format("Last {}m", static_cast<int>(boost) / secondsPerMinute);
     }
     return card;
+}
+
+int Essentials::liberatorFreeSeconds()
+{
+    // Past the last card the last card's boost holds.
+    const int level = std::min(savedLevel(EssentialType::Liberator), topLevel(EssentialType::Liberator) + 1);
+    const std::string key = rules::essentialBoostKey("liberator", level);
+    if (key.empty()) return 0;
+    return static_cast<int>(rules::parseNumberText(cell(key)).value_or(0));
 }

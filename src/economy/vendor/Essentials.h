@@ -37,4 +37,7 @@ public:
     static void raiseSavedLevel(EssentialType type);
     // The card of a level, from the table of the shop's chests.
     static EssentialCard card(EssentialType type, int level);
+    // The last seconds of an unlocking chest's countdown that the saved Liberator level skips for
+    // free.
+    static int liberatorFreeSeconds();
 };

@@ -83,6 +83,114 @@ Item {
         }
     }
 
+    // One of the vendor's deals: a chest or a drop, its price, or the word that it is bought.
+    component DealCardView: Pressable {
+        id: deal
+        required property var modelData
+        property bool chest: false
+        width: 212
+        height: 316
+        Frame {
+            anchors.fill: parent
+            anchors.topMargin: deal.down ? 6 : 0
+            variant: "card"
+            opacity: deal.modelData.bought ? 0.75 : 1
+            Skin {
+                visible: deal.modelData.bonus
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -12
+                width: 180
+                height: 46
+                art: "shop/Shop_Discount_Tag_Background_Horizontal.svg"
+                naturalWidth: 240
+                naturalHeight: 64
+                slice: [0, 20, 0, 20]
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - 40
+                    height: parent.height - 8
+                    content: deal.modelData.bonusText
+                    literal: true
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 20
+                    font.weight: Font.Black
+                    color: Theme.shine
+                    outlined: true
+                }
+            }
+            Picture {
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: 34
+                width: deal.chest ? 150 : 110
+                height: deal.chest ? 120 : 110
+                art: deal.modelData.art
+                tint: deal.modelData.tint ?? ""
+            }
+            // A chest's special drop, pinned to its corner.
+            Frame {
+                visible: deal.chest && (deal.modelData.specialArt ?? "").length > 0
+                variant: "well"
+                x: parent.width - width - 10
+                y: 112
+                width: 56; height: 56
+                Picture { anchors.centerIn: parent; width: 40; height: 40; art: deal.modelData.specialArt ?? "" }
+            }
+            Label {
+                x: 10; y: 158; width: parent.width - 20; height: 30
+                content: deal.modelData.rarity
+                literal: true
+                title: true
+                color: Theme.leather
+                font.pixelSize: Theme.caption
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Label {
+                x: 10; y: 186; width: parent.width - 20; height: 34
+                content: deal.modelData.title
+                literal: true
+                title: true
+                color: Theme.bodyOnParchment
+                font.pixelSize: Theme.body
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Label {
+                x: 10; y: 218; width: parent.width - 20; height: 28
+                content: deal.modelData.value ?? ""
+                literal: true
+                color: Theme.bodyOnParchment
+                font.pixelSize: Theme.caption
+                horizontalAlignment: Text.AlignHCenter
+            }
+            Frame {
+                variant: "well"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: parent.height - 62
+                width: 176; height: 52
+                Row {
+                    visible: !deal.modelData.bought
+                    anchors.centerIn: parent
+                    spacing: 6
+                    Picture { art: "icons/gem.svg"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
+                    Label {
+                        content: String(deal.modelData.price)
+                        literal: true
+                        height: 36
+                        width: Math.min(implicitWidth, 120)
+                        color: !deal.modelData.affordable ? Theme.unaffordable : (deal.modelData.bonus ? Theme.gem : Theme.shine)
+                        font.pixelSize: Theme.price - 4
+                    }
+                }
+                Label {
+                    visible: deal.modelData.bought
+                    anchors.fill: parent
+                    content: "vendor.purchased"
+                    color: Theme.gold
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
+        }
+    }
+
     ScrollView {
         anchors.fill: parent
         spacing: 14
@@ -117,6 +225,33 @@ Item {
             color: Theme.parchment
             horizontalAlignment: Text.AlignHCenter
         }
+        Row {
+            visible: script.chestCards.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 12
+            Repeater {
+                model: script.chestCards
+                delegate: DealCardView {
+                    chest: true
+                    objectName: "VendorChest" + modelData.id
+                    onClicked: script.BuyChest(modelData.id)
+                }
+            }
+        }
+        Grid {
+            visible: script.dropCards.length > 0
+            anchors.horizontalCenter: parent.horizontalCenter
+            columns: 3
+            spacing: 12
+            Repeater {
+                model: script.dropCards
+                delegate: DealCardView {
+                    objectName: "VendorDrop" + modelData.id
+                    onClicked: script.BuyDrop(modelData.id)
+                }
+            }
+        }
+        Item { width: 1; height: 20 }
         Label {
             visible: script.deals === 0
             width: parent.width

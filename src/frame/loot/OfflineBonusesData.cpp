@@ -259,6 +259,7 @@ std::shared_ptr<OfflineBonusesData::Rune> OfflineBonusesData::readRune(const Jso
         rune->setAmount(lootjson::numberText(*text));
     read(record, "UpgradeMultiplier", rune->UpgradeMultiplier);
     read(record, "Success", rune->Success);
+    read(record, "Tutorial", rune->Tutorial);
     readCost(record, "UpgradeCost", rune->UpgradeCost);
     readCost(record, "RankUpCost", rune->RankUpCost);
     if (const Json* props = find(record, "Properties"); props && props->is_array())

@@ -170,6 +170,8 @@ public:
         int amount = 1;
         int UpgradeMultiplier = 0;
         bool Success = false;
+        // The runes lesson's own rune, until its lesson has identified it.
+        bool Tutorial = false;
         RuneUpgradeCost UpgradeCost;
         RuneUpgradeCost RankUpCost;
         std::vector<RuneProperty> Properties;

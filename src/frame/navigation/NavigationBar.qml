@@ -23,18 +23,27 @@ Node {
     readonly property alias heroesPanel: heroes
     readonly property alias buffsPanel: buffs
     readonly property alias rewardsPanel: rewards
+    readonly property alias rewardsTabs: rewards.tabs
     readonly property Item heroesNavFake: heroesButton.badgeAnchor
     readonly property Item buffsNavFake: buffsButton.badgeAnchor
     readonly property Item rewardsNavFake: rewardsButton.badgeAnchor
+    readonly property Item shopNavFake: shopButton.badgeAnchor
+    readonly property alias shopPanel: shop
     readonly property Item skillsTab: heroes.skillsTab
     readonly property var heroSlots: heroes.heroSlots
     readonly property var journeySlots: buffs.slotButtons
     readonly property Item chestsTab: rewards.chestsTab
     readonly property Item missionsTab: rewards.missionsTab
     property PacksPanelScript packsScript: null
+    // The screen controllers that every feature may reach.
+    readonly property alias script: navScript
+    readonly property alias runesPanel: runesScreen.panel
+    readonly property alias perksPanel: heroes.perksPanel
+    readonly property alias missionPanel: rewards.missionPanel
     anchors.fill: parent
 
     NavigationScript {
+        id: navScript
         navContent: content
         heroesPanel: heroes
         buffsPanel: buffs
@@ -75,6 +84,7 @@ Node {
             id: heroes
             objectName: "HeroesPanel"
             runesScreen: runesScreen
+            popupScript: bar.popupScript
         }
         // The runes of the hero selected on the heroes screen, laid over it; back leads there again.
         RunesScreen { id: runesScreen; active: false }
@@ -95,6 +105,7 @@ Node {
             objectName: "ShopPanel"
             popupScript: bar.popupScript
             packsScript: bar.packsScript
+            navBadge: shopButton.badgeAnchor
         }
         RewardsPanel {
             id: rewards

@@ -106,6 +106,9 @@ public:
 
     // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
     Q_INVOKABLE void showSkillsPopup(int i);
+    // What the i-th skill shown under the showcase's front hero does (the active skill and the
+    // three passives, 0 to 3), at the numbers it starts with.
+    Q_INVOKABLE void showSkillsPopupHeroShowcase(int i);
     // The chest information popup, its buttons bound to the two callbacks.
     void OpenChestPopup(const QString& rarity, int price, bool isBuy,
                         const RewardChest::GuaranteedDrops& guaranteedDrops, const std::string& specialDrop,
@@ -146,6 +149,8 @@ public:
                              std::function<void(std::string)> onFailed);
     void showShopPurchaseBonusPopup();
     void showPacksShopMonthlyCardPopup();
+    // The gem packs in a popup, for a price the gems fell short of.
+    void OpenShopPopup(double price);
     void showShopBundlePopup(int id, double closeDelay);
     // Sells what is missing of a price in gold, mana or dust; `callback` runs once it is bought.
     void OpenNotEnoughResourcesPopup(rules::Currency currency, double amount, std::function<void()> callback);

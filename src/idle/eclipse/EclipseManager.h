@@ -70,7 +70,7 @@ public:
     // Belongs to a run started before the last restart: its claim does not count towards the level.
     bool interrupted = true;
     // The last finish answer, which the claim popup grants.
-    EclipseReward rewards;
+    EclipseRewardData rewards;
 
 Q_SIGNALS:
     void hudChanged();
@@ -81,7 +81,7 @@ protected:
     void onDestroy() override;
 
 private:
-    static void applyFinish(const EclipseReward& reward);
+    static void applyFinish(const EclipseRewardData& reward);
     static void sendEclipseEvent(const char* action, const char* endCondition);
 
     QQuickItem* countdownText = nullptr;

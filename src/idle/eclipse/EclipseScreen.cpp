@@ -5,6 +5,7 @@
 #include "DisplayCatalogues.h"
 #include "EclipseManager.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Main.h"
 #include "Markup.h"
 #include "NetworkHelper.h"
@@ -93,8 +94,8 @@ void EclipseScreen::onEnable()
     // The figures show at once; the rewards follow the service's answer.
     Init({});
     NetworkHelper::EclipseGetPossibleRewards([this](const PossibleRewards& drops) { Init(drops); }, {});
-    // TODO(feature): tutorial: at its eclipse step the lesson is told the screen opened
-    // (InGameTutorial.OpenEclipseScreen).
+    // The eclipse lesson waits for this screen to open.
+    InGameTutorial::OpenEclipseScreen();
 }
 
 void EclipseScreen::onDisable()
@@ -241,14 +242,16 @@ void EclipseScreen::OnClickLater()
 
 void EclipseScreen::OnClickLevelUpEnter()
 {
+    // Short of gems, the shop offers packs and enters once one is bought.
+    QPointer<EclipseScreen> self(this);
+    Shop::EnterEclipse(price_, [self] {
+        if (self) self->enterChosenStage();
+    });
+}
+
+void EclipseScreen::enterChosenStage()
+{
     const int price = price_;
-    // TODO(feature): shop: Shop.EnterEclipse opens the not-enough-gems popup with this as its retry.
-    if (Main::gem() < price) {
-        if (PopupScript* popups = PopupScript::instance())
-            popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_gems"),
-                                  QStringLiteral("heroes.not_enough_gems.text"));
-        return;
-    }
     const int chosen = chosenStage_;
     const int defaultStage = defaultStage_;
     StartEclipse(chosen, [this, price, chosen, defaultStage] {
@@ -286,7 +289,7 @@ void EclipseScreen::StartTutorialEclipse(int newStage)
     sendStart(true, newStage, newStage, 0, [this, newStage] {
         if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
         Q_EMIT entered();
-        // TODO(feature): tutorial: InGameTutorial.BeginEclipse takes the lesson on from here.
+        InGameTutorial::BeginEclipse();
     });
 }
 

@@ -90,6 +90,8 @@ protected:
     void onDestroy() override;
 
 private:
+    // Enters the chosen stage for its price, the gems having sufficed.
+    void enterChosenStage();
     void initLevelUp();
     void sendStart(bool tutorial, int defaultStage, int selectedStage, int price,
                    std::function<void()> onStarted);

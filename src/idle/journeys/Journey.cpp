@@ -133,12 +133,13 @@ void Journey::applyJourneyBonus(Hero* hero) const
     case 11:
     case 19:
         each([&](Hero& h) {
-            for (Skill* skill : h.skills())
-                if (skill && skill->reqLvlGold) {
-                    lay(jid, *skill->reqLvlGold, divide);
-                    skill->updateView();
-                }
             lay(jid, h.getGoldCoef(), divide);
+            // Each skill's level-up price comes down as well, and its row shows the new price.
+            for (Skill* skill : h.skills()) {
+                if (!skill || !skill->reqLvlGold) continue;
+                lay(jid, *skill->reqLvlGold, [p](float&, double& d) { d /= p; });
+                skill->updateView();
+            }
         });
         break;
     case 2:
@@ -190,4 +191,12 @@ void Journey::applyJourneyBonus(Hero* hero) const
 void Journey::forgetBonuses()
 {
     laidBonuses().clear();
+}
+
+std::vector<int> Journey::bonusesOn(const Property& target)
+{
+    std::vector<int> ids;
+    for (const auto& [key, mod] : laidBonuses())
+        if (key.second == &target) ids.push_back(key.first);
+    return ids;
 }

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroKinds.h"
+#include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -131,6 +132,18 @@ void JourneyBook::tick()
         if (soon || (slot.state == JourneySlotStates::Ready && slot.j))
             OnJourneySpeedableForFree.emit(static_cast<int>(i));
     }
+}
+
+void JourneyBook::shorten(int journeyId, int seconds)
+{
+    JourneySlot* slot = slotOf(journeyId);
+    if (!slot || slot->state != JourneySlotStates::InProgress || !slot->j) return;
+    slot->j->timeLeft = std::max(0, slot->j->timeLeft - seconds);
+    // The reminder keeps to the journey's new return.
+    LocalNotificationsService::CancelNotification(journeyId);
+    LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::JOURNEY,
+                                                    journeyId, slot->j->timeLeft);
+    onChanged.emit();
 }
 
 std::vector<int> JourneyBook::ownedHeroes()

@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "Random.h"
+#include "RunesManager.h"
 #include "Timer.h"
 #include "TutorialManager.h"
 
@@ -84,6 +85,17 @@ std::string_view relicTier(const std::string& heroName)
     Hero* hero = Main::GetHero(heroName);
     int phase = hero ? hero->phase : 0;
     return phase == 1 ? "Silver" : phase == 2 ? "Gold" : "Bronze";
+}
+
+// A merged rune joins the inventory as the service made it.
+void addRune(const Mission::Reward& reward)
+{
+    if (!reward.rune || !RunesManager::exists()) return;
+    try {
+        RunesManager::instance().AddRune(*OfflineBonusesData::readRune(*reward.rune));
+    } catch (const std::exception& e) {
+        engine::Log::error(fmt::format("A mission's rune does not read: {}", e.what()));
+    }
 }
 
 } // namespace
@@ -271,7 +283,12 @@ void MissionManager::tick()
             ended = true;
         }
     }
-    if (ended) persist();
+    // Progress is kept every time the state report goes out too, so a kill loses little of it.
+    unsavedSeconds_ += passed;
+    if (ended || unsavedSeconds_ >= saveEverySeconds) {
+        unsavedSeconds_ = 0;
+        persist();
+    }
     onChanged.emit();
 }
 
@@ -294,7 +311,7 @@ void MissionManager::count(int id, double value)
         if (m.complete()) {
             requestReward(m);
             persist();
-            // The cards are drawn afresh from the state, so none carries the mark itself.
+            // The cards are drawn afresh from the state and mark a waiting reward themselves.
             OnMissionComplete.emit(nullptr);
         }
     }
@@ -312,7 +329,8 @@ void MissionManager::requestReward(Mission& mission)
                            : rules::numberText(table.reward[static_cast<std::size_t>(mission.rewardId)].mult);
     int span = mission.type, id = mission.id;
     NetworkHelper::GetMissionReward(
-        id, span, mission.rewardType, mult, [span, id](OfflineBonusesData::Item item) {
+        id, span, mission.rewardType, mult, [span, id](const MissionRewardAnswer& answer) {
+            const OfflineBonusesData::Item& item = answer.item;
             asking_.erase({span, id});
             for (Mission& m : state().ongoing) {
                 if (m.type != span || m.id != id || !m.complete()) continue;
@@ -325,8 +343,7 @@ void MissionManager::requestReward(Mission& mission)
                 }
                 if (auto relics = std::dynamic_pointer_cast<OfflineBonusesData::Relics>(item))
                     reward.heroType = relics->HeroType;
-                if (auto rune = std::dynamic_pointer_cast<OfflineBonusesData::Rune>(item))
-                    m.rune = OfflineBonusesData::writeRune(*rune).dump();
+                if (m.rewardType == Mission::Runes && answer.record.is_object()) reward.rune = answer.record;
                 m.reward = reward;
             }
             persist();
@@ -348,8 +365,9 @@ void MissionManager::collect(int span, int missionId)
     NetworkHelper::MergeMissionReward(
         missionId, span,
         [span, missionId, mission](std::optional<std::string> runeId) {
+            // A rune takes the id the merge gave it.
             Mission merged = mission;
-            if (runeId) merged.runeId = *runeId;
+            if (merged.reward && merged.reward->rune && runeId) (*merged.reward->rune)["Id"] = *runeId;
             finishCollect(span, missionId, true, merged);
         },
         [span, missionId, mission](const std::string& error) {
@@ -358,22 +376,6 @@ void MissionManager::collect(int span, int missionId)
             collecting_ = false;
             onChanged.emit();
         });
-}
-
-void MissionManager::addMergedRune(const Mission& mission)
-{
-    // The merge names the rune's id; a reward kept from before it has no record to add.
-    if (mission.rune.empty() || mission.runeId.empty()) {
-        NetworkHelper::NotifyError("MissionScript", "The merged rune has no record or no id");
-        return;
-    }
-    try {
-        auto rune = OfflineBonusesData::readRune(OfflineBonusesData::Json::parse(mission.rune));
-        rune->Id = mission.runeId;
-        if (NetworkHelper::onRuneMerged) NetworkHelper::onRuneMerged(rune);
-    } catch (const std::exception& e) {
-        NetworkHelper::NotifyError("MissionScript", std::string("The merged rune does not read: ") + e.what());
-    }
 }
 
 void MissionManager::finishCollect(int span, int missionId, bool grant, const Mission& mission)
@@ -402,10 +404,8 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
             Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
                               static_cast<int>(amount));
             break;
-        case Mission::Runes:
-            addMergedRune(mission);
-            break;
         default:
+            addRune(*mission.reward);
             break;
         }
     }

@@ -435,7 +435,7 @@ void WorldMapScript::shortage(const std::string& currency, double price)
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;
     if (currency == "Gems") {
-        Shop::ShowNotEnoughGemsPopup(static_cast<int>(std::ceil(price)) - Globals::gem(), nullptr);
+        popups->OpenShopPopup(price);
         return;
     }
     for (auto [name, kind] :

@@ -43,6 +43,9 @@ namespace {
 constexpr std::array<const char*, 6> slotPriceRows{"",          "Arthur_1", "Balrog_1",
                                                    "Celeste_1", "Drogo_1",  "Elaine_1"};
 constexpr std::size_t slotPriceCell = 24;
+// The showcase shows a hero's active skill and its three passives.
+constexpr int firstShowcaseSkill = 2;
+constexpr int showcaseSkills = 4;
 constexpr std::size_t relicCells = 25;
 constexpr std::size_t manaCells = 31;
 constexpr int purchaseBlockedStageA = 82;
@@ -165,6 +168,8 @@ void HeroesSelectionScript::IncSkillProgressBar()
 void HeroesSelectionScript::onCreate()
 {
     Instance = this;
+    // A new heroes screen opens on its skills tab.
+    selectedTabIndex = 0;
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
@@ -307,6 +312,13 @@ void HeroesSelectionScript::showOffer(int slot)
     Q_EMIT changed();
 }
 
+std::optional<HeroesSelectionScript::ShowcaseHero> HeroesSelectionScript::ShowcaseFront()
+{
+    if (!Instance || Instance->view_ != QStringLiteral("offer")) return std::nullopt;
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    return ShowcaseHero{pair[static_cast<std::size_t>(Instance->offerFront_)], Instance->offerTier_};
+}
+
 QVariantMap HeroesSelectionScript::offer() const
 {
     QVariantMap map;
@@ -329,6 +341,15 @@ QVariantMap HeroesSelectionScript::offer() const
     map["affordable"] = Main::gold() >= Hero::slotCost[static_cast<std::size_t>(selectedSlot)];
     map["purchasing"] = purchasing_;
     map["stars"] = offerStars_;
+    // The front hero's active skill and three passives, each opening what it does.
+    QVariantList skills;
+    const int front = pair[static_cast<std::size_t>(offerFront_)];
+    for (int index = firstShowcaseSkill; index < firstShowcaseSkill + showcaseSkills; ++index)
+        if (const std::unique_ptr<Skill> skill = Skill::preview(front, offerTier_, index))
+            skills.push_back(QVariantMap{{"icon", QString::fromStdString(skill->icon())},
+                                         {"title", QString::fromStdString(Skill::titleKey(
+                                                       rules::heroName(front), skill->skillName))}});
+    map["skills"] = skills;
     return map;
 }
 
@@ -586,6 +607,8 @@ void HeroesSelectionScript::ShowRankupView()
     if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
+    // The rank-up lesson takes the player on from here.
+    InGameTutorial::GoToRankUpScreen();
 }
 
 void HeroesSelectionScript::hideSelectionView()
@@ -713,6 +736,7 @@ void HeroesSelectionScript::rankUpFailed()
     // The request queue has shown its own notice of the blocking request; this one says what failed.
     info("popup.could_not_perform", QStringLiteral("popup.try_again"));
     Q_EMIT changed();
+    InGameTutorial::HeroRankUpFailed();
 }
 
 void HeroesSelectionScript::RankupByResources()
@@ -732,6 +756,7 @@ void HeroesSelectionScript::RankupByResources()
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
             reportRankUp(name, false, quote, price.relics);
+            InGameTutorial::AfterHeroRankup();
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();

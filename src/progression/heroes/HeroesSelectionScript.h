@@ -12,12 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Hero;
@@ -75,6 +77,13 @@ public:
     // The hero of that type, below the top rank of its tier, could rank up now: its skills allow it
     // and the mana and relics are there. The badges ask.
     static bool RankUpAffordable(int type);
+    struct ShowcaseHero
+    {
+        int type = 0;
+        int phase = 0;
+    };
+    // The hero in front of the offer on show, at the tier shown; none while no offer is shown.
+    static std::optional<ShowcaseHero> ShowcaseFront();
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }

@@ -11,6 +11,7 @@ Node {
     anchors.fill: parent
 
     PerksPanel { id: perks }
+    readonly property alias panel: perks
     readonly property var chosen: perks.selected
 
     function refresh() { perks.UpdateList() }

@@ -242,6 +242,33 @@ RunesManager::Rune RunesManager::GetRuneBy(const std::string& id) const
     return nullptr;
 }
 
+RunesManager::Rune RunesManager::GetServiceRune(const std::string& uuid,
+                                                const std::optional<std::string>& hero, int slot) const
+{
+    if (hero) {
+        auto worn = herosRunes_.find(*hero);
+        if (worn == herosRunes_.end() || slot < 1 || slot > RunesTypes) return nullptr;
+        return worn->second[static_cast<std::size_t>(slot - 1)];
+    }
+    for (const Rune& r : inventory_)
+        if (r->uuid == uuid) return r;
+    return nullptr;
+}
+
+std::vector<RunesManager::Rune> RunesManager::AllRunes() const
+{
+    std::vector<Rune> all = inventory_;
+    for (const auto& [hero, slots] : herosRunes_)
+        for (const Rune& r : slots)
+            if (r) all.push_back(r);
+    return all;
+}
+
+bool RunesManager::RunesLoaded()
+{
+    return TutorialManager::tutorialStage() >= firstRuneStage;
+}
+
 std::string RunesManager::WearerOf(const std::string& id) const
 {
     for (const auto& [hero, slots] : herosRunes_)

@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -194,6 +195,7 @@ void RunesPanel::equip(const std::string& id, int slot, std::optional<std::strin
                 return;
             }
             rebuild();
+            InGameTutorial::OnApplyRune();
         },
         [this, self = QPointer<RunesPanel>(this), id, hero, slot, displaced](const std::string& error) {
             if (!self) return;
@@ -306,6 +308,7 @@ void RunesPanel::upgrade()
                     // The service learns the gold spent with the next state report; it goes now.
                     NetworkHelper::Ping();
                     giveBack();
+                    InGameTutorial::RuneUpgraded(answer->Success);
                 },
                 [this, self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
                     if (!self) return;
@@ -422,12 +425,14 @@ void RunesPanel::confirmIdentify()
             }
             popup_.clear();
             rebuild();
+            InGameTutorial::FinishRunesTutorial();
         },
         [this, self = QPointer<RunesPanel>(this)] {
             if (!self) return;
             busy_ = false;
             largeMessage(label("runes.could_not_perform"));
             rebuild();
+            InGameTutorial::RuneIdentifyFailed();
         });
 }
 

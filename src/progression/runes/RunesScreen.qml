@@ -9,6 +9,7 @@ Node {
     objectName: "RunesScreen"
     anchors.fill: parent
     readonly property var view: panel.view
+    readonly property alias panel: panel
     readonly property var selected: view.selected
 
     RunesPanel { id: panel }

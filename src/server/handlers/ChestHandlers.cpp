@@ -3,6 +3,8 @@
 #include "Refusal.h"
 #include "Rulebook.h"
 
+#include "EssentialBoosts.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -12,6 +14,9 @@ namespace server::handlers {
 namespace {
 
 constexpr std::size_t runeIdDigits = 24;
+// A free unlock the game saw within the Liberator's last seconds may reach the server a little
+// after them.
+constexpr int freeUnlockGraceSeconds = 10;
 
 ChestRecord& chestIn(EventContext& context, int slot)
 {
@@ -25,7 +30,7 @@ ChestRecord& chestIn(EventContext& context, int slot)
 // The record the game is shown, whose unlock price becomes the price of an unlock at once.
 Record quoted(EventContext& context, ChestRecord& chest)
 {
-    Record record = context.rules.chests.record(chest, context.now());
+    Record record = context.rules.chests.record(chest, context.now(), &context.account);
     chest.quotedGems = record["UnlockCost"]["Gems"].get<int>();
     return record;
 }
@@ -78,15 +83,23 @@ Record chestStartUnlock(EventContext& context)
 }
 
 // Unlocks and opens a chest at once, for the price the game was last shown. The tutorial's own
-// chest is free in its lesson; the lesson's flag on any other chest changes nothing.
+// chest is free in its lesson; the lesson's flag on any other chest changes nothing. "Free" says the
+// game counted the chest into the Liberator's free last seconds, which the server checks.
 Record chestUnlock(EventContext& context)
 {
     const int slot = context.integer("SlotId");
     ChestRecord& chest = chestIn(context, slot);
-    const bool free = chest.tutorial && context.has("Tutorial");
-    int price = chest.quotedGems >= 0
-                    ? chest.quotedGems
-                    : context.rules.chests.unlockGems(context.rules.chests.secondsLeft(chest, context.now()));
+    const ChestRules& chests = context.rules.chests;
+    const int left = chests.secondsLeft(chest, context.now());
+    if (context.has("Free") &&
+        !rules::freeUnlock(chest.unlockStarted, left,
+                           chests.freeSeconds(context.account) + freeUnlockGraceSeconds))
+        throw Refusal(
+            ErrorCode::PriceMismatch,
+            fmt::format("the chest in slot {} has {} s to go, past the free last seconds", slot, left));
+    const bool free = (chest.tutorial && context.has("Tutorial")) || context.has("Free");
+    int price =
+        chest.quotedGems >= 0 ? chest.quotedGems : chests.unlockGems(chest, context.now(), context.account);
     if (free) price = 0;
     Profile& profile = context.account.profile.edit();
     if (price > profile.gems)
@@ -106,6 +119,24 @@ Record chestOpen(EventContext& context)
         throw Refusal(ErrorCode::ChestNotReady,
                       fmt::format("the chest in slot {} has {} s to go", slot, left));
     return Record{{"chest", open(context, slot)}};
+}
+
+// A developer's chest, for preview builds only: one of any rarity at the account's stage, in the
+// first free owned slot, waiting to be unlocked.
+Record debugAddChest(EventContext& context)
+{
+    const auto& chests = context.account.chests->chests;
+    int slot = 0;
+    while (slot < context.account.slots->chests &&
+           std::ranges::find(chests, slot, &ChestRecord::slot) != chests.end())
+        ++slot;
+    if (slot >= context.account.slots->chests)
+        throw Refusal(ErrorCode::SlotTaken, "every chest slot holds a chest");
+    const auto rarity = static_cast<rules::Rarity>(context.chance().between(0, rules::rarityCount - 1));
+    ChestRecord chest = context.rules.chests.make(context.account.profile->stage, rarity);
+    chest.slot = slot;
+    context.account.chests.edit().chests.push_back(chest);
+    return Record{{"Response", quoted(context, context.account.chests.edit().chests.back())}};
 }
 
 } // namespace server::handlers

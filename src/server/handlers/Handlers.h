@@ -56,11 +56,18 @@ Record multiplierChange(EventContext& context);
 Record bonusClaim(EventContext& context);
 Record exchange(EventContext& context);
 
+// The vendor's deals: the cards the shop record lists (renewed here when their time is up), and
+// their purchases.
+Record vendorDeals(EventContext& context);
+Record chestBuy(EventContext& context);
+Record dropBuy(EventContext& context);
+
 // Chests.
 Record chestGetSlots(EventContext& context);
 Record chestStartUnlock(EventContext& context);
 Record chestUnlock(EventContext& context);
 Record chestOpen(EventContext& context);
+Record debugAddChest(EventContext& context);
 
 // Stage and goblin loot.
 Record getEnemyStageLoot(EventContext& context);

@@ -193,8 +193,8 @@ Record grantStoreProduct(EventContext& context, const StoreRules::Product& produ
     return rewards;
 }
 
-// The shop as it stands for this player: the gem packs, the monthly card, the bundle on offer and
-// the price of every slot. The bundle offer changes only here.
+// The shop as it stands for this player: the gem packs, the monthly card, the bundle on offer, the
+// price of every slot and the vendor's deals. The bundle offer and the deals change only here.
 Record getShop(EventContext& context)
 {
     const ShopRules& rules = context.rules.shop;
@@ -238,15 +238,15 @@ Record getShop(EventContext& context)
                  {"bosses", slotList(rules, "Bosses")},
                  {"loot", slotList(rules, "Loot")}};
 
-    // TODO(feature): vendor: the chest, drop and essential cards, renewed here.
+    Record vendor = vendorDeals(context);
     Record shop{{"monthly_card", std::move(monthly)},
                 {"bundles", std::move(bundles)},
                 {"gem_cards", std::move(gemCards)},
                 {"slot_cards", Record{{"types", Record::object()}, {"slots", std::move(slots)}}},
                 {"gold_bonus", Record::object()},
                 {"mana_bonus", Record::object()},
-                {"chest_cards", Record::array()},
-                {"drop_cards", Record::array()},
+                {"chest_cards", std::move(vendor["chest_cards"])},
+                {"drop_cards", std::move(vendor["drop_cards"])},
                 {"heroes", Record::array()},
                 {"essential_cards", Record{{"liberator", Record::array()}, {"locksmith", Record::array()}}}};
     return Record{{"Shop", std::move(shop)}};

@@ -1,0 +1,81 @@
+import QtQuick
+import Engine
+import Brindlemark
+
+// A vendor's drop for gems: its picture, name, rarity and amount, and the buy button.
+Node {
+    id: popup
+    objectName: "BuyDropPopup"
+    readonly property alias script: script
+    anchors.fill: parent
+    active: false
+
+    BuyDropPopup {
+        id: script
+        purchaseButton: buy
+        closeButton: close
+    }
+
+    Frame {
+        variant: "popup"
+        width: 560
+        height: 640
+        anchors.centerIn: parent
+        scale: popup.active ? 1 : 0.85
+        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+        Ribbon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: -40
+            width: 400
+            title: script.title
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseBuyDropPopup"
+            x: parent.width - width + 18
+            y: -30
+        }
+        Label {
+            x: 30; y: 56; width: parent.width - 60; height: 40
+            content: script.rarity
+            literal: true
+            title: true
+            color: Theme.goldLight
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Frame {
+            variant: "well"
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 108
+            width: 240; height: 240
+            Picture {
+                anchors.centerIn: parent
+                width: 180; height: 180
+                art: script.art
+                tint: script.tint
+            }
+        }
+        Label {
+            x: 30; y: 366; width: parent.width - 60; height: 60
+            content: script.value
+            literal: true
+            title: true
+            color: Theme.shine
+            font.pixelSize: Theme.counter
+            horizontalAlignment: Text.AlignHCenter
+        }
+        Button {
+            id: buy
+            objectName: "BuyDrop"
+            ButtonWithSound {}
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: parent.height - height - 40
+            width: 320
+            height: 120
+            label: "vendor.buy"
+            priceIcon: "icons/gem.svg"
+            price: script.price
+            affordable: script.affordable
+        }
+    }
+}
