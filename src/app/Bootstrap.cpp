@@ -57,6 +57,7 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
 {
     engine::AudioSource::setEnabled(options_.audio && engine::AudioSource::enabled());
     engine::Random::game().seed(options_.seed);
+    engine::Random::cosmetic().seed(options_.seed);
     loadFonts();
     openPreferences();
     openService();

@@ -120,11 +120,12 @@ namespace {
 bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
 {
     if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0) return false;
-    auto children = item->childItems();
-    std::stable_sort(children.begin(), children.end(), [](auto* a, auto* b) { return a->z() < b->z(); });
-    for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (takesTouchAt(*it, scenePoint)) return true;
-    return (item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint));
+    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint)))
+        return true;
+    // Whether any control takes it, not which one: the stacking order does not matter here.
+    const auto children = item->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint); });
 }
 
 } // namespace

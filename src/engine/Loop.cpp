@@ -8,6 +8,7 @@
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
+#include <exception>
 #include <unordered_set>
 
 namespace engine {
@@ -62,13 +63,22 @@ void Loop::post(const Lifetime& owner, std::function<void()> callback)
 void Loop::add(Behaviour* b)
 {
     behaviours_.push_back(b);
-    alive_.insert(b);
 }
 
 void Loop::remove(Behaviour* b)
 {
-    alive_.erase(b);
-    std::erase(behaviours_, b);
+    // The slot stays empty until the passes of the frame are over, so that a pass skips it.
+    auto slot = std::find(behaviours_.begin(), behaviours_.end(), b);
+    if (slot == behaviours_.end()) return;
+    *slot = nullptr;
+    ++emptySlots_;
+}
+
+void Loop::closeUp()
+{
+    if (passes_ > 0 || emptySlots_ == 0) return;
+    std::erase(behaviours_, nullptr);
+    emptySlots_ = 0;
 }
 
 void Loop::queueStart(Behaviour* b)
@@ -117,17 +127,29 @@ void Loop::runStarts()
         return (a ? a->startOrder() : 0) < (b ? b->startOrder() : 0);
     });
     for (auto& b : batch)
-        if (b && alive_.contains(b.data())) b->runStart();
+        if (b && b->registered_) b->runStart();
 }
 
 template <class Hook>
 void Loop::eachLive(Hook hook)
 {
-    const auto snapshot = behaviours_;
-    for (Behaviour* b : snapshot) {
-        if (!alive_.contains(b) || !b->live_ || !b->started_) continue;
-        guarded(b->metaObject()->className(), [&] { hook(b); });
+    closeUp();
+    ++passes_;
+    // Behaviours made during the pass wait for the next one; those that go leave an empty slot.
+    const std::size_t count = behaviours_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b || !b->live_ || !b->started_) continue;
+        try {
+            hook(b);
+        } catch (const std::exception& e) {
+            // Named only when it fails: looking the name up for every hook costs a busy frame dearly.
+            Log::exception(e, behaviours_[i] == b ? b->metaObject()->className() : "behaviour");
+        } catch (...) {
+            Log::error("unknown exception", behaviours_[i] == b ? b->metaObject()->className() : "behaviour");
+        }
     }
+    --passes_;
 }
 
 void Loop::destroyLater(QObject* object)
@@ -158,8 +180,10 @@ void Loop::destroyNow(QObject* object)
     std::vector<Behaviour*> behaviours;
     std::unordered_set<QObject*> seen;
     collectBehaviours(object, behaviours, seen);
-    for (Behaviour* b : behaviours)
-        if (alive_.contains(b)) b->teardown();
+    // A teardown may end others of the tree itself.
+    std::vector<QPointer<Behaviour>> tree(behaviours.begin(), behaviours.end());
+    for (const auto& b : tree)
+        if (b && b->registered_) b->teardown();
     if (!guard) return;
     if (auto* item = qobject_cast<QQuickItem*>(object)) item->setParentItem(nullptr);
     delete object;

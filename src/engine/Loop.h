@@ -91,6 +91,8 @@ private:
     void runStarts();
     template <class Hook>
     void eachLive(Hook hook);
+    // Closes the empty slots of behaviours that went, unless a pass is under way.
+    void closeUp();
 
     double startMonotonic_ = 0;
     double lastMonotonic_ = 0;
@@ -105,7 +107,8 @@ private:
     QQmlEngine* qmlEngine_ = nullptr;
 
     std::vector<Behaviour*> behaviours_;
-    std::unordered_set<Behaviour*> alive_;
+    std::size_t emptySlots_ = 0;
+    int passes_ = 0;
     std::vector<QPointer<Behaviour>> starts_;
     std::vector<QPointer<Behaviour>> held_;
     struct Posted

@@ -8,4 +8,10 @@ Random& Random::game()
     return generator;
 }
 
+Random& Random::cosmetic()
+{
+    static Random generator(1);
+    return generator;
+}
+
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // The game's seeded chance. Everything that rolls takes a Random, so the same seed and input give
-// the same game.
+// the same game; looks and sounds roll on a stream apart from the game's.
 
 #include <cstdint>
 #include <random>
@@ -28,8 +28,11 @@ public:
     }
     std::uint64_t bits() { return generator_(); }
 
-    // The game's one generator, seeded at start.
+    // The game's one generator, seeded at start: every draw that can change how a game goes.
     static Random& game();
+    // The chance of what is only seen or heard (which clip a blow sounds, where a spark or a coin
+    // scatters): a stream of its own, so that a new sound or effect never shifts a seeded game.
+    static Random& cosmetic();
 
 private:
     std::mt19937_64 generator_;

@@ -3,16 +3,27 @@
 #include "Log.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 namespace engine {
 
 namespace {
 
+// Every owner in order of creation. An owner that goes leaves an empty slot, so that a step in
+// progress sees that it is gone without touching it; the slots close up before the next step.
 struct Registry
 {
     std::vector<RoutineOwner*> order;
-    std::unordered_set<RoutineOwner*> alive;
+    std::size_t empty = 0;
+    bool stepping = false;
+    // The slot of the owner whose routines run now.
+    std::size_t current = 0;
+
+    void closeUp()
+    {
+        if (stepping || empty == 0) return;
+        std::erase(order, nullptr);
+        empty = 0;
+    }
 };
 
 Registry& registry()
@@ -79,14 +90,15 @@ void Routine::rethrowFailure()
 RoutineOwner::RoutineOwner()
 {
     registry().order.push_back(this);
-    registry().alive.insert(this);
 }
 
 RoutineOwner::~RoutineOwner()
 {
     auto& r = registry();
-    r.alive.erase(this);
-    std::erase(r.order, this);
+    if (auto slot = std::find(r.order.begin(), r.order.end(), this); slot != r.order.end()) {
+        *slot = nullptr;
+        ++r.empty;
+    }
     for (auto& entry : routines_)
         entry->stopped = true;
 }
@@ -179,25 +191,45 @@ RoutineOwner::Id RoutineOwner::afterRealSeconds(double seconds, std::function<vo
 
 void RoutineOwner::stepRoutines(const detail::Now& now)
 {
+    if (routines_.empty()) return;
+    auto& r = registry();
+    const bool inStep = r.stepping;
+    std::size_t slot = r.current;
+    if (!inStep || slot >= r.order.size() || r.order[slot] != this) {
+        r.closeUp();
+        slot = static_cast<std::size_t>(std::find(r.order.begin(), r.order.end(), this) - r.order.begin());
+        if (slot >= r.order.size()) return;
+    }
+    r.stepping = true;
     // A snapshot: routines started during this step first run on their own next wait.
     const auto snapshot = routines_;
     for (const auto& entry : snapshot) {
         if (entry->stopped) continue;
         bool finished = true;
-        guarded(entry->name.empty() ? "routine" : entry->name, [&] { finished = entry->routine.step(now); });
-        if (!registry().alive.contains(this)) return; // the owner went away inside its routine
+        guarded(entry->name.empty() ? std::string_view("routine") : std::string_view(entry->name),
+                [&] { finished = entry->routine.step(now); });
+        if (r.order[slot] != this) break; // the owner went away inside its routine
         if (finished && !entry->stopped) {
             entry->stopped = true;
             std::erase(routines_, entry);
         }
     }
+    r.stepping = inStep;
 }
 
 void RoutineOwner::stepAll(const detail::Now& now)
 {
-    const auto owners = registry().order;
-    for (RoutineOwner* owner : owners)
-        if (registry().alive.contains(owner)) owner->stepRoutines(now);
+    auto& r = registry();
+    r.closeUp();
+    r.stepping = true;
+    // Owners made during the step wait for the next one.
+    const std::size_t count = r.order.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (RoutineOwner* owner = r.order[i]) {
+            r.current = i;
+            owner->stepRoutines(now);
+        }
+    r.stepping = false;
 }
 
 } // namespace engine

@@ -263,17 +263,26 @@ LootBundle LootRoller::rollGoblin(const Account& account, Chance& chance, int st
     return bundle;
 }
 
+// The chest lesson's two chests: the one it opens and the one it sets unlocking.
+constexpr int lessonChests = 2;
+
 void LootRoller::addForced(LootBundle& bundle, const Account& account, Chance& chance,
                            TutorialCase forced) const
 {
     switch (forced) {
     case TutorialCase::None:
         return;
-    case TutorialCase::Chest:
-        if (bundle.offer.contains("Chest") || freeChestSlots(account) <= 0) break;
-        addChest(bundle, tutorialChestRarity_);
+    case TutorialCase::Chest: {
+        // The lesson opens one chest and sets the other unlocking: two, as far as the slots go.
+        const int free = freeChestSlots(account);
+        if (free <= 0) break;
+        Record& chests = bundle.offer["Chest"];
+        if (!chests.is_array()) chests = Record::array();
+        while (static_cast<int>(chests.size()) < std::min(lessonChests, free))
+            chests.push_back(chests_.record(chests_.make(bundle.lootStage, tutorialChestRarity_), 0));
         bundle.forced = forced;
         return;
+    }
     case TutorialCase::Rune:
         // The lesson's own rune takes the place of any rune the stage offered by chance.
         addRune(bundle, chance, tutorialRuneRarity_, true);

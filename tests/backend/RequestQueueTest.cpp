@@ -167,6 +167,25 @@ TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsI
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    client.AddToQueue(request("Merge", true));
+    playSeconds(5.6);
+    ASSERT_TRUE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
+    const auto id = service.sent.at(0).id;
+    service.silent = false;
+    client.resendLost();
+    playSeconds(0.5);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[1].id, id);
+    EXPECT_EQ(answered, Keys{"Merge"});
+    EXPECT_FALSE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+}
+
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 {
     auto& client = NetworkClient::instance();

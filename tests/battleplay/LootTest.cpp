@@ -3,6 +3,7 @@
 #include "DropResourceManager.h"
 #include "FloatingNumber.h"
 #include "Pressable.h"
+#include "Random.h"
 #include "ResourceSpawnSprite.h"
 
 namespace {
@@ -94,6 +95,23 @@ TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
         }
         EXPECT_EQ(DropResourceManager::targetName(kind), target);
     }
+}
+
+TEST_F(LootTest, WhatIsOnlySeenOrHeardLeavesTheGamesChanceAlone)
+{
+    // Sprites, their sound and a floating number roll on their own stream, so a seeded fight goes
+    // the same however many of them it shows.
+    auto& chance = engine::Random::game();
+    chance.seed(9);
+    const float next = chance.value();
+    chance.seed(9);
+    ASSERT_TRUE(DropResourceManager::Instance);
+    DropResourceManager::Instance->SpawnResources("Gold", field, false, false);
+    DropResourceManager::lootClip("Rune", "common");
+    FloatingNumber::show(field, {10, 10}, "hit", QStringLiteral("12"));
+    playFrames(30);
+    EXPECT_GT(flying(), 0);
+    EXPECT_EQ(chance.value(), next);
 }
 
 TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)

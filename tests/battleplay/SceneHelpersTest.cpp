@@ -1,11 +1,13 @@
 // The small components scene objects carry: a slider that writes its value and snaps to a step,
 // an icon kept on a marker inside a text, flares stretched to the screen, a one-shot effect played
-// again after its pause.
+// again after its pause; the pool that shots and sparks rest in between blows.
 
 #include "BattleFixture.h"
 #include "TestClock.h"
 
+#include "Projectile.h"
 #include "SceneHelpers.h"
+#include "ScenePool.h"
 #include "SliderBase.h"
 
 #include <vector>
@@ -88,6 +90,36 @@ TEST_F(SceneHelpersTest, FlaresSpanTheirStandardWidthOnATallScreenAndStretchOnAW
     FlaresScaler flares;
     EXPECT_DOUBLE_EQ(flares.widthFactor(900, 1600), 100);
     EXPECT_DOUBLE_EQ(flares.widthFactor(1200, 1600), 100 * 0.75 / 0.5625);
+}
+
+TEST_F(SceneHelpersTest, AnEndedShotRestsAndFliesAgainAsItsTemplateMadeIt)
+{
+    Enemy* enemy = make("Celt_2");
+    enemy->dodge = 0;
+    Projectile* shot = Projectile::launch("EnemyArrow", field, {0, 0}, enemy);
+    ASSERT_TRUE(shot);
+    // What its launcher set stays with that flight.
+    shot->attackType = Projectile::AttackType::crit;
+    shot->damage = 5;
+    shot->dmgType = "Ranged.Physical";
+    QQuickItem* arrow = shot->node();
+    const double before = enemy->Health();
+    playSeconds(0.5);
+    EXPECT_LT(enemy->Health(), before);
+    EXPECT_FALSE(arrow->isVisible());
+    EXPECT_EQ(ScenePool::resting(field), 1u);
+
+    Projectile* again = Projectile::launch("EnemyArrow", field, {0, 0}, enemy);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->node(), arrow);
+    EXPECT_TRUE(arrow->isVisible());
+    EXPECT_EQ(again->attackType, Projectile::AttackType::normal);
+    EXPECT_EQ(again->damage, 0);
+    EXPECT_FALSE(again->source());
+    again->dmgType = "Ranged.Physical";
+    // The arrow lands again, and the spark of each landing goes to rest after its time.
+    playSeconds(1);
+    EXPECT_EQ(ScenePool::resting(field), 2u);
 }
 
 } // namespace

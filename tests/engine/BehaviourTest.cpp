@@ -111,6 +111,60 @@ TEST(Behaviour, RoutinesAndCallbacksNeverOutliveTheirBehaviour)
     EXPECT_EQ(posted, 0);
 }
 
+namespace {
+
+// Its update ends the next behaviour of the list and makes a new one in its place, as a blow that
+// kills an enemy and summons another does; its routine does the same to a routine owner.
+class Culler : public Behaviour
+{
+public:
+    QPointer<Probe> victim;
+    QQuickItem* nursery = nullptr;
+    QPointer<Probe> newborn;
+
+protected:
+    void onUpdate() override
+    {
+        if (!victim) return;
+        Loop::instance().destroyNow(victim);
+        newborn = Behaviour::attach<Probe>(nursery, "n");
+        newborn->start(countSteps());
+    }
+
+public:
+    int newbornSteps = 0;
+    Routine countSteps()
+    {
+        for (;;) {
+            ++newbornSteps;
+            co_await NextFrame{};
+        }
+    }
+};
+
+} // namespace
+
+TEST(Behaviour, APassSkipsWhatEndedInItAndLeavesWhatWasMadeForTheNext)
+{
+    auto* root = new Node;
+    auto* culler = Behaviour::attach<Culler>(root);
+    auto* victim = Behaviour::attach<Probe>(root, "v");
+    auto* bystander = Behaviour::attach<Probe>(root, "b");
+    culler->victim = victim;
+    culler->nursery = root;
+    playFrames(1);
+    // The pass goes on past the one that ended before its turn; the newborn runs up to its first
+    // wait at once, and its next step is the next frame's.
+    EXPECT_EQ(bystander->updates, 1);
+    ASSERT_TRUE(culler->newborn);
+    EXPECT_EQ(culler->newbornSteps, 1);
+    playFrames(2);
+    EXPECT_EQ(bystander->updates, 3);
+    EXPECT_EQ(culler->newbornSteps, 3);
+    EXPECT_EQ(culler->newborn->updates, 2);
+    Loop::instance().destroyNow(root);
+}
+
 TEST(Node, FindsByPathAndReordersSiblings)
 {
     Node root;

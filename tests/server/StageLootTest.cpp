@@ -217,7 +217,8 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     ASSERT_TRUE(chestStage.contains("Chest"));
     EXPECT_EQ(chestStage["Chest"][0]["Rarity"], "common");
     // The lesson's chest says so, so that the game replays the lesson only on it.
-    EXPECT_EQ(merge(*s, "Chest")["ChestIds"], Record::array({Record{{"Id", 0}, {"Tutorial", true}}}));
+    EXPECT_EQ(merge(*s, "Chest")["ChestIds"],
+              Record::array({Record{{"Id", 0}, {"Tutorial", true}}, Record{{"Id", 1}}}));
     // Done once, the step's retried request gets an ordinary bundle.
     reach(*s, 11);
     stageLoot(*s, 11);

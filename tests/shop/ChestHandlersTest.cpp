@@ -103,7 +103,10 @@ TEST_F(ChestHandlersTest, AChestOpensOnceWhenReadyAndPaysItsContents)
     for (const Record& card : chest["Slots"])
         if (card.contains("Gems")) gems += std::stoi(card["Gems"]["Amount"].get<std::string>());
     EXPECT_EQ(s->view()["gems"].get<int>(), gemsBefore + gems);
-    EXPECT_TRUE(slots(*s).empty());
+    // Only the chest lesson's second chest waits still.
+    const Record left = slots(*s);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0]["Id"], 1);
     EXPECT_EQ(errorCode(send(*s, "ChestOpen", {{"SlotId", 0}})), "NoSuchChest");
 }
 

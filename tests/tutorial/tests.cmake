@@ -4,6 +4,6 @@ layer_test(tutorial_tests SOURCES tutorial/TutorialRulesTest.cpp tutorial/Tutori
 target_include_directories(tutorial_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../frame)
 
 # A new account played by the bot, which acts only on what the screen shows, through the opening
-# battle and the lessons that follow it as far as they are built.
-add_test(NAME bot.tutorial COMMAND playtest --save new --follow-tutorial --until 40 bot)
+# battle, the chest, hero and journeys lessons; the long runs through the later lessons are in the README.
+add_test(NAME bot.tutorial COMMAND playtest --save new --follow-tutorial --until 55 bot)
 set_tests_properties(bot.tutorial PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)

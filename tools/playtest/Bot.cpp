@@ -27,10 +27,10 @@
 #include <map>
 #include <optional>
 #include <ostream>
-#include <sstream>
-#include <string>
 #include <random>
 #include <set>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -51,6 +51,21 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
+// How often, between lessons, it spends its gold on the heroes, and how long it waits on a screen.
+constexpr double strengthenEvery = 90;
+constexpr double stepPause = 0.5;
+constexpr double purchasePause = 2;
+constexpr int rosterSlots = 6;
+
+// The steps at which the tutorial waits for the battle to start its next lesson.
+bool betweenLessons(int step)
+{
+    for (int waiting :
+         {tutorial::chestsLesson, tutorial::heroLesson, tutorial::journeysLesson, tutorial::runesLesson,
+          tutorial::rankUpLesson, tutorial::eclipseLesson, tutorial::perksLesson})
+        if (step == waiting) return true;
+    return step >= givenFromStep && step % tutorial::worldMapLessonStep == 0;
+}
 // The steps that wait for the player to press what the hand shows, where an idle player rests.
 constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
 constexpr double restSeconds = 15 * 60;
@@ -67,6 +82,10 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
+    // Between lessons a player spends the gold: every skill of each hero at once, and a hero for an
+    // empty slot once the gold reaches it.
+    void strengthen();
+    void rankUp();
     // Closes the screen or popup left open; false when none is.
     bool closeScreens();
     // Taps anywhere on the screen, as a careless hand does.
@@ -74,6 +93,7 @@ public:
 
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
+    bool pressable(const QQuickItem* item) const;
     QPointF windowPoint(QPointF share) const;
     QPointF centreOf(QQuickItem* item) const;
     Pointer pointer();
@@ -200,6 +220,63 @@ bool Player::closeScreens()
 void Player::play()
 {
     if (!closeScreens()) tapAt(windowPoint(fieldSpot));
+}
+
+bool Player::pressable(const QQuickItem* item) const
+{
+    return shown(item) && item->property("interactable").toBool();
+}
+
+// With every skill at its cap the hero asks for his next star; the bot pays with mana and relics
+// when it has them, and closes what the shortage opens when it has not.
+void Player::rankUp()
+{
+    QQuickItem* open = find(QStringLiteral("OpenRankUp"));
+    if (!pressable(open)) return;
+    tapAt(centreOf(open));
+    session_.play(stepPause);
+    if (QQuickItem* rank = find(QStringLiteral("RankUpHero")); shown(rank)) {
+        tapAt(centreOf(rank));
+        session_.play(stepPause);
+    }
+    if (QQuickItem* pay = find(QStringLiteral("PayWithResources")); pressable(pay)) {
+        tapAt(centreOf(pay));
+        session_.play(purchasePause);
+    }
+    for (const char* name : {"CloseNotEnoughResources", "CloseRankUp", "BackFromRankUp"})
+        if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
+            tapAt(centreOf(close));
+            session_.play(stepPause);
+        }
+}
+
+void Player::strengthen()
+{
+    QQuickItem* heroes = find(QStringLiteral("HeroesTab"));
+    if (!shown(heroes)) return;
+    tapAt(centreOf(heroes));
+    session_.play(stepPause);
+    for (int slot = 0; slot < rosterSlots; ++slot) {
+        QQuickItem* card = find(QStringLiteral("HeroSlot%1").arg(slot));
+        if (!shown(card)) break;
+        tapAt(centreOf(card));
+        session_.play(stepPause);
+        if (QQuickItem* buy = find(QStringLiteral("BuyHero")); pressable(buy)) {
+            tapAt(centreOf(buy));
+            session_.play(purchasePause);
+            break;
+        }
+        if (QQuickItem* back = find(QStringLiteral("BackToRoster")); shown(back)) {
+            tapAt(centreOf(back));
+            session_.play(stepPause);
+        }
+        if (QQuickItem* all = find(QStringLiteral("BuyAll")); pressable(all)) {
+            tapAt(centreOf(all));
+            session_.play(stepPause);
+        }
+        rankUp();
+    }
+    if (QQuickItem* close = find(QStringLiteral("ClosePanel")); shown(close)) tapAt(centreOf(close));
 }
 
 bool Player::act()
@@ -611,6 +688,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
+        double lastStrengthened = lastMoved;
         const double start = time.monotonicSeconds();
         while (true) {
             session.play(lookEvery);
@@ -643,6 +721,11 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 return 1;
             }
             if (player.act()) continue;
+            if (betweenLessons(stage) && stage < givenFromStep && now - lastStrengthened > strengthenEvery) {
+                lastStrengthened = now;
+                player.strengthen();
+                continue;
+            }
             // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
             if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0) {
                 // The map a lesson left open is closed first, as a player would, which is when a

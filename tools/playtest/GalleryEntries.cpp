@@ -115,20 +115,83 @@ const std::vector<OpeningStep>& chestSteps()
     return steps;
 }
 
-void addChestEntries(Gallery& gallery)
+// The journeys, runes and rank-up lessons, each from the boss that opens it.
+const std::vector<OpeningStep>& journeySteps()
 {
-    const auto& steps = chestSteps();
-    for (std::size_t last = 0; last < steps.size(); ++last)
+    const std::string button = "tap TutorialButton";
+    const std::string tap = "tap 0.5,0.3";
+    static const std::vector<OpeningStep> steps{
+        {"41", {"until tutorialStage == 41 300"}, 1.5},
+        {"44", {button}, 1},
+        {"45", {button}, 1},
+        {"46", {button}, 3},
+        {"-46", {button}, 1.5},
+        {"50", {tap}, 1},
+        {"55", {tap}, 1},
+    };
+    return steps;
+}
+
+const std::vector<OpeningStep>& runeSteps()
+{
+    const std::string button = "tap TutorialButton";
+    static const std::vector<OpeningStep> steps{
+        {"58", {"until tutorialStage == 58 300"}, 3},
+        {"59", {button}, 1.5},
+        {"60", {button}, 1.5},
+        {"61", {"tap 0.5,0.3"}, 1.5},
+        {"62", {"drag InventoryRune0 RuneSlot1"}, 2},
+        {"63", {button}, 3},
+        {"64", {button}, 3},
+        {"65", {button}, 1.5},
+        {"66", {button}, 3},
+        {"67", {button}, 1.5},
+        {"80", {button}, 3},
+    };
+    return steps;
+}
+
+const std::vector<OpeningStep>& rankUpSteps()
+{
+    const std::string button = "tap TutorialButton";
+    const std::string tap = "tap 0.5,0.3";
+    static const std::vector<OpeningStep> steps{
+        {"81", {"until tutorialStage == 81 300"}, 2},
+        {"82", {button}, 1},
+        {"83", {tap}, 1.5},
+        {"85", {"tap BuyAll"}, 1.5},
+        {"86", {button}, 2},
+        {"87", {button}, 3},
+        {"88", {tap}, 1},
+        {"89", {tap}, 1},
+        {"90", {button}, 1},
+    };
+    return steps;
+}
+
+// Each step of a lesson at both shapes, played from the lesson's save through the steps before it.
+void addLessonEntries(Gallery& gallery, const std::string& lesson, const std::string& save, int stage,
+                      const std::vector<OpeningStep>& (*steps)())
+{
+    for (std::size_t last = 0; last < steps().size(); ++last)
         for (const Shape& shape : shapes())
-            gallery.addLesson("tutorial-chests-" + std::string(steps[last].name) + "-" + shape.name, "early",
-                              25, shape.window, shape.perLanguage, [last](GalleryStage& s) {
-                                  const auto& all = chestSteps();
+            gallery.addLesson("tutorial-" + lesson + "-" + std::string(steps()[last].name) + "-" + shape.name,
+                              save, stage, shape.window, shape.perLanguage, [last, steps](GalleryStage& s) {
+                                  const auto& all = steps();
                                   for (std::size_t i = 0; i <= last; ++i) {
                                       for (const std::string& command : all[i].commands)
                                           s.run(command);
                                       s.play(all[i].settle);
                                   }
                               });
+}
+
+void addLessonsEntries(Gallery& gallery)
+{
+    addLessonEntries(gallery, "chests", "early", 25, &chestSteps);
+    addLessonEntries(gallery, "journeys", "boss20", 40, &journeySteps);
+    addLessonEntries(gallery, "runes", "boss30", 55, &runeSteps);
+    addLessonEntries(gallery, "rankup", "boss40", 80, &rankUpSteps);
 }
 
 void addOpeningEntries(Gallery& gallery)
@@ -273,7 +336,7 @@ void addTutorialEntries(Gallery& gallery)
 {
     addLaterLessons(gallery);
     addOpeningEntries(gallery);
-    addChestEntries(gallery);
+    addLessonsEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
         s.play(12.0);
         TutorialManager::setTutorialStage(25);
@@ -462,9 +525,16 @@ void addGalleryEntries(Gallery& gallery)
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
     gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
-    gallery.add("options", [](GalleryStage& s) { s.open("OptionsPanel"); });
+    // The options as the game scene's settings button opens them, with the player's id in them.
+    gallery.add("options", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
+    });
     gallery.add("languages", [](GalleryStage& s) {
-        s.open("OptionsPanel");
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
         s.run("tap LanguageButton");
     });
     // The game scene with its bars, each panel of the navigation bar, the popups and a toast.
@@ -603,7 +673,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.3);
     });
     gallery.add("statistics", [](GalleryStage& s) {
-        s.open("OptionsPanel");
+        s.play(12.0);
+        s.run("tap Settings");
+        s.play(0.3);
         s.run("tap ShowStats");
         s.play(0.3);
     });

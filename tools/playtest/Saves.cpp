@@ -65,6 +65,9 @@ Party partyOf(const std::string& name)
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // Merlin alone on the first stage, his bolts felling an enemy of it at a tap: nothing on the field
+    // strikes but the player's taps.
+    if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
     // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
     // and every lesson of the later road is due.
     if (name == "climb") {
@@ -172,8 +175,8 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
-                                              "rankup", "boss20", "boss30", "boss40", "climb"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss", "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone"};
     return all;
 }
 
@@ -182,7 +185,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40 and climb",
+                        "boss40, climb and alone",
                         name));
 }
 

@@ -39,6 +39,8 @@ struct NetworkClient::Outstanding
     std::uint64_t login = 0;
     bool lastChance = false;
     bool timedOut = false;
+    // Sent again after an outage: a late answer to this send is not applied a second time.
+    bool resent = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -86,6 +88,24 @@ void NetworkClient::disconnect()
         if ((*it)->request.key != reportKey) queue_.push_front(std::move((*it)->request));
     }
     std::erase_if(queue_, [](const QueuedRequest& r) { return r.key == reportKey; });
+}
+
+void NetworkClient::resendLost()
+{
+    // A request that the service never answered while it was away would hold the queue and the
+    // battle for good. The service answers an id it has seen with what it did, so sending it
+    // again is safe.
+    std::vector<std::shared_ptr<Outstanding>> lost;
+    std::erase_if(outstanding_, [&lost](const std::shared_ptr<Outstanding>& out) {
+        if (!out->timedOut || out->lastChance) return false;
+        lost.push_back(out);
+        return true;
+    });
+    for (auto it = lost.rbegin(); it != lost.rend(); ++it) {
+        (*it)->resent = true;
+        if ((*it)->request.blocking) blocked_ = false;
+        if ((*it)->request.key != reportKey) queue_.push_front((*it)->request);
+    }
 }
 
 engine::Routine NetworkClient::pump()
@@ -175,7 +195,7 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
 {
     // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
-    if (out->login != login_ || !connected_) return;
+    if (out->resent || out->login != login_ || !connected_) return;
     std::erase(outstanding_, out);
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;

@@ -56,6 +56,9 @@ public:
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; waiting state reports are dropped as stale.
     void disconnect();
+    // The service is reachable again after an outage: requests whose answer never came go out
+    // again at the head, each under its own id, and a hold they kept is released.
+    void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
     // holds, then `last` (when given). Used when the game leaves the foreground and before the

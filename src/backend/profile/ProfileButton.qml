@@ -28,21 +28,29 @@ Pressable {
         height: 68
         art: "icons/profile.svg"
     }
-    Label {
-        objectName: "ProfileLevel"
-        x: 48
-        y: 40
+    // The level in a round badge on the portrait's corner, apart from the power beside it.
+    Rectangle {
+        x: 40
+        y: 42
         width: 30
         height: 30
-        horizontalAlignment: Text.AlignHCenter
-        content: String(profile.level)
-        literal: true
-        outlined: true
-        font.pixelSize: Theme.caption
+        radius: 15
+        color: Theme.slate
+        border.color: Theme.gold
+        border.width: 2
+        Label {
+            objectName: "ProfileLevel"
+            anchors.fill: parent
+            horizontalAlignment: Text.AlignHCenter
+            content: String(profile.level)
+            literal: true
+            font.pixelSize: 16
+            minimumPixelSize: 10
+        }
     }
     Label {
         objectName: "ProfilePower"
-        x: 70
+        x: 74
         // Below the corner that a red dot takes.
         y: 16
         width: parent.width - x - 8

@@ -13,5 +13,6 @@ EnemyFigure {
         attackSounds: ["qrc:/sounds/celt_attack_1.wav", "qrc:/sounds/celt_attack_2.wav"]
         critSounds: ["qrc:/sounds/celt_crit.wav"]
         castSounds: ["qrc:/sounds/celt_cast.wav"]
+        fx: ["CeltTriskele"]
     }
 }

@@ -20,6 +20,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
+#include "Main.h"
 #include "NetworkHelper.h"
 #include "PrefabReferences.h"
 #include "RunesManager.h"
@@ -59,6 +60,8 @@ constexpr float bossRegenHigh = 2.5f;
 constexpr double targetRangeSquared = 100'000'000;
 constexpr double hitFlashSeconds = 0.16;
 constexpr double recoilPixels = 7;
+// How long the common cast's effect stays on a caster whose template does not say.
+constexpr double castFxSeconds = 1.5;
 
 double growth(std::string_view start, std::string_view exponential, int stage)
 {
@@ -91,6 +94,8 @@ int weightedIndex(const Config::BossLevels& weights)
 }
 
 } // namespace
+
+std::vector<QPointer<Enemy>>& Enemy::enemies = Main::enemies;
 
 Enemy::Enemy(QObject* parent) : Unit(parent) {}
 
@@ -304,7 +309,8 @@ bool Enemy::takeDamage(Unit* hero, double amount, const std::string& dmgType, bo
         setHealth(health);
         showHit();
     }
-    // TODO(feature): analytics: damage_dealt_merlin and damage_dealt_heroes.
+    auto& eclipse = Globals::userProperties().eclipseProperties;
+    (merlin ? eclipse.damage_dealt_merlin : eclipse.damage_dealt_heroes) += final;
     return false;
 }
 
@@ -382,7 +388,14 @@ void Enemy::kill(bool dropLoot)
 
 void Enemy::die()
 {
-    // TODO(feature): analytics: the kill counters.
+    auto& stats = Globals::userProperties().otherStatsProperties;
+    if (isBoss) {
+        ++stats.bossesKilled;
+        ++stats.totalBossesKilled;
+    } else {
+        ++stats.enemiesKilled;
+        ++stats.totalEnemiesKilled;
+    }
     if (TutorialManager::tutorialStage() == tutorialKillStage)
         InGameTutorial::GoToStage(tutorialKillStage + 1);
     engine::Loop::instance().destroyLater(root());
@@ -438,8 +451,25 @@ Enemy* Enemy::GetClosestUnit(bool notAffected)
 
 void Enemy::skillCast()
 {
-    // TODO(feature): battle helpers: the first fx template as a child for its time.
+    showCastFx();
     start(blockSkillCast(), "blockSkillCast");
+}
+
+void Enemy::showCastFx()
+{
+    if (fx.isEmpty() || !root()) return;
+    auto effect = ObjectTemplate::find(fx.front().toStdString());
+    if (!effect) return;
+    QQuickItem* item = effect->instantiate(root());
+    // An archer's first template is its arrow: a shot is no cast's look, and one flying off from
+    // the caster's feet to nowhere would only puzzle.
+    if (item->findChild<Projectile*>()) {
+        engine::Loop::instance().destroyNow(item);
+        return;
+    }
+    // The effect lasts as long as its template says, or a moment.
+    auto* ending = item->findChild<DestroyScript*>();
+    if (!ending) engine::Behaviour::attach<DestroyScript>(item)->destroyAfter(castFxSeconds);
 }
 
 engine::Routine Enemy::blockSkillCast()

@@ -51,9 +51,8 @@ public:
 
     // Stat modifiers that perks lay on every enemy, keyed "Damage.Melee.All", "AR.All.All"...
     static inline std::map<std::string, std::vector<Property::Mod>> debuffs;
-    // The enemies on the field, in the order they came.
-    // TODO(feature): game-scene root: this is Main.enemies.
-    static inline std::vector<QPointer<Enemy>> enemies;
+    // The enemies on the field, in the order they came: the game-scene root's list.
+    static std::vector<QPointer<Enemy>>& enemies;
 
     // Makes an ordinary enemy of a type at a world position under `field`.
     static Enemy* MakeEnemy(const std::string& type, QPointF pos, QQuickItem* field);
@@ -107,6 +106,8 @@ protected:
     QQuickItem* spawnAimed(const QString& prefab, QPointF world, QPointF aim, double seconds) const;
     // An effect of the registry on the enemy itself for some seconds, vanishing with it.
     QQuickItem* spawnOnSelf(const QString& prefab, double seconds) const;
+    // The common cast's look: the first effect template on the caster.
+    void showCastFx();
     // A critical shot of a template at a hero; its hit is this enemy's critical blow on it.
     class Projectile* critShot(const QString& prefab, QPointF from, Unit* hero);
 

@@ -13,5 +13,6 @@ EnemyFigure {
         attackSounds: ["qrc:/sounds/goblin_attack_1.wav", "qrc:/sounds/goblin_attack_2.wav"]
         critSounds: ["qrc:/sounds/goblin_crit.wav"]
         castSounds: ["qrc:/sounds/goblin_cast.wav"]
+        fx: ["GoblinGrowth"]
     }
 }

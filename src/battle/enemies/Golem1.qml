@@ -13,5 +13,6 @@ EnemyFigure {
         attackSounds: ["qrc:/sounds/golem_attack_1.wav", "qrc:/sounds/golem_attack_2.wav"]
         critSounds: ["qrc:/sounds/golem_crit.wav"]
         castSounds: ["qrc:/sounds/golem_cast.wav"]
+        fx: ["GolemAwakening"]
     }
 }

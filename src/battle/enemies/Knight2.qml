@@ -13,5 +13,6 @@ EnemyFigure {
         attackSounds: ["qrc:/sounds/knight_attack_1.wav", "qrc:/sounds/knight_attack_2.wav"]
         critSounds: ["qrc:/sounds/knight_crit.wav"]
         castSounds: ["qrc:/sounds/knight_cast.wav"]
+        fx: ["KnightRally"]
     }
 }

@@ -13,5 +13,6 @@ EnemyFigure {
         attackSounds: ["qrc:/sounds/samurai_attack_1.wav", "qrc:/sounds/samurai_attack_2.wav"]
         critSounds: ["qrc:/sounds/samurai_crit.wav"]
         castSounds: ["qrc:/sounds/samurai_cast.wav"]
+        fx: ["SamuraiKi"]
     }
 }

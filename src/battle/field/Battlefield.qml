@@ -41,6 +41,35 @@ Node {
             height: battlefield.height * 2
             color: "#A0141C30"
         }
+        // The first stages' tap hint at the world's point (2, -10), 24.7 pixels to a unit: a while
+        // after the player's last tap a finger taps the meadow, until the next tap.
+        Node {
+            id: tapHint
+            objectName: "TapHint"
+            visible: backdrop.tapHintShown
+            x: 2 * 24.7
+            y: 10 * 24.7
+            z: 40
+            TutorialSign {
+                x: -width / 2
+                y: -height / 2
+                scale: 0.7
+            }
+            Picture {
+                objectName: "TapFinger"
+                art: "tutorial/hand.svg"
+                width: 96
+                height: 120
+                x: -14
+                SequentialAnimation on y {
+                    running: tapHint.visible
+                    loops: Animation.Infinite
+                    NumberAnimation { from: 6; to: -10; duration: 350; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: -10; to: 6; duration: 250; easing.type: Easing.InQuad }
+                    PauseAnimation { duration: 300 }
+                }
+            }
+        }
     }
 
     ProgressBar {

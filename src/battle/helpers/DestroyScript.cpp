@@ -1,12 +1,13 @@
 #include "DestroyScript.h"
 
-#include "Loop.h"
+#include "ScenePool.h"
 
 DestroyScript::DestroyScript(QObject* parent) : Behaviour(parent) {}
 
 void DestroyScript::destory()
 {
-    if (node()) engine::Loop::instance().destroyLater(node());
+    // A pooled effect goes back to rest for the next one of its kind.
+    if (node()) ScenePool::retire(node());
 }
 
 void DestroyScript::destroyAfter(double delay)
@@ -15,7 +16,9 @@ void DestroyScript::destroyAfter(double delay)
     after(delay, [this] { destory(); });
 }
 
-void DestroyScript::onStart()
+void DestroyScript::onEnable()
 {
+    // Counted from each showing: a pooled effect is shown again and again, and a hidden one's
+    // routines stop with it.
     if (seconds > 0) destroyAfter(seconds);
 }

@@ -23,6 +23,9 @@ const std::vector<std::string> magicEntries{"Melee.Magic", "Ranged.Magic"};
 constexpr std::array<QPointF, 3> handFlames{{{63, -193}, {52, -206}, {74, -182}}};
 constexpr QPointF nearFlame{-38, -96};
 constexpr QPointF critBuildup{63, -199};
+// The parts that hold them.
+constexpr const char* farHand = "fireball";
+constexpr const char* nearHand = "flame";
 
 bool startsWith(const std::string& text, std::string_view prefix)
 {
@@ -52,13 +55,15 @@ void Balrog::fireProjectile(int type)
     if (!GameLoop::enemiesVisible) return;
     Unit* enemy = randomEnemy();
     if (!enemy) return;
+    // From the flame as the throw has carried it, not where it burns at rest.
     if (type == 1)
         shoot(pfxBallPrefab,
-              rigPoint(handFlames[static_cast<std::size_t>(engine::Random::game().range(0, 3))]), enemy);
+              posedPoint(farHand, handFlames[static_cast<std::size_t>(engine::Random::game().range(0, 3))]),
+              enemy);
     else if (type == 2)
-        shoot(pfxBallPrefab, rigPoint(nearFlame), enemy);
+        shoot(pfxBallPrefab, posedPoint(nearHand, nearFlame), enemy);
     else if (type == 3)
-        shoot(pfxCritBallPrefab, rigPoint(critBuildup), enemy);
+        shoot(pfxCritBallPrefab, posedPoint(farHand, critBuildup), enemy);
 }
 
 void Balrog::dealDamage(Unit* t)

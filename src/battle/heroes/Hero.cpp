@@ -344,10 +344,9 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
         engine::Log::error("There is no such hero " + kind);
         return nullptr;
     }
-    // TODO(feature): the tap hero and the other kinds: until a kind's templates are drawn it stays
-    // off the field, and the account keeps it.
+    // A kind without a template of its tier cannot stand on the field; the account keeps it.
     if (!Config::prefabRefs || !Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, tier))) {
-        engine::Log::info(fmt::format("{} has no template of tier {} yet", kind, tier));
+        engine::Log::error(fmt::format("{} has no template of tier {}", kind, tier));
         return nullptr;
     }
     Hero* hero = MakeHero(type, tier, rank, levels, field);
@@ -496,7 +495,16 @@ void Hero::die()
         for (const auto& enemy : Enemy::enemies)
             if (enemy && enemy->animator) enemy->animator->setBool("attack", false);
     if (Skill3* button = activeSkill()) button->updateActiveSkillButton();
-    // TODO(feature): analytics: the eclipse record's time_heroes_dead.
+    noteFallen();
+}
+
+void Hero::noteFallen() const
+{
+    // Each fallen hero is named once in the eclipse record, in the order they fell.
+    auto& fallen = Globals::userProperties().eclipseProperties.time_heroes_dead;
+    const std::string heroName = name();
+    if (!fallen) fallen = std::string();
+    if (fallen->find(heroName) == std::string::npos) *fallen += heroName + ",";
 }
 
 engine::Routine Hero::revive()
@@ -622,6 +630,17 @@ QPointF Hero::rigPoint(QPointF rigUnits) const
         world += QPointF(facing * rigUnits.x() * unitsToWorld, -rigUnits.y() * unitsToWorld);
     }
     return world;
+}
+
+QPointF Hero::posedPoint(const char* part, QPointF rigUnits) const
+{
+    auto* rig = qobject_cast<engine::Rig*>(node());
+    engine::RigPart* carrier = rig ? rig->part(part) : nullptr;
+    QQuickItem* fieldItem = node() ? node()->parentItem() : nullptr;
+    if (!carrier || !fieldItem) return rigPoint(rigUnits);
+    const QPointF at = fieldItem->mapFromItem(rig, carrier->rigPoint(rigUnits));
+    const double ppu = pixelsPerUnit();
+    return {at.x() / ppu, -at.y() / ppu};
 }
 
 QQuickItem* Hero::spawnFx(const QString& prefab, QPointF world, double seconds) const

@@ -179,12 +179,18 @@ protected:
     static Unit* randomEnemy();
     // A point of the hero's rig, given in the rig's own units at rest, in world units.
     QPointF rigPoint(QPointF rigUnits) const;
+    // The same point carried by one part of the rig as it is posed now, so that a shot leaves the
+    // hand where the clip has put it; the rest pose's point when the rig has no such part.
+    QPointF posedPoint(const char* part, QPointF rigUnits) const;
     // Makes an effect of the registry at a world point that lives for some seconds.
     QQuickItem* spawnFx(const QString& prefab, QPointF world, double seconds) const;
     // Launches a shot of this hero at an enemy from a world point; none without an enemy.
     class Projectile* shoot(const QString& prefab, QPointF from, Unit* enemy);
 
 private:
+    // Writes the fallen hero into the eclipse run's record.
+    void noteFallen() const;
+
     std::unique_ptr<Property> skillCritMult;
     std::unique_ptr<Property> activeSkillCooldown;
     std::unique_ptr<Property> activeSkillDamage;

@@ -1,5 +1,6 @@
 #include "Merlin.h"
 
+#include "Animator.h"
 #include "AudioSource.h"
 #include "Input.h"
 #include "Loop.h"
@@ -17,6 +18,7 @@
 #include "MerlinBoltScript.h"
 #include "ObjectTemplate.h"
 #include "Options.h"
+#include "ScenePool.h"
 #include "TutorialManager.h"
 
 #include <QtCore/QLineF>
@@ -35,6 +37,11 @@ constexpr int topTier = 2;
 constexpr double beamSeconds = 0.25;
 constexpr float quietBoltVolume = 0.25f;
 constexpr float burstRearm = 0.25f;
+// His gestures: a flick of the staff for each bolt, a sweep for a critical one, both arms raised
+// for the stream. They only show: the bolts leave on the tap, not on a key frame.
+constexpr const char* boltGesture = "Attack 1";
+constexpr const char* critGesture = "Crit";
+constexpr const char* castGesture = "Active Skill 1";
 
 double squaredDistance(QPointF a, QPointF b)
 {
@@ -107,26 +114,27 @@ void Merlin::playBoltSound(bool crit)
     if (!audioSource) return;
     const auto& sounds = crit ? critSounds : attackSounds;
     if (sounds.isEmpty()) return;
-    const int pick = engine::Random::game().range(0, static_cast<int>(sounds.size()));
+    const int pick = engine::Random::cosmetic().range(0, static_cast<int>(sounds.size()));
     audioSource->setSource(sounds[pick]);
     audioSource->setVolume(Options::effectsVolume() * (phase == topTier ? 1.0f : quietBoltVolume));
     audioSource->play();
 }
 
-void Merlin::fireProjectile(QPointF startPos, bool)
+void Merlin::fireProjectile(QPointF startPos, bool isActiveSkill)
 {
     Enemy* target = nearestEnemy(startPos);
     QQuickItem* fieldItem = field();
     if (!target || !fieldItem) return;
     const int stage = TutorialManager::tutorialStage();
     const bool crit = stage >= firstCritTutorialStage && engine::Random::game().value() <= AttackCritChance();
-    auto shotTemplate = ObjectTemplate::find((crit ? critBoltPrefab : boltPrefab).toStdString());
-    if (!shotTemplate) return;
-    QQuickItem* shot = shotTemplate->instantiate(fieldItem);
+    QQuickItem* shot = ScenePool::take(crit ? critBoltPrefab : boltPrefab, fieldItem);
+    if (!shot) return;
     const double ppu = pixelsPerUnit();
     shot->setPosition({startPos.x() * ppu, -startPos.y() * ppu});
     merlinBolt = shot;
     playBoltSound(crit);
+    // The stream's bolts leave from the point it was cast at; Merlin's hands stay raised for it.
+    if (!isActiveSkill) gesture(crit ? critGesture : boltGesture);
     if (stage == firstEnemyTutorialStage && !Enemy::enemies.empty() && Enemy::enemies.front())
         target = Enemy::enemies.front();
     const QPointF o = aimOffset();
@@ -146,6 +154,11 @@ void Merlin::fireProjectile(QPointF startPos, bool)
     }
     if (BackgroundScript::Instance) BackgroundScript::Instance->UpdateMerlinBonus();
     Globals::Events::OnTap.emit(0);
+}
+
+void Merlin::gesture(const char* state)
+{
+    if (animator && animator->hasState(state)) animator->play(state);
 }
 
 void Merlin::dealDamage(Unit* t)
@@ -192,6 +205,7 @@ engine::Routine Merlin::bolt()
     }
     getAttackCritChance().addMod(critBoost);
     stream->active = true;
+    gesture(castGesture);
     if (auto launcherTemplate = ObjectTemplate::find(launcherS3.toStdString()); launcherTemplate && field()) {
         activeLauncher = launcherTemplate->instantiate(field());
         const double ppu = pixelsPerUnit();

@@ -74,6 +74,8 @@ private:
     Enemy* nearestEnemy(QPointF from) const;
     QQuickItem* field() const;
     void playBoltSound(bool crit);
+    // Plays one of his gestures, where his figure has it.
+    void gesture(const char* state);
     QPointer<QQuickItem> activeLauncher;
     QString launcherStatus;
 };

@@ -10,6 +10,7 @@
 #include "MerlinBoltScript.h"
 #include "ObjectTemplate.h"
 #include "Options.h"
+#include "ScenePool.h"
 
 #include <cmath>
 
@@ -51,17 +52,18 @@ void MerlinAuxSpawn::onUpdate()
 
 void MerlinAuxSpawn::fire(Enemy& enemy)
 {
-    auto shotTemplate = ObjectTemplate::find(boltPrefab.toStdString());
-    if (!shotTemplate || !node() || !node()->parentItem()) return;
-    QQuickItem* shot = shotTemplate->instantiate(node()->parentItem());
+    if (!node() || !node()->parentItem()) return;
+    QQuickItem* shot = ScenePool::take(boltPrefab, node()->parentItem());
+    if (!shot) return;
     shot->setPosition(node()->position());
-    auto& random = engine::Random::game();
     if (audioSource && !attackSounds.isEmpty()) {
-        audioSource->setSource(attackSounds[random.range(0, static_cast<int>(attackSounds.size()))]);
+        audioSource->setSource(
+            attackSounds[engine::Random::cosmetic().range(0, static_cast<int>(attackSounds.size()))]);
         audioSource->setVolume(Options::effectsVolume() * (phase < beamPhase ? quietVolume : 1.0f));
         audioSource->play();
     }
     // Aimed up to a unit off each way, as Merlin's own bolts are.
+    auto& random = engine::Random::game();
     const QPointF o(random.range(-1, 2), random.range(-1, 2));
     const QPointF aim = enemy.worldPosition() - worldPosition() - o;
     shot->setRotation(-std::atan2(aim.y(), aim.x()) * 180.0 / M_PI);

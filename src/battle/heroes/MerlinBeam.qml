@@ -9,10 +9,15 @@ Node {
     property real length: 200
     Picture {
         art: "fx/merlin-beam.svg"
-        width: beam.length
+        // Drawn once at one length and stretched to each beam's: a picture drawn anew for every
+        // length would cost a busy fight dearly and fill the memory with beams.
+        width: 400
         height: 40
         y: -20
-        NumberAnimation on opacity { from: 1; to: 0; duration: 250; easing.type: Easing.InQuad }
+        fillMode: Image.Stretch
+        transform: Scale { xScale: beam.length / 400 }
+        // From each showing: the pool shows one again and again.
+        NumberAnimation on opacity { running: beam.visible; from: 1; to: 0; duration: 250; easing.type: Easing.InQuad }
     }
     DestroyScript {
         seconds: 0.25

@@ -10,6 +10,7 @@
 #include "InGameTutorial.h"
 #include "Merlin.h"
 #include "ObjectTemplate.h"
+#include "ScenePool.h"
 #include "TutorialManager.h"
 
 #include <cmath>
@@ -30,6 +31,14 @@ void MerlinBoltScript::setPosition(QPointF world)
 {
     const double ppu = Unit::pixelsPerUnit();
     if (node()) node()->setPosition({world.x() * ppu, -world.y() * ppu});
+}
+
+void MerlinBoltScript::onEnable()
+{
+    // A bolt from the pool flies for whoever fires it now, with nothing of its last flight.
+    target = nullptr;
+    source = nullptr;
+    damage = -1;
 }
 
 void MerlinBoltScript::onUpdate()
@@ -66,10 +75,9 @@ void MerlinBoltScript::impact()
         }
     }
     if (!fxPrefab.isEmpty())
-        if (auto impactFx = ObjectTemplate::find(fxPrefab.toStdString())) {
-            QQuickItem* fx = impactFx->instantiate(node()->parentItem());
+        if (QQuickItem* fx = ScenePool::take(fxPrefab, node()->parentItem())) {
             fx->setPosition(node()->position());
             if (auto* ending = fx->findChild<DestroyScript*>()) ending->destroyAfter(fxDuration);
         }
-    engine::Loop::instance().destroyLater(node());
+    ScenePool::retire(node());
 }

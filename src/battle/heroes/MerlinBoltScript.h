@@ -43,6 +43,7 @@ public:
     void setPosition(QPointF world);
 
 protected:
+    void onEnable() override;
     void onUpdate() override;
 
 private:

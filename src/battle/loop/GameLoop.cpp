@@ -57,6 +57,8 @@ constexpr const char* countdownName = "EclipseCountdown";
 // The two backdrops of the eclipse.
 constexpr std::array<int, 2> eclipseBackdrops{10, 11};
 constexpr const char* goblinType = "Goblin_loot";
+// The tap hint teaches the first stages, up to the ninth.
+constexpr int tapHintStages = 10;
 constexpr const char* goblinUnlockedKey = "Goblin_loot_unlocked";
 // Where the boss and the goblin come from, and where the boss stands.
 const QPointF bossStartPoint{25, 0};
@@ -173,8 +175,9 @@ void GameLoop::onUpdate()
     if (InGameTutorial::initialTutorial) return;
     switch (gameState) {
     case GameState::wait:
-    case GameState::pause:
         return;
+    case GameState::pause:
+        break;
     case GameState::fight:
         fightWave();
         break;
@@ -182,7 +185,19 @@ void GameLoop::onUpdate()
         createWave();
         break;
     }
-    // TODO(feature): tap damage: the tap hint of the first stages.
+    tapHintStep();
+}
+
+void GameLoop::tapHintStep()
+{
+    // A while without a tap in the first stages, and a finger shows the player where to tap; the
+    // next tap hides it and starts the wait again.
+    BackgroundScript* backdrop = BackgroundScript::Instance;
+    if (!backdrop || Globals::maxStage() >= tapHintStages || backdrop->tapHintShown()) return;
+    if (BackgroundScript::tapCd > 0)
+        BackgroundScript::tapCd -= static_cast<float>(engine::Loop::instance().deltaTime());
+    else
+        backdrop->setTapHintShown(true);
 }
 
 void GameLoop::fightWave()
@@ -651,7 +666,7 @@ void GameLoop::ToggleEclipseBg(int show)
     if (!backdrop) return;
     if (show == 1)
         backdrop->SwitchBackground(
-            eclipseBackdrops[static_cast<std::size_t>(engine::Random::game().range(0, 2))]);
+            eclipseBackdrops[static_cast<std::size_t>(engine::Random::cosmetic().range(0, 2))]);
     else {
         // The normal stage may have changed meanwhile: its own backdrop comes back.
         backdrop->SwitchBackground(backdrop->oldBg);

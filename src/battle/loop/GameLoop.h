@@ -153,6 +153,7 @@ private:
     void bossBanner(int modCount);
     void resetBossFlags();
     void fightWave();
+    void tapHintStep();
     void moveEnemiesInPosition();
     void makeWaveEnemy(const std::string& type, QPointF place);
     std::string randomEncountered(const std::string& withoutType) const;

@@ -52,7 +52,8 @@ void DropResourceManager::onCreate()
 
 int DropResourceManager::usualCount(const std::string& resource)
 {
-    auto& random = engine::Random::game();
+    // The sprites only show what was paid already.
+    auto& random = engine::Random::cosmetic();
     if (resource == "Mana" || resource == "Gems" || resource == "Dust")
         return random.range(leastCurrency, mostCurrency + 1);
     if (resource == "Gold") return random.range(leastGold, mostGold + 1);
@@ -121,7 +122,7 @@ QUrl DropResourceManager::lootClip(const std::string& resource, const std::strin
     static const std::array<const char*, 3> gold{"coin_collect", "coin_collect_2", "coin_collect_3"};
     static const std::array<const char*, 3> runes{"rune_1", "rune_2", "rune_3"};
     auto oneOf = [](const std::array<const char*, 3>& clips) {
-        return sound(clips[static_cast<std::size_t>(engine::Random::game().range(0, 3))]);
+        return sound(clips[static_cast<std::size_t>(engine::Random::cosmetic().range(0, 3))]);
     };
     if (resource == "Gold") return oneOf(gold);
     if (resource == "Rune") return oneOf(runes);

@@ -50,7 +50,7 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     QQuickItem* item = node();
     item->setProperty("kind", QString::fromStdString(kind));
     item->setProperty("text", text);
-    from_ = at + QPointF(engine::Random::game().range(-sideJitter, sideJitter), 0);
+    from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
     item->setPosition(from_);
     item->setOpacity(1);
     item->setVisible(true);

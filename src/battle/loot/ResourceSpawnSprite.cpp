@@ -17,7 +17,7 @@ constexpr double sameSpot = 0.00001;
 
 void ResourceSpawnSprite::Init(const std::string& kind, QQuickItem* target, bool move, bool spedUp)
 {
-    auto& random = engine::Random::game();
+    auto& random = engine::Random::cosmetic();
     resource = kind;
     moveToResources = move;
     startPos = node()->position();

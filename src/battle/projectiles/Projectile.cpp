@@ -9,6 +9,7 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "ObjectTemplate.h"
+#include "ScenePool.h"
 #include "Unit.h"
 
 #include <QtCore/QLineF>
@@ -23,12 +24,11 @@ Projectile::Projectile(QObject* parent) : Behaviour(parent) {}
 
 Projectile* Projectile::launch(const QString& prefab, QQuickItem* field, QPointF from, Unit* aimedAt)
 {
-    auto shotTemplate = ObjectTemplate::find(prefab.toStdString());
-    if (!shotTemplate || !field) return nullptr;
-    QQuickItem* item = shotTemplate->instantiate(field);
+    QQuickItem* item = ScenePool::take(prefab, field);
+    if (!item) return nullptr;
     auto* shot = item->findChild<Projectile*>();
     if (!shot) {
-        engine::Loop::instance().destroyLater(item);
+        ScenePool::retire(item);
         return nullptr;
     }
     shot->setPosition(from);
@@ -36,6 +36,22 @@ Projectile* Projectile::launch(const QString& prefab, QQuickItem* field, QPointF
     if (aimedAt) shot->targetPos = aimedAt->worldPosition();
     shot->aim();
     return shot;
+}
+
+void Projectile::onCreate()
+{
+    templateAttackType_ = attackType;
+}
+
+void Projectile::onEnable()
+{
+    // A shot from the pool starts as its template made it, whatever its last launcher set.
+    attackType = templateAttackType_;
+    target = nullptr;
+    source_ = nullptr;
+    launched_ = false;
+    damage = 0;
+    dmgType.clear();
 }
 
 void Projectile::setSource(Unit* unit)
@@ -77,16 +93,20 @@ void Projectile::onUpdate()
     }
     setPosition(targetPos);
     showImpact();
+    // Ended whatever the hit does, so that a failing one is not dealt again on every frame.
+    const struct Ending
+    {
+        QQuickItem* shot;
+        ~Ending() { ScenePool::retire(shot); }
+    } ending{node()};
     hit();
-    engine::Loop::instance().destroyLater(node());
 }
 
 void Projectile::showImpact()
 {
     if (fxPrefab.isEmpty()) return;
-    auto impact = ObjectTemplate::find(fxPrefab.toStdString());
-    if (!impact) return;
-    QQuickItem* fx = impact->instantiate(node()->parentItem());
+    QQuickItem* fx = ScenePool::take(fxPrefab, node()->parentItem());
+    if (!fx) return;
     fx->setPosition(node()->position());
     if (auto* ending = fx->findChild<DestroyScript*>()) ending->destroyAfter(fxDuration);
 }

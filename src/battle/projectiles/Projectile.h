@@ -57,6 +57,8 @@ public:
     void aim();
 
 protected:
+    void onCreate() override;
+    void onEnable() override;
     void onUpdate() override;
 
 private:
@@ -66,5 +68,6 @@ private:
     void hit();
 
     QPointer<Unit> source_;
+    AttackType templateAttackType_ = AttackType::normal;
     bool launched_ = false;
 };

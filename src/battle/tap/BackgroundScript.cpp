@@ -5,9 +5,11 @@
 #include "Input.h"
 #include "Log.h"
 #include "Loop.h"
+#include "Random.h"
 #include "WorldCamera.h"
 
 #include "Config.h"
+#include "DropResourceManager.h"
 #include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -20,6 +22,8 @@
 #include "TutorialManager.h"
 #include "Vocabulary.h"
 
+#include <QtQuick/QQuickWindow>
+
 #include <array>
 
 namespace {
@@ -29,6 +33,11 @@ constexpr int lastSilentTutorialStage = 24;
 constexpr int tapHintStages = 10;
 constexpr int secondsPerMinute = 60;
 constexpr int allLayers = -1;
+// The tap bonus's gems fly as seven to ten sprites, whatever their amount.
+constexpr int fewestGemSprites = 7;
+constexpr int mostGemSprites = 10;
+// The notifier's icon, where a hurried chest's or journey's hourglass flies off.
+constexpr const char* notifierIconName = "TapBonusIcon";
 
 struct Picture
 {
@@ -228,7 +237,11 @@ void BackgroundScript::UpdateMerlinNotification()
                 MerlinBonus::gems, bonus.amount,
                 [amount = bonus.amount] {
                     Main::setGem(Main::gem() + amount);
-                    // TODO(feature): flying loot: seven to ten gem sprites from no source.
+                    if (DropResourceManager::Instance)
+                        DropResourceManager::Instance->SpawnResourceCount(
+                            "Gems", nullptr,
+                            engine::Random::cosmetic().range(fewestGemSprites, mostGemSprites + 1), true,
+                            false, {}, true, true, true);
                 },
                 nullptr);
             break;
@@ -303,6 +316,21 @@ void BackgroundScript::endTimedBonus()
     setFill(0);
 }
 
+void BackgroundScript::sendHourglass()
+{
+    // A chest's or a journey's hurry flies off the notifier to the tab that keeps it.
+    const MerlinBonus* bonus = currentBonus();
+    if (!bonus || !DropResourceManager::Instance) return;
+    const char* kind = bonus->type == MerlinBonus::chestTime     ? "Hourglass Reward"
+                       : bonus->type == MerlinBonus::journeyTime ? "Hourglass Journey"
+                                                                 : nullptr;
+    if (!kind) return;
+    QQuickItem* icon = nullptr;
+    if (node() && node()->window())
+        icon = node()->window()->contentItem()->findChild<QQuickItem*>(notifierIconName);
+    DropResourceManager::Instance->SpawnResources(kind, icon, true, false, {}, true, true, true);
+}
+
 void BackgroundScript::nextBonus()
 {
     const int count = static_cast<int>(MerlinBonus::merlin_bonuses.size());
@@ -319,7 +347,7 @@ void BackgroundScript::ToggleMerlinBonusNotifier(int show)
         notifierShown_ = true;
     } else {
         notifierShown_ = false;
-        // TODO(feature): flying loot: an hourglass flies off for a chest or journey bonus.
+        sendHourglass();
     }
     Q_EMIT bonusChanged();
 }

@@ -93,6 +93,7 @@ private:
     void barStep();
     void endTimedBonus();
     void nextBonus();
+    void sendHourglass();
     void setFill(double fill);
     void show(int picture);
 

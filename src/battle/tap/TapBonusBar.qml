@@ -33,6 +33,7 @@ Item {
             anchors.centerIn: parent
             spacing: 8
             Picture {
+                objectName: "TapBonusIcon"
                 art: tapBonus.icons[Math.max(0, Math.min(3, (tapBonus.script ? tapBonus.script.notifierIcon : 0)))]
                 width: 34
                 height: 34

@@ -11,6 +11,7 @@
 
 #include "FloatingNumber.h"
 #include "InGameTutorial.h"
+#include "Main.h"
 #include "NumberText.h"
 #include "Options.h"
 #include "SavingSystem.h"
@@ -39,6 +40,8 @@ constexpr double numberHeadPixels = 90;
 constexpr double lootNumberLift = 36;
 
 } // namespace
+
+std::vector<QPointer<Unit>>& Unit::playerHeroes = Main::playerHeroes;
 
 Unit::Unit(QObject* parent) : Behaviour(parent) {}
 
@@ -313,7 +316,7 @@ void Unit::toggleAttack(const std::vector<QPointer<Unit>>& units, bool val)
 void Unit::playOneOf(const QList<QUrl>& sounds)
 {
     if (!audioSource || sounds.isEmpty()) return;
-    audioSource->setSource(sounds[engine::Random::game().range(0, static_cast<int>(sounds.size()))]);
+    audioSource->setSource(sounds[engine::Random::cosmetic().range(0, static_cast<int>(sounds.size()))]);
     audioSource->play();
 }
 

@@ -169,9 +169,8 @@ public:
     // Heard for every number shown, with the state its animation plays and its text.
     engine::Event<const std::string&, const std::string&> numberShown;
 
-    // The player's side, in roster order with Merlin first.
-    // TODO(feature): game-scene root: Main.playerHeroes and Main.enemies live in Main.
-    static inline std::vector<QPointer<Unit>> playerHeroes;
+    // The player's side, in roster order with Merlin first: the game-scene root's list.
+    static std::vector<QPointer<Unit>>& playerHeroes;
     static bool allHeroesDown();
     static void toggleAttack(const std::vector<QPointer<Unit>>& units, bool val);
 

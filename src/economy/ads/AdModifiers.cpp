@@ -79,7 +79,7 @@ void spawn(const std::string& kind, int count, const LootLook& look = {})
 
 int someSprites()
 {
-    return engine::Random::game().range(fewestSprites, mostSprites + 1);
+    return engine::Random::cosmetic().range(fewestSprites, mostSprites + 1);
 }
 
 QString adSprite(const std::string& name)

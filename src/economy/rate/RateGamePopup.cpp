@@ -105,8 +105,8 @@ void RateGamePopup::ReceiveGems()
             Main::setGem(Main::gem() + giftGems);
             if (DropResourceManager::Instance)
                 DropResourceManager::Instance->SpawnResourceCount(
-                    "Gems", nullptr, engine::Random::game().range(fewestGemSprites, mostGemSprites + 1), true,
-                    false);
+                    "Gems", nullptr, engine::Random::cosmetic().range(fewestGemSprites, mostGemSprites + 1),
+                    true, false);
         },
         [](const std::string&) {});
 }

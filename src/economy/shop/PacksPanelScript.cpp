@@ -481,7 +481,8 @@ void PacksPanelScript::purchaseMonthlyCard()
 
 std::string PacksPanelScript::GetRandomBackground()
 {
-    return bundleBackgrounds[engine::Random::game().range(0, static_cast<int>(std::size(bundleBackgrounds)))];
+    return bundleBackgrounds[engine::Random::cosmetic().range(
+        0, static_cast<int>(std::size(bundleBackgrounds)))];
 }
 
 double PacksPanelScript::originalBundlePrice(double price, double multiplier)
@@ -522,7 +523,7 @@ void PacksPanelScript::createBundle()
         }
         if (lower(bundle.background_hero) == randomWord && !heroPool.empty())
             bundle.background_hero = heroPool[static_cast<std::size_t>(
-                engine::Random::game().range(0, static_cast<int>(heroPool.size())))];
+                engine::Random::cosmetic().range(0, static_cast<int>(heroPool.size())))];
         bundleAvailableFor = bundle.available_for;
         bundles_.push_back(QVariantMap{
             {"id", static_cast<int>(i)},

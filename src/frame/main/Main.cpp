@@ -31,6 +31,7 @@
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Options.h"
 #include "PopupScript.h"
@@ -45,6 +46,8 @@
 #include "WireNumbers.h"
 
 #include <QtCore/QCoreApplication>
+
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <climits>
@@ -414,7 +417,7 @@ void Main::makeParty(int tutorialStage)
     // and the journeys still show that hero.
     for (const auto& record : Globals::heroes)
         if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
-            Unit::playerHeroes.emplace_back(hero);
+            Main::playerHeroes.emplace_back(hero);
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
@@ -430,9 +433,24 @@ Hero* Main::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
 std::vector<Hero*> Main::GetAllHeroes()
 {
     std::vector<Hero*> heroes;
-    for (const auto& unit : Unit::playerHeroes)
+    for (const auto& unit : Main::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data())) heroes.push_back(hero);
+    describeParty(heroes);
     return heroes;
+}
+
+void Main::describeParty(const std::vector<Hero*>& heroes)
+{
+    std::string active;
+    std::string slots;
+    for (const Hero* hero : heroes) {
+        const QString name = hero->node() ? hero->node()->objectName() : QString();
+        active += fmt::format("{}{}_{},", name.toStdString(), hero->phase, hero->starLvl);
+        slots += fmt::format("{},", hero->skillSlotsNumber);
+    }
+    auto& base = Globals::userProperties().baseUserProperties;
+    base.player_active_heroes = std::move(active);
+    base.player_slots_skills = std::move(slots);
 }
 
 void Main::OnChangeMusicVolume(float volume)
@@ -492,9 +510,8 @@ void Main::QuitSteps()
 {
     ConfigParser::Restart();
     NetworkHelper::Disconnect();
-    Unit::playerHeroes.clear();
-    Enemy::enemies.clear();
-    Globals::heroesByType.clear();
+    DeleteAllEnemies();
+    DeleteAllHeroes();
     // The roster is read again from the next account download, with the first slot selected.
     HeroesSelectionScript::ResetOnRestart();
     // Every start adds journey, perk and ad bonuses again, so none may outlive the scene.
@@ -505,6 +522,23 @@ void Main::QuitSteps()
     GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
     onApplicationQuit.emit();
+}
+
+void Main::DeleteAllEnemies()
+{
+    for (const auto& enemy : Enemy::enemies)
+        if (enemy && enemy->node()) engine::Loop::instance().destroyLater(enemy->node());
+    Enemy::enemies.clear();
+}
+
+void Main::DeleteAllHeroes()
+{
+    for (const auto& hero : Unit::playerHeroes)
+        if (hero && hero->node()) engine::Loop::instance().destroyLater(hero->node());
+    Unit::playerHeroes.clear();
+    describeParty({});
+    Globals::heroesByType.clear();
+    HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
 }
 
 void Main::Restart()
@@ -552,6 +586,7 @@ engine::Routine Main::Reconnect(std::function<void()> onReconnect)
         NetworkHelper::Reconnect();
         co_await engine::RealSeconds{reconnectSeconds};
         if (connectionFine()) {
+            NetworkClient::instance().resendLost();
             popupScript->HideNoConnection();
             reconnect = false;
             if (onReconnect) onReconnect();
@@ -574,12 +609,15 @@ engine::Routine Main::PingTimer()
     }
 }
 
+std::vector<QPointer<Unit>> Main::playerHeroes;
+std::vector<QPointer<Enemy>> Main::enemies;
+
 #include "moc_Main.cpp"
 
 Hero* Main::GetHero(const std::string& name)
 {
     const QString wanted = QString::fromStdString(name);
-    for (const auto& unit : Unit::playerHeroes)
+    for (const auto& unit : Main::playerHeroes)
         if (unit && unit->node() && unit->node()->objectName() == wanted)
             return qobject_cast<Hero*>(unit.data());
     return nullptr;

@@ -19,8 +19,10 @@
 #include <string_view>
 #include <vector>
 
+class Enemy;
 class Hero;
 class PopupScript;
+class Unit;
 class ResourcePanelScript;
 namespace engine {
 class AudioSource;
@@ -103,12 +105,21 @@ public:
     static void QuitApplication();
     // The quit steps alone; the window's closing and every restart run them.
     static void QuitSteps();
+    // Take every enemy, or every hero, off the field and forget them: the quit steps, and the
+    // tutorial when it sets the field anew. Forgetting the heroes empties the roster too.
+    static void DeleteAllEnemies();
+    static void DeleteAllHeroes();
 
     // Follows the music slider; without a music player, nothing.
     void OnChangeMusicVolume(float volume);
 
     // A reconnect loop is running.
     bool reconnect = false;
+
+    // Who stands on the battlefield: the party in roster order with Merlin first, and the enemies
+    // in the order they came. The battle reaches them as Unit::playerHeroes and Enemy::enemies.
+    static std::vector<QPointer<Unit>> playerHeroes;
+    static std::vector<QPointer<Enemy>> enemies;
 
 protected:
     int startOrder() const override;
@@ -119,6 +130,8 @@ protected:
 private:
     // The party from the account's hero records.
     static void makeParty(int tutorialStage);
+    // The party as analytics describe it: each hero's name, tier and rank, and its skill slots.
+    static void describeParty(const std::vector<Hero*>& heroes);
     void OnPause(bool paused);
     void goToBackground();
     void comeBack();

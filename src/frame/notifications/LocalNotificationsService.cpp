@@ -37,7 +37,8 @@ constexpr std::array<std::string_view, 3> after_48_hours{"Merlin\u2019s calling!
 
 std::string_view pick(std::span<const std::string_view> texts)
 {
-    return texts[static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(texts.size())))];
+    return texts[static_cast<std::size_t>(
+        engine::Random::cosmetic().range(0, static_cast<int>(texts.size())))];
 }
 
 } // namespace

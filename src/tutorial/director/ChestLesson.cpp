@@ -105,7 +105,7 @@ void InGameTutorial::chestButton()
         setStage(32);
         PointAt(nullptr);
         if (chestsWindow) chestsWindow->TutorialUnlockChest();
-        PointAt(findInScene(QStringLiteral("ChestStartUnlock")));
+        PointAtNamed(QStringLiteral("ChestStartUnlock"));
         break;
     case 32:
         setStage(33);

@@ -84,7 +84,7 @@ void InGameTutorial::heroButton()
             bar->onHeroesClick();
         }
         if (HeroesSelectionScript* heroes = roster()) heroes->openTab(0);
-        PointAt(findInScene(QStringLiteral("HeroSlot2")));
+        PointAtNamed(QStringLiteral("HeroSlot2"));
         setStage(36);
         ShowHint(73);
         break;
@@ -93,7 +93,7 @@ void InGameTutorial::heroButton()
         if (HeroesSelectionScript* heroes = roster()) heroes->onHeroSelect(thirdSlot);
         swipeStart_ = -1;
         swipeShown_ = 1;
-        PointAt(findInScene(QStringLiteral("ShowcaseStage")), false);
+        PointAtNamed(QStringLiteral("ShowcaseStage"), false);
         setStage(37);
         Q_EMIT skillRowChanged();
         ShowHint(74);
@@ -151,6 +151,6 @@ void InGameTutorial::HeroSwipeLeft()
     Q_EMIT t.skillRowChanged();
     setStage(38);
     t.ShowHint(75);
-    t.PointAt(t.findInScene(QStringLiteral("HeroInfo")));
+    t.PointAtNamed(QStringLiteral("HeroInfo"));
     setStage(39);
 }

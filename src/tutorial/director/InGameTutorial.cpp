@@ -41,6 +41,12 @@ constexpr double fingerAfter = 2;
 // The ring round a fighter, whose node is a point at its feet.
 constexpr double figureWidth = 230;
 constexpr double figureHeight = 300;
+// The hand's picture below its fingertip, and how the speech keeps clear of it: the arrow under the
+// speech, the room kept, and the highest the speech goes (below the top panel).
+constexpr QSizeF handSize{96, 130};
+constexpr double hintArrow = 34;
+constexpr double hintMargin = 16;
+constexpr double hintTopLimit = 200;
 // The director's set-up starts the opening battle up to this stage.
 constexpr int lastSetUpStage = 5;
 
@@ -209,6 +215,34 @@ void InGameTutorial::onLateUpdate()
     placeGuide();
     placePointer();
     placeHighlight();
+    keepHintClearOfHand();
+}
+
+// On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
+// the control the hand points at, or below the hand where there is no room above.
+void InGameTutorial::keepHintClearOfHand()
+{
+    if (hintPointsUp_ || !hintPopup->node()->isVisible()) return;
+    QPointF at = hintAt_;
+    if (pointer->isVisible() && pointedAt_) {
+        QQuickItem* layer = hintPopup->node()->parentItem();
+        const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+        const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
+        const QRectF hand(tip.x() - handSize.width() / 2, tip.y(), handSize.width(), handSize.height());
+        const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
+                            at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
+                            hintSize_.height() + hintArrow);
+        if (bubble.intersects(hand) || bubble.intersects(target)) {
+            const double above = target.top() - hintMargin;
+            at.setY(above - hintArrow - hintSize_.height() >= hintTopLimit
+                        ? above
+                        : tip.y() + handSize.height() + hintMargin + hintArrow + hintSize_.height());
+        }
+    }
+    if (at != shownHintAt_) {
+        shownHintAt_ = at;
+        hintPopup->SetPosition(at);
+    }
 }
 
 // --- the guide -----------------------------------------------------------------------------
@@ -279,6 +313,10 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     engine::Node::setActive(hintPopup->node(), true);
     hintPopup->Show(position, hint->size, hint->pointerOnTop(), hint->title, description, 0,
                     hint->textAlignment);
+    hintAt_ = position;
+    shownHintAt_ = position;
+    hintSize_ = hint->size;
+    hintPointsUp_ = hint->pointerOnTop();
     hintBubble->ShowHint(hint->hintType, hint->hintBannerType);
     if (withDelay) {
         ignoreTaps = true;

@@ -318,6 +318,7 @@ private:
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void placePointer();
+    void keepHintClearOfHand();
 
     QQuickItem* darkBackground = nullptr;
     QQuickItem* merlin = nullptr;
@@ -363,6 +364,11 @@ private:
     bool pointedWithButton_ = true;
     QString dragTo_;
     QPointF dragBy_;
+    // Where the shown speech points, as its hint says and as it is drawn.
+    QPointF hintAt_;
+    QPointF shownHintAt_;
+    QSizeF hintSize_;
+    bool hintPointsUp_ = false;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

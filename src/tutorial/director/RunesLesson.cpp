@@ -98,7 +98,8 @@ void InGameTutorial::runesButton()
             heroes->openTab(runesTab);
         }
         // The runes tab's button opens the runes over the heroes screen.
-        if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", true);
+        if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen")))
+            screen->setProperty("active", true);
         ShowHint(59);
         PointAtNamed(slotName(rune));
         break;

@@ -1,9 +1,11 @@
 #include "TutorialPopup.h"
 
+#include "DropResourceManager.h"
 #include "Globals.h"
 #include "Log.h"
 #include "Loop.h"
 #include "NetworkHelper.h"
+#include "Random.h"
 #include "SoundManager.h"
 #include "TutorialManager.h"
 #include "TutorialNotification.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int eclipseRewardStage = 109;
 constexpr int eclipseHeroSwapStage = -110;
+constexpr int fewestGemSprites = 7;
+constexpr int mostGemSprites = 10;
 
 } // namespace
 
@@ -141,8 +145,11 @@ void TutorialPopup::paid(int step, int)
     const int next = step + 1;
     if (next < tutorial::rewardSteps && stepState(next) == StepStates::Unselected_Uncollected)
         SetState(next, StepStates::Selected_Unfinished);
-    // TODO(feature): battle: the gem sprites fly from the step to the counter
-    // (DropResourceManager.SpawnResourceCount, 7 to 10 of them).
+    // The paid gems fly from the step to the counter, seven to ten of them whatever the amount.
+    if (DropResourceManager::Instance)
+        DropResourceManager::Instance->SpawnResourceCount(
+            "Gems", stepItem(step), engine::Random::cosmetic().range(fewestGemSprites, mostGemSprites + 1),
+            true, false, {}, true, true, true);
     if (Closable()) raycatcher->setVisible(false);
 }
 

@@ -38,7 +38,7 @@ Item {
                 y: 18
                 art: step.icon
                 grey: step.paid || step.stepState === 0
-                tint: step.paid && step.index === 4 ? "#14571200" : ""
+                tint: step.paid && step.index === 4 ? "#145711ff" : ""
             }
             Label {
                 x: 8

@@ -1,0 +1,112 @@
+#include "ScenePool.h"
+
+#include "Loop.h"
+
+#include "ObjectTemplate.h"
+
+#include <QtCore/QPointer>
+#include <QtQuick/QQuickItem>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Marks an item as one of the pool's, with the name of its template.
+constexpr const char* templateKey = "scenePoolTemplate";
+// Marks a pooled item that rests, so that a second ending does not shelve it twice.
+constexpr const char* restingKey = "scenePoolResting";
+// More than a busy fight ever shows of one kind at once; beyond it an ended item is destroyed.
+constexpr std::size_t shelfLimit = 48;
+
+struct Shelf
+{
+    std::string name;
+    QPointer<QQuickItem> parent;
+    std::vector<QPointer<QQuickItem>> items;
+};
+
+std::vector<Shelf>& shelves()
+{
+    static std::vector<Shelf> all;
+    return all;
+}
+
+Shelf& shelfOf(const std::string& name, QQuickItem* parent)
+{
+    auto& all = shelves();
+    // Shelves of a field that is gone (a restart) are dropped with it.
+    std::erase_if(all, [](const Shelf& s) { return !s.parent; });
+    for (Shelf& shelf : all)
+        if (shelf.parent == parent && shelf.name == name) return shelf;
+    return all.emplace_back(Shelf{name, parent, {}});
+}
+
+void raise(QQuickItem* item)
+{
+    // Drawn over what came before it, as a newly made one is.
+    QQuickItem* parent = item->parentItem();
+    if (!parent) return;
+    const auto children = parent->childItems();
+    if (!children.isEmpty() && children.last() != item) item->stackAfter(children.last());
+}
+
+} // namespace
+
+namespace ScenePool {
+
+QQuickItem* take(const QString& templateName, QQuickItem* parent)
+{
+    auto found = ObjectTemplate::find(templateName.toStdString());
+    return found ? take(*found, parent) : nullptr;
+}
+
+QQuickItem* take(const ObjectTemplate& from, QQuickItem* parent)
+{
+    if (!parent) return nullptr;
+    Shelf& shelf = shelfOf(from.name(), parent);
+    while (!shelf.items.empty()) {
+        QPointer<QQuickItem> item = shelf.items.back();
+        shelf.items.pop_back();
+        if (!item || item->parentItem() != parent) continue;
+        item->setProperty(restingKey, false);
+        raise(item);
+        item->setVisible(true);
+        return item;
+    }
+    QQuickItem* made = from.instantiate(parent);
+    made->setProperty(templateKey, QString::fromStdString(from.name()));
+    return made;
+}
+
+void retire(QQuickItem* item)
+{
+    if (!item) return;
+    const QVariant name = item->property(templateKey);
+    if (!name.isValid() || !item->parentItem()) {
+        engine::Loop::instance().destroyLater(item);
+        return;
+    }
+    if (item->property(restingKey).toBool()) return;
+    Shelf& shelf = shelfOf(name.toString().toStdString(), item->parentItem());
+    if (shelf.items.size() >= shelfLimit) {
+        engine::Loop::instance().destroyLater(item);
+        return;
+    }
+    item->setProperty(restingKey, true);
+    item->setVisible(false);
+    shelf.items.emplace_back(item);
+}
+
+std::size_t resting(const QQuickItem* parent)
+{
+    std::size_t count = 0;
+    for (const Shelf& shelf : shelves())
+        if (shelf.parent == parent)
+            count += static_cast<std::size_t>(
+                std::count_if(shelf.items.begin(), shelf.items.end(), [](const auto& i) { return i; }));
+    return count;
+}
+
+} // namespace ScenePool
