@@ -4,8 +4,8 @@
 #include "ServerTables.h"
 
 #include "HeroKinds.h"
-#include "WireNumbers.h"
 #include "Relics.h"
+#include "WireNumbers.h"
 
 #include <fmt/format.h>
 

@@ -8,3 +8,10 @@ target_compile_definitions(heroes_server_tests PRIVATE SERVER_TABLES_DIR="${SERV
 # The perk model and the hero screens' logic, with the game's tables.
 layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp heroes/NameTest.cpp heroes/LibraryTest.cpp LIBS game)
 target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
+
+# Perk effects and the roster on heroes made on a field.
+layer_test(heroes_battle_tests OWN_MAIN
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene/SceneTestMain.cpp ${CMAKE_CURRENT_LIST_DIR}/HeroLinksTest.cpp
+  LIBS game gameplugin engine engineplugin)
+target_include_directories(heroes_battle_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine ${CMAKE_CURRENT_SOURCE_DIR}/frame
+  ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle)

@@ -110,12 +110,12 @@ Node {
                     y: 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: "icons/relic.svg" }
-                    Label { objectName: "RelicsCount"; width: 160; height: 44; content: screen.progress.relics || ""; literal: true }
+                    Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
                     // How far the rank's skill levels have come.
                     ProgressBar {
                         objectName: "SkillProgress"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 150
+                        width: 130
                         height: 32
                         fill: "gold"
                         value: (screen.progress.skillPercent || 0) / 100

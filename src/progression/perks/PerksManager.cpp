@@ -1,11 +1,11 @@
 #include "PerksManager.h"
 
+#include "Arthur.h"
 #include "Enemy.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
 #include "Merlin.h"
-#include "Arthur.h"
 #include "NetworkHelper.h"
 #include "Skill.h"
 

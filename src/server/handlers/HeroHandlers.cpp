@@ -47,7 +47,8 @@ std::optional<RankUpPrice> rankUpPriceOf(const EventContext& context, const Hero
 {
     std::optional<RankUpPrice> price = context.rules.heroes.rankUpPrice(hero);
     if (price)
-        price->mana *= static_cast<double>(context.rules.journeys.manaCoef(*context.account.journeys, hero.name()));
+        price->mana *=
+            static_cast<double>(context.rules.journeys.manaCoef(*context.account.journeys, hero.name()));
     return price;
 }
 
