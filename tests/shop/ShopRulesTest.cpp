@@ -1,6 +1,6 @@
 // The shop's game-side rules: how pack cards write amounts, which packs a shortage offers, the
 // struck-through price of a bundle, the shop record's reading, and when the special offer opens by
-// itself.
+// itself, and how a vendor's drop card shows its loot.
 
 #include "ChestsWindow.h"
 #include "EventResults.h"
