@@ -99,6 +99,11 @@ Bootstrap::~Bootstrap()
 
 void Bootstrap::loadFonts()
 {
+    // The fonts are the process's: a second start in the same process (playtest's relaunch) would
+    // only register copies of them.
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
     for (const char* font : {":/fonts/Vollkorn-Black.ttf", ":/fonts/Vollkorn-Bold.ttf",
                              ":/fonts/Lato-Black.ttf", ":/fonts/Lato-Bold.ttf", ":/fonts/Lato-Regular.ttf"})
         if (QFontDatabase::addApplicationFont(QString::fromLatin1(font)) < 0)

@@ -68,6 +68,8 @@ void AudioSource::play()
                                              VoiceCap::clipSeconds(source_)))
         return;
     ++plays_;
+    playing_ = loop_;
+    paused_ = false;
     if (QSoundEffect* e = effect()) {
         e->setLoopCount(loop_ ? QSoundEffect::Infinite : 1);
         e->stop();
@@ -77,8 +79,25 @@ void AudioSource::play()
 
 void AudioSource::stop()
 {
+    playing_ = false;
+    paused_ = false;
     if (capped_) VoiceCap::shared().release(this);
     if (effect_) effect_->stop();
+}
+
+void AudioSource::pause()
+{
+    if (!playing_ || paused_) return;
+    paused_ = true;
+    if (effect_) effect_->stop();
+}
+
+void AudioSource::resume()
+{
+    if (!paused_) return;
+    paused_ = false;
+    ++plays_;
+    if (QSoundEffect* e = effect()) e->play();
 }
 
 } // namespace engine

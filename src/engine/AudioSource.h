@@ -35,6 +35,12 @@ public:
     // Plays from the start, unless the cap on voices skips it.
     Q_INVOKABLE void play();
     Q_INVOKABLE void stop();
+    // While the game is in the background: a looping sound that plays stops, and resume() starts
+    // it again from its top. One-shot sounds are never taken up again.
+    void pause();
+    void resume();
+    // A looping sound started and neither stopped nor paused since.
+    bool playing() const { return playing_ && !paused_; }
     // How many sounds it started: what tests can check without a device.
     int plays() const { return plays_; }
     bool capped() const { return capped_; }
@@ -57,6 +63,8 @@ private:
     bool loop_ = false;
     bool capped_ = false;
     int plays_ = 0;
+    bool playing_ = false;
+    bool paused_ = false;
     std::unique_ptr<QSoundEffect> effect_;
 };
 

@@ -106,6 +106,14 @@ void DesktopNotifications::onArrival(std::function<void(int id)> listener)
     listener_ = std::move(listener);
 }
 
+std::vector<ScheduledNotification> DesktopNotifications::pending() const
+{
+    std::vector<ScheduledNotification> list;
+    for (const auto& [id, notification] : scheduled_)
+        list.push_back(notification);
+    return list;
+}
+
 void DesktopNotifications::deliverDue(std::int64_t nowMilliseconds)
 {
     std::vector<int> arrived;

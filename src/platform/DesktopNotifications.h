@@ -25,6 +25,7 @@ public:
     void cancelScheduled(int id) override;
     void send(const ScheduledNotification& notification) override;
     void onArrival(std::function<void(int id)> listener) override;
+    std::vector<ScheduledNotification> pending() const override;
 
     const std::map<int, ScheduledNotification>& scheduled() const { return scheduled_; }
     const std::vector<ScheduledNotification>& displayed() const { return displayed_; }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -38,6 +39,8 @@ public:
     virtual void cancelDisplayed(int id) = 0;
     virtual void cancelScheduled(int id) = 0;
     virtual void send(const ScheduledNotification& notification) = 0;
+    // What is scheduled and not shown yet; a system that cannot tell lists nothing.
+    virtual std::vector<ScheduledNotification> pending() const { return {}; }
     // Heard with the id of each notice that arrives while the game runs; an empty one stops it.
     virtual void onArrival(std::function<void(int id)> listener) = 0;
 };

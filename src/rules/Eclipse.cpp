@@ -1,6 +1,9 @@
 #include "Eclipse.h"
 
+#include "RuneParameters.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace rules::eclipse {
 
@@ -31,6 +34,11 @@ int claimPercent(int stage, int wave, bool cleared)
     const float waves = static_cast<float>(stage * wavesPerStage + wave - wavesPerStage);
     const float total = static_cast<float>(lastStage * wavesPerStage);
     return static_cast<int>(waves / total * 100.0f);
+}
+
+double runeUpgradeCostAfterRun(const RuneParameters& runes, int stars, double draw)
+{
+    return std::round(runes.upgradeCost(stars, 0, draw));
 }
 
 } // namespace rules::eclipse

@@ -1,6 +1,11 @@
 #pragma once
 // The eclipse's figures that the game shows and the server checks: when a run may start, the
-// default restart stage and the gem price of a higher one, and how far a run got.
+// default restart stage and the gem price of a higher one, how far a run got, and what a rune's
+// next upgrade costs once a run has ended.
+
+namespace rules {
+class RuneParameters;
+}
 
 namespace rules::eclipse {
 
@@ -27,5 +32,8 @@ int restartPrice(int defaultStage, int chosen, const StagePrices& prices);
 // How far a run got, in whole percent of its 250 waves: 0 at stage 1 wave 1, 100 at stage 50 wave 5.
 // A run that cleared all 50 stages ends back at stage 50 wave 1, and shows 100.
 int claimPercent(int stage, int wave, bool cleared);
+// The gold a rune's next upgrade costs after a run: the run took the gold that paid for the upgrades
+// bought at its stars, so the price starts its band over, drawn as for a rune new to those stars.
+double runeUpgradeCostAfterRun(const RuneParameters& runes, int stars, double draw);
 
 } // namespace rules::eclipse

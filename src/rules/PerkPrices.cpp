@@ -16,4 +16,10 @@ int perkGemPrice(const PerkGemTiers& tiers, int level)
     return static_cast<int>(std::nearbyint(tier * level));
 }
 
+double perkValue(bool exponential, double start, double step, int level)
+{
+    const int p = std::max(level - 1, 0);
+    return exponential ? start * std::pow(step, p) : start + step * p;
+}
+
 } // namespace rules

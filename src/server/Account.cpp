@@ -55,6 +55,12 @@ void Account::putRune(RuneRecord rune)
         *it = std::move(shared);
 }
 
+void Account::removeRune(std::string_view id)
+{
+    touchedRunes.insert(std::string(id));
+    std::erase_if(runes.edit().runes, [&](const auto& r) { return r->id == id; });
+}
+
 // The stored form of each section. Keys are the field names; every key is required on reading, so a
 // save that lost one is unreadable rather than quietly reset.
 

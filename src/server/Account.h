@@ -314,6 +314,7 @@ struct Account
     HeroRecord* editHero(std::string_view name);
     const RuneRecord* rune(std::string_view id) const;
     void putRune(RuneRecord rune);
+    void removeRune(std::string_view id);
 };
 
 // The JSON sections by their stored names; runes are not among them.

@@ -167,6 +167,31 @@ Record accountView(const Account& account)
     std::ranges::sort(bySlot, {}, &ChestRecord::slot);
     for (const ChestRecord& chest : bySlot)
         chests.push_back(Record{{"Id", chest.slot}, {"Rarity", rules::rarityWord(chest.rarity)}});
+    // The runes as the game's view lists them: by id, each property known or not.
+    std::vector<std::shared_ptr<const RuneRecord>> byId = account.runes->runes;
+    std::ranges::sort(byId, {}, [](const auto& r) { return r->id; });
+    Record runeBook = Record::array();
+    for (const auto& rune : byId) {
+        const Record& body = rune->body;
+        Record properties = Record::array();
+        const Record& list = body.at("Properties");
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const Record& p = list[i];
+            properties.push_back(Record{{"Family", p.at("Definition").at("Family")},
+                                        {"PropertyId", p.at("Definition").at("PropertyId")},
+                                        {"Rarity", p.at("Rarity")},
+                                        {"Known", i == 0 || p.value("State", std::string()) == "Enabled"}});
+        }
+        auto gold = rules::parseNumberText(body.at("UpgradeCost").value("Gold", std::string("0")));
+        runeBook.push_back(Record{{"Id", rune->id},
+                                  {"Hero", rune->hero},
+                                  {"Slot", body.at("Slot")},
+                                  {"Rarity", body.at("Rarity")},
+                                  {"Level", body.at("Level")},
+                                  {"Stars", body.at("Stars")},
+                                  {"UpgradeCost", gold.value_or(0)},
+                                  {"Properties", std::move(properties)}});
+    }
     auto bundle = [](const std::optional<LootBundle>& b) {
         if (!b) return Record();
         Record kinds = Record::array();
@@ -174,6 +199,13 @@ Record accountView(const Account& account)
             kinds.push_back(kind);
         return Record{{"Stage", b->stage}, {"Kinds", kinds}};
     };
+    // The next upgrade's gold price and the level of each rune, by its id.
+    Record runePrices = Record::object();
+    for (const auto& rune : account.runes->runes)
+        runePrices[rune->id] = Record{
+            {"Level", rune->body.at("Level")},
+            {"UpgradeCost",
+             rules::parseNumberText(rune->body.at("UpgradeCost").at("Gold").get<std::string>()).value_or(0)}};
     return Record{{"gold", profile.gold},
                   {"mana", profile.mana},
                   {"dust", profile.dust},
@@ -188,6 +220,8 @@ Record accountView(const Account& account)
                   {"relics", relics},
                   {"chests", chests},
                   {"runes", account.runes->runes.size()},
+                  {"runePrices", runePrices},
+                  {"runeBook", std::move(runeBook)},
                   {"slots", Record{{"Chests", account.slots->chests},
                                    {"Journeys", account.slots->journeys},
                                    {"Bosses", account.slots->bosses},

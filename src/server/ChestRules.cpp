@@ -108,6 +108,8 @@ Record ChestRules::record(const ChestRecord& chest, std::int64_t nowMs, const Ac
     json["StartUnlock"] = chest.unlockStarted;
     json["UnlockCost"] = Record{{"Gems", account ? unlockGems(chest, nowMs, *account) : unlockGems(left)}};
     json["opened"] = false;
+    // The game replays its chest lesson only on the lesson's own chest, the one unlocked for free.
+    if (chest.tutorial) json["Tutorial"] = true;
     json["DropRange"] = Record{{"Gold", Record{{"Min", chest.goldMin}, {"Max", chest.goldMax}}},
                                {"Mana", Record{{"Min", chest.manaMin}, {"Max", chest.manaMax}}}};
     return json;

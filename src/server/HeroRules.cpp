@@ -4,11 +4,13 @@
 #include "ServerTables.h"
 
 #include "HeroKinds.h"
+#include "WireNumbers.h"
 #include "Relics.h"
 
 #include <fmt/format.h>
 
 #include <cmath>
+#include <sstream>
 #include <stdexcept>
 
 namespace server {
@@ -20,9 +22,51 @@ std::string perkKey(std::string_view hero, int node, int side)
     return fmt::format("perk.{}.node{}.perk{}", hero, node + 1, side + 1);
 }
 
+// The game's perks table: a header row of hero names, then one row to a key ("node6.perk2.xstart"),
+// one cell to a hero. Empty cells keep their place.
+std::map<std::string, PerkEffect, std::less<>> perkEffects(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> cells;
+        std::istringstream split(line);
+        for (std::string cell; std::getline(split, cell, ';');)
+            cells.push_back(cell);
+        rows.push_back(std::move(cells));
+    }
+    if (rows.empty()) throw std::invalid_argument("the perks table is empty");
+    const std::vector<std::string>& heroes = rows.front();
+    std::map<std::string, std::map<std::string, std::string>> cellsByHero;
+    for (std::size_t r = 1; r < rows.size(); ++r)
+        for (std::size_t c = 1; c < rows[r].size() && c < heroes.size(); ++c)
+            cellsByHero[heroes[c]][rows[r][0]] = rows[r][c];
+
+    std::map<std::string, PerkEffect, std::less<>> effects;
+    for (const auto& [hero, cells] : cellsByHero)
+        for (int node = 0; node < perkNodeCount; ++node)
+            for (int side = 0; side < 2; ++side) {
+                const std::string prefix = fmt::format("node{}.perk{}.", node + 1, side + 1);
+                auto type = cells.find(prefix + "xtype");
+                auto start = cells.find(prefix + "xstart");
+                auto step = cells.find(prefix + "xstep");
+                if (type == cells.end() || start == cells.end() || step == cells.end()) continue;
+                auto startValue = rules::parseNumberText(start->second);
+                auto stepValue = rules::parseNumberText(step->second);
+                if (!startValue || !stepValue)
+                    throw std::invalid_argument(fmt::format("the perk {}{} has no value", hero, prefix));
+                effects.emplace(perkKey(hero, node, side),
+                                PerkEffect{type->second == "exponential", *startValue, *stepValue});
+            }
+    return effects;
+}
+
 } // namespace
 
-HeroRules::HeroRules(const ServerTables& tables)
+HeroRules::HeroRules(const ServerTables& tables, const std::string& perksTable)
+    : effects_(perkEffects(perksTable))
 {
     std::vector<double> slots = tables.numbers("hero.slot.price");
     if (slots.size() != slotPrices_.size()) throw std::invalid_argument("hero.slot.price needs six prices");
@@ -80,6 +124,15 @@ int HeroRules::gemQuote(std::string_view resource, double amount) const
         throw Refusal(ErrorCode::NotAllowed, fmt::format("{} cannot be exchanged", resource));
     double gems = std::ceil(std::max(0.0, amount) * rate->second);
     return static_cast<int>(std::clamp(gems, 1.0, 2e9));
+}
+
+float HeroRules::perkValue(std::string_view hero, int node, int side, int points) const
+{
+    auto found = effects_.find(perkKey(hero, node, side));
+    if (found == effects_.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("{} has no perk node {}", hero, node + 1));
+    const PerkEffect& e = found->second;
+    return static_cast<float>(rules::perkValue(e.exponential, e.start, e.step, points));
 }
 
 const PerkRules& HeroRules::perk(std::string_view hero, int node, int side) const

@@ -33,13 +33,22 @@ struct PerkRules
     double priceExponential = 1;
 };
 
+// What a perk's points do, from the game's perks table.
+struct PerkEffect
+{
+    bool exponential = false;
+    double start = 0;
+    double step = 0;
+};
+
 class HeroRules
 {
 public:
     static constexpr int maxPhase = 3;
     static constexpr int maxStars = 6;
 
-    explicit HeroRules(const ServerTables& tables);
+    // `perksTable` is the game's perks table, which says what each perk's points are worth.
+    HeroRules(const ServerTables& tables, const std::string& perksTable);
 
     double slotPrice(int slot) const;
     // The price of the hero's next star, or at six stars of its evolution; none at the very top.
@@ -50,6 +59,8 @@ public:
 
     const PerkRules& perk(std::string_view hero, int node, int side) const;
     const rules::PerkGemTiers& perkGemTiers() const { return gemTiers_; }
+    // The value of a perk at a number of points, as the game lays it on its stats (a 32-bit float).
+    float perkValue(std::string_view hero, int node, int side, int points) const;
 
 private:
     std::array<double, rules::rosterSlotCount> slotPrices_{};
@@ -57,6 +68,7 @@ private:
     std::map<std::string, std::array<double, 12>, std::less<>> rankUps_;
     std::map<std::string, double, std::less<>> exchangeRates_;
     std::map<std::string, PerkRules, std::less<>> perks_;
+    std::map<std::string, PerkEffect, std::less<>> effects_;
     rules::PerkGemTiers gemTiers_{};
 };
 

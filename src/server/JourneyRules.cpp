@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -54,6 +55,19 @@ JourneyRules::JourneyRules(const ServerTables& tables, const ChestRules& chests)
         if (!journey) throw std::runtime_error(fmt::format("The journey row {} is not whole", row->front()));
         rows_.emplace(journey->id, std::move(*journey));
     }
+}
+
+float JourneyRules::manaCoef(const JourneyState& state, std::string_view hero) const
+{
+    // The bonus codes of the mana price: one hero's (2, 12) and one or every hero's (20).
+    static constexpr std::array<int, 3> manaPriceCodes{2, 12, 20};
+    float coef = 1;
+    for (int id : state.finished) {
+        const rules::JourneyRow* row = find(id);
+        if (!row || std::ranges::find(manaPriceCodes, row->bonusCode) == manaPriceCodes.end()) continue;
+        if (row->affectedHero == hero || row->affectedHero == "Global") coef /= row->parameter;
+    }
+    return coef;
 }
 
 const rules::JourneyRow* JourneyRules::find(int id) const

@@ -9,6 +9,7 @@
 #include "Journeys.h"
 
 #include <map>
+#include <string_view>
 
 namespace server {
 
@@ -29,6 +30,10 @@ public:
     static void credit(Account& account, const Record& rewards);
     // Marks a journey done: it is not offered again, and its completion count grows.
     static void complete(JourneyState& state, int id);
+    // A hero's mana price factor as the game holds it (a 32-bit float from 1): each finished journey
+    // that lowers that hero's or every hero's mana prices divides it by its parameter, in the order
+    // the journeys were finished.
+    float manaCoef(const JourneyState& state, std::string_view hero) const;
 
 private:
     std::map<int, rules::JourneyRow> rows_;

@@ -25,7 +25,7 @@ struct Rulebook
     explicit Rulebook(const ServerTables::Source& source)
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
-          loot(tables, chests, runes), newAccount(tables), heroes(tables), journeys(tables, chests),
+          loot(tables, chests, runes), newAccount(tables), heroes(tables, source(std::string(ServerTables::gamePerks))), journeys(tables, chests),
           store(source(std::string(ServerTables::gameProducts))),
           shop(tables, store, source(std::string(ServerTables::gameShopBonuses))),
           worldMap(rules::WorldMapTable::parse(source("world_map"))), vendor(tables, chests, runes)

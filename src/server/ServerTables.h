@@ -34,6 +34,8 @@ public:
     static constexpr const char* gameProducts = "game/in_app_products";
     // The purchase bonus of each row, comma-separated, which the shop's bonus card shows.
     static constexpr const char* gameShopBonuses = "game/Shop_Packs_Info";
+    // The perk trees, whose values the drops are paid by.
+    static constexpr const char* gamePerks = "game/perks";
 
     static const std::vector<std::string>& tableNames();
     // Reads the tables from the files "<name>.txt" of a folder.

@@ -140,5 +140,30 @@ TEST_F(HeroEvents, AnActiveSkillCastSpendsACharge)
     EXPECT_EQ(play("ActiveSkillCast", {{"Hero", "Arthur"}}).code, "NoChargeLeft");
 }
 
+// A finished journey that lowers a hero's mana prices lowers its rank-up's, quoted and charged, as
+// the game's rank-up view shows it.
+TEST_F(HeroEvents, ARankUpsManaFollowsTheHerosJourneyFactor)
+{
+    const double full = std::stod(play("HeroRankUpPriceGet", {{"Hero", "Arthur"}})
+                                      .data["Response"][0]["Mana"]["Amount"]
+                                      .get<std::string>());
+    int journey = 0;
+    for (int id = 0; id < rules::journeyCount && !journey; ++id)
+        if (const rules::JourneyRow* row = rules.journeys.find(id);
+            row && row->affectedHero == "Arthur" && (row->bonusCode == 2 || row->bonusCode == 12))
+            journey = id;
+    ASSERT_NE(journey, 0) << "no journey lowers Arthur's mana prices";
+    const float parameter = rules.journeys.find(journey)->parameter;
+    account.journeys.edit().finished.push_back(journey);
+
+    const double lowered = full * static_cast<double>(1.0f / parameter);
+    Record price = play("HeroRankUpPriceGet", {{"Hero", "Arthur"}}).data["Response"];
+    EXPECT_DOUBLE_EQ(std::stod(price[0]["Mana"]["Amount"].get<std::string>()), lowered);
+    profile().mana = lowered;
+    relics("Arthur_Bronze") = 50;
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
+    EXPECT_EQ(account.profile->mana, 0);
+}
+
 } // namespace
 } // namespace heroestest

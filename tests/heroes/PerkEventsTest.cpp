@@ -3,6 +3,10 @@
 #include "HeroRulesFixture.h"
 
 #include "PerkPrices.h"
+#include "WireNumbers.h"
+
+#include <optional>
+#include <tuple>
 
 namespace heroestest {
 namespace {
@@ -93,6 +97,33 @@ TEST(PerkPrices, ManaGrowsByTheFactorAndGemsByTheTier)
         EXPECT_EQ(rules::perkGemPrice(tiers, level), gems) << level;
     EXPECT_EQ(rules::perkGemPrice({1, 0.5, 1}, 5), 2) << "2.5 rounds to even";
     EXPECT_EQ(rules::perkGemPrice({1, 0.5, 1}, 7), 4) << "3.5 rounds to even";
+}
+
+// Merlin's mana perk and the bought coefficient pay an ordinary mana drop as the game credits it,
+// one 32-bit product that the game claims as its boost; a boss stage's drop, which claims none, by
+// the coefficient alone.
+TEST_F(PerkEvents, ManaDropsArePaidByTheManaPerkAndTheBoughtCoefficient)
+{
+    hero("Merlin").perks[5].right = 3;
+    account.shop.edit().manaCoef = 1.5;
+    const float perk = rules.heroes.perkValue("Merlin", 5, 1, 3);
+    EXPECT_FLOAT_EQ(perk, 1.15f) << "1.05 and 0.05 for each point after the first";
+    const double boost = static_cast<double>(1.5f * perk);
+    auto mergeMana = [&](std::optional<double> claimed) {
+        Record loot = play("GetEnemyStageLoot", {{"Stage", 1}}).data["EnemyStageLoot"];
+        const double amount = std::stod(loot["Mana"]["Amount"].get<std::string>());
+        const double before = account.profile->mana;
+        Record attributes{{"Loot", "Mana"}};
+        if (claimed) attributes["Boost"] = rules::numberText(*claimed);
+        EXPECT_EQ(play("MergeEnemyDropLoot", attributes).code, "");
+        return std::make_pair(amount, account.profile->mana - before);
+    };
+    auto [amount, paid] = mergeMana(boost);
+    EXPECT_DOUBLE_EQ(paid, amount * boost);
+    std::tie(amount, paid) = mergeMana(boost * 2);
+    EXPECT_DOUBLE_EQ(paid, amount * boost) << "a claim beyond what the server knows of is not paid";
+    std::tie(amount, paid) = mergeMana(std::nullopt);
+    EXPECT_DOUBLE_EQ(paid, amount * 1.5) << "the boss stage's form of the modifier is 1";
 }
 
 } // namespace

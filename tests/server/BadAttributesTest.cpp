@@ -133,6 +133,8 @@ TEST_F(BadAttributesTest, ValuesOutOfRangeOrNotFiniteAreRefused)
         {"GetEnemyStageLoot", {{"Stage", 10001}}, "OutOfRange"},
         {"GetEnemyStageLoot", {{"Stage", 10}, {"TutorialChest", 2}}, "OutOfRange"},
         {"GetEnemyStageLoot", {{"Stage", 11}, {"TutorialChest", 1}}, "BadTutorialCase"},
+        {"GetEnemyStageLoot", {{"Stage", 20}, {"TutorialRune", 1}}, "BadTutorialCase"},
+        {"GetEnemyStageLoot", {{"Stage", 35}, {"TutorialRune", 1}}, "BadTutorialCase"},
         {"GetEnemyStageLoot", {{"Stage", 30}, {"TutorialRune", 1}, {"TutorialChest", 1}}, "BadTutorialCase"},
         {"GetGoblinStageLoot", {{"Stage", -3}}, "OutOfRange"},
         {"MergeEnemyDropLoot", {{"Loot", "Gold"}}, "NotAllowed"},

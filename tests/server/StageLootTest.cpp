@@ -216,7 +216,8 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     Record chestStage = stageLoot(*s, 10, {{"TutorialChest", 1}});
     ASSERT_TRUE(chestStage.contains("Chest"));
     EXPECT_EQ(chestStage["Chest"][0]["Rarity"], "common");
-    EXPECT_EQ(merge(*s, "Chest")["ChestIds"], Record::array({Record{{"Id", 0}}}));
+    // The lesson's chest says so, so that the game replays the lesson only on it.
+    EXPECT_EQ(merge(*s, "Chest")["ChestIds"], Record::array({Record{{"Id", 0}, {"Tutorial", true}}}));
     // Done once, the step's retried request gets an ordinary bundle.
     reach(*s, 11);
     stageLoot(*s, 11);
@@ -232,8 +233,29 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     Record relicStage = stageLoot(*s, 40, {{"TutorialRelics", 1}});
     ASSERT_TRUE(relicStage.contains("Relics"));
     EXPECT_EQ(relicStage["Relics"]["HeroType"], "Arthur");
+    // Enough for Arthur's next star with what he holds: the first star asks for more than the
+    // table's least.
+    EXPECT_GE(relicStage["Relics"]["Item"]["Amount"].get<int>(), 50);
     merge(*s, "Relics");
     EXPECT_EQ(s->view()["relics"]["Arthur_Bronze"], relicStage["Relics"]["Item"]["Amount"]);
+}
+
+TEST_F(StageLootTest, TheLessonRuneGoesWithEveryBossStageAndIsGivenAnewUntilItsLessonEnds)
+{
+    auto s = openLoggedIn();
+    // A player who passed stage 30 before the lesson came meets the rune on a later boss.
+    reach(*s, 50);
+    ASSERT_TRUE(stageLoot(*s, 50, {{"TutorialRune", 1}}).contains("Rune"));
+    const std::string first = merge(*s, "Rune")["RuneIds"][0]["$oid"];
+    // The lesson was left before its identify: the next boss gives the rune again, and the first
+    // one goes, so that nobody gathers lesson runes by leaving.
+    reach(*s, 60);
+    Record again = stageLoot(*s, 60, {{"TutorialRune", 1}});
+    ASSERT_TRUE(again.contains("Rune"));
+    EXPECT_TRUE(again["Rune"][0].value("Tutorial", false));
+    const std::string second = merge(*s, "Rune")["RuneIds"][0]["$oid"];
+    EXPECT_NE(first, second);
+    EXPECT_EQ(s->view()["runes"], 1);
 }
 
 TEST_F(StageLootTest, AForcedDropJoinsABundleAlreadyOnOffer)

@@ -3,8 +3,13 @@
 
 #include "ServerFixture.h"
 
+#include "Chance.h"
 #include "Eclipse.h"
+#include "Rulebook.h"
+#include "RuneParameters.h"
 #include "WireNumbers.h"
+
+#include <cmath>
 
 namespace servertest {
 namespace {
@@ -65,6 +70,56 @@ TEST_F(EclipseServerTest, AStartCountsTheRunTakesThePriceAndTheFinishMirrorsTheG
     EXPECT_TRUE(after["ChestSlots"].empty());
     EXPECT_EQ(after["Eclipse"]["Finished"], true);
     EXPECT_EQ(errorCode(send(*s, "EclipseFinish", {{"Stages", 7}})), "NotAllowed") << "a finish pays once";
+}
+
+TEST_F(EclipseServerTest, TheFinishRepricesEveryRuneWornOrNotAndKeepsItsLevel)
+{
+    auto s = open();
+    const rules::RuneParameters* table = nullptr;
+    s->prepareAccount([&](server::Account& account, const server::Rulebook& rules) {
+        table = &rules.runeParameters;
+        auto& profile = account.profile.edit();
+        profile.stage = profile.highestStage = 120;
+        server::Chance chance(7);
+        // Two runes upgraded often enough that their price has climbed far above its band, one worn.
+        for (int i = 0; i < 2; ++i) {
+            server::RuneRecord rune;
+            rune.id = chance.hexId(24);
+            rune.serial = account.counters.edit().nextSerial++;
+            const Record made = rules.runes.make(chance);
+            for (const auto& [key, value] : made.items())
+                if (key != "Id") rune.body[key] = value;
+            rune.body["Level"] = 3;
+            rune.body["UpgradeMultiplier"] = 40;
+            rune.body["UpgradeCost"]["Gold"] = "1E+30";
+            if (i == 0) rune.hero = account.heroes->front().name();
+            account.putRune(std::move(rune));
+        }
+    });
+    s->login();
+    ASSERT_FALSE(start(*s, 72, 72, 0).failed());
+    server::Answer finish = send(*s, "EclipseFinish", {{"Stages", 4}});
+    ASSERT_FALSE(finish.failed()) << finish.scriptData.dump();
+
+    const Record& runes = finish.scriptData["Response"]["Runes"];
+    ASSERT_EQ(runes.size(), 2u);
+    const Record prices = s->view()["runePrices"];
+    int worn = 0;
+    for (const Record& rune : runes) {
+        SCOPED_TRACE(rune.dump());
+        worn += rune.contains("Hero") ? 1 : 0;
+        EXPECT_EQ(rune["Level"], 3);
+        EXPECT_TRUE(rune["Slot"].is_number_integer());
+        const double cost = *rules::parseNumberText(rune["UpgradeCost"].get<std::string>());
+        const int stars = 1;
+        EXPECT_GE(cost, std::round(table->upgradeCost(stars, 0, 0)));
+        EXPECT_LE(cost, std::round(table->upgradeCost(stars, 0, 1)));
+        // What the answer tells the game is what the account keeps.
+        const Record& kept = prices[rune["Id"].get<std::string>()];
+        EXPECT_EQ(kept["UpgradeCost"].get<double>(), cost);
+        EXPECT_EQ(kept["Level"], 3);
+    }
+    EXPECT_EQ(worn, 1);
 }
 
 TEST_F(EclipseServerTest, StartsThatBreakTheRulesAreRefusedAndTakeNothing)

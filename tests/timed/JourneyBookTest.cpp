@@ -1,13 +1,34 @@
-// The journey book: the download's record filling the slots, the countdown, the automatic pick
-// taking the last passing party, and a bonus laid once however often it is asked for.
+// The journey book: the download's record filling the slots, the countdown, the tap bonus's time off
+// with the reminder that follows it, the automatic pick taking the last passing party, and a bonus
+// laid once however often it is asked for.
 
 #include "JourneyBook.h"
+#include "Clocks.h"
 #include "Config.h"
+#include "GameServices.h"
 #include "Globals.h"
+#include "Notifications.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
+
+// The device's schedule, by id.
+class ScheduleOnly : public platform::Notifications
+{
+public:
+    std::map<int, platform::ScheduledNotification> scheduled;
+
+    std::optional<platform::NotificationChannel> channel(const std::string&) const override { return {}; }
+    void registerChannel(const platform::NotificationChannel&) override {}
+    void cancelAllDisplayed() override {}
+    void cancelDisplayed(int) override {}
+    void cancelScheduled(int id) override { scheduled.erase(id); }
+    void send(const platform::ScheduledNotification& n) override { scheduled[n.id] = n; }
+    void onArrival(std::function<void(int)>) override {}
+};
 
 class JourneyBookTest : public ::testing::Test
 {
@@ -77,6 +98,37 @@ TEST_F(JourneyBookTest, TheAutomaticPickTakesTheLastPassingParty)
     EXPECT_EQ(JourneyBook::starTotal({0, 1, 3}), 1 + 2 + 7);
     merlin.starReq = 99;
     EXPECT_FALSE(JourneyBook::autoPick(merlin));
+}
+
+TEST_F(JourneyBookTest, TimeTakenOffAJourneyMovesItsReminderAndEndsAtNoneLeft)
+{
+    ScheduleOnly system;
+    engine::ManualClocks clocks;
+    engine::Clocks::install(&clocks);
+    GameServices::install({nullptr, nullptr, nullptr, &system});
+    JourneyBook::load(nlohmann::ordered_json::parse(R"({"FinishedJourneys": [], "MaxFinishedJourneys": {},
+        "Slots": [{"Id": 14, "Heroes": [0], "TimeLeft": 4000}]})"),
+                      1);
+    const auto& slot = JourneyBook::slots[0];
+    const auto reminderIn = [&] {
+        return (system.scheduled.at(14).fireTime - clocks.wallMilliseconds()) / 1000;
+    };
+
+    JourneyBook::shorten(14, 1000);
+    EXPECT_EQ(slot.j->timeLeft, 3000);
+    EXPECT_EQ(reminderIn(), 3060) << "a minute after the party is back";
+    JourneyBook::shorten(14, 5000);
+    EXPECT_EQ(slot.j->timeLeft, 0);
+    EXPECT_EQ(reminderIn(), 60);
+    EXPECT_EQ(slot.state, JourneySlotStates::InProgress);
+    JourneyBook::tick();
+    EXPECT_EQ(slot.state, JourneySlotStates::Ready);
+    // A journey no slot holds is left alone.
+    JourneyBook::shorten(15, 60);
+    EXPECT_EQ(system.scheduled.count(15), 0u);
+
+    GameServices::install({});
+    engine::Clocks::install(nullptr);
 }
 
 TEST_F(JourneyBookTest, ABonusOnAGlobalMultiplierIsLaidOncePerJourney)

@@ -84,8 +84,15 @@ TEST(MissionRules, TheStateReadsBackWholeAndADamagedFileIsSetAside)
     m.rewardType = Mission::Relics;
     m.progress = 2;
     m.progressMax = 2;
-    m.reward = Mission::Reward{"15", "Arthur"};
+    m.reward = Mission::Reward{"15", "Arthur", {}};
     state.ongoing.push_back(m);
+    // A rune reward keeps the rune until its merge.
+    Mission rune = m;
+    rune.id = 6;
+    rune.rewardType = Mission::Runes;
+    rune.rewardId = 26;
+    rune.reward = Mission::Reward{"1", "", nlohmann::ordered_json{{"Family", "ares"}, {"Level", 1}}};
+    state.ongoing.push_back(rune);
     state.completed[1] = {4, 9};
     state.remaining[1] = 4;
     state.logoffAt = 123456789;
@@ -95,8 +102,11 @@ TEST(MissionRules, TheStateReadsBackWholeAndADamagedFileIsSetAside)
     bool damaged = true;
     MissionState read = MissionState::load(file, &damaged);
     EXPECT_FALSE(damaged);
-    ASSERT_EQ(read.ongoing.size(), 1u);
+    ASSERT_EQ(read.ongoing.size(), 2u);
     EXPECT_EQ(read.ongoing[0].reward->heroType, "Arthur");
+    EXPECT_FALSE(read.ongoing[0].reward->rune);
+    ASSERT_TRUE(read.ongoing[1].reward->rune);
+    EXPECT_EQ(read.ongoing[1].reward->rune->at("Family"), "ares");
     EXPECT_EQ(read.completed[1], (std::vector<int>{4, 9}));
     EXPECT_EQ(read.remaining[1], 4);
     EXPECT_EQ(read.logoffAt, 123456789);

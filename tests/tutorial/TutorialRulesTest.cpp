@@ -1,5 +1,8 @@
 #include "TutorialRules.h"
 
+#include "Globals.h"
+#include "InGameTutorial.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,36 @@ TEST(TutorialRules, TheStartPutsAnInterruptedLessonRight)
         EXPECT_EQ(repair->stage, *c.repaired) << "stage " << c.stage;
         EXPECT_EQ(repair->battleStage, c.battleStage) << "stage " << c.stage;
     }
+}
+
+// The chest lesson is played again only on its own chest: the service unlocks no other for free.
+TEST(TutorialRules, TheChestLessonIsReplayedOnlyOnItsOwnChest)
+{
+    auto chest = [](int slot, bool lessonsOwn, bool unlocking = false) {
+        RewardChest c;
+        c.Id = slot;
+        c.Tutorial = lessonsOwn;
+        c.StartUnlock = unlocking;
+        return c;
+    };
+    const struct
+    {
+        std::vector<RewardChest> chests;
+        bool replayed;
+    } cases[] = {
+        {{chest(0, true), chest(1, false)}, true},
+        // Two ordinary chests in the first slots: the lesson's own was opened already.
+        {{chest(0, false), chest(1, false)}, false},
+        {{chest(1, false), chest(0, true, true)}, false},
+        {{chest(0, true)}, false},
+        {{chest(0, true), chest(1, false, true)}, false},
+        {{}, false},
+    };
+    for (const auto& c : cases) {
+        Globals::chests = c.chests;
+        EXPECT_EQ(InGameTutorial::tutorialChestsWaiting(), c.replayed) << c.chests.size();
+    }
+    Globals::chests.clear();
 }
 
 } // namespace

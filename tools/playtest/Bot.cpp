@@ -2,10 +2,13 @@
 
 #include "CommandLine.h"
 #include "Globals.h"
+#include "PaceRecord.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "Saves.h"
 #include "Screen.h"
+#include "ScriptLine.h"
+#include "ScriptRunner.h"
 #include "Session.h"
 #include "SimulatedTime.h"
 #include "StateProbe.h"
@@ -21,8 +24,13 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
+#include <string>
+#include <random>
+#include <set>
 
 namespace {
 
@@ -43,6 +51,11 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
+// The steps that wait for the player to press what the hand shows, where an idle player rests.
+constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
+constexpr double restSeconds = 15 * 60;
+constexpr double killedFor = 5;
+constexpr int wildTaps = 3;
 
 class Player
 {
@@ -54,8 +67,11 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
+    // Closes the screen or popup left open; false when none is.
+    bool closeScreens();
+    // Taps anywhere on the screen, as a careless hand does.
+    void tapWildly(std::mt19937_64& chance);
 
-private:
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
     QPointF windowPoint(QPointF share) const;
@@ -64,6 +80,8 @@ private:
     void tapAt(QPointF point);
     void holdAt(QPointF point, double seconds);
     void dragFrom(QPointF from, QPointF to);
+
+private:
     bool collectRewards();
 
     Session& session_;
@@ -117,6 +135,13 @@ void Player::tapAt(QPointF point)
     session_.frame();
 }
 
+void Player::tapWildly(std::mt19937_64& chance)
+{
+    std::uniform_real_distribution<double> share(0.02, 0.98);
+    for (int i = 0; i < wildTaps; ++i)
+        tapAt(windowPoint({share(chance), share(chance)}));
+}
+
 void Player::holdAt(QPointF point, double seconds)
 {
     Pointer p = pointer();
@@ -159,21 +184,32 @@ bool Player::collectRewards()
     return true;
 }
 
-void Player::play()
+bool Player::closeScreens()
 {
     static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
                                           "CloseRunePopup", "CloseUpgrade",    "CloseStack",
-                                          "CloseWorldMap",  "ClosePanel"};
+                                          "CloseWorldMap",  "ClosePlayer",     "ClosePanel"};
     for (const char* name : closers)
         if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
             tapAt(centreOf(close));
-            return;
+            return true;
         }
-    tapAt(windowPoint(fieldSpot));
+    return false;
+}
+
+void Player::play()
+{
+    if (!closeScreens()) tapAt(windowPoint(fieldSpot));
 }
 
 bool Player::act()
 {
+    // Buttons that a popup offers as its one way on: the terms, the claim at an eclipse's end.
+    for (const char* name : {"ConsentAccept", "ClaimEclipse"})
+        if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
+            tapAt(centreOf(button));
+            return true;
+        }
     if (QQuickItem* field = find(QStringLiteral("TutorialNameField")); shown(field)) {
         tapAt(centreOf(field));
         pointer().type(QString::fromLatin1(botName));
@@ -187,8 +223,14 @@ bool Player::act()
     if (QQuickItem* hand = find(QStringLiteral("TutorialPointer")); shown(hand)) {
         const QPointF tip = hand->mapToScene(QPointF(0, 0));
         const int swipe = hand->property("swipe").toInt();
-        if (swipe != 0)
+        const QPointF dragBy = hand->property("dragBy").toPointF();
+        if (hand->property("held").toBool())
+            holdAt(tip, holdSeconds);
+        else if (swipe != 0)
             dragFrom(tip, tip - QPointF(swipe * swipeShare * session_.window().width(), 0));
+        else if (hand->property("drag").toBool() && !dragBy.isNull())
+            // The hand draws the way from one control to another: a card into its slot.
+            dragFrom(tip, hand->mapToScene(dragBy));
         else if (hand->property("drag").toBool())
             dragFrom(tip, tip - QPointF(0, dragShare * session_.window().height()));
         else if (holding_)
@@ -208,20 +250,365 @@ bool Player::act()
     return false;
 }
 
+// The long game: a player who plays through the real controls, three taps a second, and keeps the
+// party going between taps as a player who checks every screen would: skills when ready, every
+// affordable level, hero and rank, chests, journeys, missions, eclipses at a wall. It buys nothing
+// in the store.
+class LongGame
+{
+public:
+    LongGame(Session& session, PaceRecord& pace, std::ostream& out)
+        : session_(session), player_(session), pace_(pace), runner_(session, nowhere_), out_(out)
+    {}
+
+    // Plays `seconds` of the day's play.
+    void playFor(double seconds, int day);
+    double played() const { return played_; }
+
+private:
+    // A stream that writes nowhere, for the script runner's output.
+    class NullBuffer : public std::streambuf
+    {
+    protected:
+        int overflow(int c) override { return c; }
+    };
+
+    bool usable(QQuickItem* item) const;
+    // A tap on a control the screen shows and that takes it, at a player's pace.
+    bool tap(const QString& name);
+    void pause();
+    void tick();
+    void castReady();
+    void closeAll();
+    void chores();
+    void heroes();
+    void perks();
+    void chests();
+    void missions();
+    void journeys();
+    void eclipse();
+    void sample();
+    void collected() { pace_.event(played_); }
+
+    Session& session_;
+    Player player_;
+    PaceRecord& pace_;
+    NullBuffer nullBuffer_;
+    std::ostream nowhere_{&nullBuffer_};
+    ScriptRunner runner_;
+    std::ostream& out_;
+    double played_ = 0;
+    int day_ = 1;
+    double lastChores_ = -1e9;
+    double lastReport_ = 0;
+    int perkRow_ = 0;
+    double lastServerLook_ = -1e9;
+    std::map<std::string, double> serverBalances_;
+};
+
+// Three taps a second; the checks of every screen twice a minute.
+constexpr double tapEvery = 1.0 / 3;
+constexpr double choresEvery = 30;
+// A player who has stood this long on one stage goes through the eclipse, once it is open.
+constexpr double eclipseAfter = 5 * 60;
+constexpr double reportEvery = 30 * 60;
+constexpr double earlyReportEvery = 5 * 60;
+// How often the server's account is read for the balances the screen does not sum up.
+constexpr double serverLookEvery = 10;
+constexpr int heroSlots = 6;
+constexpr int chestSlots = 4;
+constexpr int journeySlots = 5;
+constexpr int perkRows = 8;
+constexpr int activeSkills = 6;
+
+bool LongGame::usable(QQuickItem* item) const
+{
+    if (!player_.shown(item)) return false;
+    const QVariant interactable = item->property("interactable");
+    if (interactable.isValid() && !interactable.toBool()) return false;
+    const QVariant affordable = item->property("affordable");
+    return !affordable.isValid() || affordable.toBool();
+}
+
+bool LongGame::tap(const QString& name)
+{
+    if (!usable(player_.find(name))) return false;
+    try {
+        runner_.runLine(ScriptLine::parse(0, "tap " + name.toStdString()));
+    } catch (const PlayFailure&) {
+        // Covered by something: a player's tap would land elsewhere, so none is made.
+        return false;
+    }
+    pause();
+    return true;
+}
+
+void LongGame::pause()
+{
+    const double before = session_.time().monotonicSeconds();
+    session_.play(tapEvery);
+    played_ += session_.time().monotonicSeconds() - before;
+    sample();
+}
+
+void LongGame::sample()
+{
+    PaceRecord::Sample now;
+    now.played = played_;
+    now.day = day_;
+    now.tutorialStage = TutorialManager::tutorialStage();
+    // The opening battle is fought on a stage of its own; the road begins after it.
+    const bool opening =
+        now.tutorialStage != tutorial::finished && now.tutorialStage <= tutorial::lastRestartedOpeningStage;
+    now.maxStage = opening ? 0 : Globals::maxStage();
+    auto read = [](const char* key) {
+        return StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
+    };
+    const StateProbe::Value eclipse = read("eclipse");
+    now.eclipse = eclipse.is_boolean() && eclipse.get<bool>();
+    for (const char* key : {"gold", "mana", "dust", "gems"})
+        if (const StateProbe::Value value = read(key); value.is_number())
+            now.balances[key] = value.get<double>();
+    // Relics and perk points the game shows only hero by hero: the server's account has them all.
+    ServerControl* server = session_.server();
+    if (server && played_ - lastServerLook_ >= serverLookEvery) {
+        lastServerLook_ = played_;
+        const auto view = server->view();
+        if (view.contains("perkPoints") && view["perkPoints"].is_number())
+            serverBalances_["perkPoints"] = view["perkPoints"].get<double>();
+        // Relics are kept by hero and kind: their sum is what a player has.
+        if (view.contains("relics") && view["relics"].is_object()) {
+            double relics = 0;
+            for (const auto& [kind, count] : view["relics"].items())
+                if (count.is_number()) relics += count.get<double>();
+            serverBalances_["relics"] = relics;
+        }
+    }
+    now.balances.insert(serverBalances_.begin(), serverBalances_.end());
+    pace_.sample(now);
+}
+
+void LongGame::castReady()
+{
+    for (int i = 1; i <= activeSkills; ++i) {
+        QQuickItem* button = player_.find(QStringLiteral("ActiveSkill%1").arg(i));
+        if (!usable(button)) continue;
+        const QVariantMap view = button->property("view").toMap();
+        if (view.value(QStringLiteral("usable")).toBool()) tap(button->objectName());
+    }
+}
+
+void LongGame::closeAll()
+{
+    static const char* const collectors[] = {"CollectWelcomeBack", "ClaimEclipse", "OpenChestTap",
+                                             "CollectAll"};
+    for (const char* name : collectors)
+        if (tap(QString::fromLatin1(name))) collected();
+    // Every popup's own way out, the panels' last.
+    static const char* const closers[] = {
+        "CloseAdPopup",   "CloseChestPopup",   "CloseEssentialPopup", "CloseHeroInfo",
+        "CloseItemPopup", "CloseNoConnection", "CloseNotEnoughGems",  "CloseNotEnoughResources",
+        "CloseOptions",   "ClosePlayer",       "ClosePurchaseSlot",   "CloseRankUp",
+        "CloseRunePopup", "CloseStack",        "CloseStats",          "CloseUpgrade",
+        "CloseVideo",     "CloseWorldMap",     "CloseLanguages",      "SlotViewClose",
+        "EclipseLater",   "EndEclipseNo",      "BackFromRankUp",      "ClosePanel"};
+    for (int round = 0; round < 3; ++round) {
+        bool closed = false;
+        for (const char* name : closers)
+            closed = tap(QString::fromLatin1(name)) || closed;
+        if (!closed) return;
+    }
+}
+
+void LongGame::tick()
+{
+    if (player_.act()) {
+        pause();
+        return;
+    }
+    if (tap(QStringLiteral("OpenChestTap"))) return collected();
+    if (tap(QStringLiteral("ClaimEclipse"))) return collected();
+    if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
+    castReady();
+    const bool lessonOn = TutorialManager::tutorialStage() != tutorial::finished &&
+                          player_.shown(player_.find(QStringLiteral("TutorialPointer")));
+    if (!lessonOn && played_ - lastChores_ >= choresEvery) {
+        lastChores_ = played_;
+        chores();
+        return;
+    }
+    player_.play();
+    pause();
+}
+
+void LongGame::chores()
+{
+    closeAll();
+    // A boss left behind is fought again whenever the party may have grown.
+    if (QQuickItem* boss = player_.find(QStringLiteral("ChallengeBoss")); boss && usable(boss))
+        tap(boss->objectName());
+    heroes();
+    chests();
+    missions();
+    journeys();
+    eclipse();
+    closeAll();
+}
+
+void LongGame::heroes()
+{
+    if (!tap(QStringLiteral("HeroesTab"))) return;
+    for (int slot = 0; slot < heroSlots; ++slot) {
+        if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
+        tap(QStringLiteral("BuyHero"));
+        tap(QStringLiteral("BackToRoster"));
+        for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
+        }
+        if (tap(QStringLiteral("OpenRankUp"))) {
+            tap(QStringLiteral("RankUpHero"));
+            tap(QStringLiteral("PayWithResources"));
+            session_.play(1);
+            tap(QStringLiteral("CloseRankUp"));
+            tap(QStringLiteral("BackFromRankUp"));
+        }
+    }
+    perks();
+    tap(QStringLiteral("ClosePanel"));
+}
+
+void LongGame::perks()
+{
+    if (!tap(QStringLiteral("PerksTab"))) return;
+    // The points go round the rows, a left and a right node each, so that all of them grow.
+    for (int tries = 0; tries < perkRows * 2; ++tries) {
+        const int row = perkRow_ / 2;
+        const bool left = perkRow_ % 2 == 0;
+        perkRow_ = (perkRow_ + 1) % (perkRows * 2);
+        if (!tap(QStringLiteral("Perk%1%2").arg(row).arg(left ? "Left" : "Right"))) continue;
+        if (!tap(QStringLiteral("PerkWithMana"))) return;
+        session_.play(1);
+    }
+}
+
+void LongGame::chests()
+{
+    if (!tap(QStringLiteral("RewardsTab"))) return;
+    tap(QStringLiteral("ChestsTab"));
+    for (int slot = 0; slot < chestSlots; ++slot) {
+        if (!tap(QStringLiteral("ChestSlot%1").arg(slot))) continue;
+        if (tap(QStringLiteral("ChestStartUnlock"))) collected();
+        // An open chest plays its opening: taps hurry it, the last one takes the loot.
+        for (int hurry = 0; hurry < 20 && player_.shown(player_.find(QStringLiteral("OpenChestWindow")));
+             ++hurry)
+            if (tap(QStringLiteral("OpenChestTap"))) collected();
+        tap(QStringLiteral("CloseChestPopup"));
+    }
+}
+
+void LongGame::missions()
+{
+    if (!tap(QStringLiteral("MissionsTab"))) return;
+    QList<QString> collect;
+    std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+        if (item->objectName().startsWith(QStringLiteral("CollectMission")) && usable(item))
+            collect.push_back(item->objectName());
+        for (QQuickItem* child : item->childItems())
+            search(child);
+    };
+    search(session_.window().contentItem());
+    for (const QString& name : collect)
+        if (tap(name)) collected();
+    tap(QStringLiteral("ClosePanel"));
+}
+
+void LongGame::journeys()
+{
+    if (!tap(QStringLiteral("BuffsTab"))) return;
+    for (int slot = 1; slot <= journeySlots; ++slot) {
+        if (!tap(QStringLiteral("JourneySlot%1").arg(slot))) continue;
+        // Collect!, or a speed-up that is free in its last half hour.
+        if (tap(QStringLiteral("SlotViewAction"))) collected();
+        tap(QStringLiteral("SlotViewAction"));
+        // A locked slot offers itself for gems instead: no, thanks.
+        tap(QStringLiteral("ClosePurchaseSlot"));
+        tap(QStringLiteral("SlotViewClose"));
+    }
+    // The next journey on offer: opened, then sent with the party the game proposes.
+    if (tap(QStringLiteral("JourneyAction"))) {
+        tap(QStringLiteral("JourneyAction"));
+        tap(QStringLiteral("PickHero0"));
+    }
+    tap(QStringLiteral("ClosePanel"));
+}
+
+void LongGame::eclipse()
+{
+    if (pace_.stalledFor(played_) < eclipseAfter) return;
+    if (!tap(QStringLiteral("ProfileButton"))) return;
+    tap(QStringLiteral("EclipseProfileTab"));
+    if (tap(QStringLiteral("EnterEclipse"))) {
+        if (!tap(QStringLiteral("EclipseStartFree"))) tap(QStringLiteral("EclipseLater"));
+    }
+    closeAll();
+}
+
+void LongGame::playFor(double seconds, int day)
+{
+    day_ = day;
+    const double end = played_ + seconds;
+    while (played_ < end) {
+        tick();
+        if (played_ - lastReport_ >= (played_ < PaceRecord::firstHour ? earlyReportEvery : reportEvery)) {
+            lastReport_ = played_;
+            out_ << fmt::format("{:8.1f} h  day {:3}  stage {:5}  highest {:5}  tutorialStage {}",
+                                played_ / 3600, day_, Globals::stage(), pace_.maxStage(),
+                                TutorialManager::tutorialStage())
+                 << std::endl;
+        }
+    }
+}
+
+int playLong(const CommandLine& options, Session& session, std::ostream& out)
+{
+    constexpr double hour = 60 * 60;
+    constexpr double day = 24 * hour;
+    PaceRecord pace;
+    LongGame game(session, pace, out);
+    if (options.days > 0) {
+        for (int d = 1; d <= options.days; ++d) {
+            if (d > 1) session.relaunch(day - hour);
+            game.playFor(hour, d);
+            // The figures so far, so that a long run read half way says as much as it can.
+            out << "day " << d << " " << pace.json() << std::endl;
+            if (pace.maxStage() >= PaceRecord::farStage) break;
+        }
+    } else {
+        game.playFor(options.hours * hour, 1);
+    }
+    pace.print(out);
+    out << StateProbe::snapshot().dump() << std::endl;
+    out << pace.json() << std::endl;
+    return 0;
+}
+
 } // namespace
 
 int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
              std::ostream& err)
 {
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    // A new player is asked for the terms before anything else, and the bot answers.
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, options.askTerms || options.followTutorial});
     const int goal = options.untilTutorialStage.value_or(tutorial::finished);
     auto reached = [goal](int stage) { return stage == tutorial::finished || (stage >= goal && stage > 0); };
     try {
         Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();
+        if (options.hours > 0 || options.days > 0) return playLong(options, session, out);
         Player player(session);
+        std::set<int> met;
+        std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
         const double start = time.monotonicSeconds();
@@ -236,6 +623,19 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 lastMoved = now;
             }
             if (reached(stage)) break;
+            if (met.insert(stage).second) {
+                // Killed once at each step it meets, the game must take the player on from there.
+                if (options.stress == "kill") {
+                    session.kill(killedFor);
+                    continue;
+                }
+                if (options.stress == "idle" &&
+                    std::find(std::begin(restSteps), std::end(restSteps), stage) != std::end(restSteps)) {
+                    session.play(restSeconds);
+                    continue;
+                }
+            }
+            if (options.stress == "wild") player.tapWildly(chance);
             if (now - lastMoved > stalledAfter || now - start > longestRun) {
                 err << fmt::format("playtest bot: stuck at tutorial step {} on stage {}\n", stage,
                                    Globals::stage());
@@ -244,9 +644,12 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
             }
             if (player.act()) continue;
             // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
-            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0)
-                Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            else
+            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0) {
+                // The map a lesson left open is closed first, as a player would, which is when a
+                // reward may come due.
+                if (!player.closeScreens())
+                    Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+            } else
                 player.play();
         }
         out << StateProbe::snapshot().dump() << std::endl;

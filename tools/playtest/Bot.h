@@ -5,6 +5,11 @@
 // and otherwise plays: it taps the battlefield and, now and then, levels its heroes' skills. From
 // tutorial step 130 on, where only the stages' hundreds lead on, it is given its stages.
 //
+// With --hours N or --days N (an hour of play a day, the game closed in between) it plays the long
+// game instead: three taps a second, every skill when ready, every affordable purchase outside the
+// store, chests, journeys, missions and an eclipse at each wall, then prints the pace of the game
+// (see PaceRecord) as a table and a JSON line.
+//
 // Each change of the tutorial step is printed on a line; the last line is the state record, with
 // `tutorialStage`. It succeeds once the tutorial is finished, or has reached `--until STEP`.
 

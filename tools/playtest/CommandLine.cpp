@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -18,12 +21,22 @@ int parseTutorialStage(const std::string& text)
     throw UsageError(fmt::format("--tutorial takes a step number, not \"{}\"", text));
 }
 
-double parseMinutes(const std::string& text)
+// A span of time above 0 for the option `name`, in its own unit.
+double parseSpan(const std::string& text, const char* name, const char* unit)
 {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0))
-        throw UsageError(fmt::format("--minutes takes a number of minutes above 0, not \"{}\"", text));
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || !std::isfinite(value))
+        throw UsageError(fmt::format("--{} takes a number of {} above 0, not \"{}\"", name, unit, text));
+    return value;
+}
+
+int parseDays(const std::string& text)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < 1)
+        throw UsageError(fmt::format("--days takes a whole number of days above 0, not \"{}\"", text));
     return value;
 }
 
@@ -57,6 +70,25 @@ QSize parseSize(const std::string& text)
     return {width, height};
 }
 
+// "K/N": the K-th of N shares, K from 1 to N.
+std::pair<int, int> parsePart(const std::string& text)
+{
+    const auto slash = text.find('/');
+    int part = 0;
+    int parts = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    bool good = slash != std::string::npos;
+    if (good) {
+        const auto k = std::from_chars(first, first + slash, part);
+        const auto n = std::from_chars(first + slash + 1, last, parts);
+        good = k.ec == std::errc() && k.ptr == first + slash && n.ec == std::errc() && n.ptr == last &&
+               parts >= 1 && part >= 1 && part <= parts;
+    }
+    if (!good) throw UsageError(fmt::format("--part takes K/N with K from 1 to N, not \"{}\"", text));
+    return {part, parts};
+}
+
 } // namespace
 
 const std::vector<std::string>& CommandLine::languages()
@@ -67,10 +99,11 @@ const std::vector<std::string>& CommandLine::languages()
 
 const char* CommandLine::usage()
 {
-    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]\n"
-           "                [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
-           "       playtest [options] gallery DIR [NAME...]\n"
-           "       playtest [options] [--until STEP] bot|bench\n"
+    return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
+           "                [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+           "       playtest [options] [--part K/N] gallery DIR [NAME...]\n"
+           "       playtest [options] [--until STEP] [--hours N | --days N] [--stress kill|idle|wild] bot\n"
+           "       playtest [options] bench\n"
            "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
@@ -89,6 +122,10 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         }
         if (arg == "--follow-tutorial") {
             options.followTutorial = true;
+            continue;
+        }
+        if (arg == "--ask-terms") {
+            options.askTerms = true;
             continue;
         }
         if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
@@ -114,10 +151,21 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
         } else if (arg == "--data")
             options.dataFolder = value;
         else if (arg == "--minutes")
-            options.minutes = parseMinutes(value);
-        else
+            options.minutes = parseSpan(value, "minutes", "minutes");
+        else if (arg == "--hours")
+            options.hours = parseSpan(value, "hours", "hours");
+        else if (arg == "--days")
+            options.days = parseDays(value);
+        else if (arg == "--part")
+            std::tie(options.part, options.parts) = parsePart(value);
+        else if (arg == "--stress") {
+            if (value != "kill" && value != "idle" && value != "wild")
+                throw UsageError(fmt::format("--stress takes kill, idle or wild, not \"{}\"", value));
+            options.stress = value;
+        } else
             throw UsageError("no option " + arg);
     }
+    if (options.hours > 0 && options.days > 0) throw UsageError("--hours and --days cannot go together");
     if (positional.empty()) throw UsageError("no script given");
     const std::string& first = positional.front();
     const bool needsFolder = first == "gallery";

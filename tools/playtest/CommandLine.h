@@ -3,8 +3,9 @@
 //
 //     playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--seed N] [--size WxH]
 //              [--lang en|de|ru] [--data DIR] SCRIPT|-
-//     playtest [options] gallery DIR
-//     playtest [options] bot|bench
+//     playtest [options] [--part K/N] gallery DIR [NAME...]
+//     playtest [options] [--hours N | --days N] bot
+//     playtest [options] bench
 //     playtest [options] [--minutes N] monkey
 
 #include <QtCore/QSize>
@@ -40,14 +41,24 @@ struct CommandLine
     std::string target;
     // The gallery's entries to draw, by the start of their names; all of them when empty.
     std::vector<std::string> only;
+    // The gallery draws only every `parts`-th of its pictures, starting at `part` (1-based), so that
+    // several runs share the work.
+    int part = 1;
+    int parts = 1;
     std::string save = "new";
     // A tutorial step to start at instead of the save's own; the account is made first.
     std::optional<int> tutorialStage;
     // A new account plays the tutorial from its first step, as in the game; otherwise it begins
     // with the tutorial finished, so that a script plays the rest of the game.
     bool followTutorial = false;
+    // The consent is asked at the first start instead of counting as given.
+    bool askTerms = false;
     // The bot stops with success once the tutorial reaches this step; none: once it is finished.
     std::optional<int> untilTutorialStage;
+    // How the bot tries the tutorial's patience: "" none, "kill" (killed and started again once at
+    // each step it meets), "idle" (a long rest at the steps that wait for a button), "wild" (a burst
+    // of taps anywhere after each thing it does).
+    std::string stress;
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
@@ -57,6 +68,10 @@ struct CommandLine
     std::filesystem::path dataFolder;
     // How many minutes of play the monkey has.
     double minutes = 30;
+    // The bot plays this long as a player would, and reports its pace: hours at a stretch, or
+    // days of an hour's play each. Neither: it follows the tutorial and stops at its end.
+    double hours = 0;
+    int days = 0;
 
     // A phone's window for scripts; the gallery draws a design pixel to a pixel.
     static constexpr QSize scriptWindow{450, 800};

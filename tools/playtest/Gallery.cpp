@@ -89,12 +89,15 @@ bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& l
     const std::vector<std::string> languages =
         options.language.empty() ? CommandLine::languages() : std::vector<std::string>{options.language};
     bool allWell = true;
+    int shot = 0;
     for (const Entry& entry : entries_) {
         if (!options.only.empty() &&
             std::none_of(options.only.begin(), options.only.end(),
                          [&](const auto& start) { return entry.name.starts_with(start); }))
             continue;
         for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {
+            // Pictures are dealt out in turn, so that each share gets long and short ones alike.
+            if (shot++ % options.parts != options.part - 1) continue;
             const std::string name = language.empty() ? entry.name : entry.name + "-" + language;
             const std::filesystem::path file = folder / (name + ".png");
             try {

@@ -14,6 +14,7 @@
 #include "ItemsPanel.h"
 #include "Localizer.h"
 #include "Main.h"
+#include "MissionManager.h"
 #include "NavigationScript.h"
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
@@ -21,6 +22,7 @@
 #include "RunesPanel.h"
 #include "Skill.h"
 #include "TutorialManager.h"
+#include "TutorialRules.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSize>
@@ -28,6 +30,9 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
+#include <fmt/format.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -199,8 +204,74 @@ void addShopEntries(Gallery& gallery)
     });
 }
 
+// A later lesson, step by step, each picture played from the lesson's start on the save given.
+struct LessonStep
+{
+    std::string name;
+    std::vector<std::string> commands;
+    double settle;
+};
+
+void addLessonSteps(Gallery& gallery, const std::string& lesson, const std::string& save, int stage,
+                    std::vector<LessonStep> steps)
+{
+    auto shared = std::make_shared<std::vector<LessonStep>>(std::move(steps));
+    for (std::size_t last = 0; last < shared->size(); ++last)
+        for (const Shape& shape : shapes())
+            gallery.addLesson("tutorial-" + lesson + "-" + (*shared)[last].name + "-" + shape.name, save,
+                              stage, shape.window, shape.perLanguage, [shared, last](GalleryStage& s) {
+                                  for (std::size_t i = 0; i <= last; ++i) {
+                                      for (const std::string& command : (*shared)[i].commands)
+                                          s.run(command);
+                                      s.play((*shared)[i].settle);
+                                  }
+                              });
+}
+
+// The eclipse lesson up to its claim, then from the reward it leads to, which a start after the
+// claim opens by itself; the perks lesson; and each of the world-map lessons from its own start.
+void addLaterLessons(Gallery& gallery)
+{
+    const std::string tap = "tap 0.5,0.4";
+    const std::string button = "tap TutorialButton";
+    addLessonSteps(gallery, "eclipse", "climb", 90,
+                   {{"91", {"until tutorialStage == 91 60"}, 1.5},
+                    {"96", {tap}, 0.8},
+                    {"97", {button}, 1},
+                    {"98", {"tap 0.5,0.3"}, 0.8},
+                    {"99", {"tap EnterTutorialEclipse"}, 2},
+                    {"100", {tap}, 0.8},
+                    {"109", {tap}, 0.8},
+                    {"claim", {"until \"CLAIM\" 400"}, 0.5}});
+    addLessonSteps(gallery, "eclipse", "climb", 109,
+                   {{"109-reward", {"until \"MERLIN'S REWARDS\" 30"}, 0.5},
+                    {"-110", {"tap TutorialRewardsClose"}, 1},
+                    {"-111", {tap}, 1},
+                    {"-112", {"hold TutorialPointer 2.5"}, 3},
+                    {"110", {tap}, 1}});
+    addLessonSteps(gallery, "perks", "climb", 110,
+                   {{"111", {"until tutorialStage == 111 60"}, 1.5},
+                    {"112", {tap}, 0.8},
+                    {"113", {button}, 1},
+                    {"114", {button}, 1},
+                    {"114-right", {}, 2},
+                    {"115", {"tap 0.5,0.3"}, 1},
+                    {"116", {"tap PerkWithMana"}, 1.5},
+                    {"130", {"tap 0.5,0.3"}, 1}});
+    for (int part = 0; part < tutorial::worldMapLessons; ++part) {
+        const int base = tutorial::firstWorldMapLesson + part * tutorial::worldMapLessonStep;
+        std::vector<LessonStep> steps{
+            {std::to_string(base + 1), {fmt::format("until tutorialStage == {} 60", base + 1)}, 1.5},
+            {std::to_string(base + 2), {tap}, 0.8}};
+        // The fourth land has one thing more to say.
+        if (part == 3) steps.push_back({std::to_string(base + 3), {tap}, 0.8});
+        addLessonSteps(gallery, "worldmap", "climb", base, std::move(steps));
+    }
+}
+
 void addTutorialEntries(Gallery& gallery)
 {
+    addLaterLessons(gallery);
     addOpeningEntries(gallery);
     addChestEntries(gallery);
     gallery.add("tutorial-rewards", [](GalleryStage& s) {
@@ -698,6 +769,32 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EndEclipse");
         s.run("tap EndEclipseYes");
         s.play(3.0);
+    });
+    // The missions tab, its first daily done and its reward granted, waiting to be collected.
+    gallery.add("missions", [](GalleryStage& s) {
+        s.play(12.0);
+        for (Mission& m : MissionManager::state().ongoing)
+            if (m.type == Mission::Daily) {
+                m.progress = m.progressMax;
+                m.reward = Mission::Reward{"250", "", {}};
+                break;
+            }
+        MissionManager::onChanged.emit();
+        s.run("tap RewardsTab");
+        s.run("tap MissionsTab");
+        s.play(0.3);
+    });
+    gallery.add("journey-requirements", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap JourneyRequirementsRow");
+        s.play(0.3);
+    });
+    gallery.add("journey-bulk", "early", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap BuffsTab");
+        s.run("tap BulkJourneys");
+        s.play(0.3);
     });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {
         s.play(12.0);

@@ -24,6 +24,7 @@ namespace {
 // A finished tutorial: the saves start in a running fight with no lesson and no popup open.
 constexpr int tutorialFinished = 1000;
 constexpr const char* tutorialKey = "TutorialStage";
+constexpr const char* maxStageKey = "MaxStage";
 constexpr const char* preferencesFile = "preferences.db";
 
 using server::Account;
@@ -42,6 +43,8 @@ struct Party
     std::optional<std::array<int, server::skillCount>> levels;
     int runes, chests, eclipses;
     int wave = 1;
+    // The highest stage reached; 0: the stage itself.
+    int highestStage = 0;
 };
 
 // What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
@@ -52,10 +55,24 @@ Party partyOf(const std::string& name)
 {
     if (name == "boss")
         return {10, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
+    // The bosses that open the lessons of journeys, runes and rank-ups, each on its last wave.
+    if (name == "boss20")
+        return {20, 5000, 800, 0, 100, {0, 1, 6}, 1, 2, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 0, 5};
+    if (name == "boss30" || name == "boss40")
+        return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
+                Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
+    // and every lesson of the later road is due.
+    if (name == "climb") {
+        Party party = partyOf("mid");
+        party.stage = 45;
+        party.highestStage = 960;
+        return party;
+    }
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -67,7 +84,7 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
 {
     auto& profile = account.profile.edit();
     profile.stage = party.stage;
-    profile.highestStage = party.stage;
+    profile.highestStage = party.highestStage > 0 ? party.highestStage : party.stage;
     profile.wave = party.wave;
     profile.gold = party.gold;
     profile.mana = party.mana;
@@ -138,11 +155,25 @@ void fillMid(Account& account, const Party& party)
             *count = 250;
 }
 
+// A save started inside the tutorial holds what the tutorial has given by that step: the chest
+// lesson finds its own chest in the first slot, and the runes and rank-up lessons' drops are due.
+void fitTutorial(Account& account, int step)
+{
+    auto& drops = account.profile.edit().tutorialDrops;
+    constexpr int chestLessonFirst = 25, chestLessonLast = 33, runeDropped = 58, relicsDropped = 81;
+    if (step >= chestLessonFirst && step <= chestLessonLast)
+        for (server::ChestRecord& chest : account.chests.edit().chests)
+            chest.tutorial = chest.slot == 0;
+    if (step >= 0 && step < runeDropped) drops.rune = false;
+    if (step >= 0 && step < relicsDropped) drops.relics = false;
+}
+
 } // namespace
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new", "early", "mid", "late", "boss", "rankup"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
+                                              "rankup", "boss20", "boss30", "boss40", "climb"};
     return all;
 }
 
@@ -150,7 +181,9 @@ void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
-            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss and rankup", name));
+            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
+                        "boss40 and climb",
+                        name));
 }
 
 void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,
@@ -173,11 +206,21 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early") fillEarly(account);
-            if (name == "mid") fillMid(account, partyOf(name));
+            if (name == "mid" || name == "climb") fillMid(account, partyOf(name));
+            // The points of the eclipses behind it, still to be spent, and the world map's lesson and
+            // its reward still to come.
+            if (name == "climb") {
+                account.profile.edit().perkPoints = 3;
+                account.profile.edit().tutorialGems.back() = false;
+            }
+            if (tutorialStage) fitTutorial(account, *tutorialStage);
         });
     }
     platform::Preferences preferences(session.dataFolder() / preferencesFile);
     preferences.setInt(tutorialKey, tutorialStage.value_or(tutorialFinished));
+    // The highest stage is the game's own record, kept beside the account's.
+    if (name != "new")
+        preferences.setInt(maxStageKey, std::max(partyOf(name).stage, partyOf(name).highestStage));
     if (name != "new") {
         // A save that has been played has seen today's special offers.
         preferences.setText(SpecialOfferTip::lastShownKey, std::to_string(SpecialOfferTip::localTicks()));

@@ -146,6 +146,9 @@ void Session::frame()
     // Queued work first, as an event loop does between frames: deferred deletes, queued signals,
     // and the animations that the last frame started, so that this step already moves them.
     QCoreApplication::processEvents();
+    // Outside a running event loop processEvents leaves objects deleted later alone (the delegates
+    // a repeater lets go of, among them), which the game's own loop deletes.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     time_.stepFrame();
     if (!game().background()) game().frame();
     acceptTerms();
@@ -156,7 +159,7 @@ void Session::frame()
 // first login wipes the preferences, so they are accepted again while the game scene is still to come.
 void Session::acceptTerms()
 {
-    if (engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
+    if (settings_.askTerms || engine::Scenes::instance().currentIndex() == gameSceneIndex) return;
     if (!SavingSystem::LoadBool(InitialConsentPopup::acceptedKey, false))
         SavingSystem::SaveBool(InitialConsentPopup::acceptedKey, true);
 }

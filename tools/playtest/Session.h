@@ -42,6 +42,9 @@ public:
         std::uint64_t seed = 1;
         // Empty: whatever the game chooses.
         std::string language;
+        // The first start asks for the terms, as it does a new player; otherwise they count as
+        // accepted on an earlier run.
+        bool askTerms = false;
     };
 
     // The scene index of the game's battle screen, as the Bootstrap registers it.

@@ -46,9 +46,9 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
         }
         script = &file;
     }
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, options.askTerms});
     try {
         Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();

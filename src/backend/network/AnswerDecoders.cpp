@@ -159,6 +159,8 @@ RewardChest chestSlot(const platform::Record& record)
         slot.UnlockCost.Gems = std::max(0, integer(*cost, "Gems"));
     if (auto opened = record.find("opened"); opened != record.end() && opened->is_boolean())
         slot.opened = opened->get<bool>();
+    if (auto tutorial = record.find("Tutorial"); tutorial != record.end() && tutorial->is_boolean())
+        slot.Tutorial = tutorial->get<bool>();
     if (auto range = record.find("DropRange"); range != record.end() && range->is_object()) {
         auto read = [&](const char* key, RewardChest::Range& out) {
             const platform::Record& r = child(*range, key);

@@ -7,6 +7,7 @@
 #include "AnswerDecoders.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Log.h"
 #include "Loop.h"
 #include "TutorialManager.h"
@@ -219,8 +220,19 @@ void NetworkHelper::UpgradeRune(const std::string& runeId,
 void NetworkHelper::RankupRune(const std::string& runeId,
                                With<std::shared_ptr<OfflineBonusesData::Rune>> onSuccess, Failure onFailed)
 {
-    // TODO(feature): at the tutorial's rank-up step its own rank-up button is off while this is
-    // out, back on after a failure, and a success shows the identify step.
+    // At the runes lesson's rank-up step the lesson's own button is off while this is out, back on
+    // after a failure, and a success shows the identify step.
+    if (TutorialManager::tutorialStage() == runeRankUpTutorial) {
+        InGameTutorial::RuneRankUpSent();
+        onSuccess = [answered = std::move(onSuccess)](std::shared_ptr<OfflineBonusesData::Rune> rune) {
+            if (answered) answered(std::move(rune));
+            InGameTutorial::ShowRuneIdentify();
+        };
+        onFailed = [failed = std::move(onFailed)](const std::string& error) {
+            if (failed) failed(error);
+            InGameTutorial::RuneRankUpFailed();
+        };
+    }
     Call call = event("RuneRankUp", decoded(onSuccess, [](auto& a) { return runeUnder(a, "RankUp"); }),
                       std::move(onFailed));
     call.attributes.add("Id", runeId);
@@ -636,8 +648,8 @@ void NetworkHelper::EclipseStartFake(int defaultStage, int selectedStage, int pr
 
 void NetworkHelper::EclipseFinish(int stages, With<EclipseRewardData> onSuccess, Failure onFailed)
 {
-    // TODO(feature): the perk points, the time until the next eclipse and the reset runes are
-    // applied to the shared game state once it holds them; they arrive here decoded whole first.
+    // The answer arrives decoded whole; EclipseManager::applyFinish gives the perk points to Main,
+    // the time until the next eclipse to the eclipse record and the reset levels and prices to the runes.
     Call call = event("EclipseFinish", decoded(onSuccess, &decode::eclipseReward), std::move(onFailed));
     call.attributes.add("Stages", stages);
     send(std::move(call));
@@ -669,16 +681,17 @@ void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::J
 }
 
 void NetworkHelper::GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                     With<OfflineBonusesData::Item> onSuccess)
+                                     With<MissionRewardAnswer> onSuccess)
 {
     static constexpr const char* keys[] = {"Gold", "Mana", "Dust", "Relics", "Gems", "Rune"};
     Call call = event("GetMissionReward",
                       decoded(onSuccess,
-                              [rewardType](const platform::ServiceAnswer& a) -> OfflineBonusesData::Item {
+                              [rewardType](const platform::ServiceAnswer& a) -> MissionRewardAnswer {
                                   if (rewardType < 0 || rewardType > 5)
                                       throw std::runtime_error("no such reward type");
                                   const char* key = keys[rewardType];
-                                  return decode::lootItem(key, decode::child(a.scriptData, key));
+                                  const platform::Record& record = decode::child(a.scriptData, key);
+                                  return {decode::lootItem(key, record), record};
                               }),
                       nullptr);
     call.attributes.add("MissionId", missionId)

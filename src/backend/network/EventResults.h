@@ -14,6 +14,14 @@
 #include <utility>
 #include <vector>
 
+// A mission's reward as granted: the item, and the record it came in, which a rune is kept as until
+// its merge gives it an id.
+struct MissionRewardAnswer
+{
+    OfflineBonusesData::Item item;
+    platform::Record record;
+};
+
 // What the service granted for a completed store purchase: the gems of a pack or of the monthly
 // card. A purchase already granted before comes back with no rewards.
 struct IAPResponse

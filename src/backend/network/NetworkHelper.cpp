@@ -225,8 +225,9 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     if (tutorialGems) TutorialManager::gemsCollected = *tutorialGems;
     NetworkHelper::accountExtras =
         AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
-    // TODO(feature): the perk points go to Main, the rune
-    // data to the rune inventory and the journeys to the journeys panel once each is built.
+    Main::setPerkPoints(perkPoints);
+    // The rune inventory and the journeys need their tables, so the game scene reads their records
+    // from accountExtras when it builds them (Main::onStart).
 }
 
 } // namespace
@@ -481,7 +482,9 @@ void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
 std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
 {
     if (tutorialStage == 25 && stage == 10) return "TutorialChest";
-    if (tutorialStage == 55 && stage == 30) return "TutorialRune";
+    // The lesson's rune goes with every boss stage from 30 on, so a player who passed 30 before
+    // the lesson came still meets it.
+    if (tutorialStage == 55 && stage >= 30 && stage % 10 == 0) return "TutorialRune";
     if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
     return {};
 }
@@ -595,8 +598,10 @@ std::function<void()> assignIds(const std::string& loot, const Kept& kept,
     }
     StageLootTable::Chests merged(kept.chests.begin(),
                                   kept.chests.begin() + std::min(kept.chests.size(), ids.size()));
-    for (std::size_t i = 0; i < merged.size(); ++i)
+    for (std::size_t i = 0; i < merged.size(); ++i) {
         merged[i].Id = AnswerDecoders::integer(ids[i], "Id");
+        merged[i].Tutorial = ids[i].is_object() && ids[i].value("Tutorial", false);
+    }
     return [merged = std::move(merged)] {
         for (const RewardChest& chest : merged) {
             Globals::chests.push_back(chest);

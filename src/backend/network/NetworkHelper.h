@@ -220,7 +220,7 @@ public:
     static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
                                    Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
-                                 With<OfflineBonusesData::Item> onSuccess);
+                                 With<MissionRewardAnswer> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
                                    Failure onFailed = nullptr);
     static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);

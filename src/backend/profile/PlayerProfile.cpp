@@ -8,6 +8,7 @@
 #include "PopupScript.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
 #include "Timer.h"
 #include "UserProperties.h"
 
@@ -17,6 +18,7 @@
 
 void PlayerProfileButton::onCreate()
 {
+    StateProbe::add(lifetime(), "power", [this] { return StateProbe::Value(power_); });
     connect(button, &engine::Pressable::clicked, this, [this] {
         // The profile takes the place of whatever panel was open.
         if (PopupScript* popups = PopupScript::instance()) {

@@ -7,7 +7,8 @@ Pressable {
     id: root
     objectName: "ProfileButton"
     property Item playerPopup: null
-    width: 250
+    // Narrow enough to leave the stage strip beside it in sight.
+    width: 142
     height: 76
 
     PlayerProfileButton {
@@ -41,12 +42,19 @@ Pressable {
     }
     Label {
         objectName: "ProfilePower"
-        x: 80
-        width: parent.width - x - 10
-        height: parent.height
-        content: "POWER: " + profile.power
-        literal: true
+        x: 70
+        // Below the corner that a red dot takes.
+        y: 16
+        width: parent.width - x - 8
+        height: parent.height - y - 4
+        // The word over the figure, where the figure does not fit beside it.
+        horizontalAlignment: Text.AlignHCenter
+        content: {
+            Localizer.revision
+            return Localizer.tr("profile.power").replace("{0}", profile.power)
+        }
         outlined: true
         font.pixelSize: Theme.caption
+        minimumPixelSize: 12
     }
 }

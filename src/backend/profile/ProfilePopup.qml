@@ -15,6 +15,7 @@ Node {
     // What the badges read: the tab strip's state and the eclipse tab.
     readonly property alias tabScript: profile
     readonly property alias eclipseTab: eclipseTab
+    readonly property alias enterEclipse: eclipseScreen.enterButton
     AuthenticationLogic { id: authentication }
 
     Pressable {
@@ -127,6 +128,7 @@ Node {
                 ButtonFocus { button: eclipseTab }
             }
             EclipseTab {
+                id: eclipseScreen
                 anchors.fill: parent
                 active: popup.active && profile.tab === 0
                 overlay: popup

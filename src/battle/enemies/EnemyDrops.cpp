@@ -224,8 +224,13 @@ void Enemy::payBossStageDrops()
                                                                 Globals::Modifiers::GemsDropBossStage())));
     if (has("Relics")) payRelics(bundle);
     if (has("Rune")) {
-        if (TutorialManager::tutorialStage() == runeTutorialStage) InGameTutorial::StartRunesTutorial();
-        if (auto* runes = std::get_if<StageLootTable::Runes>(&bundle["Rune"]))
+        auto* runes = std::get_if<StageLootTable::Runes>(&bundle["Rune"]);
+        // Only the lesson's own rune begins the lesson: an ordinary one has no free steps.
+        const bool lessonRune =
+            runes && std::ranges::any_of(*runes, [](const auto& rune) { return rune && rune->Tutorial; });
+        if (TutorialManager::tutorialStage() == runeTutorialStage && lessonRune)
+            InGameTutorial::StartRunesTutorial();
+        if (runes)
             for (const auto& rune : *runes)
                 spawnResourceSprites("Rune", lookOf(rune));
         report("Rune");

@@ -48,7 +48,8 @@ void Drogo::hookAnimationEvents()
 void Drogo::normalAttack02Ph01(int isShowcase)
 {
     spawnFx(normalAttack02Arc, rigPoint(arcPoint), arcSeconds);
-    // TODO(feature): hero preview: the showcase arc on the roster screen.
+    // The showcase's figure is no Drogo: it draws its own arc (ShowcasePose), and this hit is the
+    // battle's.
     if (!isShowcase) dealDamage(nullptr);
 }
 

@@ -151,7 +151,12 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     item->setObjectName(QString::fromStdString(kind));
     Hero* hero = item->findChild<Hero*>();
     if (!hero) throw ConfigError(fmt::format("The template of {} holds no hero", kind));
-    // TODO(feature): roster: Globals.heroesByType and HeroesSelectionScript.heroSelectionSlots.
+    // The roster and the journeys know the hero from now on; a kind made anew (an evolution, a
+    // second account download) is listed once.
+    if (std::ranges::find(Globals::heroesByType, type) == Globals::heroesByType.end())
+        Globals::heroesByType.push_back(type);
+    if (hero->selectionSlot >= 0 && hero->selectionSlot < HeroesSelectionScript::slotCount)
+        HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(hero->selectionSlot)] = type;
     hero->makeUnit();
     hero->starLvl = starLvl;
     hero->tierLevel = 0;
@@ -159,7 +164,7 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     hero->skillSlotsNumber = 1;
     hero->skillCasts = 1;
     hero->addSkills();
-    // TODO(feature): heroes screen: the rank stars over the hero (UpdateUIstars).
+    if (type != merlinType) UpdateUIstars(*hero);
     hero->activeSkill()->castsRemaining = 1;
     SetSkillLevels(skillLevels, *hero);
     hero->pos = standingPlace(hero->selectionSlot);
@@ -358,8 +363,14 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     hero->UpdateActiveSkillCharges(total, countdown <= 0 && remaining == 0 ? total : remaining, countdown);
     if (type == arthurType)
         if (Merlin* merlin = Merlin::instance()) merlin->arthur = qobject_cast<Arthur*>(hero);
-    // TODO(feature): journeys: JourneysPanelScript.heroStats.
+    // The journeys read a hero's tier and rank from the hero itself (JourneyBook::phaseAndStars),
+    // so they follow every rank-up without a table of their own.
     return hero;
+}
+
+void Hero::UpdateUIstars(Hero& hero)
+{
+    if (hero.uiContainer) hero.uiContainer->setProperty("stars", hero.starLvl);
 }
 
 std::string Hero::name() const

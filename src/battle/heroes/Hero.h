@@ -78,6 +78,8 @@ public:
     // Makes a hero from one of the account's hero records; none for a record without skills or
     // of a kind that cannot be made.
     static Hero* ParseHero(const nlohmann::ordered_json& record, QQuickItem* field);
+    // Shows the hero's rank on the star row over its head.
+    static void UpdateUIstars(Hero& hero);
     // Where the hero of a roster slot stands, in world units.
     static QPointF standingPlace(int slot);
 

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 
@@ -25,8 +26,27 @@ Rig {
     }
     Item {
         id: overhead
+        // The hero's rank, shown as a row of stars over the health bar; none for Merlin.
+        property int stars: 0
         x: figure.restBounds.x + figure.restBounds.width / 2
         y: figure.restBounds.y - 14
+        Row {
+            objectName: "UIstars"
+            visible: overhead.stars > 0
+            x: -width / 2
+            y: -healthBar.height - height - 2
+            spacing: 1
+            Repeater {
+                model: 6
+                Picture {
+                    id: star
+                    required property int index
+                    width: 13
+                    height: 13
+                    art: star.index < overhead.stars ? "icons/star.svg" : "icons/star_empty.svg"
+                }
+            }
+        }
         ProgressBar {
             id: healthBar
             x: -width / 2

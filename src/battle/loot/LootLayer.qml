@@ -8,6 +8,8 @@ Node {
     id: layer
     objectName: "LootLayer"
     property Item scene
+    readonly property alias enemyDropPanel: enemyDrops
+    readonly property alias topLayerDropPanel: topDrops
     Item {
         id: enemyDrops
         objectName: "EnemyDropPanel"

@@ -7,8 +7,10 @@
 #include "WorldCamera.h"
 
 #include "Config.h"
+#include "ConfigParser.h"
 #include "GameLoop.h"
 #include "Hero.h"
+#include "HeroKinds.h"
 #include "InGameTutorial.h"
 #include "Merlin.h"
 #include "NetworkHelper.h"
@@ -20,6 +22,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace {
@@ -129,6 +132,31 @@ std::string clockText(float seconds)
 }
 
 } // namespace
+
+// --- a skill without its hero ----------------------------------------------------------------
+
+std::unique_ptr<Skill> Skill::preview(int heroType, int phase, int index)
+{
+    // A kind's six rows stand together in the table, in skill order, under "Arthur1." and so on.
+    const std::string name(rules::heroName(heroType));
+    const std::string prefix = fmt::format("{}{}.", name, phase + 1);
+    int seen = 0;
+    for (const rules::Row& row : ConfigParser::skills) {
+        if (row.empty() || !row[0].starts_with(prefix) || seen++ != index) continue;
+        auto skill = std::make_unique<Skill>();
+        skill->skillNumber = index;
+        skill->reqLvlGold = std::make_unique<Property>(0.0);
+        skill->config = row;
+        skill->parseConfig();
+        percentFor(*skill, percentNumbers(index, heroType));
+        std::string lowerName = name;
+        std::ranges::transform(lowerName, lowerName.begin(),
+                               [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        skill->previewIcon_ = fmt::format("skills/{}-{}.svg", lowerName, index + 1);
+        return skill;
+    }
+    return nullptr;
+}
 
 // --- Skill1 --------------------------------------------------------------------------------
 

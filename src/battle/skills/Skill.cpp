@@ -66,9 +66,20 @@ void Skill::readRow(int index)
     level = notLearned;
 }
 
+std::string Skill::titleKey(std::string_view heroName, std::string_view skillName)
+{
+    auto lower = [](std::string_view text) {
+        std::string out;
+        for (unsigned char c : text)
+            if (c != ' ') out.push_back(static_cast<char>(std::tolower(c)));
+        return out;
+    };
+    return fmt::format("heroes.{}.{}", lower(heroName), lower(skillName));
+}
+
 std::string Skill::icon() const
 {
-    return hero ? hero->skillsIcon(skillNumber) : std::string();
+    return hero ? hero->skillsIcon(skillNumber) : previewIcon_;
 }
 
 void Skill::parseConfig()

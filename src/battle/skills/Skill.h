@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Hero;
@@ -88,6 +89,11 @@ public:
     int levelInRank() const { return level - levelOffset; }
     // The row's icon, a picture of the art.
     std::string icon() const;
+    // Skill `index` (0 to 5) of a hero kind at a tier, as it reads before the hero is bought: its
+    // row of the skills table at its first numbers, with no hero. None when the table lacks it.
+    static std::unique_ptr<Skill> preview(int heroType, int phase, int index);
+    // The label of a skill's name: "heroes.<hero>.<skill>", in lower case, the skill's spaces left out.
+    static std::string titleKey(std::string_view heroName, std::string_view skillName);
 
 protected:
     // The common part of every kind's init: the hero, a fresh price and rank 1.
@@ -99,6 +105,8 @@ protected:
     // The row as the tab shows it, with the texts the skill holds now.
     void sendRow();
     std::string format(double value, ValueTypes type) const;
+    // The icon of a skill shown without its hero.
+    std::string previewIcon_;
 
 private:
     struct NumberRef

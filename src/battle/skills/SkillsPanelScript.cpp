@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "HeroesSelectionScript.h"
 #include "Main.h"
 #include "Options.h"
 #include "PopupScript.h"
@@ -172,9 +173,17 @@ void SkillsPanelScript::skillLvlUp(int i)
 {
     Skill* skill = hero_ ? hero_->skill(i) : nullptr;
     if (!skill) return;
+    const bool couldRankUp = hero_->canRankUp;
+    const int before = skill->level;
     skill->levelUp(false, false);
-    // TODO(feature): heroes screen: HeroesSelectionScript.IncSkillProgressBar and, once the hero
-    // may rank up, ShowRankupView; analytics: the session's skill upgrade counters.
+    if (skill->level != before) {
+        ++Globals::userProperties().sessionUserProperties.total_skill_upgrades_in_session;
+        HeroesSelectionScript::IncSkillProgressBar();
+        // The level that finishes the rank opens the hero's rank-up.
+        if (!couldRankUp && hero_->canRankUp && HeroesSelectionScript::Instance &&
+            HeroesSelectionScript::GetSelectedHero() == hero_)
+            HeroesSelectionScript::Instance->ShowRankupView();
+    }
     if (skill->isMaxed) {
         playLevelUp(1);
         Q_EMIT levelledUp(i);

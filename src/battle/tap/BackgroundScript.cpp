@@ -1,5 +1,7 @@
 #include "BackgroundScript.h"
 
+#include "JourneyBook.h"
+
 #include "Input.h"
 #include "Log.h"
 #include "Loop.h"
@@ -246,12 +248,22 @@ void BackgroundScript::UpdateMerlinNotification()
             });
             break;
         }
-        case MerlinBonus::journeyTime:
-            // TODO(feature): journeys: the first journey slot with time left goes with the request
-            // and loses the time on success; without one the service changes nothing.
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, bonus.amount * secondsPerMinute,
-                                            nullptr, nullptr);
+        case MerlinBonus::journeyTime: {
+            const int seconds = bonus.amount * secondsPerMinute;
+            // The first slot, in slot order, whose journey has time left goes with the request and
+            // loses the time on success; without one the service changes nothing.
+            const auto running = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& slot) {
+                return slot.state == JourneySlotStates::InProgress && slot.j && slot.j->timeLeft > 0;
+            });
+            if (running == JourneyBook::slots.end()) {
+                NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, nullptr, nullptr);
+                break;
+            }
+            const int journey = running->j->id;
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, journey,
+                                            [journey, seconds] { JourneyBook::shorten(journey, seconds); });
             break;
+        }
         default:
             break;
         }

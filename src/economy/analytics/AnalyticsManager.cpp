@@ -1,5 +1,7 @@
 #include "AnalyticsManager.h"
 
+#include "EclipseManager.h"
+
 #include "Analytics.h"
 #include "AppServices.h"
 #include "Clocks.h"
@@ -54,7 +56,7 @@ void AnalyticsManager::Init()
     Create();
     auto& base = records().baseUserProperties;
     base.player_max_stage = Globals::maxStage();
-    // TODO(feature): eclipse: the highest eclipse stage.
+    base.player_max_eclipse_stage = EclipseManager::maxStage();
     base.player_power = Globals::playerPower();
     base.total_payments_in_game = Globals::numberOfIAP();
     base.total_revenue_in_game = Globals::totalIAPPrice();

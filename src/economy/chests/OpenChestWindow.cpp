@@ -235,7 +235,7 @@ void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
         case Kind::Crystals:
             break;
         case Kind::Rune:
-            // TODO(feature): runes: the rune inventory takes the rune through its merge hook.
+            // The rune inventory takes the rune through its merge hook.
             if (NetworkHelper::onRuneMerged)
                 NetworkHelper::onRuneMerged(std::static_pointer_cast<OfflineBonusesData::Rune>(item));
             break;

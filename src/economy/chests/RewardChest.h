@@ -32,6 +32,8 @@ struct RewardChest
     std::string Rarity;
     // Its unlocking has started.
     bool StartUnlock = false;
+    // The chest lesson's own chest, which the lesson unlocks for nothing.
+    bool Tutorial = false;
     // The gem price of unlocking it at once.
     ChestUnlockCost UnlockCost;
     // Set once the game has opened it; its slot then shows empty.

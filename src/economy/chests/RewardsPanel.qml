@@ -12,6 +12,8 @@ Node {
     readonly property alias chestsWindow: chestsScript
     readonly property alias chestsTab: chestsTab
     readonly property alias missionsTab: missionsTab
+    readonly property alias missionPanel: missionsPanel.script
+    readonly property alias tabs: tabs
     anchors.fill: parent
     active: false
 
@@ -100,7 +102,7 @@ Node {
             width: parent.width
             height: parent.height - y
             ButtonFocus { button: missionsTab }
-            MissionsPanel { active: true }
+            MissionsPanel { id: missionsPanel; active: true }
         }
     }
 }

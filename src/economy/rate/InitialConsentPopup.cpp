@@ -4,6 +4,7 @@
 
 #include "AppServices.h"
 #include "GameServices.h"
+#include "InGameTutorial.h"
 #include "SavingSystem.h"
 
 #include <QtCore/QUrl>
@@ -60,8 +61,8 @@ void InitialConsentPopup::OnAcceptClick()
 {
     // Saved before the popup closes, so that a restart right after does not ask again.
     SavingSystem::SaveBool(acceptedKey, true);
-    // TODO(feature): tutorial director: InGameTutorial.OnClickAcceptTerms brings the guide and the
-    // first hint back when the opening battle showed this popup itself.
+    // The opening battle, when it asked itself, brings the guide and his first words back.
+    InGameTutorial::OnClickAcceptTerms();
     engine::Node::setActive(node(), false);
 }
 

@@ -181,7 +181,6 @@ void ButtonNotificationsAgent::checkEclipse()
     std::vector<QQuickItem*> list;
     if (!profileShown()) list.push_back(playerProfileIcon);
     if (profileTab() != PlayerPopup::eclipseTab) list.push_back(eclipseTab);
-    // TODO(feature): eclipse: the eclipse screen's enter button takes the exclamation.
     DrawNotifications(enterEclipse, list, true);
     SavingSystem::SaveBool(showEclipseAvailable, false);
 }
@@ -264,6 +263,7 @@ void ButtonNotificationsAgent::registerStateKeys()
         v["skills"] = textOf(skillsTab);
         v["profile"] = textOf(playerProfileIcon);
         v["eclipse"] = textOf(eclipseTab);
+        v["enterEclipse"] = textOf(enterEclipse);
         v["worldMap"] = textOf(worldMap);
         StateProbe::Value slots = StateProbe::Value::array();
         for (int i = 0; i < heroSlots.size(); ++i)

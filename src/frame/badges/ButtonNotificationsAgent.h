@@ -47,9 +47,9 @@ class ButtonNotificationsAgent : public engine::Behaviour
     Q_PROPERTY(QQuickItem* playerProfileIcon MEMBER playerProfileIcon REQUIRED)
     Q_PROPERTY(QQuickItem* playerProfileScreen MEMBER playerProfileScreen REQUIRED)
     Q_PROPERTY(PlayerPopup* playerProfileTabScript MEMBER playerProfileTabScript REQUIRED)
-    // The profile's eclipse tab, and the eclipse screen's enter button once it is built.
+    // The profile's eclipse tab, and the eclipse screen's enter button.
     Q_PROPERTY(QQuickItem* eclipseTab MEMBER eclipseTab REQUIRED)
-    Q_PROPERTY(QQuickItem* enterEclipse MEMBER enterEclipse)
+    Q_PROPERTY(QQuickItem* enterEclipse MEMBER enterEclipse REQUIRED)
     Q_PROPERTY(QQuickItem* worldMap MEMBER worldMap REQUIRED)
     Q_PROPERTY(QQuickItem* worldMapPopup MEMBER worldMapPopup REQUIRED)
 

@@ -46,8 +46,8 @@ public:
     // The stage rows by number and the enemy rows by type, filled by their own readers.
     static std::map<int, Stage>& stages();
     static std::map<std::string, EnemyProperties, std::less<>>& enemyProperties();
-    // TODO(feature): tap bonus and missions add Config.merlin_bonuses and Config.missions beside
-    // their readers.
+    // The tap bonus cycle and the missions are kept beside their readers, which Init runs:
+    // MerlinBonus::merlin_bonuses and Missions::loaded().
 
     // Every row of a table in file order, empty rows included.
     static std::vector<rules::Row> readFile(const std::string& configPath, char separator);

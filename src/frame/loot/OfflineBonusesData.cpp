@@ -259,12 +259,53 @@ std::shared_ptr<OfflineBonusesData::Rune> OfflineBonusesData::readRune(const Jso
         rune->setAmount(lootjson::numberText(*text));
     read(record, "UpgradeMultiplier", rune->UpgradeMultiplier);
     read(record, "Success", rune->Success);
+    read(record, "Tutorial", rune->Tutorial);
     readCost(record, "UpgradeCost", rune->UpgradeCost);
     readCost(record, "RankUpCost", rune->RankUpCost);
     if (const Json* props = find(record, "Properties"); props && props->is_array())
         for (const Json& p : *props)
             rune->Properties.push_back(readRuneProperty(p));
     return rune;
+}
+
+Json OfflineBonusesData::writeRune(const Rune& rune)
+{
+    auto cost = [](const RuneUpgradeCost& c) { return Json{{"Gold", c.Gold}, {"Mana", c.Mana}}; };
+    Json properties = Json::array();
+    for (const RuneProperty& p : rune.Properties) {
+        const auto& d = p.Definition;
+        properties.push_back(Json{{"Id", p.Id},
+                                  {"Rarity", p.Rarity},
+                                  {"State", p.State},
+                                  {"Definition",
+                                   {{"PropertyId", d.PropertyId},
+                                    {"Family", d.Family},
+                                    {"Xstart", d.Xstart},
+                                    {"Xstep", d.Xstep},
+                                    {"Xsteptype", d.Xsteptype},
+                                    {"Weight", d.Weight}}},
+                                  {"RerollRarityPivot", p.RerollRarityPivot},
+                                  {"RerollPropertyMultiplier", p.RerollPropertyMultiplier},
+                                  {"RerollRarityMultiplier", p.RerollRarityMultiplier},
+                                  {"RerollPropertyCost", {{"Gems", p.RerollPropertyCost.Gems}}},
+                                  {"RerollRarityCost", {{"Gems", p.RerollRarityCost.Gems}}},
+                                  {"IdentifyCost", {{"Gems", p.IdentifyCost.Gems}}},
+                                  {"RerollPropertyFreeCost", {{"Reroll", p.RerollPropertyFreeCost.Reroll}}},
+                                  {"RerollRarityFreeCost", {{"Reroll", p.RerollRarityFreeCost.Reroll}}}});
+    }
+    return Json{{"Rarity", rune.Rarity ? Json(*rune.Rarity) : Json()},
+                {"Id", rune.Id},
+                {"Hero", rune.Hero},
+                {"Family", rune.Family},
+                {"Slot", rune.Slot},
+                {"Level", rune.Level},
+                {"Stars", rune.Stars},
+                {"amount", rune.amount},
+                {"UpgradeMultiplier", rune.UpgradeMultiplier},
+                {"Success", rune.Success},
+                {"UpgradeCost", cost(rune.UpgradeCost)},
+                {"RankUpCost", cost(rune.RankUpCost)},
+                {"Properties", std::move(properties)}};
 }
 
 OfflineBonusesData::AdDrop OfflineBonusesData::readAdDrop(const Json& record)

@@ -170,6 +170,8 @@ public:
         int amount = 1;
         int UpgradeMultiplier = 0;
         bool Success = false;
+        // The runes lesson's own rune, until its lesson has identified it.
+        bool Tutorial = false;
         RuneUpgradeCost UpgradeCost;
         RuneUpgradeCost RankUpCost;
         std::vector<RuneProperty> Properties;
@@ -281,6 +283,8 @@ public:
     // kind is logged and left out.
     static std::shared_ptr<Chest> readFullChest(const Json& record);
     static std::shared_ptr<Rune> readRune(const Json& record);
+    // The record readRune reads back as the same rune.
+    static Json writeRune(const Rune& rune);
     static AdDrop readAdDrop(const Json& record);
     static OfflineProgress readProgress(const Json& record);
     static ADBonuses readAdBonuses(const Json& record);

@@ -129,6 +129,14 @@ Node {
         y: tutorialProgress.y + tutorialProgress.height + 36
     }
 
+    // The mission that has come furthest, over the skill buttons on the left.
+    MissionsNotice {
+        x: 18
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 276
+        rewardsTabScript: navigation.rewardsTabs
+    }
+
     NavigationBar {
         id: navigation
         visible: !(eclipse && eclipse.hud)
@@ -189,6 +197,7 @@ Node {
             playerProfileScreen: player
             playerProfileTabScript: player.tabScript
             eclipseTab: player.eclipseTab
+            enterEclipse: player.enterEclipse
             worldMap: worldMapButton
             worldMapPopup: worldMap
         }
@@ -214,6 +223,7 @@ Node {
 
     // Loot flies over the panels to the counters and tabs.
     LootLayer {
+        id: lootLayer
         anchors.fill: parent
         scene: scene
     }
@@ -276,6 +286,8 @@ Node {
         }
         WelcomeBackPopup { id: welcomeBack }
         JourneyHeroPickerPopup {}
+        JourneyRequirementsPopup {}
+        JourneyBulkCollectPopup {}
         PurchaseSlotPopupView {}
         NotEnoughGemsPopupView { id: notEnoughGems }
         ShopPopupView {}
@@ -301,7 +313,7 @@ Node {
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap, player]
         popupLayer: popupLayer
         mainScreenUI: [settingsButton, worldMapButton, profileButton]
         navigationBar: navigation
@@ -320,4 +332,21 @@ Node {
 
     // Over everything while a rewarded video plays.
     VideoCard {}
+
+    // The shared panels and screen controllers, for every feature to reach.
+    Node {
+        objectName: "References"
+        // Set once the scene is whole, and kept as they are while it is taken down.
+        GlobalScriptReferences {
+            Component.onCompleted: {
+                enemyDropPanel = lootLayer.enemyDropPanel
+                topLayerDropPanel = lootLayer.topLayerDropPanel
+                popupScript = popups
+                navigationScript = navigation.script
+                perksPanelScript = navigation.perksPanel
+                runesPanelScript = navigation.runesPanel
+                missionPanelScript = navigation.missionPanel
+            }
+        }
+    }
 }

@@ -23,6 +23,7 @@ Node {
     readonly property alias heroesPanel: heroes
     readonly property alias buffsPanel: buffs
     readonly property alias rewardsPanel: rewards
+    readonly property alias rewardsTabs: rewards.tabs
     readonly property Item heroesNavFake: heroesButton.badgeAnchor
     readonly property Item buffsNavFake: buffsButton.badgeAnchor
     readonly property Item rewardsNavFake: rewardsButton.badgeAnchor
@@ -34,9 +35,15 @@ Node {
     readonly property Item chestsTab: rewards.chestsTab
     readonly property Item missionsTab: rewards.missionsTab
     property PacksPanelScript packsScript: null
+    // The screen controllers that every feature may reach.
+    readonly property alias script: navScript
+    readonly property alias runesPanel: runesScreen.panel
+    readonly property alias perksPanel: heroes.perksPanel
+    readonly property alias missionPanel: rewards.missionPanel
     anchors.fill: parent
 
     NavigationScript {
+        id: navScript
         navContent: content
         heroesPanel: heroes
         buffsPanel: buffs
@@ -77,6 +84,7 @@ Node {
             id: heroes
             objectName: "HeroesPanel"
             runesScreen: runesScreen
+            popupScript: bar.popupScript
         }
         // The runes of the hero selected on the heroes screen, laid over it; back leads there again.
         RunesScreen { id: runesScreen; active: false }

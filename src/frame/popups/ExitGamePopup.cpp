@@ -1,5 +1,6 @@
 #include "ExitGamePopup.h"
 
+#include "InGameTutorial.h"
 #include "Loop.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -22,8 +23,20 @@ void ExitGamePopup::onCreate()
     connect(noButton, &engine::Pressable::clicked, this, &ExitGamePopup::OnClickNo);
 }
 
-// TODO(feature): tutorial director: the guide shows beside the question, and a hint that was up
-// comes back on No.
+void ExitGamePopup::onEnable()
+{
+    InGameTutorial* guide = InGameTutorial::Instance;
+    if (!guide) return;
+    merlinWasActive = guide->merlinActive();
+    overlayWasShown = guide->overlayShown();
+    if (merlinWasActive)
+        guide->HideHint();
+    else
+        guide->ShowMerlin(true, 0, false, true);
+    // The question is not put in the dark with the game behind it.
+    guide->setOverlayShown(false);
+}
+
 void ExitGamePopup::OnClickYes()
 {
     if (TutorialManager::tutorialStage() <= lastOpeningTutorialStage || leaving_) return;
@@ -37,6 +50,13 @@ void ExitGamePopup::OnClickNo()
     stop("QuitWhenReported");
     leaving_ = false;
     Main::running = true;
+    if (InGameTutorial* guide = InGameTutorial::Instance) {
+        if (merlinWasActive)
+            guide->ShowHint();
+        else
+            guide->HideMerlin();
+        guide->setOverlayShown(overlayWasShown);
+    }
     engine::Node::setActive(node(), false);
     if (PopupScript* host = PopupScript::instance()) host->CloseAll();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
-// player; No closes the popup and lets the game run on.
+// player; No closes the popup and lets the game run on. The tutorial's guide stands beside the
+// question; what he was saying comes back on No.
 
 #include "Behaviour.h"
 #include "Pressable.h"
@@ -23,6 +24,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
 
 private:
     engine::Routine QuitWhenReported();
@@ -30,4 +32,7 @@ private:
     engine::Pressable* yesButton = nullptr;
     engine::Pressable* noButton = nullptr;
     bool leaving_ = false;
+    // Whether the guide was showing when the popup opened, and the tutorial's dark overlay.
+    bool merlinWasActive = false;
+    bool overlayWasShown = false;
 };

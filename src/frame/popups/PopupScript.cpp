@@ -49,20 +49,6 @@ NotificationPopup* toastOf(QQuickItem* item)
     return item->findChild<NotificationPopup*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-std::string lower(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
-// The skill information's title: "heroes.<hero>.<skill>", the skill's name without its spaces.
-std::string skillTitleKey(const std::string& heroName, const std::string& skillName)
-{
-    std::string skill = lower(skillName);
-    std::erase(skill, ' ');
-    return fmt::format("heroes.{}.{}", lower(heroName), skill);
-}
-
 // A label, which must exist, filled with the numbers it names as {0}, {1} and {2}.
 QString skillText(const std::string& key, const std::vector<std::string>& numbers)
 {
@@ -73,6 +59,32 @@ QString skillText(const std::string& key, const std::vector<std::string>& number
     for (const std::string& n : numbers)
         args.push_back(n);
     return QString::fromStdString(fmt::vformat(format, args));
+}
+
+// The description of a skill, its numbers as {0} to {2}; a skill that grows more than one number
+// lists each under the name the skills tab gives it.
+QString skillDescription(const Skill& skill, const std::vector<std::string>& numbers)
+{
+    QString description = skillText(skill.descPopup, numbers);
+    if (numbers.size() < 2) return description;
+    const std::array<std::tuple<const std::string*, double, rules::ValueTypes>, 3> named{
+        {{&skill.descX, skill.x, skill.xValType},
+         {&skill.descY, skill.y, skill.yValType},
+         {&skill.descZ, skill.z, skill.zValType}}};
+    for (const auto& [key, value, type] : named) {
+        const QString name = QString::fromStdString(*key);
+        if (!engine::Localizer::instance().has(name)) continue;
+        description += QStringLiteral("\n%1: %2")
+                           .arg(engine::Localizer::instance().tr(name),
+                                QString::fromStdString(rules::Util::valToText2(value, type)));
+    }
+    return description;
+}
+
+std::vector<std::string> growingNumbers(const Skill& skill)
+{
+    return {rules::Util::valToText2(skill.x), rules::Util::valToText2(skill.y),
+            rules::Util::valToText2(skill.z)};
 }
 
 void setContent(QQuickItem* popup, const char* child, const QString& value)
@@ -260,32 +272,38 @@ void PopupScript::showSkillsPopup(int i)
     else if (i == healthSkill && type != merlin)
         numbers = {rules::Util::valToText2(hero->MaxHealth())};
     else
-        numbers = {rules::Util::valToText2(skill->x), rules::Util::valToText2(skill->y),
-                   rules::Util::valToText2(skill->z)};
+        numbers = growingNumbers(*skill);
     // Both labels are looked up before anything shows, so a missing one opens nothing.
-    const std::string titleKey = skillTitleKey(hero->name(), skill->skillName);
+    const std::string titleKey = Skill::titleKey(hero->name(), skill->skillName);
     if (!engine::Localizer::instance().has(QString::fromStdString(titleKey)))
         throw std::runtime_error("No label " + titleKey);
-    QString description = skillText(skill->descPopup, numbers);
-    if (numbers.size() > 1) {
-        // Each number the skill grows, under the name the skills tab gives it.
-        const std::array<std::tuple<const std::string*, double, rules::ValueTypes>, 3> named{
-            {{&skill->descX, skill->x, skill->xValType},
-             {&skill->descY, skill->y, skill->yValType},
-             {&skill->descZ, skill->z, skill->zValType}}};
-        for (const auto& [key, value, type] : named) {
-            const QString name = QString::fromStdString(*key);
-            if (!engine::Localizer::instance().has(name)) continue;
-            description += QStringLiteral("\n%1: %2")
-                               .arg(engine::Localizer::instance().tr(name),
-                                    QString::fromStdString(rules::Util::valToText2(value, type)));
-        }
-    }
+    const QString description = skillDescription(*skill, numbers);
     setContent(skillsPopupPanel, "Skills Popup Title", QString::fromStdString(titleKey));
     setContent(skillsPopupPanel, "Skills Popup Icon", QString::fromStdString(skill->icon()));
     setContent(skillsPopupPanel, "Skills Popup Description", description);
     showUnderBackground(skillsPopupPanel);
     SoundManager::PlaySound(SoundType::Popup);
+}
+
+void PopupScript::showSkillsPopupHeroShowcase(int i)
+{
+    if (!present(skillsPopupPanel, "SkillsPopup")) return;
+    // The showcase's models carry the active skill and the three passives, after the two base skills.
+    constexpr int firstShownSkill = 2;
+    constexpr int shownSkills = 4;
+    const auto front = HeroesSelectionScript::ShowcaseFront();
+    if (!front || i < 0 || i >= shownSkills) return;
+    const std::unique_ptr<Skill> skill = Skill::preview(front->type, front->phase, i + firstShownSkill);
+    if (!skill) return;
+    // The name is shown as a label where the labels have one, as every skill's has.
+    const std::string titleKey = Skill::titleKey(std::string(rules::heroName(front->type)), skill->skillName);
+    const bool labelled = engine::Localizer::instance().has(QString::fromStdString(titleKey));
+    const QString description = skillDescription(*skill, growingNumbers(*skill));
+    setContent(skillsPopupPanel, "Skills Popup Title",
+               QString::fromStdString(labelled ? titleKey : skill->skillName));
+    setContent(skillsPopupPanel, "Skills Popup Icon", QString::fromStdString(skill->icon()));
+    setContent(skillsPopupPanel, "Skills Popup Description", description);
+    showUnderBackground(skillsPopupPanel);
 }
 
 void PopupScript::OpenChestPopup(const QString& rarity, int price, bool isBuy,

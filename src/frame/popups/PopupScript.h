@@ -106,6 +106,9 @@ public:
 
     // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
     Q_INVOKABLE void showSkillsPopup(int i);
+    // What the i-th skill shown under the showcase's front hero does (the active skill and the
+    // three passives, 0 to 3), at the numbers it starts with.
+    Q_INVOKABLE void showSkillsPopupHeroShowcase(int i);
     // The chest information popup, its buttons bound to the two callbacks.
     void OpenChestPopup(const QString& rarity, int price, bool isBuy,
                         const RewardChest::GuaranteedDrops& guaranteedDrops, const std::string& specialDrop,

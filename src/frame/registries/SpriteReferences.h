@@ -4,8 +4,8 @@
 // folder, as pictures show it ("icons/chest.svg").
 //
 // The registry is the table "config/SpriteReferences": one entry to a row, "list;name;sprite".
-// TODO(feature): the journey, ad, mission, portrait and resource lists get their entries with the
-// screens that show them.
+// A list that no screen looks up stays empty: the journeys, missions and portraits screens and the
+// resource counters name their art themselves.
 
 #include <memory>
 #include <string>

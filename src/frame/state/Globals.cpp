@@ -5,9 +5,11 @@
 #include "EclipseManager.h"
 #include "GameLoop.h"
 #include "GameScenes.h"
+#include "Hero.h"
 #include "HeroKinds.h"
 #include "InGameTutorial.h"
 #include "Log.h"
+#include "Main.h"
 #include "NetworkHelper.h"
 #include "Random.h"
 #include "RateGameManager.h"
@@ -348,10 +350,21 @@ int Globals::powerOf(double damage, double skillDamage, double health)
     return static_cast<int>(power);
 }
 
+Globals::PartyMaxima Globals::partyMaxima()
+{
+    PartyMaxima sums;
+    for (const Hero* hero : Main::GetAllHeroes()) {
+        sums.damage += hero->MaxDamage();
+        sums.skillDamage += hero->MaxActiveSkillDamage();
+        sums.health += hero->MaxHealth();
+    }
+    return sums;
+}
+
 int Globals::playerPower()
 {
-    // TODO(feature): heroes: sum the best damage, active-skill damage and health of the party.
-    const int power = powerOf(0, 0, 0);
+    const PartyMaxima sums = partyMaxima();
+    const int power = powerOf(sums.damage, sums.skillDamage, sums.health);
     userProperties().baseUserProperties.player_power = power;
     if (power > maxPlayerPower()) setMaxPlayerPower(power);
     return power;

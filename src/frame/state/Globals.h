@@ -198,8 +198,18 @@ public:
     // The power of the party from its summed best damage, best active-skill damage and best health.
     // Mirrors it into analytics and raises the saved best power.
     static int playerPower();
+    // Reads the party's three maxima and keeps nothing; the reads store a maximum not yet saved.
+    static void LogPlayerPower() { partyMaxima(); }
     // The power of these sums; too large a power saturates.
     static int powerOf(double damage, double skillDamage, double health);
+    // The sums over the party of the best damage, best active-skill damage and health.
+    struct PartyMaxima
+    {
+        double damage = 0;
+        double skillDamage = 0;
+        double health = 0;
+    };
+    static PartyMaxima partyMaxima();
     // A random strength from 5 to 45, new on every read.
     static int eclipseStrength();
 

@@ -84,6 +84,7 @@ void ClaimEclipsePopup::Show()
     faded_ = false;
     engine::Node::setActive(node(), true);
     Q_EMIT changed();
+    InGameTutorial::ShowEndEclipseHint();
 }
 
 void ClaimEclipsePopup::ClaimBonus()

@@ -4,6 +4,7 @@
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "JourneyBook.h"
 #include "Log.h"
 #include "Main.h"
 #include "NavigationScript.h"
@@ -83,6 +84,14 @@ void EclipseManager::onCreate()
     StateProbe::add(lifetime(), "eclipseStage", [] { return StateProbe::Value(stage()); });
     StateProbe::add(lifetime(), "eclipseWave", [] { return StateProbe::Value(wave); });
     StateProbe::add(lifetime(), "eclipseTotal", [] { return StateProbe::Value(Globals::playerLevel()); });
+    // What each rune's next upgrade costs, which a finish sets anew, by the service's id.
+    StateProbe::add(lifetime(), "runePrices", [] {
+        if (!RunesManager::RunesLoaded() || !RunesManager::exists()) return StateProbe::Value();
+        StateProbe::Value prices = StateProbe::Value::object();
+        for (const RunesManager::Rune& rune : RunesManager::instance().AllRunes())
+            prices[rune->uuid] = {{"Level", rune->Level()}, {"UpgradeCost", rune->UpgradeCost}};
+        return prices;
+    });
 }
 
 void EclipseManager::onStart()
@@ -175,6 +184,8 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
             if (Instance) Instance->rewards = reward;
             if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
             if (onSuccess) onSuccess();
+            // The reset skills are new: the journeys lay their bonuses on skill prices again.
+            JourneyBook::applyFinishedBonuses();
             SavingSystem::SaveBool("EclipseFinished", true);
             sendEclipseEvent("end", "time_out");
         },
@@ -196,7 +207,8 @@ void EclipseManager::applyFinish(const EclipseRewardData& reward)
     }
     if (!RunesManager::exists()) return;
     for (const EclipseRewardData::RuneUpdate& update : reward.runes)
-        if (RunesManager::Rune rune = RunesManager::instance().GetRuneBy(update.id)) {
+        if (RunesManager::Rune rune =
+                RunesManager::instance().GetServiceRune(update.id, update.hero, update.slot)) {
             rune->UpgradeCost = update.upgradeCost;
             rune->setLevel(update.level);
         }

@@ -5,6 +5,7 @@
 #include "DisplayCatalogues.h"
 #include "EclipseManager.h"
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Main.h"
 #include "Markup.h"
 #include "NetworkHelper.h"
@@ -93,8 +94,8 @@ void EclipseScreen::onEnable()
     // The figures show at once; the rewards follow the service's answer.
     Init({});
     NetworkHelper::EclipseGetPossibleRewards([this](const PossibleRewards& drops) { Init(drops); }, {});
-    // TODO(feature): tutorial: at its eclipse step the lesson is told the screen opened
-    // (InGameTutorial.OpenEclipseScreen).
+    // The eclipse lesson waits for this screen to open.
+    InGameTutorial::OpenEclipseScreen();
 }
 
 void EclipseScreen::onDisable()
@@ -288,7 +289,7 @@ void EclipseScreen::StartTutorialEclipse(int newStage)
     sendStart(true, newStage, newStage, 0, [this, newStage] {
         if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
         Q_EMIT entered();
-        // TODO(feature): tutorial: InGameTutorial.BeginEclipse takes the lesson on from here.
+        InGameTutorial::BeginEclipse();
     });
 }
 

@@ -9,6 +9,8 @@ Node {
     id: screen
     objectName: "EclipseScreen"
     readonly property alias script: script
+    // The way in, which the eclipse-ready badge marks.
+    readonly property alias enterButton: enterButton
     // Where the level-up popup lies: over the whole profile, not only this tab.
     property Item overlay: screen
     // A run has begun from this tab.
@@ -185,6 +187,7 @@ Node {
             }
         }
         Button {
+            id: enterButton
             objectName: "EnterEclipse"
             visible: script.panel === 1
             anchors.centerIn: parent

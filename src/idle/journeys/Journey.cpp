@@ -6,6 +6,7 @@
 #include "Main.h"
 #include "NumberText.h"
 #include "Property.h"
+#include "Skill.h"
 
 #include <fmt/format.h>
 
@@ -131,8 +132,15 @@ void Journey::applyJourneyBonus(Hero* hero) const
     case 1:
     case 11:
     case 19:
-        // TODO(feature): skills: each skill's level-up price is divided as well, once skills exist.
-        each([&](Hero& h) { lay(jid, h.getGoldCoef(), divide); });
+        each([&](Hero& h) {
+            lay(jid, h.getGoldCoef(), divide);
+            // Each skill's level-up price comes down as well, and its row shows the new price.
+            for (Skill* skill : h.skills()) {
+                if (!skill || !skill->reqLvlGold) continue;
+                lay(jid, *skill->reqLvlGold, [p](float&, double& d) { d /= p; });
+                skill->updateView();
+            }
+        });
         break;
     case 2:
     case 12:
@@ -183,4 +191,12 @@ void Journey::applyJourneyBonus(Hero* hero) const
 void Journey::forgetBonuses()
 {
     laidBonuses().clear();
+}
+
+std::vector<int> Journey::bonusesOn(const Property& target)
+{
+    std::vector<int> ids;
+    for (const auto& [key, mod] : laidBonuses())
+        if (key.second == &target) ids.push_back(key.first);
+    return ids;
 }

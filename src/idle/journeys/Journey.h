@@ -10,6 +10,7 @@
 #include <vector>
 
 class Hero;
+class Property;
 struct JourneySlot;
 
 enum class JourneyState
@@ -58,6 +59,8 @@ public:
 
     // Forgets which targets hold which bonus, for a game scene whose heroes are made anew.
     static void forgetBonuses();
+    // The journeys whose bonus a stat carries, by id.
+    static std::vector<int> bonusesOn(const Property& target);
 
 private:
     std::string formatFormat;

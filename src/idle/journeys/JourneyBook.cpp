@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroKinds.h"
+#include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -99,7 +100,7 @@ void JourneyBook::applyFinishedBonuses()
 
 void JourneyBook::applyBonusesForNewHero(Hero& hero)
 {
-    // TODO(feature): heroes: Hero.ApplyGlobalBuffs calls this when a hero is bought, evolved or swapped.
+    // Hero::ApplyGlobalBuffs calls this when a hero is bought, evolved or swapped in.
     const std::string name = hero.name();
     for (const auto& [id, count] : journeyCompletions) {
         try {
@@ -133,19 +134,22 @@ void JourneyBook::tick()
     }
 }
 
+void JourneyBook::shorten(int journeyId, int seconds)
+{
+    JourneySlot* slot = slotOf(journeyId);
+    if (!slot || slot->state != JourneySlotStates::InProgress || !slot->j) return;
+    slot->j->timeLeft = std::max(0, slot->j->timeLeft - seconds);
+    // The reminder keeps to the journey's new return.
+    LocalNotificationsService::CancelNotification(journeyId);
+    LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::JOURNEY,
+                                                    journeyId, slot->j->timeLeft);
+    onChanged.emit();
+}
+
 std::vector<int> JourneyBook::ownedHeroes()
 {
-    // TODO(feature): roster: Globals.heroesByType alone, once the roster fills it.
-    if (!Globals::heroesByType.empty()) return Globals::heroesByType;
-    // Merlin is always in the party.
-    std::vector<int> owned{0};
-    for (const auto& record : Globals::heroes) {
-        auto type = record.find("Type");
-        if (type == record.end() || !type->is_string()) continue;
-        int id = Hero::typeOf(type->get<std::string>());
-        if (id >= 0 && !contains(owned, id)) owned.push_back(id);
-    }
-    return owned;
+    // Every hero made for the party is listed as it is made, Merlin always among them.
+    return Globals::heroesByType;
 }
 
 bool JourneyBook::owns(std::string_view heroName)

@@ -59,6 +59,8 @@ public:
     static void applyBonusesForNewHero(Hero& hero);
     // One second passes for the running journeys; a journey whose time is up is ready.
     static void tick();
+    // Takes seconds off a running journey, never below none left; the next tick finishes it then.
+    static void shorten(int journeyId, int seconds);
 
     // The owned heroes' type ids, in the order they joined; until the roster keeps them, the
     // download's hero records say.

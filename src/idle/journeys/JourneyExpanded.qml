@@ -70,11 +70,15 @@ Item {
                 font.bold: true
             }
         }
-        // Each requirement, ticked once a seated hero meets it.
-        Flow {
+        // Each requirement, ticked once a seated hero meets it; a tap shows them in full.
+        Pressable {
+            objectName: "JourneyRequirementsRow"
             x: 28
             y: 132
             width: parent.width - 56
+            height: 88
+        Flow {
+            anchors.fill: parent
             spacing: 8
             Repeater {
                 model: entry.requirements
@@ -105,6 +109,7 @@ Item {
                     }
                 }
             }
+        }
         }
         Label {
             x: 28

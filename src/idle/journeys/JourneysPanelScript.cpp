@@ -1,7 +1,10 @@
 #include "JourneysPanelScript.h"
 
+#include "JourneyBulkCollect.h"
 #include "JourneyHeroPicker.h"
+#include "JourneyRequirements.h"
 
+#include "AnalyticsManager.h"
 #include "Config.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -15,6 +18,7 @@
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
+#include "TutorialManager.h"
 
 #include "Durations.h"
 #include "NumberText.h"
@@ -171,6 +175,21 @@ int bulkFee(int count)
     return bulkFees[std::size(bulkFees) - 1].second;
 }
 
+// A speed-up is a purchase, free ones included, and finishes a journey.
+void reportSpeedUp(int journeyId, int price)
+{
+    auto& session = Globals::userProperties().sessionUserProperties;
+    session.player_total_completed_journeys += 1;
+    session.player_current_completed_journeys += 1;
+    auto& purchase = Globals::userProperties().purchaseProperties;
+    purchase = {};
+    purchase.item_id = fmt::format("speedup.journeys.{}", journeyId);
+    purchase.item_category = "speedup.journeys";
+    purchase.virtual_currency = "Gems";
+    purchase.virtual_amount = price;
+    AnalyticsManager::SendPurchaseEvent();
+}
+
 void setNavigation(bool interactable)
 {
     if (NavigationScript* nav = NavigationScript::instance()) nav->IsInteractable = interactable;
@@ -271,6 +290,11 @@ QQuickItem* JourneysPanelScript::makeEntry(int position, bool expanded)
         expanded ? named<engine::Pressable>(entry, "JourneyAction") : qobject_cast<engine::Pressable*>(entry);
     if (expanded) {
         connect(pressable, &engine::Pressable::clicked, this, &JourneysPanelScript::onJourneyActionBtnClick);
+        connect(named<engine::Pressable>(entry, "JourneyRequirementsRow"), &engine::Pressable::clicked, this,
+                [this] {
+                    SoundManager::PlaySound(SoundType::Button);
+                    showRequirements(false);
+                });
         for (int seat = 0; seat < rules::journeySeats; ++seat)
             if (auto* s = entry->findChild<engine::Pressable*>(
                     QString::fromStdString(fmt::format("Seat{}", seat + 1))))
@@ -366,16 +390,23 @@ void JourneysPanelScript::onJourneyActionBtnClick()
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     if (j.state == JourneyState::Launchable) return launch(j);
     auto pick = JourneyBook::autoPick(j);
-    if (!pick) {
-        toast("journeys.missing_requirements", "journeys.missing_requirements.text");
-        return;
-    }
+    if (!pick) return showRequirements(true);
     SoundManager::PlaySound(SoundType::Button);
     std::size_t next = 0;
     for (int k = 0; k < j.reqHeroCount && next < pick->size(); ++k)
         if (j.selectedHeroes[static_cast<std::size_t>(k)] == Journey::emptySeat)
             j.selectedHeroes[static_cast<std::size_t>(k)] = (*pick)[next++];
     updateJourneyView();
+}
+
+void JourneysPanelScript::showRequirements(bool missing)
+{
+    JourneyRequirements* popup = JourneyRequirements::instance();
+    if (!popup || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    const Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+    const int stars = JourneyBook::starTotal(j.seated());
+    popup->Show(missing, QString::fromStdString(fmt::format("{}/{}", stars, j.starReq)), stars >= j.starReq,
+                requirementList(j));
 }
 
 void JourneysPanelScript::lockLaunch(bool locked)
@@ -387,28 +418,37 @@ void JourneysPanelScript::lockLaunch(bool locked)
         entries[static_cast<std::size_t>(selectedJourneyItem)]->setProperty("waiting", locked);
 }
 
-void JourneysPanelScript::launch(Journey& j)
+void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
 {
+    auto refused = [&report](const char* title, const char* text = nullptr) {
+        toast(title, text);
+        if (report) report(false);
+    };
     JourneySlot* slot = JourneyBook::firstAvailableSlot();
-    if (!slot) return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
-    if (Globals::gold() < j.cost) return toast("journeys.no_gold");
+    if (!slot) return refused("journeys.no_free_slots", "journeys.no_free_slots.text");
+    const bool tutorial = TutorialManager::tutorialStage() == tutorialLaunchStage;
+    if (Globals::gold() < j.cost && !tutorial) return refused("journeys.no_gold");
     SoundManager::PlaySound(SoundType::Button);
     lockLaunch(true);
     // The journey and its heroes travel with the request, whatever the list does meanwhile.
     Journey sent = j;
     QPointer<JourneysPanelScript> self(this);
-    auto unlock = [self] {
+    auto unlock = [self, report] {
         if (self)
             self->lockLaunch(false);
         else
             setNavigation(true);
+        if (report) report(false);
     };
     NetworkHelper::Ping(
-        [self, sent, unlock] {
+        [self, sent, unlock, report] {
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, unlock](OfflineBonusesData::JourneySlotRewards rewards) mutable {
-                    unlock();
+                [self, sent, report](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                    if (self)
+                        self->lockLaunch(false);
+                    else
+                        setNavigation(true);
                     Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
                     if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
                         JourneyBook::unavailableJourneys.end())
@@ -427,10 +467,119 @@ void JourneysPanelScript::launch(Journey& j)
                     }
                     if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
                         self->createJourneysList();
+                    if (report) report(true);
                 },
                 unlock);
         },
         [unlock](const std::string&) { unlock(); });
+}
+
+// --- the journeys lesson ------------------------------------------------------------------
+
+QQuickItem* JourneysPanelScript::TutorialResetFirstJourney()
+{
+    if (availableJourneys.empty() || waitStartCallback) return nullptr;
+    if (selectedJourneyItem != 0) onDetailsClick(0);
+    availableJourneys.front().reset();
+    updateJourneyView();
+    return TutorialFirstJourneyAction();
+}
+
+QQuickItem* JourneysPanelScript::TutorialFirstJourneyAction() const
+{
+    QQuickItem* entry = entries.empty() ? nullptr : entries.front().data();
+    return entry ? entry->findChild<QQuickItem*>(QStringLiteral("JourneyAction")) : nullptr;
+}
+
+void JourneysPanelScript::TutorialLaunch(std::function<void(bool)> done)
+{
+    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size()) ||
+        availableJourneys[static_cast<std::size_t>(selectedJourneyItem)].state != JourneyState::Launchable) {
+        if (done) done(false);
+        return;
+    }
+    launch(availableJourneys[static_cast<std::size_t>(selectedJourneyItem)], std::move(done));
+}
+
+void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
+{
+    auto away = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& s) {
+        return s.j && (s.state == JourneySlotStates::InProgress || s.state == JourneySlotStates::Ready);
+    });
+    if (away == JourneyBook::slots.end() || claimUnderWay) {
+        if (done) done(false);
+        return;
+    }
+    const int slotId = away->slotId;
+    if (away->state == JourneySlotStates::Ready) return claimAndShow(slotId, std::move(done));
+    const int journeyId = away->j->id;
+    const int price = rules::journeySpeedUpGems(away->j->timeLeft);
+    // The lesson's journey is short enough to come home for free; a dearer one is left to run.
+    if (price > Globals::gem()) {
+        if (done) done(true);
+        return;
+    }
+    claimUnderWay = true;
+    QPointer<JourneysPanelScript> self(this);
+    NetworkHelper::SpeedupJourney(
+        slotId, journeyId,
+        [self, slotId, journeyId, price, done] {
+            JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            LocalNotificationsService::CancelNotification(journeyId);
+            if (sped.j && sped.j->id == journeyId) {
+                Globals::setGem(std::max(0, Globals::gem() - price));
+                sped.j->timeLeft = 0;
+                sped.j->state = JourneyState::Completed;
+                sped.state = JourneySlotStates::Ready;
+                JourneyBook::onChanged.emit();
+            }
+            if (!self) {
+                if (done) done(false);
+                return;
+            }
+            self->claimUnderWay = false;
+            self->claimAndShow(slotId, done);
+        },
+        [self, done](const std::string&) {
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
+        });
+}
+
+// The claim of the lesson's journey, then the view of what it paid, as a short journey shows it.
+void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> done)
+{
+    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+    if (!slot.j) {
+        if (done) done(false);
+        return;
+    }
+    claimUnderWay = true;
+    const int journeyId = slot.j->id;
+    QPointer<JourneysPanelScript> self(this);
+    NetworkHelper::ClaimJourneyReward(
+        journeyId,
+        [self, slotId, journeyId, done](OfflineBonusesData::JourneySlotRewards rewards) {
+            JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            std::optional<Journey> finished;
+            if (claimed.j && claimed.j->id == journeyId) {
+                finished = *claimed.j;
+                JourneyBook::credit(rewards);
+                JourneyBook::release(claimed);
+                JourneyBook::complete(*finished);
+            }
+            if (self) {
+                self->claimUnderWay = false;
+                SoundManager::PlaySound(SoundType::Button);
+                self->createJourneysList();
+                if (finished) self->openShortView(*finished, rewards);
+            }
+            if (done) done(true);
+        },
+        [self, done](const std::string&) {
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
+        });
 }
 
 void JourneysPanelScript::showSlots()
@@ -547,6 +696,7 @@ void JourneysPanelScript::onSlotViewAction()
             LocalNotificationsService::CancelNotification(journeyId);
             if (sped.j && sped.j->id == journeyId) {
                 Globals::setGem(std::max(0, Globals::gem() - price));
+                reportSpeedUp(journeyId, price);
                 sped.j->timeLeft = 0;
                 sped.j->state = JourneyState::Completed;
                 sped.state = JourneySlotStates::Ready;
@@ -558,6 +708,8 @@ void JourneysPanelScript::onSlotViewAction()
             }
         },
         [self](const std::string&) {
+            if (PopupScript* popups = PopupScript::instance())
+                popups->showInfoLarge(QString(), label("popup.could_not_perform"));
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();
@@ -588,7 +740,8 @@ void JourneysPanelScript::collect(JourneySlot& slot)
             self->closeSlotView();
             self->createJourneysList();
         },
-        [self](const std::string&) {
+        [self](const std::string& error) {
+            NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);
             if (!self) return;
             self->claimUnderWay = false;
             self->showSlotView();
@@ -607,7 +760,11 @@ void JourneysPanelScript::closeSlotView()
 void JourneysPanelScript::onBulkClick()
 {
     if (waitStartCallback) return;
+    // Quick journeys take no slot, but like any start they need one free.
+    if (!JourneyBook::firstAvailableSlot())
+        return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
     std::vector<Journey> offer;
+    double fees = 0;
     Journey none(1);
     none.reset();
     std::vector<int> free = JourneyBook::freeHeroes(none);
@@ -620,13 +777,24 @@ void JourneysPanelScript::onBulkClick()
         j.setSelectedHeroes({});
         // Some party that fits the seats must meet it: the automatic pick finds one if any does.
         if (!JourneyBook::autoPick(j)) continue;
+        // The gold must reach the fees of the first nine; beyond them it is taken as far as it goes.
+        fees += j.cost;
+        if (static_cast<int>(offer.size()) < bulkMinimum - 1 && Globals::gold() < fees)
+            return toast("journeys.no_gold");
         offer.push_back(std::move(j));
     }
     if (static_cast<int>(offer.size()) < bulkMinimum)
         return toast("journeys.bulk_none", "journeys.bulk_none.text");
-    int gems = bulkFee(static_cast<int>(offer.size()));
-    if (Globals::gem() < gems) return toast("journeys.no_gems");
-    bulkComplete(std::move(offer), gems);
+    const int gems = bulkFee(static_cast<int>(offer.size()));
+    JourneyBulkCollect* popup = JourneyBulkCollect::instance();
+    if (!popup) return;
+    const int count = static_cast<int>(offer.size());
+    QPointer<JourneysPanelScript> self(this);
+    popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
+        if (!self || self->waitStartCallback) return;
+        if (Globals::gem() < gems) return toast("journeys.no_gems");
+        self->bulkComplete(std::move(offer), gems);
+    });
 }
 
 void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)

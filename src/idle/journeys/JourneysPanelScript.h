@@ -15,6 +15,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -37,9 +38,27 @@ public:
     void onDetailsClick(int i);
     void updateJourneyView();
     void onJourneyActionBtnClick();
+    // The requirements popup of the expanded journey; `missing` when no free heroes will do.
+    void showRequirements(bool missing);
     void onSeatClick(int seat);
     void onSlotClick(int i);
     void onBulkClick();
+
+    // The journeys lesson. The first journey on offer with its seats emptied; its action button,
+    // which picks the party and then launches; the launch, told whether the journey went; the
+    // collect of the lesson's journey, sped up first while it is away, which shows what it paid.
+    QQuickItem* TutorialResetFirstJourney();
+    QQuickItem* TutorialFirstJourneyAction() const;
+    void TutorialLaunch(std::function<void(bool)> done);
+    void TutorialCollect(std::function<void(bool)> done);
+    void TutorialCloseView() { closeSlotView(); }
+    bool slotViewShown() const { return slotView && slotView->property("active").toBool(); }
+    QQuickItem* slotButton(int i) const
+    {
+        return i >= 0 && i < slotButtons.size() ? slotButtons[i] : nullptr;
+    }
+    // The lesson's launch: no gold is asked.
+    static constexpr int tutorialLaunchStage = 45;
 
 protected:
     void onCreate() override;
@@ -51,7 +70,8 @@ private:
     QQuickItem* makeEntry(int position, bool expanded);
     void fillEntry(QQuickItem* entry, const Journey& j, bool expanded);
     void showSlots();
-    void launch(Journey& j);
+    void launch(Journey& j, std::function<void(bool)> report = {});
+    void claimAndShow(int slotId, std::function<void(bool)> done);
     void lockLaunch(bool locked);
     // The slot view: a running or finished journey of a slot, or a short one just completed.
     void openSlotView(int slotId);

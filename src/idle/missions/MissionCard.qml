@@ -52,6 +52,15 @@ Frame {
         color: Theme.shine
         font.pixelSize: Theme.caption
     }
+    // A reward that waits to be collected is marked on its card.
+    Badge {
+        objectName: "MissionReady" + (root.card.id === undefined ? "" : root.card.id)
+        visible: root.card.ready === true
+        x: parent.width - width * 0.8
+        y: -height * 0.2
+        z: 10
+        count: "!"
+    }
     Button {
         objectName: "CollectMission" + (root.card.id === undefined ? "" : root.card.id)
         visible: root.card.ready === true

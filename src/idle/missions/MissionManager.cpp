@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "Random.h"
+#include "RunesManager.h"
 #include "Timer.h"
 #include "TutorialManager.h"
 
@@ -84,6 +85,17 @@ std::string_view relicTier(const std::string& heroName)
     Hero* hero = Main::GetHero(heroName);
     int phase = hero ? hero->phase : 0;
     return phase == 1 ? "Silver" : phase == 2 ? "Gold" : "Bronze";
+}
+
+// A merged rune joins the inventory as the service made it.
+void addRune(const Mission::Reward& reward)
+{
+    if (!reward.rune || !RunesManager::exists()) return;
+    try {
+        RunesManager::instance().AddRune(*OfflineBonusesData::readRune(*reward.rune));
+    } catch (const std::exception& e) {
+        engine::Log::error(fmt::format("A mission's rune does not read: {}", e.what()));
+    }
 }
 
 } // namespace
@@ -271,7 +283,12 @@ void MissionManager::tick()
             ended = true;
         }
     }
-    if (ended) persist();
+    // Progress is kept every time the state report goes out too, so a kill loses little of it.
+    unsavedSeconds_ += passed;
+    if (ended || unsavedSeconds_ >= saveEverySeconds) {
+        unsavedSeconds_ = 0;
+        persist();
+    }
     onChanged.emit();
 }
 
@@ -294,7 +311,7 @@ void MissionManager::count(int id, double value)
         if (m.complete()) {
             requestReward(m);
             persist();
-            // The cards are drawn afresh from the state, so none carries the mark itself.
+            // The cards are drawn afresh from the state and mark a waiting reward themselves.
             OnMissionComplete.emit(nullptr);
         }
     }
@@ -312,7 +329,8 @@ void MissionManager::requestReward(Mission& mission)
                            : rules::numberText(table.reward[static_cast<std::size_t>(mission.rewardId)].mult);
     int span = mission.type, id = mission.id;
     NetworkHelper::GetMissionReward(
-        id, span, mission.rewardType, mult, [span, id](OfflineBonusesData::Item item) {
+        id, span, mission.rewardType, mult, [span, id](const MissionRewardAnswer& answer) {
+            const OfflineBonusesData::Item& item = answer.item;
             asking_.erase({span, id});
             for (Mission& m : state().ongoing) {
                 if (m.type != span || m.id != id || !m.complete()) continue;
@@ -325,6 +343,7 @@ void MissionManager::requestReward(Mission& mission)
                 }
                 if (auto relics = std::dynamic_pointer_cast<OfflineBonusesData::Relics>(item))
                     reward.heroType = relics->HeroType;
+                if (m.rewardType == Mission::Runes && answer.record.is_object()) reward.rune = answer.record;
                 m.reward = reward;
             }
             persist();
@@ -345,8 +364,11 @@ void MissionManager::collect(int span, int missionId)
     // refuses (already paid) removes the card and grants nothing.
     NetworkHelper::MergeMissionReward(
         missionId, span,
-        [span, missionId, mission](std::optional<std::string>) {
-            finishCollect(span, missionId, true, mission);
+        [span, missionId, mission](std::optional<std::string> runeId) {
+            // A rune takes the id the merge gave it.
+            Mission merged = mission;
+            if (merged.reward && merged.reward->rune && runeId) (*merged.reward->rune)["Id"] = *runeId;
+            finishCollect(span, missionId, true, merged);
         },
         [span, missionId, mission](const std::string& error) {
             if (error.find("NotAllowed") != std::string::npos)
@@ -383,7 +405,7 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
                               static_cast<int>(amount));
             break;
         default:
-            // TODO(feature): runes: the merged rune joins the inventory through RunesManager.AddRune.
+            addRune(*mission.reward);
             break;
         }
     }

@@ -57,6 +57,9 @@ private:
     static void requestReward(Mission& mission);
     static void finishCollect(int span, int missionId, bool grant, const Mission& mission);
 
+    // The state report's period, with which the progress is saved.
+    static constexpr std::int64_t saveEverySeconds = 20;
+    static inline std::int64_t unsavedSeconds_ = 0;
     static inline bool started_ = false;
     static inline bool collecting_ = false;
     static inline std::set<std::pair<int, int>> asking_;

@@ -28,7 +28,9 @@ std::string figure(int id, double value)
     return fmt::format("{}", static_cast<long long>(std::floor(value)));
 }
 
-std::string description(const Mission& m)
+} // namespace
+
+std::string MissionPanelScript::Description(const Mission& m)
 {
     const auto& def = Missions::loaded().defs[static_cast<std::size_t>(m.id)];
     const std::string* format = Config::findLabel(def.desc);
@@ -38,6 +40,13 @@ std::string description(const Mission& m)
         return def.desc;
     }
 }
+
+QString MissionPanelScript::RewardArt(const Mission& m)
+{
+    return QString::fromLatin1(rewardArt[m.rewardType]);
+}
+
+namespace {
 
 // Days and hours above a day, hours and minutes above an hour, else minutes and seconds.
 std::string timeLeft(std::int64_t seconds)
@@ -79,11 +88,11 @@ void MissionPanelScript::show()
             double shownProgress = std::min(m->progress, m->progressMax);
             cards.append(QVariantMap{
                 {"id", m->id},
-                {"text", QString::fromStdString(description(*m))},
+                {"text", QString::fromStdString(Description(*m))},
                 {"progress", shownProgress / m->progressMax},
                 {"progressText",
                  QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
-                {"rewardArt", QString::fromLatin1(rewardArt[m->rewardType])},
+                {"rewardArt", RewardArt(*m)},
                 {"amount", m->reward ? QString::fromStdString(
                                            m->rewardType <= Mission::Mana
                                                ? rules::Util::valToText(

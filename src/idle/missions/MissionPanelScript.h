@@ -5,8 +5,13 @@
 #include "Behaviour.h"
 #include "Lifetime.h"
 
+#include <QtCore/QString>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
+
+#include <string>
+
+struct Mission;
 
 class MissionPanelScript : public engine::Behaviour
 {
@@ -19,6 +24,10 @@ public:
 
     // A card's collect button.
     Q_INVOKABLE void collect(int span, int missionId);
+
+    // What a mission asks, its target filled in, and the picture of its reward.
+    static std::string Description(const Mission& mission);
+    static QString RewardArt(const Mission& mission);
 
 protected:
     void onEnable() override;

@@ -31,7 +31,10 @@ Json toJson(const Mission& m)
            {"rewardType", m.rewardType},
            {"progress", m.progress},
            {"progressMax", m.progressMax}};
-    if (m.reward) j["reward"] = Json{{"amount", m.reward->amount}, {"heroType", m.reward->heroType}};
+    if (m.reward) {
+        j["reward"] = Json{{"amount", m.reward->amount}, {"heroType", m.reward->heroType}};
+        if (m.reward->rune) j["reward"]["rune"] = *m.reward->rune;
+    }
     return j;
 }
 
@@ -45,8 +48,12 @@ Mission missionFrom(const Json& j)
     m.progress = std::max(0.0, j.at("progress").get<double>());
     m.progressMax = j.at("progressMax").get<double>();
     if (!(m.progressMax >= 1)) throw std::out_of_range("progressMax");
-    if (auto r = j.find("reward"); r != j.end() && !r->is_null())
-        m.reward = Mission::Reward{r->at("amount").get<std::string>(), r->at("heroType").get<std::string>()};
+    if (auto r = j.find("reward"); r != j.end() && !r->is_null()) {
+        m.reward =
+            Mission::Reward{r->at("amount").get<std::string>(), r->at("heroType").get<std::string>(), {}};
+        // Files from before rune rewards were kept have none.
+        if (auto rune = r->find("rune"); rune != r->end() && rune->is_object()) m.reward->rune = *rune;
+    }
     return m;
 }
 

@@ -4,6 +4,8 @@
 // for the whole process and is written to "playerData.dat" in the data folder as typed JSON,
 // replaced whole and atomically; a damaged file is set aside and the missions start afresh.
 
+#include <nlohmann/json.hpp>
+
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -34,6 +36,8 @@ struct Mission
     {
         std::string amount;
         std::string heroType;
+        // A rune reward's record as the service made it; it joins the inventory at the merge.
+        std::optional<nlohmann::ordered_json> rune;
     };
 
     int id = 0;

@@ -7,6 +7,7 @@ Node {
     id: panel
     anchors.fill: parent
     active: false
+    readonly property alias script: script
 
     MissionPanelScript {
         id: script

@@ -1,7 +1,7 @@
 #pragma once
 // What runs in the game scene whether or not its panels are shown: it fills the journey book from
-// the account download, lays the bonuses of finished journeys once the heroes exist, and counts the
-// running journeys down every second; and it starts the missions.
+// the account download and counts the running journeys down every second. Main lays the bonuses of
+// finished journeys once the heroes exist and starts the missions.
 
 #include "Behaviour.h"
 #include "Lifetime.h"

@@ -21,6 +21,9 @@ Node {
     readonly property var progress: roster.progress
     // The badge anchors: the skills tab and the six roster slots.
     readonly property alias skillsTab: skillsTab
+    readonly property alias perksPanel: perksScreen.panel
+    // The showcase's skills tell what they do through the popup host.
+    property PopupScript popupScript: null
     readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
 
     Frame {
@@ -108,6 +111,16 @@ Node {
                     spacing: 10
                     Picture { width: 44; height: 44; art: "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 160; height: 44; content: screen.progress.relics || ""; literal: true }
+                    // How far the rank's skill levels have come.
+                    ProgressBar {
+                        objectName: "SkillProgress"
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 150
+                        height: 32
+                        fill: "gold"
+                        value: (screen.progress.skillPercent || 0) / 100
+                        text: screen.progress.skillPercentText || ""
+                    }
                 }
                 Button {
                     objectName: "OpenRankUp"
@@ -183,7 +196,15 @@ Node {
                     objectName: "PerksPage"
                     anchors.fill: parent
                     visible: roster.tab === 2
-                    PerksScreen { active: roster.tab === 2 && lists.visible }
+                    PerksScreen {
+                        id: perksScreen
+                        active: roster.tab === 2 && lists.visible
+                    }
+                    // A hero chosen while the tab is open shows its own tree at once.
+                    Connections {
+                        target: roster
+                        function onHeroSelected() { if (perksScreen.active) perksScreen.refresh() }
+                    }
                 }
             }
         }
@@ -217,7 +238,8 @@ Node {
                 id: stage
                 y: tiers.height + 10
                 width: parent.width
-                height: 420
+                // The figures give up height first when the screen is short; what is under them keeps its size.
+                height: Math.max(220, Math.min(420, showcase.height - y - 380))
                 Repeater {
                     model: screen.offer.heroes || []
                     Item {
@@ -229,7 +251,7 @@ Node {
                         y: 20
                         z: front ? 1 : 0
                         width: stage.width * 0.4
-                        height: 380
+                        height: stage.height - 40
                         // The one behind stands back, smaller and dimmer; the figure keeps its drawn size.
                         scale: front ? 1 : 0.84
                         transformOrigin: Item.Bottom
@@ -239,6 +261,7 @@ Node {
                             anchors.fill: parent
                             anchors.bottomMargin: 54
                             art: offered.modelData.art
+                            controller: offered.modelData.controller
                             mirror: offered.index === 1
                         }
                         Label {
@@ -279,8 +302,9 @@ Node {
             }
 
             Row {
+                id: offerStars
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.y + stage.height + 6
+                y: showcaseSkills.y + showcaseSkills.height + 4
                 spacing: -2
                 Repeater {
                     model: 6
@@ -292,7 +316,7 @@ Node {
                 objectName: "BuyHero"
                 visible: screen.offer.buyable === true
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.y + stage.height + 50
+                y: offerStars.y + 40
                 width: 360
                 label: "heroes.buy"
                 priceIcon: "icons/coin.svg"
@@ -304,13 +328,55 @@ Node {
             Label {
                 visible: screen.offer.buyable !== true
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.y + stage.height + 60
+                y: offerStars.y + 50
                 width: 520
                 height: 80
                 horizontalAlignment: Text.AlignHCenter
                 content: "heroes.tier_locked"
                 color: Theme.parchment
             }
+            // The front hero's active skill and passives; a tap tells what each does.
+            Row {
+                id: showcaseSkills
+                objectName: "ShowcaseSkills"
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: stage.y + stage.height + 2
+                height: 116
+                spacing: 18
+                Repeater {
+                    model: screen.offer.skills || []
+                    Column {
+                        id: skillCell
+                        required property int index
+                        required property var modelData
+                        width: 132
+                        spacing: 2
+                        Pressable {
+                            id: skillIcon
+                            objectName: "ShowcaseSkill" + (skillCell.index + 1)
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 80
+                            height: 80
+                            onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(skillCell.index)
+                            Picture {
+                                anchors.fill: parent
+                                scale: skillIcon.down ? 0.94 : 1
+                                art: skillCell.modelData.icon
+                            }
+                        }
+                        Label {
+                            width: parent.width
+                            height: 44
+                            horizontalAlignment: Text.AlignHCenter
+                            content: skillCell.modelData.title
+                            font.pixelSize: Theme.caption
+                            minimumPixelSize: 14
+                            outlined: true
+                        }
+                    }
+                }
+            }
+
             Button {
                 objectName: "BackToRoster"
                 variant: "secondary"
@@ -339,6 +405,7 @@ Node {
                 width: parent.width * 0.42
                 height: 380
                 art: screen.rank.art || ""
+                controller: screen.rank.controller || "hero/melee"
             }
             Column {
                 x: figure.x + figure.width + 20

@@ -33,6 +33,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 
@@ -42,6 +43,9 @@ namespace {
 constexpr std::array<const char*, 6> slotPriceRows{"",          "Arthur_1", "Balrog_1",
                                                    "Celeste_1", "Drogo_1",  "Elaine_1"};
 constexpr std::size_t slotPriceCell = 24;
+// The showcase shows a hero's active skill and its three passives.
+constexpr int firstShowcaseSkill = 2;
+constexpr int showcaseSkills = 4;
 constexpr std::size_t relicCells = 25;
 constexpr std::size_t manaCells = 31;
 constexpr int purchaseBlockedStageA = 82;
@@ -53,6 +57,16 @@ std::string lower(std::string_view name)
     std::ranges::transform(text, text.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// The animation controller each hero fights with, by type id; the showcase plays the same.
+QString controllerOf(int type)
+{
+    static constexpr std::array<const char*, 11> controllers{
+        "hero/caster",  "hero/melee",  "hero/melee", "hero/melee",  "hero/drogo", "hero/danzo",
+        "hero/celeste", "hero/balrog", "hero/circe", "hero/elaine", "hero/edith"};
+    if (type < 0 || type >= static_cast<int>(controllers.size())) return QStringLiteral("hero/melee");
+    return QString::fromLatin1(controllers[static_cast<std::size_t>(type)]);
 }
 
 QString portrait(int type, int phase)
@@ -146,8 +160,16 @@ const nlohmann::ordered_json* HeroesSelectionScript::recordOf(int type)
     return nullptr;
 }
 
+void HeroesSelectionScript::IncSkillProgressBar()
+{
+    if (Instance) Q_EMIT Instance->changed();
+}
+
 void HeroesSelectionScript::onCreate()
 {
+    Instance = this;
+    // A new heroes screen opens on its skills tab.
+    selectedTabIndex = 0;
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
@@ -160,6 +182,11 @@ void HeroesSelectionScript::onCreate()
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
     });
+}
+
+void HeroesSelectionScript::LoadSlotPrices()
+{
+    loadSlotPrices();
 }
 
 double HeroesSelectionScript::SlotPrice(int slot)
@@ -271,8 +298,8 @@ void HeroesSelectionScript::onHeroSelect(int slot)
     const Hero* hero = GetSelectedHero();
     const bool rankable = hero && hero->canRankUp;
     view_ = rankable ? QStringLiteral("rankup") : QStringLiteral("skills");
-    // TODO(feature): the perks, runes and items screens refresh for the new hero here.
     Q_EMIT changed();
+    Q_EMIT heroSelected();
 }
 
 void HeroesSelectionScript::showOffer(int slot)
@@ -283,6 +310,13 @@ void HeroesSelectionScript::showOffer(int slot)
     offerFront_ = 0;
     loadOfferStars();
     Q_EMIT changed();
+}
+
+std::optional<HeroesSelectionScript::ShowcaseHero> HeroesSelectionScript::ShowcaseFront()
+{
+    if (!Instance || Instance->view_ != QStringLiteral("offer")) return std::nullopt;
+    const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(selectedSlot)];
+    return ShowcaseHero{pair[static_cast<std::size_t>(Instance->offerFront_)], Instance->offerTier_};
 }
 
 QVariantMap HeroesSelectionScript::offer() const
@@ -296,6 +330,7 @@ QVariantMap HeroesSelectionScript::offer() const
         hero["name"] = QString::fromStdString(std::string(rules::heroName(type)));
         hero["art"] =
             QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(rules::heroName(type)), offerTier_));
+        hero["controller"] = controllerOf(type);
         heroes.push_back(hero);
     }
     map["heroes"] = heroes;
@@ -306,6 +341,15 @@ QVariantMap HeroesSelectionScript::offer() const
     map["affordable"] = Main::gold() >= Hero::slotCost[static_cast<std::size_t>(selectedSlot)];
     map["purchasing"] = purchasing_;
     map["stars"] = offerStars_;
+    // The front hero's active skill and three passives, each opening what it does.
+    QVariantList skills;
+    const int front = pair[static_cast<std::size_t>(offerFront_)];
+    for (int index = firstShowcaseSkill; index < firstShowcaseSkill + showcaseSkills; ++index)
+        if (const std::unique_ptr<Skill> skill = Skill::preview(front, offerTier_, index))
+            skills.push_back(QVariantMap{{"icon", QString::fromStdString(skill->icon())},
+                                         {"title", QString::fromStdString(Skill::titleKey(
+                                                       rules::heroName(front), skill->skillName))}});
+    map["skills"] = skills;
     return map;
 }
 
@@ -411,8 +455,12 @@ void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::
     if (auto perks = record.find("PerkLevels"); perks != record.end() && perks->is_array()) {
         PerksManager& model = PerksPanel::PerksModel();
         model.ParsePerks(name, *perks);
-        model.InitModifiers();
     }
+    // The journeys' and perks' lasting bonuses, the bought hero's among them.
+    if (Hero* hero = heroOnField(name))
+        hero->ApplyGlobalBuffs();
+    else
+        PerksPanel::PerksModel().InitModifiers();
     if (!worn.is_array()) return;
     for (const auto& entry : worn) {
         try {
@@ -477,6 +525,7 @@ QVariantMap HeroesSelectionScript::rankUp() const
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(name);
     map["art"] = QString::fromStdString(fmt::format("cast/{}-{}.svg", lower(name), phase));
+    map["controller"] = controllerOf(type);
     map["stars"] = stars;
     map["phase"] = phase;
     map["maxed"] = price.maxed;
@@ -526,6 +575,20 @@ QVariantMap HeroesSelectionScript::progress() const
     map["rankable"] = !price.maxed && hero && hero->canRankUp;
     map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
     map["maxed"] = price.maxed;
+    // The levels the rank's skills have taken of all they can take, rounded down.
+    int most = 0;
+    int taken = 0;
+    if (hero)
+        for (const Skill* skill : hero->skills()) {
+            if (!skill) continue;
+            most += skill->cap();
+            if (skill->level > 0) taken += skill->levelInRank();
+        }
+    const int percent =
+        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
+                 : 0;
+    map["skillPercent"] = percent;
+    map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
 }
 
@@ -544,6 +607,8 @@ void HeroesSelectionScript::ShowRankupView()
     if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
+    // The rank-up lesson takes the player on from here.
+    InGameTutorial::GoToRankUpScreen();
 }
 
 void HeroesSelectionScript::hideSelectionView()
@@ -671,6 +736,7 @@ void HeroesSelectionScript::rankUpFailed()
     // The request queue has shown its own notice of the blocking request; this one says what failed.
     info("popup.could_not_perform", QStringLiteral("popup.try_again"));
     Q_EMIT changed();
+    InGameTutorial::HeroRankUpFailed();
 }
 
 void HeroesSelectionScript::RankupByResources()
@@ -690,6 +756,7 @@ void HeroesSelectionScript::RankupByResources()
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
             reportRankUp(name, false, quote, price.relics);
+            InGameTutorial::AfterHeroRankup();
         },
         [self](const std::string&) {
             if (self) self->rankUpFailed();
@@ -748,8 +815,12 @@ void HeroesSelectionScript::DoRankUp(int type)
                 Unit::playerHeroes.erase(place);
             }
             if (hero->node()) hero->node()->deleteLater();
-            // TODO(feature): Merlin's link to Arthur follows the new Arthur, and ApplyGlobalBuffs
-            // lays the party's bonuses on him.
+            if (evolved) {
+                // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks'
+                // bonuses and the worn runes' effects are laid on the new form.
+                evolved->ApplyGlobalBuffs();
+                if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
+            }
         }
     } else {
         (*record)["StarLvl"] = stars + 1;
@@ -758,6 +829,7 @@ void HeroesSelectionScript::DoRankUp(int type)
             hero->starLvl = stars + 1;
             hero->canRankUp = false;
             hero->ApplyRankupDamageAndHealthBuffs();
+            Hero::UpdateUIstars(*hero);
             // The new star opens the next step of every skill: its cap moves on by the step's levels.
             for (Skill* skill : hero->skills()) {
                 if (!skill) continue;

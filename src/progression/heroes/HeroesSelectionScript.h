@@ -12,12 +12,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class Hero;
@@ -56,11 +58,18 @@ public:
     static inline int selectedHeroPosition = 0;
     static inline int selectedSlot = 0;
     // The hero the perks, runes and items screens show: the selected slot's, else the first.
+    // The heroes screen of the game scene, while it lives.
+    static inline QPointer<HeroesSelectionScript> Instance;
+
     static Hero* GetSelectedHero();
     static std::string GetSelectedHeroName();
     static void ResetOnRestart();
     // A roster slot's gold price, read from the hero properties if the screen has not yet.
     static double SlotPrice(int slot);
+    // One more skill level of the selected hero: its share of the rank's levels is shown anew.
+    static void IncSkillProgressBar();
+    // Hero::slotCost 1 to 5 from the hero properties table, read at the game scene's start.
+    static void LoadSlotPrices();
     // The slot types from the account's records.
     static void UpdateSlotsFromRecords();
     // Analytics call a rank-up to more stars than this an evolution.
@@ -68,6 +77,13 @@ public:
     // The hero of that type, below the top rank of its tier, could rank up now: its skills allow it
     // and the mana and relics are there. The badges ask.
     static bool RankUpAffordable(int type);
+    struct ShowcaseHero
+    {
+        int type = 0;
+        int phase = 0;
+    };
+    // The hero in front of the offer on show, at the tier shown; none while no offer is shown.
+    static std::optional<ShowcaseHero> ShowcaseFront();
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
@@ -101,6 +117,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // Another hero was chosen: the perks, runes and items screens show it from now on.
+    void heroSelected();
 
 protected:
     void onCreate() override;

@@ -3,7 +3,11 @@
 #include "Enemy.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "Main.h"
+#include "Merlin.h"
+#include "Arthur.h"
 #include "NetworkHelper.h"
+#include "Skill.h"
 
 #include "WireNumbers.h"
 
@@ -17,6 +21,8 @@ enum class Target
 {
     Heroes,
     Enemies,
+    // The gold price of every skill of every hero on the field.
+    SkillPrices,
     GoldDrop,
     ManaDrop
 };
@@ -70,13 +76,14 @@ constexpr float nineTenths = 0.9f;
 
 const std::vector<MerlinEffect>& merlinEffects()
 {
-    // TODO(feature): node 2 left lowers each skill's gold price once the skills carry one.
     static const std::vector<MerlinEffect> effects = {
         {1, 0, "Merlin.node1.perk1", Target::Heroes, damage, [](float v, float&, double& d) { d *= v; }, ""},
         {1, 1, "Merlin.node1.perk2", Target::Heroes, attackRate,
          [](float v, float& f, double&) { f *= 1 + tenth * v; }, ""},
         {1, 1, "Merlin.node1.perk2.2", Target::Heroes, attackCooldown,
          [](float v, float& f, double&) { f *= 1 - nineTenths * v; }, ""},
+        {2, 0, "Merlin.node2.perk1", Target::SkillPrices, nullptr, [](float v, float&, double& d) { d /= v; },
+         ""},
         {3, 0, "Merlin.node3.perk1", Target::Heroes, critChance,
          [](float v, float& f, double&) { f *= v + 1; }, ""},
         {3, 1, "Merlin.node3.perk2", Target::Heroes, critMult, [](float v, float& f, double&) { f *= v; },
@@ -121,6 +128,12 @@ std::vector<Property*> statsOf(const MerlinEffect& effect)
     case Target::ManaDrop:
         stats.push_back(&Globals::Modifiers::manaDrop);
         break;
+    case Target::SkillPrices:
+        for (const auto& unit : Unit::playerHeroes)
+            if (auto* hero = qobject_cast<Hero*>(unit.data()))
+                for (Skill* skill : hero->skills())
+                    if (skill && skill->reqLvlGold) stats.push_back(skill->reqLvlGold.get());
+        break;
     case Target::Heroes:
         for (const auto& unit : Unit::playerHeroes)
             if (unit)
@@ -133,6 +146,16 @@ std::vector<Property*> statsOf(const MerlinEffect& effect)
         break;
     }
     return stats;
+}
+
+// The skill rows show prices and damage: a change of either is drawn again at once.
+void redrawSkills(const MerlinEffect& effect)
+{
+    if (effect.target != Target::Heroes && effect.target != Target::SkillPrices) return;
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data()))
+            for (Skill* skill : hero->skills())
+                if (skill) skill->updateView();
 }
 
 int whole(float points)
@@ -158,6 +181,7 @@ void PerksManager::removeEverywhere(const std::string& key)
     if (held == _activeModifiers.end() || !effect) return;
     for (Property* stat : statsOf(*effect))
         stat->removeMod(held->second);
+    redrawSkills(*effect);
     if (!effect->debuffKey.empty()) {
         auto list = Enemy::debuffs.find(effect->debuffKey);
         if (list != Enemy::debuffs.end()) std::erase(list->second, held->second);
@@ -310,14 +334,22 @@ void PerksManager::ApplyMerlinModifier(int node, int perk, float value, bool res
             stat->addMod(mod);
         if (!effect->debuffKey.empty()) Enemy::debuffs[effect->debuffKey].push_back(mod);
         _activeModifiers[effect->key] = std::move(mod);
+        redrawSkills(*effect);
     }
 }
 
-void PerksManager::ApplyArthurModifier(int node, int, float, bool)
+void PerksManager::ApplyArthurModifier(int node, int perk, float value, bool reset)
 {
     if (node != 0) return;
-    // TODO(feature): Arthur's rally (his share of the party's damage) and Merlin's bond to him are
-    // fields of the two heroes' own fighting rules, which the battle adds.
+    const float share = reset ? 0.f : value;
+    if (perk == 0) {
+        // The left perk: each of Arthur's blows carries this share of the rest of the party's damage.
+        if (auto* arthur = qobject_cast<Arthur*>(Main::GetHero("Arthur"))) arthur->perk1DamageMod = share;
+        return;
+    }
+    // The right perk: Merlin's attacks carry this share of Arthur's damage.
+    if (Unit::playerHeroes.empty()) return;
+    if (auto* merlin = qobject_cast<Merlin*>(Unit::playerHeroes.front().data())) merlin->arthurPerk1 = share;
 }
 
 void PerksManager::GetRealPrice(double manaPrice, std::function<void(double)> callback)

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -309,6 +310,8 @@ void PerksPanel::succeeded(const std::string& hero, int node, bool isLeft, bool 
     }
     rankUpInProgress = false;
     UpdateList();
+    // The perks lesson waits for a point to be spent.
+    if (!reset) InGameTutorial::PerkUpdate();
 }
 
 void PerksPanel::failed()

@@ -85,9 +85,7 @@ PerkConfigurationData perk(const Column& column, std::string_view character, int
 
 double PerkConfigurationData::CalculateValue(int level) const
 {
-    const int p = std::max(level - 1, 0);
-    if (Progression == ProgressionType::Exponential) return StartValue * std::pow(StepValue, p);
-    return StartValue + StepValue * p;
+    return rules::perkValue(Progression == ProgressionType::Exponential, StartValue, StepValue, level);
 }
 
 std::string PerkConfigurationData::GetValueText(int level) const

@@ -11,7 +11,10 @@ Node {
     anchors.fill: parent
 
     PerksPanel { id: perks }
+    readonly property alias panel: perks
     readonly property var chosen: perks.selected
+
+    function refresh() { perks.UpdateList() }
 
     Row {
         id: header

@@ -6,9 +6,10 @@ import Engine
 Item {
     id: row
     property var property: ({})
-    property int index: 0
+    // The property's place in its rune; named apart from a delegate's own `index`.
+    property int position: 0
     property bool interactive: true
-    signal identify(int index)
+    signal identify(int position)
     width: 600
     height: 64
     readonly property int state_: property.state !== undefined ? property.state : 0
@@ -30,7 +31,7 @@ Item {
         font.pixelSize: Theme.caption
     }
     Button {
-        objectName: "Identify" + row.index
+        objectName: "Identify" + row.position
         visible: row.interactive && (row.state_ === 2 || row.state_ === 1)
         x: parent.width - width - 8
         anchors.verticalCenter: parent.verticalCenter
@@ -47,6 +48,6 @@ Item {
             Picture { art: "icons/gem.svg"; width: 34; height: 34; anchors.verticalCenter: parent.verticalCenter }
             Label { literal: true; content: row.property.cost || ""; outlined: true; font.pixelSize: Theme.price; width: implicitWidth; height: 34 }
         }
-        onClicked: row.identify(row.index)
+        onClicked: row.identify(row.position)
     }
 }

@@ -50,6 +50,41 @@ RunesManager::RunesManager(const std::string& tableText)
       draw_([] { return std::min(static_cast<double>(engine::Random::game().value()), 0.999999); })
 {}
 
+platform::Record RunesManager::stateView() const
+{
+    std::vector<std::pair<std::string, platform::Record>> runes;
+    auto add = [&](const RuneInstance& rune, const std::string& hero) {
+        platform::Record properties = platform::Record::array();
+        for (std::size_t i = 0; i < rune.Definition.properties.size(); ++i) {
+            const rules::RuneProperty& p = rune.Definition.properties[i];
+            properties.push_back({{"Family", p.data ? p.data->family : std::string()},
+                                  {"PropertyId", p.data ? data_.propertyId(*p.data) : 0},
+                                  {"Rarity", std::string(rules::rarityWord(p.rarity))},
+                                  {"Known", i < rune.properties.size() &&
+                                                rune.properties[i].State == PropertyState::Enabled}});
+        }
+        runes.emplace_back(
+            rune.uuid, platform::Record{{"Id", rune.uuid},
+                                        {"Hero", hero},
+                                        {"Slot", rune.SlotType},
+                                        {"Rarity", std::string(rules::rarityWord(rune.Definition.rarity))},
+                                        {"Level", rune.Level()},
+                                        {"Stars", rune.Stars()},
+                                        {"UpgradeCost", rune.UpgradeCost},
+                                        {"Properties", std::move(properties)}});
+    };
+    for (const Rune& rune : inventory_)
+        if (rune) add(*rune, "");
+    for (const auto& [hero, slots] : herosRunes_)
+        for (const Rune& rune : slots)
+            if (rune) add(*rune, hero);
+    std::ranges::sort(runes, {}, &std::pair<std::string, platform::Record>::first);
+    platform::Record view = platform::Record::array();
+    for (auto& [id, record] : runes)
+        view.push_back(std::move(record));
+    return view;
+}
+
 RunesManager& RunesManager::instance()
 {
     if (!model()) {
@@ -205,6 +240,33 @@ RunesManager::Rune RunesManager::GetRuneBy(const std::string& id) const
         for (const Rune& r : slots)
             if (r && r->Id == id) return r;
     return nullptr;
+}
+
+RunesManager::Rune RunesManager::GetServiceRune(const std::string& uuid,
+                                                const std::optional<std::string>& hero, int slot) const
+{
+    if (hero) {
+        auto worn = herosRunes_.find(*hero);
+        if (worn == herosRunes_.end() || slot < 1 || slot > RunesTypes) return nullptr;
+        return worn->second[static_cast<std::size_t>(slot - 1)];
+    }
+    for (const Rune& r : inventory_)
+        if (r->uuid == uuid) return r;
+    return nullptr;
+}
+
+std::vector<RunesManager::Rune> RunesManager::AllRunes() const
+{
+    std::vector<Rune> all = inventory_;
+    for (const auto& [hero, slots] : herosRunes_)
+        for (const Rune& r : slots)
+            if (r) all.push_back(r);
+    return all;
+}
+
+bool RunesManager::RunesLoaded()
+{
+    return TutorialManager::tutorialStage() >= firstRuneStage;
 }
 
 std::string RunesManager::WearerOf(const std::string& id) const

@@ -109,6 +109,13 @@ public:
     void UnequipRune(const std::string& hero, const std::string& runeId, int slot);
 
     Rune GetRuneBy(const std::string& id) const;
+    // The rune as the service names it: the one `hero` wears in `slot` when a hero is named, else
+    // the inventory's rune of that service id.
+    Rune GetServiceRune(const std::string& uuid, const std::optional<std::string>& hero, int slot) const;
+    // Every rune held, worn ones included.
+    std::vector<Rune> AllRunes() const;
+    // Whether the account's runes are in the game yet: they arrive with the rune lesson.
+    static bool RunesLoaded();
     // The hero wearing a rune, or empty.
     std::string WearerOf(const std::string& id) const;
     RuneDisplayData CreateDisplayData(const std::string& id) const;
@@ -141,6 +148,10 @@ public:
     std::optional<double> AresValue(const std::string& hero) const;
 
     static constexpr const char* aresKey = "rune.ares.property2";
+
+    // The runes as the service's view lists them, by the service's id: wearer, slot, level, stars,
+    // rarity, gold price of the next upgrade and each property with whether it is known.
+    platform::Record stateView() const;
 
 private:
     Rune makeInstance(const OfflineBonusesData::Rune& record, bool withRankUpCost);

@@ -1,10 +1,13 @@
 #include "RunesPanel.h"
 
+#include <QtCore/QPointer>
+
 #include "AnalyticsManager.h"
 #include "Clocks.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkHelper.h"
@@ -181,7 +184,8 @@ void RunesPanel::equip(const std::string& id, int slot, std::optional<std::strin
     rebuild();
     NetworkHelper::EquipRune(
         hero, rune->uuid,
-        [this, id, hero] {
+        [this, self = QPointer<RunesPanel>(this), id, hero] {
+            if (!self) return;
             busy_ = false;
             // Power is checked once the service has the rune on; over the limit it comes off again.
             if (runes().RunePower(hero) > runePowerLimit(hero)) {
@@ -191,8 +195,10 @@ void RunesPanel::equip(const std::string& id, int slot, std::optional<std::strin
                 return;
             }
             rebuild();
+            InGameTutorial::OnApplyRune();
         },
-        [this, id, hero, slot, displaced](const std::string& error) {
+        [this, self = QPointer<RunesPanel>(this), id, hero, slot, displaced](const std::string& error) {
+            if (!self) return;
             busy_ = false;
             // The rune goes back where it lay, the displaced one back into its slot; nothing is sent.
             runes().UnequipRune(hero, id, slot);
@@ -213,11 +219,13 @@ void RunesPanel::unequip(const std::string& id)
     rebuild();
     NetworkHelper::UnequipRune(
         rune->uuid,
-        [this] {
+        [this, self = QPointer<RunesPanel>(this)] {
+            if (!self) return;
             busy_ = false;
             rebuild();
         },
-        [this, id, hero, slot](const std::string&) {
+        [this, self = QPointer<RunesPanel>(this), id, hero, slot](const std::string&) {
+            if (!self) return;
             busy_ = false;
             // The service still has it on the hero: so does the game.
             if (runes().GetRuneBy(id)) runes().EquipRune(hero, id, slot);
@@ -264,12 +272,15 @@ void RunesPanel::upgrade()
     };
     // The answer acts on the rune it was asked for, whatever is selected by then.
     NetworkHelper::Ping(
-        [this, id, cost, giveBack] {
+        [this, self = QPointer<RunesPanel>(this), id, cost, giveBack] {
+            if (!self) return;
             auto asked = runes().GetRuneBy(id);
             if (!asked) return giveBack();
             NetworkHelper::UpgradeRune(
                 asked->uuid,
-                [this, id, cost, giveBack](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+                [this, self = QPointer<RunesPanel>(this), id, cost,
+                 giveBack](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+                    if (!self) return;
                     auto target = runes().GetRuneBy(id);
                     if (!answer || !target) {
                         largeMessage(label("runes.could_not_perform"));
@@ -297,13 +308,17 @@ void RunesPanel::upgrade()
                     // The service learns the gold spent with the next state report; it goes now.
                     NetworkHelper::Ping();
                     giveBack();
+                    InGameTutorial::RuneUpgraded(answer->Success);
                 },
-                [this, giveBack](const std::string&) {
+                [this, self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
+                    if (!self) return;
                     largeMessage(label("runes.could_not_perform"));
                     giveBack();
                 });
         },
-        [giveBack](const std::string&) { giveBack(); });
+        [self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
+            if (self) giveBack();
+        });
 }
 
 void RunesPanel::openRankUp()
@@ -329,7 +344,9 @@ void RunesPanel::confirmRankUp()
     rebuild();
     NetworkHelper::RankupRune(
         rune->uuid,
-        [this, id, cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+        [this, self = QPointer<RunesPanel>(this), id,
+         cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+            if (!self) return;
             busy_ = false;
             auto target = runes().GetRuneBy(id);
             if (!answer || !target) {
@@ -348,7 +365,8 @@ void RunesPanel::confirmRankUp()
             }
             rebuild();
         },
-        [this](const std::string&) {
+        [this, self = QPointer<RunesPanel>(this)](const std::string&) {
+            if (!self) return;
             busy_ = false;
             largeMessage(label("runes.could_not_perform"));
             rebuild();
@@ -398,7 +416,8 @@ void RunesPanel::confirmIdentify()
     rebuild();
     NetworkHelper::IdentifyRuneProperty(
         rune->uuid, position,
-        [this, id, position] {
+        [this, self = QPointer<RunesPanel>(this), id, position] {
+            if (!self) return;
             busy_ = false;
             if (runes().GetRuneBy(id)) {
                 RuneDisplayData fresh;
@@ -406,11 +425,14 @@ void RunesPanel::confirmIdentify()
             }
             popup_.clear();
             rebuild();
+            InGameTutorial::FinishRunesTutorial();
         },
-        [this] {
+        [this, self = QPointer<RunesPanel>(this)] {
+            if (!self) return;
             busy_ = false;
             largeMessage(label("runes.could_not_perform"));
             rebuild();
+            InGameTutorial::RuneIdentifyFailed();
         });
 }
 
@@ -457,14 +479,16 @@ void RunesPanel::confirmReroll(bool useGems)
     std::optional<int> paidPoints = useGems ? std::nullopt : std::optional<int>(static_cast<int>(points));
     NetworkHelper::RerollRune(
         rune->uuid, runes().RerolledProperties(*rune), paidGems, paidPoints,
-        [this, id, paidGems, paidPoints] {
+        [this, self = QPointer<RunesPanel>(this), id, paidGems, paidPoints] {
+            if (!self) return;
             busy_ = false;
             toggles_.assign(toggles_.size(), {});
             reportPurchase("rune.reroll." + id, "rune.reroll", paidGems ? "Gems" : "Free",
                            paidGems ? *paidGems : paidPoints.value_or(0));
             rebuild();
         },
-        [this, id, before, paidGems, paidPoints](const std::string&) {
+        [this, self = QPointer<RunesPanel>(this), id, before, paidGems, paidPoints](const std::string&) {
+            if (!self) return;
             busy_ = false;
             if (auto target = runes().GetRuneBy(id)) {
                 target->Definition = before.Definition;

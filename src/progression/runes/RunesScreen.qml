@@ -9,6 +9,7 @@ Node {
     objectName: "RunesScreen"
     anchors.fill: parent
     readonly property var view: panel.view
+    readonly property alias panel: panel
     readonly property var selected: view.selected
 
     RunesPanel { id: panel }
@@ -172,7 +173,7 @@ Node {
                         width: parent ? parent.width : 0
                         height: 50
                         property: propertyRow.modelData
-                        index: propertyRow.index
+                        position: propertyRow.index
                         onIdentify: (i) => panel.openIdentify(i)
                     }
                 }

@@ -7,6 +7,7 @@
 #include "Eclipse.h"
 #include "HeroKinds.h"
 #include "Relics.h"
+#include "RuneParameters.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -165,6 +166,31 @@ void credit(EventContext& context, const Record& rewards)
     }
 }
 
+// Every rune the account holds gets its next upgrade's gold price anew and keeps its level; the
+// answer names each one as the game finds it, worn by its hero in its slot or in the inventory.
+Record repriceRunes(EventContext& context)
+{
+    const rules::RuneParameters& table = context.rules.runeParameters;
+    Record repriced = Record::array();
+    const std::vector<std::shared_ptr<const RuneRecord>> held = context.account.runes->runes;
+    for (const auto& stored : held) {
+        RuneRecord rune = *stored;
+        Record& body = rune.body;
+        const double cost = rules::eclipse::runeUpgradeCostAfterRun(table, body.at("Stars").get<int>(),
+                                                                    context.chance().uniform());
+        body["UpgradeMultiplier"] = 0;
+        body["UpgradeCost"]["Gold"] = rules::numberText(cost);
+        Record entry{{"Id", rune.id},
+                     {"UpgradeCost", rules::numberText(cost)},
+                     {"Level", body.at("Level")},
+                     {"Slot", body.at("Slot")}};
+        if (!rune.hero.empty()) entry["Hero"] = rune.hero;
+        repriced.push_back(std::move(entry));
+        context.account.putRune(std::move(rune));
+    }
+    return repriced;
+}
+
 Record range(double min, double max)
 {
     return Record{{"Min", min}, {"Max", max}};
@@ -198,7 +224,8 @@ Record debugEclipseStart(EventContext& context)
 
 // The end of a run. It happens once and leaves the account as the game leaves itself: back at the
 // chosen stage and wave 1 with no gold and empty chest slots, the rewards and perk points added and
-// the cooldown started. The skill levels the game resets arrive with its next state report.
+// the cooldown started, the runes repriced. The skill levels the game resets arrive with its next
+// state report.
 Record eclipseFinish(EventContext& context)
 {
     EclipseState& eclipse = context.account.eclipse.edit();
@@ -206,6 +233,8 @@ Record eclipseFinish(EventContext& context)
     const int stages = std::clamp(context.integer("Stages"), 1, rules::eclipse::lastStage);
     const ServerTables& tables = context.rules.tables;
 
+    // Before the rewards: a rune from a reward chest reaches the game with the price it was made with.
+    Record runes = repriceRunes(context);
     Record rewards = rollRewards(context, stages);
     credit(context, rewards);
     const int perks = std::max(eclipse.tutorial ? 1 : 0, grown(tables, "eclipse.perks", stages));
@@ -225,7 +254,7 @@ Record eclipseFinish(EventContext& context)
     return Record{{"Response", Record{{"Reward", rewards},
                                       {"PerksToEachHero", perks},
                                       {"UntilNext", untilNext(eclipse, now)},
-                                      {"Runes", Record::array()}}}};
+                                      {"Runes", std::move(runes)}}}};
 }
 
 } // namespace server::handlers

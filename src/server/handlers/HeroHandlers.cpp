@@ -41,6 +41,16 @@ Record heroWithRunes(const Account& account, const HeroRecord& hero)
     return record;
 }
 
+// The hero's next rank-up price; its mana follows the hero's mana price factor, as the rank-up
+// view shows it.
+std::optional<RankUpPrice> rankUpPriceOf(const EventContext& context, const HeroRecord& hero)
+{
+    std::optional<RankUpPrice> price = context.rules.heroes.rankUpPrice(hero);
+    if (price)
+        price->mana *= static_cast<double>(context.rules.journeys.manaCoef(*context.account.journeys, hero.name()));
+    return price;
+}
+
 } // namespace
 
 // A hero for an empty roster slot, for the slot's gold price. The tutorial buys Arthur, whom every
@@ -79,7 +89,7 @@ Record heroRankUp(EventContext& context)
 {
     HeroRecord& hero = ownedHero(context, "Name");
     const HeroRules& rules = context.rules.heroes;
-    std::optional<RankUpPrice> price = rules.rankUpPrice(hero);
+    std::optional<RankUpPrice> price = rankUpPriceOf(context, hero);
     if (!price)
         throw Refusal(ErrorCode::HeroMaxed, fmt::format("{} has reached the last phase", hero.name()));
 
@@ -124,7 +134,7 @@ Record heroRankUp(EventContext& context)
 Record heroRankUpPriceGet(EventContext& context)
 {
     HeroRecord& hero = ownedHero(context, "Hero");
-    std::optional<RankUpPrice> price = context.rules.heroes.rankUpPrice(hero);
+    std::optional<RankUpPrice> price = rankUpPriceOf(context, hero);
     if (!price) return Record{{"Response", nullptr}};
     Record mana{{"Mana", {{"Amount", rules::numberText(price->mana)}}}};
     Record relics{{"Relics",

@@ -165,8 +165,11 @@ Record runeRankUp(EventContext& context)
     int stars = body.at("Stars").get<int>();
     if (table.isMaxed(rarity, level) || !table.isReadyToRankUp(level, stars))
         throw Refusal(ErrorCode::RuneNotReady, "the rune is not at the end of a step");
-    // TODO(feature): perks: a worn rune's price follows its hero's mana coefficient.
+    // A worn rune's price follows its wearer's mana price factor, as the game shows it.
     double mana = price(body.at("RankUpCost"), "Mana");
+    if (auto wearer = body.find("Hero"); wearer != body.end() && wearer->is_string())
+        mana *= static_cast<double>(
+            context.rules.journeys.manaCoef(*context.account.journeys, wearer->get<std::string>()));
     Profile& profile = context.account.profile.edit();
     if (!tutorial) {
         if (mana > profile.mana)

@@ -30,6 +30,9 @@ struct TutorialDrop
     TutorialCase forced;
 };
 
+// Every tenth stage is a boss's.
+constexpr int bossEvery = 10;
+
 // The three steps of the tutorial that ask for a drop of their own, each on its stage.
 constexpr std::array<TutorialDrop, 3> tutorialDrops = {{
     {"TutorialChest", LootRoller::firstChestStage, TutorialCase::Chest},
@@ -37,19 +40,41 @@ constexpr std::array<TutorialDrop, 3> tutorialDrops = {{
     {"TutorialRelics", LootRoller::firstArthurRelicsStage, TutorialCase::Relics},
 }};
 
-bool alreadyDropped(const TutorialDrops& done, TutorialCase forced)
+// The runes lesson's rune, while its lesson has not come to its identify.
+bool isLessonRune(const RuneRecord& rune)
 {
+    return rune.body.value("Tutorial", false);
+}
+
+bool holdsLessonRune(const Account& account)
+{
+    return std::ranges::any_of(account.runes->runes, [](const auto& r) { return isLessonRune(*r); });
+}
+
+bool alreadyDropped(const Account& account, TutorialCase forced)
+{
+    const TutorialDrops& done = account.profile->tutorialDrops;
     switch (forced) {
     case TutorialCase::Chest:
         return done.chest;
     case TutorialCase::Rune:
-        return done.rune;
+        // A lesson left before its end starts again at its drop: the rune it never finished is given
+        // anew, and the old one goes when the new one is merged.
+        return done.rune && !holdsLessonRune(account);
     case TutorialCase::Relics:
         return done.relics;
     case TutorialCase::None:
         break;
     }
     return false;
+}
+
+// The lesson's rune goes with every boss stage from its first on, so that a player who passed that
+// stage before the lesson came still meets it; the other drops belong to their one stage.
+bool dropStage(const TutorialDrop& drop, int stage)
+{
+    if (drop.forced == TutorialCase::Rune) return stage >= drop.stage && stage % bossEvery == 0;
+    return stage == drop.stage;
 }
 
 TutorialCase requestedTutorialDrop(const EventContext& context, int stage)
@@ -59,36 +84,60 @@ TutorialCase requestedTutorialDrop(const EventContext& context, int stage)
         if (!context.has(drop.attribute)) continue;
         if (forced != TutorialCase::None)
             throw Refusal(ErrorCode::BadTutorialCase, "a stage asks for one tutorial drop at most");
-        if (stage != drop.stage)
+        if (!dropStage(drop, stage))
             throw Refusal(ErrorCode::BadTutorialCase,
                           fmt::format("{} belongs to stage {}, not {}", drop.attribute, drop.stage, stage));
         forced = drop.forced;
     }
     // A drop that was merged already is not forced again: the request, retried until it succeeds,
     // gets an ordinary bundle.
-    return alreadyDropped(context.account.profile->tutorialDrops, forced) ? TutorialCase::None : forced;
+    return alreadyDropped(context.account, forced) ? TutorialCase::None : forced;
 }
 
-// The factors the battle multiplies drops by that the server can know of.
-// TODO(feature): derive the mana, dust and gem drop modifiers (and their boss-stage forms) from perks,
-// journeys and the bought mana multiplier once the server holds them; until then all are 1.
-rules::DropFactors knownDropFactors(const Account&)
+// Merlin's perk on mana drops: his sixth node, right side.
+constexpr int manaDropPerkNode = 5;
+constexpr int manaDropPerkSide = 1;
+
+// The battle's mana-drop multiplier without any ad offer, a 32-bit float as the game holds it:
+// Merlin's mana perk is all that changes it. The dust and gem drops and the boss-stage forms of all
+// three have nothing that changes them, so they stay 1.
+float knownManaDrop(const EventContext& context)
 {
-    return rules::DropFactors{};
+    const HeroRecord* merlin = context.account.hero("Merlin");
+    if (!merlin) return 1;
+    const int points = merlin->perks[static_cast<std::size_t>(manaDropPerkNode)].right;
+    if (points <= 0) return 1;
+    return 1.0f * context.rules.heroes.perkValue("Merlin", manaDropPerkNode, manaDropPerkSide, points);
 }
 
-// The mana boost the game may claim: no more than the mana-drops offer it took last, and only while
-// that offer runs. A drop made in its last moments reaches the server a little later, through the
-// request queue, so the run is given a short grace. A claim outside it (the offer was taken while
-// the game was offline, or has ended) is paid at what the server knows of.
-double allowedBoost(EventContext& context, double claimed)
+// The factors the battle multiplies a drop by that the server can know of. An ordinary mana drop
+// comes with the game's whole multiplier as "Boost" (the bought coefficient times the mana-drop
+// modifier, one 32-bit product); a boss stage's comes without, and is paid by the bought coefficient
+// alone, since its own modifier is always 1. While the mana-drops offer the game took last runs, the
+// claim is paid up to that offer's multiplier on top of what the server knows of. A drop made in the
+// offer's last moments reaches the server a little later, through the request queue, so the run is
+// given a short grace. A claim outside it (the offer was taken while the game was offline, or has
+// ended) is paid at what the server knows of.
+rules::DropFactors knownDropFactors(EventContext& context, std::optional<double> claimedBoost)
 {
+    rules::DropFactors factors;
+    const auto coef = static_cast<float>(context.account.shop->manaCoef);
+    if (!claimedBoost) {
+        factors.manaCoef = static_cast<double>(coef);
+        return factors;
+    }
+    const float manaDrop = knownManaDrop(context);
+    factors.mana = static_cast<double>(coef * manaDrop);
     const Record& taken = context.account.bundles->takenAd;
-    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return 1;
+    if (taken.is_null() || taken["Offer"]["Label"] != LootRoller::manaDropsLabel) return factors;
     const std::int64_t endsMs = taken["AtMs"].get<std::int64_t>() +
                                 taken["Offer"]["Duration"].get<std::int64_t>() * 1000 + adRunGraceMs;
-    if (context.now() > endsMs) return 1;
-    return std::min(claimed, taken["Offer"]["Multiplier"].get<double>());
+    if (context.now() > endsMs) return factors;
+    // The game's modifier holds the offer's factor beside the perk's, and its coefficient multiplies
+    // the two: the same products in the same order.
+    const auto offer = static_cast<float>(taken["Offer"]["Multiplier"].get<double>());
+    factors.mana = std::min(*claimedBoost, static_cast<double>(coef * (manaDrop * offer)));
+    return factors;
 }
 
 double offeredAmount(const Record& item)
@@ -143,6 +192,13 @@ Record payRunes(EventContext& context, LootBundle& bundle)
 {
     Record ids = Record::array();
     const Record& runes = bundle.offer["Rune"];
+    if (bundle.forced == TutorialCase::Rune) {
+        std::vector<std::string> unfinished;
+        for (const auto& r : context.account.runes->runes)
+            if (isLessonRune(*r)) unfinished.push_back(r->id);
+        for (const std::string& id : unfinished)
+            context.account.removeRune(id);
+    }
     for (std::size_t i = 0; i < runes.size() && i < bundle.runeIds.size(); ++i) {
         RuneRecord rune;
         rune.id = bundle.runeIds[i];
@@ -173,7 +229,9 @@ Record payChests(EventContext& context, const LootBundle& bundle)
         // The lesson unlocks its own chest, the first of its bundle, for free.
         chest.tutorial = bundle.forced == TutorialCase::Chest && ids.empty();
         chests.push_back(chest);
-        ids.push_back(Record{{"Id", slot}});
+        Record id{{"Id", slot}};
+        if (chest.tutorial) id["Tutorial"] = true;
+        ids.push_back(std::move(id));
     }
     return ids;
 }
@@ -202,7 +260,6 @@ Record merge(EventContext& context, bool goblin)
     const std::string& kind = context.text("Loot");
     if (context.has("Boost") && kind != "Mana")
         throw Refusal(ErrorCode::BoostNotAllowed, fmt::format("only mana drops are boosted, not {}", kind));
-    double boost = context.has("Boost") ? allowedBoost(context, context.numberText("Boost")) : 1;
 
     Record answer = Record::object();
     if (kind == "Rune") answer["RuneIds"] = Record::array();
@@ -215,8 +272,8 @@ Record merge(EventContext& context, bool goblin)
     Account& account = context.account;
     LootBundle bundle = *current;
     const Record& item = bundle.offer[kind];
-    rules::DropFactors factors = knownDropFactors(account);
-    factors.mana *= boost;
+    rules::DropFactors factors = knownDropFactors(
+        context, context.has("Boost") ? std::optional<double>(context.numberText("Boost")) : std::nullopt);
     if (kind == "Mana") {
         double mana = rules::creditedMana(offeredAmount(item), factors);
         Profile& profile = account.profile.edit();
@@ -263,6 +320,22 @@ void issueAdReward(Account& account)
         issued.erase(issued.begin());
 }
 
+// The rank-up lesson's relics pay for the hero's next star with what he holds, whatever stars he
+// gathered before the lesson came; the table's amount is the least they give.
+void fitLessonRelics(EventContext& context, LootBundle& bundle)
+{
+    if (bundle.forced != TutorialCase::Relics || !bundle.offer.contains("Relics")) return;
+    Record& offer = bundle.offer["Relics"];
+    const HeroRecord* hero = context.account.hero(offer.at("HeroType").get<std::string>());
+    if (!hero) return;
+    const std::optional<RankUpPrice> price = context.rules.heroes.rankUpPrice(*hero);
+    if (!price) return;
+    const auto& counts = context.account.relics->counts;
+    auto held = std::ranges::find(counts, price->relicKey, &std::pair<std::string, int>::first);
+    Record& amount = offer["Item"]["Amount"];
+    amount = std::max(amount.get<int>(), price->relics - (held == counts.end() ? 0 : held->second));
+}
+
 } // namespace
 
 // The stage's loot. Asking again for the stage of the bundle on offer gets that bundle with what is
@@ -277,11 +350,14 @@ Record getEnemyStageLoot(EventContext& context)
         if (forced != TutorialCase::None && current->forced != forced) {
             LootBundle bundle = *current;
             loot.addForced(bundle, context.account, context.chance(), forced);
+            fitLessonRelics(context, bundle);
             context.account.bundles.edit().stage = std::move(bundle);
         }
     } else {
-        context.account.bundles.edit().stage =
+        LootBundle bundle =
             loot.rollStage(context.account, context.chance(), stage, forced, context.nextSerial());
+        fitLessonRelics(context, bundle);
+        context.account.bundles.edit().stage = std::move(bundle);
         issueAdReward(context.account);
     }
     return Record{{"EnemyStageLoot", context.account.bundles->stage->offer}};

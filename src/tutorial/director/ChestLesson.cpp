@@ -5,12 +5,15 @@
 #include "InGameTutorial.h"
 
 #include "AnalyticsManager.h"
+#include "Globals.h"
 #include "MissionManager.h"
 #include "NavigationScript.h"
 #include "OpenChestWindow.h"
 #include "RewardsChestsWindow.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -34,10 +37,29 @@ void toggleRewards()
 
 } // namespace
 
+bool InGameTutorial::tutorialChestsWaiting()
+{
+    auto waiting = [](int slot, bool lessonsOwn) {
+        return std::ranges::any_of(Globals::chests, [&](const RewardChest& c) {
+            return c.Id == slot && !c.StartUnlock && (c.Tutorial || !lessonsOwn);
+        });
+    };
+    return waiting(0, true) && waiting(1, false);
+}
+
 void InGameTutorial::StartChestTutorial()
 {
     if (!Instance) return;
     InGameTutorial& t = *Instance;
+    // Without its own chest the lesson would promise a free unlock the service does not give: the
+    // player goes on with the next lesson, and the reward of this one is due.
+    if (!tutorialChestsWaiting()) {
+        setStage(tutorial::heroLesson);
+        t.EnableUI();
+        t.ShowStageCompleteBanner();
+        MissionManager::start();
+        return;
+    }
     AnalyticsManager::SendTutorialEvent("started", partId);
     t.DisableUI();
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();

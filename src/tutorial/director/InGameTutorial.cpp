@@ -7,10 +7,12 @@
 #include "Localizer.h"
 #include "Log.h"
 #include "Loop.h"
+#include "Main.h"
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
+#include "Rig.h"
 #include "SavingSystem.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -52,16 +54,6 @@ void setStage(int value)
     TutorialManager::setTutorialStage(value);
 }
 
-// Both chests of the chest lesson still wait in the first two slots, neither unlocking.
-bool tutorialChestsWaiting()
-{
-    auto waiting = [](int slot) {
-        return std::any_of(Globals::chests.begin(), Globals::chests.end(),
-                           [slot](const RewardChest& c) { return c.Id == slot && !c.StartUnlock; });
-    };
-    return waiting(0) && waiting(1);
-}
-
 bool touchDownThisFrame()
 {
     const auto& touches = engine::Input::instance().touches();
@@ -73,13 +65,6 @@ bool touchDownThisFrame()
 
 // --- lesson starts -------------------------------------------------------------------------
 
-// TODO(feature): runes: the runes lesson walks through the rune slot, its upgrade, rank-up and
-// identify once the hero screen's runes tab has its tutorial hooks; until then it is passed.
-void InGameTutorial::StartRunesTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::rankUpLesson);
-}
-
 void InGameTutorial::SkipNewHeroTutorial()
 {
     if (!Instance) return;
@@ -87,35 +72,6 @@ void InGameTutorial::SkipNewHeroTutorial()
     setStage(tutorial::journeysLesson);
 }
 
-// TODO(feature): journeys: the lesson needs the journeys panel's auto-pick, launch and collect.
-void InGameTutorial::StartJourneysTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::runesLesson);
-}
-
-// TODO(feature): heroes: the rank-up lesson needs the hero's rank-up view.
-void InGameTutorial::StartRankUpTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::eclipseLesson);
-}
-
-// TODO(feature): eclipse: the lesson needs the eclipse screen's tutorial panel and the claim popup.
-void InGameTutorial::StartEclipseTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::perksLesson);
-}
-
-// TODO(feature): heroes: the perks lesson needs the perks tab.
-void InGameTutorial::StartPerksTutorial()
-{
-    if (Instance) Instance->passLesson(tutorial::firstWorldMapLesson);
-}
-
-// TODO(feature): world map: each lesson opens the map on its area once the map is built.
-void InGameTutorial::StartWorldMapHint(int number)
-{
-    if (Instance)
-        Instance->passLesson(tutorial::firstWorldMapLesson + (number + 1) * tutorial::worldMapLessonStep);
 }
 
 void InGameTutorial::StartFinalBattleHint()
@@ -128,12 +84,6 @@ void InGameTutorial::StartFinalBattleHint()
     setStage(TutorialStep::FinalHintFirst);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(TutorialStep::FinalHintFirst);
-}
-
-void InGameTutorial::ShowHeroSwapFinalHint()
-{
-    setStage(TutorialStep::SwapFinalHint);
-    // TODO(feature): tutorial: the swap mask's pointer hides and hint -111 shows.
 }
 
 void InGameTutorial::passLesson(int endStage)
@@ -177,6 +127,8 @@ void InGameTutorial::onCreate()
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
+    connect(worldMap, &QQuickItem::visibleChanged, this, [this] { worldMapClosed(); });
+    Main::onReadyToStart.connect(lifetime(), [this] { reopenEclipseReward(); });
 }
 
 void InGameTutorial::onStart()
@@ -218,19 +170,39 @@ void InGameTutorial::repairSavedStage()
 void InGameTutorial::onUpdate()
 {
     if (stage() == tutorial::finished) return;
+    if (showTermsPopup) {
+        keepTermsClear();
+        return;
+    }
     fadeStep();
-    if (ignoreTaps) return;
+    if (ignoreTaps || answeringPopup()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
+}
+
+// The exit question and the no-connection notice hear touches under a lesson; an answer to them
+// is no step of it.
+bool InGameTutorial::answeringPopup() const
+{
+    if (!popupScript) return false;
+    const QQuickItem* exit = popupScript->exitPopupItem();
+    const QQuickItem* offline = popupScript->noConnectionItem();
+    return (exit && exit->isVisible()) || (offline && offline->isVisible());
 }
 
 void InGameTutorial::routeTouchDown()
 {
     // Each lesson acts on its own stages only, in the order they come in the game.
-    // TODO(feature): the journeys, runes, rank-up, eclipse, perks, items and world-map
-    // steps come here as their lessons are built.
+    // TODO(feature): the eclipse, perks, items and world-map steps come here as their lessons
+    // are built.
     openingTap();
     chestTap();
+    journeysTap();
+    runesTap();
+    rankUpTap();
+    eclipseTap();
+    perksTap();
+    worldMapTap();
     finalHintStep();
 }
 
@@ -273,6 +245,16 @@ void InGameTutorial::HideMerlin()
     merlin->setVisible(false);
     merlinShown_ = false;
     darkBackground->setVisible(false);
+}
+
+bool InGameTutorial::overlayShown() const
+{
+    return darkBackground->isVisible();
+}
+
+void InGameTutorial::setOverlayShown(bool shown)
+{
+    darkBackground->setVisible(shown);
 }
 
 void InGameTutorial::placeGuide()
@@ -349,12 +331,53 @@ void InGameTutorial::setMainUIEnabled(bool on)
         if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setEnabled(on);
 }
 
+void InGameTutorial::PointAtNamed(const QString& name, bool withButton)
+{
+    PointAt(findInScene(name, true), withButton);
+    pointedName_ = name;
+    pointedWithButton_ = withButton;
+}
+
 void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
 {
+    pointedName_.clear();
+    if (!target) dragTo_.clear();
     pointedAt_ = target;
+    if (held_) {
+        held_ = false;
+        Q_EMIT skillRowChanged();
+    }
     pointer->setVisible(target != nullptr);
     overlayButton->setVisible(target != nullptr && withButton);
     placePointer();
+}
+
+void InGameTutorial::PointAtHeld(QQuickItem* target)
+{
+    PointAt(target, false);
+    held_ = target != nullptr;
+    Q_EMIT skillRowChanged();
+}
+
+void InGameTutorial::FollowWay(int atStage, QStringList way)
+{
+    auto follow = [this, atStage, way] {
+        if (stage() != atStage) {
+            stop("FollowWay");
+            PointAt(nullptr);
+            return;
+        }
+        // The last step of the way that shows is the next one to take.
+        for (auto name = way.crbegin(); name != way.crend(); ++name)
+            if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
+                if (pointedAt_ != item) PointAt(item, false);
+                return;
+            }
+        PointAt(nullptr);
+    };
+    stop("FollowWay");
+    follow();
+    every(0.25, follow, "FollowWay");
 }
 
 void InGameTutorial::Highlight(QQuickItem* target)
@@ -380,13 +403,15 @@ void InGameTutorial::placeHighlight()
     highlight->setSize(target.size());
 }
 
-QQuickItem* InGameTutorial::findInScene(const QString& name) const
+QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) const
 {
     QQuickItem* root = node();
     while (root && root->parentItem())
         root = root->parentItem();
-    // The visual tree, since the items a repeater makes are not its object children.
+    // The visual tree, since the items a repeater makes are not its object children. A screen's
+    // popups may hold a hidden row of the same name as the shown one.
     std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+        if (shownOnly && !item->isVisible()) return nullptr;
         if (item->objectName() == name) return item;
         for (QQuickItem* child : item->childItems())
             if (QQuickItem* found = search(child)) return found;
@@ -395,14 +420,16 @@ QQuickItem* InGameTutorial::findInScene(const QString& name) const
     return root ? search(root) : nullptr;
 }
 
-void InGameTutorial::scrollMapTo(QQuickItem* target)
+void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
 {
     auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
     QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
     if (!target || !content) return;
+    // The lands are stacked by a column that lays them out only before it is drawn.
+    if (QQuickItem* column = target->parentItem()) column->ensurePolished();
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
-    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() / 2, 0.0, most));
+    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));
 }
 
 // --- idle watches --------------------------------------------------------------------------
@@ -447,6 +474,13 @@ void InGameTutorial::StopIdleWatches()
 
 void InGameTutorial::placePointer()
 {
+    // A control named, which its screen has only now made, or made anew.
+    if (!pointedAt_ && !pointedName_.isEmpty())
+        if (QQuickItem* found = findInScene(pointedName_, true)) {
+            pointedAt_ = found;
+            pointer->setVisible(true);
+            overlayButton->setVisible(pointedWithButton_);
+        }
     if (!pointedAt_) {
         if (pointer->isVisible() && pointedAt_.isNull()) {
             pointer->setVisible(false);
@@ -455,10 +489,24 @@ void InGameTutorial::placePointer()
         return;
     }
     QQuickItem* layer = overlayButton->parentItem();
-    const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
+    auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
+    const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
+                              : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A finger on the button holds it still, so that a screen laying itself out anew under it does
+    // not take the press away before the release.
+    if (overlayButton->down()) return;
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());
+    QPointF drag;
+    if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
+        drag = end->mapToItem(pointer->parentItem(), QPointF(end->width() / 2, end->height() / 2)) -
+               pointer->position();
+    if (drag != dragBy_) {
+        dragBy_ = drag;
+        Q_EMIT skillRowChanged();
+    }
 }
 
 // --- timing --------------------------------------------------------------------------------
@@ -497,6 +545,11 @@ void InGameTutorial::OnButtonClick(int)
     openingButton();
     chestButton();
     heroButton();
+    journeysButton();
+    runesButton();
+    rankUpButton();
+    eclipseButton();
+    perksButton();
 }
 
 // --- the player's name ---------------------------------------------------------------------

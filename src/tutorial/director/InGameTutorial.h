@@ -11,6 +11,7 @@
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
@@ -76,6 +77,10 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // The swipe the hand shows on the hero showcase: 1 a finger drawn to the left, -1 to the
     // right, 0 none.
     Q_PROPERTY(int swipe READ swipe NOTIFY skillRowChanged)
+    // A drag the hand shows from where it points to another control, in its own units; none is 0.
+    Q_PROPERTY(QPointF dragBy READ dragBy NOTIFY skillRowChanged)
+    // Whether the hand shows a finger held down on what it points at.
+    Q_PROPERTY(bool held READ held NOTIFY skillRowChanged)
 
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
@@ -85,6 +90,10 @@ public:
     // The guide templates: 0 standing, 1 pointing, 2 casting.
     static constexpr int merlinTemplates = 3;
     static constexpr const char* rewardPopupTemplate = "TutorialCompletionPopup";
+
+    // Both chests of the chest lesson still wait in the first two slots, neither unlocking, the
+    // first the lesson's own, which the service unlocks for nothing.
+    static bool tutorialChestsWaiting();
 
     // Each begins its lesson; the battle-stage setter calls them when a lesson is due.
     static void StartChestTutorial();
@@ -102,6 +111,29 @@ public:
     static void StartWorldMapHint(int number);
     // The eclipse lesson's swap is done: its last hint follows.
     static void ShowHeroSwapFinalHint();
+    // The eclipse lesson: its screen opened, its run began, a claim came at its end.
+    static void OpenEclipseScreen();
+    static void BeginEclipse();
+    static void ShowEndEclipseHint();
+    // The perks lesson's perk took its point.
+    static void PerkUpdate();
+    // Opens the profile on its first tab, the eclipse's.
+    void OnClickProfileButton();
+
+    // The runes lesson's reports: the rune is in its slot, an upgrade came back, the rank-up went
+    // out, failed or came back, the identify failed or succeeded.
+    static void OnApplyRune();
+    static void RuneUpgraded(bool success);
+    static void ShowRuneRankup();
+    static void RuneRankUpSent();
+    static void RuneRankUpFailed();
+    static void ShowRuneIdentify();
+    static void RuneIdentifyFailed();
+    static void FinishRunesTutorial();
+    // The rank-up lesson's reports: the hero's rank-up view opened, the rank-up succeeded or failed.
+    static void GoToRankUpScreen();
+    static void AfterHeroRankup();
+    static void HeroRankUpFailed();
 
     // The guide, its speech and the overlay; the rate popup and the exit question use them too.
     void ShowMerlin(bool isLeft, int number, bool topLayer = false, bool bottom = false);
@@ -110,6 +142,9 @@ public:
     void ShowHint();
     void HideHint();
     bool merlinActive() const { return merlinShown_; }
+    // The dark overlay on its own, for a popup that must not lie in the dark.
+    bool overlayShown() const;
+    void setOverlayShown(bool shown);
 
     // Makes the interface deaf but for the tutorial's own overlay, and the exit and no-connection
     // popups; EnableUI makes it hear again.
@@ -120,6 +155,9 @@ public:
     // Shows the hand over a control of the interface and lays the overlay button on it; both
     // follow the control wherever the layout puts it. None hides them.
     void PointAt(QQuickItem* target, bool withButton = true);
+    // The same for a control found by its name, also once a screen has made it, or made it anew.
+    void PointAtNamed(const QString& name, bool withButton = true);
+    QPointF dragBy() const { return dragBy_; }
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
     void ActionAfterDelay(double seconds, std::function<void()> action);
@@ -131,6 +169,8 @@ public:
 
     // The opening battle. The game scene's start at stage 0 makes its wave here.
     static void CreateEnemies();
+    // The terms were accepted; the opening battle waits for it when it asked for them.
+    static void OnClickAcceptTerms();
     // An enemy fell at stage 6.
     static void GoToStage(int stage);
     // The name entry was confirmed with a name that is not blank.
@@ -149,6 +189,7 @@ public:
     static void HeroSwipeRight();
     static void HeroSwipeLeft();
     bool skillDrag() const { return dragging_; }
+    bool held() const { return held_; }
 
     // Idle watches: after `bigSignAfter` seconds without a touch the large sign shows again, after
     // `fingerAfter` the finger on `target`.
@@ -166,6 +207,8 @@ public:
     static inline bool rankUpHeroTutorial = false;
 
     bool ignoreTaps = false;
+    // Set while a new player's consent waits to be given.
+    bool showTermsPopup = false;
     QPointer<QQuickItem> tutorialProgressPopup;
 
 Q_SIGNALS:
@@ -181,6 +224,7 @@ protected:
 
 private:
     void routeTouchDown();
+    bool answeringPopup() const;
     void routeHeldAndReleased();
     // The opening battle's steps, each acting on its own stages only.
     void openingTap();
@@ -196,10 +240,43 @@ private:
     void blurDone();
     void closeWorldMap();
     void setUpOpening();
+    // Keeps the guide and his speech off the consent while it is asked.
+    void keepTermsClear();
     // The chest lesson's steps.
     void chestButton();
     void chestTap();
     bool chestOpeningDone() const;
+    // The journeys lesson's steps.
+    void journeysButton();
+    void journeysTap();
+    void journeyLaunched(bool launched);
+    void journeyCollected(bool collected);
+    void endJourneysLesson();
+    // The runes lesson's steps.
+    void runesButton();
+    void runesTap();
+    void endRunesLesson();
+    // The rank-up lesson's steps.
+    void rankUpButton();
+    void rankUpTap();
+    void watchSkills();
+    QQuickItem* skillToPress() const;
+    void endRankUpLesson();
+    // The first behaviour of a kind in the scene, the screens' scripts the lessons drive.
+    template <class T>
+    T* behaviourInScene() const
+    {
+        QQuickItem* root = node();
+        while (root && root->parentItem())
+            root = root->parentItem();
+        std::function<T*(QQuickItem*)> search = [&](QQuickItem* item) -> T* {
+            if (auto* found = item->findChild<T*>(QString(), Qt::FindDirectChildrenOnly)) return found;
+            for (QQuickItem* child : item->childItems())
+                if (T* found = search(child)) return found;
+            return nullptr;
+        };
+        return root ? search(root) : nullptr;
+    }
     // The hero lesson's steps.
     void heroButton();
     void heroSwipe();
@@ -212,8 +289,9 @@ private:
     void setMainScreenShown(bool shown);
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
-    QQuickItem* findInScene(const QString& name) const;
-    void scrollMapTo(QQuickItem* target);
+    QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
+    // Scrolls the world map until the target stands at `share` of the map's height.
+    void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
     void fadeStep();
     void holdStep();
@@ -222,6 +300,21 @@ private:
     void repairSavedStage();
     // A lesson whose feature the game does not have yet goes straight to its end.
     void passLesson(int endStage);
+    // The eclipse, perks and world-map lessons' steps.
+    void eclipseTap();
+    void eclipseButton();
+    void reopenEclipseReward();
+    void perksTap();
+    void perksButton();
+    void worldMapTap();
+    engine::Routine showWorldMapPart();
+    void endWorldMapPart();
+    void worldMapClosed();
+    // While a step leaves the interface to the player, the hand follows the way to what the step
+    // waits for: it points at the last of `way` that shows, and lets go when the stage moves on.
+    void FollowWay(int atStage, QStringList way);
+    // The hand points at the control that is held down rather than tapped.
+    void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void placePointer();
@@ -258,9 +351,18 @@ private:
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
     bool chestOpenFailed_ = false;
+    // The journeys lesson's collect is under way.
+    bool journeyCollecting_ = false;
     // Where the finger went down on the showcase, or -1; the swipe the hand shows.
     double swipeStart_ = -1;
     int swipeShown_ = 0;
+    bool held_ = false;
+
+    // The control the hand is to point at by name, the drag's end by name, and the drag.
+    QString pointedName_;
+    bool pointedWithButton_ = true;
+    QString dragTo_;
+    QPointF dragBy_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
@@ -290,4 +392,6 @@ private:
     // The camera's fade: 0 clear, 1 black; the direction it moves in, and what its end calls.
     double fadeLevel_ = 0;
     int fadeDirection_ = 0;
+    // The world-map lesson being shown, 0 to 8.
+    int worldMapNumber = 0;
 };

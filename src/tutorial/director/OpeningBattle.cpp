@@ -6,19 +6,25 @@
 
 #include "InGameTutorial.h"
 
+#include "Analytics.h"
 #include "AnalyticsManager.h"
 #include "Animator.h"
 #include "Enemy.h"
 #include "GameLoop.h"
+#include "GameServices.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "HeroesSelectionScript.h"
+#include "InitialConsentPopup.h"
 #include "Input.h"
 #include "Loop.h"
 #include "Main.h"
 #include "Merlin.h"
+#include "MiniExplanationPopup.h"
 #include "NetworkHelper.h"
 #include "Node.h"
+#include "PopupScript.h"
 #include "Random.h"
 #include "Skill.h"
 #include "TutorialManager.h"
@@ -110,12 +116,39 @@ void InGameTutorial::setUpOpening()
     setMainScreenShown(false);
     skillRow->setVisible(false);
     DisableUI();
-    // TODO(feature): consent popup: a player who never answered it sees it first, and the guide
-    // waits for OnClickAcceptTerms.
+    // A player who never answered the terms is asked first; Merlin waits until they are accepted.
+    if (!InitialConsentPopup::accepted() && popupScript) {
+        showTermsPopup = true;
+        HideHint();
+        HideMerlin();
+        popupScript->ShowInitialConsentPopup();
+        if (QQuickItem* consent = findInScene(QStringLiteral("InitialConsentPopup")))
+            consent->setEnabled(true);
+    }
     initialTutorial = true;
     AnalyticsManager::SendTutorialEvent("started", partId);
+    if (showTermsPopup) return;
     ShowMerlin(true, 2);
     ShowHint(0);
+}
+
+void InGameTutorial::OnClickAcceptTerms()
+{
+    // Only the opening battle waits for the answer; a consent asked later leaves the lesson alone.
+    if (!Instance || !Instance->showTermsPopup) return;
+    InGameTutorial& t = *Instance;
+    t.showTermsPopup = false;
+    t.DisableUI();
+    t.ShowMerlin(true, 2);
+    t.ShowHint(0);
+}
+
+void InGameTutorial::keepTermsClear()
+{
+    if (hintPopup->node()->isVisible() || merlinShown_) {
+        HideHint();
+        HideMerlin();
+    }
 }
 
 // The guide and his first words come with the director's set-up, which may run after this.
@@ -470,6 +503,9 @@ void InGameTutorial::BlurReady()
     for (const auto& unit : Unit::playerHeroes)
         if (unit && unit->node()) engine::Loop::instance().destroyLater(unit->node());
     Unit::playerHeroes.clear();
+    // The opening's borrowed party leaves the roster with the field.
+    Globals::heroesByType.clear();
+    HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
     GameLoop::waveMaxValue = 0;
     GameLoop::enemiesInPosition = false;
     GameLoop::enemiesVisible = false;
@@ -568,7 +604,9 @@ void InGameTutorial::closeWorldMap()
     AnalyticsManager::SendTutorialEvent("ended", partId);
     if (Hero* arthur = heroNamed("Arthur")) arthur->active = true;
     Globals::setMaxPlayerPower(0);
-    // TODO(feature): social sign-in: the standard app event "fb_mobile_tutorial_completion".
+    // The standard app event of a finished tutorial, kept in the local analytics file.
+    if (platform::Analytics* analytics = GameServices::analytics())
+        analytics->logAppEvent("fb_mobile_tutorial_completion", nlohmann::ordered_json::object());
 }
 
 void InGameTutorial::openingButton()

@@ -107,8 +107,10 @@ Node {
     }
     TutorialPointer {
         id: hand
-        drag: director.skillDrag
+        drag: director.skillDrag || director.dragBy.x !== 0 || director.dragBy.y !== 0
+        dragBy: director.dragBy
         swipe: director.swipe
+        held: director.held
     }
 
     TutorialNamePopup { id: nameEntry }

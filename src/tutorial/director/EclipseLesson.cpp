@@ -1,0 +1,200 @@
+// The eclipse lesson, once the party has gone past stage 41: Merlin shows the way to the eclipse
+// tab of the profile, has the player enter a short eclipse of the lesson's own, and once it is over
+// and its reward is taken, teaches the swap of a hero by holding it. The fight goes on from there.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "EclipseData.h"
+#include "Enemy.h"
+#include "GameLoop.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "NavigationScript.h"
+#include "Node.h"
+#include "PlayerProfile.h"
+#include "PopupScript.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+#include "TutorialSteps.h"
+#include "Unit.h"
+
+#include <QtCore/QPointer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* partId = "07_eclipse";
+constexpr double startPause = 1.2;
+
+// The lesson's steps by the numbers they are saved as.
+constexpr int begun = 91;
+constexpr int wayShown = 96;
+constexpr int screenOpen = 97;
+constexpr int enterAwaited = 98;
+constexpr int runBegun = 99;
+constexpr int runExplained = 100;
+constexpr int swapShown = -110;
+constexpr int eclipseTab = 0;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+// The hero the swap is shown on: the first on the field who has a partner to swap with.
+Hero* swappableHero()
+{
+    for (const auto& unit : Unit::playerHeroes) {
+        auto* hero = qobject_cast<Hero*>(unit.data());
+        if (hero && hero->active && hero->type != Hero::merlinType && hero->Health() > 0) return hero;
+    }
+    return nullptr;
+}
+
+bool fieldEmpty()
+{
+    return std::none_of(Enemy::enemies.begin(), Enemy::enemies.end(),
+                        [](const auto& enemy) { return enemy && enemy->Health() > 0; });
+}
+
+} // namespace
+
+void InGameTutorial::StartEclipseTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    t.DestroyRewardPopup();
+    t.ignoreTaps = true;
+    t.ActionAfterDelay(startPause, [&t] { t.ignoreTaps = false; });
+    t.DisableUI();
+    setStage(begun);
+    t.ShowHint(begun);
+    t.ShowMerlin(true, 0, false, true);
+}
+
+void InGameTutorial::eclipseTap()
+{
+    switch (stage()) {
+    case begun:
+        ShowHint(93);
+        setStage(wayShown);
+        // The way in is the profile, behind the player's portrait at the top.
+        PointAt(findInScene(QStringLiteral("ProfileButton")));
+        break;
+    case screenOpen:
+        HideMerlin();
+        HideHint();
+        EnableUI();
+        setStage(enterAwaited);
+        FollowWay(enterAwaited, {QStringLiteral("ProfileButton"), QStringLiteral("EclipseProfileTab"),
+                                 QStringLiteral("EnterTutorialEclipse")});
+        break;
+    case runBegun:
+        setStage(runExplained);
+        ShowHint(runExplained);
+        break;
+    case runExplained:
+        HideMerlin();
+        HideHint();
+        EnableUI();
+        setStage(tutorial::eclipseFought);
+        AnalyticsManager::SendTutorialEvent("ended", partId);
+        break;
+    case swapShown:
+        // Whichever hero stands ready, the hand holds it down.
+        if (Hero* hero = swappableHero()) PointAtHeld(hero->node());
+        ShowMerlin(false, 0, false, true);
+        ShowHint(swapShown);
+        darkBackground->setVisible(false);
+        setStage(TutorialStep::SwapAwaited);
+        break;
+    case TutorialStep::SwapFinalHint:
+        setStage(tutorial::perksLesson);
+        HideMerlin();
+        HideHint();
+        PointAt(nullptr);
+        // The eclipse left the field empty; a wave still standing there fights on.
+        GameLoop::setGameStateProperty(fieldEmpty() ? GameLoop::GameState::createWave
+                                                    : GameLoop::GameState::fight);
+        break;
+    case tutorial::perksLesson:
+        EnableUI();
+        HideMerlin();
+        HideHint();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::eclipseButton()
+{
+    if (stage() == wayShown) OnClickProfileButton();
+}
+
+void InGameTutorial::OnClickProfileButton()
+{
+    PointAt(nullptr);
+    if (PopupScript* popups = PopupScript::instance()) popups->ShopPlayerPopup();
+    if (QQuickItem* profile = findInScene(QStringLiteral("PlayerPopup")))
+        if (auto* tabs = profile->findChild<PlayerPopup*>()) tabs->setTab(eclipseTab);
+}
+
+void InGameTutorial::OpenEclipseScreen()
+{
+    if (!Instance || stage() != wayShown) return;
+    setStage(screenOpen);
+    Instance->PointAt(nullptr);
+    Instance->ShowHint(screenOpen);
+}
+
+void InGameTutorial::BeginEclipse()
+{
+    if (!Instance || stage() != enterAwaited) return;
+    InGameTutorial& t = *Instance;
+    if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+    t.stop("FollowWay");
+    t.PointAt(nullptr);
+    setStage(runBegun);
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(runBegun);
+    t.DisableUI();
+}
+
+void InGameTutorial::ShowEndEclipseHint()
+{
+    if (!Instance || stage() != tutorial::perksLesson) return;
+    Instance->ShowMerlin(true, 0, false, true);
+    Instance->ShowHint(tutorial::perksLesson);
+    Instance->DisableUI();
+}
+
+void InGameTutorial::ShowHeroSwapFinalHint()
+{
+    if (!Instance || stage() != TutorialStep::SwapAwaited) return;
+    setStage(TutorialStep::SwapFinalHint);
+    Instance->PointAt(nullptr);
+    Instance->ShowHint(TutorialStep::SwapAwaited);
+}
+
+// A game left after the lesson's eclipse was claimed but before its reward was taken comes back to
+// that reward: the popup whose closing leads on opens once the game is ready (after the welcome-back
+// report's collect, when one shows).
+void InGameTutorial::reopenEclipseReward()
+{
+    if (stage() != tutorial::eclipseFought || GameLoop::isEclipse || tutorialProgressPopup) return;
+    const auto eclipse = Globals::eclipseData();
+    if (!eclipse || !eclipse->Finished) return;
+    QQuickItem* claim = findInScene(QStringLiteral("ClaimEclipsePopup"));
+    if (claim && claim->isVisible()) return;
+    ShowStageCompleteBanner();
+}

@@ -1,0 +1,191 @@
+// The journeys lesson, once the stages pass 20: Merlin opens the buffs, has the first journey's
+// party picked and sent off, has it collected (a longer one is called home at once), and points at
+// the next journey slot. The reward follows.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "JourneysPanelScript.h"
+#include "NavigationScript.h"
+#include "OpenChestWindow.h"
+#include "PopupScript.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+namespace {
+
+constexpr const char* partId = "04_journeys";
+constexpr int firstSlot = 0;
+constexpr int nextSlot = 1;
+constexpr int shortJourneyHint = 46;
+constexpr int longJourneyHint = 48;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+// Whether the journey whose action button this is can be launched, as its entry shows it.
+bool launchable(const QQuickItem* action)
+{
+    for (const QQuickItem* item = action; item; item = item->parentItem())
+        if (QVariant v = item->property("launchable"); v.isValid()) return v.toBool();
+    return false;
+}
+
+} // namespace
+
+void InGameTutorial::StartJourneysTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    t.DestroyRewardPopup();
+    setStage(41);
+    t.DisableUI();
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(41);
+    t.PointAt(t.findInScene(QStringLiteral("BuffsTab")));
+}
+
+void InGameTutorial::journeysButton()
+{
+    const int s = stage();
+    if (s != 41 && s != 44 && s != 45 && s != 46) return;
+    auto* journeys = behaviourInScene<JourneysPanelScript>();
+    switch (s) {
+    case 41: {
+        PointAt(nullptr);
+        if (NavigationScript* bar = NavigationScript::instance()) {
+            bar->CloseAllPanels();
+            bar->onBuffsClick();
+        }
+        QQuickItem* action = journeys ? journeys->TutorialResetFirstJourney() : nullptr;
+        // Nothing on offer to send: there is nothing to show, and the lesson is over.
+        if (!action) return endJourneysLesson();
+        setStage(44);
+        ShowMerlin(true, 0, false, true);
+        ShowHint(44);
+        PointAt(action);
+        break;
+    }
+    case 44: {
+        PointAt(nullptr);
+        if (journeys) journeys->onJourneyActionBtnClick();
+        QQuickItem* action = journeys ? journeys->TutorialFirstJourneyAction() : nullptr;
+        // No party of the player's fits the journey: the lesson cannot go on.
+        if (!action || !launchable(action)) return endJourneysLesson();
+        setStage(45);
+        ShowHint(45);
+        PointAt(action);
+        break;
+    }
+    case 45:
+        PointAt(nullptr);
+        setStage(46);
+        HideHint();
+        if (!journeys) return journeyLaunched(false);
+        journeys->TutorialLaunch([self = QPointer<InGameTutorial>(this)](bool launched) {
+            if (self) self->journeyLaunched(launched);
+        });
+        break;
+    case 46:
+        PointAt(nullptr);
+        setStage(-46);
+        HideHint();
+        HideMerlin();
+        // A short journey came home with its launch: what it paid is shown, and is the player's.
+        if (journeys && journeys->slotViewShown()) {
+            journeys->TutorialCloseView();
+            return journeyCollected(true);
+        }
+        journeyCollecting_ = true;
+        if (!journeys) return journeyCollected(false);
+        journeys->TutorialCollect([self = QPointer<InGameTutorial>(this)](bool collected) {
+            if (self) self->journeyCollected(collected);
+        });
+        break;
+    default:
+        break;
+    }
+}
+
+// The launch came back: the heroes are away, or the step is offered again.
+void InGameTutorial::journeyLaunched(bool launched)
+{
+    if (stage() != 46) return;
+    auto* journeys = behaviourInScene<JourneysPanelScript>();
+    if (launched && journeys) {
+        // The first journeys are short and back at once; a longer one is called home from its slot.
+        const bool back = journeys->slotViewShown();
+        ShowHint(back ? shortJourneyHint : longJourneyHint);
+        if (back)
+            PointAtNamed(QStringLiteral("SlotViewAction"));
+        else
+            PointAt(journeys->slotButton(firstSlot));
+        return;
+    }
+    setStage(45);
+    ShowHint(45);
+    PointAt(journeys ? journeys->TutorialFirstJourneyAction() : nullptr);
+}
+
+void InGameTutorial::journeyCollected(bool collected)
+{
+    journeyCollecting_ = false;
+    if (stage() != -46) return;
+    if (collected) {
+        // The heroes are home: Merlin speaks over what they brought.
+        ShowMerlin(true, 0, false, true);
+        ShowHint(-46);
+        return;
+    }
+    auto* journeys = behaviourInScene<JourneysPanelScript>();
+    setStage(46);
+    ShowMerlin(true, 0, false, true);
+    ShowHint(longJourneyHint);
+    PointAt(journeys ? journeys->slotButton(firstSlot) : nullptr);
+}
+
+void InGameTutorial::journeysTap()
+{
+    switch (stage()) {
+    case -46: {
+        // The heroes' haul is looked at first.
+        if (journeyCollecting_) break;
+        if (openChestWindow && openChestWindow->node()->isVisible() && !openChestWindow->animationFinished())
+            break;
+        if (auto* journeys = behaviourInScene<JourneysPanelScript>()) {
+            journeys->TutorialCloseView();
+            PointAt(journeys->slotButton(nextSlot), false);
+        }
+        if (popupScript) popupScript->CloseAll();
+        setStage(50);
+        ShowMerlin(true, 0, false, true);
+        ShowHint(47);
+        break;
+    }
+    case 50:
+        PointAt(nullptr);
+        endJourneysLesson();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::endJourneysLesson()
+{
+    HideMerlin();
+    HideHint();
+    EnableUI();
+    setStage(tutorial::runesLesson);
+    AnalyticsManager::SendTutorialEvent("ended", partId);
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    ShowStageCompleteBanner();
+}

@@ -1,0 +1,158 @@
+// The perks lesson, on the first change of stage after the eclipse lesson: the eclipse paid perk
+// points, and Merlin shows where they go. He opens the heroes screen on its perks tab for his own
+// tree, lights the first pair of perks one side after the other, and lets the player spend a point.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "HeroesSelectionScript.h"
+#include "Main.h"
+#include "NavigationScript.h"
+#include "PerksPanel.h"
+#include "PopupScript.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+namespace {
+
+constexpr const char* partId = "08_perks";
+constexpr double startPause = 1.2;
+// Each side of the first pair is lit this long.
+constexpr double sideLit = 2;
+constexpr const char* sidesShown = "PerkSides";
+
+constexpr int begun = 111;
+constexpr int heroesAwaited = 112;
+constexpr int perksTabAwaited = 113;
+constexpr int pairShown = 114;
+constexpr int rankUpAwaited = 115;
+constexpr int rankedUp = 116;
+constexpr int perksTab = 2;
+constexpr int merlinSlot = 0;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+PerksPanel* perksPanel(QQuickItem* screen)
+{
+    return screen ? screen->findChild<PerksPanel*>() : nullptr;
+}
+
+} // namespace
+
+void InGameTutorial::StartPerksTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    t.DestroyRewardPopup();
+    t.ignoreTaps = true;
+    t.ActionAfterDelay(startPause, [&t] { t.ignoreTaps = false; });
+    t.DisableUI();
+    setStage(begun);
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(begun);
+}
+
+void InGameTutorial::perksTap()
+{
+    switch (stage()) {
+    case begun:
+        setStage(heroesAwaited);
+        ShowMerlin(false, 0, false, true);
+        ShowHint(heroesAwaited);
+        PointAt(findInScene(QStringLiteral("HeroesTab")));
+        break;
+    case pairShown: {
+        stop(sidesShown);
+        Highlight(nullptr);
+        EnableUI();
+        HideHint();
+        HideMerlin();
+        setStage(rankUpAwaited);
+        PerksPanel* panel = perksPanel(findInScene(QStringLiteral("PerksScreen")));
+        if (panel) panel->SelectPerk(0, 0);
+        // The eclipse pays the points; a player who has none left is only told where they go.
+        if (Main::perkPoints() <= 0 || !panel) {
+            PerkUpdate();
+            break;
+        }
+        FollowWay(rankUpAwaited, {QStringLiteral("HeroesTab"), QStringLiteral("PerksTab"),
+                                  QStringLiteral("Perk0Left"), QStringLiteral("PerkWithMana")});
+        break;
+    }
+    case rankedUp:
+        setStage(tutorial::firstWorldMapLesson);
+        EnableUI();
+        HideHint();
+        HideMerlin();
+        PointAt(nullptr);
+        AnalyticsManager::SendTutorialEvent("ended", partId);
+        if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+        ShowStageCompleteBanner();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::perksButton()
+{
+    switch (stage()) {
+    case heroesAwaited: {
+        setStage(perksTabAwaited);
+        PointAt(nullptr);
+        if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+        QQuickItem* slot = findInScene(QStringLiteral("HeroSlot0"));
+        if (NavigationScript* bar = NavigationScript::instance(); bar && !(slot && slot->isVisible()))
+            bar->onHeroesClick();
+        if (HeroesSelectionScript* heroes = roster()) heroes->openTab(0);
+        ShowHint(perksTabAwaited);
+        PointAt(findInScene(QStringLiteral("PerksTab")));
+        break;
+    }
+    case perksTabAwaited: {
+        PointAt(nullptr);
+        // Merlin's own tree, chosen before the tab shows it.
+        if (HeroesSelectionScript* heroes = roster()) {
+            heroes->onHeroSelect(merlinSlot);
+            heroes->openTab(perksTab);
+        }
+        ShowHint(pairShown);
+        setStage(pairShown);
+        Highlight(findInScene(QStringLiteral("Perk0Left")));
+        after(
+            sideLit,
+            [this] {
+                if (stage() != pairShown) return;
+                Highlight(findInScene(QStringLiteral("Perk0Right")));
+                after(
+                    sideLit, [this] { Highlight(nullptr); }, sidesShown);
+            },
+            sidesShown);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::PerkUpdate()
+{
+    if (!Instance || stage() != rankUpAwaited) return;
+    InGameTutorial& t = *Instance;
+    t.stop("FollowWay");
+    t.PointAt(nullptr);
+    setStage(rankedUp);
+    t.DisableUI();
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(rankedUp);
+}

@@ -1,0 +1,219 @@
+// The rank-up lesson, once the stages pass 40: Merlin opens Arthur's skills with the gold to level
+// them all, points at what to press until Arthur can rank up, then walks through the rank-up view
+// and its payment with the relics the boss of stage 40 paid. The reward follows.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "NavigationScript.h"
+#include "NetworkHelper.h"
+#include "PopupScript.h"
+#include "SkillsPanelScript.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+#include <memory>
+
+namespace {
+
+constexpr const char* partId = "06_hero_rankup";
+constexpr int arthursSlot = 1;
+constexpr int skillsTab = 0;
+constexpr const char* skillsWatch = "RankUpSkillsWatch";
+// How often the finger looks for the next control, and how long it looks in vain.
+constexpr double watchEvery = 0.5;
+constexpr double stuckAfter = 5;
+constexpr int skillRows = 6;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+bool pressable(const QQuickItem* item)
+{
+    return item && item->isVisible() && item->property("interactable").toBool();
+}
+
+} // namespace
+
+void InGameTutorial::StartRankUpTutorial()
+{
+    if (!Instance) return;
+    InGameTutorial& t = *Instance;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    rankUpHeroTutorial = true;
+    t.DestroyRewardPopup();
+    t.ignoreTaps = true;
+    t.ActionAfterDelay(1.2, [&t] { t.ignoreTaps = false; });
+    t.DisableUI();
+    setStage(81);
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(81);
+    t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
+}
+
+void InGameTutorial::rankUpButton()
+{
+    switch (stage()) {
+    case 81: {
+        PointAt(nullptr);
+        if (popupScript) popupScript->CloseAll();
+        if (NavigationScript* bar = NavigationScript::instance()) {
+            bar->CloseAllPanels();
+            bar->onHeroesClick();
+        }
+        HeroesSelectionScript* heroes = roster();
+        if (heroes) {
+            heroes->openTab(skillsTab);
+            heroes->onHeroSelect(arthursSlot);
+        }
+        setStage(82);
+        ShowHint(82);
+        darkBackground->setVisible(false);
+        // Arthur's rank-up view was open already: it is the next step at once.
+        if (heroes && heroes->view() == QStringLiteral("rankup")) GoToRankUpScreen();
+        break;
+    }
+    case 85: {
+        PointAt(nullptr);
+        HeroesSelectionScript* heroes = roster();
+        if (!heroes) return endRankUpLesson();
+        heroes->Rankup();
+        const QVariantMap pay = heroes->payment();
+        // Short of what the star costs, the lesson has nothing more to show; the popup of the
+        // shortage would only lie deaf under it.
+        if (!pay.value("open").toBool() || !pay.value("enough").toBool() || pay.value("blocked").toBool()) {
+            heroes->ClosePopup();
+            return endRankUpLesson();
+        }
+        darkBackground->setVisible(false);
+        ShowHint(85);
+        PointAtNamed(QStringLiteral("PayWithResources"));
+        setStage(86);
+        break;
+    }
+    case 86:
+        PointAt(nullptr);
+        if (HeroesSelectionScript* heroes = roster()) heroes->OnResourcesButtonClick();
+        break;
+    case 89:
+        endRankUpLesson();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::rankUpTap()
+{
+    switch (stage()) {
+    case 82: {
+        HideMerlin();
+        HideHint();
+        EnableUI();
+        setStage(83);
+        // Enough gold to level every skill of the hero to its cap.
+        if (SkillsPanelScript::Instance) {
+            Globals::setGold(Globals::gold() + SkillsPanelScript::Instance->TutorialGetTotalCost());
+            // The service hears the gold the game holds, as it does before every purchase.
+            NetworkHelper::Ping();
+        }
+        watchSkills();
+        break;
+    }
+    case 87:
+        ShowHint(87);
+        setStage(88);
+        break;
+    case 88:
+        setStage(89);
+        PointAt(findInScene(QStringLiteral("HeroesTab")));
+        ShowHint(89);
+        break;
+    default:
+        break;
+    }
+}
+
+// The finger shows the control to press next, moving on as the player presses: all skills at once
+// while they can be bought, one skill, or the rank-up once the skills are at their caps. With
+// nothing left to press the lesson has no way on, and ends.
+void InGameTutorial::watchSkills()
+{
+    stop(skillsWatch);
+    PointAt(skillToPress(), false);
+    auto idle = std::make_shared<double>(0);
+    every(
+        watchEvery,
+        [this, idle] {
+            if (stage() != 83) return;
+            QQuickItem* next = skillToPress();
+            *idle = next ? 0 : *idle + watchEvery;
+            if (*idle >= stuckAfter) return endRankUpLesson();
+            if (next != pointedAt_) PointAt(next, false);
+        },
+        skillsWatch);
+}
+
+QQuickItem* InGameTutorial::skillToPress() const
+{
+    if (QQuickItem* rankUp = findInScene(QStringLiteral("OpenRankUp")); pressable(rankUp)) return rankUp;
+    if (QQuickItem* all = findInScene(QStringLiteral("BuyAll")); pressable(all)) return all;
+    for (int row = 1; row <= skillRows; ++row)
+        if (QQuickItem* one = findInScene(QStringLiteral("LevelUp%1").arg(row)); pressable(one)) return one;
+    return nullptr;
+}
+
+void InGameTutorial::GoToRankUpScreen()
+{
+    const int s = stage();
+    if (!Instance || (s != 82 && s != 83)) return;
+    InGameTutorial& t = *Instance;
+    t.stop(skillsWatch);
+    t.stopRoutine = true;
+    setStage(84);
+    t.DisableUI();
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(84);
+    setStage(85);
+    t.PointAtNamed(QStringLiteral("RankUpHero"));
+}
+
+void InGameTutorial::AfterHeroRankup()
+{
+    if (!Instance || stage() != 86) return;
+    InGameTutorial& t = *Instance;
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(86);
+    setStage(87);
+}
+
+void InGameTutorial::HeroRankUpFailed()
+{
+    if (Instance && stage() == 86) Instance->PointAtNamed(QStringLiteral("PayWithResources"));
+}
+
+void InGameTutorial::endRankUpLesson()
+{
+    stop(skillsWatch);
+    PointAt(nullptr);
+    HideHint();
+    HideMerlin();
+    EnableUI();
+    setStage(tutorial::eclipseLesson);
+    if (popupScript) popupScript->CloseAll();
+    if (HeroesSelectionScript* heroes = roster()) heroes->ClosePopup();
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    rankUpHeroTutorial = false;
+    AnalyticsManager::SendTutorialEvent("ended", partId);
+    ShowStageCompleteBanner();
+}

@@ -1,0 +1,234 @@
+// The runes lesson, when a boss first pays the lesson's own rune: Merlin opens Merlin's runes,
+// has the rune laid into its slot, upgraded twice, ranked up and one of its hidden properties
+// identified, each for nothing, and closes the screen again. The reward follows.
+
+#include "InGameTutorial.h"
+
+#include "AnalyticsManager.h"
+#include "HeroesSelectionScript.h"
+#include "NavigationScript.h"
+#include "NetworkClient.h"
+#include "Node.h"
+#include "RunesManager.h"
+#include "RunesPanel.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
+
+namespace {
+
+constexpr const char* partId = "05_runes";
+constexpr int merlinsSlot = 0;
+constexpr int runesTab = 1;
+
+int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+// The lesson's rune: the first the inventory took since the lesson began, which is the rune that
+// began it (the account's older runes are not loaded before the lesson).
+RunesManager::Rune lessonRune()
+{
+    if (!RunesManager::exists()) return nullptr;
+    const auto& inventory = RunesManager::instance().inventory();
+    if (!inventory.empty()) return inventory.front();
+    // Laid in its slot already.
+    std::vector<RuneDisplayData> worn;
+    RunesManager::instance().FillHeroRunes(worn, RunesPanel::selectedHero());
+    return worn.empty() ? nullptr : RunesManager::instance().GetRuneBy(worn.front().Id);
+}
+
+QString slotName(const RunesManager::Rune& rune)
+{
+    return QStringLiteral("RuneSlot%1").arg(rune ? rune->SlotType : 1);
+}
+
+// The first property the rune keeps hidden behind a gem price.
+int identifyRow(const RunesManager::Rune& rune)
+{
+    if (!rune) return -1;
+    for (std::size_t i = 0; i < rune->properties.size(); ++i)
+        if (rune->properties[i].State == PropertyState::IdentifyGems) return static_cast<int>(i);
+    return -1;
+}
+
+} // namespace
+
+void InGameTutorial::StartRunesTutorial()
+{
+    if (!Instance || stage() != tutorial::runesLesson) return;
+    InGameTutorial& t = *Instance;
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    t.DestroyRewardPopup();
+    t.DisableUI();
+    setStage(58);
+    t.ShowMerlin(false, 0, false, true);
+    t.ShowHint(57);
+    t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
+}
+
+void InGameTutorial::runesButton()
+{
+    const int s = stage();
+    if (s < 58 || s > 67) return;
+    auto* runes = behaviourInScene<RunesPanel>();
+    const RunesManager::Rune rune = lessonRune();
+    // The rune that began the lesson is on its way from the service while it merges; once nothing
+    // is under way without it, there is nothing to show.
+    if (s > 58 && (!runes || !rune)) {
+        if (NetworkClient::instance().idle()) endRunesLesson();
+        return;
+    }
+    switch (s) {
+    case 58: {
+        PointAt(nullptr);
+        setStage(59);
+        if (NavigationScript* bar = NavigationScript::instance()) {
+            bar->CloseAllPanels();
+            bar->onHeroesClick();
+        }
+        if (HeroesSelectionScript* heroes = roster()) {
+            heroes->onHeroSelect(merlinsSlot);
+            heroes->openTab(runesTab);
+        }
+        // The runes tab's button opens the runes over the heroes screen.
+        if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", true);
+        ShowHint(59);
+        PointAtNamed(slotName(rune));
+        break;
+    }
+    case 59:
+        PointAt(nullptr);
+        // The inventory shows the runes this slot takes; at this step the lesson's rune is one.
+        setStage(60);
+        runes->selectSlot(rune->SlotType);
+        ShowHint(60);
+        PointAtNamed(QStringLiteral("InventoryRune0"), false);
+        break;
+    case 62:
+    case 63:
+        // Free at these two steps; the answers move the lesson on.
+        runes->upgrade();
+        break;
+    case 64:
+        setStage(65);
+        runes->openRankUp();
+        PointAtNamed(QStringLiteral("ConfirmRankUp"));
+        break;
+    case 65:
+        runes->confirmRankUp();
+        break;
+    case 66: {
+        const int row = identifyRow(rune);
+        if (row < 0) return endRunesLesson();
+        setStage(67);
+        runes->openIdentify(row);
+        HideHint();
+        PointAtNamed(QStringLiteral("ConfirmIdentify"));
+        break;
+    }
+    case 67:
+        PointAt(nullptr);
+        runes->confirmIdentify();
+        break;
+    default:
+        break;
+    }
+}
+
+void InGameTutorial::runesTap()
+{
+    if (stage() != 60) return;
+    const RunesManager::Rune rune = lessonRune();
+    darkBackground->setVisible(false);
+    setStage(61);
+    ShowHint(61);
+    EnableUI();
+    // The rune is laid into its slot by hand: the hand shows the way.
+    PointAtNamed(QStringLiteral("InventoryRune0"), false);
+    dragTo_ = slotName(rune);
+}
+
+void InGameTutorial::OnApplyRune()
+{
+    if (!Instance || stage() != 61) return;
+    InGameTutorial& t = *Instance;
+    t.dragTo_.clear();
+    setStage(62);
+    t.ShowMerlin(true, 0, false, true);
+    t.ShowHint(62);
+    t.PointAtNamed(QStringLiteral("UpgradeRune"));
+    t.DisableUI();
+}
+
+void InGameTutorial::RuneUpgraded(bool success)
+{
+    if (!success) return;
+    if (stage() == 62) {
+        setStage(63);
+        return;
+    }
+    if (stage() == 63) ShowRuneRankup();
+}
+
+void InGameTutorial::ShowRuneRankup()
+{
+    if (!Instance || stage() != 63) return;
+    setStage(64);
+    Instance->ShowHint(622);
+    Instance->PointAtNamed(QStringLiteral("RankUpRune"));
+}
+
+void InGameTutorial::RuneRankUpSent()
+{
+    // Pressed once: the lesson's button waits for the answer.
+    if (Instance && stage() == 65) Instance->overlayButton->setEnabled(false);
+}
+
+void InGameTutorial::RuneRankUpFailed()
+{
+    if (Instance && stage() == 65) Instance->overlayButton->setEnabled(true);
+}
+
+void InGameTutorial::ShowRuneIdentify()
+{
+    if (!Instance || stage() != 65) return;
+    InGameTutorial& t = *Instance;
+    t.overlayButton->setEnabled(true);
+    const int row = identifyRow(lessonRune());
+    if (row < 0) return t.endRunesLesson();
+    setStage(66);
+    t.ShowHint(64);
+    t.PointAtNamed(QStringLiteral("Identify%1").arg(row));
+}
+
+void InGameTutorial::RuneIdentifyFailed()
+{
+    if (Instance && stage() == 67) Instance->PointAtNamed(QStringLiteral("ConfirmIdentify"));
+}
+
+void InGameTutorial::FinishRunesTutorial()
+{
+    if (Instance && stage() == 67) Instance->endRunesLesson();
+}
+
+void InGameTutorial::endRunesLesson()
+{
+    PointAt(nullptr);
+    dragTo_.clear();
+    overlayButton->setEnabled(true);
+    HideMerlin();
+    HideHint();
+    EnableUI();
+    setStage(tutorial::rankUpLesson);
+    AnalyticsManager::SendTutorialEvent("ended", partId);
+    if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", false);
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    ShowStageCompleteBanner();
+}

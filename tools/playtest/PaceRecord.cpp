@@ -1,0 +1,150 @@
+#include "PaceRecord.h"
+
+#include "TutorialRules.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <ostream>
+
+namespace {
+
+double minutes(double seconds)
+{
+    return seconds / 60;
+}
+
+// Quiet stretches of the first hour longer than this are listed.
+constexpr double quietWorthNoting = 60;
+
+nlohmann::ordered_json orNull(const std::optional<double>& value)
+{
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json();
+}
+
+} // namespace
+
+void PaceRecord::sample(const Sample& now)
+{
+    if (!stageElevenAt_ && now.maxStage >= earlyStage) stageElevenAt_ = now.played;
+    if (!eclipseLessonAt_ && now.tutorialStage >= tutorial::eclipseLesson &&
+        now.tutorialStage != tutorial::finished)
+        eclipseLessonAt_ = now.played;
+    if (!farStageDay_ && now.maxStage >= farStage) {
+        farStageDay_ = now.day;
+        farStageAt_ = now.played;
+    }
+    if (now.eclipse && !(last_ && last_->eclipse)) {
+        if (!firstEclipseAt_) firstEclipseAt_ = now.played;
+        bestBeforeEclipses_.push_back(last_ ? last_->maxStage : now.maxStage);
+        ++eclipses_;
+    }
+    if (now.maxStage > stillAt_ || (last_ && last_->eclipse && !now.eclipse)) {
+        if (now.maxStage > stillAt_ && last_) event(now.played);
+        stillAt_ = now.maxStage;
+        stillSince_ = now.played;
+    }
+    if (now.eclipse) stillSince_ = now.played;
+    if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
+
+    // Rises are earnings and falls are spending, except the gold an eclipse takes away.
+    if (last_) {
+        for (const auto& [name, value] : now.balances) {
+            const auto before = last_->balances.find(name);
+            if (before == last_->balances.end()) continue;
+            const double change = value - before->second;
+            const bool eclipseTook = now.eclipse != last_->eclipse;
+            if (change > 0)
+                earned_[name] += change;
+            else if (change < 0 && !eclipseTook) {
+                spent_[name] -= change;
+                event(now.played);
+            }
+        }
+    }
+    last_ = now;
+}
+
+void PaceRecord::event(double played)
+{
+    events_.push_back(played);
+}
+
+double PaceRecord::stalledFor(double played) const
+{
+    return last_ && last_->eclipse ? 0 : played - stillSince_;
+}
+
+double PaceRecord::longestQuietInFirstHour() const
+{
+    double longest = 0;
+    double previous = 0;
+    const double end = last_ ? std::min(last_->played, firstHour) : 0;
+    for (double at : events_) {
+        if (at > end) break;
+        longest = std::max(longest, at - previous);
+        previous = at;
+    }
+    return std::max(longest, end - previous);
+}
+
+std::string PaceRecord::json() const
+{
+    nlohmann::ordered_json line;
+    line["played_h"] = last_ ? last_->played / 3600 : 0;
+    line["days"] = last_ ? last_->day : 0;
+    line["max_stage"] = maxStage();
+    line["stage11_min"] = orNull(stageElevenAt_ ? std::optional(minutes(*stageElevenAt_)) : std::nullopt);
+    line["eclipse_lesson_min"] =
+        orNull(eclipseLessonAt_ ? std::optional(minutes(*eclipseLessonAt_)) : std::nullopt);
+    line["first_eclipse_min"] =
+        orNull(firstEclipseAt_ ? std::optional(minutes(*firstEclipseAt_)) : std::nullopt);
+    line["quiet_first_hour_s"] = longestQuietInFirstHour();
+    // Where the long quiet stretches of the first hour lie, in minutes from the start.
+    nlohmann::ordered_json quiet = nlohmann::ordered_json::array();
+    double previous = 0;
+    for (double at : events_) {
+        if (at > firstHour) break;
+        if (at - previous > quietWorthNoting) quiet.push_back({minutes(previous), at - previous});
+        previous = at;
+    }
+    line["quiet_stretches"] = quiet;
+    line["first_wall"] = firstWall_ ? nlohmann::ordered_json(*firstWall_) : nlohmann::ordered_json();
+    line["eclipses"] = eclipses_;
+    line["best_before_eclipses"] = bestBeforeEclipses_;
+    line["stage1000_day"] = farStageDay_ ? nlohmann::ordered_json(*farStageDay_) : nlohmann::ordered_json();
+    line["stage1000_h"] = orNull(farStageAt_ ? std::optional(*farStageAt_ / 3600) : std::nullopt);
+    line["earned"] = earned_;
+    line["spent"] = spent_;
+    return line.dump();
+}
+
+void PaceRecord::print(std::ostream& out) const
+{
+    auto at = [](const std::optional<double>& seconds) {
+        return seconds ? fmt::format("{:.1f} min", minutes(*seconds)) : std::string("not reached");
+    };
+    out << fmt::format("pace: played {:.1f} h over {} day(s), highest stage {}\n",
+                       last_ ? last_->played / 3600 : 0, last_ ? last_->day : 0, maxStage());
+    out << fmt::format("  stage {}                  {}\n", earlyStage, at(stageElevenAt_));
+    out << fmt::format("  eclipse lesson            {}\n", at(eclipseLessonAt_));
+    out << fmt::format("  first eclipse             {}\n", at(firstEclipseAt_));
+    out << fmt::format("  longest quiet, 1st hour   {:.0f} s\n", longestQuietInFirstHour());
+    out << fmt::format("  first wall (10 min)       {}\n",
+                       firstWall_ ? fmt::format("stage {}", *firstWall_) : std::string("none"));
+    std::string best;
+    for (int stage : bestBeforeEclipses_)
+        best += fmt::format(" {}", stage);
+    out << fmt::format("  highest before eclipses  {}\n", best.empty() ? std::string(" none") : best);
+    out << fmt::format("  stage {}                {}\n", farStage,
+                       farStageDay_
+                           ? fmt::format("day {} ({:.1f} h of play)", *farStageDay_, *farStageAt_ / 3600)
+                           : std::string("not reached"));
+    for (const auto& [name, value] : earned_)
+        out << fmt::format("  {:<12} earned {:>14.0f} spent {:>14.0f}\n", name, value,
+                           spent_.count(name) ? spent_.at(name) : 0.0);
+    for (const auto& [name, value] : spent_)
+        if (!earned_.count(name))
+            out << fmt::format("  {:<12} earned {:>14.0f} spent {:>14.0f}\n", name, 0.0, value);
+}

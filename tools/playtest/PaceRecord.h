@@ -1,0 +1,70 @@
+#pragma once
+// The pace of a long game as the bot plays it: when the early landmarks come, how long a player
+// goes with nothing to do, where progress first stalls, how high each run between eclipses gets,
+// and what each resource brought in and cost. It only keeps figures; the bot feeds it what the
+// game showed, in seconds of play (time in the background not counted).
+
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class PaceRecord
+{
+public:
+    struct Sample
+    {
+        double played = 0;
+        // The day of play, from 1.
+        int day = 1;
+        int maxStage = 0;
+        int tutorialStage = 0;
+        bool eclipse = false;
+        // Each balance by name, as shown.
+        std::map<std::string, double> balances;
+    };
+
+    // The first stage at which ten minutes of play pass without a higher stage.
+    static constexpr double wallSeconds = 10 * 60;
+    // The first hour, whose quiet stretches count.
+    static constexpr double firstHour = 60 * 60;
+    static constexpr int earlyStage = 11;
+    static constexpr int farStage = 1000;
+
+    void sample(const Sample& now);
+    // Something was bought, collected or won at that moment.
+    void event(double played);
+
+    // How long the highest stage has stood still, in seconds of play outside eclipses.
+    double stalledFor(double played) const;
+    int maxStage() const { return last_ ? last_->maxStage : 0; }
+
+    // One line of figures as JSON, and a table of them for reading.
+    std::string json() const;
+    void print(std::ostream& out) const;
+
+    std::optional<double> stageElevenAt() const { return stageElevenAt_; }
+    std::optional<double> firstEclipseAt() const { return firstEclipseAt_; }
+    double longestQuietInFirstHour() const;
+    std::optional<int> firstWall() const { return firstWall_; }
+    const std::vector<int>& bestBeforeEclipses() const { return bestBeforeEclipses_; }
+
+private:
+    std::optional<Sample> last_;
+    std::vector<double> events_;
+    std::optional<double> stageElevenAt_;
+    std::optional<double> firstEclipseAt_;
+    std::optional<double> eclipseLessonAt_;
+    std::optional<int> firstWall_;
+    std::optional<int> farStageDay_;
+    std::optional<double> farStageAt_;
+    // Since when the highest stage has stood still, outside eclipses.
+    double stillSince_ = 0;
+    int stillAt_ = 0;
+    // The highest stage of each stretch before an eclipse, and of the current one.
+    std::vector<int> bestBeforeEclipses_;
+    int eclipses_ = 0;
+    std::map<std::string, double> earned_;
+    std::map<std::string, double> spent_;
+};
