@@ -72,8 +72,6 @@ void InGameTutorial::SkipNewHeroTutorial()
     setStage(tutorial::journeysLesson);
 }
 
-}
-
 void InGameTutorial::StartFinalBattleHint()
 {
     if (!Instance) return;
