@@ -1,7 +1,8 @@
 // The shop's game-side rules: how pack cards write amounts, which packs a shortage offers, the
 // struck-through price of a bundle, the shop record's reading, and when the special offer opens by
-// itself.
+// itself, and how a vendor's drop card shows its loot.
 
+#include "ChestsWindow.h"
 #include "EventResults.h"
 #include "GemPackItems.h"
 #include "NotEnoughGemsPopup.h"
@@ -154,3 +155,41 @@ TEST(SpecialOfferTest, TheFrameFollowsTheHeroAndTheBouncesSlowDownToALimit)
 }
 
 } // namespace
+
+namespace {
+
+template <class Item>
+ShopData::DropCard dropCard(const std::string& item, std::shared_ptr<Item> loot)
+{
+    ShopData::DropCard card;
+    card.item = item;
+    card.realLoot = std::move(loot);
+    return card;
+}
+
+} // namespace
+
+TEST(VendorCardTest, ADropCardShowsItsLootByKind)
+{
+    auto rune = std::make_shared<OfflineBonusesData::Rune>();
+    rune->Rarity = "rare";
+    const ChestsWindow::DropLook runeLook = ChestsWindow::dropLook(dropCard("Rune", rune));
+    EXPECT_EQ(runeLook.name, "Rune.rare");
+    EXPECT_TRUE(runeLook.value.isEmpty());
+    EXPECT_FALSE(runeLook.tint.isEmpty());
+
+    auto relics = std::make_shared<OfflineBonusesData::Relics>();
+    relics->HeroType = "Celeste";
+    relics->setAmount("25");
+    const ChestsWindow::DropLook relicsLook = ChestsWindow::dropLook(dropCard("Relics", relics));
+    // A relics card names its hero where others name their rarity.
+    EXPECT_EQ(relicsLook.rarity, "CELESTE");
+    EXPECT_EQ(relicsLook.value, "x25");
+
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    mana->setAmount("821");
+    const ChestsWindow::DropLook manaLook = ChestsWindow::dropLook(dropCard("Mana", mana));
+    EXPECT_EQ(manaLook.name, "Mana");
+    EXPECT_EQ(manaLook.value, "821");
+    EXPECT_TRUE(manaLook.tint.isEmpty());
+}

@@ -219,10 +219,9 @@ void ChestsWindow::ShopChanged(const ShopData& before)
         return true;
     };
     const bool renewed = !sameChests() || !sameDrops();
-    if (renewed) {
-        if (BuyDropPopup* popup = BuyDropPopup::instance(); popup && popup->isActiveAndEnabled())
-            if (PopupScript* popups = PopupScript::instance()) popups->onClick();
-    }
+    // A popup open on a card of the old deals would buy whatever card now has its number.
+    if (PopupScript* popups = PopupScript::instance(); renewed && popups && popups->somePopupActive())
+        popups->onClick();
     Init();
 }
 

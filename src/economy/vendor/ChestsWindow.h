@@ -39,8 +39,8 @@ public:
     // A card's tap, by its number in its row from 1.
     Q_INVOKABLE void BuyChest(int id);
     Q_INVOKABLE void BuyDrop(int id);
-    // A new shop record was stored: an open tab whose deals changed is rebuilt, its drop purchase
-    // popup closed.
+    // A new shop record was stored: an open tab whose deals changed is rebuilt, and a purchase
+    // popup open over it closed.
     void ShopChanged(const ShopData& before);
 
     QVariantMap liberator() const { return view(liberator_); }
