@@ -1,6 +1,7 @@
 #include "PlayerProfile.h"
 
 #include "Globals.h"
+#include "Localizer.h"
 #include "NavigationScript.h"
 #include "Node.h"
 #include "NumberText.h"
@@ -131,8 +132,14 @@ std::vector<std::pair<std::string, std::string>> PlayerStatsPopup::values(const 
 void PlayerStatsPopup::onEnable()
 {
     SoundManager::PlaySound(SoundType::Popup);
-    const Moment now{Globals::stage(), Globals::maxStage(), std::string(Globals::Difficulty()),
-                     std::string(Globals::MaxDifficulty())};
+    // The difficulty is shown by the name the eclipse screen gives it, in the player's language.
+    auto named = [](std::string_view difficulty) {
+        return engine::Localizer::instance()
+            .tr(QStringLiteral("eclipse.mode.") + QString::fromUtf8(difficulty.data(), difficulty.size()))
+            .toStdString();
+    };
+    const Moment now{Globals::stage(), Globals::maxStage(), named(Globals::Difficulty()),
+                     named(Globals::MaxDifficulty())};
     rows_.clear();
     for (const auto& [current, total] : values(Globals::userProperties(), now))
         rows_.push_back(QVariantMap{{"current", QString::fromStdString(current)},

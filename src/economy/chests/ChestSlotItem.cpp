@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "LocalNotificationsService.h"
 #include "NetworkHelper.h"
+#include "PurchaseSlotPopup.h"
 #include "RewardsChestsWindow.h"
 
 #include <QtCore/QPointer>
@@ -30,9 +31,12 @@ void ChestSlotItem::Init(RewardsChestsWindow* chestWindow, int number, ChestStat
     stage_ = 0;
     opening_ = false;
     unlockDescription_.clear();
+    // A slot still to buy says what it brings, in the words the shop's slot offer uses.
     if (number > freeSlots)
         unlockDescription_ =
-            QString::fromStdString(Globals::GetSlotPopupValues(number, SlotType::Chests, "").bonus2);
+            PurchaseSlotPopup::textsOf(SlotType::Chests, number,
+                                       Globals::GetSlotPopupValues(number, SlotType::Chests, ""))
+                .bonus;
     SetChestState(state);
 }
 
