@@ -3,6 +3,10 @@
 
 #include "HeroRulesFixture.h"
 
+#include "Chance.h"
+
+#include <memory>
+
 namespace heroestest {
 namespace {
 
@@ -163,6 +167,34 @@ TEST_F(HeroEvents, ARankUpsManaFollowsTheHerosJourneyFactor)
     relics("Arthur_Bronze") = 50;
     ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
     EXPECT_EQ(account.profile->mana, 0);
+}
+
+// A rune Arthur wears costs his lowered mana price to rank up, as the runes screen shows it.
+TEST_F(HeroEvents, AWornRunesRankUpManaFollowsTheWearersJourneyFactor)
+{
+    server::Chance chance(7);
+    auto rune = std::make_shared<server::RuneRecord>();
+    rune->id = "worn";
+    rune->hero = "Arthur";
+    rune->body = rules.runes.make(chance, rules::Rarity::Rare);
+    // At the end of its first step, ready to rank up.
+    rune->body["Level"] = rules.runeParameters.stepEnd(rune->body["Stars"].get<int>() - 1);
+    account.runes.edit().runes.push_back(rune);
+    const double full = std::stod(rune->body["RankUpCost"]["Mana"].get<std::string>());
+
+    int journey = 0;
+    for (int id = 0; id < rules::journeyCount && !journey; ++id)
+        if (const rules::JourneyRow* row = rules.journeys.find(id);
+            row && row->affectedHero == "Arthur" && (row->bonusCode == 2 || row->bonusCode == 12))
+            journey = id;
+    ASSERT_NE(journey, 0) << "no journey lowers Arthur's mana prices";
+    account.journeys.edit().finished.push_back(journey);
+    const double lowered = full * static_cast<double>(1.0f / rules.journeys.find(journey)->parameter);
+    ASSERT_LT(lowered, full);
+
+    profile().mana = lowered;
+    ASSERT_EQ(play("RuneRankUp", {{"Id", "worn"}}).code, "");
+    EXPECT_NEAR(account.profile->mana, 0, 1e-6);
 }
 
 } // namespace

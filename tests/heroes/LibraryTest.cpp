@@ -61,7 +61,7 @@ TEST(HeroSheet, FormatsCellsAndHidesMerlinsLastRows)
     EXPECT_EQ(sheet.values[3], "25.0%");
     EXPECT_EQ(sheet.values[4], "x2.0");
     EXPECT_EQ(sheet.values[6], "0.86");
-    EXPECT_EQ(sheet.values[7], "1 minutes");
+    EXPECT_EQ(sheet.values[7], "90 seconds");
     EXPECT_EQ(sheet.values[12], "3 seconds");
     EXPECT_EQ(sheet.name, "MERLIN");
     EXPECT_FALSE(sheet.subtitle) << "a row of exactly 50 cells has no subtitle";
@@ -69,6 +69,8 @@ TEST(HeroSheet, FormatsCellsAndHidesMerlinsLastRows)
     EXPECT_FALSE(sheet.visible[10]);
     row[11] = "600";
     EXPECT_EQ(library::heroSheet(row, "Arthur").values[7], "10 minutes");
+    row[11] = "45";
+    EXPECT_EQ(library::heroSheet(row, "Arthur").values[7], "45 seconds");
     EXPECT_TRUE(library::heroSheet(row, "Arthur").visible[13]);
 }
 

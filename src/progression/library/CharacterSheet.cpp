@@ -83,8 +83,12 @@ std::string show(const rules::Row& row, Stat stat)
         return fmt::format("{:.1f}", number(text));
     case Shown::Decimal2:
         return fmt::format("{:.2f}", number(text));
-    case Shown::Minutes:
-        return fmt::format("{} minutes", rules::parseInt(text).value_or(0) / 60);
+    case Shown::Minutes: {
+        // A cooldown under a whole number of minutes would read "0 minutes": it is given in seconds.
+        const int seconds = rules::parseInt(text).value_or(0);
+        if (seconds % 60 != 0) return fmt::format("{} seconds", seconds);
+        return fmt::format("{} minutes", seconds / 60);
+    }
     case Shown::Seconds:
         return text + " seconds";
     case Shown::Hundred:

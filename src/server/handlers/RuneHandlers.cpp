@@ -167,9 +167,8 @@ Record runeRankUp(EventContext& context)
         throw Refusal(ErrorCode::RuneNotReady, "the rune is not at the end of a step");
     // A worn rune's price follows its wearer's mana price factor, as the game shows it.
     double mana = price(body.at("RankUpCost"), "Mana");
-    if (auto wearer = body.find("Hero"); wearer != body.end() && wearer->is_string())
-        mana *= static_cast<double>(
-            context.rules.journeys.manaCoef(*context.account.journeys, wearer->get<std::string>()));
+    if (!rune.hero.empty())
+        mana *= static_cast<double>(context.rules.journeys.manaCoef(*context.account.journeys, rune.hero));
     Profile& profile = context.account.profile.edit();
     if (!tutorial) {
         if (mana > profile.mana)
