@@ -2,6 +2,7 @@
 
 #include "DropResourceManager.h"
 #include "FloatingNumber.h"
+#include "MerlinBonus.h"
 #include "Pressable.h"
 #include "Random.h"
 #include "ResourceSpawnSprite.h"
@@ -70,7 +71,13 @@ TEST_F(LootTest, AFallPaysGoldThatFliesToItsCounterAndAKindDropsOncePerTable)
     // Offline, the service never took the mana out: the table keeps it, and the next fall drops it
     // again. With the table emptied, as the service's answer does, it does not.
     Globals::enemyStageLoot.clear("Mana");
+    // A running timed gold bonus doubles the gold that falls, not what is saved as the coefficient.
+    MerlinBonus::timedGoldFactor = 2;
+    const double before = Globals::gold();
+    const double drop = second->goldDrop;
     second->takeDamage(nullptr, 1e9, "Tap.Tap", false);
+    MerlinBonus::timedGoldFactor = 1;
+    EXPECT_DOUBLE_EQ(Globals::gold() - before, drop * Globals::goldCoef() * 2);
     EXPECT_DOUBLE_EQ(Globals::mana(), 25);
 
     playSeconds(3);

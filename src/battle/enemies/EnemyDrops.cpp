@@ -14,6 +14,7 @@
 #include "Globals.h"
 #include "InGameTutorial.h"
 #include "Main.h"
+#include "MerlinBonus.h"
 #include "NetworkHelper.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
@@ -87,7 +88,8 @@ void Enemy::calculateDrops(Unit* source)
     const bool goblin = type == lootGoblinKind;
     StageLootTable& bundle = goblin ? Globals::goblinLoot : Globals::enemyStageLoot;
 
-    goldDrop *= Globals::goldCoef();
+    // A running timed gold bonus counts on top of the saved coefficient, never saved itself.
+    goldDrop *= Globals::goldCoef() * MerlinBonus::timedGoldFactor;
     Main::setGold(Main::gold() + goldDrop);
     if (source && source->node() && source->node()->objectName() == QLatin1String("Merlin"))
         relicsDropChance *= Globals::Modifiers::RelicsDropChance();

@@ -557,7 +557,7 @@ float Hero::ManaCoef() const
 
 float Hero::GoldCoef() const
 {
-    return goldCoef->FloatVal() * MerlinBonus::timedGoldFactor;
+    return goldCoef->FloatVal();
 }
 
 void Hero::onCreate()
