@@ -4,6 +4,8 @@
 #include "HeroRulesFixture.h"
 
 #include "Chance.h"
+#include "PerkPrices.h"
+#include "WireNumbers.h"
 
 #include <memory>
 
@@ -11,6 +13,17 @@ namespace heroestest {
 namespace {
 
 using HeroEvents = HeroRulesTest;
+
+// A journey whose end lowers Arthur's mana prices, or 0.
+int arthursManaJourney()
+{
+    const server::Rulebook rules{server::ServerTables::folder(SERVER_TABLES_DIR)};
+    for (int id = 0; id < rules::journeyCount; ++id)
+        if (const rules::JourneyRow* row = rules.journeys.find(id);
+            row && row->affectedHero == "Arthur" && (row->bonusCode == 2 || row->bonusCode == 12))
+            return id;
+    return 0;
+}
 
 TEST_F(HeroEvents, ABuyIsRefusedWhenPoorThenMadeForTheSlotPrice)
 {
@@ -151,11 +164,7 @@ TEST_F(HeroEvents, ARankUpsManaFollowsTheHerosJourneyFactor)
     const double full = std::stod(play("HeroRankUpPriceGet", {{"Hero", "Arthur"}})
                                       .data["Response"][0]["Mana"]["Amount"]
                                       .get<std::string>());
-    int journey = 0;
-    for (int id = 0; id < rules::journeyCount && !journey; ++id)
-        if (const rules::JourneyRow* row = rules.journeys.find(id);
-            row && row->affectedHero == "Arthur" && (row->bonusCode == 2 || row->bonusCode == 12))
-            journey = id;
+    const int journey = arthursManaJourney();
     ASSERT_NE(journey, 0) << "no journey lowers Arthur's mana prices";
     const float parameter = rules.journeys.find(journey)->parameter;
     account.journeys.edit().finished.push_back(journey);
@@ -182,11 +191,7 @@ TEST_F(HeroEvents, AWornRunesRankUpManaFollowsTheWearersJourneyFactor)
     account.runes.edit().runes.push_back(rune);
     const double full = std::stod(rune->body["RankUpCost"]["Mana"].get<std::string>());
 
-    int journey = 0;
-    for (int id = 0; id < rules::journeyCount && !journey; ++id)
-        if (const rules::JourneyRow* row = rules.journeys.find(id);
-            row && row->affectedHero == "Arthur" && (row->bonusCode == 2 || row->bonusCode == 12))
-            journey = id;
+    const int journey = arthursManaJourney();
     ASSERT_NE(journey, 0) << "no journey lowers Arthur's mana prices";
     account.journeys.edit().finished.push_back(journey);
     const double lowered = full * static_cast<double>(1.0f / rules.journeys.find(journey)->parameter);
@@ -195,6 +200,26 @@ TEST_F(HeroEvents, AWornRunesRankUpManaFollowsTheWearersJourneyFactor)
     profile().mana = lowered;
     ASSERT_EQ(play("RuneRankUp", {{"Id", "worn"}}).code, "");
     EXPECT_NEAR(account.profile->mana, 0, 1e-6);
+}
+
+// A perk point of Arthur's costs his lowered mana price too, as the perks screen asks for it.
+TEST_F(HeroEvents, APerkPointsManaFollowsTheHerosJourneyFactor)
+{
+    const int journey = arthursManaJourney();
+    ASSERT_NE(journey, 0) << "no journey lowers Arthur's mana prices";
+    account.journeys.edit().finished.push_back(journey);
+    const server::PerkRules& perk = rules.heroes.perk("Arthur", 0, 0);
+    const double lowered = std::trunc(rules::perkManaPrice(perk.priceBase, perk.priceExponential, 1) *
+                                      static_cast<double>(1.0f / rules.journeys.find(journey)->parameter));
+    profile().perkPoints = 1;
+    profile().mana = lowered;
+    const Record attributes{{"Hero", "Arthur"},
+                            {"Node", 0},
+                            {"Perk", 0},
+                            {"Resource", "Mana"},
+                            {"Amount", rules::numberText(lowered)}};
+    ASSERT_EQ(play("PerkRankup", attributes).code, "");
+    EXPECT_EQ(account.profile->mana, 0);
 }
 
 } // namespace

@@ -55,7 +55,10 @@ Record perkRankup(EventContext& context)
         throw Refusal(ErrorCode::PerkLocked, fmt::format("node {} opens at level {}", node + 1,
                                                          std::max(perk.unlockLevel, other.unlockLevel)));
 
-    const double mana = rules::perkManaPrice(perk.priceBase, perk.priceExponential, points + 1);
+    // The point's mana follows the hero's mana price factor, as the perks screen shows it.
+    const double mana =
+        rules::perkManaPrice(perk.priceBase, perk.priceExponential, points + 1) *
+        static_cast<double>(context.rules.journeys.manaCoef(*context.account.journeys, hero.name()));
     const double amount = context.numberText("Amount");
     if (context.text("Resource") == "Mana") {
         if (amount != std::trunc(mana))
