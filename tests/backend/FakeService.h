@@ -27,8 +27,13 @@ public:
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override
     {
         sent.push_back(request);
-        if (!silent) reply(onAnswer, answer(request));
+        if (!silent)
+            reply(onAnswer, answer(request));
+        else
+            held.push_back(onAnswer);
     }
+    // What a silent service has not answered yet, to be answered late.
+    std::vector<Callback> held;
     void purchase(const platform::StorePurchase& bought, Callback onAnswer) override
     {
         purchases.push_back(bought);

@@ -124,6 +124,28 @@ TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
     EXPECT_TRUE(popup.shown);
     EXPECT_TRUE(answered.empty());
     EXPECT_TRUE(client.blocked());
+    EXPECT_FALSE(popup.closable);
+
+    ASSERT_EQ(service.held.size(), 1u);
+    service.held[0]({});
+    EXPECT_FALSE(popup.shown) << "the late success hides it";
+    EXPECT_EQ(answered, (Keys{"Slow"}));
+}
+
+// A refusal that comes after the time-out leaves the popup up, but now with a way to close it.
+TEST_F(RequestQueueTest, ALateRefusalOfABlockingRequestLetsThePopupBeClosed)
+{
+    service.silent = true;
+    NetworkClient::instance().AddToQueue(request("Slow", true));
+    playSeconds(5.6);
+    ASSERT_TRUE(popup.shown);
+    ASSERT_EQ(service.held.size(), 1u);
+    platform::ServiceAnswer refusal;
+    refusal.scriptData = {{"GameError", {{"Code", "NotEnoughGems"}}}};
+    service.held[0](refusal);
+    EXPECT_EQ(failed, (Keys{"Slow:NotEnoughGems"}));
+    EXPECT_TRUE(popup.shown);
+    EXPECT_TRUE(popup.closable);
 }
 
 TEST_F(RequestQueueTest, ARefusalIsAFailureWithOrWithoutItsCodeAndLeavesAClosablePopup)

@@ -218,8 +218,12 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         owner_->stop(*out->timeout);
         out->timeout.reset();
         if (!error.empty() && request.blocking) showNoConnection(true);
-    } else if (out->timedOut && error.empty() && noConnectionShown()) {
-        hideNoConnection();
+    } else if (out->timedOut && noConnectionShown()) {
+        // A late success ends the wait; a late refusal must leave the player a way out of the popup.
+        if (error.empty())
+            hideNoConnection();
+        else if (request.blocking)
+            showNoConnection(true);
     }
 }
 

@@ -177,7 +177,10 @@ void SkillsPanelScript::skillLvlUp(int i)
     const int before = skill->level;
     skill->levelUp(false, false);
     if (skill->level != before) {
-        ++Globals::userProperties().sessionUserProperties.total_skill_upgrades_in_session;
+        auto& session = Globals::userProperties().sessionUserProperties;
+        ++session.total_skill_upgrades_in_session;
+        session.player_total_upgrades_skills += 1;
+        session.player_current_upgrades_skills += 1;
         HeroesSelectionScript::IncSkillProgressBar();
         // The level that finishes the rank opens the hero's rank-up.
         if (!couldRankUp && hero_->canRankUp && HeroesSelectionScript::Instance &&

@@ -8,6 +8,7 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "Log.h"
+#include "Loop.h"
 #include "SavingSystem.h"
 
 #include <QtCore/QDateTime>
@@ -70,7 +71,8 @@ void AnalyticsManager::Init()
 
 void AnalyticsManager::SetTotalTimeInGame()
 {
-    const double now = engine::Clocks::current().monotonicSeconds();
+    // Time since the process started, so that the first update of a run adds only this run's time.
+    const double now = engine::Loop::instance().realtimeSinceStartup();
     const double total = SavingSystem::LoadFloat(totalTimeKey, 0) + (now - timeSinceStartup_);
     timeSinceStartup_ = now;
     SavingSystem::SaveFloat(totalTimeKey, static_cast<float>(total));
