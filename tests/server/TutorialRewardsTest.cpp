@@ -14,8 +14,10 @@ TEST_F(ServerTest, EachTutorialStepIsPaidOnce)
     const int afterFirst = first.scriptData["Gems"].get<int>();
     EXPECT_GT(afterFirst, 0);
 
+    // Asked again under a new id, as after a lost answer: nothing more is paid, the balance is told.
     server::Answer again = send(*s, "MergeTutorialGems", {{"Id", 0}});
-    EXPECT_EQ(errorCode(again), "AlreadyCollected");
+    ASSERT_FALSE(again.failed()) << again.scriptData.dump();
+    EXPECT_EQ(again.scriptData["Gems"].get<int>(), afterFirst);
 
     server::Answer later = send(*s, "MergeTutorialGems", {{"Id", 8}});
     ASSERT_FALSE(later.failed()) << later.scriptData.dump();

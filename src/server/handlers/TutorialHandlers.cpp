@@ -18,8 +18,9 @@ Record mergeTutorialGems(EventContext& context)
     const std::vector<double> rewards = context.rules.tables.numbers("tutorial.reward.gems");
     if (step >= static_cast<int>(profile.tutorialGems.size()) || step >= static_cast<int>(rewards.size()))
         throw Refusal(ErrorCode::OutOfRange, fmt::format("the tutorial has no reward step {}", step));
-    if (profile.tutorialGems[static_cast<std::size_t>(step)])
-        throw Refusal(ErrorCode::AlreadyCollected, fmt::format("reward step {} is paid already", step));
+    // A step paid already pays nothing more; it answers the balance, so that a game whose first
+    // answer was lost can still mark the step paid and agree with the account.
+    if (profile.tutorialGems[static_cast<std::size_t>(step)]) return Record{{"Gems", profile.gems}};
     const int reward = static_cast<int>(std::lround(rewards[static_cast<std::size_t>(step)]));
     if (reward > context.rules.limits.gems - profile.gems)
         throw Refusal(ErrorCode::OutOfRange, "the gem balance would overflow");
