@@ -181,7 +181,9 @@ void PopupScript::showUnderBackground(QQuickItem* popup)
 
 void PopupScript::ShowInfoPopup(const QString& title, const QString& description)
 {
-    if (NotificationPopup::Instance) NotificationPopup::Instance->Hide();
+    // The toast shown last hurries away; the singleton's pointer would be empty once an older toast
+    // has gone while a newer one still shows.
+    if (NotificationPopup* shown = lastInformPopup_ ? toastOf(lastInformPopup_) : nullptr) shown->Hide();
     static const auto prefab = ObjectTemplate::find(informPopupPrefab);
     QQuickItem* made = prefab->instantiate(node());
     lastInformPopup_ = made;

@@ -89,6 +89,11 @@ TEST_F(PopupHostTest, ANewerToastHurriesTheOlderOneAwayAndBothEndByThemselves)
     // The older one has faded in a hurry; the newer one still holds.
     EXPECT_EQ(toasts(), 1);
     EXPECT_EQ(host->lastInformPopup()->property("title").toString(), "second");
+    // A third, once the first has gone, hurries the second away in its turn.
+    host->ShowInfoPopup("third", "three");
+    playSeconds(0.5);
+    EXPECT_EQ(toasts(), 1);
+    EXPECT_EQ(host->lastInformPopup()->property("title").toString(), "third");
     playSeconds(2.5);
     EXPECT_EQ(toasts(), 0);
     EXPECT_FALSE(host->somePopupActive());
