@@ -148,3 +148,18 @@ TEST_F(JourneyBookTest, ABonusOnAGlobalMultiplierIsLaidOncePerJourney)
     Globals::Modifiers::goldDrop.applyAllMods();
     EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before);
 }
+
+// Missions count the journeys a player collects; a bulk run finishes them without a collection.
+TEST_F(JourneyBookTest, OnlyACollectedJourneyCountsAsCollected)
+{
+    engine::Lifetime listening;
+    int collections = 0;
+    Globals::Events::OnJourneyCollect.connect(listening, [&collections](double) { ++collections; });
+    const Journey first(1);
+    JourneyBook::complete(first);
+    EXPECT_EQ(collections, 1);
+    const Journey second(2);
+    JourneyBook::complete(second, false);
+    EXPECT_EQ(collections, 1);
+    EXPECT_TRUE(JourneyBook::isUnavailable(2)) << "the bulk-run journey is finished all the same";
+}

@@ -272,14 +272,15 @@ void JourneyBook::release(JourneySlot& slot)
     onChanged.emit();
 }
 
-void JourneyBook::complete(const Journey& journey)
+void JourneyBook::complete(const Journey& journey, bool collected)
 {
     if (!contains(unavailableJourneys, journey.id)) unavailableJourneys.push_back(journey.id);
     if (!contains(finished_, journey.id)) finished_.push_back(journey.id);
     ++journeyCompletions[journey.id];
     rememberInAccount(journey.id);
     journey.applyJourneyBonus();
-    Globals::Events::OnJourneyCollect.emit(0);
+    // A journey finished by a bulk run was never collected by the player; missions count collections.
+    if (collected) Globals::Events::OnJourneyCollect.emit(0);
     onChanged.emit();
 }
 

@@ -87,7 +87,7 @@ public:
     // Empties a collected slot and frees its heroes.
     static void release(JourneySlot& slot);
     // Marks a journey done, and lays its bonus.
-    static void complete(const Journey& journey);
+    static void complete(const Journey& journey, bool collected = true);
     // Adds the rewards the service paid to the balances, chest contents included.
     static void credit(const OfflineBonusesData::JourneySlotRewards& rewards);
     // A bought slot is owned: it becomes free and the next one can be bought.

@@ -824,7 +824,7 @@ void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
                     [j, i, next](OfflineBonusesData::JourneySlotRewards rewards) {
                         Globals::setGold(std::max(0.0, Globals::gold() - j.cost));
                         JourneyBook::credit(rewards);
-                        JourneyBook::complete(j);
+                        JourneyBook::complete(j, false);
                         (*next)(i + 1);
                     },
                     finish);
