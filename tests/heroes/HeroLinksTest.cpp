@@ -83,3 +83,27 @@ TEST_F(HeroLinksTest, AHeroMadeAgainIsListedOnceAtItsSlot)
 }
 
 } // namespace
+
+// The rank-up view's preview: the next star multiplies damage and health by what the rank-up then
+// lays on them, from every star Arthur can rise from.
+using RankPreview = BattleFixture;
+
+TEST_F(RankPreview, TheNextStarsFactorsAreWhatTheRankUpLays)
+{
+    Hero* arthur = Hero::MakeHero("Arthur", 0, 1, {}, field);
+    ASSERT_NE(arthur, nullptr);
+    arthur->getDamage().setFloatVal(100);
+    arthur->getMaxHealth().setFloatVal(100);
+    for (int stars = 1; stars < 6; ++stars) {
+        SCOPED_TRACE(stars);
+        arthur->starLvl = stars;
+        arthur->ApplyRankupDamageAndHealthBuffs();
+        const double damage = arthur->getDamage().DoubleVal();
+        const double health = arthur->getMaxHealth().DoubleVal();
+        const auto [damageStep, healthStep] = arthur->nextRankFactors();
+        arthur->starLvl = stars + 1;
+        arthur->ApplyRankupDamageAndHealthBuffs();
+        EXPECT_NEAR(arthur->getDamage().DoubleVal(), damage * damageStep, damage * 1e-6);
+        EXPECT_NEAR(arthur->getMaxHealth().DoubleVal(), health * healthStep, health * 1e-6);
+    }
+}

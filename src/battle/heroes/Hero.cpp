@@ -412,6 +412,16 @@ void Hero::parseProperties()
     }
 }
 
+std::pair<double, double> Hero::nextRankFactors() const
+{
+    if (starLvl < 0 || starLvl >= static_cast<int>(damageMultStarLvl.size())) return {1, 1};
+    const auto s = static_cast<std::size_t>(starLvl);
+    // A factor of 0 in the table is no factor, as the buffs read it; Merlin's health never grows.
+    const double damage = damageMultStarLvl[s] != 0 ? damageMultStarLvl[s] : 1;
+    const double health = type != merlinType && healthMultStarLvl[s] != 0 ? healthMultStarLvl[s] : 1;
+    return {damage, health};
+}
+
 void Hero::ApplyRankupDamageAndHealthBuffs()
 {
     double damageMult = 1;

@@ -20,6 +20,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Skill;
@@ -112,6 +113,8 @@ public:
     void parseProperties();
     // Lays the rank's damage and health factors on the stats, replacing the earlier ones.
     void ApplyRankupDamageAndHealthBuffs();
+    // What the next star multiplies the hero's damage and health by, as the buffs above apply it.
+    std::pair<double, double> nextRankFactors() const;
 
     bool IsSkillCast() override;
     Unit* getClosestOpponent() override;

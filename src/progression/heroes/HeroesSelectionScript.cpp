@@ -541,13 +541,8 @@ QVariantMap HeroesSelectionScript::rankUp() const
     if (hero && !price.maxed && const_cast<Hero*>(hero)->getDamage().DoubleVal() > 0) {
         const double damage = const_cast<Hero*>(hero)->getDamage().DoubleVal();
         const double health = const_cast<Hero*>(hero)->getMaxHealth().DoubleVal();
-        const std::size_t s = static_cast<std::size_t>(std::min(stars, maxStars - 1));
-        const double damageStep =
-            stars < maxStars ? hero->damageMultStarLvl[s] / std::max(1e-9, hero->damageMultStarLvl[s - 1])
-                             : 1;
-        const double healthStep =
-            stars < maxStars ? hero->healthMultStarLvl[s] / std::max(1e-9, hero->healthMultStarLvl[s - 1])
-                             : 1;
+        const auto [damageStep, healthStep] =
+            stars < maxStars ? hero->nextRankFactors() : std::pair<double, double>{1, 1};
         map["oldDamage"] = shortNumber(damage);
         map["newDamage"] = shortNumber(damage * damageStep);
         map["oldHealth"] = shortNumber(health);
