@@ -3,6 +3,8 @@
 
 #include "ServerFixture.h"
 
+#include "Rarity.h"
+
 #include <gtest/gtest.h>
 
 namespace servertest {
@@ -150,6 +152,32 @@ TEST_F(RuneEventsTest, ARerollIsStoredOnlyAsTheTableAllows)
     Record gemsWrong = sent(held, true, false);
     EXPECT_EQ(errorCode(send(*s, "RuneReroll", {{"Id", id}, {"Properties", gemsWrong}, {"Gems", 1}})),
               "BadReroll");
+    // A rarity the draw cannot give, or a pivot that moves without the rarity rising by one, is
+    // refused, and the rune stays as it was. (A word that is no rarity fails the event's own schema.)
+    const std::string pivot = held["Properties"][0]["RerollRarityPivot"];
+    const int pivotRank = static_cast<int>(*rules::rarityFromWord(pivot));
+    // Three below or two above the pivot, whichever the rarities reach.
+    const std::string outside = std::string(
+        rules::rarityWord(static_cast<rules::Rarity>(pivotRank >= 3 ? pivotRank - 3 : pivotRank + 2)));
+    const std::string moved = std::string(
+        rules::rarityWord(static_cast<rules::Rarity>(pivotRank < 4 ? pivotRank + 1 : pivotRank - 1)));
+    for (const auto& [rarity, nextPivot] :
+         std::vector<std::pair<std::string, std::string>>{{outside, outside}, {pivot, moved}}) {
+        SCOPED_TRACE(rarity + " " + nextPivot);
+        Record claim = sent(held, true, false);
+        claim[0]["Rarity"] = rarity;
+        claim[0]["RerollRarityPivot"] = nextPivot;
+        EXPECT_EQ(
+            errorCode(send(*s, "RuneReroll",
+                           {{"Id", id}, {"Properties", claim}, {"FreeRerolls", static_cast<int>(count)}})),
+            "BadReroll");
+    }
+    EXPECT_EQ(runeById(*s, id)["Properties"][0]["Rarity"], held["Properties"][0]["Rarity"]);
+    EXPECT_FALSE(
+        send(*s, "RuneReroll",
+             {{"Id", id}, {"Properties", sent(held, true, false)}, {"FreeRerolls", static_cast<int>(count)}})
+            .failed())
+        << "a rarity reroll that lands on its pivot is stored";
 }
 
 } // namespace

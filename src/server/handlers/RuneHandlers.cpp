@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace server::handlers {
 
@@ -203,6 +204,36 @@ Record runeIdentifyProperty(EventContext& context)
     return Record::object();
 }
 
+// A rerolled rarity lies within two below and one above its pivot, and the pivot follows it only
+// when it rose by one, as the game's draw makes it; anything else would corrupt the rune.
+namespace {
+
+void checkRerolledRarity(const Record& held, const Record& next, std::size_t position)
+{
+    const auto word = [](const Record& r, const char* key) -> std::optional<Rarity> {
+        const auto found = r.find(key);
+        if (found == r.end() || !found->is_string()) return std::nullopt;
+        return rules::rarityFromWord(found->get<std::string>());
+    };
+    const std::optional<Rarity> pivot =
+        held.contains("RerollRarityPivot") ? word(held, "RerollRarityPivot") : word(held, "Rarity");
+    const std::optional<Rarity> rarity = word(next, "Rarity");
+    const std::optional<Rarity> nextPivot = word(next, "RerollRarityPivot");
+    if (!pivot || !rarity || !nextPivot)
+        throw Refusal(ErrorCode::BadReroll, fmt::format("property {} names no rarity", position));
+    const int p = static_cast<int>(*pivot);
+    const int r = static_cast<int>(*rarity);
+    const int last = static_cast<int>(Rarity::Legendary);
+    if (r < std::max(0, p - 2) || r > std::min(last, p + 1))
+        throw Refusal(ErrorCode::BadReroll,
+                      fmt::format("property {} cannot reroll to that rarity", position));
+    if (*nextPivot != (r == p + 1 ? *rarity : *pivot))
+        throw Refusal(ErrorCode::BadReroll,
+                      fmt::format("the pivot of property {} does not follow", position));
+}
+
+} // namespace
+
 // The game rerolls on its own and stores the outcome here: the new properties, whose counts may grow
 // only by what was rerolled, and the price, gems checked against the table, free points on trust.
 Record runeReroll(EventContext& context)
@@ -239,6 +270,7 @@ Record runeReroll(EventContext& context)
              next.at("RerollRarityPivot") != held.value("RerollRarityPivot", held.at("Rarity"))))
             throw Refusal(ErrorCode::BadReroll,
                           fmt::format("the rarity of property {} changed without a reroll", i));
+        if (toggles.rarity) checkRerolledRarity(held, next, i);
         gems += table.rerollCost(static_cast<int>(i), rarityRerolls, propertyRerolls, toggles);
         points += freeRerollPoints * ((toggles.rarity ? 1 : 0) + (toggles.property ? 1 : 0));
         held["Definition"] = std::move(definition);
