@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "LocalAnalytics.h"
 #include "SavingSystem.h"
+#include "Shop.h"
 
 #include "../frame/TempPreferences.h"
 
@@ -133,6 +134,19 @@ TEST(LocalAnalyticsTest, TheFileStartsAgainPastItsCapAndKeepsThePreviousOne)
     EXPECT_LE(std::filesystem::file_size(file), 200u + 64u);
     std::filesystem::remove(file);
     std::filesystem::remove(previous);
+}
+
+// A gem purchase names no relic and no crystals: those fields go out empty, not as never filled.
+TEST_F(AnalyticsTest, AGemPurchaseSendsNoRelicAndNoCrystalsAsEmptyTexts)
+{
+    Globals::userProperties().purchaseProperties.relic_type = "Arthur_Bronze";
+    auto& purchase = Shop::newGemPurchase();
+    purchase.item_id = "vendor.drop";
+    AnalyticsManager::SendPurchaseEvent();
+    const Json sent = events().back()["properties"];
+    EXPECT_EQ(sent["item_id"], "vendor.drop");
+    for (const char* key : {"relic_type", "crystal_type", "crystal_amount"})
+        EXPECT_EQ(sent[key], "") << key;
 }
 
 } // namespace

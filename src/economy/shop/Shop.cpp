@@ -339,10 +339,19 @@ void Shop::EnterEclipse(double price, Success onSuccess)
                            [price, onSuccess] { EnterEclipse(price, onSuccess); });
 }
 
-void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
+analytics::PurchaseProperties& Shop::newGemPurchase()
 {
     auto& purchase = Globals::userProperties().purchaseProperties;
     purchase = {};
+    purchase.relic_type = "";
+    purchase.crystal_type = "";
+    purchase.crystal_amount = "";
+    return purchase;
+}
+
+void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
+{
+    auto& purchase = newGemPurchase();
     purchase.item_id = itemId;
     purchase.item_category = category;
     purchase.item_quantity_received = 0;

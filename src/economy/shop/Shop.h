@@ -5,6 +5,7 @@
 // out is ignored. The shop also sells gem packs, bundles and the monthly card through the store,
 // loads the shop record when the game scene starts and refreshes it.
 
+#include "AnalyticsRecords.h"
 #include "BaseSingleton.h"
 #include "Event.h"
 #include "EventResults.h"
@@ -36,6 +37,8 @@ class Shop : public SINGLETON_BASE(Shop)
     Q_PROPERTY(NotEnoughGemsPopup* notEnoughGemsPopup MEMBER notEnoughGemsPopup REQUIRED)
 
 public:
+    // The purchase record emptied for a gem purchase: no relic and no crystals, sent as "".
+    static analytics::PurchaseProperties& newGemPurchase();
     explicit Shop(QObject* parent = nullptr);
     ~Shop() override;
 

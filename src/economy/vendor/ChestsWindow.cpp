@@ -283,8 +283,7 @@ void ChestsWindow::BuyDrop(int id)
 void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& look)
 {
     const double value = amountOf(card.realLoot);
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
+    auto& purchase = Shop::newGemPurchase();
     purchase.item_id = "vendor.drop";
     // A relics card's rarity line is its hero's name, and so is its category's first word.
     purchase.item_category = look.rarity.toLower().toStdString() + "." + lower(look.name.toStdString());
