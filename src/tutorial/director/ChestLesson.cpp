@@ -3,6 +3,7 @@
 // opened, shows the relic it held, starts the second one unlocking and closes the screen again.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
@@ -20,15 +21,8 @@ namespace {
 constexpr const char* partId = "02_chest_and_relics";
 constexpr double chestTapPause = 0.5;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 void toggleRewards()
 {

@@ -38,15 +38,8 @@ constexpr int runExplained = 100;
 constexpr int swapShown = -110;
 constexpr int eclipseTab = 0;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 // The hero the swap is shown on: the first on the field who has a partner to swap with.
 Hero* swappableHero()

@@ -3,6 +3,7 @@
 // and points at the front hero's story. Buying the hero then opens the reward.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
@@ -25,15 +26,8 @@ constexpr int thirdSlot = 2;
 // A swipe is a finger drawn this share of the screen's width across the showcase.
 constexpr double swipeShare = 0.15;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 } // namespace
 

@@ -50,15 +50,8 @@ constexpr double hintTopLimit = 200;
 // The director's set-up starts the opening battle up to this stage.
 constexpr int lastSetUpStage = 5;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 bool touchDownThisFrame()
 {

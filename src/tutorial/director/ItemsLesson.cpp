@@ -3,6 +3,7 @@
 // made, so nothing starts the lesson; its start only passes it by.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "HeroesSelectionScript.h"
@@ -23,15 +24,8 @@ constexpr int lastTalk = 128;
 constexpr int itemsTab = 3;
 constexpr double hatAfter = 0.1;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 } // namespace
 

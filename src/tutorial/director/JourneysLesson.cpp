@@ -3,6 +3,7 @@
 // the next journey slot. The reward follows.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "JourneysPanelScript.h"
@@ -20,15 +21,8 @@ constexpr int nextSlot = 1;
 constexpr int shortJourneyHint = 46;
 constexpr int longJourneyHint = 48;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 // Whether the journey whose action button this is can be launched, as its entry shows it.
 bool launchable(const QQuickItem* action)

@@ -60,15 +60,8 @@ constexpr std::array<const char*, 6> openingParty{"Merlin", "Arthur", "Balrog", 
 constexpr int openingTier = 2;
 constexpr int openingRank = 5;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 void step(const char* action)
 {

@@ -3,6 +3,7 @@
 // tree, lights the first pair of perks one side after the other, and lets the player spend a point.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "HeroesSelectionScript.h"
@@ -30,15 +31,8 @@ constexpr int rankedUp = 116;
 constexpr int perksTab = 2;
 constexpr int merlinSlot = 0;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 PerksPanel* perksPanel(QQuickItem* screen)
 {

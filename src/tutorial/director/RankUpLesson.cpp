@@ -3,6 +3,7 @@
 // and its payment with the relics the boss of stage 40 paid. The reward follows.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
@@ -28,15 +29,8 @@ constexpr double watchEvery = 0.5;
 constexpr double stuckAfter = 5;
 constexpr int skillRows = 6;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 bool pressable(const QQuickItem* item)
 {

@@ -3,6 +3,7 @@
 // identified, each for nothing, and closes the screen again. The reward follows.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "HeroesSelectionScript.h"
@@ -20,15 +21,8 @@ constexpr const char* partId = "05_runes";
 constexpr int merlinsSlot = 0;
 constexpr int runesTab = 1;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 // The lesson's rune: the first the inventory took since the lesson began, which is the rune that
 // began it (the account's older runes are not loaded before the lesson).

@@ -1,5 +1,8 @@
 #pragma once
-// The tutorial's steps by name, with the stage numbers they are saved as.
+// The tutorial's steps by name, with the stage numbers they are saved as, and the saved stage
+// every lesson reads and moves on.
+
+#include "TutorialManager.h"
 
 namespace TutorialStep {
 
@@ -16,3 +19,17 @@ inline constexpr int SwapAwaited = -111;
 inline constexpr int SwapFinalHint = -112;
 
 } // namespace TutorialStep
+
+namespace lesson {
+
+inline int stage()
+{
+    return TutorialManager::tutorialStage();
+}
+
+inline void setStage(int value)
+{
+    TutorialManager::setTutorialStage(value);
+}
+
+} // namespace lesson

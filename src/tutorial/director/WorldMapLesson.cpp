@@ -3,6 +3,7 @@
 // map stays open when he is done; once the first lesson is over, closing it leads to its reward.
 
 #include "InGameTutorial.h"
+#include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
 #include "Node.h"
@@ -23,15 +24,8 @@ constexpr int firstAreaShown = 2;
 constexpr int firstBuildingShown = 1;
 constexpr double landShownAt = 0.3;
 
-int stage()
-{
-    return TutorialManager::tutorialStage();
-}
-
-void setStage(int value)
-{
-    TutorialManager::setTutorialStage(value);
-}
+using lesson::setStage;
+using lesson::stage;
 
 int baseOf(int part)
 {
