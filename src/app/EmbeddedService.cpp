@@ -143,6 +143,10 @@ std::string EmbeddedService::userId() const
 void EmbeddedService::setFault(Fault fault)
 {
     fault_ = fault;
+    if (server_)
+        server_->setUpgradeLuck(fault == Fault::Lucky     ? std::optional<bool>(true)
+                                : fault == Fault::Unlucky ? std::optional<bool>(false)
+                                                          : std::nullopt);
     // Answers already on their way are lost with the connection.
     if (fault == Fault::Down) delivery_->waiting.clear();
 }
@@ -153,6 +157,8 @@ std::optional<EmbeddedService::Fault> EmbeddedService::faultNamed(std::string_vi
     if (name == "down") return Fault::Down;
     if (name == "refuse") return Fault::Refuse;
     if (name == "slow") return Fault::Slow;
+    if (name == "lucky") return Fault::Lucky;
+    if (name == "unlucky") return Fault::Unlucky;
     return std::nullopt;
 }
 

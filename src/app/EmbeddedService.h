@@ -23,7 +23,10 @@ public:
         Up,
         Down,
         Refuse,
-        Slow
+        Slow,
+        // Up, with every rune upgrade roll won, or lost: for scripts that need a known outcome.
+        Lucky,
+        Unlucky
     };
 
     // Runs a step on a later frame.
@@ -55,7 +58,7 @@ public:
 
     void setFault(Fault fault);
     Fault fault() const { return fault_; }
-    // "up", "down", "refuse" or "slow".
+    // "up", "down", "refuse", "slow", "lucky" or "unlucky".
     static std::optional<Fault> faultNamed(std::string_view name);
 
     // The server's view of the account (playtest prints it under "server"); null before the first login.

@@ -404,6 +404,7 @@ void seedRunes(GalleryStage& s)
     TutorialManager::setTutorialStage(1000);
     Globals::setMana(5000);
     Globals::setGold(5000);
+    Globals::setGem(400);
     RunesManager& runes = RunesManager::instance();
     runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
     runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
@@ -572,11 +573,15 @@ void addGalleryEntries(Gallery& gallery)
         seedRunes(s);
         s.run("tap RankUpRune");
     });
+    gallery.add("runes-identify", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap Identify1");
+    });
     gallery.add("runes-reroll", [](GalleryStage& s) {
         seedRunes(s);
         s.run("tap RerollRune");
-        s.run("tap RerollRarity1");
-        s.run("tap RerollProperty2");
+        s.run("tap RerollRarity0");
+        s.run("tap RerollProperty0");
     });
     // The items screen, which only the gallery and tests open for now, and its two popups.
     gallery.add("items", [](GalleryStage& s) { openItems(s); });

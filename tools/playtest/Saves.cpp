@@ -70,6 +70,11 @@ Party partyOf(const std::string& name)
     if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
     // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
     // and every lesson of the later road is due.
+    if (name == "runes") {
+        Party party = partyOf("mid");
+        party.runes = 0;
+        return party;
+    }
     if (name == "climb") {
         Party party = partyOf("mid");
         party.stage = 45;
@@ -158,6 +163,38 @@ void fillMid(Account& account, const Party& party)
             *count = 250;
 }
 
+// The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
+// power soon passes a hero's limit, and a rare Ares rune of slot 2 whose second property, known, is
+// the multiplier against wounded enemies.
+void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
+{
+    server::Chance chance(seed);
+    auto add = [&](server::Record body) {
+        server::RuneRecord rune;
+        rune.id = chance.hexId(24);
+        rune.serial = account.counters.edit().nextSerial++;
+        body.erase("Id");
+        rune.body = std::move(body);
+        account.putRune(std::move(rune));
+    };
+    for (int slot = 1; slot <= server::RuneForge::slotCount; ++slot) {
+        server::Record legendary = rules.runes.make(chance, rules::Rarity::Legendary);
+        legendary["Slot"] = slot;
+        add(std::move(legendary));
+    }
+    server::Record ares = rules.runes.make(chance, rules::Rarity::Rare);
+    ares["Slot"] = 2;
+    ares["Family"] = "ares";
+    const std::array<std::pair<const char*, int>, 3> properties{{{"ares", 1}, {"ares", 2}, {"zeus", 1}}};
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        server::Record& p = ares["Properties"][i];
+        p["Definition"] =
+            server::Record{{"PropertyId", properties[i].second}, {"Family", properties[i].first}};
+        p["State"] = i < 2 ? "Enabled" : "Unknown";
+    }
+    add(std::move(ares));
+}
+
 // A save started inside the tutorial holds what the tutorial has given by that step: the chest
 // lesson finds its own chest in the first slot, and the runes and rank-up lessons' drops are due.
 void fitTutorial(Account& account, int step)
@@ -175,8 +212,8 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss", "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",  "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone", "runes"};
     return all;
 }
 
@@ -185,7 +222,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb and alone",
+                        "boss40, climb, alone and runes",
                         name));
 }
 
@@ -209,7 +246,8 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early") fillEarly(account);
-            if (name == "mid" || name == "climb") fillMid(account, partyOf(name));
+            if (name == "mid" || name == "climb" || name == "runes") fillMid(account, partyOf(name));
+            if (name == "runes") fillRunes(account, rules, session.seed());
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and
             // its reward still to come.
             if (name == "climb") {

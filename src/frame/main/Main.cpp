@@ -392,6 +392,15 @@ void Main::onStart()
     StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
     StateProbe::add(lifetime(), "runes",
                     [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
+    // The multiplier each hero on the field deals wounded enemies through its worn runes.
+    StateProbe::add(lifetime(), "aresDamage", [] {
+        StateProbe::Value heroes = StateProbe::Value::object();
+        for (const auto& unit : Unit::playerHeroes)
+            if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->node())
+                if (auto found = hero->condMods.find(RunesManager::aresKey); found != hero->condMods.end())
+                    heroes[hero->node()->objectName().toStdString()] = found->second.toDouble();
+        return heroes;
+    });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };

@@ -44,6 +44,8 @@ Item {
                 art: "runes/" + (card.rune.family || "ares") + ".svg"
             }
             Picture { visible: !!card.rune.selected; anchors.fill: parent; art: "runes/frame-selected.svg" }
+            // The glow of an upgrade roll, while its banner shows.
+            Picture { visible: !!card.rune.glow; anchors.centerIn: parent; width: parent.width * 1.18; height: width; opacity: 0.8; art: "runes/frame-selected.svg" }
         }
         RuneStars {
             anchors.horizontalCenter: parent.horizontalCenter

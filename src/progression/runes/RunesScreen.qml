@@ -155,14 +155,28 @@ Node {
                     Label { objectName: "RuneName"; content: screen.selected ? screen.selected.name : ""; literal: true; width: 330; height: 56; title: true; font.pixelSize: Theme.rowTitle; color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine; outlined: true }
                     RuneStars { anchors.verticalCenter: parent.verticalCenter; rarity: screen.selected ? screen.selected.rarity : 0; stars: screen.selected ? screen.selected.stars : 1; size: 26 }
                 }
-                Label {
-                    objectName: "RuneLevel"
+                Row {
                     width: parent.width
                     height: 32
-                    content: screen.selected ? Localizer.tr("runes.level").replace("{0}", screen.selected.level) : ""
-                    literal: true
-                    color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine
-                    font.pixelSize: Theme.caption
+                    Label {
+                        objectName: "RuneLevel"
+                        width: parent.width / 2
+                        height: 32
+                        content: screen.selected ? Localizer.tr("runes.level").replace("{0}", screen.selected.level) : ""
+                        literal: true
+                        color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine
+                        font.pixelSize: Theme.caption
+                    }
+                    Label {
+                        objectName: "RuneWorn"
+                        width: parent.width / 2
+                        height: 32
+                        content: screen.selected ? screen.selected.stateText : ""
+                        literal: true
+                        horizontalAlignment: Text.AlignRight
+                        color: screen.selected && screen.selected.equipped ? Theme.gold : Theme.steel
+                        font.pixelSize: Theme.caption
+                    }
                 }
                 Repeater {
                     model: screen.selected ? screen.selected.rows : []
@@ -177,6 +191,30 @@ Node {
                         onIdentify: (i) => panel.openIdentify(i)
                     }
                 }
+            }
+        }
+
+        // What the last upgrade roll gave, for a moment.
+        Picture {
+            objectName: "UpgradeBanner"
+            visible: (screen.view.banner || "") !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200
+            z: 5
+            width: 540
+            height: 108
+            art: "runes/banner-" + (screen.view.banner === "failed" ? "failed" : "success") + ".svg"
+            Label {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 4
+                width: parent.width * 0.6
+                height: parent.height * 0.5
+                content: screen.view.banner === "failed" ? "runes.failed" : "runes.success"
+                horizontalAlignment: Text.AlignHCenter
+                title: true
+                outlined: true
+                color: Theme.shine
+                font.pixelSize: Theme.rowTitle
             }
         }
 
