@@ -4,9 +4,11 @@
 
 #include "Clocks.h"
 #include "CommandLine.h"
+#include "DropCredit.h"
 #include "HeroKinds.h"
 #include "PlayFailure.h"
 #include "Preferences.h"
+#include "Rarity.h"
 #include "Relics.h"
 #include "Rulebook.h"
 #include "Server.h"
@@ -164,8 +166,8 @@ void fillMid(Account& account, const Party& party)
 }
 
 // The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
-// power soon passes a hero's limit, and a rare Ares rune of slot 2 whose second property, known, is
-// the multiplier against wounded enemies.
+// power soon passes a hero's limit and whose second property waits to be identified, and a rare Ares rune of
+// slot 2 whose second property, known, is the multiplier against wounded enemies.
 void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
 {
     server::Chance chance(seed);
@@ -180,6 +182,12 @@ void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t se
     for (int slot = 1; slot <= server::RuneForge::slotCount; ++slot) {
         server::Record legendary = rules.runes.make(chance, rules::Rarity::Legendary);
         legendary["Slot"] = slot;
+        // The second property of each is shown, still to be identified for gems.
+        server::Record& second = legendary["Properties"][1];
+        second["State"] = "IdentifyGems";
+        second["IdentifyCost"] =
+            server::Record{{"Gems", rules::roundHalfEven(rules.runeParameters.identifyCost(
+                                        1, *rules::rarityFromWord(second["Rarity"].get<std::string>())))}};
         add(std::move(legendary));
     }
     server::Record ares = rules.runes.make(chance, rules::Rarity::Rare);

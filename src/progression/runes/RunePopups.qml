@@ -24,7 +24,7 @@ Node {
         width: 690
         readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0
         height: sheet.kind === "reroll" ? 400 + 86 * rowCount
-                                         : sheet.kind === "replace" ? 560 + 84 * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
+                                         : sheet.kind === "replace" ? 520 + 72 * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
                                          : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 50
@@ -65,7 +65,7 @@ Node {
                             required property var modelData
                             required property int index
                             width: 300
-                            height: 76
+                            height: 64
                             property: compared.modelData
                             position: compared.index
                             buttonName: side.index === 0 ? "WornIdentify" : "NewIdentify"
