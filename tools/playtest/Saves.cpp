@@ -166,8 +166,9 @@ void fillMid(Account& account, const Party& party)
 }
 
 // The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
-// power soon passes a hero's limit and whose second property waits to be identified, and a rare Ares rune of
-// slot 2 whose second property, known, is the multiplier against wounded enemies.
+// power soon passes a hero's limit and whose second property waits to be identified, and a rare
+// Ares rune of slot 2 whose second property, known, is the multiplier against wounded enemies.
+// Arthur stands at his tier's top star, ready to evolve.
 void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
 {
     server::Chance chance(seed);
@@ -190,6 +191,14 @@ void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t se
                                         1, *rules::rarityFromWord(second["Rarity"].get<std::string>())))}};
         add(std::move(legendary));
     }
+    // Arthur at the top star of his tier with his skills at their caps, the gold to finish them and
+    // evolve him.
+    for (server::HeroRecord& hero : account.heroes.edit())
+        if (hero.type == 1) {
+            hero.stars = 6;
+            hero.skillLevels.fill(300);
+        }
+    account.profile.edit().gold = 1e16;
     server::Record ares = rules.runes.make(chance, rules::Rarity::Rare);
     ares["Slot"] = 2;
     ares["Family"] = "ares";

@@ -108,6 +108,9 @@ void RunesPanel::refresh()
     busy_ = false;
     // The slot chosen last, also for another hero; its rune, if any, is selected.
     selectSlot(chosenSlot_);
+    // A hero shown over the limit hears why at once.
+    if (const std::string hero = selectedHero(); runes().RunePower(hero) > runePowerLimit(hero))
+        message(label("runes.not_enough_power"), filled(label("runes.not_enough_power.text"), text(hero)));
 }
 
 void RunesPanel::onUpdate()
