@@ -106,6 +106,9 @@ void RunesPanel::refresh()
     popup_.clear();
     underPopup_.clear();
     busy_ = false;
+    // The last upgrade's banner belongs to the visit that saw it.
+    banner_.clear();
+    bannerAt_ = -1;
     // The slot chosen last, also for another hero; its rune, if any, is selected.
     selectSlot(chosenSlot_);
     // A hero shown over the limit hears why at once.
