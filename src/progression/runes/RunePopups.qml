@@ -136,6 +136,7 @@ Node {
                     readonly property var toggles: rerollRow.modelData.toggles
                     // Only an identified property is rerolled, and a legendary rarity stays.
                     readonly property bool known: !!rerollRow.toggles.known
+                    readonly property string payIcon: sheet.view.rerollFree ? "icons/rune.svg" : "icons/gem.svg"
                     signal toggled(int position, bool rarity)
                     spacing: 10
                     height: 76
@@ -154,6 +155,8 @@ Node {
                         width: 158
                         height: 70
                         variant: rerollRow.toggles.rarity ? "action" : "secondary"
+                        // A chosen part shows what will pay for it.
+                        icon: rerollRow.toggles.rarity ? rerollRow.payIcon : ""
                         label: "runes.reroll.rarity"
                         labelSize: Theme.caption - 2
                         onClicked: rerollRow.toggled(rerollRow.index, true)
@@ -171,6 +174,7 @@ Node {
                         width: 158
                         height: 70
                         variant: rerollRow.toggles.property ? "action" : "secondary"
+                        icon: rerollRow.toggles.property ? rerollRow.payIcon : ""
                         label: "runes.reroll.property"
                         labelSize: Theme.caption - 2
                         onClicked: rerollRow.toggled(rerollRow.index, false)
