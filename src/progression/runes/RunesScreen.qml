@@ -113,6 +113,16 @@ Node {
                         visible: !slotItem.modelData.rune
                         onClicked: slotItem.chosen(slotItem.modelData.slot)
                     }
+                    // Where the chosen rune from the bag would go, over the rune it would replace.
+                    Picture {
+                        visible: !!slotItem.modelData.rune && slotItem.modelData.chosen && !slotItem.modelData.rune.selected
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -4
+                        z: 2
+                        width: 100
+                        height: 100
+                        art: "runes/frame-selected.svg"
+                    }
                     RuneCard {
                         id: wornCard
                         objectName: slotItem.modelData.rune ? "Worn" + slotItem.modelData.slot : ""
