@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -11,6 +12,8 @@ Node {
     readonly property var view: panel.view
     readonly property alias panel: panel
     readonly property var selected: view.selected
+    // A short screen (a wide phone) tightens the bag and the actions to leave the rows room.
+    readonly property bool compact: height < 1000
 
     RunesPanel { id: panel }
 
@@ -141,7 +144,8 @@ Node {
             x: 30
             y: 252
             width: parent.width - 60
-            height: 500
+            // What is left between the slots and the actions; the rows scroll on a short screen.
+            height: Math.max(0, actionRow.y - 12 - y)
 
             Label {
                 visible: !screen.selected
@@ -153,11 +157,21 @@ Node {
                 color: Theme.parchment
                 font.pixelSize: Theme.body + 2
             }
-            Column {
+            Flickable {
+                id: detailsScroll
                 visible: !!screen.selected
-                x: 20
-                y: 16
-                width: parent.width - 40
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.topMargin: 16
+                anchors.bottomMargin: 12
+                clip: true
+                contentHeight: detailsColumn.height
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: detailsColumn
+                width: detailsScroll.width
                 spacing: 8
                 Row {
                     spacing: 14
@@ -166,8 +180,9 @@ Node {
                     RuneStars { anchors.verticalCenter: parent.verticalCenter; rarity: screen.selected ? screen.selected.rarity : 0; stars: screen.selected ? screen.selected.stars : 1; size: 26 }
                 }
                 Row {
+                    visible: !screen.compact
                     width: parent.width
-                    height: 32
+                    height: visible ? 32 : 0
                     Label {
                         objectName: "RuneLevel"
                         width: parent.width / 2
@@ -202,6 +217,7 @@ Node {
                     }
                 }
             }
+            }
         }
 
         // What the last upgrade roll gave, for a moment.
@@ -230,14 +246,17 @@ Node {
 
         // The actions of the chosen rune.
         Row {
+            id: actionRow
             visible: !!screen.selected
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 764
+            anchors.bottom: inventoryWell.top
+            anchors.bottomMargin: screen.compact ? 10 : 16
             spacing: 16
             Button {
                 objectName: "UpgradeRune"
                 visible: !!screen.selected && screen.selected.mode === "upgrade"
                 width: 300
+                height: screen.compact ? 88 : implicitHeight
                 label: "runes.upgrade"
                 priceIcon: "icons/coin.svg"
                 price: screen.selected ? screen.selected.upgradeCost : ""
@@ -249,6 +268,7 @@ Node {
                 objectName: "RankUpRune"
                 visible: !!screen.selected && screen.selected.mode === "rankup"
                 width: 300
+                height: screen.compact ? 88 : implicitHeight
                 label: "runes.rankup"
                 priceIcon: "icons/mana.svg"
                 price: screen.selected ? screen.selected.rankUpCost : ""
@@ -266,6 +286,7 @@ Node {
             Button {
                 objectName: "RerollRune"
                 width: 260
+                height: screen.compact ? 88 : implicitHeight
                 variant: "secondary"
                 label: "runes.reroll"
                 interactable: !screen.view.busy
@@ -280,9 +301,10 @@ Node {
             objectName: "RuneInventory"
             variant: "well"
             x: 30
-            y: 880
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: screen.compact ? 16 : 24
             width: parent.width - 60
-            height: 176
+            height: screen.compact ? 140 : 176
             Label {
                 visible: (screen.view.inventory || []).length === 0
                 anchors.centerIn: parent
@@ -315,6 +337,8 @@ Node {
                             required property var modelData
                             required property int index
                             objectName: "InventoryRune" + listed.index
+                            width: screen.compact ? 100 : 132
+                            height: screen.compact ? 114 : 150
                             rune: listed.modelData
                         }
                     }
