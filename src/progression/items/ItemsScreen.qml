@@ -21,8 +21,13 @@ Node {
     }
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // Laid out for a tall screen; on a shorter one the panel shrinks whole, from its top.
+        readonly property real tallHeight: 1080
+        width: parent.width
+        height: Math.max(tallHeight, parent.height - 40)
+        y: 40
+        scale: Math.min(1, (parent.height - 40) / tallHeight)
+        transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
