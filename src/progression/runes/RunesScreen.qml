@@ -337,6 +337,7 @@ Node {
                             required property var modelData
                             required property int index
                             objectName: "InventoryRune" + listed.index
+                            inBag: true
                             width: screen.compact ? 100 : 132
                             height: screen.compact ? 114 : 150
                             rune: listed.modelData
