@@ -76,6 +76,14 @@ Party partyOf(const std::string& name)
         party.highestStage = 960;
         return party;
     }
+    // The mid party at the last rank of its tier with every skill maxed: each hero's next rank-up is
+    // an evolution, and the relics are there for it.
+    if (name == "evolve") {
+        Party party = partyOf("mid");
+        party.stars = 6;
+        party.levels = Levels{325, 325, 65, 65, 65, 65};
+        return party;
+    }
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -175,8 +183,8 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss", "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",  "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone", "evolve"};
     return all;
 }
 
@@ -185,7 +193,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb and alone",
+                        "boss40, climb, alone and evolve",
                         name));
 }
 
@@ -209,7 +217,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early") fillEarly(account);
-            if (name == "mid" || name == "climb") fillMid(account, partyOf(name));
+            if (name == "mid" || name == "climb" || name == "evolve") fillMid(account, partyOf(name));
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and
             // its reward still to come.
             if (name == "climb") {
