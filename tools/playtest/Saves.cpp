@@ -65,6 +65,12 @@ Party partyOf(const std::string& name)
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // The rank-up party with the mid save's runes to wear: a first-rank hero's rune power is soon spent.
+    if (name == "runed") {
+        Party party = partyOf("rankup");
+        party.runes = partyOf("mid").runes;
+        return party;
+    }
     // Merlin alone on the first stage, his bolts felling an enemy of it at a tap: nothing on the field
     // strikes but the player's taps.
     if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
@@ -183,8 +189,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",  "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone", "evolve"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
+                                              "rankup", "boss20", "boss30", "boss40", "climb",
+                                              "alone",  "evolve", "runed"};
     return all;
 }
 
@@ -193,7 +200,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone and evolve",
+                        "boss40, climb, alone, evolve and runed",
                         name));
 }
 
@@ -216,7 +223,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 if (runes) party.runes = *runes;
                 fill(account, rules, party, session.seed());
             }
-            if (name == "early") fillEarly(account);
+            if (name == "early" || name == "runed") fillEarly(account);
             if (name == "mid" || name == "climb" || name == "evolve") fillMid(account, partyOf(name));
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and
             // its reward still to come.
