@@ -941,6 +941,9 @@ void HeroesSelectionScript::DoRankUp(int type)
                 skill->isMaxed = false;
                 ++skill->starLvl;
             }
+            // Each skill shows its figures under the new rank's factors.
+            for (Skill* skill : hero->skills())
+                if (skill) skill->updateView();
             if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->updateSkillsPanel();
         }
     }
