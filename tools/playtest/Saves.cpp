@@ -231,6 +231,8 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 account.profile.edit().perkPoints = 3;
                 account.profile.edit().tutorialGems.back() = false;
             }
+            // The late road's eclipses left points to spend, on nodes far down the trees.
+            if (name == "late") account.profile.edit().perkPoints = 3;
             if (tutorialStage) fitTutorial(account, *tutorialStage);
         });
     }

@@ -655,8 +655,9 @@ QVariantMap HeroesSelectionScript::progress() const
             ? QStringLiteral("-")
             : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
     const Hero* hero = heroOnField(name);
-    map["rankable"] = !price.maxed && hero && hero->canRankUp;
-    map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
+    const bool rankable = rankableNow(type);
+    map["rankable"] = rankable;
+    map["needsSkills"] = !price.maxed && !rankable;
     map["maxed"] = price.maxed;
     // The levels the rank's skills have taken of all they can take, rounded down.
     int most = 0;
@@ -665,11 +666,15 @@ QVariantMap HeroesSelectionScript::progress() const
         for (const Skill* skill : hero->skills()) {
             if (!skill) continue;
             most += skill->cap();
-            if (skill->level > 0) taken += skill->levelInRank();
+            // A skill counts between none and all of its rank's levels, whatever its record says.
+            if (skill->level > 0) taken += std::clamp(skill->levelInRank(), 0, skill->cap());
         }
+    // At the very top nothing is left to take.
     const int percent =
-        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
-                 : 0;
+        price.maxed ? 100
+        : most > 0
+            ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
+            : 0;
     map["skillPercent"] = percent;
     map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
