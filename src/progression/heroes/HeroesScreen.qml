@@ -398,16 +398,20 @@ Node {
             width: parent.width - 48
             height: parent.height - y - 24
 
-            ShowcaseModel {
-                id: figure
-                x: 20
-                y: 10
-                width: parent.width * 0.42
-                height: 380
-                // A blow's sweep stays on the figure's side of the figures.
+            // A blow's sweep stays on the figure's side of the stats; above and below it is free.
+            Item {
+                width: stats.x - 4
+                height: parent.height
                 clip: true
-                art: screen.rank.art || ""
-                controller: screen.rank.controller || "hero/melee"
+                ShowcaseModel {
+                    id: figure
+                    x: 20
+                    y: 10
+                    width: rankView.width * 0.42
+                    height: 380
+                    art: screen.rank.art || ""
+                    controller: screen.rank.controller || "hero/melee"
+                }
             }
             IconButton {
                 objectName: "RankUpInfo"
@@ -420,6 +424,7 @@ Node {
                 }
             }
             Column {
+                id: stats
                 x: figure.x + figure.width + 20
                 y: 20
                 width: parent.width - x - 10
