@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Localizer.h"
 #include "PerksManager.h"
+#include "PerksPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,14 @@ TEST(PerksTable, AShareShowsAsAPercentageByItsLabel)
     const PerkConfigurationData& share = shipped.at("Arthur").Perks[0].LeftPerk;
     EXPECT_TRUE(share.IsPercentage);
     EXPECT_EQ(share.GetValueText(3), "2.00") << "0.02 of the party's damage";
+}
+
+TEST(PerksTable, AnExchangePriceKeepsItsLastThreeDigitsApart)
+{
+    const std::vector<std::pair<double, const char*>> cases{
+        {12345, "12 345"}, {1234567, "1234 567"}, {1234, "1234"}, {0, "-"}, {-3, "-"}, {2.5, "2"}};
+    for (const auto& [gems, shown] : cases)
+        EXPECT_EQ(PerksPanel::gemPriceText(gems).toStdString(), shown) << gems;
 }
 
 class PerksModel : public ::testing::Test
