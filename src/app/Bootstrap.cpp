@@ -65,9 +65,10 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
     analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
-    // The desktop signs in under the name the player chose in the game.
-    signIn_ =
-        std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    // The desktop signs in under the name the player chose in the game, with a picture of its own.
+    signIn_ = std::make_unique<platform::LocalSignIn>(
+        [] { return SavingSystem::LoadString("HeroName", "Hero"); }, "qrc:/art/icons/player-picture.svg");
+    imageDownload_ = std::make_unique<platform::LocalImageDownload>();
     store_ = std::make_unique<platform::LocalStore>(dataFolder_ / storeFile, productPrices());
     // The desktop's videos are the game's own five-second card.
     rewardedVideo_ =
@@ -75,7 +76,8 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
             return RewardedVideoCard::present(std::move(listener));
         });
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get()});
+                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get(),
+                           imageDownload_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();

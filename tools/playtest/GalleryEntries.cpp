@@ -703,6 +703,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RankUpHero");
         s.play(1.0);
     });
+    // A hero at the last rank of his tier: the evolution's preview and its tier's relic.
+    gallery.add("heroes-evolution", "evolve", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot1");
+        s.play(0.3);
+    });
     gallery.add("heroes-perks", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");

@@ -67,20 +67,35 @@ Party partyOf(const std::string& name)
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // The rank-up party with the mid save's runes to wear: a first-rank hero's rune power is soon spent.
+    if (name == "runed") {
+        Party party = partyOf("rankup");
+        party.runes = partyOf("mid").runes;
+        return party;
+    }
     // Merlin alone on the first stage, his bolts felling an enemy of it at a tap: nothing on the field
     // strikes but the player's taps.
     if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
-    // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
-    // and every lesson of the later road is due.
+    // The mid party with its runes chosen by hand (see fillRunes) rather than drawn.
     if (name == "runes") {
         Party party = partyOf("mid");
         party.runes = 0;
         return party;
     }
+    // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
+    // and every lesson of the later road is due.
     if (name == "climb") {
         Party party = partyOf("mid");
         party.stage = 45;
         party.highestStage = 960;
+        return party;
+    }
+    // The mid party at the last rank of its tier with every skill maxed: each hero's next rank-up is
+    // an evolution, and the relics are there for it.
+    if (name == "evolve") {
+        Party party = partyOf("mid");
+        party.stars = 6;
+        party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
     }
     if (name == "mid")
@@ -229,8 +244,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",  "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone", "runes"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
+                                              "rankup", "boss20", "boss30", "boss40", "climb",
+                                              "alone",  "runes",  "evolve", "runed"};
     return all;
 }
 
@@ -239,7 +255,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone and runes",
+                        "boss40, climb, alone, runes, evolve and runed",
                         name));
 }
 
@@ -262,8 +278,9 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 if (runes) party.runes = *runes;
                 fill(account, rules, party, session.seed());
             }
-            if (name == "early") fillEarly(account);
-            if (name == "mid" || name == "climb" || name == "runes") fillMid(account, partyOf(name));
+            if (name == "early" || name == "runed") fillEarly(account);
+            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve")
+                fillMid(account, partyOf(name));
             if (name == "runes") fillRunes(account, rules, session.seed());
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and
             // its reward still to come.
@@ -271,6 +288,8 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 account.profile.edit().perkPoints = 3;
                 account.profile.edit().tutorialGems.back() = false;
             }
+            // The late road's eclipses left points to spend, on nodes far down the trees.
+            if (name == "late") account.profile.edit().perkPoints = 3;
             if (tutorialStage) fitTutorial(account, *tutorialStage);
         });
     }
