@@ -14,6 +14,7 @@
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
 #include "Unit.h"
 #include "Util.h"
 #include "WireNumbers.h"
@@ -53,6 +54,14 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 }
 
 } // namespace
+
+OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
+{
+    instance_ = this;
+    // Contents the service has paid and the game has still to count: a chest on show or waiting.
+    StateProbe::add(lifetime(), "chestOnShow",
+                    [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
+}
 
 void OpenChestWindow::onCreate()
 {

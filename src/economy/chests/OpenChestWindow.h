@@ -36,7 +36,8 @@ class OpenChestWindow : public engine::Behaviour
     Q_PROPERTY(bool animationFinished READ animationFinished NOTIFY changed)
 
 public:
-    explicit OpenChestWindow(QObject* parent = nullptr) : Behaviour(parent) {}
+    // Known from the start: a chest may have to open before the window was ever shown.
+    explicit OpenChestWindow(QObject* parent = nullptr);
 
     static OpenChestWindow* instance() { return instance_; }
 
