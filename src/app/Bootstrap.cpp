@@ -28,6 +28,7 @@
 #include "TextTable.h"
 #include "WireNumbers.h"
 
+#include <QtCore/QLocale>
 #include <QtGui/QFontDatabase>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -156,6 +157,8 @@ void Bootstrap::openService()
     options.server.preview = previewBuild;
     options.post = [](std::function<void()> step) { engine::Loop::instance().post(std::move(step)); };
     options.monotonic = [] { return engine::Clocks::current().monotonicSeconds(); };
+    // The embedded service has no address to place the player by, so the device's region stands in.
+    options.country = QLocale::territoryToCode(QLocale::system().territory()).toStdString();
     service_ = std::make_unique<EmbeddedService>(std::move(options));
     if (!service_->storageProblem().empty()) throw StartupError(service_->storageProblem());
     if (const std::string notice = service_->storageNotice(); !notice.empty()) engine::Log::info(notice);

@@ -105,7 +105,8 @@ struct EmbeddedService::Delivery : std::enable_shared_from_this<Delivery>
 };
 
 EmbeddedService::EmbeddedService(Options options)
-    : serverOptions_(std::move(options.server)), delivery_(std::make_shared<Delivery>())
+    : serverOptions_(std::move(options.server)), country_(std::move(options.country)),
+      delivery_(std::make_shared<Delivery>())
 {
     delivery_->post = std::move(options.post);
     delivery_->monotonic = std::move(options.monotonic);
@@ -203,7 +204,12 @@ void EmbeddedService::deviceLogin(Callback onAnswer)
 
 void EmbeddedService::accountDetails(Callback onAnswer)
 {
-    answer(onAnswer, [this] {
+    auto located = [onAnswer = std::move(onAnswer), country = country_](const platform::ServiceAnswer& a) {
+        platform::ServiceAnswer answer = a;
+        if (!answer.failed()) answer.country = country;
+        if (onAnswer) onAnswer(answer);
+    };
+    answer(located, [this] {
         if (!loggedIn_) return notLoggedIn("Log in before downloading the account.");
         return server_->accountDetails();
     });

@@ -42,6 +42,8 @@ public:
         server::ServerOptions server;
         Post post;
         Seconds monotonic;
+        // Where the account plays from, as the account download reports it; empty when unknown.
+        std::string country;
     };
 
     explicit EmbeddedService(Options options);
@@ -80,6 +82,7 @@ private:
     platform::ServiceAnswer serviceError(server::ErrorCode code, const std::string& message) const;
 
     server::ServerOptions serverOptions_;
+    std::string country_;
     std::unique_ptr<server::Server> server_;
     std::shared_ptr<Delivery> delivery_;
     Fault fault_ = Fault::Up;

@@ -374,14 +374,8 @@ void Main::onStart()
     // The store's offers are built once the store is ready; a new shop record rebuilds them from
     // the packs tab's own refresh, as the store here is always there. The eclipse's end sets the
     // stage the normal game goes on at.
-    IAPManager::onInitialized.connect(lifetime(), [] {
-        if (PacksPanelScript* packs = PacksPanelScript::instance()) {
-            packs->createMonthlyCard();
-            packs->createBundle();
-            packs->createPacks();
-        }
-    });
-    EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
+    IAPManager::onInitialized.connect(lifetime(), &Main::OnIAPInitialized);
+    EclipseManager::onFinishEclipse.connect(lifetime(), &Main::OnFinishEclipse);
     start(PingTimer(), "PingTimer");
 
     // The bonuses of the journeys the account has finished, on the heroes just made.
@@ -574,6 +568,20 @@ void Main::OnBack()
 bool Main::connectionFine()
 {
     return NetworkHelper::connected() && NetworkHelper::available() && reachable();
+}
+
+void Main::OnIAPInitialized()
+{
+    if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+        packs->createMonthlyCard();
+        packs->createBundle();
+        packs->createPacks();
+    }
+}
+
+void Main::OnFinishEclipse(int newStage)
+{
+    Globals::setStage(newStage);
 }
 
 void Main::OnTick(int)
