@@ -58,6 +58,23 @@ TEST_F(HeroTest, AFallenHeroRisesAfterItsRespawnAndRefusesHitsAWhile)
     EXPECT_LT(hero->Health(), hero->MaxHealth());
 }
 
+TEST_F(HeroTest, TheEclipseRecordNamesEachFallenHeroOnceButTheFirstSlotsPair)
+{
+    TutorialManager::setTutorialStage(1000);
+    auto& fallen = Globals::userProperties().eclipseProperties.time_heroes_dead;
+    fallen = std::string();
+    Hero* knight = arthur(0, 1);
+    Hero* giant = Hero::MakeHero("Atlas", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Hero* poisoner = Hero::MakeHero("Borgia", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    for (Hero* hero : {knight, giant, poisoner, poisoner}) {
+        hero->dodge = 0;
+        hero->invulnerable = false;
+        hero->takeDamage(nullptr, 1e12, "Melee.Physical", false);
+        EXPECT_FALSE(hero->active);
+    }
+    EXPECT_EQ(*fallen, "Borgia,");
+}
+
 TEST_F(HeroTest, OpeningTutorialHeroesTakeNoDamage)
 {
     TutorialManager::setTutorialStage(5);
