@@ -1,5 +1,8 @@
 #include "Hero.h"
 #include "BattleFixture.h"
+#include "PerksManager.h"
+#include "PerksPanel.h"
+#include "Skill.h"
 #include "StatusFxFactory.h"
 
 #include "Log.h"
@@ -73,6 +76,28 @@ TEST_F(HeroTest, TheEclipseRecordNamesEachFallenHeroOnceButTheFirstSlotsPair)
         EXPECT_FALSE(hero->active);
     }
     EXPECT_EQ(*fallen, "Borgia,");
+}
+
+TEST_F(HeroTest, AResetKeepsTheSkillPricePerk)
+{
+    TutorialManager::setTutorialStage(1000);
+    Hero* merlin = Hero::MakeHero("Merlin", 0, 1, {0, 0, 0, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(merlin);
+    // Merlin's second perk on the left divides every skill's gold price.
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (int node = 0; node < PerksManager::StoredNodes; ++node)
+        levels.push_back({{"Left", node == 1 ? 5 : 0}, {"Right", 0}});
+    PerksManager& perks = PerksPanel::PerksModel();
+    perks.ParsePerks("Merlin", levels);
+    perks.InitModifiers();
+    auto discounted = [](const Skill& skill) {
+        return skill.ReqLvlGold() < skill.reqLvlGold->getDoubleValOrig();
+    };
+    ASSERT_TRUE(discounted(*merlin->skills().front()));
+    merlin->ResetSkills();
+    for (const Skill* skill : merlin->skills())
+        EXPECT_TRUE(discounted(*skill)) << skill->skillName;
+    perks.ResetAndRemovePerkBuffs("Merlin");
 }
 
 TEST_F(HeroTest, OpeningTutorialHeroesTakeNoDamage)

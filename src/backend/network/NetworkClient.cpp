@@ -5,18 +5,22 @@
 #include "GameServices.h"
 #include "Log.h"
 #include "PopupScript.h"
+#include "SavingSystem.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
-// Ids carry the wall clock's milliseconds above a serial, so no later start of the game gives one
-// out again, and they stay far above the ids that the service mints itself.
+// Ids carry the wall clock's milliseconds above a serial and never fall below the highest given
+// before, kept in the preferences, so no later start of the game gives one out again, even with the
+// clock set back; and they stay far above the ids that the service mints itself.
 constexpr int idSerialBits = 20;
 
 constexpr std::string_view reportKey = "Ping";
+constexpr const char* lastIdKey = "LastRequestId";
 
 // The failure text of an answer, empty for a success. A refusal without a code is a failure too.
 std::string errorText(const platform::ServiceAnswer& answer)
@@ -29,6 +33,14 @@ std::string errorText(const platform::ServiceAnswer& answer)
         !code->get<std::string>().empty())
         return code->get<std::string>();
     return gameError->dump();
+}
+
+std::uint64_t savedLastId()
+{
+    const std::string text = SavingSystem::LoadString(lastIdKey, "0");
+    std::uint64_t id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return id;
 }
 
 } // namespace
@@ -148,7 +160,11 @@ std::uint64_t NetworkClient::mintId()
 {
     auto wall =
         static_cast<std::uint64_t>(std::max<std::int64_t>(0, engine::Clocks::current().wallMilliseconds()));
+    // The device's clock may have gone back since an earlier start: a new start goes on from the
+    // highest id ever given, or the service would take a new request for one it has answered.
+    if (lastId_ == 0) lastId_ = savedLastId();
     lastId_ = std::max(lastId_ + 1, wall << idSerialBits);
+    SavingSystem::SaveString(lastIdKey, std::to_string(lastId_));
     return lastId_;
 }
 
@@ -255,5 +271,6 @@ void NetworkClient::resetForTests()
     blocked_ = false;
     lastChance_ = false;
     popup_ = {};
+    lastId_ = 0;
     ++login_;
 }
