@@ -127,6 +127,7 @@ void GameLoop::onCreate()
                     [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
     StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
     StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
+    StateProbe::add(lifetime(), "bossStage", [] { return StateProbe::Value(bossStage); });
     StateProbe::add(lifetime(), "goblin", [] {
         return StateProbe::Value(!Enemy::enemies.empty() && Enemy::enemies.front() &&
                                  Enemy::enemies.front()->type == Enemy::lootGoblinKind);
