@@ -8,7 +8,7 @@ AmbientDrift {
     travelX: 900
     travelY: -120
     crossing: 16000
-    size: 18
+    size: 22
     sway: 40
     bandTop: 0.25
     bandHeight: 0.6

@@ -8,7 +8,7 @@ AmbientDrift {
     travelX: -140
     travelY: 1450
     crossing: 12000
-    size: 20
+    size: 26
     sway: 36
     spin: 180
     peak: 0.95
