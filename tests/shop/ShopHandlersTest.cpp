@@ -71,8 +71,15 @@ TEST_F(ShopHandlersTest, ASlotShortOfGemsIsRefusedAndASkillChargeNeedsItsHero)
     EXPECT_EQ(errorCode(send(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Atlas"}})),
               "HeroNotOwned");
     const int price = slotPrice(*s, "skills", 2);
+    // Arthur has cast his only charge; the slot bought brings him every charge at once, as the game
+    // shows it.
+    ok(*s, "ActiveSkillCast", {{"Hero", "Arthur"}});
     ok(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Arthur"}});
     EXPECT_EQ(gems(*s), 1200 - price);
+    for (const auto& hero : s->view()["heroes"])
+        if (hero["Type"] == "Arthur") {
+            EXPECT_EQ(hero["Charges"], 2);
+        }
     EXPECT_EQ(errorCode(send(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Arthur"}})),
               "SlotOutOfOrder");
 }

@@ -288,7 +288,11 @@ Record slotBuy(EventContext& context)
                       fmt::format("{} {} costs {} gems; the account has {}", kind, id, *price, profile.gems));
     profile.gems -= *price;
     ++*owned;
-    if (hero) ++hero->chargesLeft;
+    // A charge slot bought fills every slot of the hero at once and ends its wait, as the game does.
+    if (hero) {
+        hero->chargesLeft = hero->chargeSlots;
+        hero->activeCountdown = 0;
+    }
     return Record{{"Name", kind}, {"Id", id}, {"Gems", *price}};
 }
 
