@@ -44,12 +44,14 @@ QString duration(int seconds)
     return QString::fromStdString(rules::Util::valToTime(std::max(0, seconds)));
 }
 
-// A change of a duration, with its sign.
+// A change of a duration, with its sign; under a minute in seconds alone.
 QString cycleChange(int seconds)
 {
-    const char* sign = seconds < 0 ? "−" : "+";
-    return QString::fromUtf8(sign) +
-           QString::fromStdString(rules::Util::valToTimeWholeNumbers(std::abs(seconds)));
+    constexpr int minute = 60;
+    const int size = std::abs(seconds);
+    const std::string amount =
+        size < minute ? fmt::format("{}s", size) : rules::Util::valToTimeWholeNumbers(size);
+    return QString::fromUtf8(seconds < 0 ? "−" : "+") + QString::fromStdString(amount);
 }
 
 const char* currencyIcon(const std::string& currency)
