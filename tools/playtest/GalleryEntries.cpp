@@ -868,6 +868,16 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap MissionsTab");
         s.play(0.3);
     });
+    // The battle screen's missions notice once a mission is done: its span, "Completed!" and the tick.
+    gallery.add("missions-notice-done", [](GalleryStage& s) {
+        s.play(12.0);
+        if (!MissionManager::state().ongoing.empty()) {
+            Mission& m = MissionManager::state().ongoing.front();
+            m.progress = m.progressMax;
+        }
+        MissionManager::onChanged.emit();
+        s.play(0.5);
+    });
     gallery.add("journey-requirements", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap BuffsTab");

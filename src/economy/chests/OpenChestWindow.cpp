@@ -135,7 +135,8 @@ void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
     chest_ = std::move(chest);
     applied_ = false;
     onClose_ = std::move(onClose);
-    rarity_ = QString::fromStdString(chest_->Rarity.value_or(""));
+    // Rarity words come in any letter case; the art is named in lower case.
+    rarity_ = QString::fromStdString(lowerCased(chest_->Rarity.value_or("")));
     const ChestWindowItemSettings* art = ChestWindowItems::shared().GetItemSettings(rarity_.toStdString());
     if (art) chestArt_ = QString::fromStdString(art->backgroundImage);
     muteField();
