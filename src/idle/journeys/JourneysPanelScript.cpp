@@ -748,6 +748,16 @@ void JourneysPanelScript::collect(JourneySlot& slot)
         });
 }
 
+bool JourneysPanelScript::CloseStateView()
+{
+    const bool open = slotViewShown();
+    selectedSlotId = -1;
+    shortJourney.reset();
+    tmpRewards.reset();
+    engine::Node::setActive(slotView, false);
+    return open;
+}
+
 void JourneysPanelScript::closeSlotView()
 {
     if (claimUnderWay) return;

@@ -52,6 +52,9 @@ public:
     void TutorialLaunch(std::function<void(bool)> done);
     void TutorialCollect(std::function<void(bool)> done);
     void TutorialCloseView() { closeSlotView(); }
+    // Closing every popup takes the slot view with it, a claim under way or not (its answer still
+    // lands on the slot); returns whether the view was open.
+    bool CloseStateView();
     bool slotViewShown() const { return slotView && slotView->property("active").toBool(); }
     QQuickItem* slotButton(int i) const
     {
