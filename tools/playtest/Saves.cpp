@@ -115,10 +115,9 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     auto& chests = account.chests.edit().chests;
     chests.clear();
     for (int slot = 0; slot < party.chests; ++slot) {
-        server::ChestRecord chest;
+        // The server's own chest of that stage and rarity, so its gold and mana are those it would drop.
+        server::ChestRecord chest = rules.chests.make(party.stage, static_cast<rules::Rarity>(slot % 3));
         chest.slot = slot;
-        chest.stage = party.stage;
-        chest.rarity = static_cast<rules::Rarity>(slot % 3);
         chest.unlockSeconds = 1800 * (slot + 1);
         chests.push_back(chest);
     }

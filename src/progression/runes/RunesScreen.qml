@@ -31,8 +31,14 @@ Node {
     }
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
+        readonly property real fit: Math.min(1, (screen.height - 40) / 870)
+        x: (screen.width - width) / 2
+        y: 40
+        width: screen.width / fit
+        height: (screen.height - 40) / fit
+        scale: fit
+        transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -131,7 +137,8 @@ Node {
             x: 30
             y: 252
             width: parent.width - 60
-            height: 500
+            // What the actions and the inventory leave, up to its full height.
+            height: Math.min(500, inventoryWell.y - 116 - 12 - y)
 
             Label {
                 visible: !screen.selected
@@ -184,7 +191,7 @@ Node {
         Row {
             visible: !!screen.selected
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 764
+            y: inventoryWell.y - 116
             spacing: 16
             Button {
                 objectName: "UpgradeRune"
@@ -232,7 +239,7 @@ Node {
             objectName: "RuneInventory"
             variant: "well"
             x: 30
-            y: 880
+            y: parent.height - height - 14
             width: parent.width - 60
             height: 176
             Label {
