@@ -246,7 +246,9 @@ void addShopEntries(Gallery& gallery)
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
     gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
     gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
-    gallery.add("vendor-chest", "early", shopThen({"VendorTabButton", "VendorChest1"}));
+    // On a short screen its chests begin below the fold too.
+    gallery.add("vendor-chest", "early",
+                shopThen({"VendorTabButton", "drag 0.5,0.7 0.5,0.5", "VendorChest1"}));
     // The world map's packs for a building that costs more gems than the player has.
     gallery.add("shop-popup", "early", [](GalleryStage& s) {
         s.play(12.0);
@@ -626,7 +628,8 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap SkillsTab");
         s.play(0.2);
         s.run("tap LevelUp1");
-        s.run("tap LevelUp3");
+        // The second row, which a short screen still shows whole.
+        s.run("tap LevelUp2");
         s.play(0.3);
     });
     gallery.add("tap-bonus", [](GalleryStage& s) {

@@ -137,7 +137,7 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     auto& chests = account.chests.edit().chests;
     chests.clear();
     for (int slot = 0; slot < party.chests; ++slot) {
-        // Made as the stage's drops are, so its gold and mana ranges are the stage's own.
+        // The server's own chest of that stage and rarity, so its gold and mana are those it would drop.
         server::ChestRecord chest = rules.chests.make(party.stage, static_cast<rules::Rarity>(slot % 3));
         chest.slot = slot;
         chest.unlockSeconds = 1800 * (slot + 1);

@@ -26,9 +26,12 @@ Node {
     }
     Frame {
         variant: "popup"
+        // A short screen draws the whole profile a little smaller rather than cut its tabs short.
+        readonly property real fit: Math.min(1, (popup.height - 100) / 1220)
         width: 700
-        height: Math.min(1220, popup.height - 100)
+        height: Math.min(1220, (popup.height - 100) / fit)
         anchors.centerIn: parent
+        scale: fit
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40

@@ -58,7 +58,11 @@ Pressable {
                 font.pixelSize: button.labelSize
                 font.weight: Font.Black
                 outlined: !button.greyed && button.variant !== "action"
-                width: Math.min(implicitWidth, face.width - 36 - (button.icon.length > 0 ? face.height * 0.6 : 0))
+                // A narrow button keeps less margin, and its word shrinks to the width before it
+                // loses its end; the height never shrinks it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                width: Math.min(implicitWidth, face.width - Math.min(36, face.width * 0.16) - (button.icon.length > 0 ? face.height * 0.6 : 0))
                 height: face.height * 0.5
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -261,7 +261,7 @@ void EclipseManager::ToggleEclipseUI()
 {
     hud_ = !hud_;
     // The panels close; the popups stay, the claim among them.
-    if (NavigationScript* navigation = NavigationScript::instance()) navigation->OnCloseContentPanelsClick();
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->closeContent();
     Q_EMIT hudChanged();
 }
 

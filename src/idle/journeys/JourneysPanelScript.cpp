@@ -752,6 +752,18 @@ void JourneysPanelScript::collect(JourneySlot& slot)
         });
 }
 
+bool JourneysPanelScript::CloseStateView()
+{
+    const bool open = slotViewShown();
+    // A short journey's chest is the player's even when every popup closes at once: credited, unshown.
+    if (shortJourney && tmpRewards && tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
+    selectedSlotId = -1;
+    shortJourney.reset();
+    tmpRewards.reset();
+    engine::Node::setActive(slotView, false);
+    return open;
+}
+
 void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;

@@ -55,6 +55,9 @@ public:
     void TutorialCollect(std::function<void(bool)> done);
     // The lesson closes the view; a chest the journey brought opens at once, for it to wait on.
     void TutorialCloseView() { closeSlotView(0); }
+    // Closing every popup takes the slot view with it, a claim under way or not (its answer still
+    // lands on the slot); returns whether the view was open.
+    bool CloseStateView();
     bool slotViewShown() const { return slotView && slotView->property("active").toBool(); }
     QQuickItem* slotButton(int i) const
     {

@@ -21,12 +21,13 @@ Node {
     }
 
     Frame {
-        // Laid out for a tall screen; on a shorter one the panel shrinks whole, from its top.
-        readonly property real tallHeight: 1080
-        width: parent.width
-        height: Math.max(tallHeight, parent.height - 40)
+        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
+        readonly property real fit: Math.min(1, (screen.height - 40) / 1040)
+        x: (screen.width - width) / 2
         y: 40
-        scale: Math.min(1, (parent.height - 40) / tallHeight)
+        width: screen.width / fit
+        height: (screen.height - 40) / fit
+        scale: fit
         transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
