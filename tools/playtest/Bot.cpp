@@ -547,7 +547,12 @@ void LongGame::heroes()
             }
         if (tap(QStringLiteral("OpenRankUp"))) {
             tap(QStringLiteral("RankUpHero"));
-            tap(QStringLiteral("PayWithResources"));
+            // Short of relics, a star the gems at hand can pay is bought with them: the relics
+            // come too slowly for a player held at a wall.
+            if (!tap(QStringLiteral("PayWithResources"))) {
+                session_.play(1);
+                tap(QStringLiteral("PayWithGems"));
+            }
             session_.play(1);
             tap(QStringLiteral("CloseRankUp"));
             tap(QStringLiteral("BackFromRankUp"));
@@ -741,23 +746,27 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
             // moment before going back to the fight. The opening battle's fight is the lesson.
             const bool opening = stage < tutorial::chestsLesson;
             if (!between && !opening && now - lastAsked < lessonPatience) continue;
-            // The progress icon now and then, for a reward that came due while nothing asked.
-            if (between && now - lastLookedAtRewards > (stage >= givenFromStep ? 0 : rewardsLookEvery)) {
+            // Past the lessons that the stages lead to, the bot is given its stages. The map a
+            // lesson left open is closed first, as a player would, which is when a reward may come
+            // due; a reward the icon still shows is looked at.
+            if (between && stage >= givenFromStep && player.closeScreens()) continue;
+            // The progress icon now and then, for a reward that came due while nothing asked; past
+            // the first map lesson it shows only while that lesson's reward waits.
+            const bool lastRewardOnly = stage >= tutorial::firstWorldMapLesson + tutorial::worldMapLessonStep;
+            if (between && (lastRewardOnly || now - lastLookedAtRewards > rewardsLookEvery)) {
                 lastLookedAtRewards = now;
                 if (player.pressIfOffered(QStringLiteral("TutorialProgressIcon"))) continue;
             }
-            if (between && stage < givenFromStep && now - lastKept > keepUpEvery) {
+            if (between && stage >= givenFromStep) {
+                Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+                continue;
+            }
+            if (between && now - lastKept > keepUpEvery) {
                 lastKept = now;
                 keeper.chores();
                 continue;
             }
-            // Past the lessons that the stages lead to, the bot is given its stages.
-            if (between && stage >= givenFromStep) {
-                // The map a lesson left open is closed first, as a player would, which is when a
-                // reward may come due.
-                if (!player.closeScreens())
-                    Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            } else if (opening) {
+            if (opening) {
                 player.play();
             } else {
                 // The real fight: every skill that is ready, the dragon's bonus, and taps.
