@@ -158,7 +158,7 @@ const std::vector<OpeningStep>& rankUpSteps()
     static const std::vector<OpeningStep> steps{
         {"81", {"until tutorialStage == 81 300"}, 2},
         {"82", {button}, 1},
-        {"83", {tap}, 1.5},
+        {"83", {tap}, 2.5},
         {"85", {"tap BuyAll"}, 1.5},
         {"86", {button}, 2},
         {"87", {button}, 3},

@@ -495,7 +495,8 @@ std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
     // The lesson's rune goes with every boss stage from 30 on, so a player who passed 30 before
     // the lesson came still meets it.
     if (tutorialStage == 55 && stage >= 30 && stage % 10 == 0) return "TutorialRune";
-    if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
+    // The rank-up lesson's relics likewise go with every boss stage from 40 on until they are paid.
+    if (tutorial::bossPaysLessonRelics(tutorialStage, stage)) return "TutorialRelics";
     return {};
 }
 

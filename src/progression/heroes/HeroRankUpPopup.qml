@@ -19,6 +19,7 @@ Item {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
+        objectName: "RankUpPayment"
         variant: "popup"
         width: 620
         height: 560

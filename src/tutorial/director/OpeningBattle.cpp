@@ -228,14 +228,13 @@ void InGameTutorial::openingTap()
         ShowHint(20);
         scrollMapTo(findInScene(QStringLiteral("MapArea2")));
         Highlight(findInScene(QStringLiteral("MapArea2")));
-        // On the map the guide stands low, clear of the lands he shows.
-        ShowMerlin(false, 0, false, true);
+        ShowMerlin(false, 0);
         break;
     case 19:
         setStage(-21);
         ShowHint(21);
         Highlight(findInScene(QStringLiteral("Building1")));
-        ShowMerlin(true, 0, false, true);
+        ShowMerlin(true, 0);
         break;
     case -21:
         setStage(-22);
@@ -403,6 +402,8 @@ void InGameTutorial::routeHeldAndReleased()
 {
     holdStep();
     heroSwipe();
+    skillsTouched();
+    runeDragged();
     if (stage() != 8) return;
     const auto& touches = engine::Input::instance().touches();
     const bool released = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
@@ -418,9 +419,12 @@ void InGameTutorial::castEverything()
 {
     setStage(9);
     darkBackground->setVisible(false);
+    // The whole party spends its might at once: every hero falls back to his first tier.
     for (const auto& unit : Unit::playerHeroes) {
         auto* hero = qobject_cast<Hero*>(unit.data());
-        if (!hero || hero->type == Hero::merlinType || !hero->animator) continue;
+        if (!hero) continue;
+        hero->tierLevel = 0;
+        if (hero->type == Hero::merlinType || !hero->animator) continue;
         hero->animator->play(engine::Random::game().range(0, 2) == 0 ? "Active Skill 1" : "Active Skill 2");
     }
     if (Merlin* merlin = Merlin::instance()) merlin->active_skill(1);
@@ -461,6 +465,14 @@ void InGameTutorial::mordredFades()
     HideHint();
     HideMerlin();
     ActionAfterDelay(fadeAfter, [this] {
+        // The field stands still as the scene fades out.
+        auto freeze = [](Unit* unit) {
+            if (unit && unit->animator) unit->animator->setEnabled(false);
+        };
+        for (const auto& hero : Unit::playerHeroes)
+            freeze(hero.data());
+        for (const auto& enemy : Enemy::enemies)
+            freeze(enemy.data());
         fadeDirection_ = 1;
         fade->setVisible(true);
     });
@@ -585,7 +597,7 @@ void InGameTutorial::OpenWorldMap()
     ActionAfterDelay(mapStepDelay, [this] {
         ignoreTaps = false;
         ShowHint(19);
-        ShowMerlin(true, 0, false, true);
+        ShowMerlin(true, 0);
         darkBackground->setVisible(false);
         QQuickItem* home = findInScene(QStringLiteral("MapArea1"));
         scrollMapTo(home);
