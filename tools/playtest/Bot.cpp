@@ -373,7 +373,8 @@ class LongGame
 {
 public:
     LongGame(Session& session, PaceRecord& pace, std::ostream& out)
-        : session_(session), player_(session), pace_(pace), runner_(session, nowhere_), out_(out)
+        : session_(session), player_(session), pace_(pace), runner_(session, ScriptRunner::nowhere()),
+          out_(out)
     {}
 
     // Plays `seconds` of the day's play.
@@ -381,13 +382,6 @@ public:
     double played() const { return played_; }
 
 private:
-    // A stream that writes nowhere, for the script runner's output.
-    class NullBuffer : public std::streambuf
-    {
-    protected:
-        int overflow(int c) override { return c; }
-    };
-
     bool usable(QQuickItem* item) const;
     // A tap on a control the screen shows and that takes it, at a player's pace.
     bool tap(const QString& name);
@@ -408,8 +402,6 @@ private:
     Session& session_;
     Player player_;
     PaceRecord& pace_;
-    NullBuffer nullBuffer_;
-    std::ostream nowhere_{&nullBuffer_};
     ScriptRunner runner_;
     std::ostream& out_;
     double played_ = 0;

@@ -59,18 +59,11 @@ constexpr int violationLimit = 25;
 // The balances that can never be negative, in the client's state and the server's view.
 const char* const balanceKeys[] = {"gold", "mana", "dust", "gems"};
 
-// A stream that writes nowhere, for the script runner's output.
-class NullBuffer : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return c; }
-};
-
 class Run
 {
 public:
     Run(Session& session, std::uint64_t seed, std::ostream& out)
-        : session_(session), random_(seed), nowhere_(&nullBuffer_), runner_(session, nowhere_), out_(out)
+        : session_(session), random_(seed), runner_(session, ScriptRunner::nowhere()), out_(out)
     {}
 
     void play(double minutes)
@@ -406,8 +399,6 @@ private:
 
     Session& session_;
     std::mt19937_64 random_;
-    NullBuffer nullBuffer_;
-    std::ostream nowhere_;
     ScriptRunner runner_;
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
