@@ -539,8 +539,11 @@ void LongGame::tick()
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
     castReady();
-    const bool lessonOn = TutorialManager::tutorialStage() != tutorial::finished &&
-                          player_.shown(player_.find(QStringLiteral("TutorialPointer")));
+    // Inside a lesson the player follows the guide; the screens it opens are left to it.
+    const int step = TutorialManager::tutorialStage();
+    const bool lessonOn =
+        step != tutorial::finished &&
+        (!betweenLessons(step) || player_.shown(player_.find(QStringLiteral("TutorialPointer"))));
     if (!lessonOn && played_ - lastChores_ >= choresEvery) {
         lastChores_ = played_;
         chores();

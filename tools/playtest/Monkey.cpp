@@ -395,6 +395,7 @@ private:
         out_ << fmt::format("violation at {:.1f} min, step {}: {}\n", played_ / 60, actions_, what);
         for (const std::string& step : recent_)
             out_ << "    after " << step << "\n";
+        out_.flush();
     }
 
     Session& session_;
@@ -431,6 +432,7 @@ int Monkey::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, 
     Run run(session, options.seed, out);
     run.play(options.minutes);
     const nlohmann::ordered_json line = run.record(options, options.minutes);
-    out << line.dump() << "\n";
+    // Flushed here: a sanitizer that finds leaks at exit ends the process before buffers are.
+    out << line.dump() << std::endl;
     return line["violations"].get<int>() == 0 ? 0 : 1;
 }
