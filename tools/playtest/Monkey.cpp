@@ -59,18 +59,11 @@ constexpr int violationLimit = 25;
 // The balances that can never be negative, in the client's state and the server's view.
 const char* const balanceKeys[] = {"gold", "mana", "dust", "gems"};
 
-// A stream that writes nowhere, for the script runner's output.
-class NullBuffer : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return c; }
-};
-
 class Run
 {
 public:
     Run(Session& session, std::uint64_t seed, std::ostream& out)
-        : session_(session), random_(seed), nowhere_(&nullBuffer_), runner_(session, nowhere_), out_(out)
+        : session_(session), random_(seed), runner_(session, ScriptRunner::nowhere()), out_(out)
     {}
 
     void play(double minutes)
@@ -424,12 +417,11 @@ private:
         out_ << fmt::format("violation at {:.1f} min, step {}: {}\n", played_ / 60, actions_, what);
         for (const std::string& step : recent_)
             out_ << "    after " << step << "\n";
+        out_.flush();
     }
 
     Session& session_;
     std::mt19937_64 random_;
-    NullBuffer nullBuffer_;
-    std::ostream nowhere_;
     ScriptRunner runner_;
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
@@ -464,6 +456,7 @@ int Monkey::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, 
     Run run(session, options.seed, out);
     run.play(options.minutes);
     const nlohmann::ordered_json line = run.record(options, options.minutes);
-    out << line.dump() << "\n";
+    // Flushed here: a sanitizer that finds leaks at exit ends the process before buffers are.
+    out << line.dump() << std::endl;
     return line["violations"].get<int>() == 0 ? 0 : 1;
 }
