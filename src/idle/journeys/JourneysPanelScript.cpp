@@ -767,15 +767,15 @@ bool JourneysPanelScript::CloseStateView()
 void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;
-    // Closing a short journey's view collects it: its chest is opened. The view lets go of it
-    // first, or the opening's close-all would credit it unshown as well.
-    std::optional<OfflineBonusesData::JourneySlotRewards> collected;
-    if (shortJourney && tmpRewards) collected = std::move(tmpRewards);
+    // Closing a short journey's view collects it: its chest is opened. The view is let go first, as
+    // the chest window closes every popup and this view with them.
+    std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
+    if (shortJourney) rewards = std::move(tmpRewards);
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
     engine::Node::setActive(slotView, false);
-    if (collected) JourneyBook::openChest(*collected, delay);
+    if (rewards) JourneyBook::openChest(*rewards, delay);
 }
 
 void JourneysPanelScript::onBulkClick()
