@@ -109,6 +109,24 @@ TEST_F(ShopHandlersTest, TheMonthlyCardPaysAtOnceThenOnceADayThirtyTimes)
     EXPECT_FALSE(shop(*s)["monthly_card"]["active"].get<bool>());
 }
 
+TEST_F(ShopHandlersTest, DaysAwayFromTheMonthlyCardAreNotClaimedInARow)
+{
+    auto s = openLoggedIn();
+    buy(*s, "monthly_card");
+    ok(*s, "ClaimDailyReward");
+    wallMs += 5 * day;
+    ok(*s, "ClaimDailyReward");
+    EXPECT_EQ(errorCode(send(*s, "ClaimDailyReward")), "NothingToClaim");
+    EXPECT_EQ(shop(*s)["monthly_card"]["next_gems_after"], 24 * 3600);
+    // None of the thirty is lost: they come a day apart.
+    for (int claim = 2; claim < 30; ++claim) {
+        wallMs += day;
+        ok(*s, "ClaimDailyReward");
+    }
+    EXPECT_EQ(gems(*s), 300 + 30 * 150);
+    EXPECT_FALSE(shop(*s)["monthly_card"]["active"].get<bool>());
+}
+
 TEST_F(ShopHandlersTest, TheBonusIsEarnedByAPackAtItsPriceAndPaysTheTableValue)
 {
     auto s = openLoggedIn();

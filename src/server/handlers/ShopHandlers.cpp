@@ -296,7 +296,8 @@ Record slotBuy(EventContext& context)
     return Record{{"Name", kind}, {"Id", id}, {"Gems", *price}};
 }
 
-// The monthly card's daily gems: one claim a day from the purchase on, the first at once.
+// The monthly card's daily gems: one claim a day from the purchase on, the first at once, thirty in
+// all. Days away are not claimed in a row: a late claim puts the next one a day after it.
 Record claimDailyReward(EventContext& context)
 {
     const ShopRules::MonthlyCard& card = context.rules.shop.monthlyCard();
@@ -308,7 +309,9 @@ Record claimDailyReward(EventContext& context)
         throw Refusal(ErrorCode::NothingToClaim,
                       fmt::format("the next daily gems come in {} s", wholeSecondsUntil(due, context.now())));
     addGems(context, card.dailyGems);
-    ++context.account.shop.edit().monthlyClaims;
+    ShopState& shop = context.account.shop.edit();
+    if (context.now() > due) shop.monthlyCardSinceMs = context.now() - shop.monthlyClaims * msPerDay;
+    ++shop.monthlyClaims;
     return Record{{"Gems", card.dailyGems}};
 }
 
