@@ -13,8 +13,10 @@ Pressable {
     property string price: ""
     property bool affordable: true
     property int labelSize: Theme.buttonLabel
+    // Looks shut but still takes a tap, which then says why it is shut.
+    property bool locked: false
 
-    readonly property bool greyed: !interactable
+    readonly property bool greyed: !interactable || locked
     readonly property string piece: greyed ? "button_disabled" : "button_" + variant + (down ? "_pressed" : "")
     readonly property color labelColor: greyed ? "#35304A" : (variant === "action" ? Theme.greenLabel : Theme.shine)
     // The pressed face sits lower, and so does what is on it.

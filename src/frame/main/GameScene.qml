@@ -45,11 +45,19 @@ Node {
         anchors.fill: parent
     }
 
+    // The camera's blur as the eclipse comes over the field.
+    EclipseBlur {
+        id: eclipseBlur
+        source: battlefield
+        anchors.fill: battlefield
+    }
+
     Node {
         objectName: "Eclipse"
         EclipseManager {
             id: eclipse
             countdownText: eclipseHud.countdown
+            cameraBlur: eclipseBlur
         }
     }
 

@@ -379,14 +379,8 @@ void Main::onStart()
     // The store's offers are built once the store is ready; a new shop record rebuilds them from
     // the packs tab's own refresh, as the store here is always there. The eclipse's end sets the
     // stage the normal game goes on at.
-    IAPManager::onInitialized.connect(lifetime(), [] {
-        if (PacksPanelScript* packs = PacksPanelScript::instance()) {
-            packs->createMonthlyCard();
-            packs->createBundle();
-            packs->createPacks();
-        }
-    });
-    EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
+    IAPManager::onInitialized.connect(lifetime(), &Main::OnIAPInitialized);
+    EclipseManager::onFinishEclipse.connect(lifetime(), &Main::OnFinishEclipse);
     start(PingTimer(), "PingTimer");
 
     // The bonuses of the journeys the account has finished, on the heroes just made.
@@ -397,6 +391,15 @@ void Main::onStart()
     StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
     StateProbe::add(lifetime(), "runes",
                     [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
+    // The multiplier each hero on the field deals wounded enemies through its worn runes.
+    StateProbe::add(lifetime(), "aresDamage", [] {
+        StateProbe::Value heroes = StateProbe::Value::object();
+        for (const auto& unit : Unit::playerHeroes)
+            if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->node())
+                if (auto found = hero->condMods.find(RunesManager::aresKey); found != hero->condMods.end())
+                    heroes[hero->node()->objectName().toStdString()] = found->second.toDouble();
+        return heroes;
+    });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
@@ -594,6 +597,20 @@ void Main::OnBack()
 bool Main::connectionFine()
 {
     return NetworkHelper::connected() && NetworkHelper::available() && reachable();
+}
+
+void Main::OnIAPInitialized()
+{
+    if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+        packs->createMonthlyCard();
+        packs->createBundle();
+        packs->createPacks();
+    }
+}
+
+void Main::OnFinishEclipse(int newStage)
+{
+    Globals::setStage(newStage);
 }
 
 void Main::OnTick(int)

@@ -146,6 +146,10 @@ private:
     void goToBackground();
     void comeBack();
     void OnTick(int seconds);
+    // The store is ready: its offers are built (the monthly card, the bundle, the gem packs).
+    static void OnIAPInitialized();
+    // An eclipse ended: the normal game goes on at `newStage`.
+    static void OnFinishEclipse(int newStage);
     void OnBack();
     static bool connectionFine();
     engine::Routine Reconnect(std::function<void()> onReconnect);

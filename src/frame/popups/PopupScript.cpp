@@ -332,18 +332,11 @@ void PopupScript::OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bo
                             std::function<void()> onClose, double delay)
 {
     if (closeOtherWindows) onClick();
-    if (delay != 0) {
-        start(openChestLater(std::move(chest), std::move(onClose), delay));
-        return;
-    }
-    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
-}
-
-engine::Routine PopupScript::openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
-                                            std::function<void()> onClose, double delay)
-{
-    co_await engine::Seconds{delay};
-    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
+    if (!openChestWindow) return;
+    if (delay != 0)
+        openChestWindow->ShowAfter(std::move(chest), std::move(onClose), delay);
+    else
+        openChestWindow->Show(std::move(chest), std::move(onClose));
 }
 
 void PopupScript::ShopPlayerPopup()

@@ -190,8 +190,6 @@ protected:
 private:
     void showUnderBackground(QQuickItem* popup);
     engine::Routine closeDelay(double delay);
-    engine::Routine openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
-                                   std::function<void()> onClose, double delay);
     engine::Routine closeStageBanner();
     engine::Routine closeBossBanner();
     engine::Routine stageSound();

@@ -443,6 +443,7 @@ void WelcomeBackScreen::CollectAll()
                 hero->ResetSkills();
             Globals::chests.clear();
             Main::setGold(0);
+            if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
             finish();
         },
         [this] { finish(); });

@@ -115,7 +115,7 @@ Node {
                     x: 28
                     y: 80
                     spacing: 10
-                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
                     // How far the rank's skill levels have come.
                     ProgressBar {
@@ -410,16 +410,33 @@ Node {
             width: parent.width - 48
             height: parent.height - y - 24
 
-            ShowcaseModel {
-                id: figure
-                x: 20
+            // A blow's sweep stays on the figure's side of the stats; above and below it is free.
+            Item {
+                width: stats.x - 4
+                height: parent.height
+                clip: true
+                ShowcaseModel {
+                    id: figure
+                    x: 20
+                    y: 10
+                    width: rankView.width * 0.42
+                    height: Math.min(380, rankCost.y - 20)
+                    art: screen.rank.art || ""
+                    controller: screen.rank.controller || "hero/melee"
+                }
+            }
+            IconButton {
+                objectName: "RankUpInfo"
+                icon: "icons/info.svg"
+                anchors.right: parent.right
                 y: 10
-                width: parent.width * 0.42
-                height: Math.min(380, rankCost.y - 20)
-                art: screen.rank.art || ""
-                controller: screen.rank.controller || "hero/melee"
+                onClicked: {
+                    heroInfo.active = true
+                    heroInfo.behaviour.InitHero(screen.rank.name, screen.rank.infoLevel || 1)
+                }
             }
             Column {
+                id: stats
                 x: figure.x + figure.width + 20
                 y: 20
                 width: parent.width - x - 10
@@ -433,20 +450,30 @@ Node {
                     }
                 }
                 Label { width: parent.width; height: 40; content: "heroes.damage"; color: Theme.steel }
-                Label {
-                    objectName: "DamagePreview"
-                    width: parent.width
-                    height: 44
-                    literal: true
-                    content: (screen.rank.oldDamage || "") + "  →  " + (screen.rank.newDamage || "")
+                Row {
+                    spacing: 8
+                    // The skill the damage comes from.
+                    Picture { objectName: "RankUpDamageSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[0] || "" }
+                    Label {
+                        objectName: "DamagePreview"
+                        width: rankView.width - figure.width - 100
+                        height: 44
+                        literal: true
+                        content: (screen.rank.oldDamage || "") + "  →  " + (screen.rank.newDamage || "")
+                    }
                 }
                 Label { visible: screen.rank.showHealth === true; width: parent.width; height: 40; content: "heroes.health"; color: Theme.steel }
-                Label {
+                Row {
                     visible: screen.rank.showHealth === true
-                    width: parent.width
-                    height: 44
-                    literal: true
-                    content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
+                    spacing: 8
+                    Picture { objectName: "RankUpHealthSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[1] || "" }
+                    Label {
+                        objectName: "HealthPreview"
+                        width: rankView.width - figure.width - 100
+                        height: 44
+                        literal: true
+                        content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
+                    }
                 }
             }
             Row {
@@ -463,7 +490,7 @@ Node {
                 }
                 Row {
                     spacing: 8
-                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Picture { objectName: "RankUpRelic"; width: 44; height: 44; art: screen.rank.relicArt || "icons/relic.svg" }
                     Label { width: 150; height: 44; content: screen.rank.relics || ""; literal: true }
                 }
             }
