@@ -8,10 +8,24 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <algorithm>
+
 namespace engine {
 
+namespace {
+
+// The cache's budget and a picture's cost in it, in KiB of pixels.
+constexpr qsizetype cacheBudgetKiB = 24 * 1024;
+
+qsizetype costOf(const QImage& image)
+{
+    return std::max<qsizetype>(1, image.sizeInBytes() / 1024);
+}
+
+} // namespace
+
 ArtProvider::ArtProvider(QString root)
-    : QQuickImageProvider(QQuickImageProvider::Image), root_(std::move(root))
+    : QQuickImageProvider(QQuickImageProvider::Image), root_(std::move(root)), cache_(cacheBudgetKiB)
 {}
 
 QImage ArtProvider::render(const QString& file, QSize size)
@@ -68,8 +82,7 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
                         QString::number(requestedSize.height());
     {
         QMutexLocker lock(&mutex_);
-        auto found = cache_.constFind(key);
-        if (found != cache_.constEnd()) {
+        if (const QImage* found = cache_.object(key)) {
             if (size) *size = found->size();
             return *found;
         }
@@ -96,7 +109,7 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     }
     if (size) *size = image.size();
     QMutexLocker lock(&mutex_);
-    cache_.insert(key, image);
+    cache_.insert(key, new QImage(image), costOf(image));
     return image;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
 // Serves the game's SVG art to templates as "image://art/<path>?tint=#RRGGBBAA&grey=1", drawn
 // once for each size asked and cached. Tint and greyscale happen here, not in shaders, because
-// the software renderer draws no shader effects.
+// the software renderer draws no shader effects. The cache keeps the pictures asked for last up to
+// a budget: a picture on the screen stays alive in its item whether cached or not, so the budget
+// only bounds what is kept for screens that come back (a backdrop at the window's size is 2 MB).
 
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtQuick/QQuickImageProvider>
 
-#include <QtCore/QHash>
+#include <QtCore/QCache>
 #include <QtCore/QMutex>
 
 namespace engine {
@@ -29,7 +31,7 @@ public:
 private:
     QString root_;
     QMutex mutex_;
-    QHash<QString, QImage> cache_;
+    QCache<QString, QImage> cache_;
 };
 
 } // namespace engine

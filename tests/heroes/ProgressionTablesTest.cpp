@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -86,6 +87,46 @@ TEST(ProgressionTables, TheServersPerkPricesAreThoseOfThePerkTrees)
                 EXPECT_EQ(server.number(key, 3), std::stod(column.at(prefix + "price.exponential"))) << key;
             }
     }
+}
+
+// The damage a hero deals in a second by the tables, at a tier's first level; a rank and each level
+// after it multiply both heroes of a slot alike. A swing takes the cooldown plus its clip of about
+// a second, played at the attack rate; misses fall out and criticals count at their chance.
+double tableDamagePerSecond(const rules::Row& properties, const rules::Row& strength)
+{
+    constexpr double swingClipSeconds = 1;
+    const double critChance = std::stod(properties[4]);
+    const double critMult = std::stod(properties[6]);
+    const double cooldown = std::stod(properties[9]);
+    const double rate = std::stod(properties[10]);
+    const double miss = std::stod(properties[19]);
+    const double hit = std::stod(strength[2]);
+    return hit * (1 - miss) * (1 + critChance * (critMult - 1)) / (cooldown + swingClipSeconds / rate);
+}
+
+TEST(ProgressionTables, NeitherHeroOfASlotDealsUnderHalfThePartnersDamage)
+{
+    std::map<std::string, rules::Row> properties;
+    for (rules::Row& row : rules::splitTable(readFile(std::string(GAME_TABLES_DIR) + "/properties.txt"), ';'))
+        if (!row.empty()) properties[row.front()] = row;
+    std::map<std::string, rules::Row> skills;
+    for (rules::Row& row : rules::splitTable(readFile(std::string(GAME_TABLES_DIR) + "/skills.txt"), ';'))
+        if (!row.empty()) skills[row.front()] = row;
+
+    for (int slot = 1; slot < rules::rosterSlotCount; ++slot)
+        for (int tier = 1; tier <= 3; ++tier) {
+            double damage[2];
+            for (int side = 0; side < 2; ++side) {
+                const std::string_view hero = rules::heroName(rules::slotHeroTypes[slot][side]);
+                const auto row = properties.find(fmt::format("{}_{}", hero, tier));
+                const auto strength = skills.find(fmt::format("{}{}.STRENGTH", hero, tier));
+                ASSERT_NE(row, properties.end()) << hero;
+                ASSERT_NE(strength, skills.end()) << hero;
+                damage[side] = tableDamagePerSecond(row->second, strength->second);
+            }
+            EXPECT_GE(std::min(damage[0], damage[1]) / std::max(damage[0], damage[1]), 0.5)
+                << "slot " << slot << " tier " << tier << ": " << damage[0] << " against " << damage[1];
+        }
 }
 
 } // namespace

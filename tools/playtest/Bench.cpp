@@ -214,8 +214,7 @@ struct OpenTimes
 // The wall time from the touch that opens a screen to the end of its first drawn frame.
 OpenTimes openEveryScreen(Session& session)
 {
-    std::ostringstream nowhere;
-    ScriptRunner runner(session, nowhere);
+    ScriptRunner runner(session, ScriptRunner::nowhere());
     auto run = [&runner](const char* line) { runner.runLine(ScriptLine::parse(0, line)); };
     OpenTimes times;
     for (const Opening& opening : openings()) {

@@ -301,7 +301,8 @@ class LongGame
 {
 public:
     LongGame(Session& session, PaceRecord& pace, std::ostream& out)
-        : session_(session), player_(session), pace_(pace), runner_(session, nowhere_), out_(out)
+        : session_(session), player_(session), pace_(pace), runner_(session, ScriptRunner::nowhere()),
+          out_(out)
     {}
 
     // Plays `seconds` of the day's play.
@@ -314,13 +315,6 @@ public:
     void castReady();
 
 private:
-    // A stream that writes nowhere, for the script runner's output.
-    class NullBuffer : public std::streambuf
-    {
-    protected:
-        int overflow(int c) override { return c; }
-    };
-
     bool usable(QQuickItem* item) const;
     // A tap on a control the screen shows and that takes it, at a player's pace.
     bool tap(const QString& name);
@@ -339,8 +333,6 @@ private:
     Session& session_;
     Player player_;
     PaceRecord& pace_;
-    NullBuffer nullBuffer_;
-    std::ostream nowhere_{&nullBuffer_};
     ScriptRunner runner_;
     std::ostream& out_;
     double played_ = 0;
@@ -483,8 +475,11 @@ void LongGame::tick()
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
     castReady();
-    const bool lessonOn = TutorialManager::tutorialStage() != tutorial::finished &&
-                          player_.shown(player_.find(QStringLiteral("TutorialPointer")));
+    // Inside a lesson the player follows the guide; the screens it opens are left to it.
+    const int step = TutorialManager::tutorialStage();
+    const bool lessonOn =
+        step != tutorial::finished &&
+        (!betweenLessons(step) || player_.shown(player_.find(QStringLiteral("TutorialPointer"))));
     if (!lessonOn && played_ - lastChores_ >= choresEvery) {
         lastChores_ = played_;
         chores();

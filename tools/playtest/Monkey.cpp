@@ -59,18 +59,11 @@ constexpr int violationLimit = 25;
 // The balances that can never be negative, in the client's state and the server's view.
 const char* const balanceKeys[] = {"gold", "mana", "dust", "gems"};
 
-// A stream that writes nowhere, for the script runner's output.
-class NullBuffer : public std::streambuf
-{
-protected:
-    int overflow(int c) override { return c; }
-};
-
 class Run
 {
 public:
     Run(Session& session, std::uint64_t seed, std::ostream& out)
-        : session_(session), random_(seed), nowhere_(&nullBuffer_), runner_(session, nowhere_), out_(out)
+        : session_(session), random_(seed), runner_(session, ScriptRunner::nowhere()), out_(out)
     {}
 
     void play(double minutes)
@@ -81,6 +74,7 @@ public:
             step();
             ++actions_;
             checkState();
+            if (agreementDue_ && !chestOnShow()) checkAgreement();
         }
         finish();
     }
@@ -294,6 +288,17 @@ private:
         checkAgreement();
     }
 
+    bool chestOnShow()
+    {
+        try {
+            session_.game();
+            const auto value = StateProbe::read("chestOnShow");
+            return value.is_boolean() && value.get<bool>();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     bool running()
     {
         try {
@@ -325,12 +330,22 @@ private:
     // What the server confirmed is what the game shows, once both have settled.
     void checkAgreement()
     {
+        agreementDue_ = false;
         if (fault_ != ServerFault::Up) return;
+        // A chest on show counts once the player closes it: the check waits for that.
+        if (chestOnShow()) {
+            agreementDue_ = true;
+            return;
+        }
         try {
             runner_.runLine(ScriptLine::parse(0, "expect agreed"));
         } catch (const NotAvailable&) {
         } catch (const PlayFailure& failure) {
-            violation(failure.what());
+            // A chest that came while the check settled is counted once it is closed.
+            if (chestOnShow())
+                agreementDue_ = true;
+            else
+                violation(failure.what());
         }
     }
 
@@ -402,12 +417,11 @@ private:
         out_ << fmt::format("violation at {:.1f} min, step {}: {}\n", played_ / 60, actions_, what);
         for (const std::string& step : recent_)
             out_ << "    after " << step << "\n";
+        out_.flush();
     }
 
     Session& session_;
     std::mt19937_64 random_;
-    NullBuffer nullBuffer_;
-    std::ostream nowhere_;
     ScriptRunner runner_;
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
@@ -417,6 +431,8 @@ private:
     int kills_ = 0;
     int starts_ = 0;
     int violations_ = 0;
+    // An agreement check put off while a chest was on show.
+    bool agreementDue_ = false;
     nlohmann::ordered_json finalState_;
     std::deque<std::string> recent_;
 };
@@ -440,6 +456,7 @@ int Monkey::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, 
     Run run(session, options.seed, out);
     run.play(options.minutes);
     const nlohmann::ordered_json line = run.record(options, options.minutes);
-    out << line.dump() << "\n";
+    // Flushed here: a sanitizer that finds leaks at exit ends the process before buffers are.
+    out << line.dump() << std::endl;
     return line["violations"].get<int>() == 0 ? 0 : 1;
 }

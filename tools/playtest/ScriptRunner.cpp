@@ -112,6 +112,18 @@ ScriptRunner::ScriptRunner(Session& session, std::ostream& out, std::string fold
     : session_(session), out_(out), folder_(std::move(folder))
 {}
 
+std::ostream& ScriptRunner::nowhere()
+{
+    class NullBuffer : public std::streambuf
+    {
+    protected:
+        int overflow(int c) override { return c; }
+    };
+    static NullBuffer buffer;
+    static std::ostream stream(&buffer);
+    return stream;
+}
+
 const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
 {
     static const std::map<std::string, Command> all{

@@ -39,6 +39,10 @@ public:
     // Files that a script names are found from `folder`.
     ScriptRunner(Session& session, std::ostream& out, std::string folder = ".");
 
+    // A stream that writes nowhere, for the runners of the bot, the monkey and the bench, whose
+    // lines only act.
+    static std::ostream& nowhere();
+
     // Plays every line; returns false after reporting the first failure to `errors`.
     bool run(std::istream& script, const std::string& name, std::ostream& errors);
     // Plays one line; a failure throws a PlayFailure.

@@ -522,19 +522,30 @@ void InGameTutorial::BlurReady()
     NetworkHelper::GetEnemyStageLoot(false);
     Globals::UpdateEncounteredEnemies(1);
     Globals::setGold(startingGold);
-    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail.
+    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail. He
+    // joins all the same when the purchase fails or its answer lacks him: the account holds him,
+    // as the record of its download says.
     NetworkHelper::Ping();
+    auto joinArthur = [self = QPointer<InGameTutorial>(this)](const nlohmann::ordered_json* record) {
+        // An answer that comes once the game scene is gone has no field to stand on.
+        if (!self || heroNamed("Arthur")) return;
+        if (!record) {
+            auto owned = std::ranges::find_if(Globals::heroes, [](const nlohmann::ordered_json& r) {
+                return r.value("Type", std::string()) == "Arthur";
+            });
+            if (owned != Globals::heroes.end()) record = &*owned;
+        }
+        Hero* arthur = record ? Hero::ParseHero(*record, GameLoop::battlefield())
+                              : Main::MakeHero(Hero::arthurType, 0, 1, {});
+        if (arthur) Unit::playerHeroes.emplace_back(arthur);
+    };
     NetworkHelper::HeroBuy(
         "Arthur",
-        [self = QPointer<InGameTutorial>(this)](const platform::ServiceAnswer& answer) {
-            // An answer that comes once the game scene is gone has no field to stand on.
-            if (!self) return;
+        [joinArthur](const platform::ServiceAnswer& answer) {
             auto found = answer.scriptData.find("Hero");
-            if (found == answer.scriptData.end() || !found->is_object() || heroNamed("Arthur")) return;
-            if (Hero* arthur = Hero::ParseHero(*found, GameLoop::battlefield()))
-                Unit::playerHeroes.emplace_back(arthur);
+            joinArthur(found != answer.scriptData.end() && found->is_object() ? &*found : nullptr);
         },
-        nullptr);
+        [joinArthur](const std::string&) { joinArthur(nullptr); });
     setMainScreenShown(false);
     navigationBar->setVisible(true);
     if (skillsPanel) skillsPanel->setVisible(true);
