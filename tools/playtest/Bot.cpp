@@ -756,7 +756,9 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
                 continue;
             }
-            if (between && now - lastKept > keepUpEvery) {
+            // A boss is fought with every tap, not from behind the screens.
+            const bool bossFight = player.shown(player.find(QStringLiteral("BossTimer")));
+            if (between && !bossFight && now - lastKept > keepUpEvery) {
                 lastKept = now;
                 keeper.chores();
                 continue;
