@@ -28,6 +28,7 @@
 #include "TextTable.h"
 #include "WireNumbers.h"
 
+#include <QtCore/QLocale>
 #include <QtGui/QFontDatabase>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -65,9 +66,10 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
     appServices_ = std::make_unique<platform::DesktopAppServices>([this] { return service_->available(); },
                                                                   previewBuild);
     analytics_ = std::make_unique<platform::LocalAnalytics>(dataFolder_ / analyticsFile);
-    // The desktop signs in under the name the player chose in the game.
-    signIn_ =
-        std::make_unique<platform::LocalSignIn>([] { return SavingSystem::LoadString("HeroName", "Hero"); });
+    // The desktop signs in under the name the player chose in the game, with a picture of its own.
+    signIn_ = std::make_unique<platform::LocalSignIn>(
+        [] { return SavingSystem::LoadString("HeroName", "Hero"); }, "qrc:/art/icons/player-picture.svg");
+    imageDownload_ = std::make_unique<platform::LocalImageDownload>();
     store_ = std::make_unique<platform::LocalStore>(dataFolder_ / storeFile, productPrices());
     // The desktop's videos are the game's own five-second card.
     rewardedVideo_ =
@@ -75,7 +77,8 @@ Bootstrap::Bootstrap(Options options) : options_(std::move(options))
             return RewardedVideoCard::present(std::move(listener));
         });
     GameServices::install({appServices_.get(), preferences_.get(), service_.get(), notifications_.get(),
-                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get()});
+                           analytics_.get(), signIn_.get(), store_.get(), rewardedVideo_.get(),
+                           imageDownload_.get()});
     SavingSystem::attach(preferences_.get());
     // A saved battery-save mode holds from the first frame, not only once the options are opened.
     ::Options::applyFrameRate();
@@ -154,6 +157,8 @@ void Bootstrap::openService()
     options.server.preview = previewBuild;
     options.post = [](std::function<void()> step) { engine::Loop::instance().post(std::move(step)); };
     options.monotonic = [] { return engine::Clocks::current().monotonicSeconds(); };
+    // The embedded service has no address to place the player by, so the device's region stands in.
+    options.country = QLocale::territoryToCode(QLocale::system().territory()).toStdString();
     service_ = std::make_unique<EmbeddedService>(std::move(options));
     if (!service_->storageProblem().empty()) throw StartupError(service_->storageProblem());
     if (const std::string notice = service_->storageNotice(); !notice.empty()) engine::Log::info(notice);

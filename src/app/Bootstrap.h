@@ -24,6 +24,7 @@ class DesktopAppServices;
 class DesktopNotifications;
 class LocalAnalytics;
 class LocalRewardedVideo;
+class LocalImageDownload;
 class LocalSignIn;
 class LocalStore;
 class Preferences;
@@ -94,6 +95,7 @@ private:
     std::unique_ptr<platform::LocalSignIn> signIn_;
     std::unique_ptr<platform::LocalStore> store_;
     std::unique_ptr<platform::LocalRewardedVideo> rewardedVideo_;
+    std::unique_ptr<platform::LocalImageDownload> imageDownload_;
     std::unique_ptr<EmbeddedService> service_;
     std::unique_ptr<QQmlEngine> qml_;
     std::unique_ptr<QQuickWindow> window_;

@@ -105,7 +105,8 @@ struct EmbeddedService::Delivery : std::enable_shared_from_this<Delivery>
 };
 
 EmbeddedService::EmbeddedService(Options options)
-    : serverOptions_(std::move(options.server)), delivery_(std::make_shared<Delivery>())
+    : serverOptions_(std::move(options.server)), country_(std::move(options.country)),
+      delivery_(std::make_shared<Delivery>())
 {
     delivery_->post = std::move(options.post);
     delivery_->monotonic = std::move(options.monotonic);
@@ -143,6 +144,10 @@ std::string EmbeddedService::userId() const
 void EmbeddedService::setFault(Fault fault)
 {
     fault_ = fault;
+    if (server_)
+        server_->setUpgradeLuck(fault == Fault::Lucky     ? std::optional<bool>(true)
+                                : fault == Fault::Unlucky ? std::optional<bool>(false)
+                                                          : std::nullopt);
     // Answers already on their way are lost with the connection.
     if (fault == Fault::Down) delivery_->waiting.clear();
 }
@@ -153,6 +158,8 @@ std::optional<EmbeddedService::Fault> EmbeddedService::faultNamed(std::string_vi
     if (name == "down") return Fault::Down;
     if (name == "refuse") return Fault::Refuse;
     if (name == "slow") return Fault::Slow;
+    if (name == "lucky") return Fault::Lucky;
+    if (name == "unlucky") return Fault::Unlucky;
     return std::nullopt;
 }
 
@@ -197,7 +204,12 @@ void EmbeddedService::deviceLogin(Callback onAnswer)
 
 void EmbeddedService::accountDetails(Callback onAnswer)
 {
-    answer(onAnswer, [this] {
+    auto located = [onAnswer = std::move(onAnswer), country = country_](const platform::ServiceAnswer& a) {
+        platform::ServiceAnswer answer = a;
+        if (!answer.failed()) answer.country = country;
+        if (onAnswer) onAnswer(answer);
+    };
+    answer(located, [this] {
         if (!loggedIn_) return notLoggedIn("Log in before downloading the account.");
         return server_->accountDetails();
     });

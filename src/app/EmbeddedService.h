@@ -23,7 +23,10 @@ public:
         Up,
         Down,
         Refuse,
-        Slow
+        Slow,
+        // Up, with every rune upgrade roll won, or lost: for scripts that need a known outcome.
+        Lucky,
+        Unlucky
     };
 
     // Runs a step on a later frame.
@@ -39,6 +42,8 @@ public:
         server::ServerOptions server;
         Post post;
         Seconds monotonic;
+        // Where the account plays from, as the account download reports it; empty when unknown.
+        std::string country;
     };
 
     explicit EmbeddedService(Options options);
@@ -55,7 +60,7 @@ public:
 
     void setFault(Fault fault);
     Fault fault() const { return fault_; }
-    // "up", "down", "refuse" or "slow".
+    // "up", "down", "refuse", "slow", "lucky" or "unlucky".
     static std::optional<Fault> faultNamed(std::string_view name);
 
     // The server's view of the account (playtest prints it under "server"); null before the first login.
@@ -77,6 +82,7 @@ private:
     platform::ServiceAnswer serviceError(server::ErrorCode code, const std::string& message) const;
 
     server::ServerOptions serverOptions_;
+    std::string country_;
     std::unique_ptr<server::Server> server_;
     std::shared_ptr<Delivery> delivery_;
     Fault fault_ = Fault::Up;

@@ -62,8 +62,15 @@ void AudioSource::setVolume(double volume)
     Q_EMIT volumeChanged();
 }
 
+void AudioSource::setMuted(bool muted)
+{
+    muted_ = muted;
+    if (muted_) stop();
+}
+
 void AudioSource::play()
 {
+    if (muted_) return;
     if (capped_ && !VoiceCap::shared().admit(this, source_, Clocks::current().monotonicSeconds(),
                                              VoiceCap::clipSeconds(source_)))
         return;

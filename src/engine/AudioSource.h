@@ -44,6 +44,9 @@ public:
     // How many sounds it started: what tests can check without a device.
     int plays() const { return plays_; }
     bool capped() const { return capped_; }
+    // A muted player plays nothing, and stops what it plays (a screen over the field silences it).
+    void setMuted(bool muted);
+    bool muted() const { return muted_; }
 
     // Sound as a whole: off when the machine has no audio output, or when playtest says so.
     static bool enabled();
@@ -65,6 +68,7 @@ private:
     int plays_ = 0;
     bool playing_ = false;
     bool paused_ = false;
+    bool muted_ = false;
     std::unique_ptr<QSoundEffect> effect_;
 };
 

@@ -77,4 +77,12 @@ void Pressable::mouseUngrabEvent()
     setDown(false);
 }
 
+void Pressable::itemChange(ItemChange change, const ItemChangeData& value)
+{
+    Node::itemChange(change, value);
+    // A control taken out of sight while pressed never hears its release: it is let go now, or
+    // the first press after it shows again would find it still down and be lost.
+    if (change == ItemVisibleHasChanged && !value.boolValue) setDown(false);
+}
+
 } // namespace engine

@@ -81,8 +81,13 @@ Rows readRows(std::string_view text)
         std::vector<std::string> cells = splitKeepingEmpty(all[i]);
         if (cells.front().empty()) continue;
         Cells row;
-        for (std::size_t j = 1; j < cells.size() && j < header.size(); ++j)
-            if (!cells[j].empty()) row[header[j]] = cells[j];
+        for (std::size_t j = 1; j < cells.size(); ++j) {
+            if (cells[j].empty()) continue;
+            if (j >= header.size())
+                throw std::invalid_argument(
+                    fmt::format("the runes table row {} has a cell beyond the last column", cells.front()));
+            row[header[j]] = cells[j];
+        }
         rows.ordered.emplace_back(cells.front(), std::move(row));
     }
     for (const auto& [key, cells] : rows.ordered)
@@ -91,22 +96,30 @@ Rows readRows(std::string_view text)
     return rows;
 }
 
-double number(const Rows& rows, std::string_view key, std::string_view column = descriptionColumn)
+// A cell that does not read is noted and counts as 1 (a number) or linear (a progression), so that
+// one slip in the table costs one value, not the whole feature. A missing row or column still stops.
+std::string formatProblem(std::string_view column, std::string_view owner)
 {
-    auto value = parseNumberText(rows.cell(key, column));
-    if (!value || !std::isfinite(*value))
-        throw std::invalid_argument(
-            fmt::format("The key \"{}\" of property \"{}\" has an incorrect format!", column, key));
-    return *value;
+    return fmt::format("The key \"{}\" of property \"{}\" has an incorrect format!", column, owner);
 }
 
-Progression progression(const Rows& rows, std::string_view key)
+double number(const Rows& rows, std::vector<std::string>& problems, std::string_view key,
+              std::string_view column = descriptionColumn, std::string_view owner = {})
+{
+    auto value = parseNumberText(rows.cell(key, column));
+    if (value && std::isfinite(*value)) return *value;
+    problems.push_back(formatProblem(column, owner.empty() ? key : owner));
+    return 1;
+}
+
+Progression progression(const Rows& rows, std::vector<std::string>& problems, std::string_view key,
+                        std::string_view owner)
 {
     const std::string& text = rows.cell(key, typeColumn);
     if (text == "linear") return Progression::Linear;
     if (text == "exponential") return Progression::Exponential;
-    throw std::invalid_argument(
-        fmt::format("The key \"{}\" of property \"{}\" has an incorrect format!", typeColumn, key));
+    problems.push_back(formatProblem(typeColumn, owner));
+    return Progression::Linear;
 }
 
 // The weighted walk shared by every draw: the first candidate whose weight reaches what is left of
@@ -179,10 +192,10 @@ RuneParameters RuneParameters::parse(std::string_view text)
         property.family = familyName;
         property.description = rows.cell(key, descriptionColumn);
         property.isPercentage = property.description.find("{0}%") != std::string::npos;
-        property.progression = progression(rows, key);
-        property.start = number(rows, key, startColumn);
-        property.step = number(rows, key, stepColumn);
-        property.weight = number(rows, key, weightColumn);
+        property.progression = progression(rows, p.problems_, key, familyName);
+        property.start = number(rows, p.problems_, key, startColumn, familyName);
+        property.step = number(rows, p.problems_, key, stepColumn, familyName);
+        property.weight = number(rows, p.problems_, key, weightColumn, familyName);
         property.number();
         family->properties.push_back(std::move(property));
     }
@@ -190,35 +203,47 @@ RuneParameters RuneParameters::parse(std::string_view text)
     for (RuneFamily& family : p.families_)
         for (int r = 0; r < rarityCount; ++r) {
             std::string_view word = rarityWord(static_cast<Rarity>(r));
-            family.weight[r] = number(rows, fmt::format("rune.weight.family.{}.{}", family.name, word));
+            family.weight[r] =
+                number(rows, p.problems_, fmt::format("rune.weight.family.{}.{}", family.name, word),
+                       descriptionColumn, family.name);
             family.propertyRarityWeight[r] =
-                number(rows, fmt::format("rune.weight.property.{}.{}", family.name, word));
+                number(rows, p.problems_, fmt::format("rune.weight.property.{}.{}", family.name, word),
+                       descriptionColumn, family.name);
         }
     for (int r = 0; r < rarityCount; ++r) {
         std::string_view word = rarityWord(static_cast<Rarity>(r));
         UpgradeStep& step = p.steps_[r];
-        step.amount = static_cast<int>(number(rows, fmt::format("rune.upgrades.number.{}", word)));
-        step.exponential = number(rows, fmt::format("rune.upgrades.goldprice.exponential.{}", word));
-        step.successChance = number(rows, fmt::format("rune.upgrades.successchance.{}", word));
-        step.upgradeUpper = number(rows, fmt::format("rune.upgrades.goldprice.upperbound.{}", word));
-        step.upgradeLower = number(rows, fmt::format("rune.upgrades.goldprice.lowerbound.{}", word));
+        step.amount =
+            static_cast<int>(number(rows, p.problems_, fmt::format("rune.upgrades.number.{}", word)));
+        step.exponential =
+            number(rows, p.problems_, fmt::format("rune.upgrades.goldprice.exponential.{}", word));
+        step.successChance = number(rows, p.problems_, fmt::format("rune.upgrades.successchance.{}", word));
+        step.upgradeUpper =
+            number(rows, p.problems_, fmt::format("rune.upgrades.goldprice.upperbound.{}", word));
+        step.upgradeLower =
+            number(rows, p.problems_, fmt::format("rune.upgrades.goldprice.lowerbound.{}", word));
         if (r + 1 < rarityCount) {
-            step.rankUpUpper = number(rows, fmt::format("rune.rankup.manaprice.upperbound.{}", word));
-            step.rankUpLower = number(rows, fmt::format("rune.rankup.manaprice.lowerbound.{}", word));
+            step.rankUpUpper =
+                number(rows, p.problems_, fmt::format("rune.rankup.manaprice.upperbound.{}", word));
+            step.rankUpLower =
+                number(rows, p.problems_, fmt::format("rune.rankup.manaprice.lowerbound.{}", word));
         }
-        p.rarityWeights_[r] = number(rows, fmt::format("rune.weight.rarity.{}", word));
+        p.rarityWeights_[r] = number(rows, p.problems_, fmt::format("rune.weight.rarity.{}", word),
+                                     descriptionColumn, "Rarity Weight");
     }
-    p.identifyExponential_ = number(rows, "rune.identify.property.gem.cost.rarity.exponential");
+    p.identifyExponential_ = number(rows, p.problems_, "rune.identify.property.gem.cost.rarity.exponential");
     for (int n = 1; rows.has(fmt::format("rune.identify.property{}.gem.cost", n)); ++n)
-        p.identifyCosts_.push_back(number(rows, fmt::format("rune.identify.property{}.gem.cost", n)));
-    p.rerollExponential_ = number(rows, "rune.reroll.multiple.times.cost.exponential");
+        p.identifyCosts_.push_back(
+            number(rows, p.problems_, fmt::format("rune.identify.property{}.gem.cost", n)));
+    p.rerollExponential_ = number(rows, p.problems_, "rune.reroll.multiple.times.cost.exponential");
     for (int n = 1; rows.has(fmt::format("rune.reroll.property{}.gem.cost", n)); ++n)
-        p.rerollCosts_.push_back(number(rows, fmt::format("rune.reroll.property{}.gem.cost", n)));
-    p.propertyRarityMultiplier_ = number(rows, "rune.multiplier.propertyrarity");
-    p.propertySlotMultiplier_ = number(rows, "rune.multiplier.propertyslot");
-    p.rarityMultiplier_ = number(rows, "rune.multiplier.runerarity");
-    p.typeMultiplier_ = number(rows, "rune.multiplier.runetype");
-    p.randomFactor_ = number(rows, "rune.multiplier.randomfactor");
+        p.rerollCosts_.push_back(
+            number(rows, p.problems_, fmt::format("rune.reroll.property{}.gem.cost", n)));
+    p.propertyRarityMultiplier_ = number(rows, p.problems_, "rune.multiplier.propertyrarity");
+    p.propertySlotMultiplier_ = number(rows, p.problems_, "rune.multiplier.propertyslot");
+    p.rarityMultiplier_ = number(rows, p.problems_, "rune.multiplier.runerarity");
+    p.typeMultiplier_ = number(rows, p.problems_, "rune.multiplier.runetype");
+    p.randomFactor_ = number(rows, p.problems_, "rune.multiplier.randomfactor");
     return p;
 }
 

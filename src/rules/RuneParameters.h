@@ -92,9 +92,10 @@ public:
     // Every third property position, starting with the first, comes from the rune's own family.
     static constexpr int sameFamilyDistance = 3;
 
-    // Throws std::invalid_argument naming the row for a repeated key, a missing row or column, or a
-    // cell that does not read.
+    // Throws std::invalid_argument naming the row for a repeated key or a missing row or column. A
+    // cell that does not read counts as 1, or as linear, and is listed in `problems`.
     static RuneParameters parse(std::string_view text);
+    const std::vector<std::string>& problems() const { return problems_; }
 
     const std::vector<RuneFamily>& families() const { return families_; }
     const RuneFamily* family(std::string_view name) const;
@@ -152,6 +153,7 @@ private:
     double typeMultiplier_ = 1;
     double randomFactor_ = 0;
     std::array<double, 6> rarityWeights_{};
+    std::vector<std::string> problems_;
 };
 
 } // namespace rules

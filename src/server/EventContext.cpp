@@ -48,6 +48,12 @@ std::int64_t EventContext::now()
     return *now_;
 }
 
+bool EventContext::upgradeSucceeds(double probability)
+{
+    const bool rolled = chance().chance(probability);
+    return upgradeLuck.value_or(rolled);
+}
+
 Chance& EventContext::chance()
 {
     if (!chance_) chance_.emplace(account.counters->chance);

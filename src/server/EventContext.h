@@ -43,6 +43,12 @@ public:
     std::int64_t now();
     Chance& chance();
     std::uint64_t nextSerial();
+    // Whether an upgrade roll of this chance succeeds. The draw is made either way, so that a
+    // rigged outcome leaves the rest of the account's chance as it would have been.
+    bool upgradeSucceeds(double probability);
+
+    // When set, every upgrade roll comes out this way: a test's way to a known outcome.
+    std::optional<bool> upgradeLuck;
 
     // Runs after the commit, for effects outside the save (the error report log).
     void afterCommit(std::function<void()> step) { afterCommit_.push_back(std::move(step)); }

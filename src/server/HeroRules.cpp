@@ -5,10 +5,12 @@
 
 #include "HeroKinds.h"
 #include "Relics.h"
+#include "TextTable.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -63,10 +65,43 @@ std::map<std::string, PerkEffect, std::less<>> perkEffects(const std::string& te
     return effects;
 }
 
+// The game's skills table: one row to a skill ("Danzo1.STRENGTH"), a hero's six in order, each with
+// the levels of its six ranks from the seventeenth cell on.
+std::map<std::string, std::array<std::array<int, HeroRules::maxStars>, skillCount>, std::less<>>
+skillRanks(const std::string& text)
+{
+    constexpr std::size_t rankCells = 16;
+    std::map<std::string, std::array<std::array<int, HeroRules::maxStars>, skillCount>, std::less<>> ranks;
+    std::map<std::string, int, std::less<>> filled;
+    for (const rules::Row& row : rules::splitTable(text, ';')) {
+        if (row.size() < rankCells + HeroRules::maxStars) continue;
+        const std::string& key = row[0];
+        const auto dot = key.find('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        // "Danzo1" is Danzo at phase 1.
+        std::size_t digits = dot;
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(key[digits - 1])))
+            --digits;
+        if (digits == dot) continue;
+        const std::string hero =
+            fmt::format("{}_{}", key.substr(0, digits), key.substr(digits, dot - digits));
+        int& skill = filled[hero];
+        if (skill >= skillCount) throw std::invalid_argument(hero + " has more than six skills");
+        auto& levels = ranks[hero][static_cast<std::size_t>(skill++)];
+        for (std::size_t r = 0; r < levels.size(); ++r) {
+            auto cell = rules::parseNumberText(row[rankCells + r]);
+            if (!cell) throw std::invalid_argument(fmt::format("{} has no levels for rank {}", key, r + 1));
+            levels[r] = static_cast<int>(*cell);
+        }
+    }
+    return ranks;
+}
+
 } // namespace
 
-HeroRules::HeroRules(const ServerTables& tables, const std::string& perksTable)
-    : effects_(perkEffects(perksTable))
+HeroRules::HeroRules(const ServerTables& tables, const std::string& perksTable,
+                     const std::string& skillsTable)
+    : effects_(perkEffects(perksTable)), skillRanks_(skillRanks(skillsTable))
 {
     std::vector<double> slots = tables.numbers("hero.slot.price");
     if (slots.size() != slotPrices_.size()) throw std::invalid_argument("hero.slot.price needs six prices");
@@ -115,6 +150,17 @@ std::optional<RankUpPrice> HeroRules::rankUpPrice(const HeroRecord& hero) const
     const auto& row = rankUps_.find(fmt::format("{}_{}", hero.name(), phase))->second;
     return RankUpPrice{row[6 + index], static_cast<int>(row[index]),
                        rules::relicKey(hero.name(), hero.phase - 1)};
+}
+
+int HeroRules::rankFinishedLevel(const HeroRecord& hero, int skill) const
+{
+    auto found = skillRanks_.find(fmt::format("{}_{}", hero.name(), hero.phase));
+    if (found == skillRanks_.end() || skill < 0 || skill >= skillCount) return 0;
+    const auto& levels = found->second[static_cast<std::size_t>(skill)];
+    int sum = 0;
+    for (int r = 0; r < std::min(hero.stars, maxStars); ++r)
+        sum += levels[static_cast<std::size_t>(r)];
+    return sum;
 }
 
 int HeroRules::gemQuote(std::string_view resource, double amount) const

@@ -47,8 +47,9 @@ public:
     static constexpr int maxPhase = 3;
     static constexpr int maxStars = 6;
 
-    // `perksTable` is the game's perks table, which says what each perk's points are worth.
-    HeroRules(const ServerTables& tables, const std::string& perksTable);
+    // `perksTable` is the game's perks table, which says what each perk's points are worth;
+    // `skillsTable` the game's skills table, which says how many levels each rank of a skill takes.
+    HeroRules(const ServerTables& tables, const std::string& perksTable, const std::string& skillsTable);
 
     double slotPrice(int slot) const;
     // The price of the hero's next star, or at six stars of its evolution; none at the very top.
@@ -56,6 +57,10 @@ public:
     // The gems a resource amount is worth: whole, at least 1, and the same for the same amount.
     // Throws for a resource the exchange does not take.
     int gemQuote(std::string_view resource, double amount) const;
+
+    // The level a skill of the hero stands at once its rank's levels are all taken: the sum of the
+    // levels its ranks so far take.
+    int rankFinishedLevel(const HeroRecord& hero, int skill) const;
 
     const PerkRules& perk(std::string_view hero, int node, int side) const;
     const rules::PerkGemTiers& perkGemTiers() const { return gemTiers_; }
@@ -69,6 +74,8 @@ private:
     std::map<std::string, double, std::less<>> exchangeRates_;
     std::map<std::string, PerkRules, std::less<>> perks_;
     std::map<std::string, PerkEffect, std::less<>> effects_;
+    // By hero name and phase ("Arthur_2"): the levels of each rank, skill by skill.
+    std::map<std::string, std::array<std::array<int, maxStars>, skillCount>, std::less<>> skillRanks_;
     rules::PerkGemTiers gemTiers_{};
 };
 

@@ -26,8 +26,9 @@ struct Rulebook
         : tables(source), runeParameters(rules::RuneParameters::parse(source("runeparameters"))),
           limits(tables), chests(tables), runes(tables, runeParameters), chestLoot(tables, runes),
           loot(tables, chests, runes), newAccount(tables),
-          heroes(tables, source(std::string(ServerTables::gamePerks))), journeys(tables, chests),
-          store(source(std::string(ServerTables::gameProducts))),
+          heroes(tables, source(std::string(ServerTables::gamePerks)),
+                 source(std::string(ServerTables::gameSkills))),
+          journeys(tables, chests), store(source(std::string(ServerTables::gameProducts))),
           shop(tables, store, source(std::string(ServerTables::gameShopBonuses))),
           worldMap(rules::WorldMapTable::parse(source("world_map"))), vendor(tables, chests, runes)
     {}

@@ -200,6 +200,7 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
 
     Account draft = *account_;
     EventContext context(draft, attributes, *rules_, clock_, *errorLog_);
+    context.upgradeLuck = upgradeLuck_;
     Answer answer;
     try {
         schema::validate(entry->attributes, attributes);

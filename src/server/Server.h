@@ -72,6 +72,9 @@ public:
     // what it did: for tools that start the game from a prepared save.
     void prepareAccount(const std::function<void(Account&, const Rulebook&)>& edit);
 
+    // Upgrade rolls all succeed (true), all fail (false), or follow chance (none), until changed.
+    void setUpgradeLuck(std::optional<bool> luck) { upgradeLuck_ = luck; }
+
     // A request id no earlier start of the game has given out.
     std::uint64_t nextRequestId();
 
@@ -94,6 +97,7 @@ private:
     std::optional<Account> account_;
     std::uint64_t run_ = 0;
     std::uint32_t requestSerial_ = 0;
+    std::optional<bool> upgradeLuck_;
 };
 
 } // namespace server

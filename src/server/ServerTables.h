@@ -36,6 +36,8 @@ public:
     static constexpr const char* gameShopBonuses = "game/Shop_Packs_Info";
     // The perk trees, whose values the drops are paid by.
     static constexpr const char* gamePerks = "game/perks";
+    // The skills, whose ranks' levels a rank-up finishes.
+    static constexpr const char* gameSkills = "game/skills";
 
     static const std::vector<std::string>& tableNames();
     // Reads the tables from the files "<name>.txt" of a folder.

@@ -90,6 +90,32 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
     }
 }
 
+TEST_F(EventOperationsTest, AStorePurchaseRefusedWithOrWithoutACodeIsAFailure)
+{
+    struct Case
+    {
+        Record scriptData;
+        bool granted;
+    };
+    const Case cases[] = {
+        {{{"IAP", {{"Name", "pack"}, {"Rewards", Record::array()}}}}, true},
+        {{{"GameError", {{"Code", "UnknownProduct"}}}}, false},
+        {{{"GameError", {{"Code", ""}}}}, false},
+        {{{"GameError", Record::object()}}, false},
+        {{{"Unexpected", 1}}, false},
+    };
+    for (const Case& c : cases) {
+        service.purchaseAnswer.scriptData = c.scriptData;
+        bool granted = false, failed = false;
+        NetworkHelper::BuyGemsPack(
+            "pack", {"pack", "t1", "r"}, [&](const IAPResponse&, const auto&) { granted = true; },
+            [&](const std::string&) { failed = true; });
+        playFrames(2);
+        EXPECT_EQ(granted, c.granted) << c.scriptData.dump();
+        EXPECT_EQ(failed, !c.granted) << c.scriptData.dump();
+    }
+}
+
 TEST_F(EventOperationsTest, TheTutorialFlagGoesOnlyAtItsStage)
 {
     for (int stage : {27, 28, 29}) {
@@ -253,10 +279,15 @@ TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)
 
     service.login.newPlayer = true;
     SavingSystem::SaveInt("HeroName", 3);
+    SavingSystem::SaveString(NetworkClient::lastIdKey, "99");
+    Globals::userProperties().baseUserProperties.segmentation_parameter = -1;
     NetworkHelper::Connect([&] { ++succeeded; }, [&](const std::string& e) { error = e; });
     playFrames(2);
     EXPECT_EQ(succeeded, 1) << "a new account's first login only makes it";
     EXPECT_EQ(SavingSystem::LoadInt("HeroName", 0), 0) << "and wipes the preferences";
+    EXPECT_EQ(SavingSystem::LoadString(NetworkClient::lastIdKey, ""), "99") << "but not the ids given out";
+    const double segment = Globals::userProperties().baseUserProperties.segmentation_parameter;
+    EXPECT_TRUE(segment >= 0 && segment <= 1) << segment;
 }
 
 // A whole account answer, as the service sends it for a player on stage 7.
@@ -287,10 +318,13 @@ platform::ServiceAnswer accountAnswer()
 TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
 {
     service.account = accountAnswer();
+    service.account.country = "DE";
     bool loaded = false;
     NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
     playFrames(2);
     ASSERT_TRUE(loaded);
+    EXPECT_EQ(Globals::userProperties().baseUserProperties.country_ip, "DE");
+    EXPECT_EQ(Globals::userProperties().baseUserProperties.country_store, "DE");
     EXPECT_EQ(Globals::stage(), 7);
     EXPECT_EQ(Globals::wave, 5) << "wave 10 is the fifth of its stage";
     EXPECT_DOUBLE_EQ(Globals::gold(), 1500.5);

@@ -37,8 +37,9 @@ public:
     void purchase(const platform::StorePurchase& bought, Callback onAnswer) override
     {
         purchases.push_back(bought);
-        if (!silent) reply(onAnswer, {});
+        if (!silent) reply(onAnswer, purchaseAnswer);
     }
+    platform::ServiceAnswer purchaseAnswer;
     void reconnect() override {}
     void reset() override {}
     std::vector<platform::StorePurchase> purchases;

@@ -189,6 +189,25 @@ TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsI
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+TEST_F(RequestQueueTest, AClockSetBackBeforeTheNextStartGivesOutNoIdAgain)
+{
+    auto& client = NetworkClient::instance();
+    client.AddToQueue(request("Before"));
+    playSeconds(0.5);
+    ASSERT_EQ(service.sent.size(), 1u);
+    const auto before = service.sent[0].id;
+
+    // The game ends; an hour earlier by the device's clock it starts again.
+    prefs.reopen();
+    client.resetForTests();
+    testClock().setWall(testClock().wallMilliseconds() - 3'600'000);
+    client.setConnected();
+    client.AddToQueue(request("After"));
+    playSeconds(0.6);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_GT(service.sent[1].id, before);
+}
+
 TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack)
 {
     auto& client = NetworkClient::instance();
@@ -242,6 +261,34 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
     EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
 }
 
+TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsIds)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    client.AddToQueue(request("Out", true));
+    playSeconds(0.5);
+    client.AddToQueue(request("Waiting"));
+    client.deliverAllNow(request("Ping"));
+    ASSERT_EQ(keysSent(), (Keys{"Out", "Waiting", "Ping"}));
+    const auto outId = service.sent[0].id;
+    const auto waitingId = service.sent[1].id;
+
+    // Back in the foreground, the service answers again; the last report is not sent twice.
+    service.silent = false;
+    playSeconds(6.5);
+    EXPECT_FALSE(popup.shown);
+    ASSERT_EQ(keysSent(), (Keys{"Out", "Waiting", "Ping", "Out", "Waiting"}));
+    EXPECT_EQ(service.sent[3].id, outId);
+    EXPECT_EQ(service.sent[4].id, waitingId);
+    EXPECT_EQ(answered, (Keys{"Out", "Waiting"}));
+    // Late answers to the first sends are not applied again.
+    for (auto& late : service.held)
+        late({});
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"Out", "Waiting"}));
+    EXPECT_FALSE(client.blocked());
+}
+
 TEST_F(RequestQueueTest, OnTheWayOutAFailedRetryAtTheHeadIsNotTriedAgain)
 {
     service.answer = [](const platform::ServiceRequest& r) {
@@ -270,11 +317,14 @@ TEST_F(RequestQueueTest, AnEventNotSentEndsInItsFailureCallbackOnALaterFrame)
 
 TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
 {
-    int refusals = 2;
+    // A refusal, then an answer the game cannot read: both are tried again.
+    int failures = 2;
     service.answer = [&](const platform::ServiceRequest& r) {
         platform::ServiceAnswer a;
-        if (r.eventKey == "ChestGetSlots" && refusals-- > 0)
+        if (r.eventKey == "ChestGetSlots" && failures == 2 && failures--)
             a.error = {{"Code", "Refused"}};
+        else if (r.eventKey == "ChestGetSlots" && failures == 1 && failures--)
+            a.scriptData = {{"Response", "not a list"}};
         else
             a.scriptData = {{"Response", platform::Record::array({{{"Id", 0}}})}};
         return a;
@@ -350,3 +400,22 @@ TEST(AnswerDecodersTest, AChestKeepsItsKnownSlotsInOrder)
 }
 
 } // namespace
+
+TEST_F(RequestQueueTest, AStartWithTheClockSetBackGivesNoIdOutAgain)
+{
+    auto& client = NetworkClient::instance();
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.6);
+    ASSERT_EQ(service.sent.size(), 1u);
+    const auto first = service.sent[0].id;
+    playSeconds(0.1);
+    // The next start of the game knows nothing of the last in memory, and the device's clock has
+    // gone back to the very millisecond of that first request.
+    client.resetForTests();
+    client.setConnected();
+    testClock().setWall(static_cast<std::int64_t>(first >> 20));
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.6);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_GT(service.sent[1].id, first);
+}

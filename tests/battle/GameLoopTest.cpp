@@ -80,3 +80,21 @@ TEST_F(GameLoopTest, RandomPlacesAndSubstitutesBecomeRealEnemies)
     EXPECT_EQ(loop->GetEnemyType(row.main, "Golem_1"), row.main == "Golem_1" ? row.support1 : row.main);
     EXPECT_TRUE(Config::enemyProperties().contains(loop->GetEnemyType(row.main, row.main)));
 }
+
+TEST_F(GameLoopTest, AWaveMovesOnlyThePlacesItNames)
+{
+    GameLoop* loop = scene->findChild<GameLoop*>();
+    loop->UpdateEnemyPositions(4, false);
+    const QPointF fourth = loop->enemyPositions[3];
+    ASSERT_NE(fourth, QPointF());
+    // A boss row names three places and a pair two: the fourth keeps the last four-enemy wave's.
+    for (auto [count, boss] : {std::pair{4, true}, std::pair{2, false}, std::pair{3, false}}) {
+        SCOPED_TRACE(count);
+        loop->UpdateEnemyPositions(count, boss);
+        EXPECT_EQ(loop->enemyPositions[3], fourth);
+    }
+    EXPECT_EQ(loop->enemyPositions[0], QPointF(11.36, 6.77));
+    const auto before = loop->enemyPositions;
+    loop->UpdateEnemyPositions(5, false);
+    EXPECT_EQ(loop->enemyPositions, before) << "a count without places moves none";
+}

@@ -1,5 +1,8 @@
 #include "Hero.h"
 #include "BattleFixture.h"
+#include "PerksManager.h"
+#include "PerksPanel.h"
+#include "Skill.h"
 #include "StatusFxFactory.h"
 
 #include "Log.h"
@@ -56,6 +59,45 @@ TEST_F(HeroTest, AFallenHeroRisesAfterItsRespawnAndRefusesHitsAWhile)
     playSeconds(hero->respawnInvulnerable);
     EXPECT_FALSE(hero->takeDamage(goblin, 10, "Melee.Physical", false));
     EXPECT_LT(hero->Health(), hero->MaxHealth());
+}
+
+TEST_F(HeroTest, TheEclipseRecordNamesEachFallenHeroOnceButTheFirstSlotsPair)
+{
+    TutorialManager::setTutorialStage(1000);
+    auto& fallen = Globals::userProperties().eclipseProperties.time_heroes_dead;
+    fallen = std::string();
+    Hero* knight = arthur(0, 1);
+    Hero* giant = Hero::MakeHero("Atlas", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Hero* poisoner = Hero::MakeHero("Borgia", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    for (Hero* hero : {knight, giant, poisoner, poisoner}) {
+        hero->dodge = 0;
+        hero->invulnerable = false;
+        hero->takeDamage(nullptr, 1e12, "Melee.Physical", false);
+        EXPECT_FALSE(hero->active);
+    }
+    EXPECT_EQ(*fallen, "Borgia,");
+}
+
+TEST_F(HeroTest, AResetKeepsTheSkillPricePerk)
+{
+    TutorialManager::setTutorialStage(1000);
+    Hero* merlin = Hero::MakeHero("Merlin", 0, 1, {0, 0, 0, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(merlin);
+    // Merlin's second perk on the left divides every skill's gold price.
+    nlohmann::ordered_json levels = nlohmann::ordered_json::array();
+    for (int node = 0; node < PerksManager::StoredNodes; ++node)
+        levels.push_back({{"Left", node == 1 ? 5 : 0}, {"Right", 0}});
+    PerksManager& perks = PerksPanel::PerksModel();
+    perks.ParsePerks("Merlin", levels);
+    perks.InitModifiers();
+    auto discounted = [](const Skill& skill) {
+        return skill.ReqLvlGold() < skill.reqLvlGold->getDoubleValOrig();
+    };
+    ASSERT_TRUE(discounted(*merlin->skills().front()));
+    merlin->ResetSkills();
+    for (const Skill* skill : merlin->skills())
+        EXPECT_TRUE(discounted(*skill)) << skill->skillName;
+    perks.ResetAndRemovePerkBuffs("Merlin");
 }
 
 TEST_F(HeroTest, OpeningTutorialHeroesTakeNoDamage)

@@ -60,3 +60,18 @@ TEST_F(SilentAudio, OnlyAPausedLoopTakesUpAgain)
         EXPECT_EQ(audio.plays(), c.playsAfter);
     }
 }
+
+TEST_F(SilentAudio, AMutedPlayerPlaysNothingUntilUnmuted)
+{
+    engine::AudioSource audio;
+    audio.setProperty("loop", QVariant(true));
+    audio.play();
+    audio.setMuted(true);
+    EXPECT_FALSE(audio.playing()) << "what it played stops";
+    audio.play();
+    EXPECT_EQ(audio.plays(), 1);
+    audio.setMuted(false);
+    audio.play();
+    EXPECT_EQ(audio.plays(), 2);
+    EXPECT_TRUE(audio.playing());
+}

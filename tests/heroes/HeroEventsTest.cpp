@@ -97,6 +97,20 @@ TEST_F(HeroEvents, ARankUpIsPaidWithManaAndRelicsOrWithTheQuotedGems)
     EXPECT_EQ(play("HeroRankUp", {{"Name", "Atlas"}, {"Gems", 0}}).code, "HeroNotOwned");
 }
 
+TEST_F(HeroEvents, AStarFinishesTheRanksSkillLevelsWhateverWasLastReported)
+{
+    // The last levels of a rank may still be on their way in the next state report.
+    server::HeroRecord& arthur = hero("Arthur");
+    arthur.skillLevels = {3, 30, -1, 4, 5, 0};
+    profile().mana = 1e9;
+    relics("Arthur_Bronze") = 1000;
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
+    EXPECT_EQ(account.hero("Arthur")->skillLevels, (std::array<int, 6>{25, 30, 5, 5, 5, 5}))
+        << "the first rank's levels, and never fewer than reported";
+    ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
+    EXPECT_EQ(account.hero("Arthur")->skillLevels, (std::array<int, 6>{50, 50, 10, 10, 10, 10}));
+}
+
 TEST_F(HeroEvents, AnEvolutionStartsTheSkillsAgainAndKeepsChargesAndPerks)
 {
     server::HeroRecord& arthur = hero("Arthur");

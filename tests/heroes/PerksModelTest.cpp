@@ -3,7 +3,9 @@
 
 #include "Enemy.h"
 #include "Globals.h"
+#include "Localizer.h"
 #include "PerksManager.h"
+#include "PerksPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,31 @@ TEST(PerksTable, TheShippedTreesLoad)
     for (const auto& [name, tree] : trees)
         EXPECT_EQ(tree.Perks.size(), 10u) << name;
     EXPECT_EQ(trees.at("Merlin").Perks[0].LeftPerk.UnlockLevel, 0) << "the tutorial's first perk is open";
+}
+
+TEST(PerksTable, AShareShowsAsAPercentageByItsLabel)
+{
+    engine::Localizer::instance().setLabels(
+        {{"perk.arthur_rally", "adds %1% of the damage"}, {"perk.party_damage", "damage ×%1"}});
+    auto trees = PerksParametersParser::Parse(table("Merlin", {}));
+    QFile file(":/config/perks.txt");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto shipped = PerksParametersParser::Parse(file.readAll().toStdString());
+    engine::Localizer::instance().setLabels({});
+    const PerkConfigurationData& factor = trees.at("Merlin").Perks[0].LeftPerk;
+    EXPECT_FALSE(factor.IsPercentage);
+    EXPECT_EQ(factor.GetValueText(1), "1.05");
+    const PerkConfigurationData& share = shipped.at("Arthur").Perks[0].LeftPerk;
+    EXPECT_TRUE(share.IsPercentage);
+    EXPECT_EQ(share.GetValueText(3), "2.00") << "0.02 of the party's damage";
+}
+
+TEST(PerksTable, AnExchangePriceKeepsItsLastThreeDigitsApart)
+{
+    const std::vector<std::pair<double, const char*>> cases{
+        {12345, "12 345"}, {1234567, "1234 567"}, {1234, "1234"}, {0, "-"}, {-3, "-"}, {2.5, "2"}};
+    for (const auto& [gems, shown] : cases)
+        EXPECT_EQ(PerksPanel::gemPriceText(gems).toStdString(), shown) << gems;
 }
 
 class PerksModel : public ::testing::Test

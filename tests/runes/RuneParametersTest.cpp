@@ -122,12 +122,30 @@ TEST(RuneParametersTest, DrawsWalkTheirWeights)
 TEST(RuneParametersTest, FaultsInTheTableStopTheLoad)
 {
     EXPECT_THROW(RuneParameters::parse(table(1, "rune.multiplier.runetype;1\n")), std::invalid_argument);
-    std::string broken = table();
-    broken.replace(broken.find(";linear;0.1;"), 12, ";Linear;0.1;");
-    EXPECT_THROW(RuneParameters::parse(broken), std::invalid_argument);
     std::string missing = table();
     missing.erase(missing.find("rune.multiplier.propertyslot"), 31);
     EXPECT_THROW(RuneParameters::parse(missing), std::invalid_argument);
+    EXPECT_THROW(RuneParameters::parse(table(1, "rune.stray;1;;;;;9\n")), std::invalid_argument);
+    EXPECT_TRUE(RuneParameters::parse(table()).problems().empty());
+}
+
+// A cell that does not read costs that value alone: it counts as 1, or as linear, and is named.
+TEST(RuneParametersTest, AMalformedCellFallsBackAndIsNamed)
+{
+    std::string text = table();
+    text.replace(text.find(";linear;0.1;"), 12, ";Linear;0.1;");
+    text.replace(text.find("successchance.rare;0.5"), 22, "successchance.rare;half");
+    text.replace(text.find("upgrades.number.epic;10"), 23, "upgrades.number.epic;9.9");
+    RuneParameters p = RuneParameters::parse(text);
+    EXPECT_EQ(p.property("ares", 1)->progression, rules::Progression::Linear);
+    EXPECT_DOUBLE_EQ(p.steps()[2].successChance, 1);
+    EXPECT_EQ(p.steps()[4].amount, 9);
+    ASSERT_EQ(p.problems().size(), 2u);
+    EXPECT_EQ(p.problems()[0],
+              "The key \"rune.property.xtype\" of property \"ares\" has an incorrect format!");
+    EXPECT_EQ(
+        p.problems()[1],
+        "The key \"description\" of property \"rune.upgrades.successchance.rare\" has an incorrect format!");
 }
 
 TEST(RuneParametersTest, TheShippedTableReads)

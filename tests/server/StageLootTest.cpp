@@ -241,6 +241,17 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     EXPECT_EQ(s->view()["relics"]["Arthur_Bronze"], relicStage["Relics"]["Item"]["Amount"]);
 }
 
+// A player who passed stage 40 before the rank-up lesson came meets its relics on a later boss.
+TEST_F(StageLootTest, TheLessonRelicsGoWithALaterBossStage)
+{
+    auto s = openLoggedIn();
+    reach(*s, 50);
+    Record loot = stageLoot(*s, 50, {{"TutorialRelics", 1}});
+    ASSERT_TRUE(loot.contains("Relics"));
+    EXPECT_EQ(loot["Relics"]["HeroType"], "Arthur");
+    EXPECT_GE(loot["Relics"]["Item"]["Amount"].get<int>(), 50);
+}
+
 TEST_F(StageLootTest, TheLessonRuneGoesWithEveryBossStageAndIsGivenAnewUntilItsLessonEnds)
 {
     auto s = openLoggedIn();

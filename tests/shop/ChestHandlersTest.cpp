@@ -14,6 +14,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 
 namespace servertest {
@@ -141,7 +142,11 @@ TEST_F(ChestHandlersTest, TheLessonsFreeUnlockIsForItsOwnChestOnly)
     ASSERT_EQ(list[0]["Id"], 0);
     EXPECT_EQ(errorCode(send(*s, "ChestUnlock", {{"SlotId", list[1]["Id"]}, {"Tutorial", 1}})),
               "NotEnoughGems");
-    EXPECT_FALSE(send(*s, "ChestUnlock", {{"SlotId", 0}, {"Tutorial", 1}}).failed());
+    const auto opened = send(*s, "ChestUnlock", {{"SlotId", 0}, {"Tutorial", 1}});
+    ASSERT_FALSE(opened.failed());
+    // The lesson talks of the relic its chest held: there always is one.
+    const Record& cards = opened.scriptData["Response"]["Chest"]["Slots"];
+    EXPECT_TRUE(std::ranges::any_of(cards, [](const Record& card) { return card.contains("Relics"); }));
 }
 
 TEST_F(ChestHandlersTest, APreviewBuildsChestFillsTheFirstFreeSlotUntilNoneIsLeft)

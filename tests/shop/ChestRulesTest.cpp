@@ -58,6 +58,21 @@ TEST(ChestCardTest, CountedKindsShowTheirAmountWithAnX)
     EXPECT_EQ(OpenChestWindow::valueText(1, "Rune"), "x1");
 }
 
+TEST(ChestCardTest, RelicsAndCrystalsShowTheirOwnPictures)
+{
+    OfflineBonusesData::Relics relics;
+    relics.HeroType = "Celeste";
+    relics.setAmount("3");
+    // Not on the field: the first tier's relics.
+    EXPECT_EQ(OpenChestWindow::cardOf(relics).value("art").toString(), "items/Relics_Bronze_Celeste.svg");
+    OfflineBonusesData::Crystals crystals;
+    crystals.Type = "crystal2a";
+    crystals.setAmount("2");
+    const QVariantMap card = OpenChestWindow::cardOf(crystals);
+    EXPECT_EQ(card.value("art").toString(), "items/crystal2a.svg");
+    EXPECT_FALSE(card.value("tint").toString().isEmpty());
+}
+
 TEST(ChestPopupTest, RowsAreListedWhenTheyPromiseSomething)
 {
     EXPECT_EQ(ChestPopup::GetLootItemName("chests.rare.weight.dust"), "dust");

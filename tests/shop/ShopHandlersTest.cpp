@@ -71,8 +71,15 @@ TEST_F(ShopHandlersTest, ASlotShortOfGemsIsRefusedAndASkillChargeNeedsItsHero)
     EXPECT_EQ(errorCode(send(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Atlas"}})),
               "HeroNotOwned");
     const int price = slotPrice(*s, "skills", 2);
+    // Arthur has cast his only charge; the slot bought brings him every charge at once, as the game
+    // shows it.
+    ok(*s, "ActiveSkillCast", {{"Hero", "Arthur"}});
     ok(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Arthur"}});
     EXPECT_EQ(gems(*s), 1200 - price);
+    for (const auto& hero : s->view()["heroes"])
+        if (hero["Type"] == "Arthur") {
+            EXPECT_EQ(hero["Charges"], 2);
+        }
     EXPECT_EQ(errorCode(send(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Arthur"}})),
               "SlotOutOfOrder");
 }
@@ -99,6 +106,24 @@ TEST_F(ShopHandlersTest, TheMonthlyCardPaysAtOnceThenOnceADayThirtyTimes)
     EXPECT_EQ(gems(*s), 300 + 30 * 150);
     wallMs += day;
     EXPECT_EQ(errorCode(send(*s, "ClaimDailyReward")), "NothingToClaim");
+    EXPECT_FALSE(shop(*s)["monthly_card"]["active"].get<bool>());
+}
+
+TEST_F(ShopHandlersTest, DaysAwayFromTheMonthlyCardAreNotClaimedInARow)
+{
+    auto s = openLoggedIn();
+    buy(*s, "monthly_card");
+    ok(*s, "ClaimDailyReward");
+    wallMs += 5 * day;
+    ok(*s, "ClaimDailyReward");
+    EXPECT_EQ(errorCode(send(*s, "ClaimDailyReward")), "NothingToClaim");
+    EXPECT_EQ(shop(*s)["monthly_card"]["next_gems_after"], 24 * 3600);
+    // None of the thirty is lost: they come a day apart.
+    for (int claim = 2; claim < 30; ++claim) {
+        wallMs += day;
+        ok(*s, "ClaimDailyReward");
+    }
+    EXPECT_EQ(gems(*s), 300 + 30 * 150);
     EXPECT_FALSE(shop(*s)["monthly_card"]["active"].get<bool>());
 }
 

@@ -175,6 +175,7 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     rune->Rarity = "rare";
     const ChestsWindow::DropLook runeLook = ChestsWindow::dropLook(dropCard("Rune", rune));
     EXPECT_EQ(runeLook.name, "Rune.rare");
+    EXPECT_EQ(runeLook.category, "rare.rune.rare") << "words of the game, whatever the language";
     EXPECT_TRUE(runeLook.value.isEmpty());
     EXPECT_FALSE(runeLook.tint.isEmpty());
 
@@ -185,11 +186,14 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     // A relics card names its hero where others name their rarity.
     EXPECT_EQ(relicsLook.rarity, "CELESTE");
     EXPECT_EQ(relicsLook.value, "x25");
+    EXPECT_EQ(relicsLook.category, "celeste.relics");
+    EXPECT_EQ(relicsLook.art, "items/Relics_Bronze_Celeste.svg") << "the hero's own relics";
 
     auto mana = std::make_shared<OfflineBonusesData::Mana>();
     mana->setAmount("821");
     const ChestsWindow::DropLook manaLook = ChestsWindow::dropLook(dropCard("Mana", mana));
     EXPECT_EQ(manaLook.name, "Mana");
     EXPECT_EQ(manaLook.value, "821");
+    EXPECT_EQ(manaLook.category, "common.mana");
     EXPECT_TRUE(manaLook.tint.isEmpty());
 }

@@ -8,10 +8,12 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "Notifications.h"
+#include "TempPreferences.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ranges>
 
 namespace {
 
@@ -100,6 +102,47 @@ TEST_F(JourneyBookTest, TheAutomaticPickTakesTheLastPassingParty)
     EXPECT_FALSE(JourneyBook::autoPick(merlin));
 }
 
+// The bulk offer weighs the stars of every free hero together, and asks only that some of them
+// fitting the seats meet the requirements.
+TEST_F(JourneyBookTest, ABulkRunCountsTheStarsOfAllFreeHeroes)
+{
+    JourneyBook::load(nlohmann::ordered_json(), 1);
+    const std::vector<int> free{0, 1, 3};
+    const int stars = JourneyBook::starTotal(free);
+    ASSERT_EQ(stars, 10);
+    struct Case
+    {
+        bool isShort;
+        int starReq;
+        int seats;
+        std::vector<std::string> requirements;
+        bool qualifies;
+    };
+    const Case cases[] = {
+        {true, 10, 1, {"Merlin"}, true},
+        {true, 11, 3, {}, false},
+        {true, 0, 1, {"Merlin", "Balrog or Borgia"}, false},
+        {true, 0, 2, {"Merlin", "Balrog or Borgia"}, true},
+        {true, 0, 3, {"Elaine or Edith"}, false},
+        {false, 0, 3, {}, false},
+    };
+    for (const Case& c : cases) {
+        Journey j(1);
+        j.isShort = c.isShort;
+        j.starReq = c.starReq;
+        j.reqHeroCount = c.seats;
+        j.requirements = c.requirements;
+        EXPECT_EQ(JourneyBook::bulkQualifies(j, free, stars), c.qualifies)
+            << c.starReq << " stars, " << c.seats << " seats, " << c.requirements.size() << " requirements";
+    }
+    // Merlin alone meets the first case's requirement but not its stars: no automatic pick would.
+    Journey lone(1);
+    lone.starReq = 10;
+    lone.reqHeroCount = 1;
+    lone.requirements = {"Merlin"};
+    EXPECT_FALSE(JourneyBook::autoPick(lone));
+}
+
 TEST_F(JourneyBookTest, TimeTakenOffAJourneyMovesItsReminderAndEndsAtNoneLeft)
 {
     ScheduleOnly system;
@@ -144,9 +187,40 @@ TEST_F(JourneyBookTest, ABonusOnAGlobalMultiplierIsLaidOncePerJourney)
     j.applyJourneyBonus();
     j.applyJourneyBonus();
     EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before * j.parameter);
+    // A stat that starts over where the old one lived, as a hero made anew may, takes it again.
+    Globals::Modifiers::goldDrop.removeAllMods();
+    j.applyJourneyBonus();
+    EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before * j.parameter);
     Journey::forgetBonuses();
     Globals::Modifiers::goldDrop.applyAllMods();
     EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before);
+}
+
+// A speed-up costs what the journey's time left is worth when the service answers, not when it was
+// tapped: an answer that lands in the last half hour, or after the party is back, takes nothing.
+TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
+{
+    TempPreferences prefs;
+    JourneyBook::load(nlohmann::ordered_json::parse(R"({"FinishedJourneys": [], "MaxFinishedJourneys": {},
+        "Slots": [{"Id": 14, "Heroes": [0], "TimeLeft": 3600}, {"Id": 15, "Heroes": [1], "TimeLeft": 1801},
+                  {"Id": 16, "Heroes": [3], "TimeLeft": 1}]})"),
+                      3);
+    Globals::setGem(100);
+    JourneyBook::tick();
+    EXPECT_EQ(JourneyBook::speedUpAnswered(0, 14), 6);
+    EXPECT_EQ(JourneyBook::speedUpAnswered(1, 15), 0) << "1800 seconds left at the answer";
+    EXPECT_EQ(JourneyBook::speedUpAnswered(2, 16), 0) << "already back";
+    EXPECT_EQ(JourneyBook::speedUpAnswered(2, 99), 0) << "not the slot's journey";
+    EXPECT_EQ(Globals::gem(), 94);
+    for (const JourneySlot& slot : JourneyBook::slots | std::views::take(3))
+        EXPECT_EQ(slot.state, JourneySlotStates::Ready);
+}
+
+TEST_F(JourneyBookTest, ABonusReadsAsAShareOrAsTheFactorItself)
+{
+    Config::parseLabels("en");
+    EXPECT_EQ(Journey(2).description, "Merlin has ×1.0284 health");
+    EXPECT_EQ(Journey(6).description, "Arthur lands critical hits 1.76 % more often");
 }
 
 // Missions count the journeys a player collects; a bulk run finishes them without a collection.

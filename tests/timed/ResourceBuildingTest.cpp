@@ -63,6 +63,21 @@ TEST_F(ResourceBuildingTest, AStoreAtItsMaximumFillsOnTheNextTickAndAnUpgradeEnd
     EXPECT_EQ(M::GetBuildingState(3), S::UpgradeReady);
 }
 
+// The map button's badge is due when a store fills; a tick of the open map and a collection set
+// its timer again, so it is not spent by the first badge.
+TEST_F(ResourceBuildingTest, TheBadgeTimerFollowsTheStoreAfterTheFirstBadge)
+{
+    M::applyMapAnswer({answer(goldMine, 1, 0, 0), answer(relicShrine, 1, 0, 600)});
+    EXPECT_EQ(M::eventTimers[relicShrine], 14400 - 600) << "a timed building counts its cycle";
+    M::eventTimers[goldMine] = -1;
+    M::UpdateValues();
+    EXPECT_EQ(M::eventTimers[goldMine], 28799);
+    M::eventTimers[goldMine] = -1;
+    M::SetBuildingValue(goldMine, 0);
+    M::SetBuildingState(goldMine, S::Generating);
+    EXPECT_EQ(M::eventTimers[goldMine], 28800) << "emptied by a collection";
+}
+
 TEST_F(ResourceBuildingTest, TheLastLevelStaysAndHasNoUpgrade)
 {
     M::applyMapAnswer({answer(goldMine, 300, 0, 0)});

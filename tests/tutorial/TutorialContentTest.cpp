@@ -1,7 +1,10 @@
 #include "HintPositions.h"
 #include "TextResources.h"
 #include "TextTable.h"
+#include "TutorialManager.h"
+#include "TutorialNotification.h"
 #include "TutorialRewards.h"
+#include "TutorialRules.h"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,20 @@ TEST(TutorialRewards, TheIconShowsTheHighestStepPassed)
     EXPECT_EQ(tutorial::notificationStep(55, 0), 4);
     EXPECT_EQ(tutorial::notificationStep(109, 0), 7);
     EXPECT_EQ(tutorial::notificationStep(-110, 6), 6) << "no threshold passed: the last step stays";
+}
+
+// The last reward is offered for as long as it is unpaid, however far the tutorial went on.
+TEST(TutorialRewards, TheIconStaysWhileTheLastRewardIsUnpaid)
+{
+    TutorialManager::gemsCollected.assign(tutorial::rewardSteps, true);
+    TutorialManager::gemsCollected.back() = false;
+    for (int stage : {60, 140, 175, tutorial::finished})
+        EXPECT_TRUE(TutorialNotification::shownAt(stage)) << stage;
+    EXPECT_FALSE(TutorialNotification::shownAt(-1));
+    TutorialManager::gemsCollected.back() = true;
+    EXPECT_FALSE(TutorialNotification::shownAt(175));
+    EXPECT_FALSE(TutorialNotification::shownAt(tutorial::finished));
+    TutorialManager::gemsCollected.clear();
 }
 
 } // namespace

@@ -36,7 +36,6 @@ TEST(TutorialRules, TheBattleStageStartsTheDueLesson)
         {40, 20, 2, Lesson::None},
         {40, 21, 3, Lesson::Journeys},
         {80, 40, 3, Lesson::None},
-        {80, 41, 3, Lesson::RankUp},
         {90, 42, 3, Lesson::Eclipse},
         {110, 1, 3, Lesson::Perks},
         // One world-map lesson at a time, however high the player is.
@@ -52,12 +51,30 @@ TEST(TutorialRules, TheBattleStageStartsTheDueLesson)
         {47, 60, 3, Lesson::None},
     };
     for (const LessonCase& c : cases) {
-        const auto due = tutorial::dueLesson(c.stage, c.maxStage, c.heroes);
+        const auto due = tutorial::dueLesson(c.stage, c.maxStage, c.heroes, c.maxStage);
         EXPECT_EQ(due.lesson, c.lesson) << "stage " << c.stage << ", highest " << c.maxStage;
         if (c.lesson == Lesson::WorldMap) {
             EXPECT_EQ(due.worldMapPart, c.worldMapPart) << c.stage;
         }
     }
+}
+
+// The rank-up lesson spends the relics a boss of stage 40 or later pays it: it begins on the stage
+// after such a boss, also when the runes lesson ended past 40.
+TEST(TutorialRules, TheRankUpLessonFollowsTheBossThatPaysItsRelics)
+{
+    const struct
+    {
+        int maxStage;
+        int battleStage;
+        bool due;
+    } cases[] = {{41, 41, true}, {47, 47, false}, {51, 51, true}, {60, 31, false}, {40, 40, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(tutorial::dueLesson(80, c.maxStage, 3, c.battleStage).lesson == Lesson::RankUp, c.due)
+            << c.battleStage;
+    EXPECT_TRUE(tutorial::bossPaysLessonRelics(80, 50));
+    EXPECT_FALSE(tutorial::bossPaysLessonRelics(80, 30));
+    EXPECT_FALSE(tutorial::bossPaysLessonRelics(81, 40));
 }
 
 TEST(TutorialRules, TheLoginRestartsTheOpeningOrMovesOnToTheChests)
@@ -99,6 +116,8 @@ TEST(TutorialRules, TheStartPutsAnInterruptedLessonRight)
         {100, 45, true, 109, std::nullopt},
         {114, 45, true, 130, std::nullopt},
         {125, 45, true, 130, std::nullopt},
+        // No step of any lesson: kept as it is.
+        {120, 45, true, std::nullopt, std::nullopt},
         {145, 300, true, 150, std::nullopt},
         {163, 400, true, 170, std::nullopt},
         {219, 900, true, 220, std::nullopt},

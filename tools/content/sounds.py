@@ -601,6 +601,15 @@ def snd_info(rng):
     return x
 
 
+def snd_scene_open(rng):
+    """The game coming into view: a soft bell arpeggio climbing D5, F#5, A5 to D6 over a breath."""
+    x = silence(0.62)
+    mix(x, swish(0.3, rng, 400.0, 1800.0), 0.0, 0.08)
+    for i, name in enumerate(("D5", "F#5", "A5", "D6")):
+        mix(x, fm_bell(hz(name), 0.62 - 0.07 * i, ratio=2.0, index=0.7, tau=0.09), 0.07 * i, 0.42 + 0.05 * i)
+    return x
+
+
 def snd_navigation(rng):
     """A lute string damped at once by the hand, with a little knock: the bottom bar."""
     x = silence(0.1)
@@ -1935,7 +1944,7 @@ def check(name: str, channels: list[list[float]], loops: bool) -> tuple[str, lis
 # ---------------------------------------------------------------------------------------------
 
 
-INTERFACE = ("button", "popup", "info", "close_popup", "navigation", "top_navigation", "select_hero",
+INTERFACE = ("button", "popup", "info", "close_popup", "scene_open", "navigation", "top_navigation", "select_hero",
              "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break")
 BATTLE = ("tap_bolt", "hit_sword", "hit_blunt", "arrow_shot", "arrow_hit", "crit", "enemy_death",
           "hero_death", "revive", "boss_appear", "stage_complete", "coin_collect", "coin_collect_2",

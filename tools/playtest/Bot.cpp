@@ -52,11 +52,6 @@ constexpr const char* botName = "Ann";
 // Once the tutorial waits only for the stages' hundreds, each look past a lesson gives this many.
 constexpr int stagesGiven = 50;
 constexpr int givenFromStep = 130;
-// How often, between lessons, it spends its gold on the heroes, and how long it waits on a screen.
-constexpr double strengthenEvery = 90;
-constexpr double stepPause = 0.5;
-constexpr double purchasePause = 2;
-constexpr int rosterSlots = 6;
 
 // The steps at which the tutorial waits for the battle to start its next lesson.
 bool betweenLessons(int step)
@@ -72,8 +67,13 @@ constexpr int restSteps[] = {26, 35, 44, 58, 81, 96, 98, 112, 115, 131};
 constexpr double restSeconds = 15 * 60;
 constexpr double killedFor = 5;
 constexpr int wildTaps = 3;
-// Between lessons the bot spends its gold as a player does, this often.
-constexpr double spendEvery = 30;
+// Between lessons the bot goes round its screens this often; inside one it waits this long for the
+// next word before it plays on; and it looks at the tutorial's rewards this often.
+constexpr double keepUpEvery = 30;
+constexpr double lessonPatience = 4;
+constexpr double rewardsLookEvery = 180;
+// A rewarded video plays this long before it pays.
+constexpr double videoSeconds = 6;
 
 class Player
 {
@@ -85,21 +85,15 @@ public:
     // Whatever screen or popup is left open is closed, as a player goes back to the fight; then
     // a tap on the battlefield.
     void play();
-    // Between lessons a player spends the gold: every skill of each hero at once, and a hero for an
-    // empty slot once the gold reaches it.
-    void strengthen();
-    void rankUp();
     // Closes the screen or popup left open; false when none is.
     bool closeScreens();
     // Taps anywhere on the screen, as a careless hand does.
     void tapWildly(std::mt19937_64& chance);
-    // Opens the heroes, buys every skill level the gold allows for each hero and the hero a free
-    // slot offers, and closes them again.
-    void spendGold();
+    // The dragon that flies over the field offers a bonus for a video: the bot watches it.
+    void watchDragon();
 
     QQuickItem* find(const QString& name) const;
     bool shown(const QQuickItem* item) const;
-    bool pressable(const QQuickItem* item) const;
     QPointF windowPoint(QPointF share) const;
     QPointF centreOf(QQuickItem* item) const;
     bool pressIfOffered(const QString& name);
@@ -180,23 +174,14 @@ bool Player::pressIfOffered(const QString& name)
     return true;
 }
 
-void Player::spendGold()
+void Player::watchDragon()
 {
-    QQuickItem* tab = find(QStringLiteral("HeroesTab"));
-    if (!shown(tab) || !tab->isEnabled()) return;
-    tapAt(centreOf(tab));
-    session_.play(0.5);
-    for (int slot = 0; slot < rosterSlots; ++slot) {
-        QQuickItem* face = find(QStringLiteral("HeroSlot%1").arg(slot));
-        if (!shown(face)) continue;
-        tapAt(centreOf(face));
-        session_.play(0.3);
-        pressIfOffered(QStringLiteral("BuyHero"));
-        pressIfOffered(QStringLiteral("BuyAll"));
-        // A slot that is locked or out of reach says so in a popup of its own.
-        if (!shown(find(QStringLiteral("HeroSlot%1").arg(slot)))) break;
+    if (!pressIfOffered(QStringLiteral("DragonTap"))) return;
+    if (pressIfOffered(QStringLiteral("WatchAd"))) {
+        session_.play(videoSeconds);
+        pressIfOffered(QStringLiteral("CloseVideo"));
     }
-    closeScreens();
+    pressIfOffered(QStringLiteral("CloseAdPopup"));
 }
 
 void Player::holdAt(QPointF point, double seconds)
@@ -259,68 +244,11 @@ void Player::play()
     if (!closeScreens()) tapAt(windowPoint(fieldSpot));
 }
 
-bool Player::pressable(const QQuickItem* item) const
-{
-    return shown(item) && item->property("interactable").toBool();
-}
-
-// With every skill at its cap the hero asks for his next star; the bot pays with mana and relics
-// when it has them, and closes what the shortage opens when it has not.
-void Player::rankUp()
-{
-    QQuickItem* open = find(QStringLiteral("OpenRankUp"));
-    if (!pressable(open)) return;
-    tapAt(centreOf(open));
-    session_.play(stepPause);
-    if (QQuickItem* rank = find(QStringLiteral("RankUpHero")); shown(rank)) {
-        tapAt(centreOf(rank));
-        session_.play(stepPause);
-    }
-    if (QQuickItem* pay = find(QStringLiteral("PayWithResources")); pressable(pay)) {
-        tapAt(centreOf(pay));
-        session_.play(purchasePause);
-    }
-    for (const char* name : {"CloseNotEnoughResources", "CloseRankUp", "BackFromRankUp"})
-        if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
-            tapAt(centreOf(close));
-            session_.play(stepPause);
-        }
-}
-
-void Player::strengthen()
-{
-    QQuickItem* heroes = find(QStringLiteral("HeroesTab"));
-    if (!shown(heroes)) return;
-    tapAt(centreOf(heroes));
-    session_.play(stepPause);
-    for (int slot = 0; slot < rosterSlots; ++slot) {
-        QQuickItem* card = find(QStringLiteral("HeroSlot%1").arg(slot));
-        if (!shown(card)) break;
-        tapAt(centreOf(card));
-        session_.play(stepPause);
-        if (QQuickItem* buy = find(QStringLiteral("BuyHero")); pressable(buy)) {
-            tapAt(centreOf(buy));
-            session_.play(purchasePause);
-            break;
-        }
-        if (QQuickItem* back = find(QStringLiteral("BackToRoster")); shown(back)) {
-            tapAt(centreOf(back));
-            session_.play(stepPause);
-        }
-        if (QQuickItem* all = find(QStringLiteral("BuyAll")); pressable(all)) {
-            tapAt(centreOf(all));
-            session_.play(stepPause);
-        }
-        rankUp();
-    }
-    if (QQuickItem* close = find(QStringLiteral("ClosePanel")); shown(close)) tapAt(centreOf(close));
-}
-
 bool Player::act()
 {
     // Buttons that a popup offers as its one way on: the terms, the report of the time away, the
-    // claim at an eclipse's end.
-    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse"})
+    // claim at an eclipse's end; and the plea for a rating, which it declines.
+    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse", "RateDecline"})
         if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
             tapAt(centreOf(button));
             return true;
@@ -380,6 +308,11 @@ public:
     // Plays `seconds` of the day's play.
     void playFor(double seconds, int day);
     double played() const { return played_; }
+    // The round of every screen a player makes between fights: the party, chests, missions,
+    // journeys, and an eclipse at a wall.
+    void chores();
+    // Every active skill that is ready, cast.
+    void castReady();
 
 private:
     bool usable(QQuickItem* item) const;
@@ -387,9 +320,7 @@ private:
     bool tap(const QString& name);
     void pause();
     void tick();
-    void castReady();
     void closeAll();
-    void chores();
     void heroes();
     void perks();
     void chests();
@@ -442,6 +373,11 @@ bool LongGame::usable(QQuickItem* item) const
 bool LongGame::tap(const QString& name)
 {
     if (!usable(player_.find(name))) return false;
+    // A lesson that began meanwhile has the player's attention: the round stops there.
+    if (TutorialManager::tutorialStage() != tutorial::finished &&
+        (player_.shown(player_.find(QStringLiteral("TutorialSpeech"))) ||
+         player_.shown(player_.find(QStringLiteral("TutorialPointer")))))
+        return false;
     try {
         runner_.runLine(ScriptLine::parse(0, "tap " + name.toStdString()));
     } catch (const PlayFailure&) {
@@ -607,7 +543,12 @@ void LongGame::heroes()
         // A hero at his caps opens his rank-up view by himself when chosen.
         if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
             tap(QStringLiteral("RankUpHero"));
-            tap(QStringLiteral("PayWithResources"));
+            // Short of relics, a star the gems at hand can pay is bought with them: the relics
+            // come too slowly for a player held at a wall.
+            if (!tap(QStringLiteral("PayWithResources"))) {
+                session_.play(1);
+                tap(QStringLiteral("PayWithGems"));
+            }
             session_.play(1);
             tap(QStringLiteral("CloseRankUp"));
             tap(QStringLiteral("BackFromRankUp"));
@@ -684,6 +625,9 @@ void LongGame::journeys()
 
 void LongGame::eclipse()
 {
+    // The first eclipse is the one its lesson leads into.
+    const int tutorialStage = TutorialManager::tutorialStage();
+    if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return;
     if (pace_.stalledFor(played_) < eclipseAfter) return;
     if (!tap(QStringLiteral("ProfileButton"))) return;
     tap(QStringLiteral("EclipseProfileTab"));
@@ -748,12 +692,16 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         session.launch();
         if (options.hours > 0 || options.days > 0) return playLong(options, session, out);
         Player player(session);
+        // Between lessons the bot keeps its party growing as a player does, on every screen.
+        PaceRecord pace;
+        LongGame keeper(session, pace, out);
         std::set<int> met;
         std::mt19937_64 chance(options.seed);
-        double spentAt = time.monotonicSeconds();
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
-        double lastStrengthened = lastMoved;
+        double lastKept = lastMoved;
+        double lastAsked = lastMoved;
+        double lastLookedAtRewards = lastMoved;
         const double start = time.monotonicSeconds();
         while (true) {
             session.play(lookEvery);
@@ -785,23 +733,41 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 out << StateProbe::snapshot().dump() << std::endl;
                 return 1;
             }
-            if (player.act()) continue;
-            if (betweenLessons(stage) && stage < givenFromStep && now - lastStrengthened > strengthenEvery) {
-                lastStrengthened = now;
-                player.strengthen();
+            if (player.act()) {
+                lastAsked = now;
                 continue;
             }
-            // Nothing asks for anything: the bot plays, and past the lessons it is given its stages.
-            if (stage >= givenFromStep && stage % tutorial::worldMapLessonStep == 0) {
-                // The map a lesson left open is closed first, as a player would, which is when a
-                // reward may come due.
-                if (!player.closeScreens())
-                    Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
-            } else if (stage >= tutorial::journeysLesson && now - spentAt > spendEvery) {
-                // Once the heroes have been shown, the gold goes on them.
-                spentAt = now;
-                player.spendGold();
+            const bool between = betweenLessons(stage);
+            // Inside a lesson the next word or pointer comes by itself: a player waits for it a
+            // moment before going back to the fight. The opening battle's fight is the lesson.
+            const bool opening = stage < tutorial::chestsLesson;
+            if (!between && !opening && now - lastAsked < lessonPatience) continue;
+            // Past the lessons that the stages lead to, the bot is given its stages. The map a
+            // lesson left open is closed first, as a player would, which is when a reward may come
+            // due; a reward the icon still shows is looked at.
+            if (between && stage >= givenFromStep && player.closeScreens()) continue;
+            // The progress icon now and then, for a reward that came due while nothing asked; past
+            // the first map lesson it shows only while that lesson's reward waits.
+            const bool lastRewardOnly = stage >= tutorial::firstWorldMapLesson + tutorial::worldMapLessonStep;
+            if (between && (lastRewardOnly || now - lastLookedAtRewards > rewardsLookEvery)) {
+                lastLookedAtRewards = now;
+                if (player.pressIfOffered(QStringLiteral("TutorialProgressIcon"))) continue;
+            }
+            if (between && stage >= givenFromStep) {
+                Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+                continue;
+            }
+            if (between && now - lastKept > keepUpEvery) {
+                lastKept = now;
+                keeper.chores();
+                continue;
+            }
+            if (opening) {
+                player.play();
             } else {
+                // The real fight: every skill that is ready, the dragon's bonus, and taps.
+                keeper.castReady();
+                player.watchDragon();
                 player.play();
             }
         }

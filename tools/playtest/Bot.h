@@ -2,8 +2,9 @@
 // The bot: a player who follows the tutorial. It looks only at what the screen shows: it types a
 // name where a name is asked, collects the rewards the reward popup offers, taps or drags where
 // the guide's hand points, holds where the sign says to hold, taps on through the guide's speech,
-// and otherwise plays: it taps the battlefield and, now and then, levels its heroes' skills. From
-// tutorial step 130 on, where only the stages' hundreds lead on, it is given its stages.
+// and otherwise plays: it taps the battlefield and, while the tutorial waits for its next lesson,
+// keeps its party growing as the long game does. From tutorial step 130 on, where only the stages'
+// hundreds lead on, it is given its stages.
 //
 // With --hours N or --days N (an hour of play a day, the game closed in between) it plays the long
 // game instead: three taps a second, every skill when ready, every affordable purchase outside the

@@ -158,7 +158,7 @@ const std::vector<OpeningStep>& rankUpSteps()
     static const std::vector<OpeningStep> steps{
         {"81", {"until tutorialStage == 81 300"}, 2},
         {"82", {button}, 1},
-        {"83", {tap}, 1.5},
+        {"83", {tap}, 2.5},
         {"85", {"tap BuyAll"}, 1.5},
         {"86", {button}, 2},
         {"87", {button}, 3},
@@ -246,7 +246,9 @@ void addShopEntries(Gallery& gallery)
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
     gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
     gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
-    gallery.add("vendor-chest", "early", shopThen({"VendorTabButton", "VendorChest1"}));
+    // On a short screen its chests begin below the fold too.
+    gallery.add("vendor-chest", "early",
+                shopThen({"VendorTabButton", "drag 0.5,0.7 0.5,0.5", "VendorChest1"}));
     // The world map's packs for a building that costs more gems than the player has.
     gallery.add("shop-popup", "early", [](GalleryStage& s) {
         s.play(12.0);
@@ -404,6 +406,7 @@ void seedRunes(GalleryStage& s)
     TutorialManager::setTutorialStage(1000);
     Globals::setMana(5000);
     Globals::setGold(5000);
+    Globals::setGem(400);
     RunesManager& runes = RunesManager::instance();
     runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
     runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
@@ -572,11 +575,15 @@ void addGalleryEntries(Gallery& gallery)
         seedRunes(s);
         s.run("tap RankUpRune");
     });
+    gallery.add("runes-identify", [](GalleryStage& s) {
+        seedRunes(s);
+        s.run("tap Identify1");
+    });
     gallery.add("runes-reroll", [](GalleryStage& s) {
         seedRunes(s);
         s.run("tap RerollRune");
-        s.run("tap RerollRarity1");
-        s.run("tap RerollProperty2");
+        s.run("tap RerollRarity0");
+        s.run("tap RerollProperty0");
     });
     // The items screen, which only the gallery and tests open for now, and its two popups.
     gallery.add("items", [](GalleryStage& s) { openItems(s); });
@@ -621,7 +628,8 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap SkillsTab");
         s.play(0.2);
         s.run("tap LevelUp1");
-        s.run("tap LevelUp3");
+        // The second row, which a short screen still shows whole.
+        s.run("tap LevelUp2");
         s.play(0.3);
     });
     gallery.add("tap-bonus", [](GalleryStage& s) {
@@ -697,6 +705,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap OpenRankUp");
         s.run("tap RankUpHero");
         s.play(1.0);
+    });
+    // A hero at the last rank of his tier: the evolution's preview and its tier's relic.
+    gallery.add("heroes-evolution", "evolve", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot1");
+        s.play(0.3);
     });
     gallery.add("heroes-perks", [](GalleryStage& s) {
         s.play(12.0);
@@ -855,6 +870,16 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap RewardsTab");
         s.run("tap MissionsTab");
         s.play(0.3);
+    });
+    // The battle screen's missions notice once a mission is done: its span, "Completed!" and the tick.
+    gallery.add("missions-notice-done", [](GalleryStage& s) {
+        s.play(12.0);
+        if (!MissionManager::state().ongoing.empty()) {
+            Mission& m = MissionManager::state().ongoing.front();
+            m.progress = m.progressMax;
+        }
+        MissionManager::onChanged.emit();
+        s.play(0.5);
     });
     gallery.add("journey-requirements", [](GalleryStage& s) {
         s.play(12.0);

@@ -74,6 +74,7 @@ public:
             step();
             ++actions_;
             checkState();
+            if (agreementDue_ && !chestOnShow()) checkAgreement();
         }
         finish();
     }
@@ -287,6 +288,17 @@ private:
         checkAgreement();
     }
 
+    bool chestOnShow()
+    {
+        try {
+            session_.game();
+            const auto value = StateProbe::read("chestOnShow");
+            return value.is_boolean() && value.get<bool>();
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
     bool running()
     {
         try {
@@ -318,12 +330,22 @@ private:
     // What the server confirmed is what the game shows, once both have settled.
     void checkAgreement()
     {
+        agreementDue_ = false;
         if (fault_ != ServerFault::Up) return;
+        // A chest on show counts once the player closes it: the check waits for that.
+        if (chestOnShow()) {
+            agreementDue_ = true;
+            return;
+        }
         try {
             runner_.runLine(ScriptLine::parse(0, "expect agreed"));
         } catch (const NotAvailable&) {
         } catch (const PlayFailure& failure) {
-            violation(failure.what());
+            // A chest that came while the check settled is counted once it is closed.
+            if (chestOnShow())
+                agreementDue_ = true;
+            else
+                violation(failure.what());
         }
     }
 
@@ -409,6 +431,8 @@ private:
     int kills_ = 0;
     int starts_ = 0;
     int violations_ = 0;
+    // An agreement check put off while a chest was on show.
+    bool agreementDue_ = false;
     nlohmann::ordered_json finalState_;
     std::deque<std::string> recent_;
 };

@@ -4,9 +4,11 @@
 
 #include "Clocks.h"
 #include "CommandLine.h"
+#include "DropCredit.h"
 #include "HeroKinds.h"
 #include "PlayFailure.h"
 #include "Preferences.h"
+#include "Rarity.h"
 #include "Relics.h"
 #include "Rulebook.h"
 #include "Server.h"
@@ -65,15 +67,35 @@ Party partyOf(const std::string& name)
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
+    // The rank-up party with the mid save's runes to wear: a first-rank hero's rune power is soon spent.
+    if (name == "runed") {
+        Party party = partyOf("rankup");
+        party.runes = partyOf("mid").runes;
+        return party;
+    }
     // Merlin alone on the first stage, his bolts felling an enemy of it at a tap: nothing on the field
     // strikes but the player's taps.
     if (name == "alone") return {1, 100, 0, 0, 0, {0}, 1, 1, Levels{40, 0, -1, -1, -1, -1}, 0, 0, 0};
+    // The mid party with its runes chosen by hand (see fillRunes) rather than drawn.
+    if (name == "runes") {
+        Party party = partyOf("mid");
+        party.runes = 0;
+        return party;
+    }
     // The mid party back on stage 45 of a road that went as far as stage 960: the stages go by fast
     // and every lesson of the later road is due.
     if (name == "climb") {
         Party party = partyOf("mid");
         party.stage = 45;
         party.highestStage = 960;
+        return party;
+    }
+    // The mid party at the last rank of its tier with every skill maxed: each hero's next rank-up is
+    // an evolution, and the relics are there for it.
+    if (name == "evolve") {
+        Party party = partyOf("mid");
+        party.stars = 6;
+        party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
     }
     if (name == "mid")
@@ -115,10 +137,9 @@ void fill(Account& account, const server::Rulebook& rules, const Party& party, s
     auto& chests = account.chests.edit().chests;
     chests.clear();
     for (int slot = 0; slot < party.chests; ++slot) {
-        server::ChestRecord chest;
+        // The server's own chest of that stage and rarity, so its gold and mana are those it would drop.
+        server::ChestRecord chest = rules.chests.make(party.stage, static_cast<rules::Rarity>(slot % 3));
         chest.slot = slot;
-        chest.stage = party.stage;
-        chest.rarity = static_cast<rules::Rarity>(slot % 3);
         chest.unlockSeconds = 1800 * (slot + 1);
         chests.push_back(chest);
     }
@@ -158,6 +179,53 @@ void fillMid(Account& account, const Party& party)
             *count = 250;
 }
 
+// The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
+// power soon passes a hero's limit and whose second property waits to be identified, and a rare
+// Ares rune of slot 2 whose second property, known, is the multiplier against wounded enemies.
+// Arthur stands at his tier's top star, ready to evolve.
+void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
+{
+    server::Chance chance(seed);
+    auto add = [&](server::Record body) {
+        server::RuneRecord rune;
+        rune.id = chance.hexId(24);
+        rune.serial = account.counters.edit().nextSerial++;
+        body.erase("Id");
+        rune.body = std::move(body);
+        account.putRune(std::move(rune));
+    };
+    for (int slot = 1; slot <= server::RuneForge::slotCount; ++slot) {
+        server::Record legendary = rules.runes.make(chance, rules::Rarity::Legendary);
+        legendary["Slot"] = slot;
+        // The second property of each is shown, still to be identified for gems.
+        server::Record& second = legendary["Properties"][1];
+        second["State"] = "IdentifyGems";
+        second["IdentifyCost"] =
+            server::Record{{"Gems", rules::roundHalfEven(rules.runeParameters.identifyCost(
+                                        1, *rules::rarityFromWord(second["Rarity"].get<std::string>())))}};
+        add(std::move(legendary));
+    }
+    // Arthur at the top star of his tier with his skills at their caps, the gold to finish them and
+    // evolve him.
+    for (server::HeroRecord& hero : account.heroes.edit())
+        if (hero.type == 1) {
+            hero.stars = 6;
+            hero.skillLevels.fill(300);
+        }
+    account.profile.edit().gold = 1e16;
+    server::Record ares = rules.runes.make(chance, rules::Rarity::Rare);
+    ares["Slot"] = 2;
+    ares["Family"] = "ares";
+    const std::array<std::pair<const char*, int>, 3> properties{{{"ares", 1}, {"ares", 2}, {"zeus", 1}}};
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        server::Record& p = ares["Properties"][i];
+        p["Definition"] =
+            server::Record{{"PropertyId", properties[i].second}, {"Family", properties[i].first}};
+        p["State"] = i < 2 ? "Enabled" : "Unknown";
+    }
+    add(std::move(ares));
+}
+
 // A save started inside the tutorial holds what the tutorial has given by that step: the chest
 // lesson finds its own chest in the first slot, and the runes and rank-up lessons' drops are due.
 void fitTutorial(Account& account, int step)
@@ -175,8 +243,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss", "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
+                                              "rankup", "boss20", "boss30", "boss40", "climb",
+                                              "alone",  "runes",  "evolve", "runed"};
     return all;
 }
 
@@ -185,7 +254,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb and alone",
+                        "boss40, climb, alone, runes, evolve and runed",
                         name));
 }
 
@@ -208,14 +277,18 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 if (runes) party.runes = *runes;
                 fill(account, rules, party, session.seed());
             }
-            if (name == "early") fillEarly(account);
-            if (name == "mid" || name == "climb") fillMid(account, partyOf(name));
+            if (name == "early" || name == "runed") fillEarly(account);
+            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve")
+                fillMid(account, partyOf(name));
+            if (name == "runes") fillRunes(account, rules, session.seed());
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and
             // its reward still to come.
             if (name == "climb") {
                 account.profile.edit().perkPoints = 3;
                 account.profile.edit().tutorialGems.back() = false;
             }
+            // The late road's eclipses left points to spend, on nodes far down the trees.
+            if (name == "late") account.profile.edit().perkPoints = 3;
             if (tutorialStage) fitTutorial(account, *tutorialStage);
         });
     }

@@ -10,6 +10,7 @@
 #include "InGameTutorial.h"
 #include "Log.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "TutorialManager.h"
 #include "WireNumbers.h"
 
@@ -304,7 +305,13 @@ void NetworkHelper::GetShop(With<ShopData> onSuccess, Failure onFailed)
                                   if (!data) throw std::runtime_error("scriptData == null");
                                   if (!data->contains("Shop"))
                                       throw std::runtime_error("!scriptData.ContainsKey(\"Shop\")");
-                                  return decode::shop(data->at("Shop"));
+                                  try {
+                                      return decode::shop(data->at("Shop"));
+                                  } catch (const std::exception& e) {
+                                      engine::Log::error(
+                                          fmt::format("ParseShopData Failed. Error:\n{}\n{}", e.what(), ""));
+                                      throw;
+                                  }
                               }),
                       std::move(onFailed));
     send(std::move(call));
@@ -408,17 +415,6 @@ void NetworkHelper::Exchange(const std::string& resourceName, const std::string&
 
 namespace {
 
-std::string purchaseError(const platform::ServiceAnswer& answer)
-{
-    if (answer.failed()) return answer.error.dump();
-    auto gameError = answer.scriptData.find("GameError");
-    if (gameError == answer.scriptData.end()) return {};
-    auto code = gameError->is_object() ? gameError->find("Code") : gameError->end();
-    if (gameError->is_object() && code != gameError->end() && code->is_string())
-        return code->get<std::string>();
-    return gameError->dump();
-}
-
 // Sends a completed store purchase and decodes its "IAP" record; a malformed answer and a refusal
 // both end in the failure callback with the log line's prefix.
 void sendPurchase(const platform::StorePurchase& purchase, const char* logPrefix,
@@ -434,7 +430,7 @@ void sendPurchase(const platform::StorePurchase& purchase, const char* logPrefix
         return;
     }
     GameServices::service().purchase(purchase, [onAnswer, fail](const platform::ServiceAnswer& answer) {
-        if (std::string error = purchaseError(answer); !error.empty()) return fail(error);
+        if (std::string error = NetworkClient::errorText(answer); !error.empty()) return fail(error);
         try {
             const Record& iap = decode::child(answer.scriptData, "IAP");
             if (!iap.is_object()) throw std::runtime_error("\"IAP\" is not a record");

@@ -5,21 +5,35 @@
 #include "GameServices.h"
 #include "Log.h"
 #include "PopupScript.h"
+#include "SavingSystem.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
-// Ids carry the wall clock's milliseconds above a serial, so no later start of the game gives one
-// out again, and they stay far above the ids that the service mints itself.
+// Ids carry the wall clock's milliseconds above a serial, so they stay far above the ids that the
+// service mints itself. The highest id given out is saved: a clock set back since an earlier start
+// must not hand out an id the service has already answered.
 constexpr int idSerialBits = 20;
+constexpr const char* lastIdKey = NetworkClient::lastIdKey;
 
 constexpr std::string_view reportKey = "Ping";
 
-// The failure text of an answer, empty for a success. A refusal without a code is a failure too.
-std::string errorText(const platform::ServiceAnswer& answer)
+std::uint64_t savedLastId()
+{
+    if (!SavingSystem::attached()) return 0;
+    const std::string text = SavingSystem::LoadString(lastIdKey, "0");
+    std::uint64_t id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return id;
+}
+
+} // namespace
+
+std::string NetworkClient::errorText(const platform::ServiceAnswer& answer)
 {
     if (answer.failed()) return answer.error.dump();
     auto gameError = answer.scriptData.find("GameError");
@@ -31,13 +45,13 @@ std::string errorText(const platform::ServiceAnswer& answer)
     return gameError->dump();
 }
 
-} // namespace
-
 struct NetworkClient::Outstanding
 {
     QueuedRequest request;
     std::uint64_t login = 0;
     bool lastChance = false;
+    // The game was on its way out when this was out or sent: its time-out shows no popup.
+    bool quiet = false;
     bool timedOut = false;
     // Sent again after an outage: a late answer to this send is not applied a second time.
     bool resent = false;
@@ -97,15 +111,19 @@ void NetworkClient::resendLost()
     // again is safe.
     std::vector<std::shared_ptr<Outstanding>> lost;
     std::erase_if(outstanding_, [&lost](const std::shared_ptr<Outstanding>& out) {
-        if (!out->timedOut || out->lastChance) return false;
+        if (!out->timedOut) return false;
         lost.push_back(out);
         return true;
     });
-    for (auto it = lost.rbegin(); it != lost.rend(); ++it) {
-        (*it)->resent = true;
-        if ((*it)->request.blocking) blocked_ = false;
-        if ((*it)->request.key != reportKey) queue_.push_front((*it)->request);
-    }
+    for (auto it = lost.rbegin(); it != lost.rend(); ++it)
+        sendAgain(**it);
+}
+
+void NetworkClient::sendAgain(Outstanding& out)
+{
+    out.resent = true;
+    if (out.request.blocking && !out.lastChance) blocked_ = false;
+    if (out.request.key != reportKey) queue_.push_front(out.request);
 }
 
 engine::Routine NetworkClient::pump()
@@ -137,9 +155,10 @@ void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
         queue_.pop_front();
         send(std::move(request), true);
     }
-    // No time-out of what is out shows the popup any more: the game is on its way out.
+    // No time-out of what is out shows the popup any more: the game is on its way out. They still
+    // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
-        if (owner_ && out->timeout) owner_->stop(*std::exchange(out->timeout, std::nullopt));
+        out->quiet = true;
     if (last) send(std::move(*last), true);
     lastChance_ = false;
 }
@@ -148,7 +167,8 @@ std::uint64_t NetworkClient::mintId()
 {
     auto wall =
         static_cast<std::uint64_t>(std::max<std::int64_t>(0, engine::Clocks::current().wallMilliseconds()));
-    lastId_ = std::max(lastId_ + 1, wall << idSerialBits);
+    lastId_ = std::max({lastId_ + 1, savedLastId() + 1, wall << idSerialBits});
+    if (SavingSystem::attached()) SavingSystem::SaveString(lastIdKey, std::to_string(lastId_));
     return lastId_;
 }
 
@@ -172,13 +192,12 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->request = std::move(request);
     out->login = login_;
     out->lastChance = lastChance;
+    out->quiet = lastChance;
     outstanding_.push_back(out);
-    if (!lastChance) {
-        std::weak_ptr<Outstanding> weak = out;
-        out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
-            if (auto o = weak.lock()) onTimeout(o);
-        });
-    }
+    std::weak_ptr<Outstanding> weak = out;
+    out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
+        if (auto o = weak.lock()) onTimeout(o);
+    });
     platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
     service.logEvent(std::move(wire),
                      [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
@@ -187,9 +206,26 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
 void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 {
     out->timeout.reset();
+    if (out->resent) return;
     out->timedOut = true;
+    if (out->quiet) {
+        // Out while the game went away and never answered: the service lost it, and what left with
+        // it. Once it is reachable they go again in their order, each under its id (now, or after
+        // the reconnect); a late answer to an old send is not applied a second time.
+        if (connected_ && GameServices::hasService() && GameServices::service().available()) {
+            std::vector<std::shared_ptr<Outstanding>> lost;
+            std::erase_if(outstanding_, [&lost](const std::shared_ptr<Outstanding>& o) {
+                if (!o->quiet) return false;
+                lost.push_back(o);
+                return true;
+            });
+            for (auto it = lost.rbegin(); it != lost.rend(); ++it)
+                sendAgain(**it);
+        }
+        return;
+    }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
-    if (connected_ && out->request.blocking) showNoConnection(false);
+    if (connected_ && out->request.blocking && !out->quiet) showNoConnection(false);
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
@@ -217,7 +253,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
-        if (!error.empty() && request.blocking) showNoConnection(true);
+        if (!error.empty() && request.blocking && !out->quiet) showNoConnection(true);
     } else if (out->timedOut && noConnectionShown()) {
         // A late success ends the wait; a late refusal must leave the player a way out of the popup.
         if (error.empty())
@@ -255,5 +291,7 @@ void NetworkClient::resetForTests()
     blocked_ = false;
     lastChance_ = false;
     popup_ = {};
+    // As a new process: only what was saved remembers the ids given out.
+    lastId_ = 0;
     ++login_;
 }

@@ -34,6 +34,8 @@ class NetworkClient
 {
 public:
     static constexpr double pumpSeconds = 0.5;
+    // The saved preference that keeps the highest request id given out.
+    static constexpr const char* lastIdKey = "LastRequestId";
 
     // The no-connection popup as the queue sees it; the game scene's popup host unless replaced.
     struct NoConnectionView
@@ -46,6 +48,9 @@ public:
     void setNoConnectionView(NoConnectionView view) { popup_ = std::move(view); }
 
     static NetworkClient& instance();
+
+    // The failure text of an answer, empty for a success. A refusal without a code is a failure too.
+    static std::string errorText(const platform::ServiceAnswer& answer);
 
     void AddToQueue(QueuedRequest request);
     void AddToTopOfQueue(QueuedRequest request);
@@ -89,6 +94,8 @@ private:
     void send(QueuedRequest request, bool lastChance);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // Back to the head under its own id; a later answer to the old send is ignored.
+    void sendAgain(Outstanding& out);
     std::uint64_t mintId();
 
     void showNoConnection(bool closable);

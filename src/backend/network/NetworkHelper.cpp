@@ -14,6 +14,7 @@
 #include "Log.h"
 #include "Loop.h"
 #include "NetworkClient.h"
+#include "Random.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
 #include "Slots.h"
@@ -100,11 +101,16 @@ bool parseAuthenticationResponse(const platform::ServiceAnswer& answer)
     const int stage = requireInt(answer.scriptData, "Stage");
     Globals::newPlayer = answer.newPlayer;
     if (answer.newPlayer) {
+        Globals::userProperties().baseUserProperties.segmentation_parameter =
+            engine::Random::cosmetic().value();
         // The wipe is of the last account's progress; the language the player already reads in stays,
         // or every text would change under a new player at the first download.
         const std::string language = SavingSystem::LoadString(languageKey, "");
+        // So are the request ids given out, which the service remembers.
+        const std::string lastId = SavingSystem::LoadString(NetworkClient::lastIdKey, "");
         SavingSystem::DeleteAll();
         if (!language.empty()) SavingSystem::SaveString(languageKey, language);
+        if (!lastId.empty()) SavingSystem::SaveString(NetworkClient::lastIdKey, lastId);
         AnalyticsManager::SendRegisterEvent();
         if (TutorialManager::showTutorial)
             TutorialManager::Init(TutorialTier::Full, TutorialManager::newPlayerStage);
@@ -276,6 +282,9 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
             if (onFailed) onFailed(answer.error.dump());
             return;
         }
+        auto& base = Globals::userProperties().baseUserProperties;
+        base.country_ip = answer.country;
+        base.country_store = answer.country;
         try {
             parseAccountDetailsResponse(answer);
         } catch (const std::exception& e) {
@@ -330,22 +339,23 @@ void NetworkHelper::queueEvent(EventCall call)
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         const bool retries = options.retries(call.asked);
-        request.onFailed = [&options, onFailed = call.onFailed, again = call.again,
-                            retries](const std::string& error) {
+        auto failed = [&options, onFailed = call.onFailed, again = call.again,
+                       retries](const std::string& error) {
             if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
             if (retries && again && NetworkClient::instance().mayRetry()) again();
             if (onFailed) onFailed(error);
         };
-        request.onSuccess = [&options, decode = call.decode,
-                             onFailed = call.onFailed](const platform::ServiceAnswer& answer) {
+        request.onFailed = failed;
+        request.onSuccess = [&options, decode = call.decode, failed](const platform::ServiceAnswer& answer) {
             std::function<void()> deliver;
             try {
                 if (decode) deliver = decode(answer);
             } catch (const std::exception& e) {
-                // The service answered what the game cannot read: the caller's failure path, not silence.
+                // The service answered what the game cannot read: the same failure path as a refusal,
+                // with its log line and its retry, not silence.
                 engine::Log::warning(
                     fmt::format("The answer to {} could not be read: {}", options.key, e.what()));
-                if (onFailed) onFailed(e.what());
+                failed(e.what());
                 return;
             }
             if (deliver) deliver();
@@ -485,7 +495,8 @@ std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
     // The lesson's rune goes with every boss stage from 30 on, so a player who passed 30 before
     // the lesson came still meets it.
     if (tutorialStage == 55 && stage >= 30 && stage % 10 == 0) return "TutorialRune";
-    if (tutorialStage == 80 && stage == 40) return "TutorialRelics";
+    // The rank-up lesson's relics likewise go with every boss stage from 40 on until they are paid.
+    if (tutorial::bossPaysLessonRelics(tutorialStage, stage)) return "TutorialRelics";
     return {};
 }
 

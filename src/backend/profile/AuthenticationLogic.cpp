@@ -9,7 +9,11 @@
 #include "SignIn.h"
 #include "UserProperties.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtSvg/QSvgRenderer>
 
 #include <fmt/format.h>
 
@@ -20,6 +24,10 @@ constexpr const char* fbConnectedKey = "FBConnected";
 constexpr const char* nativeNameKey = "NativeName";
 constexpr const char* nativeConnectedKey = "NativeConnected";
 constexpr const char* nativeLoginReport = "Google Play Login";
+// The address of the social profile's picture, as the sign-in gave it.
+constexpr const char* facebookPictureKey = "FacebookPicture";
+// The picture is shown this many pixels across, however large it came.
+constexpr int pictureSide = 128;
 
 // "first last", without the blank when one of them is missing.
 std::string displayName(const platform::SignInProfile& profile)
@@ -99,6 +107,7 @@ void AuthenticationLogic::FacebookLogin(std::function<void(const std::string&)> 
             const std::string name = displayName(profile);
             if (name.empty()) return fail("empty response");
             setFacebookName(name);
+            SavingSystem::SaveString(facebookPictureKey, profile.pictureUrl);
             setFbConnected(true);
             if (self->fbLoginSuccessCallback) self->fbLoginSuccessCallback(facebookName());
         },
@@ -127,6 +136,24 @@ void AuthenticationLogic::NativeLogin(std::function<void(const std::string&)> on
         fail);
 }
 
+void AuthenticationLogic::GetFacebookProfileImage(std::function<void(const std::string&)> onGetProfileImage)
+{
+    onGetFacebookProfileImage = std::move(onGetProfileImage);
+    const std::string address = SavingSystem::LoadString(facebookPictureKey, "");
+    platform::ImageDownload* download = GameServices::imageDownload();
+    // A profile without a picture, or a device that downloads none, shows none.
+    if (address.empty() || !download) return;
+    QPointer<AuthenticationLogic> self(this);
+    download->fetch(
+        address,
+        [self](const std::string& bytes) {
+            if (self && self->onGetFacebookProfileImage) self->onGetFacebookProfileImage(bytes);
+        },
+        [](const std::string& error) {
+            engine::Log::error(fmt::format("FacebookProfilePhotoCallback ERROR {}", error));
+        });
+}
+
 void AuthenticationLogic::OnHideGame(bool isGameShown)
 {
     engine::Loop::instance().setTimeScale(isGameShown ? 1 : 0);
@@ -139,9 +166,10 @@ void SocialButton::onCreate()
 
 void SocialButton::onEnable()
 {
-    if (socialPlatform == Facebook)
+    if (socialPlatform == Facebook) {
         show(AuthenticationLogic::fbConnected(), AuthenticationLogic::facebookName());
-    else
+        if (AuthenticationLogic::fbConnected()) askForPicture();
+    } else
         show(AuthenticationLogic::nativeConnected(), AuthenticationLogic::nativeName());
 }
 
@@ -154,12 +182,55 @@ void SocialButton::OnClick()
     if (socialPlatform == Facebook) {
         engine::Log::info(fmt::format("OnClickFacebook. Connected = {}", AuthenticationLogic::fbConnected()));
         if (AuthenticationLogic::fbConnected()) return;
-        authenticationLogic->FacebookLogin(signedIn, nullptr);
+        authenticationLogic->FacebookLogin(
+            [self, signedIn](const std::string& name) {
+                signedIn(name);
+                if (self) self->askForPicture();
+            },
+            nullptr);
         return;
     }
     engine::Log::info(fmt::format("OnClickNative. Connected = {}", AuthenticationLogic::nativeConnected()));
     if (AuthenticationLogic::nativeConnected()) return;
     authenticationLogic->NativeLogin(signedIn, nullptr);
+}
+
+void SocialButton::askForPicture()
+{
+    if (!authenticationLogic) return;
+    QPointer<SocialButton> self(this);
+    authenticationLogic->GetFacebookProfileImage([self](const std::string& bytes) {
+        if (self) self->ApplyProfileImage(bytes);
+    });
+}
+
+void SocialButton::ApplyProfileImage(const std::string& profileImage)
+{
+    if (profileImage.empty()) {
+        engine::Log::error("profileImage == null");
+        return;
+    }
+    // A photograph comes as PNG or JPEG; a drawn picture as SVG. Either is shown as a square of its own.
+    const QByteArray bytes = QByteArray::fromStdString(profileImage);
+    QImage image;
+    if (!image.loadFromData(bytes)) {
+        QSvgRenderer drawing(bytes);
+        if (!drawing.isValid()) {
+            engine::Log::error("profileImage == null");
+            return;
+        }
+        image = QImage(pictureSide, pictureSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        drawing.render(&painter);
+    }
+    image = image.scaled(pictureSide, pictureSide, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    picture_ = QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
+    Q_EMIT changed();
 }
 
 void SocialButton::show(bool online, const std::string& name)

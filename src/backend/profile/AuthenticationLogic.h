@@ -35,6 +35,9 @@ public:
     void FacebookLogin(std::function<void(const std::string&)> onSuccess, std::function<void()> onFailed);
     // The games service's sign-in, the same way.
     void NativeLogin(std::function<void(const std::string&)> onSuccess, std::function<void()> onFailed);
+    // The signed-in social profile's picture: `onGetProfileImage` hears the picture file's bytes.
+    // Nothing is heard when the profile has no picture.
+    void GetFacebookProfileImage(std::function<void(const std::string&)> onGetProfileImage);
     // The social network's overlay hides the game (false) or shows it again (true).
     void OnHideGame(bool isGameShown);
 
@@ -44,6 +47,7 @@ protected:
 private:
     std::function<void(const std::string&)> fbLoginSuccessCallback;
     std::function<void()> fbLoginFailedCallback;
+    std::function<void(const std::string&)> onGetFacebookProfileImage;
 };
 
 // A sign-in button of the profile screen, one per platform: signed out it offers sign-in; signed
@@ -59,6 +63,8 @@ class SocialButton : public engine::Behaviour
     Q_PROPERTY(bool online READ online NOTIFY changed)
     // The name signed in under, or empty while signed out.
     Q_PROPERTY(QString shownName READ shownName NOTIFY changed)
+    // The signed-in profile's picture as an image address, or empty while there is none.
+    Q_PROPERTY(QString picture READ picture NOTIFY changed)
 
 public:
     enum SocialPlatform
@@ -70,7 +76,10 @@ public:
     explicit SocialButton(QObject* parent = nullptr) : Behaviour(parent) {}
 
     void OnClick();
+    // Shows a picture file's bytes (PNG, JPEG or SVG) as the profile's picture.
+    void ApplyProfileImage(const std::string& profileImage);
     bool online() const { return online_; }
+    QString picture() const { return picture_; }
     QString shownName() const { return shownName_; }
 
 Q_SIGNALS:
@@ -82,10 +91,12 @@ protected:
 
 private:
     void show(bool online, const std::string& name);
+    void askForPicture();
 
     AuthenticationLogic* authenticationLogic = nullptr;
     int socialPlatform = Facebook;
     engine::Pressable* button = nullptr;
     bool online_ = false;
     QString shownName_;
+    QString picture_;
 };

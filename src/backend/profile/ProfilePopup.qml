@@ -26,9 +26,12 @@ Node {
     }
     Frame {
         variant: "popup"
+        // A short screen draws the whole profile a little smaller rather than cut its tabs short.
+        readonly property real fit: Math.min(1, (popup.height - 100) / 1220)
         width: 700
-        height: Math.min(1220, popup.height - 100)
+        height: Math.min(1220, (popup.height - 100) / fit)
         anchors.centerIn: parent
+        scale: fit
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
@@ -86,11 +89,25 @@ Node {
                         variant: social.online ? "secondary" : "action"
                         label: social.online ? "" : signInButton.modelData.label
                         labelSize: Theme.caption
+                        // The signed-in profile's picture, when it has one.
+                        Image {
+                            id: profilePicture
+                            objectName: signInButton.modelData.name + "Picture"
+                            visible: social.online && social.picture.length > 0
+                            x: 12
+                            y: 8
+                            width: visible ? 56 : 0
+                            height: 56
+                            source: social.picture
+                            fillMode: Image.PreserveAspectFit
+                            smooth: true
+                        }
                         // The name signed in under, as the player wrote it.
                         Label {
                             visible: social.online
                             anchors.fill: parent
                             anchors.margins: 10
+                            anchors.leftMargin: 10 + profilePicture.width
                             anchors.bottomMargin: 18
                             horizontalAlignment: Text.AlignHCenter
                             content: social.shownName

@@ -21,6 +21,7 @@
 #include "Vocabulary.h"
 
 #include <QtCore/QLineF>
+#include <QtGui/QColor>
 
 #include <cmath>
 #include <cstdint>
@@ -101,6 +102,9 @@ void ActiveSkillsHandler::refresh()
             view["clickable"] = skill->enabled || skill->level < 0;
             view["timer"] = QString::fromStdString(skill->timerText());
             view["charges"] = skill->castsRemaining >= 2 ? skill->castsRemaining : 0;
+            // The cast circle takes the colour of the hero's rank.
+            const rules::Rgba colour = rules::Util::GetColorForStarLvl(hero->starLvl);
+            view["circle"] = QColor(colour.r, colour.g, colour.b).name();
         }
         list.append(view);
     }

@@ -30,8 +30,9 @@ Row {
                 anchors.fill: parent
                 radius: 22
                 color: Theme.slateDark
-                border.color: Theme.ink
-                border.width: 4
+                // The cast circle: the colour of the hero's rank.
+                border.color: button.view.circle || Theme.ink
+                border.width: button.locked ? 4 : 6
                 opacity: 0.85
             }
             Picture {

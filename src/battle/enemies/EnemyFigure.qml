@@ -43,5 +43,10 @@ Rig {
             height: 17
             fill: "red"
         }
+        // Where a status effect's mark floats, over the health bar.
+        Item {
+            objectName: "StatusMarks"
+            y: -healthBar.height - 32
+        }
     }
 }

@@ -24,6 +24,12 @@ Node {
             fillMode: Image.PreserveAspectCrop
         }
     }
+    // The backdrop's weather, over its layers and under the fighters.
+    Item {
+        id: ambience
+        objectName: "Ambience"
+        anchors.fill: parent
+    }
     Node {
         id: ground
         objectName: "Field"
@@ -103,6 +109,11 @@ Node {
     // Taps on the field become Merlin's bolts, and the bolts earn the tap bonus.
     BackgroundScript {
         id: backdrop
+        effectLayer: ambience
+        // By picture number, as the backdrops are numbered.
+        effects: ["AmbientPollen", "AmbientDrips", "AmbientSand", "AmbientFireflies", "AmbientSnow",
+                  "AmbientLeaves", "AmbientGlimmers", "AmbientSpray", "AmbientEmbers", "AmbientRain",
+                  "AmbientMist", "AmbientPetals"]
     }
     ActiveSkillsHandler {
         id: casting

@@ -30,6 +30,8 @@ protected:
     void hookAnimationEvents() override;
     void endTimedEffects() override;
     void onDestroy() override;
+    // His falls stay out of the eclipse record's list of fallen heroes.
+    void noteFallen() const override {}
 
 private:
     void bang(Unit* nearest);

@@ -31,6 +31,7 @@
 #include "RigPart.h"
 #include "RunesManager.h"
 #include "SavingSystem.h"
+#include "ScenePool.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
 
@@ -255,6 +256,9 @@ void Hero::ResetSkills()
     }
     if (fraction > 0) setHealth(MaxHealth() * fraction);
     if (starLvl >= 2) SetSkillLevels(levels, *this);
+    // The fresh prices take the perks' discounts again (the journeys lay theirs where the reset is
+    // made); laying them is idempotent.
+    PerksPanel::PerksModel().InitModifiers();
     activeSkill()->updateActiveSkillButton();
 }
 
@@ -536,7 +540,8 @@ void Hero::showInvulnerable()
 {
     auto shield = Config::prefabRefs ? Config::prefabRefs->getStatusFx("Invulnerable") : nullptr;
     if (!shield || !node()) return;
-    QQuickItem* item = shield->instantiate(statusFx ? statusFx.data() : node());
+    // Each rise shows the hero's own resting shield again rather than building a new one.
+    QQuickItem* item = ScenePool::take(*shield, statusFx ? statusFx.data() : node());
     if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(respawnInvulnerable);
 }
 

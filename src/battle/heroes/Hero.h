@@ -189,11 +189,10 @@ protected:
     QQuickItem* spawnFx(const QString& prefab, QPointF world, double seconds) const;
     // Launches a shot of this hero at an enemy from a world point; none without an enemy.
     class Projectile* shoot(const QString& prefab, QPointF from, Unit* enemy);
+    // Writes the fallen hero into the eclipse run's record.
+    virtual void noteFallen() const;
 
 private:
-    // Writes the fallen hero into the eclipse run's record.
-    void noteFallen() const;
-
     std::unique_ptr<Property> skillCritMult;
     std::unique_ptr<Property> activeSkillCooldown;
     std::unique_ptr<Property> activeSkillDamage;

@@ -55,5 +55,10 @@ Rig {
             height: 17
             fill: "green"
         }
+        // Where a status effect's mark floats, clear of the stars.
+        Item {
+            objectName: "StatusMarks"
+            y: -healthBar.height - 13 - 34
+        }
     }
 }

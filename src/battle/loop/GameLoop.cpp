@@ -127,6 +127,7 @@ void GameLoop::onCreate()
                     [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
     StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
     StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
+    StateProbe::add(lifetime(), "bossStage", [] { return StateProbe::Value(bossStage); });
     StateProbe::add(lifetime(), "goblin", [] {
         return StateProbe::Value(!Enemy::enemies.empty() && Enemy::enemies.front() &&
                                  Enemy::enemies.front()->type == Enemy::lootGoblinKind);
@@ -247,16 +248,16 @@ void GameLoop::moveEnemiesInPosition()
     }
 }
 
-std::array<QPointF, 4> GameLoop::placesFor(int numberEnemies, bool withBoss)
+std::vector<QPointF> GameLoop::placesFor(int numberEnemies, bool withBoss)
 {
-    if (withBoss) return {QPointF{11.54, -4.73}, QPointF{11.54, -14.69}, QPointF{4.85, -8.96}, QPointF{}};
+    if (withBoss) return {{11.54, -4.73}, {11.54, -14.69}, {4.85, -8.96}};
     switch (numberEnemies) {
     case 2:
-        return {QPointF{9, -9.21}, QPointF{9, 2.11}, QPointF{}, QPointF{}};
+        return {{9, -9.21}, {9, 2.11}};
     case 3:
-        return {QPointF{11.36, 6.77}, QPointF{11.36, -12.75}, QPointF{8.08, -2.68}, QPointF{}};
+        return {{11.36, 6.77}, {11.36, -12.75}, {8.08, -2.68}};
     case 4:
-        return {QPointF{11.91, 0.1}, QPointF{5.73, 7.19}, QPointF{12.09, -9.25}, QPointF{5.73, -14.61}};
+        return {{11.91, 0.1}, {5.73, 7.19}, {12.09, -9.25}, {5.73, -14.61}};
     default:
         return {};
     }
@@ -264,8 +265,9 @@ std::array<QPointF, 4> GameLoop::placesFor(int numberEnemies, bool withBoss)
 
 void GameLoop::UpdateEnemyPositions(int numberEnemies, bool withBoss)
 {
-    if (withBoss || (numberEnemies >= 2 && numberEnemies <= 4))
-        enemyPositions = placesFor(numberEnemies, withBoss);
+    // Only the places a wave of this size names move; the others keep where the last wave had them.
+    const std::vector<QPointF> places = placesFor(numberEnemies, withBoss);
+    std::copy(places.begin(), places.end(), enemyPositions.begin());
 }
 
 void GameLoop::createWave()
@@ -640,6 +642,13 @@ void GameLoop::resetBossFlags()
     showBossTimer(false);
 }
 
+void GameLoop::settleNormalStage()
+{
+    resetBossFlags();
+    // The stage the run hands back has its own loot; a boss flag of the old one would hold it back.
+    Globals::UpdateEnemyDropLoot();
+}
+
 void GameLoop::FinishEclipse()
 {
     setGameStateProperty(GameState::wait);
@@ -654,7 +663,7 @@ void GameLoop::FinishEclipse()
             for (Hero* hero : Main::GetAllHeroes())
                 hero->ResetSkills();
             Globals::chests.clear();
-            Globals::UpdateEnemyDropLoot();
+            settleNormalStage();
             onEclipseFinished.emit();
         },
         {});

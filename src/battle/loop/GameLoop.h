@@ -119,6 +119,9 @@ public:
     void EclipseCountdown();
     void createEclipseWave();
     void FinishEclipse();
+    // After a finished eclipse run, whoever asked for the finish: no boss of before, and the
+    // normal stage's loot fetched.
+    void settleNormalStage();
     int eclipseCountdown = 0;
     // Heard when an eclipse run ends, once the service has taken it; the field is ordinary again.
     static inline engine::Event<> onEclipseFinished;
@@ -128,9 +131,9 @@ public:
 
     void createWave();
     void UpdateEnemyPositions(int numberEnemies, bool withBoss);
-    // Where a wave of two to four enemies stands, or its enemies beside the boss; unused places
-    // are left at the origin.
-    static std::array<QPointF, 4> placesFor(int numberEnemies, bool withBoss);
+    // Where a wave of two to four enemies stands, or its enemies beside the boss, place by place;
+    // none for a count without places.
+    static std::vector<QPointF> placesFor(int numberEnemies, bool withBoss);
     // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
     // "random" place takes an encountered enemy.
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;

@@ -1,10 +1,12 @@
 #include "Dragon.h"
 
 #include "Animator.h"
+#include "Input.h"
 #include "Loop.h"
 #include "Pressable.h"
 #include "WorldCamera.h"
 
+#include "GameLoop.h"
 #include "Globals.h"
 #include "PopupScript.h"
 
@@ -32,14 +34,6 @@ bool battlefieldOpen()
 
 } // namespace
 
-void Dragon::onCreate()
-{
-    if (col)
-        connect(col, &engine::Pressable::pressed, this, [this] {
-            if (battlefieldOpen()) onTapped();
-        });
-}
-
 QPointF Dragon::worldPosition() const
 {
     const double ppu = pixelsPerUnit();
@@ -54,6 +48,11 @@ void Dragon::placeAt(QPointF world)
 
 void Dragon::onUpdate()
 {
+    if (!fly() && fingerOnDragon()) onTapped();
+}
+
+bool Dragon::fly()
+{
     const QPointF target = targets.at(static_cast<std::size_t>(currentTarget));
     const QPointF here = worldPosition();
     const QPointF d = target - here;
@@ -61,17 +60,30 @@ void Dragon::onUpdate()
     const double step = speed * engine::Loop::instance().deltaTime();
     const QPointF next = distance <= step ? target : here + d * (step / distance);
     placeAt(next);
-    if (std::hypot(target.x() - next.x(), target.y() - next.y()) >= sameSpot) return;
+    if (std::hypot(target.x() - next.x(), target.y() - next.y()) >= sameSpot) return false;
     if (currentTarget == static_cast<int>(targets.size()) - 1) {
         // Away with the offer: this stage's ad is gone.
         Globals::enemyStageLoot.clear("Ad");
         leave();
-        return;
+        return true;
     }
     ++currentTarget;
     if (animator) animator->play(std::string(idleState) + std::to_string(currentTarget % 2));
     // It faces the way it flies.
     node()->setProperty("facingLeft", targets.at(static_cast<std::size_t>(currentTarget)).x() < next.x());
+    return false;
+}
+
+bool Dragon::fingerOnDragon() const
+{
+    // Any phase counts: a finger already down that slides onto the dragon reaches it too.
+    const auto& touches = engine::Input::instance().touches();
+    if (!col || touches.empty() || !battlefieldOpen()) return false;
+    QQuickItem* field = GameLoop::battlefield();
+    // The battlefield fills the scene, whose pixels are the touches' design pixels.
+    QQuickItem* screen = field ? field->parentItem() : nullptr;
+    if (!screen) return false;
+    return col->contains(col->mapFromItem(screen, touches.front().position));
 }
 
 void Dragon::onTapped()

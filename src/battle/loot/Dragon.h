@@ -36,7 +36,6 @@ public:
     void onTapped();
 
 protected:
-    void onCreate() override;
     void onUpdate() override;
     void onDestroy() override;
 
@@ -44,6 +43,9 @@ private:
     QPointF worldPosition() const;
     void placeAt(QPointF world);
     void leave();
+    // One step along the path; true once the dragon has flown off.
+    bool fly();
+    bool fingerOnDragon() const;
 
     engine::Pressable* col = nullptr;
     engine::Animator* animator = nullptr;

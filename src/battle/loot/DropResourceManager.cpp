@@ -8,6 +8,7 @@
 #include "Options.h"
 #include "PrefabReferences.h"
 #include "ResourceSpawnSprite.h"
+#include "ScenePool.h"
 
 #include <array>
 
@@ -102,9 +103,12 @@ void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* pare
     const Refs* ref = Config::prefabRefs ? Config::prefabRefs->getResourcePrefab(resource) : nullptr;
     QQuickItem* panel = topLayer ? topLayerDropPanel : enemyDropPanel;
     if (!ref || !ref->obj || !panel) return;
-    QQuickItem* sprite = ref->obj->instantiate(panel);
+    // Loot flies by the dozen: a landed sprite rests in the pool for the next one, which is dressed
+    // anew from head to foot.
+    QQuickItem* sprite = ScenePool::take(*ref->obj, panel);
+    sprite->setScale(1);
     sprite->setProperty("art", look.art.isEmpty() ? defaultArt(resource) : look.art);
-    if (!look.tint.isEmpty()) sprite->setProperty("tint", look.tint);
+    sprite->setProperty("tint", look.tint);
     const QPointF half(sprite->width() / 2, sprite->height() / 2);
     // At the parent's own point, the origin of its node: the feet of a fighter, the middle of a card.
     const QPointF at =

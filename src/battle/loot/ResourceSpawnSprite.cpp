@@ -3,6 +3,8 @@
 #include "Loop.h"
 #include "Random.h"
 
+#include "ScenePool.h"
+
 #include <cmath>
 
 namespace {
@@ -18,6 +20,11 @@ constexpr double sameSpot = 0.00001;
 void ResourceSpawnSprite::Init(const std::string& kind, QQuickItem* target, bool move, bool spedUp)
 {
     auto& random = engine::Random::cosmetic();
+    // A pooled sprite comes back with the last flight's state: it starts from the template's.
+    if (!template_) template_ = Flags{singleton, nonGoldCurrency};
+    time = 0;
+    singleton = template_->singleton;
+    nonGoldCurrency = template_->nonGoldCurrency;
     resource = kind;
     moveToResources = move;
     startPos = node()->position();
@@ -77,7 +84,7 @@ void ResourceSpawnSprite::onUpdate()
     if (distance >= sameSpot) {
         if (!moveToResources) {
             time += dt * k;
-            if (time >= strandedLife) engine::Loop::instance().destroyLater(sprite);
+            if (time >= strandedLife) ScenePool::retire(sprite);
             return;
         }
         const double step = q * pixelsPerUnit * dt;
@@ -91,6 +98,5 @@ void ResourceSpawnSprite::onUpdate()
 void ResourceSpawnSprite::land()
 {
     arrived.emit(resource, resourceTarget.data());
-    engine::Loop::instance().destroyLater(node());
-    setEnabled(false);
+    ScenePool::retire(node());
 }

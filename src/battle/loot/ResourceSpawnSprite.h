@@ -10,6 +10,7 @@
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 
+#include <optional>
 #include <string>
 
 class ResourceSpawnSprite : public engine::Behaviour
@@ -55,4 +56,12 @@ protected:
 
 private:
     void land();
+
+    // The holds as the template set them, before the first flight changed them.
+    struct Flags
+    {
+        bool singleton;
+        bool nonGoldCurrency;
+    };
+    std::optional<Flags> template_;
 };

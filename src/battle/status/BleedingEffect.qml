@@ -5,8 +5,7 @@ import Brindlemark
 Node {
     StatusMark {
         id: mark
-        icon: "icons/sword.svg"
-        tone: "#D9534F"
+        art: "status/bleeding.svg"
     }
     StatusFxBleeding {
         timer: mark.label

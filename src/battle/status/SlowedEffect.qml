@@ -5,8 +5,7 @@ import Brindlemark
 Node {
     StatusMark {
         id: mark
-        icon: "icons/hourglass.svg"
-        tone: "#6FA8DC"
+        art: "status/slowed.svg"
     }
     StatusFxSlowed {
         timer: mark.label

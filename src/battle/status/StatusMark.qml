@@ -1,39 +1,30 @@
 import QtQuick
 import Engine
 
-// A status effect's badge over its carrier: a coloured disc with an icon and the seconds left.
+// A status effect's mark over its carrier, pulsing gently, with the seconds left beneath it.
 Item {
     id: mark
     property alias label: seconds
-    property string icon: ""
-    property color tone: "#6FA8DC"
+    property string art: ""
 
-    Rectangle {
-        id: disc
-        x: -22
-        y: -22
-        width: 44
-        height: 44
-        radius: 22
-        color: mark.tone
-        border.color: "#2B1A1C"
-        border.width: 3
-        Picture {
-            anchors.centerIn: parent
-            width: 28
-            height: 28
-            art: mark.icon
-        }
+    Picture {
+        id: badge
+        x: -24
+        y: -24
+        width: 48
+        height: 48
+        art: mark.art
         SequentialAnimation on scale {
             loops: Animation.Infinite
+            running: mark.visible
             NumberAnimation { from: 1; to: 1.12; duration: 400; easing.type: Easing.InOutQuad }
             NumberAnimation { from: 1.12; to: 1; duration: 400; easing.type: Easing.InOutQuad }
         }
     }
     Label {
         id: seconds
-        anchors.top: disc.bottom
-        anchors.horizontalCenter: disc.horizontalCenter
+        anchors.top: badge.bottom
+        anchors.horizontalCenter: badge.horizontalCenter
         font.pixelSize: Theme.caption
         outlined: true
     }

@@ -5,8 +5,7 @@ import Brindlemark
 Node {
     StatusMark {
         id: mark
-        icon: "icons/star.svg"
-        tone: "#F3C85A"
+        art: "status/stunned.svg"
     }
     StatusFxStunned {
         timer: mark.label

@@ -17,12 +17,15 @@
 #include "Merlin.h"
 #include "MerlinBoltScript.h"
 #include "NetworkHelper.h"
+#include "ObjectTemplate.h"
 #include "SavingSystem.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
 #include "Vocabulary.h"
 
 #include <QtQuick/QQuickWindow>
+
+#include <fmt/format.h>
 
 #include <array>
 
@@ -152,6 +155,23 @@ void BackgroundScript::show(int picture)
 {
     shownPicture_ = picture;
     Q_EMIT backdropChanged();
+    SetEffect(picture);
+}
+
+void BackgroundScript::SetEffect(int newIndex)
+{
+    if (oldEffect) engine::Loop::instance().destroyLater(oldEffect);
+    oldEffect = nullptr;
+    if (effects.isEmpty() || !effectLayer) return;
+    int index = newIndex;
+    if (index < 0 || index >= static_cast<int>(effects.size())) {
+        engine::Log::error(
+            fmt::format("Effect for {} not found!", GetBackgroundName(newIndex).toStdString()));
+        index = static_cast<int>(effects.size()) - 1;
+    }
+    const QString& name = effects.at(index);
+    if (name.isEmpty()) return;
+    if (auto effect = ObjectTemplate::find(name.toStdString())) oldEffect = effect->instantiate(effectLayer);
 }
 
 void BackgroundScript::setTapHintShown(bool shown)

@@ -11,6 +11,8 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtQuick/QQuickItem>
 
 class Merlin;
 
@@ -29,6 +31,10 @@ class BackgroundScript : public engine::Behaviour
     Q_PROPERTY(QString backdrop READ backdrop NOTIFY backdropChanged)
     // Shown in the first stages until the player taps.
     Q_PROPERTY(bool tapHintShown READ tapHintShown NOTIFY tapHintChanged)
+    // The ambient effect of each picture number, by template name ("" for none), and the layer of
+    // the backdrop they drift in.
+    Q_PROPERTY(QStringList effects MEMBER effects)
+    Q_PROPERTY(QQuickItem* effectLayer MEMBER effectLayer)
 
 public:
     static constexpr float tapHintSeconds = 7;
@@ -50,6 +56,9 @@ public:
     bool merlinBonusActive = false;
     double merlinBoostChargeTime = 0;
     Property::Mod dmgInc;
+    QStringList effects;
+    QPointer<QQuickItem> effectLayer;
+    QPointer<QQuickItem> oldEffect;
 
     static int currentBonusInd();
     static void setCurrentBonusInd(int index);
@@ -63,6 +72,8 @@ public:
     void ToggleMerlinBonusNotifier(int show);
     void UpdateBackgroundImage(int stage);
     void SwitchBackground(int number);
+    // Ends the ambient effect shown and starts the one of a picture number.
+    void SetEffect(int newIndex);
     static QString GetBackgroundName(int number);
     // The backdrop's art folder of a picture number.
     static QString backdropFolder(int number);

@@ -66,6 +66,8 @@ void Unit::makeUnit()
     Options::onChangeEffectsVolume.connect(lifetime(),
                                            [this](float volume) { onChangeEffectsVolume(volume); });
     onChangeEffectsVolume(Options::effectsVolume());
+    // Status marks float over the head where the figure keeps a place for them, not at the feet.
+    if (!statusFx && node()) statusFx = node()->findChild<QQuickItem*>(QStringLiteral("StatusMarks"));
     if (animator) {
         attackStateMachine = std::make_unique<AttackStateMachine>(*animator);
         attackStateMachine->unit = this;

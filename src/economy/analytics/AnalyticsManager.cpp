@@ -103,7 +103,17 @@ void AnalyticsManager::log(const std::string& name, const analytics::Json& prope
 {
     Create();
     engine::Log::info("Analytics event " + name);
+    sent_[name] = sent_.value(name, 0) + 1;
     if (platform::Analytics* service = GameServices::analytics()) service->logEvent(name, properties);
+}
+
+analytics::Json AnalyticsManager::sentCounts()
+{
+    analytics::Json counts = analytics::Json::object();
+    for (const char* name : {"register", "session", "tutorial", "eclipse", "purchase_item", "purchase_iap",
+                             "open_iap_shop", "ads"})
+        counts[name] = sent_.value(name, 0);
+    return counts;
 }
 
 void AnalyticsManager::SendRegisterEvent()

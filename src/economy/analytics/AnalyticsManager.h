@@ -31,6 +31,9 @@ public:
     // The current local date and time as the events carry it.
     static std::string Now();
 
+    // How many events of each name went out in this run, every name listed.
+    static analytics::Json sentCounts();
+
 private:
     enum class Kind
     {
@@ -47,5 +50,6 @@ private:
 
     // The process's real-time clock when the play time was last added up.
     static inline double timeSinceStartup_ = 0;
+    static inline analytics::Json sent_ = analytics::Json::object();
     static inline bool created_ = false;
 };

@@ -147,6 +147,8 @@ Node {
                             content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption
+                            // A long German or Russian word shrinks rather than loses its end.
+                            minimumPixelSize: 12
                             horizontalAlignment: Text.AlignHCenter
                         }
                     }

@@ -1,5 +1,6 @@
 #include "ChestsManager.h"
 
+#include "AnalyticsManager.h"
 #include "Globals.h"
 #include "Log.h"
 #include "Main.h"
@@ -27,6 +28,13 @@ void ChestsManager::onCreate()
             out.push_back({{"Id", chest->Id}, {"Rarity", chest->Rarity}});
         return out;
     });
+    StateProbe::add(lifetime(), "chestBadgeTimers", [] {
+        StateProbe::Value out = StateProbe::Value::array();
+        for (int seconds : eventTimers)
+            out.push_back(seconds);
+        return out;
+    });
+    StateProbe::add(lifetime(), "analyticsEvents", [] { return AnalyticsManager::sentCounts(); });
     Main::onReadyToStart.connect(lifetime(), [this] { ReadyToStart(); });
     if (Main::running) ReadyToStart();
     if (Timer::Instance)

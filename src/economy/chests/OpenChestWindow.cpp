@@ -1,7 +1,9 @@
 #include "OpenChestWindow.h"
 
 #include "AnalyticsRecords.h"
+#include "AudioSource.h"
 #include "DisplayCatalogues.h"
+#include "Enemy.h"
 #include "Globals.h"
 #include "Log.h"
 #include "Loop.h"
@@ -12,6 +14,8 @@
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
+#include "Unit.h"
 #include "Util.h"
 #include "WireNumbers.h"
 
@@ -51,6 +55,14 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 
 } // namespace
 
+OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
+{
+    instance_ = this;
+    // Contents the service has paid and the game has still to count: a chest on show or waiting.
+    StateProbe::add(lifetime(), "chestOnShow",
+                    [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
+}
+
 void OpenChestWindow::onCreate()
 {
     instance_ = this;
@@ -62,6 +74,7 @@ void OpenChestWindow::onCreate()
 void OpenChestWindow::onDestroy()
 {
     ApplyPending();
+    unmuteField();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -81,6 +94,7 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     const PossibleBonusItems& catalogue = PossibleBonusItems::shared();
     std::string key = lowerCased(name);
     QString tint;
+    QString art;
     if (item.type() == OfflineBonusesData::LootKind::Rune) {
         const std::string rarity = lowerCased(rarityOf(item));
         if (!rarity.empty()) key = "rune." + rarity;
@@ -88,9 +102,16 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     } else if (item.type() == OfflineBonusesData::LootKind::Crystals) {
         const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarityOf(item));
         tint = engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
-        engine::Log::info("Get Crystals settings " + key);
+        // Each crystal has its own picture, named by its id.
+        const auto& crystals = static_cast<const OfflineBonusesData::Crystals&>(item);
+        if (!crystals.Type.empty()) art = QString::fromStdString("items/" + crystals.Type + ".svg");
+        engine::Log::info("Get Crystals settings " + (crystals.Type.empty() ? key : crystals.Type));
     } else if (item.type() == OfflineBonusesData::LootKind::Relics) {
-        engine::Log::info("Get Relics settings " + key);
+        // A hero's relics look as his tier on the field has them.
+        const auto& relics = static_cast<const OfflineBonusesData::Relics&>(item);
+        const std::string reference = Util::GetRelicReference(relics.HeroType);
+        if (!relics.HeroType.empty()) art = QString::fromStdString("items/" + reference + ".svg");
+        engine::Log::info("Get Relics settings " + reference);
     } else {
         engine::Log::info("Get Other settings " + key);
     }
@@ -99,10 +120,8 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     QString title = QString::fromStdString("loot." + lowerCased(std::string(item.name())));
     if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item))
         title = QString::fromStdString(relics->HeroType);
-    return {{"art", QString::fromStdString(settings->sprite)},
-            {"tint", tint},
-            {"value", valueText(amountOf(item), name)},
-            {"name", title}};
+    if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
+    return {{"art", art}, {"tint", tint}, {"value", valueText(amountOf(item), name)}, {"name", title}};
 }
 
 void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
@@ -116,9 +135,11 @@ void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
     chest_ = std::move(chest);
     applied_ = false;
     onClose_ = std::move(onClose);
-    rarity_ = QString::fromStdString(chest_->Rarity.value_or(""));
+    // Rarity words come in any letter case; the art is named in lower case.
+    rarity_ = QString::fromStdString(lowerCased(chest_->Rarity.value_or("")));
     const ChestWindowItemSettings* art = ChestWindowItems::shared().GetItemSettings(rarity_.toStdString());
     if (art) chestArt_ = QString::fromStdString(art->backgroundImage);
+    muteField();
     cards_.clear();
     for (const OfflineBonusesData::Item& item : chest_->Slots)
         if (item) {
@@ -189,19 +210,61 @@ void OpenChestWindow::OnTap()
 
 void OpenChestWindow::ApplyPending()
 {
-    if (applied_ || !chest_) return;
-    applied_ = true;
-    Apply(*chest_);
+    const bool shown = !applied_ && chest_;
+    if (!shown && waiting_.empty()) return;
+    if (shown) {
+        applied_ = true;
+        Apply(*chest_);
+    }
+    for (const Contents& chest : std::exchange(waiting_, {}))
+        Apply(*chest);
     // The service hears of the gold from the game's own report.
     NetworkHelper::Ping();
+}
+
+void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay)
+{
+    if (!chest) return;
+    waiting_.push_back(chest);
+    start(ShowLater(std::move(chest), std::move(onClose), delay));
+}
+
+engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
+{
+    co_await engine::Seconds{delay};
+    const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
+    Show(chest, std::move(onClose));
+    if (appliedMeanwhile) applied_ = true;
 }
 
 void OpenChestWindow::Close()
 {
     stop("Present");
     ApplyPending();
+    unmuteField();
     engine::Node::setActive(node(), false);
     if (onClose_) std::exchange(onClose_, {})();
+}
+
+void OpenChestWindow::muteField()
+{
+    // Over a chest that is already showing, what it muted stays muted.
+    auto mute = [this](Unit* unit) {
+        if (!unit || !unit->audioSource || unit->audioSource->muted()) return;
+        unit->audioSource->setMuted(true);
+        audioSources_.push_back(unit->audioSource);
+    };
+    for (const QPointer<Unit>& hero : Main::playerHeroes)
+        mute(hero.data());
+    for (const QPointer<Enemy>& enemy : Main::enemies)
+        mute(enemy.data());
+}
+
+void OpenChestWindow::unmuteField()
+{
+    for (const QPointer<engine::AudioSource>& source : audioSources_)
+        if (source) source->setMuted(false);
+    audioSources_.clear();
 }
 
 void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)

@@ -16,6 +16,11 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
+
+namespace engine {
+class AudioSource;
+}
 
 class OpenChestWindow : public engine::Behaviour
 {
@@ -31,7 +36,8 @@ class OpenChestWindow : public engine::Behaviour
     Q_PROPERTY(bool animationFinished READ animationFinished NOTIFY changed)
 
 public:
-    explicit OpenChestWindow(QObject* parent = nullptr) : Behaviour(parent) {}
+    // Known from the start: a chest may have to open before the window was ever shown.
+    explicit OpenChestWindow(QObject* parent = nullptr);
 
     static OpenChestWindow* instance() { return instance_; }
 
@@ -39,6 +45,9 @@ public:
     // Closes every popup, shows the window and starts the show; `onClose` runs after the contents
     // were applied.
     void Show(Contents chest, std::function<void()> onClose = {});
+    // Shows the chest after `delay` seconds. Until then it waits, and is applied with the chest on
+    // show should the game go away first (then it is shown all the same, and not applied again).
+    void ShowAfter(Contents chest, std::function<void()> onClose, double delay);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
     void Close();
@@ -69,7 +78,11 @@ protected:
 
 private:
     engine::Routine Present();
+    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay);
     void OnTap();
+    // The fighters' sounds are silent while a chest shows; those still there sound again after.
+    void muteField();
+    void unmuteField();
 
     engine::Pressable* tapArea = nullptr;
     Contents chest_;
@@ -85,6 +98,8 @@ private:
     int numberOfClicks_ = 0;
     double elapsedTime_ = 0;
     double speed_ = 1;
+    std::vector<QPointer<engine::AudioSource>> audioSources_;
+    std::vector<Contents> waiting_;
 
     static inline QPointer<OpenChestWindow> instance_;
 };

@@ -127,7 +127,7 @@ void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, i
                                 std::move(onBuy));
 }
 
-void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot)
+void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool remind)
 {
     if (starting_) return;
     QPointer<RewardsChestsWindow> self(this);
@@ -140,17 +140,19 @@ void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot)
     starting_ = true;
     NetworkHelper::ChestStartUnlock(
         id,
-        [self, slot, id](const RewardChest& answer) {
+        [self, slot, id, remind](const RewardChest& answer) {
             if (self) self->starting_ = false;
             for (RewardChest& listed : Globals::chests)
                 if (listed.Id == id) {
                     listed = answer;
                     listed.StartUnlock = true;
                 }
-            if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
-                ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
-            LocalNotificationsService::ScheduleNotification(
-                LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
+            if (remind) {
+                if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+                    ChestsManager::eventTimers[static_cast<std::size_t>(id)] = answer.TimeLeft;
+                LocalNotificationsService::ScheduleNotification(
+                    LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
+            }
             if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
             if (slot) {
                 slot->SetChestState(ChestState::ActiveState2);
@@ -191,16 +193,18 @@ void RewardsChestsWindow::TutorialCloseChestPopup()
 
 void RewardsChestsWindow::TutorialOpenChest(std::function<void(bool)> done)
 {
+    // The lesson's chest is the service's gift: no gems are compared or paid, and no purchase is
+    // reported.
     QPointer<RewardsChestsWindow> self(this);
-    Shop::ChestUnlock(
-        0, 0,
-        [self, done](const auto& contents) {
+    NetworkHelper::ChestUnlock(
+        0,
+        [self, done](const std::shared_ptr<OfflineBonusesData::Chest>& contents) {
             if (self) self->OpenChest(0, contents);
             std::erase_if(Globals::chests, [](const RewardChest& c) { return c.Id == 0; });
             if (self) self->UpdateChests();
             if (done) done(true);
         },
-        [done] {
+        [done](const std::string&) {
             if (done) done(false);
         });
 }
@@ -213,7 +217,8 @@ void RewardsChestsWindow::TutorialUnlockChest()
 
 void RewardsChestsWindow::TutorialUnlockChest2()
 {
-    startUnlock(1, tutorialSlot_);
+    // The lesson waits for this chest itself: no badge countdown and no reminder.
+    startUnlock(1, tutorialSlot_, false);
 }
 
 void RewardsChestsWindow::OpenPopup(ChestSlotItem* chestSlot)

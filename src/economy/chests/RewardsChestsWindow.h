@@ -68,7 +68,8 @@ protected:
 
 private:
     void unlockAtOnce(int id, bool reportSpeedUp);
-    void startUnlock(int id, ChestSlotItem* chestSlot);
+    // `remind`: the slot's badge counts down and a reminder is set for the chest's end.
+    void startUnlock(int id, ChestSlotItem* chestSlot, bool remind = true);
     void showLocksmithNotice(int unlocking);
     // Through the popup host, which binds the popup's buttons to the two actions.
     void openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime, std::function<void()> onUnlock,

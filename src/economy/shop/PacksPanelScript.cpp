@@ -36,6 +36,7 @@ constexpr const char* randomBackgroundKey = "RandomBundleBackground";
 constexpr const char* randomWord = "random";
 // A multiplier the record leaves unset is shown as five times the price.
 constexpr double fallbackMultiplier = 5;
+constexpr double bundleChestDelaySeconds = 2;
 constexpr int monthlyCardDays = 30;
 // The bundle card shows at most this many rewards with repeats; more are shown one per kind.
 constexpr std::size_t previewsWithRepeats = 4;
@@ -423,8 +424,8 @@ void PacksPanelScript::collectDailyGems()
                     self->collecting_ = false;
                     self->createMonthlyCard();
                     if (DropResourceManager::Instance)
-                        DropResourceManager::Instance->SpawnResourceCount(
-                            "Gems", nullptr, std::clamp(gems / 30, 3, 8), true, false, {}, true, true, true);
+                        DropResourceManager::Instance->SpawnResources("Gems", nullptr, true, false, {}, true,
+                                                                      true, true);
                 },
                 [self](const std::string&) {
                     if (self) self->collecting_ = false;
@@ -593,11 +594,13 @@ void PacksPanelScript::purchaseBundle(int id)
     Shop::BuyBundle(
         bundle.type,
         [bundle](const Shop::ChestContents& chest) {
-            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+            PopupScript* popups = PopupScript::instance();
+            if (popups) popups->CloseAll();
             const double usd = bundle.price;
             Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
             Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
-            if (chest && OpenChestWindow::instance()) OpenChestWindow::instance()->Show(chest);
+            // The chest opens once the store's sheet has gone.
+            if (chest && popups) popups->OpenChest(chest, true, {}, bundleChestDelaySeconds);
             Shop::UpdateShopValues([] { SavingSystem::SaveString(randomBackgroundKey, ""); });
             Globals::userProperties().iapProperties.real_amount_usd = usd;
             AnalyticsManager::SendIAPEvent();

@@ -12,6 +12,7 @@
 #include "DropResourceManager.h"
 #include "Durations.h"
 #include "Globals.h"
+#include "Log.h"
 #include "Main.h"
 #include "NumberText.h"
 #include "PopupScript.h"
@@ -96,13 +97,25 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
     DropLook look;
     const std::string rarity = rarityOf(card.realLoot);
     std::string catalogueName = card.item;
-    if (card.item == "Rune") catalogueName = "Rune." + rarity;
-    if (card.item == "Crystals" && card.realLoot) {
-        if (auto* crystals = dynamic_cast<const OfflineBonusesData::Crystals*>(card.realLoot.get()))
+    // A crystal and a hero's relics have pictures of their own.
+    QString ownArt;
+    if (card.item.find("Relics") != std::string::npos) {
+        engine::Log::info("Get Relics settings " + card.item);
+        if (auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get()))
+            ownArt = QString::fromStdString("items/" + Util::GetRelicReference(relics->HeroType) + ".svg");
+    } else if (card.item == "Rune") {
+        catalogueName = "Rune." + rarity;
+        engine::Log::info("Get Rune settings " + catalogueName);
+    } else if (card.item == "Crystals" && card.realLoot) {
+        if (auto* crystals = dynamic_cast<const OfflineBonusesData::Crystals*>(card.realLoot.get())) {
             catalogueName = crystals->Type;
+            ownArt = QString::fromStdString("items/" + crystals->Type + ".svg");
+        }
+        engine::Log::info("Get Crystals settings " + catalogueName);
     }
     look.name = QString::fromStdString(catalogueName);
     const std::string kind = lower(card.item);
+    std::string rarityWord = lower(rarity.empty() ? "common" : rarity);
     look.title = label(QStringLiteral("loot.") + QString::fromStdString(kind)).toUpper();
     look.rarity = label(QStringLiteral("chests.rarity.") +
                         QString::fromStdString(lower(rarity.empty() ? "common" : rarity)))
@@ -113,6 +126,7 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
         auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get());
         // The relics' rarity line names their hero.
         look.rarity = relics ? QString::fromStdString(relics->HeroType).toUpper() : QString();
+        rarityWord = relics ? lower(relics->HeroType) : std::string();
         look.value = QStringLiteral("x") + QString::fromStdString(shown);
     } else if (kind.find("rune") != std::string::npos) {
         look.tint = runeTint(rarity);
@@ -122,8 +136,11 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
     } else {
         look.value = QString::fromStdString(shown);
     }
-    if (const auto* settings = PossibleBonusItems::shared().GetItemSettings(catalogueName))
+    if (!ownArt.isEmpty())
+        look.art = ownArt;
+    else if (const auto* settings = PossibleBonusItems::shared().GetItemSettings(catalogueName))
         look.art = QString::fromStdString(settings->sprite);
+    look.category = rarityWord + "." + lower(catalogueName);
     return look;
 }
 
@@ -161,6 +178,7 @@ void ChestsWindow::buildCards()
         for (std::size_t i = 0; i < shop.drop_cards->size(); ++i) {
             const ShopData::DropCard& card = (*shop.drop_cards)[i];
             const DropLook look = dropLook(card);
+            engine::Log::info("DROP CARD " + look.name.toStdString());
             if (look.art.isEmpty()) continue;
             dropCards_.push_back(QVariantMap{{QStringLiteral("id"), static_cast<int>(i) + 1},
                                              {QStringLiteral("title"), look.title},
@@ -285,8 +303,7 @@ void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& loo
     const double value = amountOf(card.realLoot);
     auto& purchase = Shop::newGemPurchase();
     purchase.item_id = "vendor.drop";
-    // A relics card's rarity line is its hero's name, and so is its category's first word.
-    purchase.item_category = look.rarity.toLower().toStdString() + "." + lower(look.name.toStdString());
+    purchase.item_category = look.category;
     purchase.item_quantity_received = value;
     purchase.virtual_currency = "Gems";
     purchase.virtual_amount = card.gems;

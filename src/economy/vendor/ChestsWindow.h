@@ -59,6 +59,9 @@ public:
         QString value;
         QString art;
         QString tint;
+        // The purchase's category for the analytics: the rarity word (a relics card's hero) and the
+        // name, in lower case and never translated.
+        std::string category;
     };
     static DropLook dropLook(const ShopData::DropCard& card);
 

@@ -13,8 +13,10 @@ Pressable {
     property string price: ""
     property bool affordable: true
     property int labelSize: Theme.buttonLabel
+    // Looks shut but still takes a tap, which then says why it is shut.
+    property bool locked: false
 
-    readonly property bool greyed: !interactable
+    readonly property bool greyed: !interactable || locked
     readonly property string piece: greyed ? "button_disabled" : "button_" + variant + (down ? "_pressed" : "")
     readonly property color labelColor: greyed ? "#35304A" : (variant === "action" ? Theme.greenLabel : Theme.shine)
     // The pressed face sits lower, and so does what is on it.
@@ -56,7 +58,11 @@ Pressable {
                 font.pixelSize: button.labelSize
                 font.weight: Font.Black
                 outlined: !button.greyed && button.variant !== "action"
-                width: Math.min(implicitWidth, face.width - 36 - (button.icon.length > 0 ? face.height * 0.6 : 0))
+                // A narrow button keeps less margin, and its word shrinks to the width before it
+                // loses its end; the height never shrinks it.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                width: Math.min(implicitWidth, face.width - Math.min(36, face.width * 0.16) - (button.icon.length > 0 ? face.height * 0.6 : 0))
                 height: face.height * 0.5
                 horizontalAlignment: Text.AlignHCenter
             }

@@ -14,6 +14,7 @@ Node {
             popupScript: popups
             resourcePanel: resources.behaviour
             audioSource: music
+            frameCounter: frameCounter
         }
         AudioSource {
             id: music
@@ -44,11 +45,19 @@ Node {
         anchors.fill: parent
     }
 
+    // The camera's blur as the eclipse comes over the field.
+    EclipseBlur {
+        id: eclipseBlur
+        source: battlefield
+        anchors.fill: battlefield
+    }
+
     Node {
         objectName: "Eclipse"
         EclipseManager {
             id: eclipse
             countdownText: eclipseHud.countdown
+            cameraBlur: eclipseBlur
         }
     }
 
@@ -257,9 +266,12 @@ Node {
             adPopup: adPopup
             rateGamePopup: ratePopup
             initialConsentPopup: consentPopup
+            journeysPanelScript: navigation.journeysPanel
+            enableAudio: openSound
         }
         AudioSource { id: bannerSound; source: "qrc:/sounds/stage_complete.wav" }
         AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
+        AudioSource { id: openSound; source: "qrc:/sounds/scene_open.wav" }
 
         // The shared background comes first, so that every popup is drawn over it.
         Node {
@@ -275,7 +287,6 @@ Node {
                 Rectangle { anchors.fill: parent; color: Theme.dim }
             }
         }
-        ExitPopup { id: exit }
         InfoLargePopup { id: infoLarge }
         SkillsPopup { id: skillsPopup }
         ExplanationBubble { id: bubble }
@@ -300,7 +311,6 @@ Node {
         BuyDropPopupView {}
         RateGameView { id: ratePopup }
         ConsentView { id: consentPopup }
-        NoConnectionPopup { id: noConnection }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.
@@ -332,6 +342,31 @@ Node {
 
     // Over everything while a rewarded video plays.
     VideoCard {}
+
+    // The exit question and the no-connection notice lie over every screen, popup and video.
+    Node {
+        objectName: "Alerts"
+        anchors.fill: parent
+        z: 200
+        ExitPopup { id: exit }
+        NoConnectionPopup { id: noConnection }
+    }
+
+    // A preview build's frame counter, in the upper left over everything.
+    Label {
+        id: frameCounter
+        objectName: "FrameCounter"
+        visible: false
+        z: 300
+        width: parent.width
+        height: Math.floor(parent.height * 2 / 75)
+        literal: true
+        color: Theme.red
+        outlined: true
+        font.pixelSize: height
+        horizontalAlignment: Text.AlignLeft
+        verticalAlignment: Text.AlignTop
+    }
 
     // The shared panels and screen controllers, for every feature to reach.
     Node {

@@ -126,6 +126,8 @@ constexpr int missionsTutorialStage = 40;
 constexpr int openingBattleStage = 999;
 constexpr int enemiesPerOfflineStage = 25;
 constexpr double leastFreeRerolls = 5;
+// Each frame moves the overlay's smoothed frame time this share of the way to the new one.
+constexpr double overlaySmoothing = 0.1;
 
 constexpr const char* quitTimeKey = "QuitTime";
 constexpr const char* applicationQuitTimeKey = "ApplicationQuitTime";
@@ -290,9 +292,12 @@ void Main::onCreate()
         QuitSteps();
     });
     engine::Loop::instance().backPressed.connect(lifetime(), [this] { OnBack(); });
-    // The developer keys hand out gold and stages, so only a preview build hears them.
-    if (GameServices::app().previewBuild())
+    // The developer keys hand out gold and stages, so only a preview build hears them; only a
+    // preview build counts its frames on the screen.
+    const bool preview = GameServices::app().previewBuild();
+    if (preview)
         engine::Loop::instance().keyPressed.connect(lifetime(), [](int key) { OnDeveloperKey(key); });
+    if (frameCounter) frameCounter->setVisible(preview);
 }
 
 void Main::OnDeveloperKey(int key)
@@ -374,14 +379,8 @@ void Main::onStart()
     // The store's offers are built once the store is ready; a new shop record rebuilds them from
     // the packs tab's own refresh, as the store here is always there. The eclipse's end sets the
     // stage the normal game goes on at.
-    IAPManager::onInitialized.connect(lifetime(), [] {
-        if (PacksPanelScript* packs = PacksPanelScript::instance()) {
-            packs->createMonthlyCard();
-            packs->createBundle();
-            packs->createPacks();
-        }
-    });
-    EclipseManager::onFinishEclipse.connect(lifetime(), [](int newStage) { Globals::setStage(newStage); });
+    IAPManager::onInitialized.connect(lifetime(), &Main::OnIAPInitialized);
+    EclipseManager::onFinishEclipse.connect(lifetime(), &Main::OnFinishEclipse);
     start(PingTimer(), "PingTimer");
 
     // The bonuses of the journeys the account has finished, on the heroes just made.
@@ -392,6 +391,15 @@ void Main::onStart()
     StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
     StateProbe::add(lifetime(), "runes",
                     [] { return StateProbe::Value(RunesManager::instance().stateView().size()); });
+    // The multiplier each hero on the field deals wounded enemies through its worn runes.
+    StateProbe::add(lifetime(), "aresDamage", [] {
+        StateProbe::Value heroes = StateProbe::Value::object();
+        for (const auto& unit : Unit::playerHeroes)
+            if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->node())
+                if (auto found = hero->condMods.find(RunesManager::aresKey); found != hero->condMods.end())
+                    heroes[hero->node()->objectName().toStdString()] = found->second.toDouble();
+        return heroes;
+    });
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
@@ -413,11 +421,21 @@ void Main::makeParty(int tutorialStage)
         InGameTutorial::CreateEnemies();
         return;
     }
-    // A record that gives no hero on the field stays in the account's list: the roster, the perks
-    // and the journeys still show that hero.
-    for (const auto& record : Globals::heroes)
-        if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
-            Main::playerHeroes.emplace_back(hero);
+    // A record that gives no hero is dropped until the next account download: a roster slot
+    // without its hero would stop every check that walks the party, the rank-up badge's first.
+    std::vector<nlohmann::ordered_json> made;
+    for (const auto& record : Globals::heroes) {
+        Hero* hero = nullptr;
+        try {
+            hero = Hero::ParseHero(record, GameLoop::battlefield());
+        } catch (const std::exception& error) {
+            engine::Log::error(fmt::format("A hero record gives no hero: {}", error.what()));
+        }
+        if (!hero) continue;
+        Main::playerHeroes.emplace_back(hero);
+        made.push_back(record);
+    }
+    Globals::heroes = std::move(made);
 }
 
 Hero* Main::MakeHero(const std::string& type, int phase, int starLvl, const std::vector<int>& skillLevels)
@@ -456,6 +474,20 @@ void Main::describeParty(const std::vector<Hero*>& heroes)
 void Main::OnChangeMusicVolume(float volume)
 {
     if (audioSource) audioSource->setVolume(volume);
+}
+
+void Main::onUpdate()
+{
+    // Smoothed over some ten frames, so the figure can be read.
+    deltaTime += (engine::Loop::instance().unscaledDeltaTime() - deltaTime) * overlaySmoothing;
+    if (frameCounter && frameCounter->isVisible())
+        frameCounter->setProperty("content", overlayText(onGuiText, deltaTime));
+}
+
+QString Main::overlayText(const std::string& guiText, double deltaTime)
+{
+    if (!guiText.empty()) return QString::fromStdString(guiText);
+    return QString::number(deltaTime > 0 ? std::lround(1.0 / deltaTime) : 0);
 }
 
 void Main::onDestroy()
@@ -565,6 +597,20 @@ void Main::OnBack()
 bool Main::connectionFine()
 {
     return NetworkHelper::connected() && NetworkHelper::available() && reachable();
+}
+
+void Main::OnIAPInitialized()
+{
+    if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+        packs->createMonthlyCard();
+        packs->createBundle();
+        packs->createPacks();
+    }
+}
+
+void Main::OnFinishEclipse(int newStage)
+{
+    Globals::setStage(newStage);
 }
 
 void Main::OnTick(int)

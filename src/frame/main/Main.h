@@ -10,6 +10,7 @@
 #include "Routine.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -41,6 +42,8 @@ class Main : public SINGLETON_BASE(Main)
     Q_PROPERTY(ResourcePanelScript* resourcePanel MEMBER resourcePanel REQUIRED)
     // The music: looped from the first frame at the music volume.
     Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
+    // The developer overlay of a preview build: the frames a second, or onGuiText when set.
+    Q_PROPERTY(QQuickItem* frameCounter MEMBER frameCounter)
 
 public:
     explicit Main(QObject* parent = nullptr) : BaseSingleton(parent) {}
@@ -115,6 +118,12 @@ public:
 
     // A reconnect loop is running.
     bool reconnect = false;
+    // The frame time, smoothed, for the developer overlay.
+    double deltaTime = 0;
+    // What the developer overlay shows in place of the frame rate; nothing in the game sets it.
+    static inline std::string onGuiText;
+    // The overlay's text: onGuiText, or else the frames a second that `deltaTime` makes.
+    static QString overlayText(const std::string& guiText, double deltaTime);
 
     // Who stands on the battlefield: the party in roster order with Merlin first, and the enemies
     // in the order they came. The battle reaches them as Unit::playerHeroes and Enemy::enemies.
@@ -125,6 +134,7 @@ protected:
     int startOrder() const override;
     void onCreate() override;
     void onStart() override;
+    void onUpdate() override;
     void onDestroy() override;
 
 private:
@@ -136,6 +146,10 @@ private:
     void goToBackground();
     void comeBack();
     void OnTick(int seconds);
+    // The store is ready: its offers are built (the monthly card, the bundle, the gem packs).
+    static void OnIAPInitialized();
+    // An eclipse ended: the normal game goes on at `newStage`.
+    static void OnFinishEclipse(int newStage);
     void OnBack();
     static bool connectionFine();
     engine::Routine Reconnect(std::function<void()> onReconnect);
@@ -144,6 +158,7 @@ private:
     PopupScript* popupScript = nullptr;
     ResourcePanelScript* resourcePanel = nullptr;
     QPointer<engine::AudioSource> audioSource;
+    QQuickItem* frameCounter = nullptr;
 
     static inline CrystalBalances crystals_;
     static inline double perkPoints_ = 0;

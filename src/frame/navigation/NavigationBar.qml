@@ -22,6 +22,7 @@ Node {
     readonly property alias navContent: content
     readonly property alias heroesPanel: heroes
     readonly property alias buffsPanel: buffs
+    readonly property alias journeysPanel: buffs.script
     readonly property alias rewardsPanel: rewards
     readonly property alias rewardsTabs: rewards.tabs
     readonly property Item heroesNavFake: heroesButton.badgeAnchor

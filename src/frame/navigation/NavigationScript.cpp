@@ -196,7 +196,10 @@ void NavigationScript::clearHighlights()
 
 void NavigationScript::OnCloseContentPanelsClick()
 {
-    closeContent();
+    // Deaf while a mission or journey action runs, as every button of the bar is.
+    if (!IsInteractable) return;
+    CloseAllPanels();
+    engine::Node::setActive(closeContentPanelsButton, false);
 }
 
 void NavigationScript::CloseAllPanels()

@@ -62,9 +62,12 @@ public:
     void onShopClick();
     void OnRewardsClick();
     void onSocialClick();
+    // The close button: every popup goes with the panel.
     void OnCloseContentPanelsClick();
     // Closes the open panel and every popup.
     void CloseAllPanels();
+    // Closes the open panel alone; the popups stay.
+    void closeContent();
     // Into the eclipse mode, and out again at the second call.
     void ToggleEclispeUI();
     // Hides the whole bar, or shows it again.
@@ -106,7 +109,6 @@ private:
     };
     void tap(const Tab& tab);
     void openPanel(const Tab& tab);
-    void closeContent();
     void clearHighlights();
     void setCullingMask(int mask);
     // Puts the banners behind the content, or over it.

@@ -41,6 +41,7 @@ void ExitGamePopup::OnClickYes()
 {
     if (TutorialManager::tutorialStage() <= lastOpeningTutorialStage || leaving_) return;
     leaving_ = true;
+    wasRunning_ = Main::running;
     Main::running = false;
     start(QuitWhenReported(), "QuitWhenReported");
 }
@@ -48,8 +49,9 @@ void ExitGamePopup::OnClickYes()
 void ExitGamePopup::OnClickNo()
 {
     stop("QuitWhenReported");
+    // The game goes on as it was before Yes: a battle held by a report stays held.
+    if (leaving_) Main::running = wasRunning_;
     leaving_ = false;
-    Main::running = true;
     if (InGameTutorial* guide = InGameTutorial::Instance) {
         if (merlinWasActive)
             guide->ShowHint();
@@ -58,7 +60,6 @@ void ExitGamePopup::OnClickNo()
         guide->setOverlayShown(overlayWasShown);
     }
     engine::Node::setActive(node(), false);
-    if (PopupScript* host = PopupScript::instance()) host->CloseAll();
 }
 
 engine::Routine ExitGamePopup::QuitWhenReported()

@@ -1,7 +1,7 @@
 #pragma once
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
-// player; No closes the popup and lets the game run on. The tutorial's guide stands beside the
+// player; No closes the popup alone and lets the game go on as it was. The tutorial's guide stands beside the
 // question; what he was saying comes back on No.
 
 #include "Behaviour.h"
@@ -32,6 +32,8 @@ private:
     engine::Pressable* yesButton = nullptr;
     engine::Pressable* noButton = nullptr;
     bool leaving_ = false;
+    // Main::running as Yes found it, for No to give back.
+    bool wasRunning_ = false;
     // Whether the guide was showing when the popup opened, and the tutorial's dark overlay.
     bool merlinWasActive = false;
     bool overlayWasShown = false;

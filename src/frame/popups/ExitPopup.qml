@@ -16,6 +16,13 @@ Node {
         noButton: no
     }
 
+    // The question is answered by its buttons: a tap beside it reaches nothing behind.
+    Pressable {
+        objectName: "ExitDim"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
     Frame {
         variant: "popup"
         width: 620

@@ -9,6 +9,7 @@
 #include "Hero.h"
 #include "HeroKinds.h"
 #include "HeroesSelectionScript.h"
+#include "JourneysPanelScript.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
@@ -102,10 +103,15 @@ void PopupScript::onCreate()
     followEffectsVolume();
 }
 
+void PopupScript::onEnable()
+{
+    if (onEnableAudio) onEnableAudio->play();
+}
+
 void PopupScript::followEffectsVolume()
 {
     const auto apply = [this](float volume) {
-        for (engine::AudioSource* player : {audioSource, bossSpawn})
+        for (engine::AudioSource* player : {audioSource, bossSpawn, onEnableAudio})
             if (player) player->setVolume(volume);
     };
     Options::onChangeEffectsVolume.connect(lifetime(), apply);
@@ -201,7 +207,8 @@ void PopupScript::showInfoLarge(const QString& caption, const QString& message)
 
 void PopupScript::ShowExitPopup()
 {
-    showUnderBackground(exitPopup->node());
+    // It brings its own dim, since it lies over screens that the shared background lies under.
+    setActive(exitPopup->node(), true);
 }
 
 void PopupScript::ShowNoConnection(bool closable)
@@ -325,18 +332,11 @@ void PopupScript::OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bo
                             std::function<void()> onClose, double delay)
 {
     if (closeOtherWindows) onClick();
-    if (delay != 0) {
-        start(openChestLater(std::move(chest), std::move(onClose), delay));
-        return;
-    }
-    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
-}
-
-engine::Routine PopupScript::openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
-                                            std::function<void()> onClose, double delay)
-{
-    co_await engine::Seconds{delay};
-    if (openChestWindow) openChestWindow->Show(std::move(chest), std::move(onClose));
+    if (!openChestWindow) return;
+    if (delay != 0)
+        openChestWindow->ShowAfter(std::move(chest), std::move(onClose), delay);
+    else
+        openChestWindow->Show(std::move(chest), std::move(onClose));
 }
 
 void PopupScript::ShopPlayerPopup()
@@ -388,6 +388,11 @@ void PopupScript::onClick()
         setActive(child, false);
         if (toastOf(child)) engine::Loop::instance().destroyLater(child);
     }
+    // The exit question and the no-connection notice lie above every screen, outside the host.
+    setActive(exitPopupItem(), false);
+    setActive(noConnectionPopup, false);
+    if (journeysPanelScript && journeysPanelScript->CloseStateView())
+        SoundManager::PlaySound(SoundType::ClosePopup);
 }
 
 void PopupScript::ReleaseBackground()
@@ -402,7 +407,8 @@ void PopupScript::ReleaseBackground()
 bool PopupScript::somePopupActive() const
 {
     const auto children = node()->childItems();
-    return std::any_of(children.begin(), children.end(), activeSelf);
+    return std::any_of(children.begin(), children.end(), activeSelf) || activeSelf(exitPopupItem()) ||
+           activeSelf(noConnectionPopup);
 }
 
 void PopupScript::EnableCloseAfter(double delay)

@@ -25,10 +25,12 @@
 
 class ChestPopup;
 class ExitGamePopup;
+class JourneysPanelScript;
 class MiniExplanationPopup;
 class OpenChestWindow;
 Q_MOC_INCLUDE("ChestPopup.h")
 Q_MOC_INCLUDE("ExitGamePopup.h")
+Q_MOC_INCLUDE("JourneysPanelScript.h")
 Q_MOC_INCLUDE("MiniExplanationPopup.h")
 Q_MOC_INCLUDE("OpenChestWindow.h")
 
@@ -66,9 +68,14 @@ class PopupScript : public engine::Behaviour
     // boss's entrance; both follow the effects volume.
     Q_PROPERTY(engine::AudioSource* audioSource MEMBER audioSource)
     Q_PROPERTY(engine::AudioSource* bossSpawn MEMBER bossSpawn)
+    // Sounds each time the host comes into sight: as the game scene opens.
+    // (QML would take a name beginning "on" for a signal handler.)
+    Q_PROPERTY(engine::AudioSource* enableAudio MEMBER onEnableAudio)
     Q_PROPERTY(QQuickItem* adPopup MEMBER adPopup)
     Q_PROPERTY(QQuickItem* rateGamePopup MEMBER rateGamePopup)
     Q_PROPERTY(QQuickItem* initialConsentPopup MEMBER initialConsentPopup)
+    // The journeys screen, whose slot view closes with the popups.
+    Q_PROPERTY(JourneysPanelScript* journeysPanelScript MEMBER journeysPanelScript)
     Q_PROPERTY(bool somePopupActive READ somePopupActive)
 
 public:
@@ -177,19 +184,19 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onDestroy() override;
 
 private:
     void showUnderBackground(QQuickItem* popup);
     engine::Routine closeDelay(double delay);
-    engine::Routine openChestLater(std::shared_ptr<OfflineBonusesData::Chest> chest,
-                                   std::function<void()> onClose, double delay);
     engine::Routine closeStageBanner();
     engine::Routine closeBossBanner();
     engine::Routine stageSound();
     void followEffectsVolume();
 
     QQuickItem* background = nullptr;
+    JourneysPanelScript* journeysPanelScript = nullptr;
     ExitGamePopup* exitPopup = nullptr;
     QQuickItem* noConnectionPopup = nullptr;
     engine::Pressable* noConnectionClose = nullptr;
@@ -208,6 +215,7 @@ private:
     QQuickItem* bossPopup = nullptr;
     engine::AudioSource* audioSource = nullptr;
     engine::AudioSource* bossSpawn = nullptr;
+    engine::AudioSource* onEnableAudio = nullptr;
     QQuickItem* adPopup = nullptr;
     QQuickItem* rateGamePopup = nullptr;
     QQuickItem* initialConsentPopup = nullptr;

@@ -64,3 +64,8 @@ platform::RewardedVideo* GameServices::rewardedVideo()
 {
     return installed.rewardedVideo;
 }
+
+platform::ImageDownload* GameServices::imageDownload()
+{
+    return installed.imageDownload;
+}

@@ -11,6 +11,7 @@ class Preferences;
 class RewardedVideo;
 class ServiceClient;
 class SignIn;
+class ImageDownload;
 class LocalStore;
 } // namespace platform
 
@@ -27,6 +28,7 @@ public:
         platform::SignIn* signIn = nullptr;
         platform::LocalStore* store = nullptr;
         platform::RewardedVideo* rewardedVideo = nullptr;
+        platform::ImageDownload* imageDownload = nullptr;
     };
 
     static void install(Set services);
@@ -45,4 +47,6 @@ public:
     static platform::LocalStore* store();
     // None when the program installed no video network: then no video is ever ready.
     static platform::RewardedVideo* rewardedVideo();
+    // None when the program installed no picture download: then signed-in profiles show none.
+    static platform::ImageDownload* imageDownload();
 };

@@ -120,7 +120,7 @@ double rootOf(double sum, double root)
 void startDueTutorialChapter()
 {
     const auto due = tutorial::dueLesson(TutorialManager::tutorialStage(), Globals::maxStage(),
-                                         static_cast<int>(Globals::heroesByType.size()));
+                                         static_cast<int>(Globals::heroesByType.size()), Globals::stage());
     switch (due.lesson) {
     case tutorial::Lesson::None:
         return;

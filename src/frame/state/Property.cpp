@@ -105,6 +105,11 @@ void Property::removeAllMods()
     applyAllMods();
 }
 
+bool Property::carries(const Mod& mod) const
+{
+    return mod && std::ranges::any_of(mods, [&](const HeldMod& held) { return held.lock() == mod; });
+}
+
 bool Property::eraseFirst(const Mod& mod)
 {
     auto it = std::find_if(mods.begin(), mods.end(), [&](const HeldMod& held) { return held.lock() == mod; });

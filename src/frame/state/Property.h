@@ -53,6 +53,8 @@ public:
 
     // Whether any modifier sits on the stat.
     bool hasMods() const { return !mods.empty(); }
+    // Whether this modifier sits on the stat.
+    bool carries(const Mod& mod) const;
     // Recomputes both values from their bases.
     virtual void applyAllMods();
     // Appends the modifier and applies it once on top of the current values. A modifier that

@@ -1,11 +1,13 @@
 #include "EclipseManager.h"
 
 #include "AnalyticsManager.h"
+#include "BackgroundScript.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
 #include "JourneyBook.h"
 #include "Log.h"
+#include "Loop.h"
 #include "Main.h"
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
@@ -14,6 +16,8 @@
 #include "RunesManager.h"
 #include "SavingSystem.h"
 #include "StateProbe.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,6 +28,21 @@ constexpr const char* showEclipseAvailableKey = "ShowEclipseAvailable";
 constexpr int firstEclipseStage = 1;
 // No threshold of the table decides the best reward shown yet; the best there is.
 constexpr const char* bestRarity = "Legendary";
+
+// The camera clips of the eclipse's coming, by how far they push in: a screen taller than 16:9
+// has the wider one, so that the edges of the field stay out of sight.
+constexpr double tallScreenRatio = 1.78;
+constexpr double blurZoom = 1.06;
+constexpr double tallBlurZoom = 1.1;
+constexpr double blurInSeconds = 0.6;
+constexpr double blurHoldSeconds = 0.2;
+constexpr double blurOutSeconds = 0.9;
+
+double eased(double t)
+{
+    t = std::clamp(t, 0.0, 1.0);
+    return t * t * (3 - 2 * t);
+}
 
 } // namespace
 
@@ -156,12 +175,36 @@ void EclipseManager::StartEclipse(int /*timeToFinish*/, int restartStage)
     interrupted = false;
     ToggleEclipseUI();
     if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
-    // The eclipse backdrop comes up and the banner shows; closing the banner starts the countdown.
+    stop("EclipseBlur");
+    start(playCameraBlur(BackgroundScript::bgRatio > tallScreenRatio ? tallBlurZoom : blurZoom),
+          "EclipseBlur");
+    sendEclipseEvent("start", "");
+}
+
+engine::Routine EclipseManager::playCameraBlur(double zoom)
+{
+    auto show = [this, zoom](double amount) {
+        if (!cameraBlur) return;
+        cameraBlur->setProperty("amount", amount);
+        cameraBlur->setProperty("zoom", 1 + (zoom - 1) * amount);
+    };
+    for (double t = 0; t < blurInSeconds; t += engine::Loop::instance().deltaTime()) {
+        show(eased(t / blurInSeconds));
+        co_await engine::NextFrame{};
+    }
+    show(1);
+    // Under the blur the eclipse backdrop comes up and the banner shows; closing the banner starts
+    // the countdown.
     if (GameLoop* loop = GameLoop::instance()) {
         loop->ToggleEclipseBg(1);
         loop->ShowEclipseBanner();
     }
-    sendEclipseEvent("start", "");
+    co_await engine::Seconds{blurHoldSeconds};
+    for (double t = 0; t < blurOutSeconds; t += engine::Loop::instance().deltaTime()) {
+        show(1 - eased(t / blurOutSeconds));
+        co_await engine::NextFrame{};
+    }
+    show(0);
 }
 
 void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::function<void()> onFail)
@@ -218,7 +261,7 @@ void EclipseManager::ToggleEclipseUI()
 {
     hud_ = !hud_;
     // The panels close; the popups stay, the claim among them.
-    if (NavigationScript* navigation = NavigationScript::instance()) navigation->OnCloseContentPanelsClick();
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->closeContent();
     Q_EMIT hudChanged();
 }
 

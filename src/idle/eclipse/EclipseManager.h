@@ -24,6 +24,8 @@ class EclipseManager : public SINGLETON_BASE(EclipseManager)
     Q_PROPERTY(bool hud READ hud NOTIFY hudChanged)
     // The run is over and its finish waits for the service, or failed and waits for the end button.
     Q_PROPERTY(bool awaitingFinish READ awaitingFinish NOTIFY hudChanged)
+    // What the camera's blur plays on as the eclipse comes: its `amount` and `zoom`.
+    Q_PROPERTY(QQuickItem* cameraBlur MEMBER cameraBlur REQUIRED)
 
 public:
     explicit EclipseManager(QObject* parent = nullptr) : BaseSingleton(parent) {}
@@ -82,9 +84,13 @@ protected:
 
 private:
     static void applyFinish(const EclipseRewardData& reward);
+    // The camera clip of the eclipse's coming: the field blurs and the camera pushes in, the dark
+    // backdrop comes up under the blur with the banner, and the view clears again.
+    engine::Routine playCameraBlur(double zoom);
     static void sendEclipseEvent(const char* action, const char* endCondition);
 
     QQuickItem* countdownText = nullptr;
+    QQuickItem* cameraBlur = nullptr;
     bool hud_ = false;
     bool awaitingFinish_ = false;
     static inline int stage_ = 0;

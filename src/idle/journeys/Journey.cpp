@@ -30,10 +30,13 @@ std::map<std::pair<int, const Property*>, Property::Mod>& laidBonuses()
 void lay(int journeyId, Property& target, Property::ModFunction effect)
 {
     auto key = std::make_pair(journeyId, static_cast<const Property*>(&target));
-    if (laidBonuses().contains(key)) return;
+    // A stat is known by where it lives, and a hero made anew may live where a fallen one did: only
+    // a modifier the stat still carries counts as laid.
+    if (auto laid = laidBonuses().find(key); laid != laidBonuses().end() && target.carries(laid->second))
+        return;
     Property::Mod mod = Property::makeMod(std::move(effect));
     target.addMod(mod, fmt::format("journey_{}", journeyId));
-    laidBonuses().emplace(key, std::move(mod));
+    laidBonuses().insert_or_assign(key, std::move(mod));
 }
 
 std::string labelText(const std::string& key)
@@ -83,8 +86,9 @@ std::vector<int> Journey::seated() const
 
 void Journey::UpdateDescription()
 {
+    // A share is shown as a percentage; a factor as the number itself, as many digits as it has.
     std::string value = parameter <= 1.0f ? fmt::format("{} %", rules::Util::valToText2(parameter * 100.0))
-                                          : rules::Util::valToText2(parameter);
+                                          : fmt::format("{}", parameter);
     std::string format = labelText(formatFormat);
     // {1} names one of Merlin's skills (codes 3 and 4), {2} the journey's hero.
     std::string skill = labelText(bonusCode == 4 ? "skill.Merlin.6.name" : "skill.Merlin.3.name");

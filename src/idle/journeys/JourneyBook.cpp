@@ -1,6 +1,7 @@
 #include "JourneyBook.h"
 
 #include "AnswerDecoders.h"
+#include "DropResourceManager.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroKinds.h"
@@ -10,6 +11,8 @@
 #include "NetworkHelper.h"
 #include "NumberText.h"
 #include "Numbers.h"
+#include "OpenChestWindow.h"
+#include "PopupScript.h"
 #include "Rarity.h"
 #include "WireNumbers.h"
 
@@ -249,6 +252,26 @@ std::optional<std::vector<int>> JourneyBook::autoPick(const Journey& journey)
     return pick;
 }
 
+bool JourneyBook::bulkQualifies(const Journey& journey, const std::vector<int>& free, int stars)
+{
+    if (!journey.isShort || journey.starReq > stars) return false;
+    if (journey.requirements.empty()) return true;
+    // Every choice of at most the seats' count of heroes is tried: a few hundred at most.
+    const int seats = std::min<int>(journey.reqHeroCount, static_cast<int>(free.size()));
+    std::vector<int> party;
+    auto tryFrom = [&](auto&& self, std::size_t from, int left) -> bool {
+        if (!party.empty() && rules::meetsRequirements(journey.requirements, party)) return true;
+        if (left == 0) return false;
+        for (std::size_t i = from; i < free.size(); ++i) {
+            party.push_back(free[i]);
+            if (self(self, i + 1, left - 1)) return true;
+            party.pop_back();
+        }
+        return false;
+    };
+    return tryFrom(tryFrom, 0, seats);
+}
+
 void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards)
 {
     journey.state = JourneyState::InProgress;
@@ -258,6 +281,22 @@ void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData:
     slot.state = JourneySlotStates::InProgress;
     slot.j = std::move(journey);
     onChanged.emit();
+}
+
+int JourneyBook::speedUpAnswered(int slotId, int journeyId)
+{
+    if (slotId < 0 || slotId >= rules::journeySlotCount) return 0;
+    JourneySlot& slot = slots[static_cast<std::size_t>(slotId)];
+    LocalNotificationsService::CancelNotification(journeyId);
+    if (!slot.j || slot.j->id != journeyId) return 0;
+    const int price =
+        slot.state == JourneySlotStates::InProgress ? rules::journeySpeedUpGems(slot.j->timeLeft) : 0;
+    Globals::setGem(std::max(0, Globals::gem() - price));
+    slot.j->timeLeft = 0;
+    slot.j->state = JourneyState::Completed;
+    slot.state = JourneySlotStates::Ready;
+    onChanged.emit();
+    return price;
 }
 
 void JourneyBook::release(JourneySlot& slot)
@@ -301,14 +340,35 @@ void JourneyBook::rememberInAccount(int id)
 
 void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
 {
-    if (rewards.Chest)
-        for (const auto& card : rewards.Chest->Slots) {
-            if (!card) continue;
-            if (card->type() == OfflineBonusesData::LootKind::Gold)
-                Globals::setGold(Globals::gold() + amountOf(*card));
-            if (card->type() == OfflineBonusesData::LootKind::Mana)
-                Globals::setMana(Globals::mana() + amountOf(*card));
-        }
+    if (rewards.Chest) OpenChestWindow::Apply(*rewards.Chest);
+    addAllButChest(rewards);
+}
+
+void JourneyBook::creditAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
+{
+    addAllButChest(rewards);
+    if (!DropResourceManager::Instance) return;
+    for (auto [paid, kind] :
+         {std::pair{rewards.Crystals != nullptr, "Crystals"}, std::pair{rewards.Relics != nullptr, "Relics"},
+          std::pair{rewards.Gems != nullptr, "Gems"}})
+        if (paid)
+            DropResourceManager::Instance->SpawnResources(kind, nullptr, true, false, {}, true, true, true);
+}
+
+void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay)
+{
+    if (!rewards.Chest) return;
+    // The chest flies up on its own, and its window opens once the journey's view is gone.
+    if (DropResourceManager::Instance)
+        DropResourceManager::Instance->SpawnResources("Chest", nullptr, true, false, {}, false, true, true);
+    if (PopupScript* popups = PopupScript::instance())
+        popups->OpenChest(rewards.Chest, true, {}, delay);
+    else
+        OpenChestWindow::Apply(*rewards.Chest);
+}
+
+void JourneyBook::addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
+{
     if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
     if (rewards.Crystals && rewards.Crystals->Item) {
         auto rarity = rules::rarityFromWord(rewards.Crystals->Rarity.value_or("Common"));

@@ -81,15 +81,29 @@ public:
     // The heroes the automatic pick adds to the empty seats: the last subset of free heroes, in
     // power-set order, that fits the seats and with those seated meets the journey; none if none.
     static std::optional<std::vector<int>> autoPick(const Journey& journey);
+    // Whether a bulk run can finish the journey with these free heroes of `stars` stars in all: it
+    // is short, asks no more stars than they have together, and some of them that fit its seats
+    // meet its requirements.
+    static bool bulkQualifies(const Journey& journey, const std::vector<int>& free, int stars);
 
     // A started long journey takes the slot; its heroes are away until it is collected.
     static void occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards);
+    // The service sped the slot's journey up: it is back, for the gems its time left is worth now
+    // (none once it is in its last half hour or already back). The gems taken; none when the slot
+    // no longer holds that journey.
+    static int speedUpAnswered(int slotId, int journeyId);
     // Empties a collected slot and frees its heroes.
     static void release(JourneySlot& slot);
     // Marks a journey done, and lays its bonus.
     static void complete(const Journey& journey, bool collected = true);
-    // Adds the rewards the service paid to the balances, chest contents included.
+    // Adds the rewards the service paid to the balances, chest contents included, without windows,
+    // as a bulk run does.
     static void credit(const OfflineBonusesData::JourneySlotRewards& rewards);
+    // Adds what the service paid but the chest, whose window adds what is inside; the loot flies to
+    // its counters.
+    static void creditAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
+    // Opens the journey's chest, if it brought one, in the chest window after `delay` seconds.
+    static void openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay);
     // A bought slot is owned: it becomes free and the next one can be bought.
     static void slotBought();
     // The ids the service reports running, sorted; the finished ones likewise.
@@ -98,5 +112,6 @@ public:
 
 private:
     static void rememberInAccount(int id);
+    static void addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
     static inline std::vector<int> finished_;
 };

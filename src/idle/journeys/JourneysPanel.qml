@@ -10,6 +10,7 @@ Node {
     active: false
     // The slots, where the badges mark a journey that can be finished for free.
     readonly property var slotButtons: [slot1, slot2, slot3, slot4, slot5]
+    readonly property alias script: journeysScript
 
     BuffsTabsScript {
         journeysBtn: journeysTab
@@ -19,6 +20,7 @@ Node {
     }
 
     JourneysPanelScript {
+        id: journeysScript
         slotButtons: [slot1, slot2, slot3, slot4, slot5]
         journeysList: list
         bulkButton: bulk

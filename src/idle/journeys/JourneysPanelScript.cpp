@@ -16,6 +16,7 @@
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
+#include "OpenChestWindow.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
 #include "TutorialManager.h"
@@ -220,10 +221,16 @@ void JourneysPanelScript::onCreate()
     connect(bulkButton, &engine::Pressable::clicked, this, &JourneysPanelScript::onBulkClick);
     connect(named<engine::Pressable>(slotView, "SlotViewAction"), &engine::Pressable::clicked, this,
             &JourneysPanelScript::onSlotViewAction);
-    connect(named<engine::Pressable>(slotView, "SlotViewClose"), &engine::Pressable::clicked, this,
-            &JourneysPanelScript::closeSlotView);
-    connect(named<engine::Pressable>(slotView, "SlotViewDim"), &engine::Pressable::clicked, this,
-            &JourneysPanelScript::closeSlotView);
+    for (const char* closer : {"SlotViewClose", "SlotViewDim"})
+        connect(named<engine::Pressable>(slotView, closer), &engine::Pressable::clicked, this,
+                [this] { closeSlotView(); });
+    // A short journey's chest still unopened when the game leaves is the player's all the same,
+    // before the last report.
+    Main::onPause.connect(lifetime(), [this] {
+        if (!shortJourney || !tmpRewards || !tmpRewards->Chest) return;
+        OpenChestWindow::Apply(*tmpRewards->Chest);
+        tmpRewards->Chest.reset();
+    });
 }
 
 void JourneysPanelScript::onEnable()
@@ -454,11 +461,15 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                         JourneyBook::unavailableJourneys.end())
                         JourneyBook::unavailableJourneys.push_back(sent.id);
                     if (sent.isShort) {
-                        // Paid at its start: the rewards and the bonus are the player's now.
+                        // Paid at its start: the rewards and the bonus are the player's now, and
+                        // its chest opens as its view closes.
                         sent.state = JourneyState::Completed;
-                        JourneyBook::credit(rewards);
+                        JourneyBook::creditAllButChest(rewards);
                         JourneyBook::complete(sent);
-                        if (self) self->openShortView(sent, rewards);
+                        if (self)
+                            self->openShortView(sent, rewards);
+                        else
+                            JourneyBook::openChest(rewards, chestDelay);
                     } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
                         JourneyBook::occupy(*free, sent, rewards);
                         // The player hears when the heroes are back.
@@ -523,16 +534,8 @@ void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
     QPointer<JourneysPanelScript> self(this);
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
-        [self, slotId, journeyId, price, done] {
-            JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            LocalNotificationsService::CancelNotification(journeyId);
-            if (sped.j && sped.j->id == journeyId) {
-                Globals::setGem(std::max(0, Globals::gem() - price));
-                sped.j->timeLeft = 0;
-                sped.j->state = JourneyState::Completed;
-                sped.state = JourneySlotStates::Ready;
-                JourneyBook::onChanged.emit();
-            }
+        [self, slotId, journeyId, done] {
+            JourneyBook::speedUpAnswered(slotId, journeyId);
             if (!self) {
                 if (done) done(false);
                 return;
@@ -564,9 +567,12 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
             std::optional<Journey> finished;
             if (claimed.j && claimed.j->id == journeyId) {
                 finished = *claimed.j;
-                JourneyBook::credit(rewards);
+                JourneyBook::creditAllButChest(rewards);
                 JourneyBook::release(claimed);
                 JourneyBook::complete(*finished);
+                // The lesson waits for the chest to be looked at.
+                JourneyBook::openChest(rewards, 0);
+                rewards.Chest.reset();
             }
             if (self) {
                 self->claimUnderWay = false;
@@ -692,16 +698,11 @@ void JourneysPanelScript::onSlotViewAction()
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
         [self, slotId, journeyId, price] {
-            JourneySlot& sped = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            LocalNotificationsService::CancelNotification(journeyId);
-            if (sped.j && sped.j->id == journeyId) {
-                Globals::setGem(std::max(0, Globals::gem() - price));
-                reportSpeedUp(journeyId, price);
-                sped.j->timeLeft = 0;
-                sped.j->state = JourneyState::Completed;
-                sped.state = JourneySlotStates::Ready;
-                JourneyBook::onChanged.emit();
-            }
+            const bool held =
+                JourneyBook::slotOf(journeyId) == &JourneyBook::slots[static_cast<std::size_t>(slotId)];
+            JourneyBook::speedUpAnswered(slotId, journeyId);
+            // The report names the price the player was shown.
+            if (held) reportSpeedUp(journeyId, price);
             if (self) {
                 self->claimUnderWay = false;
                 self->showSlotView();
@@ -728,17 +729,20 @@ void JourneysPanelScript::collect(JourneySlot& slot)
         journeyId,
         [self, slotId, journeyId](OfflineBonusesData::JourneySlotRewards rewards) {
             JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            if (claimed.j && claimed.j->id == journeyId) {
+            const bool held = claimed.j && claimed.j->id == journeyId;
+            if (held) {
                 Journey done = *claimed.j;
-                JourneyBook::credit(rewards);
+                JourneyBook::creditAllButChest(rewards);
                 JourneyBook::release(claimed);
                 JourneyBook::complete(done);
             }
-            if (!self) return;
-            self->claimUnderWay = false;
-            SoundManager::PlaySound(SoundType::Button);
-            self->closeSlotView();
-            self->createJourneysList();
+            if (self) {
+                self->claimUnderWay = false;
+                SoundManager::PlaySound(SoundType::Button);
+                self->closeSlotView();
+                self->createJourneysList();
+            }
+            if (held) JourneyBook::openChest(rewards, chestDelay);
         },
         [self](const std::string& error) {
             NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);
@@ -748,9 +752,23 @@ void JourneysPanelScript::collect(JourneySlot& slot)
         });
 }
 
-void JourneysPanelScript::closeSlotView()
+bool JourneysPanelScript::CloseStateView()
+{
+    const bool open = slotViewShown();
+    // A short journey's chest is the player's even when every popup closes at once: credited, unshown.
+    if (shortJourney && tmpRewards && tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
+    selectedSlotId = -1;
+    shortJourney.reset();
+    tmpRewards.reset();
+    engine::Node::setActive(slotView, false);
+    return open;
+}
+
+void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;
+    // Closing a short journey's view collects it: its chest is opened.
+    if (shortJourney && tmpRewards) JourneyBook::openChest(*tmpRewards, delay);
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
@@ -773,10 +791,7 @@ void JourneysPanelScript::onBulkClick()
     for (int id = 1; id <= rows; ++id) {
         if (JourneyBook::isUnavailable(id)) continue;
         Journey j(id);
-        if (!j.isShort || j.starReq > stars) continue;
-        j.setSelectedHeroes({});
-        // Some party that fits the seats must meet it: the automatic pick finds one if any does.
-        if (!JourneyBook::autoPick(j)) continue;
+        if (!JourneyBook::bulkQualifies(j, free, stars)) continue;
         // The gold must reach the fees of the first nine; beyond them it is taken as far as it goes.
         fees += j.cost;
         if (static_cast<int>(offer.size()) < bulkMinimum - 1 && Globals::gold() < fees)

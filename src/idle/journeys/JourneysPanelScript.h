@@ -30,6 +30,8 @@ class JourneysPanelScript : public engine::Behaviour
 
 public:
     static constexpr int listedJourneys = 6;
+    // A journey's chest opens this long after its view has gone.
+    static constexpr double chestDelay = 2.0;
 
     explicit JourneysPanelScript(QObject* parent = nullptr) : Behaviour(parent) {}
     QQmlListProperty<QQuickItem> slotButtonList() { return {this, &slotButtons}; }
@@ -51,7 +53,11 @@ public:
     QQuickItem* TutorialFirstJourneyAction() const;
     void TutorialLaunch(std::function<void(bool)> done);
     void TutorialCollect(std::function<void(bool)> done);
-    void TutorialCloseView() { closeSlotView(); }
+    // The lesson closes the view; a chest the journey brought opens at once, for it to wait on.
+    void TutorialCloseView() { closeSlotView(0); }
+    // Closing every popup takes the slot view with it, a claim under way or not (its answer still
+    // lands on the slot); returns whether the view was open.
+    bool CloseStateView();
     bool slotViewShown() const { return slotView && slotView->property("active").toBool(); }
     QQuickItem* slotButton(int i) const
     {
@@ -78,7 +84,7 @@ private:
     void openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards);
     void showSlotView();
     void onSlotViewAction();
-    void closeSlotView();
+    void closeSlotView(double delay = chestDelay);
     void collect(JourneySlot& slot);
     void bulkComplete(std::vector<Journey> journeys, int gems);
 

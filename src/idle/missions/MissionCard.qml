@@ -1,8 +1,8 @@
 import QtQuick
 import Engine
 
-// One mission: its goal, how far it has come, and its reward, collected with the button once the
-// service has granted it.
+// One mission: its span's picture, its goal, how far it has come, and its reward, collected with the
+// button once the service has granted it.
 Frame {
     id: root
     property var card: ({})
@@ -11,10 +11,17 @@ Frame {
     variant: root.card.complete ? "parchment" : "card"
     height: 150
 
-    Label {
-        x: 24
+    Picture {
+        x: 16
         y: 14
-        width: parent.width - 200
+        width: 52
+        height: 52
+        art: root.card.spanArt || ""
+    }
+    Label {
+        x: 78
+        y: 14
+        width: parent.width - 254
         height: 56
         literal: true
         content: root.card.text || ""
@@ -38,6 +45,7 @@ Frame {
         width: 64
         height: 64
         art: root.card.rewardArt || ""
+        tint: root.card.rewardTint || ""
     }
     Label {
         anchors.right: parent.right

@@ -1,6 +1,8 @@
 #include "MissionPanelScript.h"
 
 #include "Config.h"
+#include "Globals.h"
+#include "Markup.h"
 #include "MissionManager.h"
 #include "Missions.h"
 #include "SoundManager.h"
@@ -11,14 +13,22 @@
 
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
+#include <QtGui/QColor>
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
 constexpr int firstShortNumberMission = 18;
+constexpr const char* spanArt[] = {"icons/mission-daily.svg", "icons/mission-weekly.svg",
+                                   "icons/mission-monthly.svg"};
+// The rune reward rows, one for each rarity from rare up.
+constexpr int firstRuneReward = 25;
+constexpr const char* runeRarities[] = {"Rare", "Supreme", "Epic", "Legendary"};
 constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
                                      "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
 
@@ -41,9 +51,23 @@ std::string MissionPanelScript::Description(const Mission& m)
     }
 }
 
+QString MissionPanelScript::SpanArt(const Mission& m)
+{
+    return QString::fromLatin1(spanArt[std::clamp(m.type, 0, MissionState::spans - 1)]);
+}
+
 QString MissionPanelScript::RewardArt(const Mission& m)
 {
     return QString::fromLatin1(rewardArt[m.rewardType]);
+}
+
+QString MissionPanelScript::RewardTint(const Mission& m)
+{
+    const int rarity = m.rewardId - firstRuneReward;
+    if (m.rewardType != Mission::Runes || rarity < 0 || rarity >= static_cast<int>(std::size(runeRarities)))
+        return {};
+    const auto colour = Globals::Colors::RuneColors::GetRuneColor(runeRarities[rarity]);
+    return engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
 }
 
 namespace {
@@ -92,7 +116,9 @@ void MissionPanelScript::show()
                 {"progress", shownProgress / m->progressMax},
                 {"progressText",
                  QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
+                {"spanArt", SpanArt(*m)},
                 {"rewardArt", RewardArt(*m)},
+                {"rewardTint", RewardTint(*m)},
                 {"amount", m->reward ? QString::fromStdString(
                                            m->rewardType <= Mission::Mana
                                                ? rules::Util::valToText(

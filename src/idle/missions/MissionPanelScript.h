@@ -25,9 +25,12 @@ public:
     // A card's collect button.
     Q_INVOKABLE void collect(int span, int missionId);
 
-    // What a mission asks, its target filled in, and the picture of its reward.
+    // What a mission asks, its target filled in, the picture of its span and that of its reward,
+    // with the tint of a rune reward's rarity (empty for the others).
     static std::string Description(const Mission& mission);
+    static QString SpanArt(const Mission& mission);
     static QString RewardArt(const Mission& mission);
+    static QString RewardTint(const Mission& mission);
 
 protected:
     void onEnable() override;

@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Particles
 import Engine
 import Brindlemark
 
-// The missions notice on the battle screen: the mission that has come furthest and its bar, or
-// "Completed!" with a star once it is done. A tap opens the missions.
+// The missions notice on the battle screen: the span of the mission that has come furthest, what it
+// asks and its bar, or "Completed!" with a tick and two bursts of sparks once it is done. A tap
+// opens the missions.
 Node {
     id: root
     property RewardsTabScript rewardsTabScript: null
@@ -13,6 +15,8 @@ Node {
     MissionsNotification {
         id: script
         rewardsTabScript: root.rewardsTabScript
+        fx1: stars
+        fx2: glints
     }
 
     Pressable {
@@ -27,6 +31,7 @@ Node {
             variant: "well"
             scale: notice.down ? 0.97 : 1
             Picture {
+                objectName: "MissionsNoticeSpan"
                 x: 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: 60
@@ -47,13 +52,14 @@ Node {
             }
             Picture {
                 id: done
+                objectName: "MissionsNoticeDone"
                 visible: script.complete
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 y: 8
                 width: 36
                 height: 36
-                art: "icons/star.svg"
+                art: "icons/check.svg"
             }
             ProgressBar {
                 x: 80
@@ -62,6 +68,45 @@ Node {
                 height: 28
                 fill: script.complete ? "green" : "gold"
                 value: script.ratio
+            }
+        }
+        // Gold stars thrown up from the tick, and glints along the bar.
+        ParticleSystem {
+            anchors.fill: parent
+            running: false
+            Particles { id: stars }
+            ImageParticle { source: Theme.art("icons/star.svg"); rotationVariation: 40 }
+            Emitter {
+                x: parent.width - 48
+                y: 10
+                width: 40
+                height: 40
+                enabled: false
+                emitRate: 40
+                lifeSpan: 700
+                lifeSpanVariation: 200
+                size: 22
+                endSize: 8
+                velocity: AngleDirection { angle: 270; angleVariation: 70; magnitude: 160; magnitudeVariation: 60 }
+                acceleration: PointDirection { y: 260 }
+            }
+        }
+        ParticleSystem {
+            anchors.fill: parent
+            running: false
+            Particles { id: glints }
+            ImageParticle { source: Theme.art("fx/merlin-hit.svg"); color: "#FFF0B0"; alpha: 0.9 }
+            Emitter {
+                x: 80
+                y: 54
+                width: parent.width - 92
+                height: 28
+                enabled: false
+                emitRate: 50
+                lifeSpan: 500
+                size: 18
+                endSize: 2
+                velocity: PointDirection { y: -40; yVariation: 30; xVariation: 30 }
             }
         }
     }

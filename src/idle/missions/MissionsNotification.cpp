@@ -5,6 +5,7 @@
 #include "MissionManager.h"
 #include "MissionPanelScript.h"
 #include "NavigationScript.h"
+#include "Particles.h"
 #include "RewardsTabScript.h"
 #include "SoundManager.h"
 #include "Timer.h"
@@ -15,6 +16,8 @@
 namespace {
 
 constexpr int shownFromTutorialStage = 40;
+// How long the sparks of a mission done are thrown.
+constexpr double burstSeconds = 0.4;
 
 double ratioOf(const Mission& m)
 {
@@ -78,13 +81,28 @@ void MissionsNotification::draw()
         !m ? QString()
            : (ratio >= 1 ? engine::Localizer::instance().tr(QStringLiteral("missions.notice.done"))
                          : QString::fromStdString(MissionPanelScript::Description(*m)));
-    const QString art = m ? MissionPanelScript::RewardArt(*m) : QString();
+    const QString art = m ? MissionPanelScript::SpanArt(*m) : QString();
     if (visible == shown_ && text == text_ && art == art_ && ratio == ratio_) return;
+    // A mission comes to show done: as it is done, or as the notice comes back with it.
+    const bool justDone = visible && ratio >= 1 && (!shown_ || ratio_ < 1 || text != text_);
+    if (justDone) start(burst(), "Burst");
     shown_ = visible;
     text_ = text;
     art_ = art;
     ratio_ = ratio;
     Q_EMIT changed();
+}
+
+engine::Routine MissionsNotification::burst()
+{
+    for (engine::Particles* fx : {fx1, fx2})
+        if (fx) {
+            fx->clear();
+            fx->play();
+        }
+    co_await engine::Seconds{burstSeconds};
+    for (engine::Particles* fx : {fx1, fx2})
+        if (fx) fx->stop();
 }
 
 void MissionsNotification::OnClick()

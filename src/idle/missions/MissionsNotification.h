@@ -1,7 +1,7 @@
 #pragma once
 // The missions notice on the battle screen: the mission on show that has come furthest, with its
-// bar, and "Completed!" once it is done. A tap opens the missions tab. It shows while missions are
-// on show and no eclipse runs.
+// span's picture and its bar, and "Completed!" with a tick and a burst of sparks once it is done. A
+// tap opens the missions tab. It shows while missions are on show and no eclipse runs.
 
 #include "Behaviour.h"
 #include "Lifetime.h"
@@ -14,13 +14,20 @@
 
 class RewardsTabScript;
 struct Mission;
+namespace engine {
+class Particles;
+}
 Q_MOC_INCLUDE("RewardsTabScript.h")
+Q_MOC_INCLUDE("Particles.h")
 
 class MissionsNotification : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(RewardsTabScript* rewardsTabScript MEMBER rewardsTabScript REQUIRED)
+    // The two bursts of a mission done.
+    Q_PROPERTY(engine::Particles* fx1 MEMBER fx1 REQUIRED)
+    Q_PROPERTY(engine::Particles* fx2 MEMBER fx2 REQUIRED)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(QString art READ art NOTIFY changed)
@@ -53,8 +60,11 @@ private:
     void Paint();
     const Mission* current() const;
     void draw();
+    engine::Routine burst();
 
     RewardsTabScript* rewardsTabScript = nullptr;
+    engine::Particles* fx1 = nullptr;
+    engine::Particles* fx2 = nullptr;
     // The mission shown, by span and id.
     std::optional<std::pair<int, int>> shownMission_;
     bool shown_ = false;

@@ -243,8 +243,9 @@ QVariantList WelcomeBackScreen::chargeCells() const
     QVariantList list;
     for (const Cell& cell : charges_) {
         QVariantMap r = record(cell);
-        // A hero's own name, not a label.
-        r["name"] = QString::fromStdString(cell.name);
+        // The hero's name as the roster gives it in the player's language.
+        const QString key = QStringLiteral("heroes.%1.name").arg(QString::fromStdString(cell.name).toLower());
+        r["name"] = engine::Localizer::instance().has(key) ? key : QString::fromStdString(cell.name);
         list.push_back(r);
     }
     return list;
@@ -442,6 +443,7 @@ void WelcomeBackScreen::CollectAll()
                 hero->ResetSkills();
             Globals::chests.clear();
             Main::setGold(0);
+            if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
             finish();
         },
         [this] { finish(); });

@@ -85,7 +85,32 @@ ResourceBuildingState ResourceBuildingManager::GetBuildingState(int id)
 void ResourceBuildingManager::SetBuildingState(int id, ResourceBuildingState state)
 {
     SavingSystem::SaveInt(key("ResourceBuildingState", id), static_cast<int>(state));
+    if (state == ResourceBuildingState::Generating) armBadgeTimer(id);
     onSetBuildingState.emit(id, state);
+}
+
+// The seconds until the store is full at the table's rate (the coefficients aside); a timed
+// building counts its cycle. A building that makes nothing runs no timer.
+void ResourceBuildingManager::armBadgeTimer(int id)
+{
+    if (id < 1 || id >= numberOfBuildings) return;
+    int& timer = eventTimers[static_cast<std::size_t>(id)];
+    const double value = GetBuildingValue(id);
+    switch (GetBuildingType(id)) {
+    case rules::BuildingKind::timeToCollect:
+        timer = std::max(0, GetTimeToCollect(id, -1) - static_cast<int>(value));
+        return;
+    case rules::BuildingKind::collectible: {
+        const double perSecond = GetProductionRate(id, -1) / secondsPerHour;
+        timer = perSecond > 0
+                    ? static_cast<int>(std::max(0.0, GetMaximumGoodsValue(id, -1) - value) / perSecond)
+                    : -2;
+        return;
+    }
+    case rules::BuildingKind::portal:
+        timer = -2;
+        return;
+    }
 }
 
 int ResourceBuildingManager::GetBuildingLevel(int id)
@@ -267,10 +292,9 @@ void ResourceBuildingManager::applyMapAnswer(const std::vector<platform::Record>
         double maximum = timed ? GetTimeToCollect(id, -1) : GetMaximumGoodsValue(id, -1);
         generated = std::clamp(generated, 0.0, maximum);
         SetBuildingValue(id, generated);
-        double perSecond = timed ? 1 : GetProductionRate(id, -1) / secondsPerHour;
-        eventTimers[static_cast<std::size_t>(id)] =
-            perSecond > 0 ? static_cast<int>((maximum - generated) / perSecond) : -2;
         bool full = GetBuildingType(id) != rules::BuildingKind::portal && generated >= maximum;
+        // A full store's badge is due at once.
+        if (full) eventTimers[static_cast<std::size_t>(id)] = 0;
         SetBuildingState(id, full ? ResourceBuildingState::Full : ResourceBuildingState::Generating);
     }
 }
@@ -313,6 +337,7 @@ void ResourceBuildingManager::UpdateValues()
                 SetBuildingState(id, ResourceBuildingState::Full);
             } else {
                 SetBuildingValue(id, v + add);
+                armBadgeTimer(id);
             }
         }
     }

@@ -98,6 +98,8 @@ private:
     static NetworkHelper::BuildingCollection collection(int id);
     static void payOut(const NetworkHelper::BuildingCollection& paid);
     static void setBusy(int id, bool busy);
+    // Sets the building's badge timer from its store and rate.
+    static void armBadgeTimer(int id);
 
     static inline std::optional<engine::Lifetime> hooks_;
     static inline std::array<bool, numberOfBuildings> busy_{};

@@ -44,6 +44,16 @@ QString duration(int seconds)
     return QString::fromStdString(rules::Util::valToTime(std::max(0, seconds)));
 }
 
+// A change of a duration, with its sign; under a minute in seconds alone.
+QString cycleChange(int seconds)
+{
+    constexpr int minute = 60;
+    const int size = std::abs(seconds);
+    const std::string amount =
+        size < minute ? fmt::format("{}s", size) : rules::Util::valToTimeWholeNumbers(size);
+    return QString::fromUtf8(seconds < 0 ? "−" : "+") + QString::fromStdString(amount);
+}
+
 const char* currencyIcon(const std::string& currency)
 {
     if (currency == "Mana") return "icons/mana.svg";
@@ -260,16 +270,19 @@ QVariantMap WorldMapScript::upgradeRecord(int id) const
                   {"level", level},
                   {"maxLevel", rules::maxBuildingLevel}};
     // The two compared figures: what it makes and what it holds, now and at the next level.
+    // An unbuilt building shows what its first level makes, with nothing to compare it with.
     QVariantList figures;
     auto figure = [&](const char* title, const QString& now, const QString& next) {
-        figures.append(QVariantMap{{"title", title}, {"now", now}, {"next", maxed ? QString() : next}});
+        figures.append(
+            QVariantMap{{"title", title}, {"now", now}, {"next", maxed || level == 0 ? QString() : next}});
     };
     int shown = std::max(1, level);
     int after = maxed ? level : level + 1;
     if (kind == BuildingKind::timeToCollect) {
+        // A cycle shortens with each level: the next level shows by how much.
         figure("map.figure.cycle",
                QString::fromStdString(rules::Util::valToTimeWholeNumbers(M::GetTimeToCollect(id, shown))),
-               QString::fromStdString(rules::Util::valToTimeWholeNumbers(M::GetTimeToCollect(id, after))));
+               cycleChange(M::GetTimeToCollect(id, after) - M::GetTimeToCollect(id, shown)));
         figure("map.figure.amount", number(id, M::GetMaximumGoodsValue(id, shown)),
                number(id, M::GetMaximumGoodsValue(id, after)));
     } else if (kind == BuildingKind::collectible) {
@@ -416,21 +429,40 @@ void WorldMapScript::confirmUpgrade()
             AnalyticsManager::SendPurchaseEvent();
         };
         M::SpeedUp(id, reported, [self, price](const std::string& error) {
-            if (self && error == "NotEnoughMoney") self->shortage("Gems", price);
+            if (self && error == "NotEnoughMoney") self->shortage("Gems", price, nullptr);
         });
     } else {
-        std::string currency = M::GetUpgradeCurrency(id);
-        double price = M::GetUpgradePrice(id);
-        M::Upgrade(id, done, [self, currency, price](const std::string& error) {
-            if (self && error == "NotEnoughMoney") self->shortage(currency, price);
-        });
+        doUpgrade(id);
     }
     refresh();
 }
 
+void WorldMapScript::doUpgrade(int id)
+{
+    using M = ResourceBuildingManager;
+    if (M::busy(id) || M::maxed(id)) return;
+    QPointer<WorldMapScript> self(this);
+    std::string currency = M::GetUpgradeCurrency(id);
+    double price = M::GetUpgradePrice(id);
+    auto done = [self, id] {
+        if (self && self->upgradeId_ == id) self->closeUpgrade();
+    };
+    // Bought short: once the exchange is done and the service has heard of the balance, the upgrade
+    // goes ahead.
+    auto again = [self, id] {
+        NetworkHelper::Ping([self, id] {
+            if (self) self->doUpgrade(id);
+        });
+    };
+    M::Upgrade(id, done, [self, currency, price, again](const std::string& error) {
+        if (self && error == "NotEnoughMoney") self->shortage(currency, price, again);
+    });
+    refresh();
+}
+
 // Short of gems, the packs are offered; short of gold, mana or dust, the missing part is sold for
-// gems.
-void WorldMapScript::shortage(const std::string& currency, double price)
+// gems, and `retry` runs once it is bought.
+void WorldMapScript::shortage(const std::string& currency, double price, std::function<void()> retry)
 {
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;
@@ -442,7 +474,7 @@ void WorldMapScript::shortage(const std::string& currency, double price)
          {std::pair{"Gold", rules::Currency::Gold}, std::pair{"Mana", rules::Currency::Mana},
           std::pair{"Dust", rules::Currency::Dust}})
         if (currency == name) {
-            popups->OpenNotEnoughResourcesPopup(kind, price, nullptr);
+            popups->OpenNotEnoughResourcesPopup(kind, price, std::move(retry));
             return;
         }
     QString need = QString::fromStdString(rules::Util::valToText2(price - balanceOf(currency)));

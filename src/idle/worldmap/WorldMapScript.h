@@ -12,6 +12,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <functional>
+#include <string>
+
 class WorldMapScript : public engine::Behaviour
 {
     Q_OBJECT
@@ -61,7 +64,9 @@ private:
     QVariantMap buildingRecord(int id) const;
     QVariantMap upgradeRecord(int id) const;
     QVariantMap stackRecord() const;
-    void shortage(const std::string& currency, double price);
+    // Buys the building's next level, from the popup or again after a shortage was bought.
+    void doUpgrade(int id);
+    void shortage(const std::string& currency, double price, std::function<void()> retry);
 
     QQuickItem* view = nullptr;
     engine::Pressable* closeButton = nullptr;

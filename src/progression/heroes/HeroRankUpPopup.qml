@@ -19,6 +19,7 @@ Item {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
+        objectName: "RankUpPayment"
         variant: "popup"
         width: 620
         height: 560
@@ -55,7 +56,7 @@ Item {
                     }
                     Row {
                         spacing: 8
-                        Picture { width: 48; height: 48; art: "icons/relic.svg"; anchors.verticalCenter: parent.verticalCenter }
+                        Picture { width: 48; height: 48; art: popup.pay.relicArt || "icons/relic.svg"; anchors.verticalCenter: parent.verticalCenter }
                         Label { content: popup.pay.relics || ""; width: 130; height: 56; literal: true }
                     }
                 }

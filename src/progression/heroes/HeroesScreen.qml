@@ -27,8 +27,14 @@ Node {
     readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // A short screen draws the whole screen a little smaller, so that the lists keep some rows.
+        readonly property real fit: Math.min(1, (screen.height - 40) / 880)
+        x: (screen.width - width) / 2
+        y: 40
+        width: screen.width / fit
+        height: (screen.height - 40) / fit
+        scale: fit
+        transformOrigin: Item.Top
         variant: "panel"
 
         Ribbon {
@@ -109,7 +115,7 @@ Node {
                     x: 28
                     y: 80
                     spacing: 10
-                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
                     // How far the rank's skill levels have come.
                     ProgressBar {
@@ -214,6 +220,8 @@ Node {
             id: showcase
             objectName: "Showcase"
             visible: roster.view === "offer"
+            // On a short screen the figures, their names and the skills draw tighter.
+            readonly property bool compact: height < 640
             x: 24
             y: 230
             width: parent.width - 48
@@ -239,7 +247,7 @@ Node {
                 y: tiers.height + 10
                 width: parent.width
                 // The figures give up height first when the screen is short; what is under them keeps its size.
-                height: Math.max(220, Math.min(420, showcase.height - y - 380))
+                height: Math.min(420, showcaseSkills.y - y - 2)
                 Repeater {
                     model: screen.offer.heroes || []
                     Item {
@@ -248,10 +256,10 @@ Node {
                         required property var modelData
                         readonly property bool front: index === screen.offer.front
                         x: (index === 0 ? 0.08 : 0.52) * stage.width
-                        y: 20
+                        y: showcase.compact ? 4 : 20
                         z: front ? 1 : 0
                         width: stage.width * 0.4
-                        height: stage.height - 40
+                        height: stage.height - (showcase.compact ? 8 : 40)
                         // The one behind stands back, smaller and dimmer; the figure keeps its drawn size.
                         scale: front ? 1 : 0.84
                         transformOrigin: Item.Bottom
@@ -259,7 +267,7 @@ Node {
                         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
                         ShowcaseModel {
                             anchors.fill: parent
-                            anchors.bottomMargin: 54
+                            anchors.bottomMargin: showcase.compact ? 40 : 54
                             art: offered.modelData.art
                             controller: offered.modelData.controller
                             mirror: offered.index === 1
@@ -267,7 +275,7 @@ Node {
                         Label {
                             anchors.bottom: parent.bottom
                             width: parent.width
-                            height: 50
+                            height: showcase.compact ? 40 : 50
                             horizontalAlignment: Text.AlignHCenter
                             content: offered.modelData.name
                             title: true
@@ -304,7 +312,8 @@ Node {
             Row {
                 id: offerStars
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: showcaseSkills.y + showcaseSkills.height + 4
+                anchors.bottom: backToRoster.top
+                anchors.bottomMargin: 8
                 spacing: -2
                 Repeater {
                     model: 6
@@ -315,8 +324,9 @@ Node {
             Button {
                 objectName: "BuyHero"
                 visible: screen.offer.buyable === true
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: offerStars.y + 40
+                // Beside Back, so that both stay in sight on a short screen.
+                x: backToRoster.x + backToRoster.width + 16
+                anchors.bottom: parent.bottom
                 width: 360
                 label: "heroes.buy"
                 priceIcon: "icons/coin.svg"
@@ -327,10 +337,10 @@ Node {
             }
             Label {
                 visible: screen.offer.buyable !== true
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: offerStars.y + 50
-                width: 520
-                height: 80
+                x: backToRoster.x + backToRoster.width + 16
+                anchors.bottom: parent.bottom
+                width: 360
+                height: 90
                 horizontalAlignment: Text.AlignHCenter
                 content: "heroes.tier_locked"
                 color: Theme.parchment
@@ -340,8 +350,9 @@ Node {
                 id: showcaseSkills
                 objectName: "ShowcaseSkills"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: stage.y + stage.height + 2
-                height: 116
+                anchors.bottom: offerStars.top
+                anchors.bottomMargin: 4
+                height: showcase.compact ? 96 : 116
                 spacing: 18
                 Repeater {
                     model: screen.offer.skills || []
@@ -355,8 +366,8 @@ Node {
                             id: skillIcon
                             objectName: "ShowcaseSkill" + (skillCell.index + 1)
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 80
-                            height: 80
+                            width: showcase.compact ? 64 : 80
+                            height: width
                             onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(skillCell.index)
                             Picture {
                                 anchors.fill: parent
@@ -366,7 +377,7 @@ Node {
                         }
                         Label {
                             width: parent.width
-                            height: 44
+                            height: showcase.compact ? 30 : 44
                             horizontalAlignment: Text.AlignHCenter
                             content: skillCell.modelData.title
                             font.pixelSize: Theme.caption
@@ -378,11 +389,12 @@ Node {
             }
 
             Button {
+                id: backToRoster
                 objectName: "BackToRoster"
                 variant: "secondary"
-                anchors.horizontalCenter: parent.horizontalCenter
+                x: (parent.width - width - 16 - 360) / 2
                 anchors.bottom: parent.bottom
-                width: 300
+                width: 260
                 label: "heroes.back"
                 onClicked: roster.hideSelectionView()
             }
@@ -398,20 +410,37 @@ Node {
             width: parent.width - 48
             height: parent.height - y - 24
 
-            ShowcaseModel {
-                id: figure
-                x: 20
+            // A blow's sweep stays on the figure's side of the stats; above and below it is free.
+            Item {
+                width: stats.x - 4
+                height: parent.height
+                clip: true
+                ShowcaseModel {
+                    id: figure
+                    x: 20
+                    y: 10
+                    width: rankView.width * 0.42
+                    height: Math.min(380, rankCost.y - 20)
+                    art: screen.rank.art || ""
+                    controller: screen.rank.controller || "hero/melee"
+                }
+            }
+            IconButton {
+                objectName: "RankUpInfo"
+                icon: "icons/info.svg"
+                anchors.right: parent.right
                 y: 10
-                width: parent.width * 0.42
-                height: 380
-                art: screen.rank.art || ""
-                controller: screen.rank.controller || "hero/melee"
+                onClicked: {
+                    heroInfo.active = true
+                    heroInfo.behaviour.InitHero(screen.rank.name, screen.rank.infoLevel || 1)
+                }
             }
             Column {
+                id: stats
                 x: figure.x + figure.width + 20
                 y: 20
                 width: parent.width - x - 10
-                spacing: 14
+                spacing: rankView.height < 600 ? 4 : 14
                 Label { width: parent.width; height: 56; content: screen.rank.name || ""; literal: true; title: true; outlined: true }
                 Row {
                     spacing: -2
@@ -421,26 +450,38 @@ Node {
                     }
                 }
                 Label { width: parent.width; height: 40; content: "heroes.damage"; color: Theme.steel }
-                Label {
-                    objectName: "DamagePreview"
-                    width: parent.width
-                    height: 44
-                    literal: true
-                    content: (screen.rank.oldDamage || "") + "  →  " + (screen.rank.newDamage || "")
+                Row {
+                    spacing: 8
+                    // The skill the damage comes from.
+                    Picture { objectName: "RankUpDamageSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[0] || "" }
+                    Label {
+                        objectName: "DamagePreview"
+                        width: rankView.width - figure.width - 100
+                        height: 44
+                        literal: true
+                        content: (screen.rank.oldDamage || "") + "  →  " + (screen.rank.newDamage || "")
+                    }
                 }
                 Label { visible: screen.rank.showHealth === true; width: parent.width; height: 40; content: "heroes.health"; color: Theme.steel }
-                Label {
+                Row {
                     visible: screen.rank.showHealth === true
-                    width: parent.width
-                    height: 44
-                    literal: true
-                    content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
+                    spacing: 8
+                    Picture { objectName: "RankUpHealthSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[1] || "" }
+                    Label {
+                        objectName: "HealthPreview"
+                        width: rankView.width - figure.width - 100
+                        height: 44
+                        literal: true
+                        content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
+                    }
                 }
             }
             Row {
+                id: rankCost
                 visible: screen.rank.maxed !== true
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 410
+                anchors.bottom: backFromRankUp.top
+                anchors.bottomMargin: 14
                 spacing: 40
                 Row {
                     spacing: 8
@@ -449,15 +490,16 @@ Node {
                 }
                 Row {
                     spacing: 8
-                    Picture { width: 44; height: 44; art: "icons/relic.svg" }
+                    Picture { objectName: "RankUpRelic"; width: 44; height: 44; art: screen.rank.relicArt || "icons/relic.svg" }
                     Label { width: 150; height: 44; content: screen.rank.relics || ""; literal: true }
                 }
             }
             Button {
                 objectName: "RankUpHero"
                 visible: screen.rank.maxed !== true
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: 470
+                // Beside Back, so that both stay above the navigation bar on a short screen.
+                x: backFromRankUp.x + backFromRankUp.width + 16
+                anchors.bottom: parent.bottom
                 width: 360
                 label: screen.rank.evolution === true ? "heroes.evolve" : "heroes.rankup"
                 onClicked: roster.Rankup()
@@ -465,7 +507,8 @@ Node {
             Label {
                 visible: screen.rank.maxed === true
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 430
+                anchors.bottom: backFromRankUp.top
+                anchors.bottomMargin: 20
                 width: 520
                 height: 80
                 horizontalAlignment: Text.AlignHCenter
@@ -473,11 +516,13 @@ Node {
                 color: Theme.parchment
             }
             Button {
+                id: backFromRankUp
                 objectName: "BackFromRankUp"
                 variant: "secondary"
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Centred alone when the hero is at the top, else left of the rank-up.
+                x: screen.rank.maxed === true ? (parent.width - width) / 2 : (parent.width - width - 16 - 360) / 2
                 anchors.bottom: parent.bottom
-                width: 300
+                width: 260
                 label: "heroes.back"
                 onClicked: roster.hideSelectionView()
             }

@@ -10,10 +10,12 @@
 #include "NotEnoughResourcesPopup.h"
 #include "Shop.h"
 
+#include "Config.h"
 #include "ConfigParser.h"
 #include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroSkills.h"
 #include "InGameTutorial.h"
 #include "Localizer.h"
 #include "Log.h"
@@ -22,6 +24,8 @@
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
+#include "SoundManager.h"
+#include "SpriteReferences.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
 
@@ -48,6 +52,9 @@ constexpr int firstShowcaseSkill = 2;
 constexpr int showcaseSkills = 4;
 constexpr std::size_t relicCells = 25;
 constexpr std::size_t manaCells = 31;
+// The first rank's damage and health factors of a tier's properties row.
+constexpr std::size_t damageFactorCell = 37;
+constexpr std::size_t healthFactorCell = 43;
 constexpr int purchaseBlockedStageA = 82;
 constexpr int purchaseBlockedStageB = 83;
 
@@ -74,11 +81,16 @@ QString portrait(int type, int phase)
     return QString::fromStdString(fmt::format("portraits/{}-{}.svg", lower(rules::heroName(type)), phase));
 }
 
-double propertyCell(const std::string& row, std::size_t column)
+double propertyCellOf(const ConfigParser::Table& table, const std::string& row, std::size_t column)
 {
-    const rules::Row* cells = ConfigParser::props.find(row);
+    const rules::Row* cells = table.find(row);
     if (!cells || column >= cells->size()) return 0;
     return rules::parseNumberText((*cells)[column]).value_or(0);
+}
+
+double propertyCell(const std::string& row, std::size_t column)
+{
+    return propertyCellOf(ConfigParser::props, row, column);
 }
 
 void loadSlotPrices()
@@ -108,6 +120,51 @@ bool purchasableNow(int slot)
     return Main::gold() >= Hero::slotCost[static_cast<std::size_t>(slot)] &&
            stage > HeroesSelectionScript::rosterTutorialStage && stage != purchaseBlockedStageA &&
            stage != purchaseBlockedStageB;
+}
+
+// The relic of a hero's tier, as the relic sprite list names it ("Arthur.1").
+QString relicArt(std::string_view name, int phase)
+{
+    if (Config::spriteRefs)
+        if (const SpriteRef* ref = Config::spriteRefs->GetRelicsSprite(fmt::format("{}.{}", name, phase)))
+            return QString::fromStdString(ref->sprite);
+    return QStringLiteral("icons/relic.svg");
+}
+
+// The product of the factors a hero's first `stars` ranks lay on a stat; a 0 in the table is none.
+double rankFactor(const std::array<double, 6>& factors, int stars)
+{
+    double product = 1;
+    for (int r = 0; r < std::min(stars, static_cast<int>(factors.size())); ++r)
+        if (factors[static_cast<std::size_t>(r)] != 0) product *= factors[static_cast<std::size_t>(r)];
+    return product;
+}
+
+// The damage and health a six-star hero has once evolved: the next tier's first values at its first
+// rank, under every other modifier the hero's stats carry now (its perks, journeys and runes).
+std::pair<double, double> evolvedStats(Hero& hero)
+{
+    const std::string name = hero.name();
+    const int next = hero.phase + 2;
+    const std::string props = fmt::format("{}_{}", name, next);
+    auto first = [&](int skill, std::size_t factorCell) {
+        const Skill* own = hero.skill(skill);
+        const double start =
+            own ? propertyCellOf(ConfigParser::skills, fmt::format("{}{}.{}", name, next, own->skillName), 2)
+                : 0;
+        const double factor = propertyCellOf(ConfigParser::props, props, factorCell);
+        return start * (factor != 0 ? factor : 1);
+    };
+    // What the other modifiers make of a stat: its value over its own and the ranks' part.
+    auto others = [](Property& stat, double rank) {
+        const double own = stat.getDoubleValOrig() * rank;
+        return own > 0 ? stat.DoubleVal() / own : 1.0;
+    };
+    const double damage = first(0, damageFactorCell) *
+                          others(hero.getDamage(), rankFactor(hero.damageMultStarLvl, hero.starLvl));
+    const double healthRank = hero.type == 0 ? 1 : rankFactor(hero.healthMultStarLvl, hero.starLvl);
+    const double health = first(1, healthFactorCell) * others(hero.getMaxHealth(), healthRank);
+    return {damage, health};
 }
 
 // The record's skills as a new hero of its phase has them: the first two learned, the rest not.
@@ -229,8 +286,18 @@ void HeroesSelectionScript::Init()
     else {
         selectedHeroPosition = selectedSlot;
         view_ = QStringLiteral("skills");
+        // A hero who can rank up opens on his rank-up while the skills are the open tab.
+        if (selectedTabIndex == 0 && rankableNow(slotTypeOf(selectedSlot))) {
+            ShowRankupView();
+            return;
+        }
     }
     Q_EMIT changed();
+}
+
+bool HeroesSelectionScript::rankableNow(int type)
+{
+    return type >= 0 && !priceOf(type).maxed && skillsMaxed(type);
 }
 
 QVariantList HeroesSelectionScript::slots() const
@@ -295,10 +362,12 @@ void HeroesSelectionScript::onHeroSelect(int slot)
     }
     selectedSlot = slot;
     selectedHeroPosition = slot;
-    const Hero* hero = GetSelectedHero();
-    const bool rankable = hero && hero->canRankUp;
-    view_ = rankable ? QStringLiteral("rankup") : QStringLiteral("skills");
-    Q_EMIT changed();
+    view_ = QStringLiteral("skills");
+    // A hero who can rank up is shown on his rank-up, on the skills tab.
+    if (rankableNow(type))
+        ShowRankupView();
+    else
+        Q_EMIT changed();
     Q_EMIT heroSelected();
 }
 
@@ -412,9 +481,13 @@ void HeroesSelectionScript::onPurchaseClick()
         [self, slot, price, name, failed] {
             NetworkHelper::HeroBuy(
                 name,
-                [self, slot, price, name](const platform::ServiceAnswer& answer) {
+                [self, slot, price, name, failed](const platform::ServiceAnswer& answer) {
                     auto found = answer.scriptData.find("Hero");
-                    if (found == answer.scriptData.end() || !found->is_object()) return;
+                    // An answer without the hero cannot be shown; the next start brings what was bought.
+                    if (found == answer.scriptData.end() || !found->is_object()) {
+                        failed("HeroBuy: the answer holds no hero");
+                        return;
+                    }
                     Main::setGold(Main::gold() - price);
                     nlohmann::ordered_json record = *found;
                     const nlohmann::ordered_json worn =
@@ -533,20 +606,34 @@ QVariantMap HeroesSelectionScript::rankUp() const
     map["mana"] = shortNumber(price.mana);
     map["relics"] =
         QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
-    map["relicArt"] = QStringLiteral("icons/relic.svg");
-    const Hero* hero = heroOnField(name);
+    map["relicArt"] = relicArt(name, phase);
+    // The hero's info at its tier, as the library tells it.
+    map["infoLevel"] = phase + 1;
+    Hero* hero = heroOnField(name);
     const bool merlin = type == 0;
     map["showHealth"] = !merlin;
+    // The skills the two figures come from: the first for damage, the second for health.
+    QVariantList icons;
+    if (hero)
+        for (int k = 0; k < 2; ++k)
+            if (const Skill* skill = hero->skill(k)) icons.push_back(QString::fromStdString(skill->icon()));
+    map["skillIcons"] = icons;
     // Until the hero's first two skills give it damage and health there is nothing to compare.
-    if (hero && !price.maxed && const_cast<Hero*>(hero)->getDamage().DoubleVal() > 0) {
-        const double damage = const_cast<Hero*>(hero)->getDamage().DoubleVal();
-        const double health = const_cast<Hero*>(hero)->getMaxHealth().DoubleVal();
-        const auto [damageStep, healthStep] =
-            stars < maxStars ? hero->nextRankFactors() : std::pair<double, double>{1, 1};
+    if (hero && !price.maxed && hero->getDamage().DoubleVal() > 0) {
+        const double damage = hero->getDamage().DoubleVal();
+        const double health = hero->getMaxHealth().DoubleVal();
         map["oldDamage"] = shortNumber(damage);
-        map["newDamage"] = shortNumber(damage * damageStep);
         map["oldHealth"] = shortNumber(health);
-        map["newHealth"] = shortNumber(health * healthStep);
+        if (stars < maxStars) {
+            const auto [damageStep, healthStep] = hero->nextRankFactors();
+            map["newDamage"] = shortNumber(damage * damageStep);
+            map["newHealth"] = shortNumber(health * healthStep);
+        } else {
+            // An evolution starts the next tier at its first rank.
+            const auto [evolvedDamage, evolvedHealth] = evolvedStats(*hero);
+            map["newDamage"] = shortNumber(evolvedDamage);
+            map["newHealth"] = shortNumber(evolvedHealth);
+        }
     } else {
         map["oldDamage"] = map["newDamage"] = map["oldHealth"] = map["newHealth"] = QStringLiteral("-");
     }
@@ -562,13 +649,15 @@ QVariantMap HeroesSelectionScript::progress() const
     const std::string name(rules::heroName(type));
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(fmt::format("heroes.{}.name", lower(name)));
+    map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
     map["relics"] =
         price.maxed
             ? QStringLiteral("-")
             : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
     const Hero* hero = heroOnField(name);
-    map["rankable"] = !price.maxed && hero && hero->canRankUp;
-    map["needsSkills"] = !price.maxed && !(hero && hero->canRankUp);
+    const bool rankable = rankableNow(type);
+    map["rankable"] = rankable;
+    map["needsSkills"] = !price.maxed && !rankable;
     map["maxed"] = price.maxed;
     // The levels the rank's skills have taken of all they can take, rounded down.
     int most = 0;
@@ -577,11 +666,15 @@ QVariantMap HeroesSelectionScript::progress() const
         for (const Skill* skill : hero->skills()) {
             if (!skill) continue;
             most += skill->cap();
-            if (skill->level > 0) taken += skill->levelInRank();
+            // A skill counts between none and all of its rank's levels, whatever its record says.
+            if (skill->level > 0) taken += std::clamp(skill->levelInRank(), 0, skill->cap());
         }
+    // At the very top nothing is left to take.
     const int percent =
-        most > 0 ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
-                 : 0;
+        price.maxed ? 100
+        : most > 0
+            ? static_cast<int>(std::floor(static_cast<float>(taken) / static_cast<float>(most) * 100.0f))
+            : 0;
     map["skillPercent"] = percent;
     map["skillPercentText"] = QStringLiteral("%1%").arg(percent);
     return map;
@@ -599,7 +692,8 @@ bool HeroesSelectionScript::skillsMaxed(int type)
 void HeroesSelectionScript::ShowRankupView()
 {
     const int type = slotTypeOf(selectedHeroPosition);
-    if (type < 0 || priceOf(type).maxed || !skillsMaxed(type)) return;
+    if (!rankableNow(type)) return;
+    selectedTabIndex = 0;
     view_ = QStringLiteral("rankup");
     Q_EMIT changed();
     // The rank-up lesson takes the player on from here.
@@ -637,8 +731,11 @@ QVariantMap HeroesSelectionScript::payment() const
     map["relics"] =
         QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
     map["blocked"] = blocked;
+    if (const auto* record = recordOf(type))
+        map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
     map["gems"] = blocked || quoteFailed_ ? QStringLiteral("-")
                   : quotesAwaited_ > 0    ? QString()
+                  : gemsShort_            ? shortNumber(gemsPrice_)
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
     map["gemsReady"] = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["busy"] = requestOut_;
@@ -661,11 +758,16 @@ void HeroesSelectionScript::SetGemPrice()
     quotesAwaited_ = 2;
     QPointer<HeroesSelectionScript> self(this);
     // A quote that arrives after another was asked for belongs to a price no longer shown.
-    auto answered = [self, serial](double gems) {
-        if (!self || serial != self->quoteSerial_) return;
-        self->gemsPrice_ += gems;
-        --self->quotesAwaited_;
-        Q_EMIT self->changed();
+    // The label shows the sum as the last answer leaves it: short after the mana's, plain after the
+    // relics'.
+    auto answered = [self, serial](bool shortText) {
+        return [self, serial, shortText](double gems) {
+            if (!self || serial != self->quoteSerial_) return;
+            self->gemsPrice_ += gems;
+            self->gemsShort_ = shortText;
+            --self->quotesAwaited_;
+            Q_EMIT self->changed();
+        };
     };
     auto failed = [self, serial](const std::string&) {
         if (!self || serial != self->quoteSerial_) return;
@@ -673,9 +775,9 @@ void HeroesSelectionScript::SetGemPrice()
         --self->quotesAwaited_;
         Q_EMIT self->changed();
     };
-    NetworkHelper::ExchangeGetPrice("Mana", "", rules::numberText(price.mana), answered, failed);
+    NetworkHelper::ExchangeGetPrice("Mana", "", rules::numberText(price.mana), answered(true), failed);
     NetworkHelper::ExchangeGetPrice("Relics", std::string(rules::heroName(type)),
-                                    std::to_string(price.relics), answered, failed);
+                                    std::to_string(price.relics), answered(false), failed);
 }
 
 void HeroesSelectionScript::OnResourcesButtonClick()
@@ -692,11 +794,13 @@ void HeroesSelectionScript::OnResourcesButtonClick()
     if (Main::mana() < price.mana || relics < price.relics) {
         if (NotEnoughResourcesPopup* popup = NotEnoughResourcesPopup::instance()) {
             popup->Show();
-            popup->Init(QStringLiteral("icons/relic.svg"), name, std::max(0.0, price.mana - Main::mana()),
-                        std::max(0, price.relics - relics));
+            const auto* record = recordOf(type);
+            popup->Init(relicArt(name, record ? record->at("Phase").get<int>() - 1 : 0), name,
+                        std::max(0.0, price.mana - Main::mana()), std::max(0, price.relics - relics));
+            // Once the difference is bought the payment is tried again, with the balances as they are then.
             QPointer<HeroesSelectionScript> self(this);
             popup->addOnSuccess([self] {
-                if (self) self->RankupByResources();
+                if (self) self->OnResourcesButtonClick();
             });
         }
         return;
@@ -796,12 +900,19 @@ void HeroesSelectionScript::DoRankUp(int type)
             // runes' effects.
             auto slotsNumber = hero->skillSlotsNumber;
             auto conditions = hero->condMods;
+            const int casts = hero->skillCasts;
+            const Skill3* active = hero->activeSkill();
+            const int charges = active ? active->castsRemaining : 1;
+            const float countdown = active ? active->cooldown : 0;
             auto place =
                 std::ranges::find_if(Unit::playerHeroes, [&](const auto& u) { return u.data() == hero; });
             Hero* evolved = Hero::ParseHero(*record, GameLoop::battlefield());
             if (evolved) {
                 evolved->skillSlotsNumber = slotsNumber;
                 evolved->condMods = std::move(conditions);
+                // The charges left and the countdown to the next run on.
+                evolved->UpdateActiveSkillCharges(casts, charges, static_cast<int>(std::ceil(countdown)));
+                evolved->activeSkill()->updateActiveSkillButton();
                 if (place != Unit::playerHeroes.end())
                     *place = evolved;
                 else
@@ -815,6 +926,9 @@ void HeroesSelectionScript::DoRankUp(int type)
                 // bonuses and the worn runes' effects are laid on the new form.
                 evolved->ApplyGlobalBuffs();
                 if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
+                // The skills tab shows the new form's skills.
+                if (SkillsPanelScript::Instance)
+                    SkillsPanelScript::Instance->selectHero(QString::fromStdString(name));
             }
         }
     } else {
@@ -832,6 +946,9 @@ void HeroesSelectionScript::DoRankUp(int type)
                 skill->isMaxed = false;
                 ++skill->starLvl;
             }
+            // Each skill shows its figures under the new rank's factors.
+            for (Skill* skill : hero->skills())
+                if (skill) skill->updateView();
             if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->updateSkillsPanel();
         }
     }
@@ -897,6 +1014,12 @@ void HeroesSelectionScript::openTab(int tab)
         return;
     }
     if (tab < 0 || tab > 2 || tab == selectedTabIndex) return;
+    SoundManager::PlaySound(SoundType::TopNavigation);
     selectedTabIndex = tab;
+    // The skills of a hero who can rank up are his rank-up.
+    if (tab == 0 && rankableNow(slotTypeOf(selectedHeroPosition))) {
+        ShowRankupView();
+        return;
+    }
     Q_EMIT changed();
 }

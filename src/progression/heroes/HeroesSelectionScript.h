@@ -146,6 +146,8 @@ private:
     void DoRankUp(int type);
     // A hero ranks up once its six skills are maxed at its star, which its skills mark.
     static bool skillsMaxed(int type);
+    // Below the top and with its skills maxed: the hero's skills tab is its rank-up.
+    static bool rankableNow(int type);
     static void reportRankUp(const std::string& name, bool withGems, double gems, int relics);
     // The bought hero's perk points and worn runes join their models.
     static void joinModels(const std::string& name, const nlohmann::ordered_json& record,
@@ -163,6 +165,7 @@ private:
     double gemsPrice_ = 0;
     int quotesAwaited_ = 0;
     bool quoteFailed_ = false;
+    bool gemsShort_ = false;
     std::uint64_t quoteSerial_ = 0;
     bool shownRankable_ = false;
 };

@@ -21,8 +21,14 @@ Node {
     }
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
+        readonly property real fit: Math.min(1, (screen.height - 40) / 1040)
+        x: (screen.width - width) / 2
+        y: 40
+        width: screen.width / fit
+        height: (screen.height - 40) / fit
+        scale: fit
+        transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -2,8 +2,11 @@
 
 #include "Config.h"
 #include "ConfigParser.h"
+#include "Localizer.h"
 #include "Log.h"
 #include "SoundManager.h"
+
+#include <QtCore/QRegularExpression>
 
 #include <fmt/format.h>
 
@@ -14,9 +17,23 @@ namespace {
 
 constexpr const char* enemiesTable = "config/enemies";
 
+// The tables speak English: their names, kinds and durations are shown in the player's language
+// where the labels have them.
+QString shown(const std::string& value)
+{
+    static const QRegularExpression duration(QStringLiteral("^(\\d+) (seconds|minutes)$"));
+    const QString text = QString::fromStdString(value);
+    const auto match = duration.match(text);
+    auto& labels = engine::Localizer::instance();
+    if (match.hasMatch())
+        return labels.tr(QStringLiteral("library.") + match.captured(2)).replace("{0}", match.captured(1));
+    const QString word = QStringLiteral("library.word.") + text;
+    return labels.has(word) ? labels.tr(word) : text;
+}
+
 QString text(const std::optional<std::string>& value)
 {
-    return value ? QString::fromStdString(*value) : QString();
+    return value ? shown(*value) : QString();
 }
 
 } // namespace
@@ -78,7 +95,7 @@ QVariantList HeroPopup::rows() const
     const library::Sheet& sheet = isHero_ ? heroSheet_ : enemySheet_;
     QVariantList out;
     for (std::size_t i = 0; i < sheet.values.size(); ++i)
-        out.push_back(QVariantMap{{"value", QString::fromStdString(sheet.values[i])},
+        out.push_back(QVariantMap{{"value", shown(sheet.values[i])},
                                   {"visible", i < sheet.visible.size() && sheet.visible[i]}});
     return out;
 }

@@ -23,6 +23,8 @@
 namespace {
 
 constexpr std::size_t leftSide = 0;
+// The mana button looks open a little further than the exchange reaches.
+constexpr double manaLookReach = 7;
 
 double manaCoef()
 {
@@ -46,12 +48,23 @@ QString description(const PerkDisplayData& perk)
     const PerkConfigurationData& d = *perk.Definition;
     const int points = perk.InvestedPerkPoints;
     QString value = QString::fromStdString(d.GetValueText(points));
+    // The label's own sign follows the last value; a percentage's first value takes one of its own.
     if (points > 0 && points < perk.MaxPerkPoints)
-        value += QStringLiteral(" → ") + QString::fromStdString(d.GetValueText(points + 1));
+        value += (d.IsPercentage ? QStringLiteral("% → ") : QStringLiteral(" → ")) +
+                 QString::fromStdString(d.GetValueText(points + 1));
     return engine::Localizer::instance().tr(QString::fromStdString(d.Description)).arg(value);
 }
 
 } // namespace
+
+QString PerksPanel::gemPriceText(double gems)
+{
+    if (gems <= 0) return QStringLiteral("-");
+    // A long price keeps its last three digits apart: 12 345.
+    QString text = QString::number(static_cast<qlonglong>(std::nearbyint(gems)));
+    if (text.size() > 4) text.insert(text.size() - 3, QLatin1Char(' '));
+    return text;
+}
 
 PerksManager& PerksPanel::PerksModel()
 {
@@ -149,8 +162,12 @@ QVariantMap PerksPanel::selected() const
     map["maxed"] = perk->IsRankUpCompleted();
     map["locked"] = perk->IsLocked;
     map["mana"] = QString::fromStdString(rules::Util::valToText(perk->ManaCost * manaCoef()));
-    map["gems"] = gemPrice_ > 0 ? QString::number(static_cast<qlonglong>(std::nearbyint(gemPrice_)))
-                                : QStringLiteral("-");
+    map["gems"] = gemPriceText(gemPrice_);
+    // Out of the exchange's reach, or without a point to spend, a button looks shut; a tap still
+    // says why.
+    const bool points = Main::perkPoints() > 0;
+    map["gemsLook"] = points && perk->ManaCost <= PerksManager::ExchangeLimit * Globals::maxMana;
+    map["manaLook"] = points && perk->ManaCost <= manaLookReach * Globals::maxMana;
     map["reset"] = QString::fromStdString(rules::Util::valToText2(perk->ResetCost));
     map["busy"] = rankUpInProgress;
     return map;
@@ -267,7 +284,11 @@ void PerksPanel::OnResetPerkPoints()
     if (!perk || rankUpInProgress || !perk->IsLockedByOppositePerk) return;
     const int cost = static_cast<int>(std::nearbyint(perk->ResetCost));
     if (Main::gem() < cost) {
-        info("heroes.not_enough_gems", QStringLiteral("heroes.not_enough_gems.text"));
+        // The gem shop sells the difference; the reset is tried again once it is bought.
+        QPointer<PerksPanel> self(this);
+        Shop::ShowNotEnoughGemsPopup(static_cast<int>(std::nearbyint(perk->ResetCost - Main::gem())), [self] {
+            if (self) self->OnResetPerkPoints();
+        });
         return;
     }
     SoundManager::PlaySound(SoundType::PerkUnlockBreak);

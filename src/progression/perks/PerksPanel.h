@@ -36,6 +36,8 @@ public:
     QVariantList rows() const;
     QString perkPointsText() const;
     QVariantMap selected() const;
+    // An exchange price as the perk buttons show it: "-" for none, 12 345 for 12345.
+    static QString gemPriceText(double gems);
 
     Q_INVOKABLE void UpdateList();
     Q_INVOKABLE void SelectPerk(int node, int side);

@@ -1,5 +1,6 @@
 #include "PerksParametersParser.h"
 
+#include "Localizer.h"
 #include "Log.h"
 #include "NumberText.h"
 #include "WireNumbers.h"
@@ -60,6 +61,15 @@ int whole(const Column& column, std::string_view character, const std::string& k
     return static_cast<int>(value);
 }
 
+// A description that shows its value with a per-cent sign: written so in the table, or, for a label
+// key, in the label, whose value marker is then followed by one ("%1%").
+bool isPercentage(const std::string& description)
+{
+    if (description.find('%') != std::string::npos) return true;
+    const QString text = engine::Localizer::instance().tr(QString::fromStdString(description));
+    return text.contains(QStringLiteral("%1%"));
+}
+
 PerkConfigurationData perk(const Column& column, std::string_view character, int node, int side,
                            const rules::PerkGemTiers& tiers)
 {
@@ -67,7 +77,7 @@ PerkConfigurationData perk(const Column& column, std::string_view character, int
     PerkConfigurationData data(tiers[0], tiers[1], tiers[2]);
     data.Description = cell(column, character, prefix + "description");
     data.Icon = cell(column, character, prefix + "icon");
-    data.IsPercentage = data.Description.find('%') != std::string::npos;
+    data.IsPercentage = isPercentage(data.Description);
     data.UnlockLevel = whole(column, character, prefix + "level.requirement");
     const std::string& type = cell(column, character, prefix + "xtype");
     if (type == "exponential")

@@ -126,6 +126,7 @@ Node {
                 label: "perks.rankup"
                 priceIcon: "icons/mana.svg"
                 price: screen.chosen.mana || ""
+                locked: screen.chosen.manaLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithMana()
             }
@@ -136,6 +137,7 @@ Node {
                 label: "perks.rankup"
                 priceIcon: "icons/gem.svg"
                 price: screen.chosen.gems || "-"
+                locked: screen.chosen.gemsLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithGem()
             }

@@ -13,6 +13,8 @@ Item {
     signal dropped(string id, point at)
     signal tapped(string id)
     property bool lifted: false
+    // A card in the bag shares its gestures with the bag's sideways scroll; one in a slot does not.
+    property bool inBag: false
     width: 132
     height: 150
 
@@ -44,6 +46,8 @@ Item {
                 art: "runes/" + (card.rune.family || "ares") + ".svg"
             }
             Picture { visible: !!card.rune.selected; anchors.fill: parent; art: "runes/frame-selected.svg" }
+            // The glow of an upgrade roll, while its banner shows.
+            Picture { visible: !!card.rune.glow; anchors.centerIn: parent; width: parent.width * 1.18; height: width; opacity: 0.8; art: "runes/frame-selected.svg" }
         }
         RuneStars {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -93,15 +97,19 @@ Item {
     MouseArea {
         id: touch
         anchors.fill: parent
-        // Below this the gesture is still a tap; a lift needs more up than sideways.
+        // Below this the gesture is still a tap; in the bag a lift needs at least as much up as
+        // sideways, while a slot's card follows the finger at once, any way.
         readonly property real liftDistance: 24
+        readonly property real slotLiftDistance: 6
         property point start
         preventStealing: card.lifted
         onPressed: (mouse) => { start = Qt.point(mouse.x, mouse.y) }
         onPositionChanged: (mouse) => {
             const dx = mouse.x - start.x
             const dy = mouse.y - start.y
-            if (!card.lifted && Math.abs(dy) >= liftDistance && Math.abs(dy) > Math.abs(dx))
+            // The still copies in the popups have no layer to be lifted into.
+            if (card.dragLayer && !card.lifted && (card.inBag ? Math.abs(dy) >= liftDistance && Math.abs(dy) >= Math.abs(dx)
+                                            : dx * dx + dy * dy >= slotLiftDistance * slotLiftDistance))
                 card.lifted = true
             if (card.lifted && card.dragLayer) {
                 const p = card.mapToItem(card.dragLayer, mouse.x, mouse.y)

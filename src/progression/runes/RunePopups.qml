@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -21,10 +22,14 @@ Node {
         id: frame
         variant: "popup"
         width: 690
-        height: sheet.kind === "reroll" ? 400 + 86 * (sheet.selected ? sheet.selected.rows.length : 0)
-                                         : (sheet.kind === "replace" ? 860 : 600)
+        readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0
+        height: sheet.kind === "reroll" ? 400 + 86 * rowCount
+                                         : sheet.kind === "replace" ? 520 + 72 * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
+                                         : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 50
+        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
+        scale: Math.min(1, (sheet.height - 40) / (height + 90))
+        anchors.verticalCenterOffset: scale < 1 ? 20 : 50
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
@@ -57,7 +62,17 @@ Node {
                     Label { width: 300; height: 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
                     Repeater {
                         model: side.modelData ? side.modelData.rows : []
-                        RunePropertyRow { id: compared; required property var modelData; width: 300; height: 50; property: compared.modelData; interactive: false }
+                        RunePropertyRow {
+                            id: compared
+                            required property var modelData
+                            required property int index
+                            width: 300
+                            height: 64
+                            property: compared.modelData
+                            position: compared.index
+                            buttonName: side.index === 0 ? "WornIdentify" : "NewIdentify"
+                            onIdentify: (i) => sheet.panel.identifyOn(side.modelData.id, i)
+                        }
                     }
                 }
             }
@@ -71,7 +86,23 @@ Node {
             width: parent.width - 80
             spacing: 16
             RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
-            Label { width: parent.width; height: 90; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            Label { width: parent.width; height: 70; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            // Each known value now and with the next star.
+            Repeater {
+                model: sheet.kind === "rankup" && sheet.view.rankUp ? sheet.view.rankUp.rows : []
+                RunePropertyRow {
+                    id: grown
+                    required property var modelData
+                    required property int index
+                    width: parent ? parent.width : 0
+                    height: 56
+                    property: grown.modelData
+                    position: grown.index
+                    gemsAllowed: false
+                    buttonName: "RankUpIdentify"
+                    onIdentify: (i) => sheet.panel.identifyOn(sheet.selected.id, i)
+                }
+            }
         }
 
         // Identify: the property and its gem price.
@@ -81,8 +112,8 @@ Node {
             y: 80
             width: parent.width - 80
             spacing: 16
-            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
-            Label { width: parent.width; height: 90; content: "runes.identify.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.view.identifyRune || ({}) }
+            Label { width: parent.width; height: 120; literal: true; content: sheet.view.identifyText || ""; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
         }
 
         // Reroll: per property, its rarity and the property itself.
@@ -105,26 +136,47 @@ Node {
                     required property var modelData
                     required property int index
                     readonly property var toggles: rerollRow.modelData.toggles
+                    // Only an identified property is rerolled, and a legendary rarity stays.
+                    readonly property bool known: !!rerollRow.toggles.known
+                    readonly property string payIcon: sheet.view.rerollFree ? "icons/rune.svg" : "icons/gem.svg"
                     signal toggled(int position, bool rarity)
                     spacing: 10
                     height: 76
-                    RunePropertyRow { width: 282; height: 70; property: rerollRow.modelData.row; interactive: false }
+                    RunePropertyRow {
+                        width: rerollRow.known ? 282 : 608
+                        height: 70
+                        property: rerollRow.modelData.row
+                        position: rerollRow.index
+                        buttonName: "RerollIdentify"
+                        onIdentify: (i) => sheet.panel.identifyOn(sheet.selected.id, i)
+                    }
                     Button {
                         objectName: "RerollRarity" + rerollRow.index
+                        visible: rerollRow.known && !rerollRow.toggles.rarityLocked
                         anchors.verticalCenter: parent.verticalCenter
                         width: 158
                         height: 70
                         variant: rerollRow.toggles.rarity ? "action" : "secondary"
+                        // A chosen part shows what will pay for it.
+                        icon: rerollRow.toggles.rarity ? rerollRow.payIcon : ""
                         label: "runes.reroll.rarity"
                         labelSize: Theme.caption - 2
                         onClicked: rerollRow.toggled(rerollRow.index, true)
                     }
+                    Item {
+                        visible: rerollRow.known && !!rerollRow.toggles.rarityLocked
+                        width: 158
+                        height: 70
+                        Picture { anchors.centerIn: parent; width: 48; height: 48; art: "icons/lock.svg" }
+                    }
                     Button {
                         objectName: "RerollProperty" + rerollRow.index
+                        visible: rerollRow.known
                         anchors.verticalCenter: parent.verticalCenter
                         width: 158
                         height: 70
                         variant: rerollRow.toggles.property ? "action" : "secondary"
+                        icon: rerollRow.toggles.property ? rerollRow.payIcon : ""
                         label: "runes.reroll.property"
                         labelSize: Theme.caption - 2
                         onClicked: rerollRow.toggled(rerollRow.index, false)
@@ -176,25 +228,36 @@ Node {
                 interactable: !sheet.view.busy
                 onClicked: sheet.panel.confirmIdentify()
             }
+            // Nothing chosen yet: a resting button with no price.
+            Button {
+                objectName: "RerollNothing"
+                visible: sheet.kind === "reroll" && !!sheet.view.rerollNothing
+                width: 320
+                variant: "secondary"
+                label: "runes.reroll"
+                priceIcon: "icons/gem.svg"
+                price: "-"
+                interactable: false
+            }
+            // Free rerolls pay while any are left, gems after.
             Button {
                 objectName: "RerollFree"
-                visible: sheet.kind === "reroll"
-                width: 290
-                variant: "secondary"
+                visible: sheet.kind === "reroll" && !sheet.view.rerollNothing && !!sheet.view.rerollFree
+                width: 320
                 label: "runes.reroll.free"
                 priceIcon: "icons/rune.svg"
-                price: String(sheet.view.rerollPoints || 0)
-                interactable: !sheet.view.busy && (sheet.view.rerollPoints || 0) > 0
+                price: sheet.view.rerollPoints || "0"
+                interactable: !sheet.view.busy && !!sheet.view.rerollLive
                 onClicked: sheet.panel.confirmReroll(false)
             }
             Button {
                 objectName: "RerollGems"
-                visible: sheet.kind === "reroll"
-                width: 290
+                visible: sheet.kind === "reroll" && !sheet.view.rerollNothing && !sheet.view.rerollFree
+                width: 320
                 label: "runes.reroll.gems"
                 priceIcon: "icons/gem.svg"
-                price: String(sheet.view.rerollGems || 0)
-                interactable: !sheet.view.busy && (sheet.view.rerollPoints || 0) > 0
+                price: sheet.view.rerollGems || "-"
+                interactable: !sheet.view.busy && !!sheet.view.rerollLive
                 onClicked: sheet.panel.confirmReroll(true)
             }
         }

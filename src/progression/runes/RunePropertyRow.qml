@@ -1,42 +1,60 @@
 import QtQuick
 import Engine
 
-// One property of a rune: its text in its rarity's colour once identified, a price to identify it
-// while it is shown but not known, or the level at which its step ends while it is still hidden.
+// One property of a rune: once identified, its text in its rarity's colour; before that only what is
+// known of it, in a plain frame, with the free or the gem button that identifies it.
 Item {
     id: row
     property var property: ({})
     // The property's place in its rune; named apart from a delegate's own `index`.
     property int position: 0
     property bool interactive: true
+    // The rank-up popup identifies for free only.
+    property bool gemsAllowed: true
+    // Names the identify button; the replace popup shows two runes.
+    property string buttonName: "Identify"
     signal identify(int position)
     width: 600
     height: 64
     readonly property int state_: property.state !== undefined ? property.state : 0
+    readonly property int rarity_: property.rarity !== undefined ? property.rarity : -1
+    readonly property bool canIdentify: interactive && (state_ === 1 || (state_ === 2 && gemsAllowed))
 
     Rectangle {
         anchors.fill: parent
         radius: 12
         color: Theme.slateDark
         border.width: 3
-        border.color: Theme.rarity[row.property.rarity || 0]
+        border.color: row.rarity_ >= 0 ? Theme.rarity[row.rarity_] : Theme.steel
+    }
+    Picture {
+        id: rarityMark
+        x: 10
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(36, row.height - 16)
+        height: width
+        art: row.rarity_ >= 0 ? "runes/star-" + ["common", "uncommon", "rare", "supreme", "epic", "legendary"][row.rarity_] + ".svg"
+                              : "icons/question.svg"
+        opacity: row.rarity_ >= 0 ? 1 : 0.6
     }
     Label {
-        x: 18
-        width: row.interactive && row.state_ === 2 ? parent.width - 230 : parent.width - 36
+        x: rarityMark.x + rarityMark.width + 8
+        width: (row.canIdentify ? parent.width - identifyButton.width - 14 : parent.width - 8) - x
         height: parent.height
-        content: row.state_ === 0 ? "runes.property.hidden" : row.property.text
-        color: row.state_ === 3 ? Theme.rarity[row.property.rarity || 0] : Theme.steel
-        opacity: row.state_ === 3 ? 1 : 0.7
+        literal: true
+        content: row.property.text || ""
+        color: row.state_ === 3 ? Theme.rarity[row.rarity_ >= 0 ? row.rarity_ : 0] : Theme.steel
+        opacity: row.state_ === 3 ? 1 : 0.8
         font.pixelSize: Theme.caption
     }
     Button {
-        objectName: "Identify" + row.position
-        visible: row.interactive && (row.state_ === 2 || row.state_ === 1)
+        id: identifyButton
+        objectName: row.buttonName + row.position
+        visible: row.canIdentify
         x: parent.width - width - 8
         anchors.verticalCenter: parent.verticalCenter
-        width: 200
-        height: 58
+        width: Math.min(200, row.width * 0.36)
+        height: Math.min(58, row.height - 6)
         variant: "secondary"
         label: row.state_ === 1 ? "runes.identify" : ""
         labelSize: Theme.caption

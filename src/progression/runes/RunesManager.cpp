@@ -48,7 +48,10 @@ bool sameRank(const RuneDisplayData& a, const RuneDisplayData& b)
 RunesManager::RunesManager(const std::string& tableText)
     : data_(rules::RuneParameters::parse(tableText)),
       draw_([] { return std::min(static_cast<double>(engine::Random::game().value()), 0.999999); })
-{}
+{
+    for (const std::string& problem : data_.problems())
+        engine::Log::error(problem);
+}
 
 platform::Record RunesManager::stateView() const
 {

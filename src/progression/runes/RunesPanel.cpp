@@ -55,6 +55,22 @@ QString price(double value)
     return value < 0 ? QString() : text(rules::Util::valToText2(value));
 }
 
+// A gem price as it is charged, a whole number rounded half to even, with its magnitude suffix.
+QString gemPrice(double value)
+{
+    return text(rules::Util::valToText(rules::roundHalfEven(value)));
+}
+
+// Between a value and the one the next star brings.
+const QString nextStarArrow = QStringLiteral("  \u2192  ");
+
+bool rerollable(const RunesManager::RuneInstance& rune, std::size_t position, bool rarity)
+{
+    if (position >= rune.properties.size() || rune.properties[position].State != PropertyState::Enabled)
+        return false;
+    return !rarity || rune.Definition.properties[position].rarity != rules::Rarity::Legendary;
+}
+
 RunesManager& runes()
 {
     return RunesManager::instance();
@@ -88,9 +104,24 @@ void RunesPanel::onEnable()
 void RunesPanel::refresh()
 {
     popup_.clear();
+    underPopup_.clear();
     busy_ = false;
+    // The last upgrade's banner belongs to the visit that saw it.
+    banner_.clear();
+    bannerAt_ = -1;
     // The slot chosen last, also for another hero; its rune, if any, is selected.
     selectSlot(chosenSlot_);
+    // A hero shown over the limit hears why at once.
+    if (const std::string hero = selectedHero(); runes().RunePower(hero) > runePowerLimit(hero))
+        message(label("runes.not_enough_power"), filled(label("runes.not_enough_power.text"), text(hero)));
+}
+
+void RunesPanel::onUpdate()
+{
+    if (bannerAt_ < 0 || engine::Clocks::current().monotonicSeconds() - bannerAt_ < bannerSeconds) return;
+    bannerAt_ = -1;
+    banner_.clear();
+    rebuild();
 }
 
 void RunesPanel::selectSlot(int slot)
@@ -294,7 +325,8 @@ void RunesPanel::upgrade()
                     if (auto v = rules::parseNumberText(answer->RankUpCost.Mana)) target->RankUpCost = *v;
                     RuneDisplayData fresh;
                     runes().TryUpgradeRune(*target, fresh, answer->Success);
-                    message(label(answer->Success ? "runes.success" : "runes.failed"));
+                    banner_ = answer->Success ? "success" : "failed";
+                    bannerAt_ = engine::Clocks::current().monotonicSeconds();
                     SoundManager::PlaySound(answer->Success ? SoundType::PerkUpgrade
                                                             : SoundType::PerkUpgradeLocked);
                     Globals::Events::OnRuneUpgrade.emit(0);
@@ -342,40 +374,61 @@ void RunesPanel::confirmRankUp()
     double cost = rankUpCostOf(*rune);
     busy_ = true;
     rebuild();
-    NetworkHelper::RankupRune(
-        rune->uuid,
-        [this, self = QPointer<RunesPanel>(this), id,
-         cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+    auto giveBack = [this] {
+        busy_ = false;
+        rebuild();
+    };
+    // The state report goes first, as before an upgrade; its failure just gives the button back.
+    NetworkHelper::Ping(
+        [this, self = QPointer<RunesPanel>(this), id, cost, giveBack] {
             if (!self) return;
-            busy_ = false;
-            auto target = runes().GetRuneBy(id);
-            if (!answer || !target) {
-                largeMessage(label("runes.could_not_perform"));
-            } else {
-                RuneDisplayData fresh;
-                const double manaBefore = Main::mana();
-                runes().TryRankUpRune(*target, fresh, *answer, cost);
-                auto& session = Globals::userProperties().sessionUserProperties;
-                session.player_total_rankups_runes += 1;
-                session.player_current_rankups_runes += 1;
-                reportPurchase(fmt::format("rune.rankup.{}.{}", target->Definition.family->titleName(),
-                                           static_cast<int>(target->Definition.rarity)),
-                               "rune.rankup", "Mana", manaBefore - Main::mana());
-                popup_.clear();
-            }
-            rebuild();
+            auto asked = runes().GetRuneBy(id);
+            if (!asked) return giveBack();
+            NetworkHelper::RankupRune(
+                asked->uuid,
+                [this, self = QPointer<RunesPanel>(this), id,
+                 cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+                    if (!self) return;
+                    busy_ = false;
+                    auto target = runes().GetRuneBy(id);
+                    if (!answer || !target) {
+                        largeMessage(label("runes.could_not_perform"));
+                    } else {
+                        RuneDisplayData fresh;
+                        const double manaBefore = Main::mana();
+                        runes().TryRankUpRune(*target, fresh, *answer, cost);
+                        auto& session = Globals::userProperties().sessionUserProperties;
+                        session.player_total_rankups_runes += 1;
+                        session.player_current_rankups_runes += 1;
+                        reportPurchase(fmt::format("rune.rankup.{}.{}",
+                                                   target->Definition.family->titleName(),
+                                                   static_cast<int>(target->Definition.rarity)),
+                                       "rune.rankup", "Mana", manaBefore - Main::mana());
+                        popup_.clear();
+                    }
+                    rebuild();
+                },
+                [this, self = QPointer<RunesPanel>(this)](const std::string&) {
+                    if (!self) return;
+                    busy_ = false;
+                    largeMessage(label("runes.could_not_perform"));
+                    rebuild();
+                });
         },
-        [this, self = QPointer<RunesPanel>(this)](const std::string&) {
-            if (!self) return;
-            busy_ = false;
-            largeMessage(label("runes.could_not_perform"));
-            rebuild();
+        [self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
+            if (self) giveBack();
         });
 }
 
 void RunesPanel::openIdentify(int position)
 {
-    auto rune = runes().GetRuneBy(selectedId_);
+    identifyOn(text(selectedId_), position);
+}
+
+void RunesPanel::identifyOn(const QString& qid, int position)
+{
+    std::string id = qid.toStdString();
+    auto rune = runes().GetRuneBy(id);
     if (!rune || busy_ || position < 0 || position >= static_cast<int>(rune->properties.size())) return;
     const auto& property = rune->properties[static_cast<std::size_t>(position)];
     if (property.State == PropertyState::IdentifyFree) {
@@ -384,27 +437,36 @@ void RunesPanel::openIdentify(int position)
         rebuild();
         return;
     }
-    if (property.State != PropertyState::IdentifyGems) return;
+    // The rank-up popup identifies for free only.
+    if (property.State != PropertyState::IdentifyGems || popup_ == "rankup" || popup_ == "identify") return;
     if (property.IdentifyCost > Main::gem() && TutorialManager::tutorialStage() != freeIdentifyStage) {
         message(label("runes.insufficient_gems"));
         return;
     }
+    identifyId_ = id;
     identifyPosition_ = position;
+    underPopup_ = popup_;
     popup_ = "identify";
     SoundManager::PlaySound(SoundType::Popup);
     rebuild();
 }
 
+void RunesPanel::closeTo(const std::string& popup)
+{
+    popup_ = popup;
+    underPopup_.clear();
+}
+
 void RunesPanel::confirmIdentify()
 {
-    auto rune = runes().GetRuneBy(selectedId_);
+    auto rune = runes().GetRuneBy(identifyId_);
     if (!rune || busy_ || popup_ != "identify") return;
     std::string id = rune->Id;
     int position = identifyPosition_;
-    // Checked again here: the popup may have been opened from the reroll popup's property rows.
+    // Checked again here: an identified property is never paid for twice.
     const auto& property = rune->properties[static_cast<std::size_t>(position)];
     if (property.State == PropertyState::Enabled) {
-        popup_.clear();
+        closeTo(underPopup_);
         rebuild();
         return;
     }
@@ -423,14 +485,15 @@ void RunesPanel::confirmIdentify()
                 RuneDisplayData fresh;
                 runes().TryIdentifyRunePropertyGem(id, position, fresh);
             }
-            popup_.clear();
+            // Back to the popup it was opened from, which shows the rune anew.
+            closeTo(underPopup_);
             rebuild();
             InGameTutorial::FinishRunesTutorial();
         },
         [this, self = QPointer<RunesPanel>(this)] {
             if (!self) return;
             busy_ = false;
-            largeMessage(label("runes.could_not_perform"));
+            largeMessage(label("runes.identify_failed"));
             rebuild();
             InGameTutorial::RuneIdentifyFailed();
         });
@@ -448,7 +511,10 @@ void RunesPanel::openReroll()
 
 void RunesPanel::toggleReroll(int position, bool rarity)
 {
-    if (position < 0 || position >= static_cast<int>(toggles_.size())) return;
+    auto rune = runes().GetRuneBy(selectedId_);
+    if (!rune || position < 0 || position >= static_cast<int>(toggles_.size()) ||
+        !rerollable(*rune, static_cast<std::size_t>(position), rarity))
+        return;
     auto& t = toggles_[static_cast<std::size_t>(position)];
     (rarity ? t.rarity : t.property) = !(rarity ? t.rarity : t.property);
     rebuild();
@@ -460,7 +526,8 @@ void RunesPanel::confirmReroll(bool useGems)
     if (!rune || busy_ || popup_ != "reroll") return;
     std::int64_t gems = runes().CalculateRerollCost(rune->Id, toggles_);
     double points = RunesManager::CalculateRerollCostFree(toggles_);
-    if (points == 0) return;
+    // While free rerolls last they are what pays.
+    if (points == 0 || useGems != (Main::freeRerolls() <= 0)) return;
     if (useGems ? gems > Main::gem() : points > Main::freeRerolls()) {
         message(label(useGems ? "runes.insufficient_gems" : "runes.insufficient_rerolls"));
         return;
@@ -485,6 +552,11 @@ void RunesPanel::confirmReroll(bool useGems)
             toggles_.assign(toggles_.size(), {});
             reportPurchase("rune.reroll." + id, "rune.reroll", paidGems ? "Gems" : "Free",
                            paidGems ? *paidGems : paidPoints.value_or(0));
+            // One reroll a popup: it closes on the rune's new look.
+            if (popup_ == "reroll") {
+                SoundManager::PlaySound(SoundType::ClosePopup);
+                popup_.clear();
+            }
             rebuild();
         },
         [this, self = QPointer<RunesPanel>(this), id, before, paidGems, paidPoints](const std::string&) {
@@ -506,7 +578,7 @@ void RunesPanel::closePopup()
 {
     if (busy_) return;
     if (!popup_.empty()) SoundManager::PlaySound(SoundType::ClosePopup);
-    popup_.clear();
+    closeTo(popup_ == "identify" ? underPopup_ : std::string());
     rebuild();
 }
 
@@ -538,25 +610,51 @@ void RunesPanel::largeMessage(const QString& description)
 
 QVariantMap RunesPanel::card(const RuneDisplayData& d, bool equipped) const
 {
-    return {{"id", text(d.Id)},     {"family", text(d.Data->family->name)},
-            {"rarity", d.Rarity},   {"stars", d.StarsCount},
-            {"level", d.Level},     {"slot", d.SlotType},
-            {"equipped", equipped}, {"selected", d.Id == selectedId_}};
+    return {{"id", text(d.Id)},
+            {"family", text(d.Data->family->name)},
+            {"rarity", d.Rarity},
+            {"stars", d.StarsCount},
+            {"level", d.Level},
+            {"slot", d.SlotType},
+            {"equipped", equipped},
+            {"selected", d.Id == selectedId_},
+            {"glow", d.Id == selectedId_ && !banner_.empty()}};
 }
 
-QVariantMap RunesPanel::description(const RuneDisplayData& d) const
+QVariantMap RunesPanel::description(const RuneDisplayData& d, bool nextStar) const
 {
+    const rules::RuneParameters& table = runes().RunesData();
     QVariantList rows;
     for (const RuneDisplayData::PropertyData& p : d.Properties) {
-        const rules::PropertyDefinition& data = *d.Data->properties[static_cast<std::size_t>(p.Index)].data;
-        QString format = engine::Localizer::instance().tr(text(data.id));
-        if (format == text(data.id)) format = text(data.description);
-        rows.append(QVariantMap{
-            {"text", filled(format, text(p.Description))},
-            {"rarity", p.Rarity},
-            {"state", static_cast<int>(p.State)},
-            {"cost", price(p.IdentifyCost)},
-            {"freeLevel", filled(label("runes.property.free"), QString::number(p.FreeIdentifyLevel))}});
+        QVariantMap row{{"state", static_cast<int>(p.State)}, {"position", p.Index}};
+        switch (p.State) {
+        case PropertyState::Enabled: {
+            const auto position = static_cast<std::size_t>(p.Index);
+            const rules::PropertyDefinition& data = *d.Data->properties[position].data;
+            QString format = engine::Localizer::instance().tr(text(data.id));
+            if (format == text(data.id)) format = text(data.description);
+            QString value = text(p.Description);
+            if (nextStar)
+                value += QString(data.isPercentage ? "%" : "") + nextStarArrow +
+                         text(table.valueText(*d.Data, d.Level, d.StarsCount + 1, p.Index));
+            row["text"] = filled(format, value);
+            row["rarity"] = p.Rarity;
+            break;
+        }
+        // Until it is identified, neither what it does nor its rarity shows.
+        case PropertyState::IdentifyFree:
+            row["text"] = label("runes.property.unidentified");
+            break;
+        case PropertyState::IdentifyGems:
+            row["text"] = label("runes.property.identify");
+            row["cost"] = gemPrice(p.IdentifyCost);
+            break;
+        default:
+            row["text"] = label("runes.property.unknown");
+            break;
+        }
+        if (!row.contains("rarity")) row["rarity"] = -1;
+        rows.append(row);
     }
     return {
         {"name", filled(label("runes.family_rune"), label(("runes.family." + d.Data->family->name).c_str()))},
@@ -589,10 +687,9 @@ void RunesPanel::rebuild()
                   {"power", QStringLiteral("%1/%2").arg(model.RunePower(hero)).arg(runePowerLimit(hero))},
                   {"busy", busy_},
                   {"popup", text(popup_)},
-                  {"banner", text(bannerKey_)},
+                  {"banner", text(banner_)},
                   {"gems", Main::gem()},
                   {"freeRerolls", Main::freeRerolls()}};
-    bannerKey_.clear();
     if (auto rune = model.GetRuneBy(selectedId_)) {
         RuneDisplayData d = model.CreateDisplayData(*rune);
         bool equipped = !model.WearerOf(d.Id).empty();
@@ -601,6 +698,8 @@ void RunesPanel::rebuild()
         selected["mode"] = d.IsMaxed ? "maxed" : (d.CanRankUp ? "rankup" : "upgrade");
         selected["upgradeCost"] = price(upgradeCostOf(*rune));
         selected["rankUpCost"] = price(rankUpCostOf(*rune));
+        selected["glow"] = !banner_.empty();
+        selected["stateText"] = label(equipped ? "runes.equipped" : "runes.unequipped");
         v["selected"] = selected;
         if (popup_ == "replace") {
             for (const RuneDisplayData& w : worn)
@@ -610,18 +709,36 @@ void RunesPanel::rebuild()
                     v["replaced"] = old;
                 }
         }
-        if (popup_ == "identify") {
-            const auto& p = d.Properties[static_cast<std::size_t>(identifyPosition_)];
-            v["identifyCost"] = price(std::round(p.IdentifyCost));
+        if (popup_ == "rankup") v["rankUp"] = description(d, true);
+        if (auto shown = model.GetRuneBy(identifyId_); popup_ == "identify" && shown) {
+            RuneDisplayData i = model.CreateDisplayData(*shown);
+            const auto& p = i.Properties[static_cast<std::size_t>(identifyPosition_)];
+            v["identifyRune"] = card(i, !model.WearerOf(i.Id).empty());
+            v["identifyCost"] = gemPrice(p.IdentifyCost);
+            v["identifyText"] =
+                filled(label("runes.identify.text"), label(("runes.family." + i.Data->family->name).c_str()))
+                    .replace(QStringLiteral("{1}"), QString::number(p.FreeIdentifyLevel));
             v["identifyPosition"] = identifyPosition_;
         }
-        if (popup_ == "reroll") {
+        if (popup_ == "reroll" || underPopup_ == "reroll") {
             QVariantList toggles;
-            for (const auto& t : toggles_)
-                toggles.append(QVariantMap{{"rarity", t.rarity}, {"property", t.property}});
+            for (std::size_t i = 0; i < toggles_.size(); ++i)
+                toggles.append(QVariantMap{
+                    {"rarity", toggles_[i].rarity},
+                    {"property", toggles_[i].property},
+                    {"known", rerollable(*rune, i, false)},
+                    {"rarityLocked", rerollable(*rune, i, false) && !rerollable(*rune, i, true)}});
             v["toggles"] = toggles;
-            v["rerollGems"] = static_cast<double>(model.CalculateRerollCost(d.Id, toggles_));
-            v["rerollPoints"] = RunesManager::CalculateRerollCostFree(toggles_);
+            const auto gems = static_cast<double>(model.CalculateRerollCost(d.Id, toggles_));
+            const double points = RunesManager::CalculateRerollCostFree(toggles_);
+            // Free rerolls pay while there are any; gems only once they are gone.
+            const bool free = Main::freeRerolls() > 0;
+            v["rerollGems"] = gems > 0 ? text(rules::Util::valToText(gems)) : QStringLiteral("-");
+            v["rerollPoints"] = text(rules::Util::valToText(points));
+            v["rerollNothing"] = gems <= 0;
+            v["rerollFree"] = free;
+            v["rerollLive"] =
+                free ? points > 0 && points <= Main::freeRerolls() : gems > 0 && gems <= Main::gem();
         }
     } else {
         selectedId_.clear();

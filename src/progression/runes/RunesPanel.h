@@ -39,7 +39,10 @@ public:
     Q_INVOKABLE void openReroll();
     Q_INVOKABLE void toggleReroll(int position, bool rarity);
     Q_INVOKABLE void confirmReroll(bool useGems);
+    // Identifies a property of the selected rune: for free where it may be, else through the gem popup.
     Q_INVOKABLE void openIdentify(int position);
+    // The same for any rune shown, from the screen or from the replace and reroll popups.
+    Q_INVOKABLE void identifyOn(const QString& id, int position);
     Q_INVOKABLE void confirmIdentify();
     Q_INVOKABLE void confirmReplace();
     Q_INVOKABLE void closePopup();
@@ -50,9 +53,12 @@ Q_SIGNALS:
 
 protected:
     void onEnable() override;
+    void onUpdate() override;
 
 private:
     static constexpr double doubleTapSeconds = 0.45;
+    // How long the upgrade's banner and the card's glow stay.
+    static constexpr double bannerSeconds = 2.0;
 
     void equip(const std::string& id, int slot, std::optional<std::string> displaced);
     void unequip(const std::string& id);
@@ -65,7 +71,10 @@ private:
     void largeMessage(const QString& text);
     void rebuild();
     QVariantMap card(const RuneDisplayData& d, bool equipped) const;
-    QVariantMap description(const RuneDisplayData& d) const;
+    // The rows of a rune: an identified property's text, or what is known of it so far. With
+    // `nextStar`, each known value beside the one the next star brings.
+    QVariantMap description(const RuneDisplayData& d, bool nextStar = false) const;
+    void closeTo(const std::string& popup);
     double upgradeCostOf(const RunesManager::RuneInstance& rune) const;
     double rankUpCostOf(const RunesManager::RuneInstance& rune) const;
 
@@ -74,10 +83,14 @@ private:
     std::string selectedId_;
     std::string popup_;
     std::string replaceId_;
+    std::string identifyId_;
     int identifyPosition_ = 0;
+    // The popup an identify popup opened from, which comes back when it closes.
+    std::string underPopup_;
     std::vector<rules::RerollToggles> toggles_;
     bool busy_ = false;
-    std::string bannerKey_;
+    std::string banner_;
+    double bannerAt_ = -1;
     std::string lastTapId_;
     double lastTapAt_ = -1;
 };

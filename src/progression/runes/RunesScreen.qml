@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -11,6 +12,8 @@ Node {
     readonly property var view: panel.view
     readonly property alias panel: panel
     readonly property var selected: view.selected
+    // A short screen (a wide phone) tightens the bag and the actions to leave the rows room.
+    readonly property bool compact: height < 1000
 
     RunesPanel { id: panel }
 
@@ -31,8 +34,14 @@ Node {
     }
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
+        readonly property real fit: Math.min(1, (screen.height - 40) / 870)
+        x: (screen.width - width) / 2
+        y: 40
+        width: screen.width / fit
+        height: (screen.height - 40) / fit
+        scale: fit
+        transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -113,6 +122,16 @@ Node {
                         visible: !slotItem.modelData.rune
                         onClicked: slotItem.chosen(slotItem.modelData.slot)
                     }
+                    // Where the chosen rune from the bag would go, over the rune it would replace.
+                    Picture {
+                        visible: !!slotItem.modelData.rune && slotItem.modelData.chosen && !slotItem.modelData.rune.selected
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: -4
+                        z: 2
+                        width: 100
+                        height: 100
+                        art: "runes/frame-selected.svg"
+                    }
                     RuneCard {
                         id: wornCard
                         objectName: slotItem.modelData.rune ? "Worn" + slotItem.modelData.slot : ""
@@ -131,7 +150,8 @@ Node {
             x: 30
             y: 252
             width: parent.width - 60
-            height: 500
+            // What is left between the slots and the actions; the rows scroll on a short screen.
+            height: Math.max(0, actionRow.y - 12 - y)
 
             Label {
                 visible: !screen.selected
@@ -143,11 +163,21 @@ Node {
                 color: Theme.parchment
                 font.pixelSize: Theme.body + 2
             }
-            Column {
+            Flickable {
+                id: detailsScroll
                 visible: !!screen.selected
-                x: 20
-                y: 16
-                width: parent.width - 40
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.topMargin: 16
+                anchors.bottomMargin: 12
+                clip: true
+                contentHeight: detailsColumn.height
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+            Column {
+                id: detailsColumn
+                width: detailsScroll.width
                 spacing: 8
                 Row {
                     spacing: 14
@@ -155,14 +185,29 @@ Node {
                     Label { objectName: "RuneName"; content: screen.selected ? screen.selected.name : ""; literal: true; width: 330; height: 56; title: true; font.pixelSize: Theme.rowTitle; color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine; outlined: true }
                     RuneStars { anchors.verticalCenter: parent.verticalCenter; rarity: screen.selected ? screen.selected.rarity : 0; stars: screen.selected ? screen.selected.stars : 1; size: 26 }
                 }
-                Label {
-                    objectName: "RuneLevel"
+                Row {
+                    visible: !screen.compact
                     width: parent.width
-                    height: 32
-                    content: screen.selected ? Localizer.tr("runes.level").replace("{0}", screen.selected.level) : ""
-                    literal: true
-                    color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine
-                    font.pixelSize: Theme.caption
+                    height: visible ? 32 : 0
+                    Label {
+                        objectName: "RuneLevel"
+                        width: parent.width / 2
+                        height: 32
+                        content: screen.selected ? Localizer.tr("runes.level").replace("{0}", screen.selected.level) : ""
+                        literal: true
+                        color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine
+                        font.pixelSize: Theme.caption
+                    }
+                    Label {
+                        objectName: "RuneWorn"
+                        width: parent.width / 2
+                        height: 32
+                        content: screen.selected ? screen.selected.stateText : ""
+                        literal: true
+                        horizontalAlignment: Text.AlignRight
+                        color: screen.selected && screen.selected.equipped ? Theme.gold : Theme.steel
+                        font.pixelSize: Theme.caption
+                    }
                 }
                 Repeater {
                     model: screen.selected ? screen.selected.rows : []
@@ -178,18 +223,46 @@ Node {
                     }
                 }
             }
+            }
+        }
+
+        // What the last upgrade roll gave, for a moment.
+        Picture {
+            objectName: "UpgradeBanner"
+            visible: (screen.view.banner || "") !== ""
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 200
+            z: 5
+            width: 540
+            height: 108
+            art: "runes/banner-" + (screen.view.banner === "failed" ? "failed" : "success") + ".svg"
+            Label {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: 4
+                width: parent.width * 0.6
+                height: parent.height * 0.5
+                content: screen.view.banner === "failed" ? "runes.failed" : "runes.success"
+                horizontalAlignment: Text.AlignHCenter
+                title: true
+                outlined: true
+                color: Theme.shine
+                font.pixelSize: Theme.rowTitle
+            }
         }
 
         // The actions of the chosen rune.
         Row {
+            id: actionRow
             visible: !!screen.selected
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 764
+            anchors.bottom: inventoryWell.top
+            anchors.bottomMargin: screen.compact ? 10 : 16
             spacing: 16
             Button {
                 objectName: "UpgradeRune"
                 visible: !!screen.selected && screen.selected.mode === "upgrade"
                 width: 300
+                height: screen.compact ? 88 : implicitHeight
                 label: "runes.upgrade"
                 priceIcon: "icons/coin.svg"
                 price: screen.selected ? screen.selected.upgradeCost : ""
@@ -201,6 +274,7 @@ Node {
                 objectName: "RankUpRune"
                 visible: !!screen.selected && screen.selected.mode === "rankup"
                 width: 300
+                height: screen.compact ? 88 : implicitHeight
                 label: "runes.rankup"
                 priceIcon: "icons/mana.svg"
                 price: screen.selected ? screen.selected.rankUpCost : ""
@@ -218,6 +292,7 @@ Node {
             Button {
                 objectName: "RerollRune"
                 width: 260
+                height: screen.compact ? 88 : implicitHeight
                 variant: "secondary"
                 label: "runes.reroll"
                 interactable: !screen.view.busy
@@ -232,9 +307,10 @@ Node {
             objectName: "RuneInventory"
             variant: "well"
             x: 30
-            y: 880
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: screen.compact ? 16 : 24
             width: parent.width - 60
-            height: 176
+            height: screen.compact ? 140 : 176
             Label {
                 visible: (screen.view.inventory || []).length === 0
                 anchors.centerIn: parent
@@ -267,6 +343,9 @@ Node {
                             required property var modelData
                             required property int index
                             objectName: "InventoryRune" + listed.index
+                            inBag: true
+                            width: screen.compact ? 100 : 132
+                            height: screen.compact ? 114 : 150
                             rune: listed.modelData
                         }
                     }

@@ -41,6 +41,9 @@ Record open(EventContext& context, int slot)
     const ChestRecord chest = chestIn(context, slot);
     Record contents = context.rules.chestLoot.roll(chest, context.account, context.chance(),
                                                    context.chance().hexId(runeIdDigits));
+    // The chest lesson's own chest shows what relics are: it always holds some.
+    if (chest.tutorial)
+        context.rules.chestLoot.guarantee(contents, chest, context.account, context.chance(), "relics", "");
     ChestLoot::pay(context.account, contents, context.nextSerial());
     std::erase_if(context.account.chests.edit().chests, [&](const ChestRecord& c) { return c.slot == slot; });
     return contents;

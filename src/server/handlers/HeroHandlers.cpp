@@ -84,8 +84,9 @@ Record heroBuy(EventContext& context)
 }
 
 // A star, or at six stars the evolution into the next phase at one star. Paid with mana and relics
-// (Gems 0), or with exactly the gems the two quotes of the price add up to. Skill levels stay as
-// last reported; an evolution starts them again as the game does, and keeps the charges.
+// (Gems 0), or with exactly the gems the two quotes of the price add up to. A star raises the skill
+// levels to the end of the rank it finishes; an evolution starts them again as the game does, and
+// keeps the charges.
 Record heroRankUp(EventContext& context)
 {
     HeroRecord& hero = ownedHero(context, "Name");
@@ -120,13 +121,19 @@ Record heroRankUp(EventContext& context)
     }
 
     if (hero.stars < HeroRules::maxStars) {
+        // The game ranks up a hero whose skills are maxed, and may not have reported the last levels:
+        // every skill stands at least where its rank ends.
+        for (int k = 0; k < skillCount; ++k) {
+            int& level = hero.skillLevels[static_cast<std::size_t>(k)];
+            level = std::max(level, rules.rankFinishedLevel(hero, k));
+        }
         ++hero.stars;
     } else {
         HeroRecord fresh = context.rules.newAccount.freshHero(hero.type);
         hero.phase += 1;
         hero.stars = 1;
+        // The charges and their countdown run on, as they do in the game.
         hero.skillLevels = fresh.skillLevels;
-        hero.activeCountdown = 0;
     }
     return Record::object();
 }

@@ -134,7 +134,7 @@ Record runeUpgrade(EventContext& context)
     if (table.isReadyToRankUp(level, stars))
         throw Refusal(ErrorCode::RuneNeedsRankUp, "the rune ends its step and must rank up first");
     const rules::UpgradeStep& step = table.steps()[static_cast<std::size_t>(stars - 1)];
-    bool success = tutorial || context.chance().chance(step.successChance);
+    bool success = tutorial || context.upgradeSucceeds(step.successChance);
     if (success) {
         ++level;
         body["Level"] = level;
@@ -191,10 +191,12 @@ Record runeIdentifyProperty(EventContext& context)
 {
     RuneRecord rune = ownedRune(context);
     bool tutorial = tutorialEvent(context, rune);
-    auto position = static_cast<std::size_t>(context.numberText("PropertyId"));
+    // The range is checked on the number as sent, before it becomes a position.
+    const double sentPosition = context.numberText("PropertyId");
     Record& properties = rune.body["Properties"];
-    if (position >= properties.size()) throw Refusal(ErrorCode::OutOfRange, "the rune has no such property");
-    Record& property = properties[position];
+    if (!(sentPosition >= 0) || sentPosition >= static_cast<double>(properties.size()))
+        throw Refusal(ErrorCode::OutOfRange, "the rune has no such property");
+    Record& property = properties[static_cast<std::size_t>(sentPosition)];
     if (property.at("State") != identifyGems)
         throw Refusal(ErrorCode::NotAllowed, "the property is not for sale");
     if (!tutorial) spend(context, property.at("IdentifyCost").at("Gems").get<int>());
@@ -232,6 +234,30 @@ void checkRerolledRarity(const Record& held, const Record& next, std::size_t pos
                       fmt::format("the pivot of property {} does not follow", position));
 }
 
+// A new property comes as the game's draw gives it: from the rune's own family at every third place
+// from the first, and never one the rune holds at that moment (earlier places already rerolled),
+// unless nothing else was left to draw.
+void checkRerolledProperty(const rules::RuneParameters& table, const std::string& family,
+                           std::vector<const rules::PropertyDefinition*>& current, std::size_t position,
+                           const rules::PropertyDefinition& next)
+{
+    const bool ownPlace = position % rules::RuneParameters::sameFamilyDistance == 0;
+    if (ownPlace && next.family != family)
+        throw Refusal(ErrorCode::BadReroll,
+                      fmt::format("property {} must come from the rune's own family", position));
+    const auto held = [&](const rules::PropertyDefinition& p) {
+        return std::ranges::find(current, &p) != current.end();
+    };
+    bool anyLeft = false;
+    for (const rules::RuneFamily& f : table.families())
+        if (!ownPlace || f.name == family)
+            for (const rules::PropertyDefinition& p : f.properties)
+                anyLeft = anyLeft || !held(p);
+    if (anyLeft && held(next))
+        throw Refusal(ErrorCode::BadReroll, fmt::format("property {} repeats one the rune holds", position));
+    current[position] = &next;
+}
+
 } // namespace
 
 // The game rerolls on its own and stores the outcome here: the new properties, whose counts may grow
@@ -244,12 +270,19 @@ Record runeReroll(EventContext& context)
     const Record& sent = context.record("Properties");
     if (sent.size() != properties.size())
         throw Refusal(ErrorCode::BadReroll, "a reroll keeps the rune's number of properties");
+    const std::string& family = rune.body.at("Family").get_ref<const std::string&>();
+    std::vector<const rules::PropertyDefinition*> current;
+    for (const Record& held : properties)
+        current.push_back(table.property(held.at("Definition").at("Family").get<std::string>(),
+                                         held.at("Definition").at("PropertyId").get<int>()));
     std::int64_t gems = 0;
     int points = 0;
     for (std::size_t i = 0; i < sent.size(); ++i) {
         const Record& next = sent[i];
         Record& held = properties[i];
-        if (!table.property(next.at("Family").get<std::string>(), next.at("PropertyId").get<int>()))
+        const rules::PropertyDefinition* nextProperty =
+            table.property(next.at("Family").get<std::string>(), next.at("PropertyId").get<int>());
+        if (!nextProperty)
             throw Refusal(ErrorCode::BadReroll, fmt::format("property {} is not in the table", i));
         auto counts = [](const Record& r, const char* key) { return r.value(key, 0.0); };
         double rarityRerolls = counts(held, "RerollRarityMultiplier");
@@ -270,6 +303,13 @@ Record runeReroll(EventContext& context)
              next.at("RerollRarityPivot") != held.value("RerollRarityPivot", held.at("Rarity"))))
             throw Refusal(ErrorCode::BadReroll,
                           fmt::format("the rarity of property {} changed without a reroll", i));
+        // Only an identified property is rerolled, and a legendary rarity is kept.
+        const bool known = i == 0 || held.value("State", std::string()) == enabled;
+        if ((toggles.rarity || toggles.property) && !known)
+            throw Refusal(ErrorCode::BadReroll, fmt::format("property {} is not identified yet", i));
+        if (toggles.rarity && rarityOf(held) == Rarity::Legendary)
+            throw Refusal(ErrorCode::BadReroll, fmt::format("the legendary rarity of property {} stays", i));
+        if (toggles.property) checkRerolledProperty(table, family, current, i, *nextProperty);
         if (toggles.rarity) checkRerolledRarity(held, next, i);
         gems += table.rerollCost(static_cast<int>(i), rarityRerolls, propertyRerolls, toggles);
         points += freeRerollPoints * ((toggles.rarity ? 1 : 0) + (toggles.property ? 1 : 0));

@@ -288,11 +288,16 @@ Record slotBuy(EventContext& context)
                       fmt::format("{} {} costs {} gems; the account has {}", kind, id, *price, profile.gems));
     profile.gems -= *price;
     ++*owned;
-    if (hero) ++hero->chargesLeft;
+    // A charge slot bought fills every slot of the hero at once and ends its wait, as the game does.
+    if (hero) {
+        hero->chargesLeft = hero->chargeSlots;
+        hero->activeCountdown = 0;
+    }
     return Record{{"Name", kind}, {"Id", id}, {"Gems", *price}};
 }
 
-// The monthly card's daily gems: one claim a day from the purchase on, the first at once.
+// The monthly card's daily gems: one claim a day from the purchase on, the first at once, thirty in
+// all. Days away are not claimed in a row: a late claim puts the next one a day after it.
 Record claimDailyReward(EventContext& context)
 {
     const ShopRules::MonthlyCard& card = context.rules.shop.monthlyCard();
@@ -304,7 +309,9 @@ Record claimDailyReward(EventContext& context)
         throw Refusal(ErrorCode::NothingToClaim,
                       fmt::format("the next daily gems come in {} s", wholeSecondsUntil(due, context.now())));
     addGems(context, card.dailyGems);
-    ++context.account.shop.edit().monthlyClaims;
+    ShopState& shop = context.account.shop.edit();
+    if (context.now() > due) shop.monthlyCardSinceMs = context.now() - shop.monthlyClaims * msPerDay;
+    ++shop.monthlyClaims;
     return Record{{"Gems", card.dailyGems}};
 }
 

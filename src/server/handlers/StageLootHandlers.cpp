@@ -69,11 +69,11 @@ bool alreadyDropped(const Account& account, TutorialCase forced)
     return false;
 }
 
-// The lesson's rune goes with every boss stage from its first on, so that a player who passed that
-// stage before the lesson came still meets it; the other drops belong to their one stage.
+// The lesson's rune and relics go with every boss stage from their first on, so that a player who
+// passed that stage before the lesson came still meets them; the chests belong to their one stage.
 bool dropStage(const TutorialDrop& drop, int stage)
 {
-    if (drop.forced == TutorialCase::Rune) return stage >= drop.stage && stage % bossEvery == 0;
+    if (drop.forced != TutorialCase::Chest) return stage >= drop.stage && stage % bossEvery == 0;
     return stage == drop.stage;
 }
 

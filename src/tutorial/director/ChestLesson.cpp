@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* partId = "02_chest_and_relics";
 constexpr double chestTapPause = 0.5;
+// What the relic the first chest held is for.
+constexpr int relicHint = 35;
 
 using lesson::setStage;
 using lesson::stage;
@@ -92,6 +94,8 @@ void InGameTutorial::chestButton()
         HideMerlin();
         HideHint();
         if (chestsWindow) chestsWindow->TutorialOpenChestPopup();
+        // The popup offers the chest at once, for nothing here.
+        PointAtNamed(QStringLiteral("ChestBuyNow"), false);
         setStage(28);
         EnableUI();
         break;
@@ -132,6 +136,7 @@ void InGameTutorial::chestTap()
         ActionAfterDelay(chestTapPause, [this] { ignoreTaps = false; });
         if (!chestsWindow) break;
         chestsWindow->TutorialCloseChestPopup();
+        PointAt(nullptr);
         chestOpened_ = false;
         chestOpenFailed_ = false;
         chestsWindow->TutorialOpenChest([self = QPointer<InGameTutorial>(this)](bool opened) {
@@ -147,13 +152,13 @@ void InGameTutorial::chestTap()
         if (!chestOpeningDone()) break;
         setStage(30);
         ShowMerlin(true, 0);
-        ShowHint(-35);
+        ShowHint(relicHint);
         DisableUI();
         break;
     case 30:
         setStage(31);
         ShowMerlin(true, 0, false, true);
-        ShowHint(-36);
+        ShowHint(-35);
         if (chestsWindow) PointAt(chestsWindow->slotItem(1));
         break;
     default:

@@ -26,7 +26,6 @@
 namespace {
 
 constexpr const char* partId = "07_eclipse";
-constexpr double startPause = 1.2;
 
 // The lesson's steps by the numbers they are saved as.
 constexpr int begun = 91;
@@ -62,16 +61,7 @@ bool fieldEmpty()
 void InGameTutorial::StartEclipseTutorial()
 {
     if (!Instance) return;
-    InGameTutorial& t = *Instance;
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
-    AnalyticsManager::SendTutorialEvent("started", partId);
-    t.DestroyRewardPopup();
-    t.ignoreTaps = true;
-    t.ActionAfterDelay(startPause, [&t] { t.ignoreTaps = false; });
-    t.DisableUI();
-    setStage(begun);
-    t.ShowHint(begun);
-    t.ShowMerlin(true, 0, false, true);
+    Instance->beginLesson(partId, begun, true);
 }
 
 void InGameTutorial::eclipseTap()
@@ -103,12 +93,7 @@ void InGameTutorial::eclipseTap()
         AnalyticsManager::SendTutorialEvent("ended", partId);
         break;
     case swapShown:
-        // Whichever hero stands ready, the hand holds it down.
-        if (Hero* hero = swappableHero()) PointAtHeld(hero->node());
-        ShowMerlin(false, 0, false, true);
-        ShowHint(swapShown);
-        darkBackground->setVisible(false);
-        setStage(TutorialStep::SwapAwaited);
+        showSwap();
         break;
     case TutorialStep::SwapFinalHint:
         setStage(tutorial::perksLesson);
@@ -132,6 +117,19 @@ void InGameTutorial::eclipseTap()
 void InGameTutorial::eclipseButton()
 {
     if (stage() == wayShown) OnClickProfileButton();
+    // A press while touches wait leads on as a tap would: the swap is shown on the field, where
+    // heroes are swapped.
+    if (stage() == swapShown && ignoreTaps) showSwap();
+}
+
+void InGameTutorial::showSwap()
+{
+    // Whichever hero stands ready, the hand holds it down.
+    if (Hero* hero = swappableHero()) PointAtHeld(hero->node());
+    ShowMerlin(false, 0, false, true);
+    ShowHint(swapShown);
+    darkBackground->setVisible(false);
+    setStage(TutorialStep::SwapAwaited);
 }
 
 void InGameTutorial::OnClickProfileButton()

@@ -47,6 +47,15 @@ HeroesSelectionScript* InGameTutorial::roster() const
     return root ? search(root) : nullptr;
 }
 
+// The third hero came before the lesson: it has nothing to show, and counts as done.
+void InGameTutorial::SkipNewHeroTutorial()
+{
+    if (!Instance) return;
+    Instance->EnableUI();
+    setStage(tutorial::journeysLesson);
+    AnalyticsManager::SendTutorialEvent("ended", partId);
+}
+
 void InGameTutorial::StartNewHeroTutorial()
 {
     if (!Instance) return;

@@ -1,5 +1,6 @@
 #include "InGameTutorial.h"
 
+#include "AnalyticsManager.h"
 #include "Globals.h"
 #include "HintBubble.h"
 #include "HintPositions.h"
@@ -9,11 +10,13 @@
 #include "Loop.h"
 #include "Main.h"
 #include "MiniExplanationPopup.h"
+#include "NavigationScript.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
 #include "PopupScript.h"
 #include "Rig.h"
 #include "SavingSystem.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
 #include "TutorialSteps.h"
@@ -47,6 +50,9 @@ constexpr QSizeF handSize{96, 130};
 constexpr double hintArrow = 34;
 constexpr double hintMargin = 16;
 constexpr double hintTopLimit = 200;
+// A later lesson's first touches wait this long, so that a tap meant for the fight does not skip
+// its first words.
+constexpr double lessonStartPause = 1.2;
 // The director's set-up starts the opening battle up to this stage.
 constexpr int lastSetUpStage = 5;
 
@@ -64,11 +70,17 @@ bool touchDownThisFrame()
 
 // --- lesson starts -------------------------------------------------------------------------
 
-void InGameTutorial::SkipNewHeroTutorial()
+void InGameTutorial::beginLesson(const char* partId, int firstStage, bool guideLeft)
 {
-    if (!Instance) return;
-    Instance->EnableUI();
-    setStage(tutorial::journeysLesson);
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    AnalyticsManager::SendTutorialEvent("started", partId);
+    DestroyRewardPopup();
+    ignoreTaps = true;
+    ActionAfterDelay(lessonStartPause, [this] { ignoreTaps = false; });
+    DisableUI();
+    setStage(firstStage);
+    ShowMerlin(guideLeft, 0, false, true);
+    ShowHint(firstStage);
 }
 
 void InGameTutorial::StartFinalBattleHint()
@@ -81,12 +93,6 @@ void InGameTutorial::StartFinalBattleHint()
     setStage(TutorialStep::FinalHintFirst);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(TutorialStep::FinalHintFirst);
-}
-
-void InGameTutorial::passLesson(int endStage)
-{
-    DestroyRewardPopup();
-    setStage(endStage);
 }
 
 // --- the final hint ------------------------------------------------------------------------
@@ -119,13 +125,21 @@ int InGameTutorial::startOrder() const
 void InGameTutorial::onCreate()
 {
     BaseSingleton::onCreate();
-    for (QQuickItem* item : {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton),
-                             tapHint, holdHint, skillRow, highlight, fade})
+    for (QQuickItem* item :
+         {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton), tapHint, holdHint,
+          skillRow, highlight, fade, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, heroTwoStars})
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
     connect(worldMap, &QQuickItem::visibleChanged, this, [this] { worldMapClosed(); });
     Main::onReadyToStart.connect(lifetime(), [this] { reopenEclipseReward(); });
+    // What the hand points at, by the name of the nearest named control; empty while it shows nothing.
+    StateProbe::add(lifetime(), "tutorialPointer", [this] {
+        QQuickItem* named = pointer->isVisible() ? pointedAt_.data() : nullptr;
+        while (named && named->objectName().isEmpty())
+            named = named->parentItem();
+        return StateProbe::Value(named ? named->objectName().toStdString() : std::string());
+    });
 }
 
 void InGameTutorial::onStart()
@@ -207,6 +221,7 @@ void InGameTutorial::onLateUpdate()
     placeGuide();
     placePointer();
     placeHighlight();
+    placeMarks();
     keepHintClearOfHand();
 }
 
@@ -429,6 +444,53 @@ void InGameTutorial::placeHighlight()
                         figureWidth, figureHeight);
     highlight->setPosition(target.topLeft());
     highlight->setSize(target.size());
+}
+
+void InGameTutorial::Mark(QQuickItem* item, QStringList around)
+{
+    if (!item) return;
+    Unmark(item);
+    marked_.push_back({item, std::move(around)});
+    item->setVisible(true);
+    placeMarks();
+}
+
+void InGameTutorial::Unmark(QQuickItem* item)
+{
+    if (!item) return;
+    item->setVisible(false);
+    std::erase_if(marked_, [item](const Marked& m) { return m.item == item; });
+}
+
+void InGameTutorial::placeMarks()
+{
+    for (Marked& m : marked_) {
+        if (!m.item) continue;
+        QRectF around;
+        // Looked for anew each frame: the screens make their controls anew as they change.
+        for (const QString& name : m.around)
+            if (QQuickItem* control = findInScene(name, true))
+                // In the layer's terms, which a mask fills and a marker stands in.
+                around |= control->mapRectToItem(m.item->parentItem(), control->boundingRect());
+        // Nothing to lie round: a mask over the whole screen would leave the player no way on.
+        if (around.isEmpty()) around = m.item->boundingRect();
+        if (m.item->property("around").toRectF() != around) m.item->setProperty("around", around);
+    }
+}
+
+void InGameTutorial::runeDragged()
+{
+    const bool masked =
+        std::ranges::any_of(marked_, [this](const Marked& m) { return m.item == runesDarkBackgrounds; });
+    if (stage() != 61 || !masked) return;
+    const auto& touches = engine::Input::instance().touches();
+    const bool dragging = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Moved;
+    });
+    if (dragging)
+        runesDarkBackgrounds->setVisible(false);
+    else if (touches.empty())
+        runesDarkBackgrounds->setVisible(true);
 }
 
 QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) const

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class TutorialTier;
 class HeroesSelectionScript;
@@ -74,6 +75,12 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // The chest lesson's windows.
     Q_PROPERTY(RewardsChestsWindow* chestsWindow MEMBER chestsWindow REQUIRED)
     Q_PROPERTY(OpenChestWindow* openChestWindow MEMBER openChestWindow REQUIRED)
+    // The hero screen's masks and the marker of a new star: each takes "around", the rectangle of
+    // the controls it is about.
+    Q_PROPERTY(QQuickItem* runesDarkBackgrounds MEMBER runesDarkBackgrounds REQUIRED)
+    Q_PROPERTY(QQuickItem* heroRaycastMask MEMBER heroRaycastMask REQUIRED)
+    Q_PROPERTY(QQuickItem* rankUpAreaMask MEMBER rankUpAreaMask REQUIRED)
+    Q_PROPERTY(QQuickItem* heroTwoStars MEMBER heroTwoStars REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -163,6 +170,11 @@ public:
     // The same for a control found by its name, also once a screen has made it, or made it anew.
     void PointAtNamed(const QString& name, bool withButton = true);
     QPointF dragBy() const { return dragBy_; }
+
+    // Shows a mask or a marker round the controls named, following them wherever the layout puts
+    // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere.
+    void Mark(QQuickItem* item, QStringList around);
+    void Unmark(QQuickItem* item);
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
     void ActionAfterDelay(double seconds, std::function<void()> action);
@@ -267,6 +279,7 @@ private:
     void rankUpButton();
     void rankUpTap();
     void watchSkills();
+    void skillsTouched();
     QQuickItem* skillToPress() const;
     void endRankUpLesson();
     // The first behaviour of a kind in the scene, the screens' scripts the lessons drive.
@@ -300,16 +313,21 @@ private:
     // Scrolls the world map until the target stands at `share` of the map's height.
     void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
+    void placeMarks();
+    // At the rune's drag the masks step aside while the finger is down.
+    void runeDragged();
     void fadeStep();
     void holdStep();
     void finalHintStep();
     void resumeFinalHint();
     void repairSavedStage();
-    // A lesson whose feature the game does not have yet goes straight to its end.
-    void passLesson(int endStage);
+    // The opening of a later lesson: the screens close, the reward popup goes, touches wait a
+    // moment, the interface goes deaf, and the guide, on the side asked for, says the first hint.
+    void beginLesson(const char* partId, int firstStage, bool guideLeft);
     // The eclipse, perks and world-map lessons' steps.
     void eclipseTap();
     void eclipseButton();
+    void showSwap();
     void reopenEclipseReward();
     void perksTap();
     void perksButton();
@@ -358,6 +376,16 @@ private:
     QQuickItem* skillsPanel = nullptr;
     RewardsChestsWindow* chestsWindow = nullptr;
     OpenChestWindow* openChestWindow = nullptr;
+    QQuickItem* runesDarkBackgrounds = nullptr;
+    QQuickItem* heroRaycastMask = nullptr;
+    QQuickItem* rankUpAreaMask = nullptr;
+    QQuickItem* heroTwoStars = nullptr;
+    struct Marked
+    {
+        QPointer<QQuickItem> item;
+        QStringList around;
+    };
+    std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
     bool chestOpenFailed_ = false;

@@ -228,14 +228,13 @@ void InGameTutorial::openingTap()
         ShowHint(20);
         scrollMapTo(findInScene(QStringLiteral("MapArea2")));
         Highlight(findInScene(QStringLiteral("MapArea2")));
-        // On the map the guide stands low, clear of the lands he shows.
-        ShowMerlin(false, 0, false, true);
+        ShowMerlin(false, 0);
         break;
     case 19:
         setStage(-21);
         ShowHint(21);
         Highlight(findInScene(QStringLiteral("Building1")));
-        ShowMerlin(true, 0, false, true);
+        ShowMerlin(true, 0);
         break;
     case -21:
         setStage(-22);
@@ -403,6 +402,8 @@ void InGameTutorial::routeHeldAndReleased()
 {
     holdStep();
     heroSwipe();
+    skillsTouched();
+    runeDragged();
     if (stage() != 8) return;
     const auto& touches = engine::Input::instance().touches();
     const bool released = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
@@ -418,9 +419,12 @@ void InGameTutorial::castEverything()
 {
     setStage(9);
     darkBackground->setVisible(false);
+    // The whole party spends its might at once: every hero falls back to his first tier.
     for (const auto& unit : Unit::playerHeroes) {
         auto* hero = qobject_cast<Hero*>(unit.data());
-        if (!hero || hero->type == Hero::merlinType || !hero->animator) continue;
+        if (!hero) continue;
+        hero->tierLevel = 0;
+        if (hero->type == Hero::merlinType || !hero->animator) continue;
         hero->animator->play(engine::Random::game().range(0, 2) == 0 ? "Active Skill 1" : "Active Skill 2");
     }
     if (Merlin* merlin = Merlin::instance()) merlin->active_skill(1);
@@ -461,6 +465,14 @@ void InGameTutorial::mordredFades()
     HideHint();
     HideMerlin();
     ActionAfterDelay(fadeAfter, [this] {
+        // The field stands still as the scene fades out.
+        auto freeze = [](Unit* unit) {
+            if (unit && unit->animator) unit->animator->setEnabled(false);
+        };
+        for (const auto& hero : Unit::playerHeroes)
+            freeze(hero.data());
+        for (const auto& enemy : Enemy::enemies)
+            freeze(enemy.data());
         fadeDirection_ = 1;
         fade->setVisible(true);
     });
@@ -510,19 +522,30 @@ void InGameTutorial::BlurReady()
     NetworkHelper::GetEnemyStageLoot(false);
     Globals::UpdateEncounteredEnemies(1);
     Globals::setGold(startingGold);
-    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail.
+    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail. He
+    // joins all the same when the purchase fails or its answer lacks him: the account holds him,
+    // as the record of its download says.
     NetworkHelper::Ping();
+    auto joinArthur = [self = QPointer<InGameTutorial>(this)](const nlohmann::ordered_json* record) {
+        // An answer that comes once the game scene is gone has no field to stand on.
+        if (!self || heroNamed("Arthur")) return;
+        if (!record) {
+            auto owned = std::ranges::find_if(Globals::heroes, [](const nlohmann::ordered_json& r) {
+                return r.value("Type", std::string()) == "Arthur";
+            });
+            if (owned != Globals::heroes.end()) record = &*owned;
+        }
+        Hero* arthur = record ? Hero::ParseHero(*record, GameLoop::battlefield())
+                              : Main::MakeHero(Hero::arthurType, 0, 1, {});
+        if (arthur) Unit::playerHeroes.emplace_back(arthur);
+    };
     NetworkHelper::HeroBuy(
         "Arthur",
-        [self = QPointer<InGameTutorial>(this)](const platform::ServiceAnswer& answer) {
-            // An answer that comes once the game scene is gone has no field to stand on.
-            if (!self) return;
+        [joinArthur](const platform::ServiceAnswer& answer) {
             auto found = answer.scriptData.find("Hero");
-            if (found == answer.scriptData.end() || !found->is_object() || heroNamed("Arthur")) return;
-            if (Hero* arthur = Hero::ParseHero(*found, GameLoop::battlefield()))
-                Unit::playerHeroes.emplace_back(arthur);
+            joinArthur(found != answer.scriptData.end() && found->is_object() ? &*found : nullptr);
         },
-        nullptr);
+        [joinArthur](const std::string&) { joinArthur(nullptr); });
     setMainScreenShown(false);
     navigationBar->setVisible(true);
     if (skillsPanel) skillsPanel->setVisible(true);
@@ -574,7 +597,7 @@ void InGameTutorial::OpenWorldMap()
     ActionAfterDelay(mapStepDelay, [this] {
         ignoreTaps = false;
         ShowHint(19);
-        ShowMerlin(true, 0, false, true);
+        ShowMerlin(true, 0);
         darkBackground->setVisible(false);
         QQuickItem* home = findInScene(QStringLiteral("MapArea1"));
         scrollMapTo(home);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* partId = "08_perks";
-constexpr double startPause = 1.2;
 // Each side of the first pair is lit this long.
 constexpr double sideLit = 2;
 constexpr const char* sidesShown = "PerkSides";
@@ -44,16 +43,7 @@ PerksPanel* perksPanel(QQuickItem* screen)
 void InGameTutorial::StartPerksTutorial()
 {
     if (!Instance) return;
-    InGameTutorial& t = *Instance;
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
-    AnalyticsManager::SendTutorialEvent("started", partId);
-    t.DestroyRewardPopup();
-    t.ignoreTaps = true;
-    t.ActionAfterDelay(startPause, [&t] { t.ignoreTaps = false; });
-    t.DisableUI();
-    setStage(begun);
-    t.ShowMerlin(true, 0, false, true);
-    t.ShowHint(begun);
+    Instance->beginLesson(partId, begun, true);
 }
 
 void InGameTutorial::perksTap()

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
+#include "Input.h"
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
@@ -24,8 +25,10 @@ constexpr const char* partId = "06_hero_rankup";
 constexpr int arthursSlot = 1;
 constexpr int skillsTab = 0;
 constexpr const char* skillsWatch = "RankUpSkillsWatch";
-// How often the finger looks for the next control, and how long it looks in vain.
-constexpr double watchEvery = 0.5;
+// The watch of the skills step ticks once a second; the finger shows after this long without a
+// touch, and the lesson gives up after this long with nothing to press.
+constexpr double watchEvery = 1;
+constexpr double fingerIdle = 2;
 constexpr double stuckAfter = 5;
 constexpr int skillRows = 6;
 
@@ -43,15 +46,8 @@ void InGameTutorial::StartRankUpTutorial()
 {
     if (!Instance) return;
     InGameTutorial& t = *Instance;
-    AnalyticsManager::SendTutorialEvent("started", partId);
     rankUpHeroTutorial = true;
-    t.DestroyRewardPopup();
-    t.ignoreTaps = true;
-    t.ActionAfterDelay(1.2, [&t] { t.ignoreTaps = false; });
-    t.DisableUI();
-    setStage(81);
-    t.ShowMerlin(false, 0, false, true);
-    t.ShowHint(81);
+    t.beginLesson(partId, 81, false);
     t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
 }
 
@@ -73,6 +69,10 @@ void InGameTutorial::rankUpButton()
         setStage(82);
         ShowHint(82);
         darkBackground->setVisible(false);
+        // The skills are what the lesson is about: the hero and the rest of the screen are out
+        // of reach until the rank-up opens.
+        Mark(heroRaycastMask, {QStringLiteral("SkillsPage"), QStringLiteral("OpenRankUp"),
+                               QStringLiteral("RankUpNeedsSkills")});
         // Arthur's rank-up view was open already: it is the next step at once.
         if (heroes && heroes->view() == QStringLiteral("rankup")) GoToRankUpScreen();
         break;
@@ -90,6 +90,7 @@ void InGameTutorial::rankUpButton()
             return endRankUpLesson();
         }
         darkBackground->setVisible(false);
+        Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment")});
         ShowHint(85);
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
@@ -126,6 +127,7 @@ void InGameTutorial::rankUpTap()
     }
     case 87:
         ShowHint(87);
+        Unmark(heroTwoStars);
         setStage(88);
         break;
     case 88:
@@ -138,24 +140,38 @@ void InGameTutorial::rankUpTap()
     }
 }
 
-// The finger shows the control to press next, moving on as the player presses: all skills at once
-// while they can be bought, one skill, or the rank-up once the skills are at their caps. With
-// nothing left to press the lesson has no way on, and ends.
+// The finger shows the control to press next: all skills at once while they can be bought, one
+// skill, or the rank-up once the skills are at their caps. A touch hides it; it comes back after a
+// while without one. With nothing left to press the lesson has no way on, and ends.
 void InGameTutorial::watchSkills()
 {
     stop(skillsWatch);
-    PointAt(skillToPress(), false);
+    stopRoutine = false;
+    click = false;
+    PointAt(nullptr);
     auto idle = std::make_shared<double>(0);
+    auto stuck = std::make_shared<double>(0);
     every(
         watchEvery,
-        [this, idle] {
+        [this, idle, stuck] {
             if (stage() != 83) return;
             QQuickItem* next = skillToPress();
-            *idle = next ? 0 : *idle + watchEvery;
-            if (*idle >= stuckAfter) return endRankUpLesson();
+            *stuck = next ? 0 : *stuck + watchEvery;
+            if (*stuck >= stuckAfter) return endRankUpLesson();
+            *idle = click ? 0 : *idle + watchEvery;
+            click = false;
+            if (*idle < fingerIdle || stopRoutine) return;
             if (next != pointedAt_) PointAt(next, false);
         },
         skillsWatch);
+}
+
+// Every touch at the skills step hides the finger until the player rests again.
+void InGameTutorial::skillsTouched()
+{
+    if (stage() != 83 || engine::Input::instance().touches().empty()) return;
+    click = true;
+    if (pointedAt_) PointAt(nullptr);
 }
 
 QQuickItem* InGameTutorial::skillToPress() const
@@ -174,6 +190,7 @@ void InGameTutorial::GoToRankUpScreen()
     InGameTutorial& t = *Instance;
     t.stop(skillsWatch);
     t.stopRoutine = true;
+    t.Unmark(t.heroRaycastMask);
     setStage(84);
     t.DisableUI();
     t.ShowMerlin(true, 0, false, true);
@@ -186,8 +203,10 @@ void InGameTutorial::AfterHeroRankup()
 {
     if (!Instance || stage() != 86) return;
     InGameTutorial& t = *Instance;
+    t.Unmark(t.rankUpAreaMask);
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(86);
+    t.Mark(t.heroTwoStars, {QStringLiteral("RelicsCount")});
     setStage(87);
 }
 
@@ -198,6 +217,8 @@ void InGameTutorial::HeroRankUpFailed()
 
 void InGameTutorial::endRankUpLesson()
 {
+    for (QQuickItem* mark : {heroRaycastMask, rankUpAreaMask, heroTwoStars})
+        Unmark(mark);
     stop(skillsWatch);
     PointAt(nullptr);
     HideHint();

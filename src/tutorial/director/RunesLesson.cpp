@@ -145,9 +145,11 @@ void InGameTutorial::runesTap()
     setStage(61);
     ShowHint(61);
     EnableUI();
-    // The rune is laid into its slot by hand: the hand shows the way.
+    // The rune is laid into its slot by hand: the hand shows the way, and the rest of the screen
+    // lies dark.
     PointAtNamed(QStringLiteral("InventoryRune0"), false);
     dragTo_ = slotName(rune);
+    Mark(runesDarkBackgrounds, {slotName(rune), QStringLiteral("RuneInventory")});
 }
 
 void InGameTutorial::OnApplyRune()
@@ -155,6 +157,7 @@ void InGameTutorial::OnApplyRune()
     if (!Instance || stage() != 61) return;
     InGameTutorial& t = *Instance;
     t.dragTo_.clear();
+    t.Unmark(t.runesDarkBackgrounds);
     setStage(62);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(62);
@@ -215,6 +218,7 @@ void InGameTutorial::FinishRunesTutorial()
 
 void InGameTutorial::endRunesLesson()
 {
+    Unmark(runesDarkBackgrounds);
     PointAt(nullptr);
     dragTo_.clear();
     overlayButton->setEnabled(true);

@@ -18,14 +18,13 @@ Rig {
         controller: "hero/melee"
     }
 
-    // A pool of light at his feet, so that he stands out of the dark overlay.
-    Rectangle {
+    // A soft shadow at his feet, so that he stands on the ground rather than floats.
+    Picture {
         z: -1
         x: -width / 2
         y: -height / 2
         width: 240
         height: 56
-        radius: height / 2
-        color: guide.pose === 2 ? "#664FD8F5" : "#55FFF0B0"
+        art: "tutorial/guide-shadow.svg"
     }
 }

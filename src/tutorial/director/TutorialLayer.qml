@@ -57,6 +57,10 @@ Node {
         skillsPanel: layer.skillsPanel
         chestsWindow: layer.chestsWindow
         openChestWindow: layer.openChestWindow
+        runesDarkBackgrounds: runesMask
+        heroRaycastMask: heroMask
+        rankUpAreaMask: rankUpMask
+        heroTwoStars: twoStars
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -66,6 +70,13 @@ Node {
         anchors.fill: parent
         art: "tutorial/dark.svg"
     }
+
+    // The masks of the hero screen's lessons: the runes' slot and inventory, the skills while the
+    // hero himself is out of reach, and the rank-up's payment.
+    TutorialMask { id: runesMask; objectName: "TutorialRunesMask"; anchors.fill: parent }
+    TutorialMask { id: heroMask; objectName: "TutorialHeroMask"; anchors.fill: parent; shade: 0.8 }
+    TutorialMask { id: rankUpMask; objectName: "TutorialRankUpMask"; anchors.fill: parent }
+    TutorialStarsMarker { id: twoStars; objectName: "TutorialTwoStars" }
 
     // The large signs stand over the enemies' side of the field.
     TutorialSign {

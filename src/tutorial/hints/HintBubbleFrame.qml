@@ -8,8 +8,9 @@ Item {
     property bool atBottom: false
     width: 46
     height: 46
-    x: toRight ? parent.width - width + 8 : -8
-    y: atBottom ? parent.height - height + 8 : -8
+    // On the frame's own corner, a little inside it, so that it reads as part of the border.
+    x: toRight ? parent.width - width - 4 : 4
+    y: atBottom ? parent.height - height - 4 : 4
 
     Rectangle {
         x: corner.toRight ? corner.width - width : 0

@@ -23,7 +23,9 @@ bool TutorialNotification::shownAt(int t)
     if (t >= firstShownStage && t < lastLessonStage) return true;
     // The opening battle shows it once the real game has come into sight.
     if (InGameTutorial::initialTutorial && (t >= firstOpeningShownStage || t < 0)) return true;
-    return t == lastLessonStage && !TutorialManager::collected(lastStep);
+    // The first map lesson's reward waits while it is unpaid, also past the lessons after it: a
+    // game left inside that lesson comes back at its end, where no map is closed to offer it.
+    return t >= lastLessonStage && !TutorialManager::collected(lastStep);
 }
 
 void TutorialNotification::onCreate()

@@ -14,6 +14,8 @@ constexpr int eclipseAbove = 41;
 constexpr int worldMapEvery = 100;
 constexpr int finalHintFrom = 1000;
 constexpr int chestsBattleStage = 10;
+constexpr int bossEvery = 10;
+constexpr int lessonRelicsFrom = 40;
 
 bool within(int value, int low, int high)
 {
@@ -39,7 +41,12 @@ StartRepair repairTo(int stage)
 
 } // namespace
 
-DueLesson dueLesson(int stage, int maxStage, int heroes)
+bool bossPaysLessonRelics(int stage, int battleStage)
+{
+    return stage == rankUpLesson && battleStage >= lessonRelicsFrom && battleStage % bossEvery == 0;
+}
+
+DueLesson dueLesson(int stage, int maxStage, int heroes, int battleStage)
 {
     if (stage == chestsLesson && maxStage >= chestsFirstStage) return lesson(Lesson::Chests);
     if (stage == heroLesson && maxStage >= heroesFirstStage)
@@ -49,7 +56,10 @@ DueLesson dueLesson(int stage, int maxStage, int heroes)
         heroes < heroesFullParty)
         return lesson(Lesson::NewHero);
     if (stage == journeysLesson && maxStage > journeysAbove) return lesson(Lesson::Journeys);
-    if (stage == rankUpLesson && maxStage > rankUpAbove) return lesson(Lesson::RankUp);
+    // The lesson spends the relics a boss pays it: it waits for the stage after such a boss, so that
+    // a player who passed stage 40 before it came still has them.
+    if (stage == rankUpLesson && maxStage > rankUpAbove && bossPaysLessonRelics(stage, battleStage - 1))
+        return lesson(Lesson::RankUp);
     if (stage == eclipseLesson && maxStage > eclipseAbove) return lesson(Lesson::Eclipse);
     if (stage == perksLesson) return lesson(Lesson::Perks);
     for (int part = 0; part < worldMapLessons; ++part)
@@ -82,7 +92,8 @@ std::optional<StartRepair> startRepair(int stage, int maxStage, bool tutorialChe
     if (within(stage, 56, 67)) return repairTo(runesLesson);
     if (within(stage, 81, 98)) return repairTo(eclipseLesson);
     if (within(stage, 99, 109)) return repairTo(eclipseFought);
-    if (within(stage, 111, 129)) return repairTo(firstWorldMapLesson);
+    // 120 is no step of either.
+    if (within(stage, 111, 119) || within(stage, 121, 129)) return repairTo(firstWorldMapLesson);
     if (within(stage, firstWorldMapLesson + 1, finalHint - 1) && stage % worldMapLessonStep != 0)
         return repairTo((stage / worldMapLessonStep + 1) * worldMapLessonStep);
     if (within(stage, -115, -110)) return repairTo(perksLesson);

@@ -46,9 +46,12 @@ struct DueLesson
     int worldMapPart = 0;
 };
 
-// The lesson a change of the battle stage starts, at tutorial stage `stage` with the highest
-// battle stage `maxStage` and `heroes` in the party; at most one.
-DueLesson dueLesson(int stage, int maxStage, int heroes);
+// The lesson a change of the battle stage to `battleStage` starts, at tutorial stage `stage` with
+// the highest battle stage `maxStage` and `heroes` in the party; at most one.
+DueLesson dueLesson(int stage, int maxStage, int heroes, int battleStage);
+
+// Whether the boss of `battleStage` pays the rank-up lesson's relics at tutorial stage `stage`.
+bool bossPaysLessonRelics(int stage, int battleStage);
 
 // The login's repair: the stage a known account goes on from, or none to keep it. A stage of 0
 // comes back for a player who starts the opening battle again.

@@ -115,6 +115,24 @@ TEST_F(NavigationTest, LockedTabsSayHowTheyOpenAtEachTutorialStep)
     EXPECT_EQ(toastTitle(), QStringLiteral("nav.social.title"));
 }
 
+TEST_F(NavigationTest, TheCloseButtonClosesThePanelWithEveryPopupUnlessTheBarIsDeaf)
+{
+    TutorialManager::setTutorialStage(1000);
+    auto* nav = NavigationScript::instance();
+    tap("HeroesTab");
+    PopupScript::instance()->showInfoLarge("caption", "message");
+    nav->IsInteractable = false;
+    tap("ClosePanel");
+    EXPECT_TRUE(shown("NavContent"));
+    EXPECT_TRUE(shown("InfoLarge"));
+    nav->IsInteractable = true;
+    tap("ClosePanel");
+    EXPECT_FALSE(shown("NavContent"));
+    EXPECT_FALSE(PopupScript::instance()->somePopupActive());
+    tap("ShopTab");
+    EXPECT_TRUE(shown("ClosePanel")) << "a panel opened again brings its close button";
+}
+
 TEST_F(NavigationTest, ARefusedRequestsNoticeCanBeClosedByThePlayer)
 {
     auto* host = PopupScript::instance();

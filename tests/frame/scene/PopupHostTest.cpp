@@ -1,4 +1,5 @@
 #include "../TempPreferences.h"
+#include "AudioSource.h"
 #include "BasePopup.h"
 #include "Config.h"
 #include "ConfigParser.h"
@@ -6,6 +7,7 @@
 #include "HeroesSelectionScript.h"
 #include "Localizer.h"
 #include "Loop.h"
+#include "Main.h"
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "NotificationPopup.h"
@@ -50,7 +52,9 @@ Node {
             stagePopup: stage
             bossPopup: boss
             skillsPopupPanel: skills
+            enableAudio: openSound
         }
+        AudioSource { id: openSound }
         Node { id: back; objectName: "Back"; active: false; anchors.fill: parent
             PopupsBackground { button: dim }
             Pressable { id: dim; objectName: "Dim"; anchors.fill: parent }
@@ -117,6 +121,36 @@ TEST_F(PopupHostTest, ABackgroundTapClosesEveryPopupAndEndsTheToast)
     // The background alone counts as open.
     Node::setActive(named(root, "Back"), true);
     EXPECT_TRUE(host->somePopupActive());
+}
+
+TEST_F(PopupHostTest, TheHostSoundsEachTimeItComesIntoSight)
+{
+    auto* opened = root->findChild<engine::AudioSource*>();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->plays(), 1);
+    Node::setActive(named(root, "Host"), false);
+    engine::Loop::instance().frame();
+    Node::setActive(named(root, "Host"), true);
+    engine::Loop::instance().frame();
+    EXPECT_EQ(opened->plays(), 2);
+}
+
+TEST_F(PopupHostTest, NoAfterYesClosesTheQuestionAloneAndGivesTheRunningFlagBack)
+{
+    TutorialManager::setTutorialStage(1000);
+    for (bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        Main::running = running;
+        host->showInfoLarge("caption", "message");
+        host->ShowExitPopup();
+        named<engine::Pressable>(root, "ExitYes")->click();
+        EXPECT_FALSE(Main::running);
+        named<engine::Pressable>(root, "ExitNo")->click();
+        EXPECT_EQ(Main::running, running);
+        EXPECT_FALSE(activeSelf("ExitPopup"));
+        EXPECT_TRUE(activeSelf("InfoLarge")) << "what lay under the question is still there";
+        host->onClick();
+    }
 }
 
 TEST_F(PopupHostTest, TheCloseDelayHoldsTheBackgroundBack)
