@@ -366,6 +366,10 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     hero->UpdateActiveSkillCharges(total, countdown <= 0 && remaining == 0 ? total : remaining, countdown);
     if (type == arthurType)
         if (Merlin* merlin = Merlin::instance()) merlin->arthur = qobject_cast<Arthur*>(hero);
+    // A Merlin made anew, by an evolution, keeps his link to the Arthur already on the field.
+    if (auto* merlin = qobject_cast<Merlin*>(hero))
+        for (const QPointer<Unit>& unit : playerHeroes)
+            if (auto* arthur = qobject_cast<Arthur*>(unit.data())) merlin->arthur = arthur;
     // The journeys read a hero's tier and rank from the hero itself (JourneyBook::phaseAndStars),
     // so they follow every rank-up without a table of their own.
     return hero;
@@ -797,6 +801,8 @@ void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
         HeroesSelectionScript::UpdateSlotsFromRecords();
         std::erase_if(playerHeroes, [this](const QPointer<Unit>& u) { return u.data() == this; });
         playerHeroes.emplace_back(coming);
+        // Its runes were worn before it stood on the field, where their effects are looked up.
+        if (RunesManager::exists()) RunesManager::instance().RefreshEffects(newcomer);
     } catch (const std::exception& e) {
         if (coming && coming->node()) {
             std::erase_if(playerHeroes, [coming](const QPointer<Unit>& u) { return u.data() == coming; });

@@ -61,6 +61,14 @@ QString gemPrice(double value)
     return text(rules::Util::valToText(rules::roundHalfEven(value)));
 }
 
+// Whether the player can pay a property's identify as it is charged, whole gems rounded half to even
+// (the lesson's identify is free).
+bool canPayIdentify(const RunesManager::PropertyInstance& property)
+{
+    return rules::roundHalfEven(property.IdentifyCost) <= Main::gem() ||
+           TutorialManager::tutorialStage() == freeIdentifyStage;
+}
+
 // Between a value and the one the next star brings.
 const QString nextStarArrow = QStringLiteral("  \u2192  ");
 
@@ -439,7 +447,7 @@ void RunesPanel::identifyOn(const QString& qid, int position)
     }
     // The rank-up popup identifies for free only.
     if (property.State != PropertyState::IdentifyGems || popup_ == "rankup" || popup_ == "identify") return;
-    if (property.IdentifyCost > Main::gem() && TutorialManager::tutorialStage() != freeIdentifyStage) {
+    if (!canPayIdentify(property)) {
         message(label("runes.insufficient_gems"));
         return;
     }
@@ -470,7 +478,7 @@ void RunesPanel::confirmIdentify()
         rebuild();
         return;
     }
-    if (property.IdentifyCost > Main::gem() && TutorialManager::tutorialStage() != freeIdentifyStage) {
+    if (!canPayIdentify(property)) {
         message(label("runes.insufficient_gems"));
         return;
     }

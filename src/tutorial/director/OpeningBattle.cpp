@@ -540,7 +540,10 @@ void InGameTutorial::BlurReady()
         }
         Hero* arthur = record ? Hero::ParseHero(*record, GameLoop::battlefield())
                               : Main::MakeHero(Hero::arthurType, 0, 1, {});
-        if (arthur) Unit::playerHeroes.emplace_back(arthur);
+        if (!arthur) return;
+        // Bought on the map, he waits out of the fight until the opening is over.
+        arthur->active = !self->initialTutorial;
+        Unit::playerHeroes.emplace_back(arthur);
     };
     NetworkHelper::HeroBuy(
         "Arthur",
