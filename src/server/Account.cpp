@@ -43,6 +43,11 @@ const RuneRecord* Account::rune(std::string_view id) const
     return nullptr;
 }
 
+bool RuneBook::holdsLessonRune() const
+{
+    return std::ranges::any_of(runes, [](const auto& r) { return r->body.value("Tutorial", false); });
+}
+
 void Account::putRune(RuneRecord rune)
 {
     touchedRunes.insert(rune.id);

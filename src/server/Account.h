@@ -224,6 +224,9 @@ struct RuneRecord
 struct RuneBook
 {
     std::vector<std::shared_ptr<const RuneRecord>> runes;
+    // Whether the runes lesson's own rune is held, not yet come to its identify: while it is, no
+    // other rune drops, so that the lesson finds its rune.
+    bool holdsLessonRune() const;
 };
 
 enum class TutorialCase

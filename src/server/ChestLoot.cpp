@@ -59,7 +59,8 @@ double amountOf(const Record& item)
 
 bool ChestLoot::runesPossible(const ChestRecord& chest, const Account& account)
 {
-    return account.profile->tutorialDrops.rune || chest.stage >= firstRuneStage;
+    return (account.profile->tutorialDrops.rune || chest.stage >= firstRuneStage) &&
+           !account.runes->holdsLessonRune();
 }
 
 ChestLoot::ChestLoot(const ServerTables& tables, const RuneForge& runes)

@@ -229,7 +229,8 @@ LootBundle LootRoller::rollStage(const Account& account, Chance& chance, int sta
     if (chance.chance(relicsChance_)) addRelics(bundle, account, chance, relics_);
     if (std::ranges::find(adStages_, stage) != adStages_.end() || chance.chance(adChance_))
         addAd(bundle, account, chance);
-    if ((done.rune || bundle.lootStage >= firstRuneStage) && chance.chance(runeChance_))
+    if ((done.rune || bundle.lootStage >= firstRuneStage) && chance.chance(runeChance_) &&
+        forced != TutorialCase::Rune && !account.runes->holdsLessonRune())
         addRune(bundle, chance, std::nullopt);
     // The stage bundle being replaced no longer holds slots; the goblin's still does.
     Account rest = account;
@@ -253,7 +254,8 @@ LootBundle LootRoller::rollGoblin(const Account& account, Chance& chance, int st
     addAmounts(bundle, chance, goblinFactor_, goblinGems_);
     addCrystals(bundle, chance, goblinCrystals_);
     addRelics(bundle, account, chance, goblinRelics_);
-    if ((done.rune || bundle.lootStage >= firstRuneStage) && chance.chance(goblinRuneChance_))
+    if ((done.rune || bundle.lootStage >= firstRuneStage) && chance.chance(goblinRuneChance_) &&
+        !account.runes->holdsLessonRune())
         addRune(bundle, chance, std::nullopt);
     Account rest = account;
     rest.bundles.edit().goblin.reset();

@@ -270,6 +270,22 @@ TEST_F(StageLootTest, TheLessonRuneGoesWithEveryBossStageAndIsGivenAnewUntilItsL
     EXPECT_EQ(s->view()["runes"], 1);
 }
 
+// Until its lesson comes to the identify, the lesson's rune is the only one: no stage or goblin drops
+// another, or the lesson would point at the wrong rune.
+TEST_F(StageLootTest, NoOtherRuneDropsWhileTheLessonRuneIsHeld)
+{
+    auto s = openLoggedIn();
+    reach(*s, 30);
+    ASSERT_TRUE(stageLoot(*s, 30, {{"TutorialRune", 1}}).contains("Rune"));
+    merge(*s, "Rune");
+    for (int stage = 31; stage <= 150; ++stage) {
+        reach(*s, stage);
+        EXPECT_FALSE(stageLoot(*s, stage).contains("Rune")) << stage;
+        EXPECT_FALSE(goblinLoot(*s, stage).contains("Rune")) << stage;
+    }
+    EXPECT_EQ(s->view()["runes"], 1);
+}
+
 TEST_F(StageLootTest, AForcedDropJoinsABundleAlreadyOnOffer)
 {
     auto s = openLoggedIn();

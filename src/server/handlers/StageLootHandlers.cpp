@@ -48,7 +48,7 @@ bool isLessonRune(const RuneRecord& rune)
 
 bool holdsLessonRune(const Account& account)
 {
-    return std::ranges::any_of(account.runes->runes, [](const auto& r) { return isLessonRune(*r); });
+    return account.runes->holdsLessonRune();
 }
 
 bool alreadyDropped(const Account& account, TutorialCase forced)
