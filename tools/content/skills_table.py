@@ -29,9 +29,6 @@ SKILL_CAPS = [5, 5, 10, 10, 15, 20]
 TIER_FACTOR = [1.0, 1.5, 2.25]
 # Each tier's prices start this much higher.
 TIER_PRICE = [1.0, 10.0, 100.0]
-# The first level of passive skill k (2 to 4 after the active one) costs this many times k of gold:
-# a new hero's passives reach their first caps within the stages that his hire paid for.
-PASSIVE_PRICE = 150
 
 # Descriptions of the numbers: label key -> (en, de, ru).
 DESCRIPTIONS = {
@@ -306,7 +303,7 @@ def rows():
                                [health(vitality), None, None], 8, 1.075, CORE_CAPS, "X", tier))
             for index, (name, x, y, z, pattern) in enumerate(KINDS[hero]):
                 info = "skills.info.active" if index == 0 else "skills.info.passive"
-                gold = 150 if index == 0 else PASSIVE_PRICE * (index + 1)
+                gold = 150 if index == 0 else 400 * (index + 1)
                 out.append(row(prefix + name, info, [x, y, z], gold, 1.35, SKILL_CAPS, pattern, tier))
     return out
 
