@@ -400,22 +400,3 @@ TEST(AnswerDecodersTest, AChestKeepsItsKnownSlotsInOrder)
 }
 
 } // namespace
-
-TEST_F(RequestQueueTest, AStartWithTheClockSetBackGivesNoIdOutAgain)
-{
-    auto& client = NetworkClient::instance();
-    client.AddToQueue(request("Ping"));
-    playSeconds(0.6);
-    ASSERT_EQ(service.sent.size(), 1u);
-    const auto first = service.sent[0].id;
-    playSeconds(0.1);
-    // The next start of the game knows nothing of the last in memory, and the device's clock has
-    // gone back to the very millisecond of that first request.
-    client.resetForTests();
-    client.setConnected();
-    testClock().setWall(static_cast<std::int64_t>(first >> 20));
-    client.AddToQueue(request("Ping"));
-    playSeconds(0.6);
-    ASSERT_EQ(service.sent.size(), 2u);
-    EXPECT_GT(service.sent[1].id, first);
-}

@@ -1,11 +1,13 @@
 #include "BattleFixture.h"
 
+#include "Dragon.h"
 #include "DropResourceManager.h"
 #include "FloatingNumber.h"
 #include "MerlinBonus.h"
-#include "Pressable.h"
 #include "Random.h"
 #include "ResourceSpawnSprite.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -39,7 +41,13 @@ protected:
         Globals::ResetEnemyStageLoot();
         BattleFixture::TearDown();
     }
-    int flying() const { return static_cast<int>(scene->findChildren<ResourceSpawnSprite*>().size()); }
+    // Landed sprites rest hidden in the pool for the next ones; only the shown ones fly.
+    int flying() const
+    {
+        const auto sprites = scene->findChildren<ResourceSpawnSprite*>();
+        return static_cast<int>(std::ranges::count_if(
+            sprites, [](const ResourceSpawnSprite* s) { return s->node() && s->node()->isVisible(); }));
+    }
 
     QQuickItem* scene = nullptr;
 };
@@ -139,9 +147,10 @@ TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)
 
     dragon = flyOne();
     playSeconds(2);
-    auto* tap = dragon->findChild<engine::Pressable*>();
-    ASSERT_NE(tap, nullptr);
-    Q_EMIT tap->pressed();
+    // A finger on it, as the scenarios play it through real touches.
+    auto* flight = dragon->findChild<Dragon*>();
+    ASSERT_NE(flight, nullptr);
+    flight->onTapped();
     playFrames(1);
     EXPECT_TRUE(dragon.isNull());
     EXPECT_FALSE(Globals::dragonVisible);

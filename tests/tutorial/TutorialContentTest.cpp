@@ -110,17 +110,17 @@ TEST(TutorialRewards, TheIconShowsTheHighestStepPassed)
     EXPECT_EQ(tutorial::notificationStep(-110, 6), 6) << "no threshold passed: the last step stays";
 }
 
-// The last reward is offered for as long as it is unpaid, however far the tutorial went on.
+// The last reward is offered for as long as it is unpaid, however far the lessons went on.
 TEST(TutorialRewards, TheIconStaysWhileTheLastRewardIsUnpaid)
 {
     TutorialManager::gemsCollected.assign(tutorial::rewardSteps, true);
     TutorialManager::gemsCollected.back() = false;
-    for (int stage : {60, 140, 175, tutorial::finished})
+    for (int stage : {60, 140, 175, 221})
         EXPECT_TRUE(TutorialNotification::shownAt(stage)) << stage;
     EXPECT_FALSE(TutorialNotification::shownAt(-1));
+    EXPECT_FALSE(TutorialNotification::shownAt(tutorial::finished));
     TutorialManager::gemsCollected.back() = true;
     EXPECT_FALSE(TutorialNotification::shownAt(175));
-    EXPECT_FALSE(TutorialNotification::shownAt(tutorial::finished));
     TutorialManager::gemsCollected.clear();
 }
 

@@ -540,8 +540,7 @@ void LongGame::heroes()
         if (!saving)
             for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
             }
-        // A hero at his caps opens his rank-up view by himself when chosen.
-        if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
+        if (tap(QStringLiteral("OpenRankUp"))) {
             tap(QStringLiteral("RankUpHero"));
             // Short of relics, a star the gems at hand can pay is bought with them: the relics
             // come too slowly for a player held at a wall.
@@ -757,7 +756,9 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
                 continue;
             }
-            if (between && now - lastKept > keepUpEvery) {
+            // A boss is fought with every tap, not from behind the screens.
+            const bool bossFight = player.shown(player.find(QStringLiteral("BossTimer")));
+            if (between && !bossFight && now - lastKept > keepUpEvery) {
                 lastKept = now;
                 keeper.chores();
                 continue;

@@ -237,7 +237,8 @@ void addShopEntries(Gallery& gallery)
     gallery.add(
         "shop-not-enough-gems", "early",
         shopThen({"SlotsTabButton", "BuySlot2", "PurchaseSlotBuy", "BuySlot2", "PurchaseSlotBuy"}, 1.0));
-    gallery.add("shop-store-sheet", "early", shopThen({"BuyPack1"}, 1.0));
+    // The packs lie below the bundle and the monthly card, under the fold of a short screen.
+    gallery.add("shop-store-sheet", "early", shopThen({"drag 0.5,0.75 0.5,0.55", "BuyPack1"}, 1.0));
     gallery.add("shop-monthly-card", "early", shopThen({"MonthlyCardButton"}));
     gallery.add("shop-bundle", "early", shopThen({"BundleCard0"}));
     gallery.add("shop-bonus", "early", shopThen({"BuyPack6"}));

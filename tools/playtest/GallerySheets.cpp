@@ -371,14 +371,15 @@ Rectangle {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The effects, loot and status marks, each fitted into its cell and named under it.
+// The effects, loot, status marks and the backdrops' weather, each fitted into its cell and named
+// under it.
 
 constexpr int effectsPerSheet = 36;
 
 QStringList effectArt()
 {
     QStringList art;
-    for (const char* folder : {"fx", "loot", "status"})
+    for (const char* folder : {"fx", "loot", "status", "backdrops/ambient"})
         for (const QString& file : QDir(QStringLiteral(":/art/%1").arg(QLatin1String(folder)))
                                        .entryList({QStringLiteral("*.svg")}, QDir::Files))
             art << QStringLiteral("%1/%2").arg(QLatin1String(folder), file);
@@ -414,7 +415,7 @@ Rectangle {
                     }
                 }
                 Label {
-                    content: modelData.split("/")[1].replace(".svg", "")
+                    content: modelData.split("/").pop().replace(".svg", "")
                     literal: true
                     outlined: true
                     width: 176

@@ -22,8 +22,11 @@ QString EnterNamePopup::plainName(const QString& typed)
 void EnterNamePopup::onCreate()
 {
     connect(confirmButton, &engine::Pressable::clicked, this, &EnterNamePopup::ApplyNewName);
-    connect(closeButton, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
-    connect(dark, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
+    // The opening battle's entry closes only with a name: the opening waits for it.
+    if (!tutorialEntry) {
+        connect(closeButton, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
+        connect(dark, &engine::Pressable::clicked, this, &EnterNamePopup::Dismiss);
+    }
     inputField->setProperty("maximumLength", maxNameLength);
     if (tutorialEntry) connect(inputField, SIGNAL(accepted()), this, SLOT(finishTutorialEntry()));
 }

@@ -16,11 +16,11 @@ Node {
         noButton: no
     }
 
-    // The question is answered by its buttons: a tap beside it reaches nothing behind.
+    // The question is answered by its buttons: a tap beside it reaches nothing behind. It is not
+    // put in the dark, so that the guide beside it stays in plain sight.
     Pressable {
         objectName: "ExitDim"
         anchors.fill: parent
-        Rectangle { anchors.fill: parent; color: Theme.dim }
     }
 
     Frame {
@@ -28,6 +28,8 @@ Node {
         width: 620
         height: 400
         anchors.centerIn: parent
+        // Above the middle, clear of the guide who stands at the lower left.
+        anchors.verticalCenterOffset: -parent.height * 0.12
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -42

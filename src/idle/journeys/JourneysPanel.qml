@@ -28,8 +28,14 @@ Node {
     }
 
     Frame {
-        anchors.fill: parent
-        anchors.topMargin: 40
+        // A short screen draws the panel a little smaller, so that the first journey's button stays in sight.
+        readonly property real fit: Math.min(1, (panel.height - 40) / 900)
+        x: (panel.width - width) / 2
+        y: 40
+        width: panel.width / fit
+        height: (panel.height - 40) / fit
+        scale: fit
+        transformOrigin: Item.Top
         variant: "panel"
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

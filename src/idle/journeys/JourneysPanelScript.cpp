@@ -767,12 +767,15 @@ bool JourneysPanelScript::CloseStateView()
 void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;
-    // Closing a short journey's view collects it: its chest is opened.
-    if (shortJourney && tmpRewards) JourneyBook::openChest(*tmpRewards, delay);
+    // Closing a short journey's view collects it: its chest is opened. The view is let go first, as
+    // the chest window closes every popup and this view with them.
+    std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
+    if (shortJourney) rewards = std::move(tmpRewards);
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
     engine::Node::setActive(slotView, false);
+    if (rewards) JourneyBook::openChest(*rewards, delay);
 }
 
 void JourneysPanelScript::onBulkClick()

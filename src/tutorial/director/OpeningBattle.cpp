@@ -318,7 +318,10 @@ void InGameTutorial::startHolding()
 
 void InGameTutorial::holdStep()
 {
-    if (stage() != 6 || engine::Input::instance().touchCount() == 0) return;
+    if (stage() != 6) return;
+    // Only Mordred stands, whom nothing fells: the step has done what it shows, and goes on.
+    if (!firstEnemy(false)) return GoToStage(7);
+    if (engine::Input::instance().touchCount() == 0) return;
     click = click2 = true;
     holdHint->setVisible(false);
     pointer->setVisible(false);

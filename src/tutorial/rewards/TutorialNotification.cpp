@@ -4,6 +4,7 @@
 #include "Node.h"
 #include "TutorialManager.h"
 #include "TutorialRewards.h"
+#include "TutorialRules.h"
 
 namespace {
 
@@ -23,9 +24,10 @@ bool TutorialNotification::shownAt(int t)
     if (t >= firstShownStage && t < lastLessonStage) return true;
     // The opening battle shows it once the real game has come into sight.
     if (InGameTutorial::initialTutorial && (t >= firstOpeningShownStage || t < 0)) return true;
-    // The first map lesson's reward waits while it is unpaid, also past the lessons after it: a
-    // game left inside that lesson comes back at its end, where no map is closed to offer it.
-    return t >= lastLessonStage && !TutorialManager::collected(lastStep);
+    // The first map lesson's reward waits while it is unpaid, also through the lessons after it: a
+    // game left inside that lesson comes back at its end, where no map is closed to offer it. A
+    // finished tutorial shows nothing.
+    return t >= lastLessonStage && t < tutorial::finished && !TutorialManager::collected(lastStep);
 }
 
 void TutorialNotification::onCreate()
