@@ -540,7 +540,8 @@ void LongGame::heroes()
         if (!saving)
             for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
             }
-        if (tap(QStringLiteral("OpenRankUp"))) {
+        // A hero at his caps opens his rank-up view by himself when chosen.
+        if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
             tap(QStringLiteral("RankUpHero"));
             // Short of relics, a star the gems at hand can pay is bought with them: the relics
             // come too slowly for a player held at a wall.
