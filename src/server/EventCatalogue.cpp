@@ -15,6 +15,9 @@ using namespace schema;
 
 namespace {
 
+// How far a bought coefficient times a perk may go, as a bound for what the game claims.
+constexpr double maxClaimedCoefficient = 100;
+
 // The tutorial's practice eclipse: stage 10 for no gems. Any other practice run is a developer's.
 bool isTutorialEclipse(const Record& attributes)
 {
@@ -43,7 +46,10 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
     const Text lootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest", "Ad"}};
     const Text goblinLootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"}};
     const Text exchangeable{16, {"Gold", "Mana", "Dust", "Relics"}};
-    const NumberText boost{1, maxManaBoost};
+    // A multiplier the game claims is paid only up to what the server knows of the account (its
+    // bought coefficients, perks and offers), so its bound only turns away absurd figures: the
+    // product of a bought coefficient, a perk and an offer goes well past any one of them.
+    const NumberText claimedFactor{1, maxManaBoost * maxClaimedCoefficient};
     const Text report{static_cast<std::size_t>(limits.reportLength)};
 
     auto skill = fields({{"Id", Int{0, skillCount - 1}},
@@ -62,7 +68,7 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
     // A collection carries what the game counted, the gold or mana coefficient it counted with, and
     // for relics the hero it picked.
     auto collection =
-        Fields{{"Id", building}, {"Amount", amount}, optional("Coef", boost), optional("Hero", id)};
+        Fields{{"Id", building}, {"Amount", amount}, optional("Coef", claimedFactor), optional("Hero", id)};
     auto exchange = Fields{{"ResourceName", exchangeable}, {"ResourceType", id}, {"Amount", amount}};
 
     events_ = {
@@ -181,9 +187,11 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
           optional("TutorialRelics", tutorialFlag)},
          handlers::getEnemyStageLoot},
         {"GetGoblinStageLoot", {{"Stage", stage}}, handlers::getGoblinStageLoot},
-        {"MergeEnemyDropLoot", {{"Loot", lootKinds}, optional("Boost", boost)}, handlers::mergeEnemyDropLoot},
+        {"MergeEnemyDropLoot",
+         {{"Loot", lootKinds}, optional("Boost", claimedFactor)},
+         handlers::mergeEnemyDropLoot},
         {"MergeGoblinDropLoot",
-         {{"Loot", goblinLootKinds}, optional("Boost", boost)},
+         {{"Loot", goblinLootKinds}, optional("Boost", claimedFactor)},
          handlers::mergeGoblinDropLoot},
     };
 }

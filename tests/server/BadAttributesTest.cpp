@@ -138,7 +138,7 @@ TEST_F(BadAttributesTest, ValuesOutOfRangeOrNotFiniteAreRefused)
         {"GetEnemyStageLoot", {{"Stage", 30}, {"TutorialRune", 1}, {"TutorialChest", 1}}, "BadTutorialCase"},
         {"GetGoblinStageLoot", {{"Stage", -3}}, "OutOfRange"},
         {"MergeEnemyDropLoot", {{"Loot", "Gold"}}, "NotAllowed"},
-        {"MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "9"}}, "OutOfRange"},
+        {"MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "1e6"}}, "OutOfRange"},
         {"MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "0.5"}}, "OutOfRange"},
         {"MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "nan"}}, "NotFinite"},
         {"MergeEnemyDropLoot", {{"Loot", "Dust"}, {"Boost", "2"}}, "BoostNotAllowed"},

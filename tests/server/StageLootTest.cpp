@@ -128,6 +128,14 @@ TEST_F(StageLootTest, AManaBoostPaysOnlyWhileAManaDropsOfferWasTaken)
     Record next = stageLoot(*s, stage);
     ASSERT_FALSE(send(*s, "MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "2"}}).failed());
     EXPECT_EQ(s->view()["mana"].get<double>(), before + 2 * amountOf(next["Mana"]));
+
+    // A bought coefficient or a perk takes the game's whole multiplier past the offer's own: it is
+    // taken, and paid as far as the server knows of.
+    reach(*s, stage + 1);
+    before = s->view()["mana"].get<double>();
+    next = stageLoot(*s, stage + 1);
+    ASSERT_FALSE(send(*s, "MergeEnemyDropLoot", {{"Loot", "Mana"}, {"Boost", "2.5"}}).failed());
+    EXPECT_EQ(s->view()["mana"].get<double>(), before + 2 * amountOf(next["Mana"]));
 }
 
 TEST_F(StageLootTest, ALootRequestIsNeverProgress)

@@ -86,6 +86,22 @@ TEST_F(BuildingServerTest, ACollectionTakesNoMoreThanWasMadeAndResetsTheStore)
     EXPECT_DOUBLE_EQ(gold(*s), before + 5.4e8);
 }
 
+// The game sends the coefficient it counted with, which bought bonuses take past 2; the server counts
+// with the account's own, so a claimed one above it is taken and pays no more than was made.
+TEST_F(BuildingServerTest, AClaimedCoefficientIsTakenAndPaysNoMoreThanTheAccountsOwn)
+{
+    auto s = built(goldMine, 100, 5e8);
+    wallMs += 3'600'000;
+    auto collectWith = [&](double amount) {
+        return send(*s, "BuildingCollect",
+                    {{"Id", goldMine}, {"Amount", rules::numberText(amount)}, {"Coef", "2.5"}});
+    };
+    EXPECT_EQ(errorCode(collectWith(1.5e8)), "NotAllowed") << "the account bought no coefficient";
+    const double before = gold(*s);
+    ASSERT_FALSE(collectWith(6e7).failed());
+    EXPECT_DOUBLE_EQ(gold(*s), before + 6e7);
+}
+
 // The shipped table, as both sides read it: stores fill and stop, timed buildings count their
 // cycle, and a level past the last has no row.
 TEST(WorldMapTable, StoresCapAndTimedBuildingsCountTheirCycle)

@@ -66,6 +66,8 @@ Item {
                 width: parent.width
                 label: "heroes.pay.resources"
                 interactable: popup.pay.busy !== true
+                // Out of reach, it looks shut and still says why when tapped.
+                locked: popup.pay.blocked === true
                 onClicked: popup.roster.OnResourcesButtonClick()
             }
             Button {
@@ -75,7 +77,8 @@ Item {
                 label: "heroes.pay.gems"
                 priceIcon: "icons/gem.svg"
                 price: popup.pay.gems || "…"
-                interactable: popup.pay.busy !== true && popup.pay.gemsReady === true
+                interactable: popup.pay.busy !== true && (popup.pay.gemsReady === true || popup.pay.blocked === true)
+                locked: popup.pay.blocked === true
                 onClicked: popup.roster.OnGemsButtonClick()
             }
         }

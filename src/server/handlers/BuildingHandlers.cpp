@@ -47,9 +47,21 @@ BuildingRecord& builtAndIdle(EventContext& context, int id)
 // with slack for the clocks and times the game's gold or mana coefficient, must cover; never more
 // than the store holds. A timed building pays its fixed amount once its cycle is
 // done; relics go to the hero the game picked.
-void collect(EventContext& context, int id, double amount, double coef, const std::string* hero)
+// The coefficient a collection is counted with is the account's own bought one for its resource; the
+// game's figure is only checked against it, so that it cannot raise what a building pays.
+double collectionCoef(const EventContext& context, int id, double claimed)
+{
+    const std::string_view resource = rules::buildingResource(id);
+    const double own = resource == "gold"   ? context.account.shop->goldCoef
+                       : resource == "mana" ? context.account.shop->manaCoef
+                                            : 1.0;
+    return std::min(claimed, own);
+}
+
+void collect(EventContext& context, int id, double amount, double claimedCoef, const std::string* hero)
 {
     const rules::WorldMapTable& table = context.rules.worldMap;
+    const double coef = collectionCoef(context, id, claimedCoef);
     std::int64_t now = context.now();
     BuildingRecord& building = builtAndIdle(context, id);
     double counted = table.produced(id, building.level,
