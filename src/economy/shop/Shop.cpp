@@ -4,6 +4,7 @@
 #include "ChestsWindow.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
+#include "GameLoop.h"
 #include "GameServices.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -594,6 +595,25 @@ void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const Che
     });
 }
 
+namespace {
+
+// A purchase granted at the start may be answered while the welcome-back report still holds the
+// fight; opening the chest then would close the report under it. It waits for the fight to start.
+void showOnceRunning(const Shop::ChestContents& chest)
+{
+    OpenChestWindow* window = OpenChestWindow::instance();
+    if (!window) return;
+    if (!GameLoop::holdFight) return window->Show(chest);
+    QPointer<OpenChestWindow> guarded(window);
+    Main::onReadyToStart.connect(window->lifetime(), [guarded, chest] {
+        if (!guarded) return;
+        Main::onReadyToStart.disconnect(guarded->lifetime());
+        guarded->Show(chest);
+    });
+}
+
+} // namespace
+
 void Shop::grantOrphan(const platform::StorePurchase& purchase)
 {
     const std::string& id = purchase.productId;
@@ -615,7 +635,7 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
             [done](const Rewards& rewards, bool) {
                 ChestContents chest = applyBundle(rewards);
                 done();
-                if (chest && OpenChestWindow::instance()) OpenChestWindow::instance()->Show(chest);
+                if (chest) showOnceRunning(chest);
                 UpdateShopValues();
             },
             failed);
