@@ -456,6 +456,8 @@ void WelcomeBackScreen::finish()
     if (pendingStages_ > 0) {
         Globals::setStage(Globals::stage() + std::exchange(pendingStages_, 0));
         NetworkHelper::Ping();
+        // The stage the bonus leads to has its own loot, and an old boss stage's flags would hold it back.
+        if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
     }
     Q_EMIT changed();
     Main::ReadyToStart();
