@@ -612,6 +612,18 @@ void showOnceRunning(const Shop::ChestContents& chest)
     });
 }
 
+// A purchase paid before the game last ended and granted now counts as a purchase like any other:
+// in the totals, the last price and its analytics event. Its price is the product's own, in dollars.
+void countGrantedPurchase(const rules::Row* row)
+{
+    const double usd = row && row->size() > 2 ? std::strtod((*row)[2].c_str(), nullptr) : 0;
+    Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
+    Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+    Globals::userProperties().iapProperties.real_amount_usd = usd;
+    AnalyticsManager::SendIAPEvent();
+    Globals::setLastIAPPrice(static_cast<float>(usd));
+}
+
 } // namespace
 
 void Shop::grantOrphan(const platform::StorePurchase& purchase)
@@ -632,8 +644,10 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
     if (bundle) {
         NetworkHelper::BuyBundle(
             id, purchase,
-            [done](const Rewards& rewards, bool) {
+            [done, row](const Rewards& rewards, bool) {
                 ChestContents chest = applyBundle(rewards);
+                // A grant made before this login comes back empty and counts nothing.
+                if (!rewards.empty()) countGrantedPurchase(row);
                 done();
                 if (chest) showOnceRunning(chest);
                 UpdateShopValues();
@@ -642,9 +656,11 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
     } else {
         NetworkHelper::BuyGemsPack(
             id, purchase,
-            [done](const IAPResponse& response, const Rewards&) {
+            [done, row](const IAPResponse& response, const Rewards&) {
                 // A purchase granted before this login comes back empty and credits nothing.
-                Main::setGem(Main::gem() + gemsOf(response));
+                const int gems = gemsOf(response);
+                Main::setGem(Main::gem() + gems);
+                if (gems > 0) countGrantedPurchase(row);
                 done();
                 // The monthly card's days start with it.
                 UpdateShopValues();
