@@ -64,6 +64,10 @@ TEST_F(SkillBoundsTest, EveryEffectShowsFromTheFirstLevelToTheLast)
         {"Borgia", 2, 'x', 1, unbounded, "the armour break lets more through"},
         {"Arthur", 3, 'z', 0, lastHasteFactor, "the guard's haste leaves a cooldown"},
         {"Arthur", 5, 'x', 0, lastHasteFactor, "the brawl's haste leaves a cooldown"},
+        {"Borgia", 5, 'x', 1, unbounded, "the crippling lets more physical damage through"},
+        {"Balrog", 5, 'x', 1, unbounded, "the weakening lets more magic through"},
+        {"Atlas", 3, 'z', 1, unbounded, "the sharpening raises his critical blows"},
+        {"Atlas", 5, 'x', 0.5, 10, "the slowing grows with its levels and never stops an attack"},
     };
     for (int tier = 0; tier < 3; ++tier) {
         for (const Bound& b : bounds) {

@@ -193,15 +193,15 @@ KINDS = {
     ],
     "Atlas": [
         skill("DEFLECT", share(0.3), seconds(4), pattern="XY"),
-        skill("BULWARK", Number(1.25, 0.02, False, "skills.num.guard"), chance(0.2), share(0.2), pattern="XYZ"),
+        skill("BULWARK", Number(1.25, 0.02, False, "skills.num.guard"), chance(0.2), share(1.3, 0.01), pattern="XYZ"),
         skill("TREMOR", chance(0.1), Number(10, 0.05, False, "skills.num.radius"), factor(1.5), pattern="XYZ"),
-        skill("QUAGMIRE", share(0.5, -0.01), seconds(3), pattern="XY"),
+        skill("QUAGMIRE", share(0.5, 0.01), seconds(3), pattern="XY"),
     ],
     "Borgia": [
         skill("SUNDER", share(1.2), seconds(4), pattern="XY"),
         skill("MOMENTUM", share(1.05, 0.005), Number(3, 0.1, False, "skills.num.stacks"), seconds(3), pattern="XYZ"),
         skill("PROD", chance(0.1), factor(1.5), pattern="XY"),
-        skill("IRONHIDE", share(0.8, -0.005), seconds(4), pattern="XY"),
+        skill("IRONHIDE", share(1.2, 0.005), seconds(4), pattern="XY"),
     ],
     "Drogo": [
         skill("EXECUTE", share(0.1, 0.005), share(1.5), seconds(5), pattern="XYZ"),
@@ -226,7 +226,7 @@ KINDS = {
         skill("INFERNO", share(0.5), Number(1.5, 0.05, False, "skills.num.stun"), pattern="XY"),
         skill("STOKE", share(1.05, 0.005), Number(3, 0.1, False, "skills.num.stacks"), seconds(3), pattern="XYZ"),
         skill("EMBERS", chance(0.1), share(0.1), pattern="XY"),
-        skill("MAGMA", share(0.8, -0.005), seconds(4), pattern="XY"),
+        skill("MAGMA", share(1.2, 0.005), seconds(4), pattern="XY"),
     ],
     "Circe": [
         skill("HEX", chance(0.2), seconds(4), pattern="XY"),

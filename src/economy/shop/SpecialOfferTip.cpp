@@ -1,5 +1,7 @@
 #include "SpecialOfferTip.h"
 
+#include "GameLoop.h"
+
 #include "Clocks.h"
 #include "InGameTutorial.h"
 #include "Main.h"
@@ -153,6 +155,11 @@ void SpecialOfferTip::Init(const std::string& heroName, int id, const QString& b
     else
         BounseAnimation();
     Q_EMIT changed();
+}
+
+bool SpecialOfferTip::shown() const
+{
+    return shown_ && !GameLoop::isEclipse;
 }
 
 void SpecialOfferTip::Disable()

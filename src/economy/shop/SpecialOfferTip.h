@@ -68,7 +68,8 @@ public:
     QString timeText() const { return timeText_; }
     bool lightFrame() const { return light_; }
     QColor frameColor() const { return color_; }
-    bool shown() const { return shown_; }
+    // Hidden during an eclipse run, and back after it (the tick tells the view each second).
+    bool shown() const;
     int bounces() const { return bounces_; }
 
 Q_SIGNALS:
