@@ -191,6 +191,10 @@ TEST_F(JourneyBookTest, ABonusOnAGlobalMultiplierIsLaidOncePerJourney)
     Globals::Modifiers::goldDrop.removeAllMods();
     j.applyJourneyBonus();
     EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before * j.parameter);
+    // An eclipse's end forgets the bonuses and lays them again: once, not on top of the old one.
+    Journey::forgetBonuses();
+    j.applyJourneyBonus();
+    EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before * j.parameter);
     Journey::forgetBonuses();
     Globals::Modifiers::goldDrop.applyAllMods();
     EXPECT_FLOAT_EQ(Globals::Modifiers::goldDrop.FloatVal(), before);

@@ -35,6 +35,9 @@ void lay(int journeyId, Property& target, Property::ModFunction effect)
     if (auto laid = laidBonuses().find(key); laid != laidBonuses().end() && target.carries(laid->second))
         return;
     Property::Mod mod = Property::makeMod(std::move(effect));
+    // Bonuses forgotten (at an eclipse's end) are gone from the stat but still counted in its value:
+    // it is counted again from its base before the bonus goes on, or each eclipse would stack them.
+    target.applyAllMods();
     target.addMod(mod, fmt::format("journey_{}", journeyId));
     laidBonuses().insert_or_assign(key, std::move(mod));
 }
