@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "JourneyBook.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
@@ -58,6 +59,8 @@ void raise(SlotType type)
         break;
     }
     Globals::setSlots(slots);
+    // The journeys panel follows the owned count: the bought slot opens there at once.
+    if (type == SlotType::Journeys) JourneyBook::slotBought();
 }
 
 QString kindKey(SlotType type)
