@@ -109,13 +109,19 @@ void NetworkClient::resendLost()
     // A request that the service never answered while it was away would hold the queue and the
     // battle for good. The service answers an id it has seen with what it did, so sending it
     // again is safe.
-    std::vector<std::shared_ptr<Outstanding>> lost;
-    std::erase_if(outstanding_, [&lost](const std::shared_ptr<Outstanding>& out) {
-        if (!out->timedOut) return false;
-        lost.push_back(out);
+    resendWhere([](const Outstanding& out) { return out.timedOut; });
+}
+
+void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& lost)
+{
+    std::vector<std::shared_ptr<Outstanding>> taken;
+    std::erase_if(outstanding_, [&](const std::shared_ptr<Outstanding>& out) {
+        if (!lost(*out)) return false;
+        taken.push_back(out);
         return true;
     });
-    for (auto it = lost.rbegin(); it != lost.rend(); ++it)
+    // Each goes back to the head of the queue, so the last taken goes first to keep their order.
+    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
         sendAgain(**it);
 }
 
@@ -212,16 +218,8 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
         // the reconnect); a late answer to an old send is not applied a second time.
-        if (connected_ && GameServices::hasService() && GameServices::service().available()) {
-            std::vector<std::shared_ptr<Outstanding>> lost;
-            std::erase_if(outstanding_, [&lost](const std::shared_ptr<Outstanding>& o) {
-                if (!o->quiet) return false;
-                lost.push_back(o);
-                return true;
-            });
-            for (auto it = lost.rbegin(); it != lost.rend(); ++it)
-                sendAgain(**it);
-        }
+        if (connected_ && GameServices::hasService() && GameServices::service().available())
+            resendWhere([](const Outstanding& o) { return o.quiet; });
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.

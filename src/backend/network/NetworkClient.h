@@ -96,6 +96,8 @@ private:
     void onTimeout(const std::shared_ptr<Outstanding>& out);
     // Back to the head under its own id; a later answer to the old send is ignored.
     void sendAgain(Outstanding& out);
+    // Takes out every outstanding request that `lost` picks and sends them again, in their order.
+    void resendWhere(const std::function<bool(const Outstanding&)>& lost);
     std::uint64_t mintId();
 
     void showNoConnection(bool closable);
