@@ -684,7 +684,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
     // A new player is asked for the terms before anything else, and the bot answers.
     Session session(time, log,
                     {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
-                     options.language, options.askTerms || options.followTutorial});
+                     options.language, options.askTerms || options.followTutorial, options.safeArea});
     const int goal = options.untilTutorialStage.value_or(tutorial::finished);
     auto reached = [goal](int stage) { return stage == tutorial::finished || (stage >= goal && stage > 0); };
     try {

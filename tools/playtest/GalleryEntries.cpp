@@ -257,6 +257,15 @@ void addShopEntries(Gallery& gallery)
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+    // A tall phone with a notch above and a gesture bar below: the bars keep clear of both.
+    const QSize notchedPhone{750, 1624};
+    const QMarginsF notches{0, 132, 0, 102};
+    gallery.addNotched("frame-notch", notchedPhone, notches, [](GalleryStage& s) { s.play(12.0); });
+    gallery.addNotched("frame-notch-map", notchedPhone, notches, [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+    });
     gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");

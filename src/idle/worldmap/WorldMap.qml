@@ -41,6 +41,8 @@ Node {
         id: scroller
         objectName: "WorldMapScroll"
         anchors.fill: parent
+        // The map's labels stay on the map, not over the balances above it.
+        clip: true
         contentWidth: width
         // Ten areas of 700 under the sea at the top.
         contentHeight: areas.y + 10 * 700 + 40
