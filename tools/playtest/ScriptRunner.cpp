@@ -293,9 +293,13 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "no" && w[2].quoted)
         return expectText(w[2].text, false);
     if (w.size() == 2 && !w[1].quoted && w[1].text == "agreed") return expectAgreed();
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "on" && !w[2].quoted && w[2].text == "top" &&
+        w[3].quoted)
+        return expectOnTop(w[3].text);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect KEY OP VALUE | expect agreed");
+    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect KEY OP "
+                      "VALUE | expect agreed");
 }
 
 void ScriptRunner::expectText(const std::string& text, bool present)
@@ -306,6 +310,16 @@ void ScriptRunner::expectText(const std::string& text, bool present)
     if (present)
         throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
     throw PlayFailure(fmt::format("\"{}\" is visible", text));
+}
+
+void ScriptRunner::expectOnTop(const std::string& text)
+{
+    const Screen now = screen();
+    const QString wanted = shownText(text);
+    if (now.showsOnTop(wanted)) return;
+    if (!now.shows(wanted))
+        throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
+    throw PlayFailure(fmt::format("\"{}\" is drawn under something else", text));
 }
 
 void ScriptRunner::until(const ScriptLine& line)

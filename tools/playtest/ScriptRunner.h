@@ -74,6 +74,7 @@ private:
     void open(const ScriptLine& line);
 
     Screen screen();
+    void expectOnTop(const std::string& text);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();
