@@ -27,8 +27,11 @@ Node {
     readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
 
     Frame {
+        id: heroesFrame
         // A short screen draws the whole screen a little smaller, so that the lists keep some rows.
         readonly property real fit: Math.min(1, (screen.height - 40) / 880)
+        // On a short screen the rank panel and the gaps close up, so the skills keep three rows.
+        readonly property bool compact: screen.height - 40 < 1000
         x: (screen.width - width) / 2
         y: 40
         width: screen.width / fit
@@ -99,12 +102,13 @@ Node {
             Frame {
                 id: progressPanel
                 variant: "well"
-                y: tabs.height + 12
+                readonly property bool compact: heroesFrame.compact
+                y: tabs.height + (compact ? 6 : 12)
                 width: parent.width
-                height: 150
+                height: compact ? 120 : 150
                 Label {
                     x: 28
-                    y: 16
+                    y: progressPanel.compact ? 8 : 16
                     width: 300
                     height: 50
                     content: screen.progress.name || ""
@@ -113,7 +117,7 @@ Node {
                 }
                 Row {
                     x: 28
-                    y: 80
+                    y: progressPanel.compact ? 64 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
@@ -132,7 +136,8 @@ Node {
                     objectName: "OpenRankUp"
                     anchors.right: parent.right
                     anchors.rightMargin: 24
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: progressPanel.compact ? undefined : parent.verticalCenter
+                    y: 4
                     width: 260
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
                     interactable: screen.progress.rankable === true
@@ -146,7 +151,7 @@ Node {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
                     width: 260
-                    height: 30
+                    height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
@@ -158,7 +163,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.y + progressPanel.height + 12
+                y: progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12)
                 width: parent.width
                 height: parent.height - y
                 Item {
