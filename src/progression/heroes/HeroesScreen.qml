@@ -86,7 +86,7 @@ Node {
             id: lists
             visible: roster.view === "skills"
             x: 24
-            y: 230
+            y: heroesFrame.compact ? 214 : 230
             width: parent.width - 48
             height: parent.height - y - 24
 
@@ -105,10 +105,10 @@ Node {
                 readonly property bool compact: heroesFrame.compact
                 y: tabs.height + (compact ? 6 : 12)
                 width: parent.width
-                height: compact ? 120 : 150
+                height: compact ? 110 : 150
                 Label {
                     x: 28
-                    y: progressPanel.compact ? 8 : 16
+                    y: progressPanel.compact ? 6 : 16
                     width: 300
                     height: 50
                     content: screen.progress.name || ""
@@ -117,7 +117,7 @@ Node {
                 }
                 Row {
                     x: 28
-                    y: progressPanel.compact ? 64 : 80
+                    y: progressPanel.compact ? 58 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
@@ -137,8 +137,9 @@ Node {
                     anchors.right: parent.right
                     anchors.rightMargin: 24
                     anchors.verticalCenter: progressPanel.compact ? undefined : parent.verticalCenter
-                    y: 4
+                    y: 2
                     width: 260
+                    height: progressPanel.compact ? Theme.touchTarget : implicitHeight
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
                     interactable: screen.progress.rankable === true
                     onClicked: roster.ShowRankupView()
@@ -175,6 +176,7 @@ Node {
                     SkillsPanel {
                         id: skillsPanel
                         anchors.fill: parent
+                        compact: heroesFrame.compact
                         hero: roster.selectedHeroName
                     }
                     // A hero who does not fight on the field yet has no skills to level.
