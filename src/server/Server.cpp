@@ -103,6 +103,7 @@ Answer Server::login()
     }
     answer.scriptData = loginAnswer(*account_);
     if (!answer.newPlayer) answer.scriptData.update(creditAway());
+    answer.lastRequestId = store_->lastRequestId();
     return answer;
 }
 

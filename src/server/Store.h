@@ -70,6 +70,8 @@ public:
 
     void createAccount(const Account& account);
     std::optional<StoredAnswer> storedAnswer(std::uint64_t requestId);
+    // The highest request id with a stored answer; 0 when there is none.
+    std::uint64_t lastRequestId();
     // Writes the changed sections and runes of the draft with the request and its answer, as one
     // transaction. Throws StorageError (Full or Failure); then nothing of it is written.
     void commit(const Account& draft, const RequestEntry& request, const Record& answer, bool fullSync);
