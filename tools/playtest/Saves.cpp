@@ -98,6 +98,12 @@ Party partyOf(const std::string& name)
         party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
     }
+    // The mid party with not a gem left: every price in gems is a shortage.
+    if (name == "broke") {
+        Party party = partyOf("mid");
+        party.gems = 0;
+        return party;
+    }
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -245,7 +251,7 @@ const std::vector<std::string>& Saves::names()
 {
     static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
                                               "rankup", "boss20", "boss30", "boss40", "climb",
-                                              "alone",  "runes",  "evolve", "runed"};
+                                              "alone",  "runes",  "evolve", "runed",  "broke"};
     return all;
 }
 
@@ -254,7 +260,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone, runes, evolve and runed",
+                        "boss40, climb, alone, runes, evolve, runed and broke",
                         name));
 }
 
@@ -278,7 +284,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early" || name == "runed") fillEarly(account);
-            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve")
+            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve" || name == "broke")
                 fillMid(account, partyOf(name));
             if (name == "runes") fillRunes(account, rules, session.seed());
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and

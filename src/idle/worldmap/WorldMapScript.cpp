@@ -466,6 +466,10 @@ void WorldMapScript::shortage(const std::string& currency, double price, std::fu
 {
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;
+    const QString lower = QString::fromStdString(currency).toLower();
+    if (currency == "Gold" || currency == "Mana" || currency == "Dust" || currency == "Gems")
+        popups->ShowInfoPopup(QStringLiteral("shop.short.%1.title").arg(lower),
+                              QStringLiteral("shop.short.%1.text").arg(lower));
     if (currency == "Gems") {
         popups->OpenShopPopup(price);
         return;
