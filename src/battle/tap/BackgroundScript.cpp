@@ -122,7 +122,9 @@ void BackgroundScript::onCreate()
     UpdateBackgroundImage(Globals::stage());
     Globals::onUpdateStage.connect(lifetime(), [this](int stage) { UpdateBackgroundImage(stage); });
     StateProbe::add(lifetime(), "tapBonus", [] {
-        return StateProbe::Value({{"index", currentBonusInd()}, {"count", clickCount}});
+        return StateProbe::Value({{"index", currentBonusInd()},
+                                  {"count", clickCount},
+                                  {"goldFactor", MerlinBonus::timedGoldFactor}});
     });
     StateProbe::add(lifetime(), "tapDamage", [] { return StateProbe::Value(MerlinBoltScript::dealtInRun); });
     StateProbe::add(lifetime(), "backdrop", [this] { return StateProbe::Value(backdrop().toStdString()); });
@@ -307,6 +309,9 @@ void BackgroundScript::UpdateMerlinNotification()
     }
     if (bonus.type == MerlinBonus::gold) {
         MerlinBonus::timedGoldFactor *= static_cast<float>(bonus.amount);
+        // The gold buildings make more while it runs, and the service pays their collections by what
+        // it knows of it.
+        NetworkHelper::MergeMerlinBonus(MerlinBonus::gold, bonus.amount, nullptr, nullptr);
     } else if (bonus.type == MerlinBonus::damage) {
         const double factor = bonus.amount;
         dmgInc = Property::makeMod([factor](float&, double& d) { d *= factor; });

@@ -58,6 +58,20 @@ double collectionCoef(const EventContext& context, int id, double claimed)
     return std::min(claimed, own);
 }
 
+// What a gold building made more under the timed gold bonus since it was last emptied: its make in
+// the part of the bonus's span (with the clocks' slack) that falls after `sinceMs`.
+double boostedExtra(const EventContext& context, const BuildingBook& book, int id, int level,
+                    std::int64_t sinceMs, std::int64_t now)
+{
+    if (rules::buildingResource(id) != "gold" || book.goldBoost <= 1) return 0;
+    constexpr std::int64_t slackMs = rules::buildingClockSlackSeconds * 1000;
+    const std::int64_t from = std::max(sinceMs, book.goldBoostFromMs - slackMs);
+    const std::int64_t until = std::min(now, book.goldBoostUntilMs + slackMs);
+    if (until <= from) return 0;
+    return context.rules.worldMap.produced(id, level, secondsSince(from, until)) * (book.goldBoost - 1) *
+           context.account.shop->goldCoef;
+}
+
 void collect(EventContext& context, int id, double amount, double claimedCoef, const std::string* hero)
 {
     const rules::WorldMapTable& table = context.rules.worldMap;
@@ -71,8 +85,11 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     case BuildingKind::portal:
         throw Refusal(ErrorCode::NotAllowed, "The portal makes nothing to collect");
     case BuildingKind::collectible:
-        if (amount < 0 ||
-            amount > std::min(counted * coef, table.maximumGoods(id, building.level)) + amountTolerance)
+        if (amount < 0 || amount > std::min(counted * coef + building.boostedGold +
+                                                boostedExtra(context, *context.account.buildings, id,
+                                                             building.level, building.sinceMs, now),
+                                            table.maximumGoods(id, building.level)) +
+                                       amountTolerance)
             throw Refusal(ErrorCode::NotAllowed,
                           fmt::format("Building {} has not made {} yet", id, rules::numberText(amount)));
         break;
@@ -100,6 +117,7 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     }
     // Crystals are shown to the player and not kept.
     building.sinceMs = now;
+    building.boostedGold = 0;
 }
 
 double amountOf(const Record& text)
@@ -110,6 +128,16 @@ double amountOf(const Record& text)
 }
 
 } // namespace
+
+void settleGoldBoost(EventContext& context)
+{
+    const std::int64_t now = context.now();
+    BuildingBook& book = context.account.buildings.edit();
+    for (BuildingRecord& building : book.buildings)
+        if (building.level > 0 && !building.upgrading)
+            building.boostedGold +=
+                boostedExtra(context, book, building.id, building.level, building.sinceMs, now);
+}
 
 // Every building as the server counts it: the level, and either the upgrade's seconds (at least 1,
 // so that the game knows it runs) or what it has made: a collectible's store, a timed building's
@@ -210,6 +238,7 @@ Record buildingUpgradeFinish(EventContext& context)
     building.level += 1;
     building.upgrading = false;
     building.sinceMs = now;
+    building.boostedGold = 0;
     return Record::object();
 }
 
@@ -234,6 +263,7 @@ Record buildingUpgradeSpeedUp(EventContext& context)
     building.level += 1;
     building.upgrading = false;
     building.sinceMs = now;
+    building.boostedGold = 0;
     return Record::object();
 }
 
