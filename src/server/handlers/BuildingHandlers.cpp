@@ -63,8 +63,10 @@ double collectionCoef(const EventContext& context, int id, double claimed)
 double boostedExtra(const EventContext& context, const BuildingBook& book, int id, int level,
                     std::int64_t sinceMs, std::int64_t now)
 {
-    if (rules::buildingResource(id) != "gold" || book.goldBoost <= 1) return 0;
-    constexpr std::int64_t slackMs = rules::buildingClockSlackSeconds * 1000;
+    if (rules::buildingResource(id) != "gold" || rules::buildingKind(id) != BuildingKind::collectible ||
+        book.goldBoost <= 1)
+        return 0;
+    constexpr auto slackMs = static_cast<std::int64_t>(rules::buildingClockSlackSeconds * msPerSecond);
     const std::int64_t from = std::max(sinceMs, book.goldBoostFromMs - slackMs);
     const std::int64_t until = std::min(now, book.goldBoostUntilMs + slackMs);
     if (until <= from) return 0;
