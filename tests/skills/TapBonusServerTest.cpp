@@ -67,7 +67,11 @@ TEST_F(ServerTest, TheTimedGoldBonusRaisesWhatTheGoldMineMayPayInItsSpan)
     wallMs += 600'000;
     ASSERT_FALSE(send(*s, "MergeMerlinBonus", {{"Type", 0}, {"Amount", 3}}).failed());
     wallMs += 30'000;
-    // 600 s at the usual rate and 30 s at three times it; the service allows its clock slack on top.
+    // 600 s at the usual rate and 30 s at three times it, as the map shows it; a collection is
+    // allowed the clocks' slack on top.
+    const server::Answer map = send(*s, "MapGet");
+    EXPECT_NEAR(map.scriptData["Response"]["buildings"][0]["GeneratedResources"].get<double>(),
+                690 * perSecond, 1);
     EXPECT_EQ(errorCode(collect(800)), "NotAllowed") << "more than the bonus made";
     const double gold = *rules::parseNumberText(details(*s)["Gold"].get<std::string>());
     ASSERT_FALSE(collect(690).failed());
@@ -83,9 +87,9 @@ TEST_F(ServerTest, TheTimedGoldBonusRaisesWhatTheGoldMineMayPayInItsSpan)
     wallMs += 400'000;
     ASSERT_FALSE(send(*s, "MergeMerlinBonus", {{"Type", 0}, {"Amount", 3}}).failed());
     wallMs += 30'000;
-    // 1030 s and the slack, 90 s of the first span and 60 s of the second, each twice over.
-    EXPECT_EQ(errorCode(collect(1370)), "NotAllowed");
-    EXPECT_FALSE(collect(1350).failed());
+    // 1030 s and the slack, the first span's 30 s and the second's 60 s with the slack, each twice over.
+    EXPECT_EQ(errorCode(collect(1250)), "NotAllowed");
+    EXPECT_FALSE(collect(1230).failed());
 }
 
 TEST_F(ServerTest, ACastNamesAHeroOfThePlayers)

@@ -58,15 +58,16 @@ double collectionCoef(const EventContext& context, int id, double claimed)
     return std::min(claimed, own);
 }
 
+constexpr auto clockSlackMs = static_cast<std::int64_t>(rules::buildingClockSlackSeconds * msPerSecond);
+
 // What a gold building made more under the timed gold bonus since it was last emptied: its make in
-// the part of the bonus's span (with the clocks' slack) that falls after `sinceMs`.
+// the part of the bonus's span (widened by `slackMs` each way) that falls after `sinceMs`.
 double boostedExtra(const EventContext& context, const BuildingBook& book, int id, int level,
-                    std::int64_t sinceMs, std::int64_t now)
+                    std::int64_t sinceMs, std::int64_t now, std::int64_t slackMs)
 {
     if (rules::buildingResource(id) != "gold" || rules::buildingKind(id) != BuildingKind::collectible ||
         book.goldBoost <= 1)
         return 0;
-    constexpr auto slackMs = static_cast<std::int64_t>(rules::buildingClockSlackSeconds * msPerSecond);
     const std::int64_t from = std::max(sinceMs, book.goldBoostFromMs - slackMs);
     const std::int64_t until = std::min(now, book.goldBoostUntilMs + slackMs);
     if (until <= from) return 0;
@@ -86,15 +87,15 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     switch (rules::buildingKind(id)) {
     case BuildingKind::portal:
         throw Refusal(ErrorCode::NotAllowed, "The portal makes nothing to collect");
-    case BuildingKind::collectible:
-        if (amount < 0 || amount > std::min(counted * coef + building.boostedGold +
-                                                boostedExtra(context, *context.account.buildings, id,
-                                                             building.level, building.sinceMs, now),
-                                            table.maximumGoods(id, building.level)) +
-                                       amountTolerance)
+    case BuildingKind::collectible: {
+        const double made = counted * coef + building.boostedGold +
+                            boostedExtra(context, *context.account.buildings, id, building.level,
+                                         building.sinceMs, now, clockSlackMs);
+        if (amount < 0 || amount > std::min(made, table.maximumGoods(id, building.level)) + amountTolerance)
             throw Refusal(ErrorCode::NotAllowed,
                           fmt::format("Building {} has not made {} yet", id, rules::numberText(amount)));
         break;
+    }
     case BuildingKind::timeToCollect:
         if (counted < table.timeToCollect(id, building.level))
             throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} has not finished its cycle", id));
@@ -138,7 +139,7 @@ void settleGoldBoost(EventContext& context)
     for (BuildingRecord& building : book.buildings)
         if (building.level > 0 && !building.upgrading)
             building.boostedGold +=
-                boostedExtra(context, book, building.id, building.level, building.sinceMs, now);
+                boostedExtra(context, book, building.id, building.level, building.sinceMs, now, 0);
 }
 
 // Every building as the server counts it: the level, and either the upgrade's seconds (at least 1,
@@ -161,6 +162,13 @@ Record mapGet(EventContext& context)
                                 std::max(1, duration));
         } else if (building.level > 0) {
             generated = table.produced(id, building.level, secondsSince(building.sinceMs, now));
+            // A store holds what it made at the account's coefficient and under the timed gold bonus.
+            if (rules::buildingKind(id) == BuildingKind::collectible)
+                generated =
+                    std::min(generated * collectionCoef(context, id, HUGE_VAL) + building.boostedGold +
+                                 boostedExtra(context, *context.account.buildings, id, building.level,
+                                              building.sinceMs, now, 0),
+                             table.maximumGoods(id, building.level));
         }
         buildings.push_back(Record{{"Id", id},
                                    {"Type", std::string(rules::buildingResource(id))},
