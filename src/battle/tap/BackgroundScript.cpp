@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -278,8 +279,10 @@ void BackgroundScript::UpdateMerlinNotification()
                 return Globals::chests.empty() ? nullptr : &Globals::chests.front();
             };
             const int slot = pick()->Id;
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [pick, seconds] {
-                if (RewardChest* chest = pick()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
+            // The answer hurries the chest the service was named, even if another has started since.
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [slot, seconds] {
+                auto chest = std::ranges::find(Globals::chests, slot, &RewardChest::Id);
+                if (chest != Globals::chests.end()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
             });
             break;
         }
