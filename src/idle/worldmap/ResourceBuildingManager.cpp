@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
+#include "MerlinBonus.h"
 #include "Random.h"
 #include "SavingSystem.h"
 #include "Shop.h"
@@ -48,7 +49,7 @@ int wholeGems(double price)
 double coefficient(int id)
 {
     std::string_view resource = rules::buildingResource(id);
-    if (resource == "gold") return static_cast<double>(Globals::goldCoef());
+    if (resource == "gold") return static_cast<double>(Globals::goldCoef() * MerlinBonus::timedGoldFactor);
     if (resource == "mana") return static_cast<double>(Globals::manaCoef());
     return 1;
 }
