@@ -7,9 +7,9 @@
 namespace {
 constexpr int growthTargets = 3;
 constexpr double growthSeconds = 1.5;
-// Where the chief's cast comes up, on its rig: the ground just before its near foot, so that the
-// growth heaves up between it and the heroes.
-constexpr QPointF castGround{-40, 0};
+// Where the chief's cast comes up, on its rig: the ground just before it, on its weapon's side, so
+// that the growth heaves up between it and the heroes.
+constexpr QPointF castGround{40, 0};
 } // namespace
 
 Goblin::Goblin(QObject* parent) : Enemy(parent) {}
