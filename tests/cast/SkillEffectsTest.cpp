@@ -390,6 +390,78 @@ void elaineVolley(SkillEffectsTest& t)
     EXPECT_FALSE(e->affected);
 }
 
+// The orb burns one enemy four ticks and stuns the nearest other one for the skill's time.
+void balrogOrb(SkillEffectsTest& t)
+{
+    Hero* h = t.hero("Balrog");
+    t.foe();
+    t.foe("Golem_2", {14, 0});
+    GameLoop::enemiesVisible = true;
+    const Skill& s = *h->skill(active);
+    h->active_skill(1);
+    Unit* burnt = h->target;
+    ASSERT_NE(burnt, nullptr);
+    Unit* neighbour = Enemy::enemies[0] == burnt ? Enemy::enemies[1].data() : Enemy::enemies[0].data();
+    t.play(0.05);
+    auto* stun = markOn<StatusFxStunned>(*neighbour);
+    ASSERT_NE(stun, nullptr);
+    EXPECT_NEAR(stun->duration, s.y, 0.11);
+    t.play(4.5);
+    expectShare(sturdy - burnt->Health(), 4 * s.x * h->Damage(), "the burn");
+}
+
+// The thrust strikes twice as hard as a critical blow and opens the enemy's physical defence.
+void borgiaThrust(SkillEffectsTest& t)
+{
+    Hero* h = t.hero("Borgia");
+    h->skillCritChance = 0;
+    Enemy* e = t.foe();
+    GameLoop::enemiesVisible = true;
+    const Skill& s = *h->skill(active);
+    EXPECT_GT(s.x, 1);
+    expectShare(costOf(*e, [&] { h->active_skill(1); }), 2 * h->Damage() * h->AttackCritMult(), "the thrust");
+    for (const char* entry : {"Melee.Physical", "Ranged.Physical"})
+        expectShare(e->defenseOf(entry).FloatVal(), s.x, std::string("the broken ") + entry);
+    t.play(s.y + 0.2);
+    expectShare(e->defenseOf("Melee.Physical").FloatVal(), 1, "the armour closes");
+}
+
+// The stab opens every defence entry but the pure one and bleeds the enemy a share of its health.
+void danzoStab(SkillEffectsTest& t)
+{
+    Hero* h = t.hero("Danzo");
+    h->skillCritChance = 0;
+    Enemy* e = t.foe();
+    GameLoop::enemiesVisible = true;
+    h->target = e;
+    const Skill& s = *h->skill(active);
+    expectShare(costOf(*e, [&] { h->active_skill(1); }), h->Damage() * h->AttackCritMult(), "the stab");
+    expectShare(e->defenseOf("Melee.Magic").FloatVal(), s.z, "the opened defence");
+    expectShare(e->defenseOf(Unit::pureDamage).FloatVal(), 0, "the pure entry");
+    t.play(0.05);
+    EXPECT_NE(markOn<StatusFxBleeding>(*e), nullptr);
+    const double ticks = std::floor(s.y);
+    expectShare(costOf(*e, [&] { t.play(s.y + 0.2); }), ticks * s.x * e->MaxHealth(), "the bleeding");
+    expectShare(e->defenseOf("Melee.Magic").FloatVal(), 1, "the defence closes");
+}
+
+// A flurry that fells its enemy raises Drogo's damage for the skill's time.
+void drogoFlurry(SkillEffectsTest& t)
+{
+    Hero* h = t.hero("Drogo");
+    Enemy* e = t.foe();
+    GameLoop::enemiesVisible = true;
+    e->setMaxHealth(1e6);
+    e->setHealth(10);
+    const Skill& s = *h->skill(active);
+    const double damage = h->Damage();
+    h->active_skill(1);
+    EXPECT_LE(e->Health(), 0);
+    expectShare(h->Damage(), damage * s.y, "the boost after the kill");
+    t.play(s.z + 0.2);
+    expectShare(h->Damage(), damage, "the boost ends");
+}
+
 TEST_P(SkillEffectsTest, TheEffectLandsAsItsSkillSays)
 {
     GetParam().check(*this);
@@ -406,7 +478,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Effect{"BorgiaCrippling", borgiaCrippling}, Effect{"CelestePrecision", celestePrecision},
                     Effect{"DanzoExecution", danzoExecution}, Effect{"DanzoBash", danzoBash},
                     Effect{"DrogoFrenzy", drogoFrenzy}, Effect{"DrogoBerserk", drogoBerserk},
-                    Effect{"EdithBleed", edithBleed}, Effect{"ElaineVolleyStun", elaineVolley}),
+                    Effect{"EdithBleed", edithBleed}, Effect{"ElaineVolleyStun", elaineVolley},
+                    Effect{"BalrogOrb", balrogOrb}, Effect{"BorgiaThrust", borgiaThrust},
+                    Effect{"DanzoStab", danzoStab}, Effect{"DrogoFlurry", drogoFlurry}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
