@@ -44,7 +44,8 @@ constexpr std::array<const char*, 6> spawningEvents{
     "active_skill",   "ambush_blink",       "normalAttack02Ph01"};
 constexpr std::array<const char*, 2> drogoCasts{"ambushShockwave", "WhirlwindFx"};
 
-// The points are those the battle throws from, on each kind's rig.
+// The points are those the battle throws from, on each kind's rig; Drogo's whirlwind turns about
+// the figure itself, which the showcase shows in a narrow box.
 constexpr ShowcaseSpawn spawns[] = {
     {"Balrog", "fireProjectile", 1, "BalrogFireball", "fireball", {63, -193}, 0},
     {"Balrog", "fireProjectile", 2, "BalrogFireball", "flame", {-38, -96}, 0},
@@ -67,8 +68,8 @@ constexpr ShowcaseSpawn spawns[] = {
     {"Danzo", "ambush_blink", 0, "DanzoSmoke", nullptr, {20, -60}, 1},
     {"Danzo", "ambush_blink", 0, "DanzoSmoke", nullptr, {280, -60}, 1},
     {"Drogo", "normalAttack02Ph01", 0, "DrogoArc", nullptr, {120, -90}, 0.5},
-    {"Drogo", "ambushShockwave", 0, "DrogoWhirl", nullptr, {60, 0}, 1.5},
-    {"Drogo", "WhirlwindFx", 0, "DrogoWhirl", nullptr, {60, 0}, 4},
+    {"Drogo", "ambushShockwave", 0, "DrogoWhirl", nullptr, {20, 0}, 1.5},
+    {"Drogo", "WhirlwindFx", 0, "DrogoWhirl", nullptr, {20, 0}, 4},
 };
 
 // A shot's pace when its template names none, in world units a second.
