@@ -81,7 +81,7 @@ constexpr double battleUnitScale = 0.76;
 
 void ShowcasePose::clearAdditionalSpawn()
 {
-    if (heroAdditionalSpawn) heroAdditionalSpawn->deleteLater();
+    if (heroAdditionalSpawn) engine::Loop::instance().destroyLater(heroAdditionalSpawn);
     heroAdditionalSpawn = nullptr;
 }
 
