@@ -1509,6 +1509,31 @@ FIGHTERS = {
 }
 FIGHTER_CLIPS = ("attack_1", "attack_2", "crit", "cast")
 
+# The heroes' second cast and their passive skill, each its own clip: the second cast a sibling of
+# the first, the passive a softer call that the battle hears while the party fights on.
+HERO_EXTRAS = {
+    "arthur": (lambda r: fam_double(r, lambda q: fam_blade(q, 1.3, 2300.0), lambda q: fam_spell(q, "holy", 0.1), 0.05),
+               lambda r: fam_horn(r, ("G4", "B4", "D5"))),
+    "atlas": (lambda r: fam_double(r, fam_ward, lambda q: fam_rock(q, 1.2), 0.12),
+              lambda r: fam_double(r, lambda q: fam_spell(q, "spirit", 0.35, 1.2), lambda q: fam_rock(q, 0.9), 0.3)),
+    "balrog": (lambda r: with_roar(r, fam_fire(r, 1.6, 0.8), 0.6, 0.5),
+               lambda r: fam_double(r, lambda q: fam_spell(q, "dark", 0.25, 0.8), lambda q: fam_fire(q, 0.6, 0.4), 0.3)),
+    "borgia": (lambda r: fam_double(r, lambda q: fam_thrust(q, 2900.0, 4000.0), lambda q: fam_spell(q, "venom", 0.1), 0.04),
+               lambda r: fam_spell(r, "venom", 0.4, 0.8)),
+    "celeste": (lambda r: fam_double(r, lambda q: fam_bow(q, "G#3"), lambda q: fam_orb(q, "star", 1.8), 0.05),
+                lambda r: fam_spell(r, "star", 0.45, 0.8)),
+    "circe": (lambda r: with_reverb(fam_orb(r, "hex", 0.6), 0.35, 0.6, tail=0.25),
+              lambda r: fam_spell(r, "hex", 0.3, 0.8)),
+    "danzo": (lambda r: fam_double(r, fam_smoke, lambda q: fam_blade(q, 0.6, 3600.0, 0.04, 2100.0, 5800.0, 0.04), 0.1),
+              lambda r: fam_double(r, lambda q: fam_whirl(q, 2, 3000.0), fam_smoke, 0.2)),
+    "drogo": (lambda r: with_roar(r, fam_chop(r, 1.6, 1250.0), 0.8, 0.5, 0.02), lambda r: fam_roar(r, 0.9, 0.7)),
+    "edith": (lambda r: fam_double(r, lambda q: fam_crossbow(q, "B2", 1.2), lambda q: fam_orb(q, "dark", 1.2), 0.05),
+              lambda r: fam_spell(r, "dark", 0.3, 0.8)),
+    "elaine": (lambda r: fam_double(r, lambda q: fam_pistol(q, 0.8), lambda q: fam_pistol(q, 0.75), 0.09),
+               lambda r: fam_spell(r, "frost", 0.3, 0.8)),
+}
+HERO_EXTRA_CLIPS = ("cast_2", "passive")
+
 
 # ---------------------------------------------------------------------------------------------
 # Loot: gold and runes have three clips each, drawn at random; chests one by rarity band.
@@ -1962,6 +1987,9 @@ def one_shots():
         yield name, globals()[f"snd_{name}"], EFFECT_PEAK_DB
     for kind, makers in FIGHTERS.items():
         for clip, make in zip(FIGHTER_CLIPS, makers):
+            yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
+    for kind, makers in HERO_EXTRAS.items():
+        for clip, make in zip(HERO_EXTRA_CLIPS, makers):
             yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
 
 

@@ -104,6 +104,13 @@ Party partyOf(const std::string& name)
         party.gems = 0;
         return party;
     }
+    // Each slot's first kind, or its partner, at the first tier with every skill learned, where the
+    // kinds' own effects work: the fights to watch each hero in.
+    if (name == "cast" || name == "partners") {
+        std::vector<int> heroes =
+            name == "cast" ? std::vector<int>{0, 1, 3, 6, 4, 9} : std::vector<int>{0, 2, 7, 8, 5, 10};
+        return {40, 2e7, 4e5, 2000, 600, heroes, 1, 3, Levels{50, 50, 10, 10, 10, 10}, 0, 0, 1};
+    }
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -249,9 +256,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
-                                              "rankup", "boss20", "boss30", "boss40", "climb",
-                                              "alone",  "runes",  "evolve", "runed",  "broke"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",    "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone",   "runes",
+                                              "evolve", "runed",  "broke",  "cast",  "partners"};
     return all;
 }
 
@@ -260,7 +267,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone, runes, evolve, runed and broke",
+                        "boss40, climb, alone, runes, evolve, runed, broke, cast and partners",
                         name));
 }
 

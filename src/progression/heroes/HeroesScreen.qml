@@ -277,6 +277,7 @@ Node {
                             anchors.bottomMargin: showcase.compact ? 40 : 54
                             art: offered.modelData.art
                             controller: offered.modelData.controller
+                            kind: offered.modelData.name
                             mirror: offered.index === 1
                         }
                         Label {
@@ -430,6 +431,7 @@ Node {
                     height: Math.min(380, rankCost.y - 20)
                     art: screen.rank.art || ""
                     controller: screen.rank.controller || "hero/melee"
+                    kind: screen.rank.name || ""
                 }
             }
             IconButton {

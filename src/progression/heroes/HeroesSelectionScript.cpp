@@ -4,6 +4,7 @@
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "RunesManager.h"
+#include "ShowcasePose.h"
 #include "Skill.h"
 #include "SkillsPanelScript.h"
 
@@ -377,6 +378,7 @@ void HeroesSelectionScript::showOffer(int slot)
     view_ = QStringLiteral("offer");
     offerTier_ = 0;
     offerFront_ = 0;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
@@ -434,6 +436,7 @@ void HeroesSelectionScript::SwipeRight()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 1) return;
     offerFront_ = 1;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
@@ -442,6 +445,7 @@ void HeroesSelectionScript::SwipeLeft()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 0) return;
     offerFront_ = 0;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
