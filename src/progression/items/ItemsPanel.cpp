@@ -13,6 +13,13 @@
 
 namespace {
 
+// A roll's bound as the reroll list shows it: whole, as the other figures, but a bound below 1 keeps
+// its first places rather than read 0.
+std::string rollValueText(double value)
+{
+    return value < 1 ? rules::Util::valToText2(value) : rules::Util::valToText(value);
+}
+
 constexpr std::string_view ColorTag = "<color=#>";
 // A hidden spacer between a value and the next one; its alpha is 0.
 constexpr std::string_view BulletTag = "<color=#ff00ff00>*</color>";
@@ -393,9 +400,9 @@ QVariantMap ItemsPanel::rerollView() const
             max *= 100;
             min *= 100;
         }
-        const std::string range = replaceAll(
-            replaceAll(std::string(RollPropertyValuesFormat), "{0}", rules::Util::valWithDecimalToText(min)),
-            "{1}", rules::Util::valWithDecimalToText(max));
+        const std::string range =
+            replaceAll(replaceAll(std::string(RollPropertyValuesFormat), "{0}", rollValueText(min)), "{1}",
+                       rollValueText(max));
         const std::string line = replaceAll(labelText(entry.description), "{0}", range);
         rolls.append(QVariantMap{{"text", text(replaceAll(line, ColorTag, colourTag(rollValuesColor)))},
                                  {"rarity", 0},
