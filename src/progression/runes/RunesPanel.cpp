@@ -169,6 +169,7 @@ void RunesPanel::liftRune(const QString& qid)
     lifting_ = true;
     selectedId_ = rune->Id;
     chosenSlot_ = rune->SlotType;
+    InGameTutorial::RuneLifted();
     rebuild();
 }
 
@@ -176,6 +177,7 @@ void RunesPanel::landRune()
 {
     if (!lifting_) return;
     lifting_ = false;
+    InGameTutorial::RuneLanded();
     rebuild();
 }
 
