@@ -676,6 +676,28 @@ def snd_perk_unlock_break(rng):
     return x
 
 
+def snd_rune_upgrade_success(rng):
+    """A hammer on a rune stone, then its glyph waking: a low stone knock and a rising pair of
+    glassy chimes, lower and rounder than the perk bells."""
+    x = silence(0.34)
+    mix(x, thump(0.09, 260.0, 150.0, 0.012, 0.03), 0.0, 0.55)
+    mix(x, burst(0.02, rng, "bp", 1800.0, 1.2, 0.0004, 0.005), 0.0, 0.3)
+    mix(x, fm_bell(hz("A5"), 0.3, ratio=1.5, index=0.9, tau=0.07), 0.05, 0.4)
+    mix(x, fm_bell(hz("E6"), 0.26, ratio=1.5, index=0.7, tau=0.06), 0.11, 0.38)
+    return x
+
+
+def snd_rune_upgrade_fail(rng):
+    """The hammer slips: a stone knock, a gritty crumble and the glyph's tone sagging away."""
+    x = silence(0.32)
+    mix(x, thump(0.09, 240.0, 120.0, 0.012, 0.03), 0.0, 0.55)
+    mix(x, burst(0.12, rng, "lp", 1400.0, 0.7, 0.002, 0.035), 0.01, 0.35)
+    n = count(0.24)
+    sag = mul(sine(n, glide(n, hz("E5"), hz("A4"), 0.12)), env_perc(n, 0.003, 0.06))
+    mix(x, lowpass1(sag, 2500.0), 0.05, 0.32)
+    return x
+
+
 # ---------------------------------------------------------------------------------------------
 # Battle sounds
 
@@ -1970,7 +1992,8 @@ def check(name: str, channels: list[list[float]], loops: bool) -> tuple[str, lis
 
 
 INTERFACE = ("button", "popup", "info", "close_popup", "scene_open", "navigation", "top_navigation", "select_hero",
-             "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break")
+             "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break", "rune_upgrade_success",
+             "rune_upgrade_fail")
 BATTLE = ("tap_bolt", "hit_sword", "hit_blunt", "arrow_shot", "arrow_hit", "crit", "enemy_death",
           "hero_death", "revive", "boss_appear", "stage_complete", "coin_collect", "coin_collect_2",
           "coin_collect_3", "gem_collect", "mana_collect", "dust_collect", "crystal_collect", "relic_collect",

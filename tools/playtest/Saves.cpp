@@ -195,14 +195,16 @@ void fillMid(Account& account, const Party& party)
 // The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
 // power soon passes a hero's limit and whose second property waits to be identified, and a rare
 // Ares rune of slot 2 whose second property, known, is the multiplier against wounded enemies.
-// Arthur stands at his tier's top star, ready to evolve.
+// Arthur stands at his tier's top star, ready to evolve; Atlas, off the field, wears a copy of the
+// Ares rune.
 void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
 {
     server::Chance chance(seed);
-    auto add = [&](server::Record body) {
+    auto add = [&](server::Record body, const std::string& wearer = {}) {
         server::RuneRecord rune;
         rune.id = chance.hexId(24);
         rune.serial = account.counters.edit().nextSerial++;
+        rune.hero = wearer;
         body.erase("Id");
         rune.body = std::move(body);
         account.putRune(std::move(rune));
@@ -236,7 +238,10 @@ void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t se
             server::Record{{"PropertyId", properties[i].second}, {"Family", properties[i].first}};
         p["State"] = i < 2 ? "Enabled" : "Unknown";
     }
+    // A copy worn by Atlas, Arthur's partner of the slot, who waits off the field for a swap.
+    server::Record worn = ares;
     add(std::move(ares));
+    add(std::move(worn), "Atlas");
 }
 
 // A save started inside the tutorial holds what the tutorial has given by that step: the chest

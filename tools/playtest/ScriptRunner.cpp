@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "Localizer.h"
+#include "Loop.h"
 #include "NetworkHelper.h"
 #include "Pause.h"
 #include "PlayFailure.h"
@@ -437,13 +438,22 @@ void ScriptRunner::expectAgreed()
     // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
     // reports them now, so that what is compared is what the service was last told. The scene
     // holds still meanwhile, or loot landing while the report is out would differ already.
+    // Pausing stills the animations; the fight itself (blows, deaths, loot in flight) stands still
+    // only while the game's time does not run.
     const bool wasPaused = engine::Pause::on();
     engine::Pause::set(true);
+    engine::Loop& loop = engine::Loop::instance();
     struct Resume
     {
         bool paused;
-        ~Resume() { engine::Pause::set(paused); }
-    } resume{wasPaused};
+        double timeScale;
+        ~Resume()
+        {
+            engine::Pause::set(paused);
+            engine::Loop::instance().setTimeScale(timeScale);
+        }
+    } resume{wasPaused, loop.timeScale()};
+    loop.setTimeScale(0);
     auto reported = std::make_shared<bool>(false);
     NetworkHelper::Ping([reported] { *reported = true; },
                         [reported](const std::string&) { *reported = true; });

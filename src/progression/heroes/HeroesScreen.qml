@@ -285,7 +285,8 @@ Node {
                             width: parent.width
                             height: showcase.compact ? 40 : 50
                             horizontalAlignment: Text.AlignHCenter
-                            content: offered.modelData.name
+                            // The hero's name in the player's language.
+                            content: "heroes." + offered.modelData.name.toLowerCase() + ".name"
                             title: true
                             outlined: true
                         }
@@ -450,7 +451,7 @@ Node {
                 y: 20
                 width: parent.width - x - 10
                 spacing: rankView.height < 600 ? 4 : 14
-                Label { width: parent.width; height: 56; content: screen.rank.name || ""; literal: true; title: true; outlined: true }
+                Label { width: parent.width; height: 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
                 Row {
                     spacing: -2
                     Repeater {

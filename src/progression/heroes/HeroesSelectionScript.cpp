@@ -11,6 +11,7 @@
 #include "NotEnoughResourcesPopup.h"
 #include "Shop.h"
 
+#include "Arthur.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "GameLoop.h"
@@ -21,6 +22,7 @@
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
+#include "Merlin.h"
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
@@ -239,6 +241,15 @@ void HeroesSelectionScript::onCreate()
                             {"Phase", record.at("Phase")},
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
+    });
+    // Whether the wizard on the field is bound to the knight on the field, as his bond perk needs.
+    StateProbe::add("merlinBond", [] {
+        const Merlin* merlin = Merlin::instance();
+        const bool bound = merlin && merlin->arthur &&
+                           std::ranges::any_of(Unit::playerHeroes, [&](const QPointer<Unit>& unit) {
+                               return unit.data() == merlin->arthur.data();
+                           });
+        return StateProbe::Value(bound);
     });
 }
 
@@ -850,8 +861,9 @@ void HeroesSelectionScript::RankupByResources()
     requestOut_ = true;
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
-    // The price is the one of the request, whatever the view shows when the answer comes.
-    const double quote = quotesAwaited_ == 0 && !quoteFailed_ ? gemsPrice_ : 0;
+    // Analytics hear the gem quotes that had come by the request (0 when none did), whatever the
+    // view shows when the answer comes.
+    const double quote = gemsPrice_;
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {

@@ -135,6 +135,10 @@ public:
     // The runes lesson's reports: the rune is in its slot, an upgrade came back, the rank-up went
     // out, failed or came back, the identify failed or succeeded.
     static void OnApplyRune();
+    // The lesson's dark lifts while the rune is carried, so the rune under the finger shows, and
+    // falls again when it is let go.
+    static void RuneLifted();
+    static void RuneLanded();
     static void RuneUpgraded(bool success);
     static void ShowRuneRankup();
     static void RuneRankUpSent();
