@@ -128,5 +128,35 @@ TEST_F(AwayServerTest, TheLootBoostMultipliesItsCellOnce)
         << "each boost applies once";
 }
 
+TEST_F(AwayServerTest, AChargeBoostIsOfferedOnlyToAHeroWithAnEmptyChargeSlot)
+{
+    for (const bool room : {false, true}) {
+        SCOPED_TRACE(room ? "a charge slot empty" : "every charge slot full");
+        bool offered = false;
+        for (std::uint64_t seed = 1; seed <= 40 && !offered; ++seed) {
+            auto s = open(seed);
+            s->prepareAccount([](server::Account& account, const server::Rulebook&) {
+                auto& profile = account.profile.edit();
+                profile.stage = profile.highestStage = 120;
+                account.eclipse.edit().total = 1;
+            });
+            s->login();
+            Record ping = pingOf(*s, 1000, 120);
+            for (Record& hero : ping["Heroes"]) {
+                Record& active = hero["Skills"][static_cast<std::size_t>(server::activeSkillId)];
+                active["Level"] = 1;
+                active["Slots"] = Record::array({!room});
+            }
+            ASSERT_FALSE(send(*s, "Ping", ping).failed());
+            // Half an hour: too short for the report to fill a charge itself.
+            wallMs += hourMs / 2;
+            for (const auto& [hero, boost] : s->login().scriptData["ad_bonuses"]["skills"].items())
+                offered = offered || boost["type"] == "charge";
+            wallMs = startMs;
+        }
+        EXPECT_EQ(offered, room);
+    }
+}
+
 } // namespace
 } // namespace servertest
