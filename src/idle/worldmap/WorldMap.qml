@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -84,12 +85,13 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
                 id: areaRepeater
-                // Area 10 at the top.
-                model: view.areas.slice().reverse()
+                // Area 10 at the top. The areas stay as they are when their records change, so
+                // that what they are playing plays on.
+                model: view.areas.length
                 onItemAdded: scroller.markAreasInView()
                 delegate: MapArea {
-                    required property var modelData
-                    record: modelData
+                    required property int index
+                    record: view.areas[view.areas.length - 1 - index]
                     inView: false
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)
