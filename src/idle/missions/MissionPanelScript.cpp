@@ -28,6 +28,8 @@ constexpr const char* spanArt[] = {"icons/mission-daily.svg", "icons/mission-wee
                                    "icons/mission-monthly.svg"};
 // The rune reward rows, one for each rarity from rare up.
 constexpr int firstRuneReward = 25;
+// Gold, mana, dust, relics and gems each have five reward rows, from the smallest to the largest.
+constexpr int rewardRowsPerKind = 5;
 constexpr const char* runeRarities[] = {"Rare", "Supreme", "Epic", "Legendary"};
 constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
                                      "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
@@ -59,6 +61,12 @@ QString MissionPanelScript::SpanArt(const Mission& m)
 QString MissionPanelScript::RewardArt(const Mission& m)
 {
     return QString::fromLatin1(rewardArt[m.rewardType]);
+}
+
+int MissionPanelScript::RewardPile(const Mission& m)
+{
+    if (m.rewardType == Mission::Runes) return 1;
+    return m.rewardId % rewardRowsPerKind + 1;
 }
 
 QString MissionPanelScript::RewardTint(const Mission& m)
@@ -118,6 +126,7 @@ void MissionPanelScript::show()
                  QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
                 {"spanArt", SpanArt(*m)},
                 {"rewardArt", RewardArt(*m)},
+                {"rewardPile", RewardPile(*m)},
                 {"rewardTint", RewardTint(*m)},
                 {"amount", m->reward ? QString::fromStdString(
                                            m->rewardType <= Mission::Mana

@@ -31,6 +31,8 @@ public:
     static QString SpanArt(const Mission& mission);
     static QString RewardArt(const Mission& mission);
     static QString RewardTint(const Mission& mission);
+    // How large a pile the reward's picture shows, 1 to 5, by its reward row; a rune shows one.
+    static int RewardPile(const Mission& mission);
 
 protected:
     void onEnable() override;
