@@ -62,8 +62,8 @@ Item {
         visible: opacity > 0
         function play(picture, wide) {
             art = picture
-            width = wide ? 64 : 44
-            height = wide ? 48 : 44
+            width = wide ? 92 : 44
+            height = wide ? 69 : 44
             wispFx.restart()
         }
         SequentialAnimation {
@@ -71,7 +71,7 @@ Item {
             PauseAnimation { duration: wisp.delay }
             ParallelAnimation {
                 NumberAnimation { target: wisp; property: "opacity"; from: 0.95; to: 0; duration: 1300; easing.type: Easing.InQuad }
-                NumberAnimation { target: wisp; property: "anchors.verticalCenterOffset"; from: 0; to: -80; duration: 1300; easing.type: Easing.OutQuad }
+                NumberAnimation { target: wisp; property: "anchors.verticalCenterOffset"; from: 0; to: -70; duration: 1300; easing.type: Easing.OutQuad }
                 NumberAnimation { target: wisp; property: "anchors.horizontalCenterOffset"; from: 0; to: wisp.drift; duration: 1300 }
                 NumberAnimation { target: wisp; property: "scale"; from: 0.6; to: 1.15; duration: 1300 }
             }
@@ -125,10 +125,10 @@ Item {
         Twinkle { id: star5; x: -112; y: -78; delay: 560 }
         Item {
             id: roof
-            y: -170
-            Wisp { id: wisp1; anchors.centerIn: parent; delay: 0; drift: -24 }
-            Wisp { id: wisp2; anchors.centerIn: parent; delay: 380; drift: 14 }
-            Wisp { id: wisp3; anchors.centerIn: parent; delay: 760; drift: -6 }
+            y: -130
+            Wisp { id: wisp1; anchors.centerIn: parent; delay: 0; drift: -70 }
+            Wisp { id: wisp2; anchors.centerIn: parent; delay: 380; drift: 60 }
+            Wisp { id: wisp3; anchors.centerIn: parent; delay: 760; drift: -20 }
         }
         Picture {
             id: burst
