@@ -138,7 +138,9 @@ TEST_F(AwayServerTest, AChargeBoostIsOfferedOnlyToAHeroWithAnEmptyChargeSlot)
             s->prepareAccount([](server::Account& account, const server::Rulebook&) {
                 auto& profile = account.profile.edit();
                 profile.stage = profile.highestStage = 120;
-                account.eclipse.edit().total = 1;
+                auto& eclipse = account.eclipse.edit();
+                eclipse.total = 1;
+                eclipse.finished = true;
             });
             s->login();
             Record ping = pingOf(*s, 1000, 120);
@@ -150,9 +152,9 @@ TEST_F(AwayServerTest, AChargeBoostIsOfferedOnlyToAHeroWithAnEmptyChargeSlot)
             ASSERT_FALSE(send(*s, "Ping", ping).failed());
             // Half an hour: too short for the report to fill a charge itself.
             wallMs += hourMs / 2;
-            for (const auto& [hero, boost] : s->login().scriptData["ad_bonuses"]["skills"].items())
+            Record report = s->login().scriptData;
+            for (const auto& [hero, boost] : report["ad_bonuses"]["skills"].items())
                 offered = offered || boost["type"] == "charge";
-            wallMs = startMs;
         }
         EXPECT_EQ(offered, room);
     }

@@ -11,6 +11,7 @@
 #include "ResourceBuildingManager.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
 
 #include "Durations.h"
 #include "NumberText.h"
@@ -166,6 +167,13 @@ QString WorldMapScript::buildingArt(int id, int level)
 
 void WorldMapScript::onCreate()
 {
+    // How often each effect has played, and each collection flown its loot, since the scene came.
+    StateProbe::add(lifetime(), "mapEffects", [this] {
+        StateProbe::Value counts = StateProbe::Value::object();
+        for (const auto& [effect, count] : played_)
+            counts[effect] = count;
+        return counts;
+    });
     connect(closeButton, &engine::Pressable::clicked, this, [this] {
         SoundManager::PlaySound(SoundType::ClosePopup);
         engine::Node::setActive(node(), false);
@@ -439,8 +447,8 @@ void WorldMapScript::paceEffects()
 
 void WorldMapScript::playEffect(int id, const char* effect)
 {
-    if (QQuickItem* building = findNamed(node(), QStringLiteral("MapBuilding%1").arg(id)))
-        QMetaObject::invokeMethod(building, effect);
+    QQuickItem* building = findNamed(node(), QStringLiteral("MapBuilding%1").arg(id));
+    if (building && QMetaObject::invokeMethod(building, effect)) ++played_[effect];
 }
 
 // The flash plays at the tap; the loot flies from the building once the collection is paid, if
@@ -452,6 +460,7 @@ void WorldMapScript::collected(int id)
     if (kind.empty()) return;
     QQuickItem* heart = findNamed(node(), QStringLiteral("BuildingHeart%1").arg(id));
     DropResourceManager::Instance->SpawnResources(kind, heart, true, false, {}, true, true, true);
+    ++played_["loot"];
 }
 
 void WorldMapScript::tapBuilding(int id)

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 class WorldMapScript : public engine::Behaviour
@@ -83,4 +84,5 @@ private:
     bool stackOffered_ = false;
     bool answered_ = false;
     std::array<int, rules::buildingCount + 1> effectTicks_{};
+    std::map<std::string, int> played_;
 };
