@@ -839,6 +839,15 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EclipseStartFree");
         s.play(8.0);
     });
+    // The camera going soft as the eclipse comes over the field.
+    gallery.add("eclipse-blur", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.play(1.0);
+        s.run("tap EclipseStartFree");
+        s.play(0.7);
+    });
     gallery.add("eclipse-end", "mid", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
