@@ -747,6 +747,18 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // The gold mine built and collected: its flash and its gold on the way to the counter.
+    gallery.add("building-collect", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+        s.run("tap UnlockArea2");
+        s.run("tap Building1");
+        s.run("tap ConfirmUpgrade");
+        s.play(400.0);
+        s.run("tap Building1");
+        s.play(0.15);
+    });
     gallery.add("building-upgrade", [](GalleryStage& s) {
         QVariantList figures{
             QVariantMap{{"title", "map.figure.rate"}, {"now", "70.8M"}, {"next", "83.5M"}},

@@ -68,7 +68,8 @@ Node {
             for (let i = 0; i < areaRepeater.count; ++i) {
                 const item = areaRepeater.itemAt(i)
                 if (!item) continue
-                const middle = areas.y + item.y + item.height / 2
+                // Counted from the index: the column may not have laid its areas out yet.
+                const middle = areas.y + i * item.height + item.height / 2
                 item.inView = placed && Math.abs(middle - (contentY + height / 2)) < height / 2 + 1.5 * item.height
             }
         }
