@@ -5,6 +5,7 @@
 #include "Markup.h"
 #include "MissionManager.h"
 #include "Missions.h"
+#include "NavigationScript.h"
 #include "SoundManager.h"
 
 #include "Durations.h"
@@ -101,6 +102,16 @@ void MissionPanelScript::onEnable()
 void MissionPanelScript::onDisable()
 {
     listener_.reset();
+    holdNavigation(false);
+}
+
+// While a collected reward is being merged the navigation bar waits, so that the card's panel
+// stays until its place is filled.
+void MissionPanelScript::holdNavigation(bool hold)
+{
+    if (hold == navigationHeld_) return;
+    navigationHeld_ = hold;
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->IsInteractable = !hold;
 }
 
 void MissionPanelScript::collect(int span, int missionId)
@@ -148,4 +159,5 @@ void MissionPanelScript::show()
     }
     sections->setProperty("model", list);
     sections->setProperty("busy", MissionManager::collecting());
+    holdNavigation(MissionManager::collecting());
 }

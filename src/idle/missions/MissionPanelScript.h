@@ -40,7 +40,9 @@ protected:
 
 private:
     void show();
+    void holdNavigation(bool hold);
 
     QQuickItem* sections = nullptr;
     engine::Lifetime listener_;
+    bool navigationHeld_ = false;
 };
