@@ -757,6 +757,18 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // The gold mine built and collected: its flash and its gold on the way to the counter.
+    gallery.add("building-collect", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+        s.run("tap UnlockArea2");
+        s.run("tap Building1");
+        s.run("tap ConfirmUpgrade");
+        s.play(400.0);
+        s.run("tap Building1");
+        s.play(0.15);
+    });
     gallery.add("building-upgrade", [](GalleryStage& s) {
         QVariantList figures{
             QVariantMap{{"title", "map.figure.rate"}, {"now", "70.8M"}, {"next", "83.5M"}},
@@ -848,6 +860,15 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EnterEclipse");
         s.run("tap EclipseStartFree");
         s.play(8.0);
+    });
+    // The camera going soft as the eclipse comes over the field.
+    gallery.add("eclipse-blur", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.play(1.0);
+        s.run("tap EclipseStartFree");
+        s.play(0.7);
     });
     gallery.add("eclipse-end", "mid", [](GalleryStage& s) {
         s.play(12.0);

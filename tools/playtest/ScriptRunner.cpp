@@ -136,6 +136,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
         {"expect", &ScriptRunner::expect}, {"until", &ScriptRunner::until},
         {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
         {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
+        {"maybe", &ScriptRunner::maybe},
     };
     return all;
 }
@@ -208,6 +209,21 @@ void ScriptRunner::tap(const ScriptLine& line)
     touchFrame();
     pointer.release(aim.point);
     touchFrame();
+}
+
+// `maybe "TEXT" TARGET SECONDS`: for what chance may or may not bring up (a chest a roll put in a
+// reward): plays until the text shows, at most that long, and then taps the target; if the text
+// never shows, plays on.
+void ScriptRunner::maybe(const ScriptLine& line)
+{
+    requireWords(line, 4, "maybe \"TEXT\" TARGET SECONDS");
+    if (!line.words[1].quoted) throw PlayFailure("usage: maybe \"TEXT\" TARGET SECONDS");
+    const QString text = shownText(line.words[1].text);
+    auto shown = [&] { return screen().shows(text); };
+    if (!shown() && !session_.playUntil(secondsIn(line, 3), shown)) return;
+    ScriptLine press = line;
+    press.words = {ScriptWord{"tap", false}, line.words[2]};
+    tap(press);
 }
 
 void ScriptRunner::hold(const ScriptLine& line)

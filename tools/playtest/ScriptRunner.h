@@ -72,6 +72,7 @@ private:
     void controls(const ScriptLine& line);
     void shot(const ScriptLine& line);
     void open(const ScriptLine& line);
+    void maybe(const ScriptLine& line);
 
     Screen screen();
     void expectOnTop(const std::string& text);

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -291,8 +292,23 @@ void Session::setFault(ServerFault fault)
     server_->setFault(fault);
 }
 
+namespace {
+
+// A live copy of part of the scene (a ShaderEffectSource, such as the eclipse's blur) is filled
+// in one drawing and shown in the next.
+bool showsLiveCopy(const QQuickItem* item)
+{
+    if (!item->isVisible()) return false;
+    if (item->inherits("QQuickShaderEffectSource")) return true;
+    const auto children = item->childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return showsLiveCopy(child); });
+}
+
+} // namespace
+
 QImage Session::draw()
 {
+    if (showsLiveCopy(window().contentItem())) window().grabWindow();
     QImage image = window().grabWindow();
     if (image.isNull()) throw PlayFailure("the window could not be drawn");
     return image;
