@@ -550,6 +550,10 @@ void LongGame::heroes()
                 tap(QStringLiteral("PayWithGems"));
             }
             session_.play(1);
+            // A payment short of gold, mana or gems opens its shortage over the view: declined, or
+            // it would cover every control of the round after it.
+            tap(QStringLiteral("CloseNotEnoughResources"));
+            tap(QStringLiteral("CloseNotEnoughGems"));
             tap(QStringLiteral("CloseRankUp"));
             tap(QStringLiteral("BackFromRankUp"));
         }

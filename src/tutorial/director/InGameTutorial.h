@@ -81,6 +81,7 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* heroRaycastMask MEMBER heroRaycastMask REQUIRED)
     Q_PROPERTY(QQuickItem* rankUpAreaMask MEMBER rankUpAreaMask REQUIRED)
     Q_PROPERTY(QQuickItem* heroTwoStars MEMBER heroTwoStars REQUIRED)
+    Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -384,6 +385,7 @@ private:
     QQuickItem* heroRaycastMask = nullptr;
     QQuickItem* rankUpAreaMask = nullptr;
     QQuickItem* heroTwoStars = nullptr;
+    QQuickItem* perksMask = nullptr;
     struct Marked
     {
         QPointer<QQuickItem> item;
