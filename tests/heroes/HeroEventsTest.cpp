@@ -70,7 +70,8 @@ TEST_F(HeroEvents, ARankUpIsPaidWithManaAndRelicsOrWithTheQuotedGems)
     const Record& list = price.data["Response"];
     const double mana = std::stod(list[0]["Mana"]["Amount"].get<std::string>());
     const int needed = list[1]["Relics"]["Item"]["Amount"];
-    EXPECT_EQ(needed, 50);
+    EXPECT_EQ(needed, rules.heroes.rankUpPrice(hero("Arthur"))->relics) << "the hero table's price";
+    EXPECT_GT(needed, 0);
     EXPECT_EQ(list[1]["Relics"]["HeroType"], "Arthur");
 
     EXPECT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "NotEnoughMana");
@@ -120,10 +121,13 @@ TEST_F(HeroEvents, AnEvolutionStartsTheSkillsAgainAndKeepsChargesAndPerks)
     arthur.chargesLeft = 2;
     arthur.perks[0].left = 4;
     Record price = play("HeroRankUpPriceGet", {{"Hero", "Arthur"}}).data["Response"];
-    EXPECT_EQ(price[0]["Mana"]["Amount"], "5000") << "the first price of the next phase's row";
-    EXPECT_EQ(price[1]["Relics"]["Item"]["Amount"], 50);
-    profile().mana = 5000;
-    relics("Arthur_Bronze") = 50;
+    // The first price of the next phase's row, paid with the relics of the phase now.
+    const server::ServerTables tables(server::ServerTables::folder(SERVER_TABLES_DIR));
+    const std::vector<double> nextRow = tables.numbers("hero.rankup.Arthur_2");
+    EXPECT_EQ(std::stod(price[0]["Mana"]["Amount"].get<std::string>()), nextRow[6]);
+    EXPECT_EQ(price[1]["Relics"]["Item"]["Amount"], static_cast<int>(nextRow[0]));
+    profile().mana = nextRow[6];
+    relics("Arthur_Bronze") = static_cast<int>(nextRow[0]);
     ASSERT_EQ(play("HeroRankUp", {{"Name", "Arthur"}, {"Gems", 0}}).code, "");
 
     const server::HeroRecord& evolved = *account.hero("Arthur");

@@ -42,6 +42,13 @@ protected:
         EXPECT_FALSE(answer.failed()) << answer.scriptData.dump();
         return answer.scriptData;
     }
+    // The relics the hero's next star asks for, as the server quotes them.
+    int nextStarRelics(server::Server& s, const std::string& hero)
+    {
+        server::Answer answer = send(s, "HeroRankUpPriceGet", {{"Hero", hero}});
+        EXPECT_FALSE(answer.failed()) << answer.scriptData.dump();
+        return answer.scriptData["Response"][1]["Relics"]["Item"]["Amount"].get<int>();
+    }
     // Walks stages from `first` until a bundle offers `kind`; the stage it was found on, or 0.
     int findStageOffering(server::Server& s, const std::string& kind, int first, int last)
     {
@@ -242,9 +249,9 @@ TEST_F(StageLootTest, TheTutorialGetsItsForcedDrops)
     Record relicStage = stageLoot(*s, 40, {{"TutorialRelics", 1}});
     ASSERT_TRUE(relicStage.contains("Relics"));
     EXPECT_EQ(relicStage["Relics"]["HeroType"], "Arthur");
-    // Enough for Arthur's next star with what he holds: the first star asks for more than the
+    // Enough for Arthur's next star with what he holds, though the star may ask for more than the
     // table's least.
-    EXPECT_GE(relicStage["Relics"]["Item"]["Amount"].get<int>(), 50);
+    EXPECT_GE(relicStage["Relics"]["Item"]["Amount"].get<int>(), nextStarRelics(*s, "Arthur"));
     merge(*s, "Relics");
     EXPECT_EQ(s->view()["relics"]["Arthur_Bronze"], relicStage["Relics"]["Item"]["Amount"]);
 }
@@ -257,7 +264,7 @@ TEST_F(StageLootTest, TheLessonRelicsGoWithALaterBossStage)
     Record loot = stageLoot(*s, 50, {{"TutorialRelics", 1}});
     ASSERT_TRUE(loot.contains("Relics"));
     EXPECT_EQ(loot["Relics"]["HeroType"], "Arthur");
-    EXPECT_GE(loot["Relics"]["Item"]["Amount"].get<int>(), 50);
+    EXPECT_GE(loot["Relics"]["Item"]["Amount"].get<int>(), nextStarRelics(*s, "Arthur"));
 }
 
 TEST_F(StageLootTest, TheLessonRuneGoesWithEveryBossStageAndIsGivenAnewUntilItsLessonEnds)

@@ -243,8 +243,19 @@ HEROES = [
      ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
 ]
 # The gold price of the first hero of roster slots 1 to 5, read from these rows.
-SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 1.5e5, "Drogo": 4e6, "Elaine": 9e7}
+SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 4e4, "Drogo": 1e6, "Elaine": 2.5e7}
 PROPERTY_COLUMNS = 51
+# Relics of the hero's own kind for each star of a tier; within a tier the star s costs index s,
+# and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a
+# hero at his first caps has a star to work for.
+RELICS = [
+    [25, 5, 10, 20, 30, 45],
+    [50, 60, 90, 120, 150, 180],
+    [75, 150, 225, 300, 375, 450],
+]
+# The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
+MANA_FIRST = [200, 5000, 50000]
+LESSON_STAR_MANA = 5
 
 
 def property_rows():
@@ -254,8 +265,11 @@ def property_rows():
         for tier in range(3):
             grow = 1 + 0.15 * tier
             merlin = kind == "Merlin"
-            relics = [25 * (tier + 1) * (k + 1) for k in range(6)]
-            mana = [fmt(500 * (10 ** tier) * (2.5 ** k)) for k in range(6)]
+            relics = [RELICS[tier][k] for k in range(6)]
+            mana = [fmt(MANA_FIRST[tier] * (2.5 ** k)) for k in range(6)]
+            if kind == "Arthur" and tier == 0:
+                # The rank-up lesson pays Arthur's next star with the few mana of the lesson.
+                mana[1] = fmt(LESSON_STAR_MANA)
             damage = ["1", "1.5", "1.8", "2", "2.5", "3"]
             health = ["0"] * 6 if merlin else ["1", "1.4", "1.6", "1.8", "2.2", "2.6"]
             cells = [f"{kind}_{tier + 1}", reach, nature, "0", fmt(crit * grow), fmt(crit * grow),

@@ -318,12 +318,20 @@ private:
     bool usable(QQuickItem* item) const;
     // A tap on a control the screen shows and that takes it, at a player's pace.
     bool tap(const QString& name);
+    // Every purchase of the long game: a tap on a control that is neither locked nor priced beyond
+    // the balance its price is paid from.
+    bool spend(const QString& name);
     void pause();
     void tick();
     void closeAll();
     void heroes();
     void perks();
+    void runes();
+    // False when the map could not be opened.
+    bool worldMap();
     void chests();
+    // The chest window, if one is open, tapped through to its loot.
+    void takeChest();
     void missions();
     void journeys();
     void eclipse();
@@ -338,8 +346,10 @@ private:
     double played_ = 0;
     int day_ = 1;
     double lastChores_ = -1e9;
+    double lastSlowChores_ = -1e9;
     double lastReport_ = 0;
     int perkRow_ = 0;
+    double lastRunesLook_ = -1e9;
     double lastServerLook_ = -1e9;
     std::map<std::string, double> serverBalances_;
 };
@@ -347,6 +357,11 @@ private:
 // Three taps a second; the checks of every screen twice a minute.
 constexpr double tapEvery = 1.0 / 3;
 constexpr double choresEvery = 30;
+// The runes and the world map take a long round of taps: a player looks at them now and then.
+constexpr double slowChoresEvery = 5 * 60;
+constexpr int runeSlots = 6;
+constexpr int mapAreas = 9;
+constexpr int mapBuildings = 9;
 // A player who has stood this long on one stage goes through the eclipse, once it is open.
 constexpr double eclipseAfter = 5 * 60;
 constexpr double reportEvery = 30 * 60;
@@ -386,6 +401,44 @@ bool LongGame::tap(const QString& name)
     }
     pause();
     return true;
+}
+
+// A price as the screen shows it, "950", "6.00K" or "4.00M"; none past the suffixes a player
+// reads at a glance.
+std::optional<double> shownPrice(const QString& text)
+{
+    static const std::pair<QChar, double> suffixes[] = {{u'K', 1e3}, {u'M', 1e6}, {u'B', 1e9}, {u'T', 1e12}};
+    QString digits = text.trimmed();
+    double factor = 1;
+    for (const auto& [suffix, value] : suffixes)
+        if (digits.endsWith(suffix)) {
+            factor = value;
+            digits.chop(1);
+        }
+    bool ok = false;
+    const double number = digits.toDouble(&ok);
+    return ok ? std::optional(number * factor) : std::nullopt;
+}
+
+// The balance a price icon names, or none for a price the bot does not weigh.
+std::optional<double> balanceFor(const QString& priceIcon)
+{
+    if (priceIcon.endsWith(QStringLiteral("coin.svg"))) return Globals::gold();
+    if (priceIcon.endsWith(QStringLiteral("mana.svg"))) return Globals::mana();
+    if (priceIcon.endsWith(QStringLiteral("dust.svg"))) return Globals::dust();
+    if (priceIcon.endsWith(QStringLiteral("gem.svg"))) return Globals::gem();
+    return std::nullopt;
+}
+
+bool LongGame::spend(const QString& name)
+{
+    QQuickItem* item = player_.find(name);
+    if (!usable(item) || item->property("locked").toBool()) return false;
+    // Controls that do not grey themselves out when short are judged by the price they show.
+    const std::optional<double> price = shownPrice(item->property("price").toString());
+    const std::optional<double> balance = balanceFor(item->property("priceIcon").toString());
+    if (price && balance && *price > *balance) return false;
+    return tap(name);
 }
 
 void LongGame::pause()
@@ -499,25 +552,13 @@ void LongGame::chores()
     chests();
     missions();
     journeys();
+    // A panel still on its way out may cover the map's button: the map waits for the next round.
+    if (played_ - lastSlowChores_ >= slowChoresEvery) {
+        closeAll();
+        if (worldMap()) lastSlowChores_ = played_;
+    }
     eclipse();
     closeAll();
-}
-
-// A price as the screen shows it, "950", "6.00K" or "4.00M"; none past the suffixes a player
-// reads at a glance.
-std::optional<double> shownPrice(const QString& text)
-{
-    static const std::pair<QChar, double> suffixes[] = {{u'K', 1e3}, {u'M', 1e6}, {u'B', 1e9}, {u'T', 1e12}};
-    QString digits = text.trimmed();
-    double factor = 1;
-    for (const auto& [suffix, value] : suffixes)
-        if (digits.endsWith(suffix)) {
-            factor = value;
-            digits.chop(1);
-        }
-    bool ok = false;
-    const double number = digits.toDouble(&ok);
-    return ok ? std::optional(number * factor) : std::nullopt;
 }
 
 void LongGame::heroes()
@@ -529,25 +570,27 @@ void LongGame::heroes()
     for (int slot = 1; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
         QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
-        if (player_.shown(buy) && !tap(QStringLiteral("BuyHero")) && nextHero == 0)
+        if (player_.shown(buy) && !spend(QStringLiteral("BuyHero")) && nextHero == 0)
             nextHero = shownPrice(buy->property("price").toString()).value_or(0);
         tap(QStringLiteral("BackToRoster"));
     }
     const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
+    const bool lookAtRunes = played_ - lastRunesLook_ >= slowChoresEvery;
+    if (lookAtRunes) lastRunesLook_ = played_;
     for (int slot = 0; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
         tap(QStringLiteral("BackToRoster"));
         if (!saving)
-            for (int round = 0; round < 3 && tap(QStringLiteral("BuyAll")); ++round) {
+            for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
             }
         // A hero at his caps opens his rank-up view by himself when chosen.
         if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
             tap(QStringLiteral("RankUpHero"));
             // Short of relics, a star the gems at hand can pay is bought with them: the relics
             // come too slowly for a player held at a wall.
-            if (!tap(QStringLiteral("PayWithResources"))) {
+            if (!spend(QStringLiteral("PayWithResources"))) {
                 session_.play(1);
-                tap(QStringLiteral("PayWithGems"));
+                spend(QStringLiteral("PayWithGems"));
             }
             session_.play(1);
             // A payment short of gold, mana or gems opens its shortage over the view: declined, or
@@ -556,6 +599,14 @@ void LongGame::heroes()
             tap(QStringLiteral("CloseNotEnoughGems"));
             tap(QStringLiteral("CloseRankUp"));
             tap(QStringLiteral("BackFromRankUp"));
+        }
+        if (lookAtRunes && tap(QStringLiteral("RunesTab"))) {
+            if (tap(QStringLiteral("RunesButton"))) {
+                session_.play(1);
+                runes();
+                tap(QStringLiteral("RunesBack"));
+            }
+            tap(QStringLiteral("SkillsTab"));
         }
     }
     perks();
@@ -571,9 +622,67 @@ void LongGame::perks()
         const bool left = perkRow_ % 2 == 0;
         perkRow_ = (perkRow_ + 1) % (perkRows * 2);
         if (!tap(QStringLiteral("Perk%1%2").arg(row).arg(left ? "Left" : "Right"))) continue;
-        if (!tap(QStringLiteral("PerkWithMana"))) return;
+        if (!spend(QStringLiteral("PerkWithMana"))) return;
         session_.play(1);
     }
+}
+
+void LongGame::runes()
+{
+    // An empty slot takes the first rune of its kind from the bag (a double tap wears it); a worn
+    // rune is upgraded with gold and ranked up with mana as far as the balances go.
+    for (int slot = 1; slot <= runeSlots; ++slot) {
+        const QString worn = QStringLiteral("Worn%1").arg(slot);
+        if (!usable(player_.find(worn))) {
+            if (!tap(QStringLiteral("RuneSlot%1").arg(slot))) continue;
+            const QString first = QStringLiteral("InventoryRune0");
+            if (tap(first)) tap(first);
+            session_.play(1);
+        }
+        if (!tap(worn)) continue;
+        for (int round = 0; round < 3 && spend(QStringLiteral("UpgradeRune")); ++round)
+            session_.play(1);
+        if (tap(QStringLiteral("RankUpRune"))) {
+            spend(QStringLiteral("ConfirmRankUp"));
+            session_.play(1);
+            tap(QStringLiteral("CloseRunePopup"));
+        }
+    }
+}
+
+bool LongGame::worldMap()
+{
+    // The buildings pay in gold, mana and dust and are paid in them: every area and level the
+    // balances reach is bought, and whatever a building holds is collected by its tap.
+    if (!tap(QStringLiteral("WorldMapButton"))) return false;
+    // The map scrolls to the stage's area as it opens, and a chest that came meanwhile is taken.
+    session_.play(1);
+    takeChest();
+    if (tap(QStringLiteral("CollectAll"))) collected();
+    tap(QStringLiteral("CloseStack"));
+    for (int area = 1; area <= mapAreas; ++area)
+        spend(QStringLiteral("UnlockArea%1").arg(area));
+    for (int building = 1; building <= mapBuildings; ++building) {
+        if (!tap(QStringLiteral("Building%1").arg(building))) continue;
+        // A tap on a building with something in store collects it and opens nothing. The battle's
+        // own drops meanwhile hide what it brought, so it is not counted as a collection.
+        if (!player_.shown(player_.find(QStringLiteral("BuildingUpgradePopup")))) continue;
+        QQuickItem* confirm = player_.find(QStringLiteral("ConfirmUpgrade"));
+        // A second tap on a scaffold offers its speed-up for gems: no, thanks.
+        const bool speedUp =
+            confirm && confirm->property("variant").toString() == QStringLiteral("secondary");
+        if (!speedUp && spend(QStringLiteral("ConfirmUpgrade"))) session_.play(1);
+        tap(QStringLiteral("CloseUpgrade"));
+    }
+    tap(QStringLiteral("CloseWorldMap"));
+    return true;
+}
+
+void LongGame::takeChest()
+{
+    // An open chest plays its opening: taps hurry it, the last one takes the loot.
+    for (int hurry = 0; hurry < 20 && player_.shown(player_.find(QStringLiteral("OpenChestWindow"))); ++hurry)
+        if (tap(QStringLiteral("OpenChestTap"))) collected();
 }
 
 void LongGame::chests()
@@ -583,10 +692,7 @@ void LongGame::chests()
     for (int slot = 0; slot < chestSlots; ++slot) {
         if (!tap(QStringLiteral("ChestSlot%1").arg(slot))) continue;
         if (tap(QStringLiteral("ChestStartUnlock"))) collected();
-        // An open chest plays its opening: taps hurry it, the last one takes the loot.
-        for (int hurry = 0; hurry < 20 && player_.shown(player_.find(QStringLiteral("OpenChestWindow")));
-             ++hurry)
-            if (tap(QStringLiteral("OpenChestTap"))) collected();
+        takeChest();
         tap(QStringLiteral("CloseChestPopup"));
     }
 }
