@@ -18,10 +18,14 @@ Text {
         return literal ? Markup.escape(content) : Localizer.tr(content)
     }
 
+    // The title face draws old-style figures, a zero like an "o" and a one like an "I": a bare
+    // figure ("0", "118", "3.71K", "296s") takes the body face, which draws them full height.
+    readonly property bool figure: /^[+\-−×x]?\d[\d\s.,:%\/]*[^\s\d]{0,2}$/.test(shown)
+
     text: Markup.toStyled(shown)
     textFormat: Text.StyledText
     color: Theme.shine
-    font.family: title ? Theme.titleFamily : Theme.bodyFamily
+    font.family: title && !figure ? Theme.titleFamily : Theme.bodyFamily
     font.weight: title ? Font.Black : Font.Bold
     font.pixelSize: Theme.body
     fontSizeMode: Text.Fit

@@ -145,11 +145,11 @@ void EclipseScreen::Init(const PossibleRewards& possibleDrops)
         const char* key;
         const char* label;
     };
-    constexpr std::array<Kind, 6> kinds{{{"Mana", "loot.mana"},
-                                         {"Dust", "loot.dust"},
-                                         {"Gems", "loot.gems"},
-                                         {"Relics", "loot.relics"},
-                                         {"Crystals", "loot.crystals"},
+    constexpr std::array<Kind, 6> kinds{{{"Mana", "eclipse.reward.mana"},
+                                         {"Dust", "eclipse.reward.dust"},
+                                         {"Gems", "eclipse.reward.gems"},
+                                         {"Relics", "eclipse.reward.relics"},
+                                         {"Crystals", "eclipse.reward.crystals"},
                                          {"Perks", "eclipse.reward.perks"}}};
     for (const Kind& kind : kinds) {
         const DropRange* r = find(kind.key);
