@@ -51,9 +51,14 @@ struct HeroRecord
 // Which of the tutorial's forced drops have been merged; until then some loot stays out of reach.
 struct TutorialDrops
 {
+    static constexpr int firstArthurRelicsStage = 40;
+
     bool chest = false;
     bool rune = false;
     bool relics = false;
+
+    // The rank-up lesson brings Arthur his first relics: below its stage no other loot has any before.
+    bool holdsArthurRelics(int stage) const { return !relics && stage < firstArthurRelicsStage; }
 };
 
 struct Profile

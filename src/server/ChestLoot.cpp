@@ -92,17 +92,30 @@ const std::vector<ChestLoot::Draw>& ChestLoot::draws(rules::Rarity rarity) const
     return draws_[static_cast<std::size_t>(rarity)];
 }
 
+// Merlin wears no relics. A chest won before the rank-up lesson holds none of Arthur's, unless it is the
+// chest lesson's own.
+std::vector<const HeroRecord*> ChestLoot::relicWearers(const ChestRecord& chest, const Account& account,
+                                                       ChestSource source)
+{
+    constexpr int merlin = 0;
+    constexpr int arthur = 1;
+    const bool arthurHeld = source == ChestSource::won && !chest.tutorial &&
+                            account.profile->tutorialDrops.holdsArthurRelics(chest.stage);
+    std::vector<const HeroRecord*> wearers;
+    for (const HeroRecord& hero : *account.heroes)
+        if (hero.type != merlin && !(hero.type == arthur && arthurHeld)) wearers.push_back(&hero);
+    return wearers;
+}
+
 Record ChestLoot::roll(const ChestRecord& chest, const Account& account, Chance& chance,
-                       const std::string& runeId) const
+                       const std::string& runeId, ChestSource source) const
 {
     const auto r = static_cast<std::size_t>(chest.rarity);
     Record slots = Record::array();
     slots.push_back(Record{{"Gold", amount(drawRange(chance, chest.goldMin, chest.goldMax))}});
     slots.push_back(Record{{"Mana", amount(drawRange(chance, chest.manaMin, chest.manaMax))}});
 
-    std::vector<const HeroRecord*> wearers;
-    for (const HeroRecord& hero : *account.heroes)
-        if (hero.type != 0) wearers.push_back(&hero);
+    const std::vector<const HeroRecord*> wearers = relicWearers(chest, account, source);
     bool runeGiven = false;
     for (const Draw& draw : draws(chest.rarity)) {
         double total = 0;
@@ -149,9 +162,7 @@ void ChestLoot::guarantee(Record& contents, const ChestRecord& chest, const Acco
     if (kind == "Gems") {
         slots.push_back(Record{{"Gems", amount(gems_[static_cast<std::size_t>(chest.rarity)])}});
     } else if (kind == "Relics") {
-        std::vector<const HeroRecord*> wearers;
-        for (const HeroRecord& hero : *account.heroes)
-            if (hero.type != 0) wearers.push_back(&hero);
+        const std::vector<const HeroRecord*> wearers = relicWearers(chest, account, ChestSource::bought);
         if (wearers.empty()) return;
         slots.push_back(relicsCard(
             chest,

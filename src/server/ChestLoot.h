@@ -2,7 +2,7 @@
 // What a chest holds when it is opened: its gold and mana, drawn from the ranges its record shows,
 // and one draw for each extra card from the game's possible-drops table, the table the chest popup
 // lists. A drawn kind the account cannot take yet (a rune before the rune lesson, relics without a
-// hero to wear them) leaves its card empty.
+// hero to wear them, Arthur's before the rank-up lesson) leaves its card empty.
 
 #include "Account.h"
 #include "Record.h"
@@ -19,6 +19,13 @@ class Chance;
 class RuneForge;
 class ServerTables;
 
+// A chest won in the game, or one bought: a bought chest holds what its card or table shows.
+enum class ChestSource
+{
+    bought,
+    won,
+};
+
 class ChestLoot
 {
 public:
@@ -26,8 +33,8 @@ public:
 
     // The chest's contents as the game reads them: {"Rarity", "Slots": [{"Gold": ...}, ...]}. A rune
     // is given its id here, from `runeId`.
-    Record roll(const ChestRecord& chest, const Account& account, Chance& chance,
-                const std::string& runeId) const;
+    Record roll(const ChestRecord& chest, const Account& account, Chance& chance, const std::string& runeId,
+                ChestSource source = ChestSource::bought) const;
     // Adds the special drop a vendor's chest card promised ("gems", "relics" or "rune.<rarity>") to
     // contents rolled without it.
     void guarantee(Record& contents, const ChestRecord& chest, const Account& account, Chance& chance,
@@ -35,6 +42,9 @@ public:
     // Puts contents rolled by `roll` into the account, all but the gold, which the game reports
     // itself once it has added it.
     static void pay(Account& account, const Record& contents, std::uint64_t runeSerial);
+    // The heroes whose relics the chest may hold.
+    static std::vector<const HeroRecord*> relicWearers(const ChestRecord& chest, const Account& account,
+                                                       ChestSource source);
 
     // Runes come once the rune lesson's rune is merged, or from chests of the stages where runes
     // drop anyway; the chest popup lists them by the same stage.

@@ -132,8 +132,7 @@ std::vector<int> LootRoller::relicHeroes(const Account& account, int lootStage) 
 {
     std::vector<int> heroes;
     for (const HeroRecord& hero : *account.heroes) {
-        bool arthurHeld = hero.type == arthur && !account.profile->tutorialDrops.relics &&
-                          lootStage < firstArthurRelicsStage;
+        bool arthurHeld = hero.type == arthur && account.profile->tutorialDrops.holdsArthurRelics(lootStage);
         if (!arthurHeld) heroes.push_back(hero.type);
     }
     return heroes;

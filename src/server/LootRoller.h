@@ -31,7 +31,7 @@ class LootRoller
 public:
     static constexpr int firstChestStage = 10;
     static constexpr int firstRuneStage = 30;
-    static constexpr int firstArthurRelicsStage = 40;
+    static constexpr int firstArthurRelicsStage = TutorialDrops::firstArthurRelicsStage;
     // The ad offer that boosts mana drops for a while.
     static constexpr std::string_view manaDropsLabel = "Mana drops";
 

@@ -210,5 +210,46 @@ TEST(ChestLootTest, ContentsComeFromThePopupsTableAndHoldNoRuneBeforeTheLesson)
     EXPECT_TRUE(rune);
 }
 
+// Arthur's first relics are the rank-up lesson's: a chest won below its stage before them holds none
+// of his, but the chest lesson's own chest and a bought chest (which holds what its card shows) do.
+TEST(ChestLootTest, WonChestsHoldNoRelicsOfArthurBeforeTheRankUpLesson)
+{
+    const auto source = server::ServerTables::folder(SERVER_TABLES_DIR);
+    server::ServerTables tables(source);
+    const rules::RuneParameters parameters = rules::RuneParameters::parse(source("runeparameters"));
+    server::RuneForge runes(tables, parameters);
+    server::ChestLoot loot(tables, runes);
+    struct Case
+    {
+        int stage;
+        bool lessonRelicsMerged;
+        bool lessonChest;
+        server::ChestSource source;
+        bool arthur;
+    };
+    using enum server::ChestSource;
+    for (const Case c : {Case{12, false, false, won, false}, Case{39, false, false, won, false},
+                         Case{40, false, false, won, true}, Case{12, true, false, won, true},
+                         Case{10, false, true, won, true}, Case{12, false, false, bought, true}}) {
+        server::Account account;
+        account.heroes.edit() = {server::HeroRecord{}, server::HeroRecord{1}, server::HeroRecord{2}};
+        account.profile.edit().tutorialDrops.relics = c.lessonRelicsMerged;
+        server::ChestRecord chest;
+        chest.stage = c.stage;
+        chest.tutorial = c.lessonChest;
+        chest.rarity = rules::Rarity::Legendary;
+        server::Chance chance(3);
+        std::set<std::string> wearers;
+        for (int i = 0; i < 300; ++i) {
+            const Record contents = loot.roll(chest, account, chance, "r", c.source);
+            for (const Record& card : contents["Slots"])
+                if (card.contains("Relics")) wearers.insert(card["Relics"]["HeroType"].get<std::string>());
+        }
+        EXPECT_TRUE(wearers.contains("Atlas")) << c.stage;
+        EXPECT_FALSE(wearers.contains("Merlin"));
+        EXPECT_EQ(wearers.contains("Arthur"), c.arthur) << c.stage << " " << c.lessonChest;
+    }
+}
+
 } // namespace
 } // namespace servertest

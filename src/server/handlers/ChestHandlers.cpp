@@ -40,7 +40,7 @@ Record open(EventContext& context, int slot)
 {
     const ChestRecord chest = chestIn(context, slot);
     Record contents = context.rules.chestLoot.roll(chest, context.account, context.chance(),
-                                                   context.chance().hexId(runeIdDigits));
+                                                   context.chance().hexId(runeIdDigits), ChestSource::won);
     // The chest lesson's own chest shows what relics are: it always holds some.
     if (chest.tutorial)
         context.rules.chestLoot.guarantee(contents, chest, context.account, context.chance(), "relics", "");
