@@ -426,6 +426,24 @@ void borgiaThrust(SkillEffectsTest& t)
     expectShare(e->defenseOf("Melee.Physical").FloatVal(), 1, "the armour closes");
 }
 
+// Two thrusts on one enemy lay two breaks; the first one's end leaves the second's in place.
+void borgiaThrustsApart(SkillEffectsTest& t)
+{
+    Hero* h = t.hero("Borgia");
+    h->skillCritChance = 0;
+    Enemy* e = t.foe();
+    GameLoop::enemiesVisible = true;
+    const Skill& s = *h->skill(active);
+    h->active_skill(1);
+    t.play(s.y / 2);
+    h->active_skill(1);
+    expectShare(e->defenseOf("Melee.Physical").FloatVal(), s.x * s.x, "both breaks");
+    t.play(s.y / 2 + 0.2);
+    expectShare(e->defenseOf("Melee.Physical").FloatVal(), s.x, "the second break alone");
+    t.play(s.y / 2);
+    expectShare(e->defenseOf("Melee.Physical").FloatVal(), 1, "the armour closes");
+}
+
 // The stab opens every defence entry but the pure one and bleeds the enemy a share of its health.
 void danzoStab(SkillEffectsTest& t)
 {
@@ -480,7 +498,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Effect{"DrogoFrenzy", drogoFrenzy}, Effect{"DrogoBerserk", drogoBerserk},
                     Effect{"EdithBleed", edithBleed}, Effect{"ElaineVolleyStun", elaineVolley},
                     Effect{"BalrogOrb", balrogOrb}, Effect{"BorgiaThrust", borgiaThrust},
-                    Effect{"DanzoStab", danzoStab}, Effect{"DrogoFlurry", drogoFlurry}),
+                    Effect{"BorgiaThrustsApart", borgiaThrustsApart}, Effect{"DanzoStab", danzoStab},
+                    Effect{"DrogoFlurry", drogoFlurry}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

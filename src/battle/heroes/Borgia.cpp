@@ -117,10 +117,12 @@ engine::Routine Borgia::jab()
     healBy(cappedLeech(critBlow * mult));
     if (!enemy || enemy->Health() <= 0) co_return;
     const double factor = skill(breakSkill)->x;
-    armourBreaks.add(enemy, physicalEntries,
-                     Property::makeMod([factor](float& f, double&) { f = static_cast<float>(f * factor); }));
+    // Each thrust's break is its own: a second thrust, or the first enemy's fall, leaves the others be.
+    const Property::Mod broken =
+        Property::makeMod([factor](float& f, double&) { f = static_cast<float>(f * factor); });
+    armourBreaks.add(enemy, physicalEntries, broken);
     co_await engine::Seconds{skill(breakSkill)->y};
-    armourBreaks.remove(enemy);
+    armourBreaks.remove(broken);
 }
 
 void Borgia::passive_skill()

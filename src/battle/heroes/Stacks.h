@@ -64,6 +64,18 @@ public:
         });
     }
 
+    // Takes off the one modifier laid by a single blow, wherever it lies, even when its enemy is gone.
+    void remove(const Property::Mod& mod)
+    {
+        std::erase_if(laid, [&mod](const Laid& l) {
+            if (l.mod != mod) return false;
+            if (l.enemy)
+                for (const auto& name : l.entries)
+                    l.enemy->defenseOf(name).removeMod(l.mod);
+            return true;
+        });
+    }
+
 private:
     struct Laid
     {
