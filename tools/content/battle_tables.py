@@ -225,7 +225,7 @@ HEROES = [
      ("SQUIRE", "KNIGHT", "KING")),
     ("Atlas", "Melee", "Physical", 0.08, 2.0, 2.0, 0.9, 50, 9, 0.03,
      ("SHIELDBEARER", "WARDEN", "TITAN")),
-    ("Borgia", "Ranged", "Magic", 0.10, 2.3, 1.8, 1.0, 55, 9, 0.06,
+    ("Borgia", "Melee", "Physical", 0.10, 2.3, 1.8, 1.0, 55, 9, 0.06,
      ("POISONER", "ALCHEMIST", "PLAGUE LORD")),
     ("Drogo", "Melee", "Mixed", 0.14, 2.4, 1.7, 1.0, 50, 10, 0.04,
      ("RAIDER", "WARLORD", "KHAN")),
@@ -233,7 +233,7 @@ HEROES = [
      ("SHINOBI", "SHADOW", "GRANDMASTER")),
     ("Celeste", "Ranged", "Physical", 0.15, 2.3, 1.5, 1.1, 50, 9, 0.08,
      ("HUNTRESS", "RANGER", "STAR ARCHER")),
-    ("Balrog", "Melee", "Magic", 0.10, 2.5, 2.2, 0.8, 60, 11, 0.02,
+    ("Balrog", "Ranged", "Magic", 0.10, 2.5, 2.2, 0.8, 60, 11, 0.02,
      ("EMBER FIEND", "FLAME LORD", "DEMON KING")),
     ("Circe", "Ranged", "Magic", 0.12, 2.2, 1.8, 1.0, 55, 9, 0.06,
      ("WITCH", "ENCHANTRESS", "SORCERESS")),
@@ -256,6 +256,10 @@ RELICS = [
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]
 LESSON_STAR_MANA = 5
+# The first damage and health factors of the second and third tiers: an evolution begins the levels
+# again, so the new tier's first rank starts as strong as the maxed hero it was.
+EVOLVED_DAMAGE = ["1", "1970000000000", "3880000000000000000000000"]
+EVOLVED_HEALTH = ["1", "1130000000000", "1270000000000000000000000"]
 
 
 def property_rows():
@@ -270,8 +274,8 @@ def property_rows():
             if kind == "Arthur" and tier == 0:
                 # The rank-up lesson pays Arthur's next star with the few mana of the lesson.
                 mana[1] = fmt(LESSON_STAR_MANA)
-            damage = ["1", "1.5", "1.8", "2", "2.5", "3"]
-            health = ["0"] * 6 if merlin else ["1", "1.4", "1.6", "1.8", "2.2", "2.6"]
+            damage = [EVOLVED_DAMAGE[tier], "1.5", "1.8", "2", "2.5", "3"]
+            health = ["0"] * 6 if merlin else [EVOLVED_HEALTH[tier], "1.4", "1.6", "1.8", "2.2", "2.6"]
             cells = [f"{kind}_{tier + 1}", reach, nature, "0", fmt(crit * grow), fmt(crit * grow),
                      fmt(crit_mult + 0.2 * tier), fmt(crit_mult + 0.3 * tier),
                      fmt(0.12 + 0.03 * tier), fmt(cooldown), fmt(rate * grow), fmt(recharge),
