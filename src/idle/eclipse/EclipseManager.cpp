@@ -16,6 +16,7 @@
 #include "RunesManager.h"
 #include "SavingSystem.h"
 #include "StateProbe.h"
+#include "Timer.h"
 
 #include <algorithm>
 
@@ -102,6 +103,9 @@ void EclipseManager::onCreate()
     StateProbe::add(lifetime(), "eclipse", [] { return StateProbe::Value(GameLoop::isEclipse); });
     StateProbe::add(lifetime(), "eclipseStage", [] { return StateProbe::Value(stage()); });
     StateProbe::add(lifetime(), "eclipseWave", [] { return StateProbe::Value(wave); });
+    StateProbe::add(lifetime(), "untilNextEclipse", [] {
+        return StateProbe::Value(Globals::eclipseData() ? Globals::eclipseData()->UntilNextEclipse : 0);
+    });
     StateProbe::add(lifetime(), "eclipseTotal", [] { return StateProbe::Value(Globals::playerLevel()); });
     // What each rune's next upgrade costs, which a finish sets anew, by the service's id.
     StateProbe::add(lifetime(), "runePrices", [] {
@@ -115,6 +119,15 @@ void EclipseManager::onCreate()
 
 void EclipseManager::onStart()
 {
+    // The wait for the next eclipse runs down a second at a time; a finish answer sets it anew.
+    if (Timer::Instance)
+        Timer::Instance->onTick.connect(lifetime(), [](int) {
+            const auto& data = Globals::eclipseData();
+            if (!data || data->UntilNextEclipse <= 0) return;
+            EclipseData next = *data;
+            --next.UntilNextEclipse;
+            Globals::setEclipseData(next);
+        });
     if (GameLoop* loop = GameLoop::instance())
         loop->setProperty("eclipseCountdownTimer", QVariant::fromValue(countdownText));
 }
