@@ -176,6 +176,7 @@ void Bootstrap::makeWindow(QSize size, bool show)
     window_->setColor(QColor(0x14, 0x1C, 0x30));
     window_->resize(size);
     host_ = new engine::ScreenHost(window_->contentItem());
+    host_->setSafeArea(appServices_->safeArea() + options_.safeArea);
     auto* persistent = new QQuickItem(host_);
     persistent->setObjectName(QStringLiteral("Persistent"));
     persistent->setZ(1);

@@ -3,6 +3,7 @@
 // with the art, the window with its design-pixel host, and the two scenes. The program and playtest
 // share it; each drives the frames its own way.
 
+#include <QtCore/QMarginsF>
 #include <QtCore/QSize>
 
 #include <cstdint>
@@ -49,6 +50,9 @@ public:
         QSize windowSize{450, 800};
         bool showWindow = true;
         std::uint64_t seed = 0;
+        // Insets of bars and notches in window pixels, over the device's own: playtest's way to
+        // see the game on a notched phone.
+        QMarginsF safeArea;
     };
 
     explicit Bootstrap(Options options);

@@ -14,6 +14,7 @@ platform::ServiceAnswer toServiceAnswer(server::Answer answer)
     out.scriptData = std::move(answer.scriptData);
     out.balances = std::move(answer.balances);
     out.newPlayer = answer.newPlayer;
+    out.lastRequestId = answer.lastRequestId;
     return out;
 }
 

@@ -15,6 +15,12 @@ Log::Hook& hook()
     return h;
 }
 
+Log::Hook& watch()
+{
+    static Log::Hook w;
+    return w;
+}
+
 bool& insideHook()
 {
     static bool inside = false;
@@ -83,12 +89,15 @@ void Log::write(LogEntry entry)
 {
     std::fprintf(stderr, "[%s] %s%s%s\n", typeName(entry.type), entry.message.c_str(),
                  entry.stackTrace.empty() ? "" : " @ ", entry.stackTrace.c_str());
-    if (!hook() || insideHook()) return;
+    if (insideHook()) return;
     insideHook() = true;
-    try {
-        hook()(entry);
-    } catch (...) {
-        std::fprintf(stderr, "[error] the log hook threw\n");
+    for (const Log::Hook* listener : {&watch(), &hook()}) {
+        if (!*listener) continue;
+        try {
+            (*listener)(entry);
+        } catch (...) {
+            std::fprintf(stderr, "[error] the log hook threw\n");
+        }
     }
     insideHook() = false;
 }
@@ -96,6 +105,11 @@ void Log::write(LogEntry entry)
 void Log::setHook(Hook h)
 {
     hook() = std::move(h);
+}
+
+void Log::setWatch(Hook w)
+{
+    watch() = std::move(w);
 }
 
 void Log::captureQtMessages()

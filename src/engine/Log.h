@@ -38,6 +38,9 @@ public:
     // Replaces the hook; an empty function removes it. The hook never sees its own entries twice:
     // anything logged from inside the hook goes to standard error only.
     static void setHook(Hook hook);
+    // A second listener for the developer's tools and tests, which sees every entry whatever hook the
+    // game installs; an empty function removes it.
+    static void setWatch(Hook watch);
     // Routes Qt's own messages (QML warnings among them) into this log.
     static void captureQtMessages();
 };

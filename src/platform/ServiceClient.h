@@ -24,6 +24,9 @@ struct ServiceAnswer
     Record scriptData = Record::object();
     // Set only on a login answer, and true exactly once per account.
     bool newPlayer = false;
+    // Login only: the highest request id the service holds an answer for, so that a device that
+    // lost its own count never sends one of those ids again.
+    std::uint64_t lastRequestId = 0;
     // The account's currency balances ("Gems", "Dust"), kept beside the script data; account
     // download only.
     Record balances = Record::object();

@@ -318,7 +318,8 @@ void to_json(Record& j, const BuildingRecord& b)
                {"level", b.level},
                {"upgrading", b.upgrading},
                {"upgradeStartedMs", b.upgradeStartedMs},
-               {"sinceMs", b.sinceMs}};
+               {"sinceMs", b.sinceMs},
+               {"boostedGold", b.boostedGold}};
 }
 void from_json(const Record& j, BuildingRecord& b)
 {
@@ -327,15 +328,22 @@ void from_json(const Record& j, BuildingRecord& b)
     j.at("upgrading").get_to(b.upgrading);
     j.at("upgradeStartedMs").get_to(b.upgradeStartedMs);
     j.at("sinceMs").get_to(b.sinceMs);
+    b.boostedGold = j.value("boostedGold", 0.0);
 }
 
 void to_json(Record& j, const BuildingBook& s)
 {
-    j = Record{{"buildings", s.buildings}};
+    j = Record{{"buildings", s.buildings},
+               {"goldBoost", s.goldBoost},
+               {"goldBoostFromMs", s.goldBoostFromMs},
+               {"goldBoostUntilMs", s.goldBoostUntilMs}};
 }
 void from_json(const Record& j, BuildingBook& s)
 {
     j.at("buildings").get_to(s.buildings);
+    s.goldBoost = j.value("goldBoost", 1.0);
+    s.goldBoostFromMs = j.value("goldBoostFromMs", std::int64_t{0});
+    s.goldBoostUntilMs = j.value("goldBoostUntilMs", std::int64_t{0});
 }
 
 BuildingRecord& BuildingBook::edit(int id)

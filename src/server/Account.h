@@ -185,11 +185,18 @@ struct BuildingRecord
     bool upgrading = false;
     std::int64_t upgradeStartedMs = 0;
     std::int64_t sinceMs = 0;
+    // What its store made more under timed gold bonuses that have been replaced since it was emptied.
+    double boostedGold = 0;
 };
 
 struct BuildingBook
 {
     std::vector<BuildingRecord> buildings;
+    // The tap bonus's timed gold factor the service granted last, and the span it runs; the gold
+    // buildings make that much more in it. A span is settled into `boostedGold` when the next begins.
+    double goldBoost = 1;
+    std::int64_t goldBoostFromMs = 0;
+    std::int64_t goldBoostUntilMs = 0;
 
     // The record of a building, made at level 0 when the account has none yet.
     BuildingRecord& edit(int id);

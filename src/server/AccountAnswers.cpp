@@ -228,6 +228,7 @@ Record accountView(const Account& account)
                                    {"Loot", account.slots->loot}}},
                   {"stageLoot", bundle(account.bundles->stage)},
                   {"goblinLoot", bundle(account.bundles->goblin)},
+                  {"goldBoost", account.buildings->goldBoost},
                   {"journeysFinished", sortedJourneys(account.journeys->finished)},
                   {"journeysRunning", runningJourneys(*account.journeys)}};
 }

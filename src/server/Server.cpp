@@ -19,6 +19,9 @@ namespace {
 
 constexpr std::size_t userIdDigits = 24;
 constexpr int requestSerialBits = 32;
+// Entries the server writes under ids of its own, which are not the game's to count from.
+constexpr std::string_view awayReportEntry = "AwayReport";
+constexpr std::string_view preparedSaveEntry = "PreparedSave";
 
 Record serviceError(ErrorCode code, std::string_view message)
 {
@@ -103,6 +106,7 @@ Answer Server::login()
     }
     answer.scriptData = loginAnswer(*account_);
     if (!answer.newPlayer) answer.scriptData.update(creditAway());
+    answer.lastRequestId = store_->lastRequestId({awayReportEntry, preparedSaveEntry});
     return answer;
 }
 
@@ -117,7 +121,7 @@ Record Server::creditAway()
         report = handlers::creditAway(context);
         if (report.empty()) return Record::object();
         context.finish();
-        const RequestEntry request{nextRequestId(), "AwayReport", 0, context.now()};
+        const RequestEntry request{nextRequestId(), std::string(awayReportEntry), 0, context.now()};
         store_->commit(draft, request, report, false);
     } catch (const std::exception& e) {
         // The time away stays owed: the next login reports it.
@@ -136,7 +140,8 @@ void Server::prepareAccount(const std::function<void(Account&, const Rulebook&)>
     if (!account_) throw std::runtime_error("the account could not be made");
     Account draft = *account_;
     edit(draft, *rules_);
-    const RequestEntry request{nextRequestId(), "PreparedSave", 0, clock_.now(draft.counters->latestSeenMs)};
+    const RequestEntry request{nextRequestId(), std::string(preparedSaveEntry), 0,
+                               clock_.now(draft.counters->latestSeenMs)};
     store_->commit(draft, request, Record::object(), true);
     draft.touchedRunes.clear();
     *account_ = draft;

@@ -48,6 +48,8 @@ struct Answer
     Record balances = Record::object();
     // True on the login that made the account, and only then.
     bool newPlayer = false;
+    // On the login: the highest request id the store holds an answer for.
+    std::uint64_t lastRequestId = 0;
 
     bool failed() const { return !error.is_null() || scriptData.contains("GameError"); }
 };

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -325,6 +326,20 @@ std::optional<StoredAnswer> Store::storedAnswer(std::uint64_t requestId)
                             static_cast<std::uint64_t>(find.getColumn(1).getInt64()),
                             Record::parse(find.getColumn(2).getString())};
     });
+}
+
+std::uint64_t Store::lastRequestId(std::initializer_list<std::string_view> ownEntries)
+{
+    std::string query = "SELECT MAX(id) FROM requests";
+    for (std::size_t i = 0; i < ownEntries.size(); ++i)
+        query += i == 0 ? " WHERE event NOT IN (?" : ", ?";
+    if (ownEntries.size() > 0) query += ")";
+    SQLite::Statement highest(*db_, query);
+    int index = 0;
+    for (std::string_view entry : ownEntries)
+        highest.bind(++index, std::string(entry));
+    if (!highest.executeStep() || highest.getColumn(0).isNull()) return 0;
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(0, highest.getColumn(0).getInt64()));
 }
 
 void Store::writeSections(const Account& account, bool all)

@@ -12,9 +12,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace SQLite {
 class Database;
@@ -70,6 +72,9 @@ public:
 
     void createAccount(const Account& account);
     std::optional<StoredAnswer> storedAnswer(std::uint64_t requestId);
+    // The highest request id with a stored answer, among events other than `ownEntries`; 0 when
+    // there is none.
+    std::uint64_t lastRequestId(std::initializer_list<std::string_view> ownEntries);
     // Writes the changed sections and runes of the draft with the request and its answer, as one
     // transaction. Throws StorageError (Full or Failure); then nothing of it is written.
     void commit(const Account& draft, const RequestEntry& request, const Record& answer, bool fullSync);

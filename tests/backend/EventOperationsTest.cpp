@@ -290,6 +290,31 @@ TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)
     EXPECT_TRUE(segment >= 0 && segment <= 1) << segment;
 }
 
+// A known account whose player never got past the opening plays it again, and is greeted as a new
+// player (the device fields, no session event); later steps are repaired or kept, as returning.
+TEST_F(EventOperationsTest, TheLoginRestartsAnUnfinishedOpeningAsANewPlayer)
+{
+    struct Case
+    {
+        int saved;
+        int accountStage;
+        int repaired;
+        bool newPlayer;
+    };
+    for (const Case c : {Case{0, 1, 0, true}, Case{7, 1, 0, true}, Case{11, 3, 0, true}, Case{-1, 1, 0, true},
+                         Case{0, 5, 1000, false}, Case{18, 3, 25, false}, Case{26, 3, 26, false}}) {
+        Globals::newPlayer = false;
+        TutorialManager::setTutorialStage(c.saved);
+        service.login.scriptData = {{"Stage", c.accountStage}};
+        bool loaded = false;
+        NetworkHelper::Connect([&] { loaded = true; }, nullptr);
+        playFrames(2);
+        EXPECT_TRUE(loaded) << c.saved;
+        EXPECT_EQ(TutorialManager::tutorialStage(), c.repaired) << c.saved;
+        EXPECT_EQ(Globals::newPlayer, c.newPlayer) << c.saved;
+    }
+}
+
 // A whole account answer, as the service sends it for a player on stage 7.
 platform::ServiceAnswer accountAnswer()
 {

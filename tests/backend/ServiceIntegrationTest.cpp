@@ -132,6 +132,28 @@ TEST_F(ServiceIntegrationTest, AMergeDeliveredTwicePaysOnce)
     EXPECT_DOUBLE_EQ(service->serverView().at("mana").get<double>(), before + offered);
 }
 
+// A device that lost its preferences, with its clock an hour back, would give out ids the server has
+// already answered, and be told what it did then; the login tells it where the server's ids end.
+TEST_F(ServiceIntegrationTest, AfterALostCountOfIdsTheNextIdIsAboveEveryAnsweredOne)
+{
+    load();
+    NetworkHelper::Ping();
+    settle();
+    auto lastGiven = [] { return std::stoull(SavingSystem::LoadString(NetworkClient::lastIdKey, "0")); };
+    const std::uint64_t answered = lastGiven();
+    ASSERT_GT(answered, 0u);
+
+    SavingSystem::DeleteAll();
+    NetworkClient::instance().resetForTests();
+    testClock().setWall(testClock().wallMilliseconds() - 3'600'000);
+    load();
+    bool pinged = false;
+    NetworkHelper::Ping([&] { pinged = true; });
+    settle();
+    EXPECT_TRUE(pinged);
+    EXPECT_GT(lastGiven(), answered);
+}
+
 TEST_F(ServiceIntegrationTest, ARefusedEventEndsInItsFailureWithTheCode)
 {
     load();

@@ -32,8 +32,8 @@ TEST_F(HeroTest, AHeroReadsItsTierRowAndItsRankFactors)
     EXPECT_EQ(knight->damageType, row[1] + "." + row[2]);
     EXPECT_FLOAT_EQ(knight->respawn, std::stof(row[13]));
     knight->setDamage(100);
-    // Ranks 1 to 3 multiply damage by 1, 1.5 and 1.8.
-    EXPECT_NEAR(knight->Damage(), 270, 1e-9);
+    // Ranks 1 to 3 multiply damage by the tier's first factor, then 1.5 and 1.8.
+    EXPECT_DOUBLE_EQ(knight->Damage(), 100 * std::stod(row[37]) * 1.5 * 1.8);
     EXPECT_EQ(Hero::MakeHero("Lancelot", 0, 1, {}, field), nullptr);
     EXPECT_FALSE(logged.empty());
     logged.clear();

@@ -112,6 +112,48 @@ TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
     }
 }
 
+// A sprite shows the record it stands for, and one taken again from the pool shows only its own.
+TEST_F(LootTest, ASpriteShowsItsChestsRarityItsRunesFamilyAndItsHerosRelics)
+{
+    using Data = OfflineBonusesData;
+    auto chest = std::make_shared<Data::Chest>();
+    chest->Rarity = "Epic";
+    auto rune = std::make_shared<Data::Rune>();
+    rune->Family = "zeus";
+    rune->Rarity = "rare";
+    auto relics = std::make_shared<Data::Relics>();
+    relics->HeroType = "Elaine";
+    struct Case
+    {
+        Data::Item item;
+        QString art;
+        QString mark;
+    };
+    for (const Case& c : {Case{chest, "chests/epic-closed.svg", ""},
+                          Case{rune, "runes/stone-rare.svg", "runes/zeus.svg"}, Case{relics, "", ""}}) {
+        const LootLook look = LootLook::of(*c.item);
+        EXPECT_EQ(look.art, c.art) << c.item->name();
+        EXPECT_EQ(look.mark, c.mark) << c.item->name();
+    }
+    EXPECT_EQ(LootLook::chest("").art, "chests/common-closed.svg");
+
+    DropResourceManager* drops = DropResourceManager::Instance;
+    ASSERT_NE(drops, nullptr);
+    auto shown = [&](const char* property) {
+        QStringList seen;
+        for (const ResourceSpawnSprite* s : scene->findChildren<ResourceSpawnSprite*>())
+            if (s->node() && s->node()->isVisible()) seen << s->node()->property(property).toString();
+        return seen;
+    };
+    drops->SpawnResourceCount("Rune", field, 1, false, false, LootLook::of(*rune));
+    EXPECT_EQ(shown("mark"), QStringList{"runes/zeus.svg"});
+    playSeconds(6);
+    ASSERT_EQ(flying(), 0) << "the rune has landed";
+    drops->SpawnResourceCount("Gold", field, 1, false, false);
+    EXPECT_EQ(shown("mark"), QStringList{""}) << "the pooled sprite keeps no rune's sign";
+    EXPECT_EQ(shown("art"), QStringList{"loot/coin.svg"});
+}
+
 TEST_F(LootTest, WhatIsOnlySeenOrHeardLeavesTheGamesChanceAlone)
 {
     // Sprites, their sound and a floating number roll on their own stream, so a seeded fight goes

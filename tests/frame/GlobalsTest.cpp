@@ -306,7 +306,7 @@ TEST(GlobalsHelpers, SmallHelpersKeepTheirOrderAndLimits)
     EXPECT_THROW(Globals::enemyStageLoot["Gold"], std::out_of_range);
 }
 
-TEST_F(GlobalsTest, TheDeveloperKeysDoubleGoldAndManaAndMoveOnAStage)
+TEST_F(GlobalsTest, TheDeveloperKeysDoubleGoldAndManaMoveOnAStageAndOpenTheLibrary)
 {
     Globals::setGold(100);
     Globals::setMana(7);
@@ -318,4 +318,14 @@ TEST_F(GlobalsTest, TheDeveloperKeysDoubleGoldAndManaAndMoveOnAStage)
     EXPECT_EQ(Globals::stage(), 3);
     Main::OnDeveloperKey(Qt::Key_X);
     EXPECT_EQ(Globals::stage(), 3);
+    // The library's switches flip, each on its own.
+    Main::OnDeveloperKey(Qt::Key_H);
+    EXPECT_TRUE(Globals::showAllHeroes);
+    EXPECT_FALSE(Globals::showAllEnemies);
+    Main::OnDeveloperKey(Qt::Key_E);
+    Main::OnDeveloperKey(Qt::Key_H);
+    EXPECT_FALSE(Globals::showAllHeroes);
+    EXPECT_TRUE(Globals::showAllEnemies);
+    Main::OnDeveloperKey(Qt::Key_E);
+    EXPECT_FALSE(Globals::showAllEnemies);
 }

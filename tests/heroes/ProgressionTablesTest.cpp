@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -126,6 +127,49 @@ TEST(ProgressionTables, NeitherHeroOfASlotDealsUnderHalfThePartnersDamage)
             }
             EXPECT_GE(std::min(damage[0], damage[1]) / std::max(damage[0], damage[1]), 0.5)
                 << "slot " << slot << " tier " << tier << ": " << damage[0] << " against " << damage[1];
+        }
+}
+
+// A six-star hero with every skill maxed evolves into the next tier's first rank with its levels
+// started again: that first rank must be at least as strong as what the player gave up, and not
+// much more. The tier's first factor, which the evolution's preview reads as a whole number, makes
+// up the difference; Merlin's second skill is his bolts, which no rank multiplies.
+TEST(ProgressionTables, AnEvolvedHeroStartsAsStrongAsItsMaxedFormerSelf)
+{
+    constexpr std::size_t damageFactors = 37;
+    constexpr std::size_t healthFactors = 43;
+    constexpr std::size_t startCell = 2, growthCell = 3, capCells = 16;
+    std::map<std::string, rules::Row> properties;
+    for (rules::Row& row : rules::splitTable(readFile(std::string(GAME_TABLES_DIR) + "/properties.txt"), ';'))
+        if (!row.empty()) properties[row.front()] = row;
+    std::map<std::string, std::vector<rules::Row>> skillsOf;
+    for (rules::Row& row : rules::splitTable(readFile(std::string(GAME_TABLES_DIR) + "/skills.txt"), ';'))
+        if (!row.empty()) skillsOf[row.front().substr(0, row.front().find('.'))].push_back(row);
+
+    for (std::string_view hero : rules::heroNames())
+        for (std::size_t stat = 0; stat < (hero == "Merlin" ? 1u : 2u); ++stat) {
+            const std::size_t factors = stat == 0 ? damageFactors : healthFactors;
+            for (int tier = 1; tier < 3; ++tier) {
+                const rules::Row& row = properties.at(fmt::format("{}_{}", hero, tier));
+                const rules::Row& next = properties.at(fmt::format("{}_{}", hero, tier + 1));
+                const rules::Row& skill = skillsOf.at(fmt::format("{}{}", hero, tier)).at(stat);
+                const rules::Row& nextSkill = skillsOf.at(fmt::format("{}{}", hero, tier + 1)).at(stat);
+                ASSERT_EQ(skill[4], "exponential") << skill[0];
+                int levels = 0;
+                for (std::size_t k = 0; k < 6; ++k)
+                    levels += std::stoi(skill[capCells + k]);
+                double ranks = 1;
+                for (std::size_t k = 0; k < 6; ++k)
+                    if (const double f = std::stod(row[factors + k]); f != 0) ranks *= f;
+                const double maxed =
+                    std::stod(skill[startCell]) * std::pow(std::stod(skill[growthCell]), levels) * ranks;
+                const double firstFactor = std::stod(next[factors]);
+                EXPECT_GT(firstFactor, 0) << next[0];
+                EXPECT_EQ(firstFactor, std::floor(firstFactor)) << next[0] << " column " << factors;
+                const double evolved = std::stod(nextSkill[startCell]) * firstFactor;
+                EXPECT_GE(evolved, maxed) << nextSkill[0];
+                EXPECT_LE(evolved, maxed * 1.05) << nextSkill[0];
+            }
         }
 }
 

@@ -64,12 +64,13 @@ protected:
     {
         ASSERT_TRUE(unit.audioSource) << who << " has no voice";
         EXPECT_TRUE(unit.audioSource->capped()) << who << "'s voice is not capped";
-        for (const auto* list : {&unit.attackSounds, &unit.critSounds, &unit.castSounds}) {
+        for (const auto* list : {&unit.attackSounds, &unit.critSounds, &unit.castSounds})
             EXPECT_FALSE(list->isEmpty()) << who << " is silent";
+        for (const auto* list : {&unit.attackSounds, &unit.secondAttackSounds, &unit.critSounds,
+                                 &unit.castSounds, &unit.secondCastSounds, &unit.passiveSounds})
             for (const QUrl& clip : *list)
                 EXPECT_GT(engine::VoiceCap::clipSeconds(clip), 0.0)
                     << who << ": " << clip.toString().toStdString();
-        }
     }
 };
 
@@ -88,6 +89,27 @@ TEST_F(FighterSoundTest, EveryHeroAtEveryTierAndEveryEnemySpeaks)
           "Dwarf_3",    "Knight_1",   "Knight_2",  "Knight_3",  "Mage_1",    "Mage_2",   "Mage_3",
           "Pirate_1",   "Pirate_2",   "Pirate_3",  "Golem_1",   "Golem_2",   "Golem_3",  "Mordred"})
         expectVoice(*make(model), model);
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// A hero's clips speak by their type: the second swing and the second cast have their own sounds,
+// and the passive skill's cast its own.
+TEST_F(FighterSoundTest, EachSwingAndCastPlaysTheSoundOfItsType)
+{
+    struct Clip
+    {
+        const char* state;
+        const char* sound;
+    };
+    const Clip clips[] = {{"Attack 1", "celeste_attack_1.wav"},   {"Attack 2", "celeste_attack_2.wav"},
+                          {"Active Skill 1", "celeste_cast.wav"}, {"Active Skill 2", "celeste_cast_2.wav"},
+                          {"Cast", "celeste_passive.wav"},        {"Crit", "celeste_crit.wav"}};
+    Hero* hero = Hero::MakeHero("Celeste", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    for (const Clip& clip : clips) {
+        hero->animator->play(clip.state);
+        playSeconds(1.2);
+        EXPECT_EQ(hero->audioSource->source().fileName().toStdString(), clip.sound) << clip.state;
+    }
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -128,5 +128,37 @@ TEST_F(AwayServerTest, TheLootBoostMultipliesItsCellOnce)
         << "each boost applies once";
 }
 
+TEST_F(AwayServerTest, AChargeBoostIsOfferedOnlyToAHeroWithAnEmptyChargeSlot)
+{
+    for (const bool room : {false, true}) {
+        SCOPED_TRACE(room ? "a charge slot empty" : "every charge slot full");
+        bool offered = false;
+        for (std::uint64_t seed = 1; seed <= 40 && !offered; ++seed) {
+            auto s = open(seed);
+            s->prepareAccount([](server::Account& account, const server::Rulebook&) {
+                auto& profile = account.profile.edit();
+                profile.stage = profile.highestStage = 120;
+                auto& eclipse = account.eclipse.edit();
+                eclipse.total = 1;
+                eclipse.finished = true;
+            });
+            s->login();
+            Record ping = pingOf(*s, 1000, 120);
+            for (Record& hero : ping["Heroes"]) {
+                Record& active = hero["Skills"][static_cast<std::size_t>(server::activeSkillId)];
+                active["Level"] = 1;
+                active["Slots"] = Record::array({!room});
+            }
+            ASSERT_FALSE(send(*s, "Ping", ping).failed());
+            // Half an hour: too short for the report to fill a charge itself.
+            wallMs += hourMs / 2;
+            Record report = s->login().scriptData;
+            for (const auto& [hero, boost] : report["ad_bonuses"]["skills"].items())
+                offered = offered || boost["type"] == "charge";
+        }
+        EXPECT_EQ(offered, room);
+    }
+}
+
 } // namespace
 } // namespace servertest

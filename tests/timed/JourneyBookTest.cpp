@@ -220,11 +220,15 @@ TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
         EXPECT_EQ(slot.state, JourneySlotStates::Ready);
 }
 
-TEST_F(JourneyBookTest, ABonusReadsAsAShareOrAsTheFactorItself)
+TEST_F(JourneyBookTest, ABonusReadsAsAShareOrAsTheFactorItselfAndNamesItsHeroInTheLanguage)
 {
     Config::parseLabels("en");
     EXPECT_EQ(Journey(2).description, "Merlin has ×1.0284 health");
     EXPECT_EQ(Journey(6).description, "Arthur lands critical hits 1.76 % more often");
+    Config::parseLabels("ru");
+    EXPECT_EQ(Journey(2).description, "Мерлин: здоровье ×1.0284");
+    EXPECT_EQ(Journey(6).description, "Артур: критические удары на 1.76 % чаще");
+    Config::parseLabels("en");
 }
 
 // Missions count the journeys a player collects; a bulk run finishes them without a collection.

@@ -33,4 +33,21 @@ TEST(WelcomeGrid, EmptySlotsThenTheNextToBuyAndLockedOnesCompleteTheRow)
     }
 }
 
+TEST(WelcomeGrid, AChargeBoostFillsEmptyChargeSlotsOnly)
+{
+    struct Case
+    {
+        int slots, remaining;
+        float k;
+        int after;
+    };
+    const Case cases[] = {
+        {3, 0, 1.0f, 1}, {3, 2, 1.0f, 3}, {3, 3, 1.0f, 3}, {2, 1, 5.0f, 2}, {1, 0, 0.4f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remaining << " of " << c.slots << " + " << c.k);
+        EXPECT_EQ(WelcomeBackScreen::chargesAfterBoost(c.slots, c.remaining, c.k), c.after);
+    }
+}
+
 } // namespace

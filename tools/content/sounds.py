@@ -676,6 +676,28 @@ def snd_perk_unlock_break(rng):
     return x
 
 
+def snd_rune_upgrade_success(rng):
+    """A hammer on a rune stone, then its glyph waking: a low stone knock and a rising pair of
+    glassy chimes, lower and rounder than the perk bells."""
+    x = silence(0.34)
+    mix(x, thump(0.09, 260.0, 150.0, 0.012, 0.03), 0.0, 0.55)
+    mix(x, burst(0.02, rng, "bp", 1800.0, 1.2, 0.0004, 0.005), 0.0, 0.3)
+    mix(x, fm_bell(hz("A5"), 0.3, ratio=1.5, index=0.9, tau=0.07), 0.05, 0.4)
+    mix(x, fm_bell(hz("E6"), 0.26, ratio=1.5, index=0.7, tau=0.06), 0.11, 0.38)
+    return x
+
+
+def snd_rune_upgrade_fail(rng):
+    """The hammer slips: a stone knock, a gritty crumble and the glyph's tone sagging away."""
+    x = silence(0.32)
+    mix(x, thump(0.09, 240.0, 120.0, 0.012, 0.03), 0.0, 0.55)
+    mix(x, burst(0.12, rng, "lp", 1400.0, 0.7, 0.002, 0.035), 0.01, 0.35)
+    n = count(0.24)
+    sag = mul(sine(n, glide(n, hz("E5"), hz("A4"), 0.12)), env_perc(n, 0.003, 0.06))
+    mix(x, lowpass1(sag, 2500.0), 0.05, 0.32)
+    return x
+
+
 # ---------------------------------------------------------------------------------------------
 # Battle sounds
 
@@ -1509,6 +1531,31 @@ FIGHTERS = {
 }
 FIGHTER_CLIPS = ("attack_1", "attack_2", "crit", "cast")
 
+# The heroes' second cast and their passive skill, each its own clip: the second cast a sibling of
+# the first, the passive a softer call that the battle hears while the party fights on.
+HERO_EXTRAS = {
+    "arthur": (lambda r: fam_double(r, lambda q: fam_blade(q, 1.3, 2300.0), lambda q: fam_spell(q, "holy", 0.1), 0.05),
+               lambda r: fam_horn(r, ("G4", "B4", "D5"))),
+    "atlas": (lambda r: fam_double(r, fam_ward, lambda q: fam_rock(q, 1.2), 0.12),
+              lambda r: fam_double(r, lambda q: fam_spell(q, "spirit", 0.35, 1.2), lambda q: fam_rock(q, 0.9), 0.3)),
+    "balrog": (lambda r: with_roar(r, fam_fire(r, 1.6, 0.8), 0.6, 0.5),
+               lambda r: fam_double(r, lambda q: fam_spell(q, "dark", 0.25, 0.8), lambda q: fam_fire(q, 0.6, 0.4), 0.3)),
+    "borgia": (lambda r: fam_double(r, lambda q: fam_thrust(q, 2900.0, 4000.0), lambda q: fam_spell(q, "venom", 0.1), 0.04),
+               lambda r: fam_spell(r, "venom", 0.4, 0.8)),
+    "celeste": (lambda r: fam_double(r, lambda q: fam_bow(q, "G#3"), lambda q: fam_orb(q, "star", 1.8), 0.05),
+                lambda r: fam_spell(r, "star", 0.45, 0.8)),
+    "circe": (lambda r: with_reverb(fam_orb(r, "hex", 0.6), 0.35, 0.6, tail=0.25),
+              lambda r: fam_spell(r, "hex", 0.3, 0.8)),
+    "danzo": (lambda r: fam_double(r, fam_smoke, lambda q: fam_blade(q, 0.6, 3600.0, 0.04, 2100.0, 5800.0, 0.04), 0.1),
+              lambda r: fam_double(r, lambda q: fam_whirl(q, 2, 3000.0), fam_smoke, 0.2)),
+    "drogo": (lambda r: with_roar(r, fam_chop(r, 1.6, 1250.0), 0.8, 0.5, 0.02), lambda r: fam_roar(r, 0.9, 0.7)),
+    "edith": (lambda r: fam_double(r, lambda q: fam_crossbow(q, "B2", 1.2), lambda q: fam_orb(q, "dark", 1.2), 0.05),
+              lambda r: fam_spell(r, "dark", 0.3, 0.8)),
+    "elaine": (lambda r: fam_double(r, lambda q: fam_pistol(q, 0.8), lambda q: fam_pistol(q, 0.75), 0.09),
+               lambda r: fam_spell(r, "frost", 0.3, 0.8)),
+}
+HERO_EXTRA_CLIPS = ("cast_2", "passive")
+
 
 # ---------------------------------------------------------------------------------------------
 # Loot: gold and runes have three clips each, drawn at random; chests one by rarity band.
@@ -1945,7 +1992,8 @@ def check(name: str, channels: list[list[float]], loops: bool) -> tuple[str, lis
 
 
 INTERFACE = ("button", "popup", "info", "close_popup", "scene_open", "navigation", "top_navigation", "select_hero",
-             "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break")
+             "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break", "rune_upgrade_success",
+             "rune_upgrade_fail")
 BATTLE = ("tap_bolt", "hit_sword", "hit_blunt", "arrow_shot", "arrow_hit", "crit", "enemy_death",
           "hero_death", "revive", "boss_appear", "stage_complete", "coin_collect", "coin_collect_2",
           "coin_collect_3", "gem_collect", "mana_collect", "dust_collect", "crystal_collect", "relic_collect",
@@ -1962,6 +2010,9 @@ def one_shots():
         yield name, globals()[f"snd_{name}"], EFFECT_PEAK_DB
     for kind, makers in FIGHTERS.items():
         for clip, make in zip(FIGHTER_CLIPS, makers):
+            yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
+    for kind, makers in HERO_EXTRAS.items():
+        for clip, make in zip(HERO_EXTRA_CLIPS, makers):
             yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
 
 

@@ -263,7 +263,7 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
 {
     Session session(time, log,
                     {options.dataFolder, options.windowOr(QSize(benchWidth, benchHeight)), options.seed,
-                     options.language});
+                     options.language, false, options.safeArea});
     try {
         Saves::prepare(options.save, session, options.tutorialStage, runesHeld);
         session.launch();

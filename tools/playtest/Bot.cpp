@@ -593,6 +593,10 @@ void LongGame::heroes()
                 spend(QStringLiteral("PayWithGems"));
             }
             session_.play(1);
+            // A payment short of gold, mana or gems opens its shortage over the view: declined, or
+            // it would cover every control of the round after it.
+            tap(QStringLiteral("CloseNotEnoughResources"));
+            tap(QStringLiteral("CloseNotEnoughGems"));
             tap(QStringLiteral("CloseRankUp"));
             tap(QStringLiteral("BackFromRankUp"));
         }
@@ -790,7 +794,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
     // A new player is asked for the terms before anything else, and the bot answers.
     Session session(time, log,
                     {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
-                     options.language, options.askTerms || options.followTutorial});
+                     options.language, options.askTerms || options.followTutorial, options.safeArea});
     const int goal = options.untilTutorialStage.value_or(tutorial::finished);
     auto reached = [goal](int stage) { return stage == tutorial::finished || (stage >= goal && stage > 0); };
     try {

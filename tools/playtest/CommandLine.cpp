@@ -70,6 +70,27 @@ QSize parseSize(const std::string& text)
     return {width, height};
 }
 
+// "TOP,BOTTOM": a notched phone's insets in window pixels, each from 0 to a third of a tall window.
+QMarginsF parseSafeArea(const std::string& text)
+{
+    const auto comma = text.find(',');
+    int top = 0;
+    int bottom = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    bool good = comma != std::string::npos;
+    if (good) {
+        const auto t = std::from_chars(first, first + comma, top);
+        const auto b = std::from_chars(first + comma + 1, last, bottom);
+        good = t.ec == std::errc() && t.ptr == first + comma && b.ec == std::errc() && b.ptr == last;
+    }
+    constexpr int largest = 600;
+    if (!good || top < 0 || bottom < 0 || top > largest || bottom > largest)
+        throw UsageError(
+            fmt::format("--safe-area takes TOP,BOTTOM in pixels, 0 to {}, not \"{}\"", largest, text));
+    return {0, static_cast<double>(top), 0, static_cast<double>(bottom)};
+}
+
 // "K/N": the K-th of N shares, K from 1 to N.
 std::pair<int, int> parsePart(const std::string& text)
 {
@@ -100,7 +121,7 @@ const std::vector<std::string>& CommandLine::languages()
 const char* CommandLine::usage()
 {
     return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
-           "                [--size WxH] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
+           "                [--size WxH] [--safe-area TOP,BOTTOM] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
            "       playtest [options] [--part K/N] gallery DIR [NAME...]\n"
            "       playtest [options] [--until STEP] [--hours N | --days N] [--stress kill|idle|wild] bot\n"
            "       playtest [options] bench\n"
@@ -144,6 +165,8 @@ CommandLine CommandLine::parse(const std::vector<std::string>& arguments)
             options.seed = parseSeed(value);
         else if (arg == "--size")
             options.windowSize = parseSize(value);
+        else if (arg == "--safe-area")
+            options.safeArea = parseSafeArea(value);
         else if (arg == "--lang") {
             if (std::find(languages().begin(), languages().end(), value) == languages().end())
                 throw UsageError(fmt::format("--lang takes en, de or ru, not \"{}\"", value));

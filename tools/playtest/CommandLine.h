@@ -8,6 +8,7 @@
 //     playtest [options] bench
 //     playtest [options] [--minutes N] monkey
 
+#include <QtCore/QMarginsF>
 #include <QtCore/QSize>
 
 #include <cstdint>
@@ -62,6 +63,8 @@ struct CommandLine
     std::uint64_t seed = 1;
     // Empty: the mode's own size.
     QSize windowSize;
+    // Insets of a notched phone's bars at the top and the bottom, in window pixels.
+    QMarginsF safeArea;
     // Empty: the game's own choice, and every language for the gallery.
     std::string language;
     // Empty: a fresh temporary folder, removed at the end.

@@ -24,29 +24,34 @@ constexpr double settleSeconds = 0.5;
 
 void Gallery::add(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), true, {}, {}, false, {}});
+    entries_.push_back({std::move(name), std::move(setUp), true, {}, {}, false, {}, {}});
 }
 
 void Gallery::add(std::string name, std::string save, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save), {}, false, {}});
+    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save), {}, false, {}, {}});
 }
 
 void Gallery::addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), perLanguage, {}, window, true, {}});
+    entries_.push_back({std::move(name), std::move(setUp), perLanguage, {}, window, true, {}, {}});
 }
 
 void Gallery::addLesson(std::string name, std::string save, int tutorialStage, QSize window, bool perLanguage,
                         SetUp setUp)
 {
     entries_.push_back(
-        {std::move(name), std::move(setUp), perLanguage, std::move(save), window, false, tutorialStage});
+        {std::move(name), std::move(setUp), perLanguage, std::move(save), window, false, tutorialStage, {}});
+}
+
+void Gallery::addNotched(std::string name, QSize window, QMarginsF safeArea, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), true, {}, window, false, {}, safeArea});
 }
 
 void Gallery::addArt(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), false, {}, {}, false, {}});
+    entries_.push_back({std::move(name), std::move(setUp), false, {}, {}, false, {}, {}});
 }
 
 void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,
@@ -54,7 +59,8 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
                        const std::filesystem::path& file) const
 {
     const QSize window = entry.window.isEmpty() ? options.windowOr(CommandLine::galleryWindow) : entry.window;
-    Session session(time, log, {options.dataFolder, window, options.seed, language});
+    const QMarginsF safeArea = entry.safeArea.isNull() ? options.safeArea : entry.safeArea;
+    Session session(time, log, {options.dataFolder, window, options.seed, language, false, safeArea});
     Saves::prepare(entry.save.empty() ? options.save : entry.save, session,
                    entry.tutorialStage ? entry.tutorialStage : options.tutorialStage);
     // Put back after the picture, however it ends.

@@ -5,6 +5,7 @@
 // Each entry gets a freshly started game; its pictures are NAME-LANG.png, or NAME.png for art
 // without words.
 
+#include <QtCore/QMarginsF>
 #include <QtCore/QSize>
 #include <filesystem>
 
@@ -37,6 +38,8 @@ public:
         bool followTutorial = false;
         // The tutorial step the save starts at; none for the command line's.
         std::optional<int> tutorialStage;
+        // Empty: the command line's insets.
+        QMarginsF safeArea;
     };
 
     // A screen with words on it: one picture for each language.
@@ -49,6 +52,8 @@ public:
     // A lesson's step, from a save that starts at a tutorial step.
     void addLesson(std::string name, std::string save, int tutorialStage, QSize window, bool perLanguage,
                    SetUp setUp);
+    // A screen on a phone whose bars and notches take these insets, in window pixels.
+    void addNotched(std::string name, QSize window, QMarginsF safeArea, SetUp setUp);
     // Art without words: one picture.
     void addArt(std::string name, SetUp setUp);
     const std::vector<Entry>& entries() const { return entries_; }

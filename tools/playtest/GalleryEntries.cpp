@@ -241,7 +241,8 @@ void addShopEntries(Gallery& gallery)
     gallery.add("shop-store-sheet", "early", shopThen({"drag 0.5,0.75 0.5,0.55", "BuyPack1"}, 1.0));
     gallery.add("shop-monthly-card", "early", shopThen({"MonthlyCardButton"}));
     gallery.add("shop-bundle", "early", shopThen({"BundleCard0"}));
-    gallery.add("shop-bonus", "early", shopThen({"BuyPack6"}));
+    // The last pack lies at the foot of the list, which a 3:4 screen scrolls to.
+    gallery.add("shop-bonus", "early", shopThen({"drag 0.5,0.75 0.5,0.6", "BuyPack6"}));
     // The vendor's drops lie below its chests.
     const std::string vendorScroll = "drag 0.5,0.8 0.5,0.3";
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
@@ -257,6 +258,15 @@ void addShopEntries(Gallery& gallery)
         s.play(0.5);
     });
     gallery.add("special-offer", "early", [](GalleryStage& s) { s.play(12.0); });
+    // A tall phone with a notch above and a gesture bar below: the bars keep clear of both.
+    const QSize notchedPhone{750, 1624};
+    const QMarginsF notches{0, 132, 0, 102};
+    gallery.addNotched("frame-notch", notchedPhone, notches, [](GalleryStage& s) { s.play(12.0); });
+    gallery.addNotched("frame-notch-map", notchedPhone, notches, [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+    });
     gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
@@ -747,6 +757,18 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // The gold mine built and collected: its flash and its gold on the way to the counter.
+    gallery.add("building-collect", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+        s.run("tap UnlockArea2");
+        s.run("tap Building1");
+        s.run("tap ConfirmUpgrade");
+        s.play(400.0);
+        s.run("tap Building1");
+        s.play(0.15);
+    });
     gallery.add("building-upgrade", [](GalleryStage& s) {
         QVariantList figures{
             QVariantMap{{"title", "map.figure.rate"}, {"now", "70.8M"}, {"next", "83.5M"}},
@@ -838,6 +860,15 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap EnterEclipse");
         s.run("tap EclipseStartFree");
         s.play(8.0);
+    });
+    // The camera going soft as the eclipse comes over the field.
+    gallery.add("eclipse-blur", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap EnterEclipse");
+        s.play(1.0);
+        s.run("tap EclipseStartFree");
+        s.play(0.7);
     });
     gallery.add("eclipse-end", "mid", [](GalleryStage& s) {
         s.play(12.0);

@@ -24,14 +24,15 @@ std::string describe(const engine::LogEntry& entry)
 
 LogWatch::LogWatch()
 {
-    engine::Log::setHook([this](const engine::LogEntry& entry) {
+    engine::Log::setWatch([this](const engine::LogEntry& entry) {
+        if (serviceErrorsExcused_ && entry.type == engine::LogType::Error) return;
         if (!failure_ && isFailure(entry)) failure_ = describe(entry);
     });
 }
 
 LogWatch::~LogWatch()
 {
-    engine::Log::setHook({});
+    engine::Log::setWatch({});
 }
 
 bool LogWatch::isFailure(const engine::LogEntry& entry)

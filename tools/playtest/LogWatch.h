@@ -20,7 +20,12 @@ public:
     std::optional<std::string> takeFailure();
 
     static bool isFailure(const engine::LogEntry& entry);
+    // While the run has the service fail on purpose, the game's error lines about failed requests are
+    // what it should say; exceptions and QML warnings still fail the run.
+    void excuseServiceErrors(bool excused) { serviceErrorsExcused_ = excused; }
+    bool serviceErrorsExcused() const { return serviceErrorsExcused_; }
 
 private:
     std::optional<std::string> failure_;
+    bool serviceErrorsExcused_ = false;
 };

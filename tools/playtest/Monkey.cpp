@@ -442,9 +442,9 @@ private:
 int Monkey::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std::ostream& out,
                 std::ostream& err)
 {
-    Session session(
-        time, log,
-        {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed, options.language});
+    Session session(time, log,
+                    {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
+                     options.language, false, options.safeArea});
     try {
         Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();

@@ -98,6 +98,19 @@ Party partyOf(const std::string& name)
         party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
     }
+    // The mid party with not a gem left: every price in gems is a shortage.
+    if (name == "broke") {
+        Party party = partyOf("mid");
+        party.gems = 0;
+        return party;
+    }
+    // Each slot's first kind, or its partner, at the first tier with every skill learned, where the
+    // kinds' own effects work: the fights to watch each hero in.
+    if (name == "cast" || name == "partners") {
+        std::vector<int> heroes =
+            name == "cast" ? std::vector<int>{0, 1, 3, 6, 4, 9} : std::vector<int>{0, 2, 7, 8, 5, 10};
+        return {40, 2e7, 4e5, 2000, 600, heroes, 1, 3, Levels{50, 50, 10, 10, 10, 10}, 0, 0, 1};
+    }
     if (name == "mid")
         return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
@@ -182,14 +195,16 @@ void fillMid(Account& account, const Party& party)
 // The mid party with a bag of runes chosen rather than drawn: a legendary rune for each slot, whose
 // power soon passes a hero's limit and whose second property waits to be identified, and a rare
 // Ares rune of slot 2 whose second property, known, is the multiplier against wounded enemies.
-// Arthur stands at his tier's top star, ready to evolve.
+// Arthur stands at his tier's top star, ready to evolve; Atlas, off the field, wears a copy of the
+// Ares rune.
 void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t seed)
 {
     server::Chance chance(seed);
-    auto add = [&](server::Record body) {
+    auto add = [&](server::Record body, const std::string& wearer = {}) {
         server::RuneRecord rune;
         rune.id = chance.hexId(24);
         rune.serial = account.counters.edit().nextSerial++;
+        rune.hero = wearer;
         body.erase("Id");
         rune.body = std::move(body);
         account.putRune(std::move(rune));
@@ -223,7 +238,10 @@ void fillRunes(Account& account, const server::Rulebook& rules, std::uint64_t se
             server::Record{{"PropertyId", properties[i].second}, {"Family", properties[i].first}};
         p["State"] = i < 2 ? "Enabled" : "Unknown";
     }
+    // A copy worn by Atlas, Arthur's partner of the slot, who waits off the field for a swap.
+    server::Record worn = ares;
     add(std::move(ares));
+    add(std::move(worn), "Atlas");
 }
 
 // A save started inside the tutorial holds what the tutorial has given by that step: the chest
@@ -243,9 +261,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",
-                                              "rankup", "boss20", "boss30", "boss40", "climb",
-                                              "alone",  "runes",  "evolve", "runed"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",    "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone",   "runes",
+                                              "evolve", "runed",  "broke",  "cast",  "partners"};
     return all;
 }
 
@@ -254,7 +272,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone, runes, evolve and runed",
+                        "boss40, climb, alone, runes, evolve, runed, broke, cast and partners",
                         name));
 }
 
@@ -278,7 +296,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
                 fill(account, rules, party, session.seed());
             }
             if (name == "early" || name == "runed") fillEarly(account);
-            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve")
+            if (name == "mid" || name == "climb" || name == "runes" || name == "evolve" || name == "broke")
                 fillMid(account, partyOf(name));
             if (name == "runes") fillRunes(account, rules, session.seed());
             // The points of the eclipses behind it, still to be spent, and the world map's lesson and

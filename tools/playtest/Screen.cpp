@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 
 namespace {
 
@@ -224,6 +225,37 @@ bool Screen::shows(const QString& text) const
     const QString wanted = normalised(text);
     const auto all = texts();
     return std::any_of(all.begin(), all.end(), [&](const ShownText& t) { return t.text.contains(wanted); });
+}
+
+QQuickItem* Screen::paintedAt(QPointF point) const
+{
+    QQuickItem* top = nullptr;
+    // Drawn as Qt Quick draws: a parent before its children, siblings by z, then in order.
+    std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* item, double opacity) {
+        opacity *= item->opacity();
+        if (!item->isVisible() || opacity < minimumOpacity) return;
+        const bool inside = item->contains(item->mapFromScene(point));
+        if (item->clip() && !inside) return;
+        if (inside && (item->flags() & QQuickItem::ItemHasContents)) top = item;
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+        for (QQuickItem* child : children)
+            walk(child, opacity);
+    };
+    walk(window_.contentItem(), 1);
+    return top;
+}
+
+bool Screen::showsOnTop(const QString& text) const
+{
+    const QString wanted = normalised(text);
+    const auto all = texts();
+    return std::any_of(all.begin(), all.end(), [&](const ShownText& t) {
+        if (!t.text.contains(wanted)) return false;
+        QQuickItem* top = paintedAt(t.rect.center());
+        return top == t.item || (top && t.item->isAncestorOf(top));
+    });
 }
 
 std::string Screen::describe(const QQuickItem* item)

@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "Localizer.h"
+#include "Loop.h"
 #include "NetworkHelper.h"
 #include "Pause.h"
 #include "PlayFailure.h"
@@ -135,6 +136,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
         {"expect", &ScriptRunner::expect}, {"until", &ScriptRunner::until},
         {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
         {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
+        {"maybe", &ScriptRunner::maybe},
     };
     return all;
 }
@@ -207,6 +209,21 @@ void ScriptRunner::tap(const ScriptLine& line)
     touchFrame();
     pointer.release(aim.point);
     touchFrame();
+}
+
+// `maybe "TEXT" TARGET SECONDS`: for what chance may or may not bring up (a chest a roll put in a
+// reward): plays until the text shows, at most that long, and then taps the target; if the text
+// never shows, plays on.
+void ScriptRunner::maybe(const ScriptLine& line)
+{
+    requireWords(line, 4, "maybe \"TEXT\" TARGET SECONDS");
+    if (!line.words[1].quoted) throw PlayFailure("usage: maybe \"TEXT\" TARGET SECONDS");
+    const QString text = shownText(line.words[1].text);
+    auto shown = [&] { return screen().shows(text); };
+    if (!shown() && !session_.playUntil(secondsIn(line, 3), shown)) return;
+    ScriptLine press = line;
+    press.words = {ScriptWord{"tap", false}, line.words[2]};
+    tap(press);
 }
 
 void ScriptRunner::hold(const ScriptLine& line)
@@ -293,9 +310,13 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "no" && w[2].quoted)
         return expectText(w[2].text, false);
     if (w.size() == 2 && !w[1].quoted && w[1].text == "agreed") return expectAgreed();
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "on" && !w[2].quoted && w[2].text == "top" &&
+        w[3].quoted)
+        return expectOnTop(w[3].text);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect KEY OP VALUE | expect agreed");
+    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect KEY OP "
+                      "VALUE | expect agreed");
 }
 
 void ScriptRunner::expectText(const std::string& text, bool present)
@@ -306,6 +327,16 @@ void ScriptRunner::expectText(const std::string& text, bool present)
     if (present)
         throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
     throw PlayFailure(fmt::format("\"{}\" is visible", text));
+}
+
+void ScriptRunner::expectOnTop(const std::string& text)
+{
+    const Screen now = screen();
+    const QString wanted = shownText(text);
+    if (now.showsOnTop(wanted)) return;
+    if (!now.shows(wanted))
+        throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
+    throw PlayFailure(fmt::format("\"{}\" is drawn under something else", text));
 }
 
 void ScriptRunner::until(const ScriptLine& line)
@@ -423,13 +454,22 @@ void ScriptRunner::expectAgreed()
     // The fight moves the wave, gold and skill levels between two keep-alive reports; the game
     // reports them now, so that what is compared is what the service was last told. The scene
     // holds still meanwhile, or loot landing while the report is out would differ already.
+    // Pausing stills the animations; the fight itself (blows, deaths, loot in flight) stands still
+    // only while the game's time does not run.
     const bool wasPaused = engine::Pause::on();
     engine::Pause::set(true);
+    engine::Loop& loop = engine::Loop::instance();
     struct Resume
     {
         bool paused;
-        ~Resume() { engine::Pause::set(paused); }
-    } resume{wasPaused};
+        double timeScale;
+        ~Resume()
+        {
+            engine::Pause::set(paused);
+            engine::Loop::instance().setTimeScale(timeScale);
+        }
+    } resume{wasPaused, loop.timeScale()};
+    loop.setTimeScale(0);
     auto reported = std::make_shared<bool>(false);
     NetworkHelper::Ping([reported] { *reported = true; },
                         [reported](const std::string&) { *reported = true; });

@@ -72,8 +72,10 @@ private:
     void controls(const ScriptLine& line);
     void shot(const ScriptLine& line);
     void open(const ScriptLine& line);
+    void maybe(const ScriptLine& line);
 
     Screen screen();
+    void expectOnTop(const std::string& text);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

@@ -22,6 +22,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,7 @@ void Session::open()
     options.dataFolder = dataFolder_;
     options.audio = false;
     options.windowSize = settings_.windowSize;
+    options.safeArea = settings_.safeArea;
     options.seed = settings_.seed;
     // Frames are of simulated time, so a scene is built whole in one of them: what a script sees
     // must not depend on how fast this machine builds it.
@@ -153,6 +155,14 @@ void Session::frame()
     if (!game().background()) game().frame();
     acceptTerms();
     checkLog();
+    // Requests that failed while the service did are all answered once it is back and settled.
+    if (log_.serviceErrorsExcused() && !failingService() && server_ && server_->settled())
+        log_.excuseServiceErrors(false);
+}
+
+bool Session::failingService() const
+{
+    return fault_ == ServerFault::Down || fault_ == ServerFault::Refuse || fault_ == ServerFault::Slow;
 }
 
 // The player accepted the terms on an earlier run, so no script is held up by them. A new account's
@@ -277,12 +287,28 @@ void Session::setFault(ServerFault fault)
 {
     // Kept first: after a start that failed there is no server to tell, and the next start takes it.
     fault_ = fault;
+    if (failingService()) log_.excuseServiceErrors(true);
     if (!server_) throw NotAvailable("no game server in this build");
     server_->setFault(fault);
 }
 
+namespace {
+
+// A live copy of part of the scene (a ShaderEffectSource, such as the eclipse's blur) is filled
+// in one drawing and shown in the next.
+bool showsLiveCopy(const QQuickItem* item)
+{
+    if (!item->isVisible()) return false;
+    if (item->inherits("QQuickShaderEffectSource")) return true;
+    const auto children = item->childItems();
+    return std::ranges::any_of(children, [](const QQuickItem* child) { return showsLiveCopy(child); });
+}
+
+} // namespace
+
 QImage Session::draw()
 {
+    if (showsLiveCopy(window().contentItem())) window().grabWindow();
     QImage image = window().grabWindow();
     if (image.isNull()) throw PlayFailure("the window could not be drawn");
     return image;

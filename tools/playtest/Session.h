@@ -6,6 +6,7 @@
 #include "ServerControl.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QMarginsF>
 #include <QtCore/QPointer>
 #include <QtCore/QSize>
 #include <QtCore/QTemporaryDir>
@@ -45,6 +46,8 @@ public:
         // The first start asks for the terms, as it does a new player; otherwise they count as
         // accepted on an earlier run.
         bool askTerms = false;
+        // Insets of a notched phone's bars, in window pixels.
+        QMarginsF safeArea;
     };
 
     // The scene index of the game's battle screen, as the Bootstrap registers it.
@@ -108,6 +111,8 @@ private:
 
     SimulatedTime& time_;
     LogWatch& log_;
+    // The service is set to fail, so the game's reports of failed requests are expected.
+    bool failingService() const;
     Settings settings_;
     std::optional<QTemporaryDir> ownFolder_;
     std::filesystem::path dataFolder_;

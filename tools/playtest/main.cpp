@@ -48,7 +48,7 @@ int playScript(const CommandLine& options, SimulatedTime& time, LogWatch& log)
     }
     Session session(time, log,
                     {options.dataFolder, options.windowOr(CommandLine::scriptWindow), options.seed,
-                     options.language, options.askTerms});
+                     options.language, options.askTerms, options.safeArea});
     try {
         Saves::prepare(options.save, session, options.tutorialStage);
         session.launch();

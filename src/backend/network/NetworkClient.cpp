@@ -169,6 +169,13 @@ void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
     lastChance_ = false;
 }
 
+void NetworkClient::answeredUpTo(std::uint64_t id)
+{
+    if (id <= lastId_) return;
+    lastId_ = id;
+    if (SavingSystem::attached()) SavingSystem::SaveString(lastIdKey, std::to_string(lastId_));
+}
+
 std::uint64_t NetworkClient::mintId()
 {
     auto wall =

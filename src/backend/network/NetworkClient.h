@@ -56,6 +56,8 @@ public:
     void AddToTopOfQueue(QueuedRequest request);
 
     bool connected() const { return connected_; }
+    // The service has answered ids up to `id`: the next id given out lies above it.
+    void answeredUpTo(std::uint64_t id);
     // Logged in: the pump starts its work (started once for the process).
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and

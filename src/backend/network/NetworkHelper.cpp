@@ -32,8 +32,11 @@ namespace {
 
 constexpr const char* languageKey = "Lang";
 
+// A player who never got past the opening plays it again as a new player, who is greeted as one and
+// reports the device rather than a returning session.
 void startTutorialFromItsBeginning()
 {
+    Globals::newPlayer = true;
     TutorialManager::Init(TutorialTier::Full, tutorial::openingBattle);
 }
 
@@ -257,6 +260,8 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
             if (onFailed) onFailed(answer.error.dump());
             return;
         }
+        // A lost or unsaved count of ids would otherwise hand out ids the service has answered.
+        NetworkClient::instance().answeredUpTo(answer.lastRequestId);
         NetworkClient::instance().setConnected();
         bool goOn = false;
         try {

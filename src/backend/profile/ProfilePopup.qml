@@ -25,11 +25,15 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
+        id: profileFrame
         variant: "popup"
-        // A short screen draws the whole profile a little smaller rather than cut its tabs short.
-        readonly property real fit: Math.min(1, (popup.height - 100) / 1220)
+        // A short screen closes up the header and draws the whole profile a little smaller rather than
+        // cut its tabs short.
+        readonly property bool compact: popup.height < 1320
+        readonly property real tallest: compact ? 1160 : 1220
+        readonly property real fit: Math.min(1, (popup.height - 100) / tallest)
         width: 700
-        height: Math.min(1220, (popup.height - 100) / fit)
+        height: Math.min(tallest, (popup.height - 100) / fit)
         anchors.centerIn: parent
         scale: fit
         Ribbon {
@@ -48,15 +52,16 @@ Node {
         Frame {
             id: header
             variant: "well"
+            readonly property bool compact: profileFrame.compact
             x: 30
             y: 64
             width: parent.width - 60
-            height: 250
-            Picture { x: 20; y: 20; width: 110; height: 110; art: "icons/profile.svg" }
+            height: compact ? 190 : 250
+            Picture { x: 20; y: header.compact ? 12 : 20; width: header.compact ? 84 : 110; height: width; art: "icons/profile.svg" }
             Label {
                 objectName: "ProfileName"
                 x: 150
-                y: 24
+                y: header.compact ? 10 : 24
                 width: parent.width - x - 20
                 height: 52
                 content: profile.playerName
@@ -66,7 +71,7 @@ Node {
             }
             Label {
                 x: 150
-                y: 80
+                y: header.compact ? 60 : 80
                 width: parent.width - x - 20
                 height: 40
                 content: "profile.level_power"
@@ -75,7 +80,7 @@ Node {
             }
             Row {
                 x: 20
-                y: 148
+                y: header.compact ? 102 : 148
                 spacing: 16
                 Repeater {
                     model: [{ platform: 0, name: "SocialSignIn", label: "profile.social" },

@@ -47,17 +47,6 @@ double amountOf(const StageLootTable::Entry& entry)
     return item ? rules::parseDouble(item->Amount()).value_or(0) : 0;
 }
 
-// The tint of a rune or crystal sprite by its rarity.
-QString rarityTint(const std::string& rarity)
-{
-    if (rarity == "uncommon") return QStringLiteral("#6FD46A");
-    if (rarity == "rare") return QStringLiteral("#4FA8FF");
-    if (rarity == "epic") return QStringLiteral("#B36BFF");
-    if (rarity == "legendary") return QStringLiteral("#FFB23F");
-    if (rarity == "supreme") return QStringLiteral("#FF5A5A");
-    return QStringLiteral("#E8E4DA");
-}
-
 bool roll(float chance)
 {
     return engine::Random::game().value() < chance;
@@ -148,7 +137,7 @@ void Enemy::ordinaryDrops(StageLootTable& bundle)
     if (auto* chests = std::get_if<StageLootTable::Chests>(&bundle["Chest"]);
         chests && roll(chestsDropChance) && chestSlotFree(bundle)) {
         for (const auto& chest : *chests)
-            spawnResourceSprites("Chest", LootLook{{}, {}, chest.Rarity});
+            spawnResourceSprites("Chest", LootLook::chest(chest.Rarity));
         report("Chest");
     }
 }
@@ -240,7 +229,7 @@ void Enemy::payBossStageDrops()
     if (has("Chest")) {
         if (auto* chests = std::get_if<StageLootTable::Chests>(&bundle["Chest"]))
             for (const auto& chest : *chests)
-                spawnResourceSprites("Chest", LootLook{{}, {}, chest.Rarity});
+                spawnResourceSprites("Chest", LootLook::chest(chest.Rarity));
         report("Chest");
     }
     const std::vector<std::string> paid = earned;
@@ -255,10 +244,5 @@ void Enemy::payBossStageDrops()
 
 LootLook Enemy::lookOf(const std::shared_ptr<OfflineBonusesData::ILootItem>& item)
 {
-    LootLook look;
-    if (auto crystals = std::dynamic_pointer_cast<OfflineBonusesData::Crystals>(item))
-        look.tint = rarityTint(crystals->Rarity.value_or("common"));
-    if (auto rune = std::dynamic_pointer_cast<OfflineBonusesData::Rune>(item))
-        look.tint = rarityTint(rune->Rarity.value_or("common"));
-    return look;
+    return item ? LootLook::of(*item) : LootLook{};
 }

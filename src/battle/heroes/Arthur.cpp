@@ -48,8 +48,6 @@ void Arthur::hookAnimationEvents()
     Hero::hookAnimationEvents();
     if (!animator) return;
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 double Arthur::partyShare() const

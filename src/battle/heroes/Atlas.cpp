@@ -32,8 +32,6 @@ void Atlas::hookAnimationEvents()
     Hero::hookAnimationEvents();
     if (!animator) return;
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 void Atlas::dealDamage(Unit*)

@@ -17,9 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Atlas2.STRENGTH", "Atlas2.VITALITY", "Atlas2.DEFLECT", "Atlas2.BULWARK", "Atlas2.TREMOR", "Atlas2.QUAGMIRE"]
         skillsIcons: ["skills/atlas-1.svg", "skills/atlas-2.svg", "skills/atlas-3.svg", "skills/atlas-4.svg", "skills/atlas-5.svg", "skills/atlas-6.svg"]
         activeSkillIcon: "skills/atlas-3.svg"
-        attackSounds: ["qrc:/sounds/atlas_attack_1.wav", "qrc:/sounds/atlas_attack_2.wav"]
+        attackSounds: ["qrc:/sounds/atlas_attack_1.wav"]
+        secondAttackSounds: ["qrc:/sounds/atlas_attack_2.wav"]
         critSounds: ["qrc:/sounds/atlas_crit.wav"]
         castSounds: ["qrc:/sounds/atlas_cast.wav"]
+        secondCastSounds: ["qrc:/sounds/atlas_cast_2.wav"]
+        passiveSounds: ["qrc:/sounds/atlas_passive.wav"]
         
     }
 }

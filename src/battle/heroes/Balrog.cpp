@@ -46,8 +46,6 @@ void Balrog::hookAnimationEvents()
     animator->on("fireProjectile", lifetime(), [this](const engine::AnimationEvent& e) {
         fireProjectile(e.hasArgument() ? e.intArgument() : 1);
     });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 void Balrog::fireProjectile(int type)

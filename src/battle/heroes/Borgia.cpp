@@ -35,8 +35,6 @@ void Borgia::hookAnimationEvents()
     Hero::hookAnimationEvents();
     if (!animator) return;
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 void Borgia::dealDamage(Unit* t)

@@ -40,8 +40,6 @@ void Celeste::hookAnimationEvents()
                  [this](const engine::AnimationEvent&) { fireCritProjectile(); });
     animator->on("fireActiveSkillProjectile", lifetime(),
                  [this](const engine::AnimationEvent&) { fireActiveSkillProjectile(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 QPointF Celeste::arrowRig() const

@@ -35,8 +35,6 @@ void Danzo::hookAnimationEvents()
     if (!animator) return;
     animator->on("ambush_blink", lifetime(), [this](const engine::AnimationEvent&) { ambush_blink(); });
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
     // A fall or a blow that cuts the stab short must not leave him among the enemies. Only the
     // first tier blinks, so only its clips have the stab.
     if (!animator->hasState(stabState)) return;

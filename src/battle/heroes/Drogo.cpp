@@ -41,8 +41,6 @@ void Drogo::hookAnimationEvents()
     animator->on("WhirlwindFx", lifetime(),
                  [this, arg](const engine::AnimationEvent& e) { WhirlwindFx(arg(e)); });
     animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 void Drogo::normalAttack02Ph01(int isShowcase)

@@ -19,7 +19,8 @@ HeroFigure {
         activeSkillIcon: "skills/edith-3.svg"
         attackSounds: ["qrc:/sounds/edith_attack_1.wav", "qrc:/sounds/edith_attack_2.wav"]
         critSounds: ["qrc:/sounds/edith_crit.wav"]
-        castSounds: ["qrc:/sounds/edith_cast.wav"]
+        castSounds: ["qrc:/sounds/edith_cast.wav", "qrc:/sounds/edith_cast_2.wav"]
+        passiveSounds: ["qrc:/sounds/edith_passive.wav"]
         arrowNormal: "EdithBolt"
         arrowCrit: "EdithCritBolt"
         arrowCast: "EdithCastBolt"

@@ -591,8 +591,6 @@ void Hero::hookShooterEvents(std::function<void(int)> fire, std::function<void()
     animator->on("fireProjectile", lifetime(),
                  [fire](const engine::AnimationEvent& e) { fire(e.hasArgument() ? e.intArgument() : 1); });
     animator->on("passive_skill", lifetime(), [passive](const engine::AnimationEvent&) { passive(); });
-    animator->on("playPassiveSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playActiveSound(); });
 }
 
 void Hero::hookAnimationEvents()

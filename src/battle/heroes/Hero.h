@@ -159,7 +159,7 @@ protected:
     // Hooks the key-frame events of the hero's clips; kinds add their own.
     virtual void hookAnimationEvents();
     // The events of a hero who shoots: "fireProjectile" with its type (1 when the clip names none),
-    // "passive_skill", and "playPassiveSound", which plays the cast sound.
+    // and "passive_skill".
     void hookShooterEvents(std::function<void(int)> fire, std::function<void()> passive);
     void die();
     engine::Routine teleportIn();

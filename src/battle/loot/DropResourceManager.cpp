@@ -4,13 +4,17 @@
 #include "Random.h"
 
 #include "Config.h"
+#include "Main.h"
 #include "ObjectTemplate.h"
 #include "Options.h"
 #include "PrefabReferences.h"
 #include "ResourceSpawnSprite.h"
 #include "ScenePool.h"
+#include "Util.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -40,7 +44,61 @@ QString defaultArt(const std::string& resource)
     return QStringLiteral("icons/question.svg");
 }
 
+std::string lowerCased(std::string text)
+{
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+// The tint of a crystal sprite by its rarity.
+QString rarityTint(const std::string& rarity)
+{
+    if (rarity == "uncommon") return QStringLiteral("#6FD46A");
+    if (rarity == "rare") return QStringLiteral("#4FA8FF");
+    if (rarity == "epic") return QStringLiteral("#B36BFF");
+    if (rarity == "legendary") return QStringLiteral("#FFB23F");
+    if (rarity == "supreme") return QStringLiteral("#FF5A5A");
+    return QStringLiteral("#E8E4DA");
+}
+
 } // namespace
+
+LootLook LootLook::chest(const std::string& rarity)
+{
+    const std::string word = lowerCased(rarity.empty() ? std::string("common") : rarity);
+    return {QString::fromStdString("chests/" + word + "-closed.svg"), {}, word, {}};
+}
+
+LootLook LootLook::relics(const std::string& hero)
+{
+    // Relics of a hero not yet owned show the plain cup.
+    if (hero.empty() || !Main::GetHero(hero)) return {};
+    return {QString::fromStdString("items/" + Util::GetRelicReference(hero) + ".svg"), {}, "common", {}};
+}
+
+LootLook LootLook::rune(const std::string& family, const std::string& rarity)
+{
+    const std::string word = lowerCased(rarity.empty() ? std::string("common") : rarity);
+    LootLook look{QString::fromStdString("runes/stone-" + word + ".svg"), {}, word, {}};
+    if (!family.empty()) look.mark = QString::fromStdString("runes/" + lowerCased(family) + ".svg");
+    return look;
+}
+
+LootLook LootLook::of(const OfflineBonusesData::ILootItem& item)
+{
+    using Data = OfflineBonusesData;
+    if (const auto* chest = dynamic_cast<const Data::Chest*>(&item))
+        return LootLook::chest(chest->Rarity.value_or("common"));
+    if (const auto* rune = dynamic_cast<const Data::Rune*>(&item))
+        return LootLook::rune(rune->Family, rune->Rarity.value_or("common"));
+    if (const auto* relics = dynamic_cast<const Data::Relics*>(&item))
+        return LootLook::relics(relics->HeroType);
+    LootLook look;
+    if (const auto* crystals = dynamic_cast<const Data::Crystals*>(&item))
+        look.tint = rarityTint(lowerCased(crystals->Rarity.value_or("common")));
+    return look;
+}
 
 void DropResourceManager::onCreate()
 {
@@ -109,6 +167,7 @@ void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* pare
     sprite->setScale(1);
     sprite->setProperty("art", look.art.isEmpty() ? defaultArt(resource) : look.art);
     sprite->setProperty("tint", look.tint);
+    sprite->setProperty("mark", look.mark);
     const QPointF half(sprite->width() / 2, sprite->height() / 2);
     // At the parent's own point, the origin of its node: the feet of a fighter, the middle of a card.
     const QPointF at =

@@ -5,6 +5,7 @@
 // Buffs tab. The sprites are decoration: the giver sets the balance itself.
 
 #include "BaseSingleton.h"
+#include "OfflineBonusesData.h"
 
 #include <QtCore/QList>
 #include <QtCore/QUrl>
@@ -24,6 +25,16 @@ struct LootLook
     QString art;
     QString tint;
     std::string rarity = "common";
+    // A picture laid over the art: a rune's family sign on its stone.
+    QString mark;
+
+    // A chest of its rarity, the relics of a hero in the metal of its tier, a rune's stone of its
+    // rarity with its family's sign.
+    static LootLook chest(const std::string& rarity);
+    static LootLook relics(const std::string& hero);
+    static LootLook rune(const std::string& family, const std::string& rarity);
+    // The look of a loot record: the above for chests, runes and relics, crystals tinted by rarity.
+    static LootLook of(const OfflineBonusesData::ILootItem& item);
 };
 
 class DropResourceManager : public SINGLETON_BASE(DropResourceManager)

@@ -7,12 +7,20 @@ Node {
     id: sprite
     property string art: "loot/coin.svg"
     property string tint: ""
+    property string mark: ""
     width: 44
     height: 44
     Picture {
         anchors.fill: parent
         art: sprite.art
         tint: sprite.tint
+    }
+    Picture {
+        visible: sprite.mark !== ""
+        anchors.centerIn: parent
+        width: parent.width * 0.56
+        height: width
+        art: sprite.mark
     }
     ResourceSpawnSprite {}
 }

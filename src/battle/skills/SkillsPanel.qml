@@ -14,6 +14,8 @@ Item {
     onHeroChanged: panel.selectHero(hero)
     // Nothing shows until the screen names a hero.
     readonly property bool chosen: panel.heroName.length > 0
+    // A short screen closes up the gap under the list and the button's margin, to keep three rows.
+    property bool compact: false
 
     SkillsPanelScript {
         id: panel
@@ -34,7 +36,7 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: buyAll.top
-        anchors.bottomMargin: 12
+        anchors.bottomMargin: tab.compact ? 4 : 12
         spacing: 8
         Repeater {
             model: 6
@@ -63,6 +65,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         width: 360
+        height: tab.compact ? Theme.touchTarget : implicitHeight
         label: "heroes.skills.buy_all"
         icon: "icons/coin.svg"
         interactable: panel.anyAffordable

@@ -27,6 +27,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -122,7 +123,9 @@ void BackgroundScript::onCreate()
     UpdateBackgroundImage(Globals::stage());
     Globals::onUpdateStage.connect(lifetime(), [this](int stage) { UpdateBackgroundImage(stage); });
     StateProbe::add(lifetime(), "tapBonus", [] {
-        return StateProbe::Value({{"index", currentBonusInd()}, {"count", clickCount}});
+        return StateProbe::Value({{"index", currentBonusInd()},
+                                  {"count", clickCount},
+                                  {"goldFactor", MerlinBonus::timedGoldFactor}});
     });
     StateProbe::add(lifetime(), "tapDamage", [] { return StateProbe::Value(MerlinBoltScript::dealtInRun); });
     StateProbe::add(lifetime(), "backdrop", [this] { return StateProbe::Value(backdrop().toStdString()); });
@@ -276,8 +279,10 @@ void BackgroundScript::UpdateMerlinNotification()
                 return Globals::chests.empty() ? nullptr : &Globals::chests.front();
             };
             const int slot = pick()->Id;
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [pick, seconds] {
-                if (RewardChest* chest = pick()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
+            // The answer hurries the chest the service was named, even if another has started since.
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [slot, seconds] {
+                auto chest = std::ranges::find(Globals::chests, slot, &RewardChest::Id);
+                if (chest != Globals::chests.end()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
             });
             break;
         }
@@ -307,6 +312,9 @@ void BackgroundScript::UpdateMerlinNotification()
     }
     if (bonus.type == MerlinBonus::gold) {
         MerlinBonus::timedGoldFactor *= static_cast<float>(bonus.amount);
+        // The gold buildings make more while it runs, and the service pays their collections by what
+        // it knows of it.
+        NetworkHelper::MergeMerlinBonus(MerlinBonus::gold, bonus.amount, nullptr, nullptr);
     } else if (bonus.type == MerlinBonus::damage) {
         const double factor = bonus.amount;
         dmgInc = Property::makeMod([factor](float&, double& d) { d *= factor; });

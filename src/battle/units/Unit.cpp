@@ -322,9 +322,9 @@ void Unit::playOneOf(const QList<QUrl>& sounds)
     audioSource->play();
 }
 
-void Unit::playNormalAttackSound()
+void Unit::playNormalAttackSound(int type)
 {
-    playOneOf(attackSounds);
+    playOneOf(type != 1 && !secondAttackSounds.isEmpty() ? secondAttackSounds : attackSounds);
 }
 
 void Unit::playCritSound()
@@ -332,18 +332,27 @@ void Unit::playCritSound()
     playOneOf(critSounds);
 }
 
-void Unit::playActiveSound()
+void Unit::playActiveSound(int type)
 {
-    playOneOf(castSounds);
+    playOneOf(type != 1 && !secondCastSounds.isEmpty() ? secondCastSounds : castSounds);
+}
+
+void Unit::playPassiveSound()
+{
+    playOneOf(passiveSounds.isEmpty() ? castSounds : passiveSounds);
 }
 
 void Unit::hookSoundEvents()
 {
     if (!animator) return;
+    auto type = [](const engine::AnimationEvent& e) { return e.hasArgument() ? e.intArgument() : 1; };
     animator->on("playNormalAttackSound", lifetime(),
-                 [this](const engine::AnimationEvent&) { playNormalAttackSound(); });
+                 [this, type](const engine::AnimationEvent& e) { playNormalAttackSound(type(e)); });
     animator->on("playCritSound", lifetime(), [this](const engine::AnimationEvent&) { playCritSound(); });
-    animator->on("playActiveSound", lifetime(), [this](const engine::AnimationEvent&) { playActiveSound(); });
+    animator->on("playActiveSound", lifetime(),
+                 [this, type](const engine::AnimationEvent& e) { playActiveSound(type(e)); });
+    animator->on("playPassiveSound", lifetime(),
+                 [this](const engine::AnimationEvent&) { playPassiveSound(); });
 }
 
 void Unit::onChangeEffectsVolume(float volume)

@@ -51,10 +51,15 @@ class Unit : public engine::Behaviour
     Q_PROPERTY(QQuickItem* hitPosition MEMBER hitPosition)
     Q_PROPERTY(QQuickItem* uiContainer MEMBER uiContainer)
     Q_PROPERTY(QQuickItem* statusFx MEMBER statusFx)
-    // The sounds of its swings, two of each so that a fight does not drone.
+    // The sounds of its swings: of the first swing (or of every swing, when no second list is
+    // given), of the second, of the critical blow, of the first and second cast and of the passive
+    // skill. Each event draws one of its list.
     Q_PROPERTY(QList<QUrl> attackSounds MEMBER attackSounds)
+    Q_PROPERTY(QList<QUrl> secondAttackSounds MEMBER secondAttackSounds)
     Q_PROPERTY(QList<QUrl> critSounds MEMBER critSounds)
     Q_PROPERTY(QList<QUrl> castSounds MEMBER castSounds)
+    Q_PROPERTY(QList<QUrl> secondCastSounds MEMBER secondCastSounds)
+    Q_PROPERTY(QList<QUrl> passiveSounds MEMBER passiveSounds)
 
 public:
     // The damage types, in the defence table's order. Merlin's bolts hit with Tap.
@@ -95,8 +100,11 @@ public:
     bool affected = false;
     int tierLevel = 0;
     QList<QUrl> attackSounds;
+    QList<QUrl> secondAttackSounds;
     QList<QUrl> critSounds;
     QList<QUrl> castSounds;
+    QList<QUrl> secondCastSounds;
+    QList<QUrl> passiveSounds;
 
     engine::Event<> OnDeath;
     engine::Event<double&> OnTakeDmg;
@@ -155,9 +163,11 @@ public:
     // The defence entry of a damage type; a type outside the table throws.
     Property& defenseOf(std::string_view dmgType);
 
-    void playNormalAttackSound();
+    // The swing or cast of a type: 1 the first, any other the second.
+    void playNormalAttackSound(int type = 1);
     void playCritSound();
-    void playActiveSound();
+    void playActiveSound(int type = 1);
+    void playPassiveSound();
 
     void death();
     void onTakeDmg(double& damage);

@@ -200,7 +200,7 @@ double AdModifiers::grantInstant(const AdDrop& bonus)
             if (!relics) return;
             Globals::AddRelic(relics->HeroType, Util::GetRelicColor(Main::GetHero(relics->HeroType)),
                               static_cast<int>(amount));
-            spawn("Relics", relicSprites);
+            spawn("Relics", relicSprites, LootLook::relics(relics->HeroType));
         }
     };
     NetworkHelper::MergeAdReward(rewardRecord(*reward), grant);

@@ -61,6 +61,18 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
     // Contents the service has paid and the game has still to count: a chest on show or waiting.
     StateProbe::add(lifetime(), "chestOnShow",
                     [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
+    // The fighters whose sounds are held while a chest is shown over them.
+    StateProbe::add(lifetime(), "mutedFighters", [] {
+        int muted = 0;
+        auto count = [&muted](const Unit* unit) {
+            if (unit && unit->audioSource && unit->audioSource->muted()) ++muted;
+        };
+        for (const QPointer<Unit>& hero : Main::playerHeroes)
+            count(hero.data());
+        for (const QPointer<Enemy>& enemy : Main::enemies)
+            count(enemy.data());
+        return StateProbe::Value(muted);
+    });
 }
 
 void OpenChestWindow::onCreate()

@@ -97,10 +97,10 @@ Node {
         Node {
             id: missions
             objectName: "MissionsTabContent"
-            x: 0
-            y: tabRow.y + tabRow.height - 30
-            width: parent.width
-            height: parent.height - y
+            x: 20
+            y: tabRow.y + tabRow.height + 14
+            width: parent.width - 40
+            height: parent.height - y - 24
             ButtonFocus { button: missionsTab }
             MissionsPanel { id: missionsPanel; active: true }
         }

@@ -52,8 +52,8 @@ void spawnReward(const OfflineBonusesData::ILootItem& item)
 {
     if (!DropResourceManager::Instance) return;
     const bool chest = item.type() == OfflineBonusesData::LootKind::Chest;
-    DropResourceManager::Instance->SpawnResources(std::string(item.name()), nullptr, true, false, {}, !chest,
-                                                  true, true);
+    DropResourceManager::Instance->SpawnResources(std::string(item.name()), nullptr, true, false,
+                                                  LootLook::of(item), !chest, true, true);
 }
 
 } // namespace

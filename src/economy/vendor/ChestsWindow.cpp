@@ -318,7 +318,7 @@ void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& loo
     }
     if (DropResourceManager::Instance)
         DropResourceManager::Instance->SpawnResources(std::string(card.realLoot->name()), nullptr, true,
-                                                      false, {}, true, true, true);
+                                                      false, LootLook::of(*card.realLoot), true, true, true);
 }
 
 EssentialCard& ChestsWindow::cardOf(EssentialType type)

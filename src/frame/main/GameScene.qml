@@ -142,7 +142,7 @@ Node {
     MissionsNotice {
         x: 18
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 276
+        anchors.bottomMargin: 276 + Display.safeBottom
         rewardsTabScript: navigation.rewardsTabs
     }
 
@@ -273,7 +273,19 @@ Node {
         AudioSource { id: bossSound; source: "qrc:/sounds/boss_appear.wav" }
         AudioSource { id: openSound; source: "qrc:/sounds/scene_open.wav" }
 
-        // The shared background comes first, so that every popup is drawn over it.
+        // The profile and the options are screens of the host that bring their own dim: the shared
+        // background lies over them, so every popup and toast they open is drawn above them, and
+        // closing all closes them too.
+        ProfilePopup {
+            id: player
+        }
+        OptionsPanel {
+            id: options
+            anchors.fill: parent
+            active: false
+        }
+
+        // The shared background comes next, so that every popup is drawn over it.
         Node {
             id: popupBackground
             objectName: "PopupBackground"
@@ -317,9 +329,6 @@ Node {
     OpenChestView { id: openChest }
     // The store's own sheet lies over everything while a purchase waits for the player's word.
     StoreSheetView {}
-    ProfilePopup {
-        id: player
-    }
     TutorialLayer {
         popupScript: popups
         navContent: navigation
@@ -332,12 +341,6 @@ Node {
         openChestWindow: openChest.script
         worldMap: worldMap
         worldMapButton: worldMapButton
-    }
-
-    OptionsPanel {
-        id: options
-        anchors.fill: parent
-        active: false
     }
 
     // Over everything while a rewarded video plays.

@@ -25,6 +25,7 @@
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "GameServices.h"
+#include "GlobalScriptReferences.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
 #include "InitialConsentPopup.h"
@@ -115,6 +116,8 @@ constexpr double restartAfterSeconds = 40.0;
 // The reconnect loop tries once a second, this many times, before it restarts the game.
 constexpr int reconnectAttempts = 20;
 constexpr double reconnectSeconds = 1.0;
+// How long a wait may hang before the no-connection notice covers it.
+constexpr double notRespondingSeconds = 0.75;
 // The state report goes out this long after the start, then at the steady rhythm.
 constexpr double firstPingSeconds = 3.0;
 constexpr double pingSeconds = 20.0;
@@ -311,7 +314,21 @@ void Main::OnDeveloperKey(int key)
         else
             Globals::setStage(Globals::stage() + 1);
         Shop::UpdateShopValues();
+    } else if (key == Qt::Key_H) {
+        ShowAllHeroes();
+    } else if (key == Qt::Key_E) {
+        ShowAllEnemies();
     }
+}
+
+void Main::ShowAllHeroes()
+{
+    Globals::showAllHeroes = !Globals::showAllHeroes;
+}
+
+void Main::ShowAllEnemies()
+{
+    Globals::showAllEnemies = !Globals::showAllEnemies;
 }
 
 void Main::onStart()
@@ -493,7 +510,8 @@ QString Main::overlayText(const std::string& guiText, double deltaTime)
 void Main::onDestroy()
 {
     BaseSingleton::onDestroy();
-    engine::Log::setHook({});
+    // The report hook stays: a restart's loading scene runs without a scene root, and its faults
+    // are reported too. The next scene root installs it again.
 }
 
 void Main::ReadyToStart()
@@ -644,6 +662,33 @@ engine::Routine Main::Reconnect(std::function<void()> onReconnect)
             co_return;
         }
     }
+}
+
+namespace {
+
+PopupScript* scenePopups()
+{
+    return GlobalScriptReferences::Instance ? GlobalScriptReferences::Instance->popupScript : nullptr;
+}
+
+} // namespace
+
+void Main::StartCountdownToNotResponding()
+{
+    stop("NotResponding");
+    start(CountdownToNotResponding(), "NotResponding");
+}
+
+void Main::StopCountdownToNotResponding()
+{
+    stop("NotResponding");
+    if (PopupScript* popups = scenePopups()) popups->HideNoConnection();
+}
+
+engine::Routine Main::CountdownToNotResponding()
+{
+    co_await engine::RealSeconds{notRespondingSeconds};
+    if (PopupScript* popups = scenePopups()) popups->ShowNoConnection();
 }
 
 engine::Routine Main::PingTimer()

@@ -78,8 +78,12 @@ public:
     static void setFreeRerolls(double rerolls);
 
     // The balances the player spends; a write below 0 stores 0.
-    // G doubles gold and mana, S moves on a stage: a preview build's developer keys.
+    // G doubles gold and mana, S moves on a stage, H and E open every hero's or every enemy's page
+    // of the library (again: as they were): a preview build's developer keys.
     static void OnDeveloperKey(int key);
+    // The library's developer switches: every hero's tiers, or every enemy, shown as met.
+    static void ShowAllHeroes();
+    static void ShowAllEnemies();
 
     // The hero of the first party member whose node is named `name`, or none.
     static Hero* GetHero(const std::string& name);
@@ -104,6 +108,12 @@ public:
     void TryToFixConnection(std::function<void()> onReconnect = {});
     // The quit steps, then the loading scene, on the next frame.
     static void Restart();
+    // The same restart, for the end of the tutorial; nothing in the game asks for it yet.
+    static void RestartAfterTutorial() { Restart(); }
+    // Shows the no-connection notice if the service has not answered within 0.75 seconds; stopping
+    // the countdown hides the notice again. For a wait that may hang; nothing in the game starts it.
+    void StartCountdownToNotResponding();
+    void StopCountdownToNotResponding();
     // Leaves the game for good.
     static void QuitApplication();
     // The quit steps alone; the window's closing and every restart run them.
@@ -154,6 +164,7 @@ private:
     static bool connectionFine();
     engine::Routine Reconnect(std::function<void()> onReconnect);
     engine::Routine PingTimer();
+    engine::Routine CountdownToNotResponding();
 
     PopupScript* popupScript = nullptr;
     ResourcePanelScript* resourcePanel = nullptr;

@@ -18,6 +18,8 @@ Node {
         perkUpgradeAudioSource: perkUpgrade
         perkUpgradeLockedAudioSource: perkUpgradeLocked
         perkUnlockBreakAudioSource: perkUnlockBreak
+        runeUpgradeSuccessAudioSource: runeUpgradeSuccess
+        runeUpgradeFailAudioSource: runeUpgradeFail
     }
     AudioSource { id: button; source: "qrc:/sounds/button.wav" }
     AudioSource { id: popup; source: "qrc:/sounds/popup.wav" }
@@ -29,4 +31,6 @@ Node {
     AudioSource { id: perkUpgrade; source: "qrc:/sounds/perk_upgrade.wav" }
     AudioSource { id: perkUpgradeLocked; source: "qrc:/sounds/perk_upgrade_locked.wav" }
     AudioSource { id: perkUnlockBreak; source: "qrc:/sounds/perk_unlock_break.wav" }
+    AudioSource { id: runeUpgradeSuccess; source: "qrc:/sounds/rune_upgrade_success.wav" }
+    AudioSource { id: runeUpgradeFail; source: "qrc:/sounds/rune_upgrade_fail.wav" }
 }

@@ -8,7 +8,7 @@ Item {
     property string caption: ""
     default property alias control: slot.data
     width: parent ? parent.width : 600
-    height: 96
+    height: 80
 
     Picture {
         id: picture

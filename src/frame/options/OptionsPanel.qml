@@ -39,8 +39,10 @@ Node {
         id: panel
         variant: "popup"
         width: 680
-        height: 980
+        // Whole on a 3:4 screen too, its ribbon included.
+        height: 940
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: 20
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -57,7 +59,7 @@ Node {
 
         Column {
             x: 48
-            y: 78
+            y: 70
             width: parent.width - 96
             spacing: 4
 
@@ -130,12 +132,12 @@ Node {
                 }
             }
 
-            Item { width: 1; height: 18 }
+            Item { width: 1; height: 8 }
 
             Frame {
                 variant: "well"
                 width: parent.width
-                height: 180
+                height: 170
                 Column {
                     anchors.fill: parent
                     anchors.margins: 24
@@ -192,7 +194,7 @@ Node {
                 }
             }
 
-            Item { width: 1; height: 26 }
+            Item { width: 1; height: 12 }
 
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -202,7 +204,7 @@ Node {
                 Button { ButtonWithSound {} id: terms; objectName: "Terms"; variant: "secondary"; width: 182; label: "options.terms"; labelSize: Theme.caption }
             }
 
-            Item { width: 1; height: 14 }
+            Item { width: 1; height: 4 }
 
             Button {
                 ButtonWithSound {}

@@ -38,6 +38,10 @@ engine::AudioSource* SoundManager::player(SoundType soundType) const
         return perkUpgradeLockedAudioSource;
     case SoundType::PerkUnlockBreak:
         return perkUnlockBreakAudioSource;
+    case SoundType::RuneUpgradeSuccess:
+        return runeUpgradeSuccessAudioSource;
+    case SoundType::RuneUpgradeFail:
+        return runeUpgradeFailAudioSource;
     }
     return nullptr;
 }
@@ -50,6 +54,6 @@ void SoundManager::PlaySound(SoundType soundType)
 
 void SoundManager::OnChangeEffectsVolume(float volume)
 {
-    for (int kind = 0; kind <= static_cast<int>(SoundType::PerkUnlockBreak); ++kind)
+    for (int kind = 0; kind <= static_cast<int>(SoundType::RuneUpgradeFail); ++kind)
         if (engine::AudioSource* source = player(static_cast<SoundType>(kind))) source->setVolume(volume);
 }

@@ -19,6 +19,9 @@ enum class SoundType
     PerkUpgrade = 7,
     PerkUpgradeLocked = 8,
     PerkUnlockBreak = 9,
+    // The runes screen's upgrade rolls.
+    RuneUpgradeSuccess = 10,
+    RuneUpgradeFail = 11,
 };
 
 class SoundManager : public SINGLETON_BASE(SoundManager)
@@ -35,6 +38,8 @@ class SoundManager : public SINGLETON_BASE(SoundManager)
     Q_PROPERTY(engine::AudioSource* perkUpgradeAudioSource MEMBER perkUpgradeAudioSource REQUIRED)
     Q_PROPERTY(engine::AudioSource* perkUpgradeLockedAudioSource MEMBER perkUpgradeLockedAudioSource REQUIRED)
     Q_PROPERTY(engine::AudioSource* perkUnlockBreakAudioSource MEMBER perkUnlockBreakAudioSource REQUIRED)
+    Q_PROPERTY(engine::AudioSource* runeUpgradeSuccessAudioSource MEMBER runeUpgradeSuccessAudioSource)
+    Q_PROPERTY(engine::AudioSource* runeUpgradeFailAudioSource MEMBER runeUpgradeFailAudioSource)
 
 public:
     explicit SoundManager(QObject* parent = nullptr) : BaseSingleton(parent) {}
@@ -60,4 +65,6 @@ private:
     engine::AudioSource* perkUpgradeAudioSource = nullptr;
     engine::AudioSource* perkUpgradeLockedAudioSource = nullptr;
     engine::AudioSource* perkUnlockBreakAudioSource = nullptr;
+    engine::AudioSource* runeUpgradeSuccessAudioSource = nullptr;
+    engine::AudioSource* runeUpgradeFailAudioSource = nullptr;
 };

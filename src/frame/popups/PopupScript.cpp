@@ -397,8 +397,10 @@ void PopupScript::onClick()
 
 void PopupScript::ReleaseBackground()
 {
+    // Only the popups drawn over the background hold it up; the screens under it have their own dim.
     const auto children = node()->childItems();
-    const bool open = std::any_of(children.begin(), children.end(), [this](QQuickItem* child) {
+    const auto above = std::find(children.begin(), children.end(), background);
+    const bool open = std::any_of(above, children.end(), [this](QQuickItem* child) {
         return child != background && !toastOf(child) && activeSelf(child);
     });
     if (!open) setActive(background, false);

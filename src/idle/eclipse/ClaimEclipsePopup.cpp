@@ -97,7 +97,7 @@ void ClaimEclipsePopup::ClaimBonus()
         if (!chest) Shop::ApplyValues(*item);
         if (DropResourceManager::Instance)
             DropResourceManager::Instance->SpawnResources(std::string(item->name()), claimButton, true, false,
-                                                          {}, !chest, true, true);
+                                                          LootLook::of(*item), !chest, true, true);
     }
     if (chests_.empty()) {
         close();

@@ -10,6 +10,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <stdexcept>
 #include <utility>
@@ -95,8 +97,13 @@ void Journey::UpdateDescription()
     std::string format = labelText(formatFormat);
     // {1} names one of Merlin's skills (codes 3 and 4), {2} the journey's hero.
     std::string skill = labelText(bonusCode == 4 ? "skill.Merlin.6.name" : "skill.Merlin.3.name");
+    // The hero goes by the name the player's language gives it.
+    std::string lower = affectedHero;
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string* heroName = Config::findLabel("heroes." + lower + ".name");
     try {
-        description = fmt::format(fmt::runtime(format), value, skill, affectedHero);
+        description = fmt::format(fmt::runtime(format), value, skill, heroName ? *heroName : affectedHero);
     } catch (const fmt::format_error&) {
         description = format;
     }

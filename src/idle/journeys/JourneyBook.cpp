@@ -348,11 +348,11 @@ void JourneyBook::creditAllButChest(const OfflineBonusesData::JourneySlotRewards
 {
     addAllButChest(rewards);
     if (!DropResourceManager::Instance) return;
-    for (auto [paid, kind] :
-         {std::pair{rewards.Crystals != nullptr, "Crystals"}, std::pair{rewards.Relics != nullptr, "Relics"},
-          std::pair{rewards.Gems != nullptr, "Gems"}})
-        if (paid)
-            DropResourceManager::Instance->SpawnResources(kind, nullptr, true, false, {}, true, true, true);
+    using Item = OfflineBonusesData::Item;
+    for (const Item& item : {Item(rewards.Crystals), Item(rewards.Relics), Item(rewards.Gems)})
+        if (item)
+            DropResourceManager::Instance->SpawnResources(std::string(item->name()), nullptr, true, false,
+                                                          LootLook::of(*item), true, true, true);
 }
 
 void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay)
@@ -360,7 +360,8 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
     if (!rewards.Chest) return;
     // The chest flies up on its own, and its window opens once the journey's view is gone.
     if (DropResourceManager::Instance)
-        DropResourceManager::Instance->SpawnResources("Chest", nullptr, true, false, {}, false, true, true);
+        DropResourceManager::Instance->SpawnResources("Chest", nullptr, true, false,
+                                                      LootLook::of(*rewards.Chest), false, true, true);
     if (PopupScript* popups = PopupScript::instance())
         popups->OpenChest(rewards.Chest, true, {}, delay);
     else

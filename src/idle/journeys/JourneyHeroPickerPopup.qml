@@ -11,6 +11,8 @@ Node {
     anchors.fill: parent
 
     JourneyHeroPicker { id: picker }
+    // A visible way out besides a tap beside it; it opens and closes without a sound of its own.
+    BasePopup { closeButton: close; playSound: false }
 
     Frame {
         variant: "popup"
@@ -22,6 +24,12 @@ Node {
             y: -40
             width: 440
             title: "journeys.pick_hero"
+        }
+        CloseButton {
+            id: close
+            objectName: "JourneyHeroPickerClose"
+            x: parent.width - width + 18
+            y: -30
         }
         Grid {
             x: 45

@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -815,6 +816,35 @@ void JourneysPanelScript::onBulkClick()
     });
 }
 
+namespace {
+
+// A bulk run's journeys, started one at a time; each pays its fee (as far as the gold goes) and its
+// rewards. Only the request under way holds the run, so it ends with its last answer or its
+// first failure.
+struct BulkRun
+{
+    std::vector<Journey> journeys;
+    std::function<void()> finish;
+
+    static void start(const std::shared_ptr<BulkRun>& run, std::size_t i)
+    {
+        if (i >= run->journeys.size()) return run->finish();
+        const Journey& j = run->journeys[i];
+        NetworkHelper::StartJourney(
+            j.id, {},
+            [run, i](OfflineBonusesData::JourneySlotRewards rewards) {
+                const Journey& started = run->journeys[i];
+                Globals::setGold(std::max(0.0, Globals::gold() - started.cost));
+                JourneyBook::credit(rewards);
+                JourneyBook::complete(started, false);
+                start(run, i + 1);
+            },
+            [run] { run->finish(); });
+    }
+};
+
+} // namespace
+
 void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
 {
     lockLaunch(true);
@@ -828,26 +858,10 @@ void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
         gems,
         [self, journeys = std::move(journeys), gems, finish]() mutable {
             Globals::setGem(std::max(0, Globals::gem() - gems));
-            // One start at a time; each pays its fee (as far as the gold goes) and its rewards.
-            auto next = std::make_shared<std::function<void(std::size_t)>>();
-            *next = [journeys, finish, next](std::size_t i) {
-                if (i >= journeys.size()) {
-                    finish();
-                    *next = nullptr;
-                    return;
-                }
-                const Journey& j = journeys[i];
-                NetworkHelper::StartJourney(
-                    j.id, {},
-                    [j, i, next](OfflineBonusesData::JourneySlotRewards rewards) {
-                        Globals::setGold(std::max(0.0, Globals::gold() - j.cost));
-                        JourneyBook::credit(rewards);
-                        JourneyBook::complete(j, false);
-                        (*next)(i + 1);
-                    },
-                    finish);
-            };
-            (*next)(0);
+            auto run = std::make_shared<BulkRun>();
+            run->journeys = std::move(journeys);
+            run->finish = finish;
+            BulkRun::start(run, 0);
         },
         [finish](const std::string&) { finish(); });
 }

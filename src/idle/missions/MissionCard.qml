@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 
@@ -10,6 +11,19 @@ Frame {
     signal collect()
     variant: root.card.complete ? "parchment" : "card"
     height: 150
+
+    // A collected card folds away while the service merges its reward, and the card in its place
+    // (or this one again, if the merge failed) unfolds once it is done.
+    property bool folded: false
+    transform: Scale { id: fold; origin.x: root.width / 2; origin.y: root.height / 2 }
+    onBusyChanged: if (!busy && folded) unfold()
+    function unfold() {
+        folded = false
+        shrinkFx.stop()
+        expandFx.restart()
+    }
+    NumberAnimation { id: shrinkFx; target: fold; property: "yScale"; to: 0.08; duration: 240; easing.type: Easing.InBack }
+    NumberAnimation { id: expandFx; target: fold; property: "yScale"; to: 1; duration: 320; easing.type: Easing.OutBack }
 
     Picture {
         x: 16
@@ -38,14 +52,44 @@ Frame {
         value: root.card.progress || 0
         text: root.card.progressText || ""
     }
-    Picture {
+    // The reward waiting: a pile as large as its reward row; once granted, the one picture of its
+    // kind.
+    Item {
+        id: reward
         anchors.right: parent.right
         anchors.rightMargin: 60
         y: 16
         width: 64
         height: 64
-        art: root.card.rewardArt || ""
-        tint: root.card.rewardTint || ""
+        readonly property int pile: root.card.ready === true ? 1 : (root.card.rewardPile || 1)
+        // Where each picture of a pile lies, back to front, in eighths of the reward's size.
+        readonly property var places: [[[0, 0, 8]],
+                                       [[-2, -1, 6], [2, 1, 6]],
+                                       [[-2, 1, 5], [2, 1, 5], [0, -2, 5]],
+                                       [[-3, 2, 4], [1, 2, 4], [-1, -1, 5], [3, -1, 4]],
+                                       [[-3, 2, 4], [0, 3, 4], [3, 2, 4], [-2, -1, 4], [1, -2, 5]]][pile - 1]
+        Repeater {
+            model: reward.places
+            delegate: Picture {
+                required property var modelData
+                width: reward.width * modelData[2] / 8
+                height: width
+                x: (reward.width - width) / 2 + reward.width * modelData[0] / 8
+                y: (reward.height - height) / 2 + reward.height * modelData[1] / 8
+                art: root.card.rewardArt || ""
+                tint: root.card.rewardTint || ""
+            }
+        }
+        Picture {
+            id: flash
+            anchors.centerIn: parent
+            width: 140
+            height: 140
+            art: "fx/spark.svg"
+            opacity: 0
+            visible: opacity > 0
+        }
+        NumberAnimation { id: flashFx; target: flash; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InQuad }
     }
     Label {
         anchors.right: parent.right
@@ -80,6 +124,14 @@ Frame {
         label: "missions.collect"
         labelSize: Theme.caption
         interactable: !root.busy
-        onClicked: root.collect()
+        onClicked: {
+            root.folded = true
+            flashFx.restart()
+            shrinkFx.restart()
+            root.collect()
+            // Nothing went out (no reward yet, or another collect under way): the card stays.
+            if (!root.busy)
+                root.unfold()
+        }
     }
 }

@@ -412,8 +412,13 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
     const auto index = static_cast<std::size_t>(span);
     s.remaining[index] = std::max(0, s.remaining[index] - 1);
     s.completed[index].push_back(missionId);
-    s.ongoing.erase(it);
+    // The next mission of the span takes the collected one's place on the panel.
+    const auto at = s.ongoing.erase(it) - s.ongoing.begin();
+    const auto before = s.ongoing.size();
     fill(span);
+    if (s.ongoing.size() > before)
+        std::rotate(s.ongoing.begin() + at, s.ongoing.begin() + static_cast<std::ptrdiff_t>(before),
+                    s.ongoing.end());
     persist();
     finishEvent(span).emit(0);
     onChanged.emit();

@@ -5,6 +5,7 @@
 #include "Markup.h"
 #include "MissionManager.h"
 #include "Missions.h"
+#include "NavigationScript.h"
 #include "SoundManager.h"
 
 #include "Durations.h"
@@ -28,6 +29,8 @@ constexpr const char* spanArt[] = {"icons/mission-daily.svg", "icons/mission-wee
                                    "icons/mission-monthly.svg"};
 // The rune reward rows, one for each rarity from rare up.
 constexpr int firstRuneReward = 25;
+// Gold, mana, dust, relics and gems each have five reward rows, from the smallest to the largest.
+constexpr int rewardRowsPerKind = 5;
 constexpr const char* runeRarities[] = {"Rare", "Supreme", "Epic", "Legendary"};
 constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
                                      "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
@@ -59,6 +62,12 @@ QString MissionPanelScript::SpanArt(const Mission& m)
 QString MissionPanelScript::RewardArt(const Mission& m)
 {
     return QString::fromLatin1(rewardArt[m.rewardType]);
+}
+
+int MissionPanelScript::RewardPile(const Mission& m)
+{
+    if (m.rewardType == Mission::Runes) return 1;
+    return m.rewardId % rewardRowsPerKind + 1;
 }
 
 QString MissionPanelScript::RewardTint(const Mission& m)
@@ -93,6 +102,16 @@ void MissionPanelScript::onEnable()
 void MissionPanelScript::onDisable()
 {
     listener_.reset();
+    holdNavigation(false);
+}
+
+// While a collected reward is being merged the navigation bar waits, so that the card's panel
+// stays until its place is filled.
+void MissionPanelScript::holdNavigation(bool hold)
+{
+    if (hold == navigationHeld_) return;
+    navigationHeld_ = hold;
+    if (NavigationScript* navigation = NavigationScript::instance()) navigation->IsInteractable = !hold;
 }
 
 void MissionPanelScript::collect(int span, int missionId)
@@ -118,6 +137,7 @@ void MissionPanelScript::show()
                  QString::fromStdString(figure(m->id, shownProgress) + "/" + figure(m->id, m->progressMax))},
                 {"spanArt", SpanArt(*m)},
                 {"rewardArt", RewardArt(*m)},
+                {"rewardPile", RewardPile(*m)},
                 {"rewardTint", RewardTint(*m)},
                 {"amount", m->reward ? QString::fromStdString(
                                            m->rewardType <= Mission::Mana
@@ -139,4 +159,5 @@ void MissionPanelScript::show()
     }
     sections->setProperty("model", list);
     sections->setProperty("busy", MissionManager::collecting());
+    holdNavigation(MissionManager::collecting());
 }

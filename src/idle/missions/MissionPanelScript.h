@@ -31,6 +31,8 @@ public:
     static QString SpanArt(const Mission& mission);
     static QString RewardArt(const Mission& mission);
     static QString RewardTint(const Mission& mission);
+    // How large a pile the reward's picture shows, 1 to 5, by its reward row; a rune shows one.
+    static int RewardPile(const Mission& mission);
 
 protected:
     void onEnable() override;
@@ -38,7 +40,9 @@ protected:
 
 private:
     void show();
+    void holdNavigation(bool hold);
 
     QQuickItem* sections = nullptr;
     engine::Lifetime listener_;
+    bool navigationHeld_ = false;
 };

@@ -14,22 +14,16 @@ Node {
         sections: sections
     }
 
+    // Under the Rewards panel's own title and tabs, which name it.
     Frame {
         anchors.fill: parent
-        anchors.topMargin: 40
-        variant: "panel"
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "missions.title"
-        }
+        variant: "well"
         ScrollView {
             id: scroller
             x: 24
-            y: 56
+            y: 20
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - 20
             spacing: 18
             Item {
                 id: sections

@@ -6,6 +6,7 @@
 #include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroSkills.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
@@ -84,7 +85,37 @@ double amountOf(const OfflineBonusesData::ILootItem& item)
     return rules::parseNumberText(item.Amount()).value_or(0);
 }
 
+bool chargeRoom(const Hero& hero, float k)
+{
+    const Skill3* active = hero.activeSkill();
+    return active && active->level >= 0 &&
+           WelcomeBackScreen::chargesAfterBoost(hero.skillCasts, active->castsRemaining, k) !=
+               active->castsRemaining;
+}
+
+// Fills k more of the hero's empty charge slots, ready to cast at once, and tells the service of
+// them; returns how many went in.
+int addCharges(Hero& hero, float k)
+{
+    Skill3* active = hero.activeSkill();
+    if (!active || active->level < 0) return 0;
+    const int before = active->castsRemaining;
+    const int after = WelcomeBackScreen::chargesAfterBoost(hero.skillCasts, before, k);
+    if (after == before) return 0;
+    // A skill with no charge left was cooling down for all of them; the one added is ready now.
+    const float cooldown = before == 0 ? 0.0f : active->cooldown;
+    hero.UpdateActiveSkillCharges(hero.skillCasts, after, static_cast<int>(std::ceil(cooldown)));
+    NetworkHelper::Ping();
+    return after - before;
+}
+
 } // namespace
+
+int WelcomeBackScreen::chargesAfterBoost(int slots, int remaining, float k)
+{
+    const int more = std::max(0, static_cast<int>(std::lround(k)));
+    return remaining >= slots ? remaining : std::min(slots, remaining + more);
+}
 
 void WelcomeBackScreen::onEnable()
 {
@@ -179,7 +210,8 @@ void WelcomeBackScreen::Init()
         cell.multiplicator = true;
         cell.art = portraitOf(*hero);
         for (const auto& [name, skill] : bonuses.skills)
-            if (sameName(name, cell.name) && (!skill.koef || *skill.koef != 0)) {
+            if (sameName(name, cell.name) && (!skill.koef || *skill.koef != 0) &&
+                (skill.type != "charge" || chargeRoom(*hero, skill.koef.value_or(1.0f)))) {
                 cell.bonus = true;
                 cell.bonusText = QString::fromStdString(skill.desc);
             }
@@ -334,7 +366,7 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
                 hero->getDamage().addMod(Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }),
                                          "welcome.damage");
             else if (skill.type == "charge")
-                cell.value += k;
+                cell.value += addCharges(*hero, k);
             else if (skill.type == "cooldown")
                 hero->getAttackCoolDown().addMod(
                     Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }), "welcome.cooldown");

@@ -62,6 +62,10 @@ public:
     // and locked ones to fill the row.
     static std::vector<ProgressItemState> emptyCells(int filledCells, int lootSlots);
 
+    // The charges left after an ad's charge boost of k: as many more as k rounds to, never past the
+    // hero's charge slots.
+    static int chargesAfterBoost(int slots, int remaining, float k);
+
     // Builds the cells from the report; runs every time the screen is shown.
     void Init();
     const std::vector<Cell>& loot() const { return loot_; }

@@ -17,6 +17,8 @@ Item {
 
     readonly property bool known: record.n !== undefined
     readonly property bool locked: known && record.locked
+    // The area just unlocked lights up round its sign.
+    onLockedChanged: if (!locked && known) unlockFx.restart()
     readonly property var points: [[421, 665], [496, 595], [525, 525], [496, 455], [421, 385],
                                    [329, 315], [254, 245], [225, 175], [254, 105], [329, 35]]
 
@@ -63,6 +65,22 @@ Item {
         record: area.known && area.record.building !== undefined ? area.record.building : ({})
         locked: area.locked
         onTapped: (id) => area.buildingTapped(id)
+    }
+
+    Picture {
+        id: unlockFlash
+        x: 545 - width / 2
+        y: 190 - height / 2
+        width: 420
+        height: 420
+        art: "map/fx-burst.svg"
+        opacity: 0
+        visible: opacity > 0
+    }
+    ParallelAnimation {
+        id: unlockFx
+        NumberAnimation { target: unlockFlash; property: "scale"; from: 0.3; to: 1.4; duration: 900; easing.type: Easing.OutCubic }
+        NumberAnimation { target: unlockFlash; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
     }
 
     // The sign: the area's name, and under it the lock or the unlock banner.

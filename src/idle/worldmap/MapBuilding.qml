@@ -6,12 +6,77 @@ import Engine
 // origin is the plot's foot.
 Item {
     id: building
+    objectName: "MapBuilding" + (known ? record.id : "")
     // The building's record from the map's script.
     property var record: ({})
     property bool locked: false
     signal tapped(int id)
 
     readonly property bool known: record.id !== undefined
+
+    // The effects the map's script plays: the flash of a collection, the work going on while it
+    // produces or is upgraded, and twinkles where something waits for a tap.
+    function playCollect() { collectFx.restart() }
+    function playStars() {
+        for (const star of [star1, star2, star3, star4, star5])
+            star.play()
+    }
+    function playOngoing() {
+        const upgrading = known && record.scaffold
+        const art = upgrading ? "map/fx-puff.svg" : (known ? record.icon : "")
+        if (art.length === 0)
+            return
+        for (const wisp of [wisp1, wisp2, wisp3])
+            wisp.play(art, upgrading)
+    }
+
+    // A twinkle at its place round the building, after its delay.
+    component Twinkle: Picture {
+        id: twinkle
+        property int delay: 0
+        width: 48
+        height: 48
+        art: "map/fx-star.svg"
+        scale: 0
+        visible: scale > 0
+        function play() { twinkleFx.restart() }
+        SequentialAnimation {
+            id: twinkleFx
+            PauseAnimation { duration: twinkle.delay }
+            ParallelAnimation {
+                NumberAnimation { target: twinkle; property: "scale"; from: 0; to: 1; duration: 260; easing.type: Easing.OutBack }
+                NumberAnimation { target: twinkle; property: "rotation"; from: -30; to: 15; duration: 520 }
+            }
+            NumberAnimation { target: twinkle; property: "scale"; to: 0; duration: 300; easing.type: Easing.InQuad }
+        }
+    }
+
+    // A wisp that rises from the roof and fades: the resource being made, or smoke of the work.
+    component Wisp: Picture {
+        id: wisp
+        property int delay: 0
+        property real drift: 0
+        width: 44
+        height: 44
+        opacity: 0
+        visible: opacity > 0
+        function play(picture, wide) {
+            art = picture
+            width = wide ? 92 : 44
+            height = wide ? 69 : 44
+            wispFx.restart()
+        }
+        SequentialAnimation {
+            id: wispFx
+            PauseAnimation { duration: wisp.delay }
+            ParallelAnimation {
+                NumberAnimation { target: wisp; property: "opacity"; from: 0.95; to: 0; duration: 1300; easing.type: Easing.InQuad }
+                NumberAnimation { target: wisp; property: "anchors.verticalCenterOffset"; from: 0; to: -70; duration: 1300; easing.type: Easing.OutQuad }
+                NumberAnimation { target: wisp; property: "anchors.horizontalCenterOffset"; from: 0; to: wisp.drift; duration: 1300 }
+                NumberAnimation { target: wisp; property: "scale"; from: 0.6; to: 1.15; duration: 1300 }
+            }
+        }
+    }
 
     Pressable {
         id: face
@@ -40,6 +105,45 @@ Item {
             height: 90
             anchors.centerIn: parent
             art: "map/building-lock.svg"
+        }
+    }
+
+    // Where the loot of a collection sets off: the middle of the building.
+    Item {
+        id: heart
+        objectName: "BuildingHeart" + (building.known ? building.record.id : "")
+        y: -110
+    }
+
+    Item {
+        id: effects
+        visible: building.known && !building.locked
+        Twinkle { id: star1; x: -104; y: -170; delay: 0 }
+        Twinkle { id: star2; x: 50; y: -196; delay: 140 }
+        Twinkle { id: star3; x: -36; y: -236; delay: 280 }
+        Twinkle { id: star4; x: 70; y: -100; delay: 420 }
+        Twinkle { id: star5; x: -112; y: -78; delay: 560 }
+        Item {
+            id: roof
+            y: -130
+            Wisp { id: wisp1; anchors.centerIn: parent; delay: 0; drift: -70 }
+            Wisp { id: wisp2; anchors.centerIn: parent; delay: 380; drift: 60 }
+            Wisp { id: wisp3; anchors.centerIn: parent; delay: 760; drift: -20 }
+        }
+        Picture {
+            id: burst
+            x: -120
+            y: -230
+            width: 240
+            height: 240
+            art: "map/fx-burst.svg"
+            opacity: 0
+            visible: opacity > 0
+        }
+        ParallelAnimation {
+            id: collectFx
+            NumberAnimation { target: burst; property: "scale"; from: 0.35; to: 1.3; duration: 560; easing.type: Easing.OutCubic }
+            NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 560; easing.type: Easing.InQuad }
         }
     }
 

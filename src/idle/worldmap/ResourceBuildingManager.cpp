@@ -1,10 +1,13 @@
 #include "ResourceBuildingManager.h"
 
+#include "AnalyticsManager.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
+#include "MerlinBonus.h"
 #include "Random.h"
 #include "SavingSystem.h"
+#include "Shop.h"
 #include "TextResources.h"
 #include "Timer.h"
 
@@ -46,7 +49,7 @@ int wholeGems(double price)
 double coefficient(int id)
 {
     std::string_view resource = rules::buildingResource(id);
-    if (resource == "gold") return static_cast<double>(Globals::goldCoef());
+    if (resource == "gold") return static_cast<double>(Globals::goldCoef() * MerlinBonus::timedGoldFactor);
     if (resource == "mana") return static_cast<double>(Globals::manaCoef());
     return 1;
 }
@@ -450,21 +453,30 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         return;
     }
     setBusy(id, true);
+    auto failed = [id, currency, price, onFailed](const std::string& error) {
+        setBusy(id, false);
+        // Refused because the balance has gone short since: the shortage is offered as at the tap.
+        if (onFailed) onFailed(balance(currency) < price ? notEnoughMoney : error);
+    };
+    auto upgraded = [id, currency, price, onSuccess] {
+        setBusy(id, false);
+        spend(currency, price);
+        SetBuildingValue(id, 0);
+        SetBuildingState(id, ResourceBuildingState::Upgrading);
+        if (onSuccess) onSuccess();
+        auto& session = Globals::userProperties().sessionUserProperties;
+        session.player_total_rankups_worldmap += 1;
+        session.player_current_rankups_worldmap += 1;
+        auto& purchase = Shop::newGemPurchase();
+        purchase.item_id = fmt::format("worldmap.rankup.{}", id);
+        purchase.item_category = "worldmap.rankup";
+        purchase.virtual_currency = currency;
+        purchase.virtual_amount = price;
+        AnalyticsManager::SendPurchaseEvent();
+    };
     // The service learns the gold the battle has earned before it takes the price.
-    NetworkHelper::Ping();
-    NetworkHelper::BuildingUpgrade(
-        id,
-        [id, currency, price, onSuccess] {
-            setBusy(id, false);
-            spend(currency, price);
-            SetBuildingValue(id, 0);
-            SetBuildingState(id, ResourceBuildingState::Upgrading);
-            if (onSuccess) onSuccess();
-        },
-        [id, onFailed](const std::string& error) {
-            setBusy(id, false);
-            if (onFailed) onFailed(error);
-        });
+    NetworkHelper::Ping([id, upgraded, failed] { NetworkHelper::BuildingUpgrade(id, upgraded, failed); },
+                        failed);
 }
 
 void ResourceBuildingManager::SpeedUp(int id, NetworkHelper::Success onSuccess,

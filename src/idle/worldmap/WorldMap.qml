@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -41,6 +42,8 @@ Node {
         id: scroller
         objectName: "WorldMapScroll"
         anchors.fill: parent
+        // The map's labels stay on the map, not over the balances above it.
+        clip: true
         contentWidth: width
         // Ten areas of 700 under the sea at the top.
         contentHeight: areas.y + 10 * 700 + 40
@@ -67,7 +70,8 @@ Node {
             for (let i = 0; i < areaRepeater.count; ++i) {
                 const item = areaRepeater.itemAt(i)
                 if (!item) continue
-                const middle = areas.y + item.y + item.height / 2
+                // Counted from the index: the column may not have laid its areas out yet.
+                const middle = areas.y + i * item.height + item.height / 2
                 item.inView = placed && Math.abs(middle - (contentY + height / 2)) < height / 2 + 1.5 * item.height
             }
         }
@@ -84,12 +88,13 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             Repeater {
                 id: areaRepeater
-                // Area 10 at the top.
-                model: view.areas.slice().reverse()
+                // Area 10 at the top. The areas stay as they are when their records change, so
+                // that what they are playing plays on.
+                model: view.areas.length
                 onItemAdded: scroller.markAreasInView()
                 delegate: MapArea {
-                    required property var modelData
-                    record: modelData
+                    required property int index
+                    record: view.areas[view.areas.length - 1 - index]
                     inView: false
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)

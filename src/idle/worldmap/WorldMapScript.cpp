@@ -3,6 +3,7 @@
 #include "Shop.h"
 
 #include "AnalyticsManager.h"
+#include "DropResourceManager.h"
 #include "Globals.h"
 #include "Localizer.h"
 #include "Node.h"
@@ -10,6 +11,7 @@
 #include "ResourceBuildingManager.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
 
 #include "Durations.h"
 #include "NumberText.h"
@@ -103,6 +105,43 @@ double ringFill(int id)
     return 0;
 }
 
+// The loot sprite a building's collection flies to its counter; the portal has none.
+const char* lootKind(int id)
+{
+    switch (id) {
+    case 1:
+    case 8:
+        return "Gold";
+    case 2:
+    case 7:
+        return "Mana";
+    case 3:
+        return "Gems";
+    case 4:
+        return "Relics";
+    case 5:
+        return "Crystals";
+    case 6:
+        return "Dust";
+    default:
+        return "";
+    }
+}
+
+QQuickItem* findNamed(QQuickItem* from, const QString& name)
+{
+    if (!from) return nullptr;
+    for (QQuickItem* child : from->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = findNamed(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Ticks between two plays of a building's repeating effects.
+constexpr int effectEvery = 5;
+constexpr int fullStarsEvery = 10;
+
 } // namespace
 
 WorldMapScript::PathPointState WorldMapScript::pointState(int area, int point, int stage)
@@ -128,6 +167,13 @@ QString WorldMapScript::buildingArt(int id, int level)
 
 void WorldMapScript::onCreate()
 {
+    // How often each effect has played, and each collection flown its loot, since the scene came.
+    StateProbe::add(lifetime(), "mapEffects", [this] {
+        StateProbe::Value counts = StateProbe::Value::object();
+        for (const auto& [effect, count] : played_)
+            counts[effect] = count;
+        return counts;
+    });
     connect(closeButton, &engine::Pressable::clicked, this, [this] {
         SoundManager::PlaySound(SoundType::ClosePopup);
         engine::Node::setActive(node(), false);
@@ -139,12 +185,14 @@ void WorldMapScript::onEnable()
     using M = ResourceBuildingManager;
     upgradeId_ = 0;
     stackShown_ = false;
+    effectTicks_.fill(0);
     view->setProperty("opened", view->property("opened").toInt() + 1);
     M::onUpdateValues.connect(listener_, [this] {
         // A finished upgrade completes by itself while the map is open.
         for (int id = 1; id <= rules::buildingCount; ++id)
             if (M::GetBuildingState(id) == State::UpgradeReady) M::Finish(id);
         refresh();
+        paceEffects();
     });
     M::onSetBuildingState.connect(listener_, [this](int, State) { refresh(); });
     refresh();
@@ -361,6 +409,60 @@ QVariantMap WorldMapScript::stackRecord() const
     return QVariantMap{{"rows", rows}};
 }
 
+// On every tick each building counts towards its next effect: twinkles over a plot that can be
+// built, a full store and a finished upgrade, the work going on over one that produces or is
+// upgraded. Popups over the map hide them.
+void WorldMapScript::paceEffects()
+{
+    using M = ResourceBuildingManager;
+    if (upgradeId_ != 0 || stackShown_) return;
+    for (int id = 1; id <= rules::buildingCount; ++id) {
+        const char* effect = nullptr;
+        int every = effectEvery;
+        switch (M::GetBuildingState(id)) {
+        case State::Blocked:
+            if (areaUnlocked(id + 1, Globals::maxStage())) effect = "playStars";
+            break;
+        case State::Generating:
+            if (M::GetBuildingType(id) != BuildingKind::portal) effect = "playOngoing";
+            break;
+        case State::Upgrading:
+            effect = "playOngoing";
+            break;
+        case State::Full:
+            effect = "playStars";
+            every = fullStarsEvery;
+            break;
+        case State::UpgradeReady:
+            effect = "playStars";
+            break;
+        }
+        if (!effect) continue;
+        int& ticks = effectTicks_[static_cast<std::size_t>(id)];
+        if (++ticks < every) continue;
+        ticks = 0;
+        playEffect(id, effect);
+    }
+}
+
+void WorldMapScript::playEffect(int id, const char* effect)
+{
+    QQuickItem* building = findNamed(node(), QStringLiteral("MapBuilding%1").arg(id));
+    if (building && QMetaObject::invokeMethod(building, effect)) ++played_[effect];
+}
+
+// The flash plays at the tap; the loot flies from the building once the collection is paid, if
+// the map is still open to show it.
+void WorldMapScript::collected(int id)
+{
+    if (!engine::Node::activeInHierarchy(node()) || !DropResourceManager::Instance) return;
+    const std::string kind = lootKind(id);
+    if (kind.empty()) return;
+    QQuickItem* heart = findNamed(node(), QStringLiteral("BuildingHeart%1").arg(id));
+    DropResourceManager::Instance->SpawnResources(kind, heart, true, false, {}, true, true, true);
+    ++played_["loot"];
+}
+
 void WorldMapScript::tapBuilding(int id)
 {
     using M = ResourceBuildingManager;
@@ -374,10 +476,10 @@ void WorldMapScript::tapBuilding(int id)
         if (ringFill(id) < emptyRing)
             openUpgrade(id);
         else if (M::GetBuildingType(id) == BuildingKind::collectible && M::canCollect(id))
-            M::Collect(id, [this] { refresh(); });
+            collect(id);
         break;
     case State::Full:
-        M::Collect(id, [this] { refresh(); });
+        collect(id);
         break;
     case State::Upgrading:
         openUpgrade(id);
@@ -387,6 +489,17 @@ void WorldMapScript::tapBuilding(int id)
         break;
     }
     refresh();
+}
+
+void WorldMapScript::collect(int id)
+{
+    playEffect(id, "playCollect");
+    QPointer<WorldMapScript> self(this);
+    ResourceBuildingManager::Collect(id, [self, id] {
+        if (!self) return;
+        self->collected(id);
+        self->refresh();
+    });
 }
 
 void WorldMapScript::openUpgrade(int id)
@@ -416,7 +529,8 @@ void WorldMapScript::confirmUpgrade()
     if (M::GetBuildingState(id) == State::Upgrading) {
         int price = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
         int secondsLeft = M::GetUpgradeTimeLeft(id);
-        auto reported = [done, id, price, secondsLeft] {
+        auto reported = [self, done, id, price, secondsLeft] {
+            if (self) self->playEffect(id, "playStars");
             done();
             auto& purchase = Globals::userProperties().purchaseProperties;
             purchase = {};
@@ -466,6 +580,10 @@ void WorldMapScript::shortage(const std::string& currency, double price, std::fu
 {
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;
+    const QString lower = QString::fromStdString(currency).toLower();
+    if (currency == "Gold" || currency == "Mana" || currency == "Dust" || currency == "Gems")
+        popups->ShowInfoPopup(QStringLiteral("shop.short.%1.title").arg(lower),
+                              QStringLiteral("shop.short.%1.text").arg(lower));
     if (currency == "Gems") {
         popups->OpenShopPopup(price);
         return;
@@ -497,9 +615,15 @@ void WorldMapScript::collectAll()
 {
     SoundManager::PlaySound(SoundType::Button);
     stackShown_ = false;
+    using M = ResourceBuildingManager;
+    for (int id = 1; id < rules::buildingCount; ++id)
+        if (!M::busy(id) && M::canCollect(id)) playEffect(id, "playCollect");
     QPointer<WorldMapScript> self(this);
-    ResourceBuildingManager::CollectAll([self](std::vector<int>) {
-        if (self) self->refresh();
+    M::CollectAll([self](std::vector<int> ids) {
+        if (!self) return;
+        for (int id : ids)
+            self->collected(id);
+        self->refresh();
     });
     refresh();
 }

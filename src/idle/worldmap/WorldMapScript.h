@@ -8,11 +8,14 @@
 #include "Behaviour.h"
 #include "Lifetime.h"
 #include "Pressable.h"
+#include "WorldMap.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <array>
 #include <functional>
+#include <map>
 #include <string>
 
 class WorldMapScript : public engine::Behaviour
@@ -60,6 +63,11 @@ protected:
 
 private:
     void refresh();
+    void paceEffects();
+    // Calls one of the building template's effects: playCollect, playOngoing or playStars.
+    void playEffect(int id, const char* effect);
+    void collect(int id);
+    void collected(int id);
     void openUpgrade(int id);
     QVariantMap buildingRecord(int id) const;
     QVariantMap upgradeRecord(int id) const;
@@ -75,4 +83,6 @@ private:
     bool stackShown_ = false;
     bool stackOffered_ = false;
     bool answered_ = false;
+    std::array<int, rules::buildingCount + 1> effectTicks_{};
+    std::map<std::string, int> played_;
 };

@@ -27,8 +27,11 @@ Node {
     readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
 
     Frame {
+        id: heroesFrame
         // A short screen draws the whole screen a little smaller, so that the lists keep some rows.
         readonly property real fit: Math.min(1, (screen.height - 40) / 880)
+        // On a short screen the rank panel and the gaps close up, so the skills keep three rows.
+        readonly property bool compact: screen.height - 40 < 1000
         x: (screen.width - width) / 2
         y: 40
         width: screen.width / fit
@@ -83,7 +86,7 @@ Node {
             id: lists
             visible: roster.view === "skills"
             x: 24
-            y: 230
+            y: heroesFrame.compact ? 214 : 230
             width: parent.width - 48
             height: parent.height - y - 24
 
@@ -99,12 +102,13 @@ Node {
             Frame {
                 id: progressPanel
                 variant: "well"
-                y: tabs.height + 12
+                readonly property bool compact: heroesFrame.compact
+                y: tabs.height + (compact ? 6 : 12)
                 width: parent.width
-                height: 150
+                height: compact ? 110 : 150
                 Label {
                     x: 28
-                    y: 16
+                    y: progressPanel.compact ? 6 : 16
                     width: 300
                     height: 50
                     content: screen.progress.name || ""
@@ -113,7 +117,7 @@ Node {
                 }
                 Row {
                     x: 28
-                    y: 80
+                    y: progressPanel.compact ? 58 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
@@ -132,8 +136,10 @@ Node {
                     objectName: "OpenRankUp"
                     anchors.right: parent.right
                     anchors.rightMargin: 24
-                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.verticalCenter: progressPanel.compact ? undefined : parent.verticalCenter
+                    y: 2
                     width: 260
+                    height: progressPanel.compact ? Theme.touchTarget : implicitHeight
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
                     interactable: screen.progress.rankable === true
                     onClicked: roster.ShowRankupView()
@@ -146,7 +152,7 @@ Node {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
                     width: 260
-                    height: 30
+                    height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
@@ -158,7 +164,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.y + progressPanel.height + 12
+                y: progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12)
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -170,6 +176,7 @@ Node {
                     SkillsPanel {
                         id: skillsPanel
                         anchors.fill: parent
+                        compact: heroesFrame.compact
                         hero: roster.selectedHeroName
                     }
                     // A hero who does not fight on the field yet has no skills to level.
@@ -270,6 +277,7 @@ Node {
                             anchors.bottomMargin: showcase.compact ? 40 : 54
                             art: offered.modelData.art
                             controller: offered.modelData.controller
+                            kind: offered.modelData.name
                             mirror: offered.index === 1
                         }
                         Label {
@@ -277,7 +285,8 @@ Node {
                             width: parent.width
                             height: showcase.compact ? 40 : 50
                             horizontalAlignment: Text.AlignHCenter
-                            content: offered.modelData.name
+                            // The hero's name in the player's language.
+                            content: "heroes." + offered.modelData.name.toLowerCase() + ".name"
                             title: true
                             outlined: true
                         }
@@ -423,6 +432,7 @@ Node {
                     height: Math.min(380, rankCost.y - 20)
                     art: screen.rank.art || ""
                     controller: screen.rank.controller || "hero/melee"
+                    kind: screen.rank.name || ""
                 }
             }
             IconButton {
@@ -441,7 +451,7 @@ Node {
                 y: 20
                 width: parent.width - x - 10
                 spacing: rankView.height < 600 ? 4 : 14
-                Label { width: parent.width; height: 56; content: screen.rank.name || ""; literal: true; title: true; outlined: true }
+                Label { width: parent.width; height: 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
                 Row {
                     spacing: -2
                     Repeater {

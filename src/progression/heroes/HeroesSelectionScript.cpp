@@ -4,12 +4,14 @@
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "RunesManager.h"
+#include "ShowcasePose.h"
 #include "Skill.h"
 #include "SkillsPanelScript.h"
 
 #include "NotEnoughResourcesPopup.h"
 #include "Shop.h"
 
+#include "Arthur.h"
 #include "Config.h"
 #include "ConfigParser.h"
 #include "GameLoop.h"
@@ -20,6 +22,7 @@
 #include "Localizer.h"
 #include "Log.h"
 #include "Main.h"
+#include "Merlin.h"
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
@@ -239,6 +242,15 @@ void HeroesSelectionScript::onCreate()
                             {"StarLvl", record.at("StarLvl")}});
         return StateProbe::Value(list);
     });
+    // Whether the wizard on the field is bound to the knight on the field, as his bond perk needs.
+    StateProbe::add("merlinBond", [] {
+        const Merlin* merlin = Merlin::instance();
+        const bool bound = merlin && merlin->arthur &&
+                           std::ranges::any_of(Unit::playerHeroes, [&](const QPointer<Unit>& unit) {
+                               return unit.data() == merlin->arthur.data();
+                           });
+        return StateProbe::Value(bound);
+    });
 }
 
 void HeroesSelectionScript::LoadSlotPrices()
@@ -377,6 +389,7 @@ void HeroesSelectionScript::showOffer(int slot)
     view_ = QStringLiteral("offer");
     offerTier_ = 0;
     offerFront_ = 0;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
@@ -434,6 +447,7 @@ void HeroesSelectionScript::SwipeRight()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 1) return;
     offerFront_ = 1;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
@@ -442,6 +456,7 @@ void HeroesSelectionScript::SwipeLeft()
 {
     if (view_ != QStringLiteral("offer") || offerFront_ == 0) return;
     offerFront_ = 0;
+    ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();
 }
@@ -846,8 +861,9 @@ void HeroesSelectionScript::RankupByResources()
     requestOut_ = true;
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
-    // The price is the one of the request, whatever the view shows when the answer comes.
-    const double quote = quotesAwaited_ == 0 && !quoteFailed_ ? gemsPrice_ : 0;
+    // Analytics hear the gem quotes that had come by the request (0 when none did), whatever the
+    // view shows when the answer comes.
+    const double quote = gemsPrice_;
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {

@@ -3,7 +3,7 @@ import Engine
 import Brindlemark
 
 // A hero's model in the showcase: its own rig, breathing in its idle as it does on the battlefield
-// and now and then striking one of its blows, standing on the bottom of the box it is given and as
+// and now and then striking one of its blows or casting, standing on the bottom of the box it is given and as
 // tall as the box allows.
 Item {
     id: model
@@ -11,6 +11,8 @@ Item {
     property string art: ""
     // The hero's animation controller, "hero/drogo".
     property string controller: "hero/melee"
+    // The hero's kind, "Celeste": what its blows throw and show.
+    property string kind: ""
     property bool mirror: false
     // The figure's height in rig units, with room for a raised weapon and a tall hat.
     readonly property real unitsTall: 250
@@ -29,6 +31,7 @@ Item {
         ShowcasePose {
             animator: motion
             rig: rig
+            kind: model.kind
         }
     }
 }

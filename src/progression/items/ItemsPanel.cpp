@@ -13,6 +13,17 @@
 
 namespace {
 
+// A roll's range as the reroll list shows it: in whole numbers, as the other figures, unless both
+// bounds would read the same though they differ ([1-1] for 1.2 to 1.9): then with one decimal.
+std::pair<std::string, std::string> rollRangeTexts(double min, double max)
+{
+    std::string low = rules::Util::valToText(min);
+    std::string high = rules::Util::valToText(max);
+    if (low != high || min == max) return {low, high};
+    constexpr std::string_view oneDecimal = "{0:##0.0}{1}";
+    return {rules::Util::valToText(min, oneDecimal, true), rules::Util::valToText(max, oneDecimal, true)};
+}
+
 constexpr std::string_view ColorTag = "<color=#>";
 // A hidden spacer between a value and the next one; its alpha is 0.
 constexpr std::string_view BulletTag = "<color=#ff00ff00>*</color>";
@@ -393,9 +404,9 @@ QVariantMap ItemsPanel::rerollView() const
             max *= 100;
             min *= 100;
         }
-        const std::string range = replaceAll(
-            replaceAll(std::string(RollPropertyValuesFormat), "{0}", rules::Util::valWithDecimalToText(min)),
-            "{1}", rules::Util::valWithDecimalToText(max));
+        const auto [low, high] = rollRangeTexts(min, max);
+        const std::string range =
+            replaceAll(replaceAll(std::string(RollPropertyValuesFormat), "{0}", low), "{1}", high);
         const std::string line = replaceAll(labelText(entry.description), "{0}", range);
         rolls.append(QVariantMap{{"text", text(replaceAll(line, ColorTag, colourTag(rollValuesColor)))},
                                  {"rarity", 0},

@@ -41,8 +41,8 @@ Node {
                 Label {
                     width: 150
                     height: 156
-                    content: heroRow.modelData.name
-                    literal: true
+                    // The hero's name in the player's language.
+                    content: "heroes." + heroRow.modelData.name.toLowerCase() + ".name"
                     title: true
                     outlined: true
                 }

@@ -119,6 +119,10 @@ QVariantList PerksPanel::rows() const
             QVariantMap side;
             side["icon"] = QStringLiteral("perks/%1.svg").arg(QString::fromStdString(perk->Definition->Icon));
             side["points"] = perk->InvestedPerkPoints;
+            side["progress"] = perk->MaxPerkPoints > 0
+                                   ? static_cast<double>(perk->InvestedPerkPoints) / perk->MaxPerkPoints
+                                   : 0.0;
+            side["maxed"] = perk->IsRankUpCompleted();
             side["rank"] =
                 perk->IsRankUpCompleted()
                     ? label("perks.maxed")
@@ -126,8 +130,11 @@ QVariantList PerksPanel::rows() const
             side["frame"] = perk->IsLocked                 ? QStringLiteral("locked-level")
                             : perk->IsLockedByOppositePerk ? QStringLiteral("locked-perk")
                                                            : QStringLiteral("unlocked");
-            side["selected"] =
+            const bool selected =
                 static_cast<int>(i) == selectedNode_ && (perk->IsLeft ? 0 : 1) == selectedSide_;
+            side["selected"] = selected;
+            // An icon is drawn in full while it holds points or is chosen and open; else dimmed.
+            side["lit"] = (selected && !perk->IsLockedByOppositePerk) || perk->InvestedPerkPoints > 0;
             sides.push_back(side);
         }
         row["sides"] = sides;
@@ -219,10 +226,11 @@ void PerksPanel::OnRankUpWithMana()
     }
     SoundManager::PlaySound(SoundType::PerkUpgrade);
     rankUpInProgress = true;
-    Q_EMIT changed();
     const std::string hero = hero_;
     const int node = selectedNode_;
     const bool isLeft = perk->IsLeft;
+    Q_EMIT upgradeEffect(node, isLeft, false, perk->InvestedPerkPoints + 1 >= perk->MaxPerkPoints);
+    Q_EMIT changed();
     QPointer<PerksPanel> self(this);
     NetworkHelper::PerkRankup(
         hero, node, isLeft ? 0 : 1, "Mana", price,
@@ -261,10 +269,11 @@ void PerksPanel::OnRankUpWithGem()
     }
     SoundManager::PlaySound(SoundType::PerkUpgrade);
     rankUpInProgress = true;
-    Q_EMIT changed();
     const std::string hero = hero_;
     const int node = selectedNode_;
     const bool isLeft = perk->IsLeft;
+    Q_EMIT upgradeEffect(node, isLeft, true, perk->InvestedPerkPoints + 1 >= perk->MaxPerkPoints);
+    Q_EMIT changed();
     QPointer<PerksPanel> self(this);
     NetworkHelper::PerkRankup(
         hero, node, isLeft ? 0 : 1, "Gems", gems,
@@ -293,9 +302,11 @@ void PerksPanel::OnResetPerkPoints()
     }
     SoundManager::PlaySound(SoundType::PerkUnlockBreak);
     rankUpInProgress = true;
-    Q_EMIT changed();
     const std::string hero = hero_;
     const int node = selectedNode_;
+    const bool chosenLeft = perk->IsLeft;
+    Q_EMIT chainBreak(node, chosenLeft);
+    Q_EMIT changed();
     // The side that holds the points is the other one.
     const bool heldLeft = !perk->IsLeft;
     const auto& pair = pairs_[static_cast<std::size_t>(node)];
@@ -303,10 +314,12 @@ void PerksPanel::OnResetPerkPoints()
     QPointer<PerksPanel> self(this);
     NetworkHelper::PerkReset(
         hero, node, cost,
-        [self, hero, node, heldLeft, cost, points] {
+        [self, hero, node, heldLeft, chosenLeft, cost, points] {
             Main::setGem(Main::gem() - cost);
             Main::setPerkPoints(Main::perkPoints() + points);
-            if (self) self->succeeded(hero, node, heldLeft, true, points);
+            if (!self) return;
+            self->succeeded(hero, node, heldLeft, true, points);
+            Q_EMIT self->chainBreak(node, chosenLeft);
         },
         [self](const std::string&) {
             if (self) self->failed();
@@ -339,6 +352,7 @@ void PerksPanel::failed()
 {
     // The service refused or did not answer: nothing changed, and the screen takes actions again.
     rankUpInProgress = false;
-    info("popup.could_not_perform", QStringLiteral("popup.try_again"));
+    if (PopupScript* popups = PopupScript::instance())
+        popups->showInfoLarge(QString(), label("popup.could_not_perform"));
     Q_EMIT changed();
 }

@@ -49,6 +49,11 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // A point goes into a node's perk (its last one when maxed), paid in gems or mana; the row and the
+    // pressed button light up for a second.
+    void upgradeEffect(int node, bool left, bool gems, bool maxed);
+    // The lock a node's other perk laid on this one breaks (a reset sent, then done).
+    void chainBreak(int node, bool left);
 
 protected:
     void onCreate() override;

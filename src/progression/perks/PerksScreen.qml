@@ -13,6 +13,19 @@ Node {
     PerksPanel { id: perks }
     readonly property alias panel: perks
     readonly property var chosen: perks.selected
+    // A perk neither chosen nor holding points is drawn dimmed.
+    readonly property string dimmed: "#A6A6A6FF"
+    // The button that paid for the last point, lit for a second.
+    property string paidWith: ""
+
+    Connections {
+        target: perks
+        function onUpgradeEffect(node: int, left: bool, gems: bool, maxed: bool) {
+            screen.paidWith = gems ? "gems" : "mana"
+            paidLight.restart()
+        }
+    }
+    Timer { id: paidLight; interval: 1000; onTriggered: screen.paidWith = "" }
 
     function refresh() { perks.UpdateList() }
 
@@ -58,24 +71,107 @@ Node {
                             width: 84
                             height: 84
                             art: perk.modelData.icon
-                            grey: perk.modelData.points === 0 && perk.modelData.frame !== "unlocked"
+                            grey: perk.modelData.points === 0 && perk.modelData.frame === "locked-level"
+                            tint: perk.modelData.lit ? "" : screen.dimmed
                         }
                         Picture {
                             anchors.fill: parent
                             art: "perks/frame-" + perk.modelData.frame + (perk.modelData.selected ? "-active" : "-inactive") + ".svg"
                         }
+                        // The light of a point going in, or the burst of the last one.
+                        Picture {
+                            id: glow
+                            anchors.centerIn: parent
+                            width: 160
+                            height: 160
+                            opacity: 0
+                            art: "perks/fx-upgrade.svg"
+                        }
+                        Picture {
+                            id: burst
+                            anchors.centerIn: parent
+                            width: 170
+                            height: 170
+                            opacity: 0
+                            art: "perks/fx-maxed.svg"
+                        }
+                        // The lock of the other perk, breaking in two.
+                        Picture {
+                            id: chainLeft
+                            anchors.centerIn: parent
+                            width: 60
+                            height: 40
+                            opacity: 0
+                            art: "perks/fx-chain.svg"
+                        }
+                        Picture {
+                            id: chainRight
+                            anchors.centerIn: parent
+                            width: 60
+                            height: 40
+                            opacity: 0
+                            mirror: true
+                            art: "perks/fx-chain.svg"
+                        }
+                        ParallelAnimation {
+                            id: upgrade
+                            property Item shine: glow
+                            NumberAnimation { target: upgrade.shine; property: "scale"; from: 0.5; to: 1.25; duration: 1000; easing.type: Easing.OutCubic }
+                            SequentialAnimation {
+                                NumberAnimation { target: upgrade.shine; property: "opacity"; from: 0; to: 1; duration: 150 }
+                                NumberAnimation { target: upgrade.shine; property: "opacity"; to: 0; duration: 850; easing.type: Easing.InQuad }
+                            }
+                            SequentialAnimation {
+                                NumberAnimation { target: perk; property: "scale"; to: 1.12; duration: 140; easing.type: Easing.OutQuad }
+                                NumberAnimation { target: perk; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+                            }
+                        }
+                        ParallelAnimation {
+                            id: breaking
+                            NumberAnimation { targets: [chainLeft, chainRight]; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InQuad }
+                            NumberAnimation { target: chainLeft; property: "anchors.horizontalCenterOffset"; from: -12; to: -56; duration: 700; easing.type: Easing.OutCubic }
+                            NumberAnimation { target: chainRight; property: "anchors.horizontalCenterOffset"; from: 12; to: 56; duration: 700; easing.type: Easing.OutCubic }
+                            NumberAnimation { target: chainLeft; property: "rotation"; from: 0; to: -35; duration: 700 }
+                            NumberAnimation { target: chainRight; property: "rotation"; from: 0; to: 35; duration: 700 }
+                        }
+                        Connections {
+                            target: perks
+                            function onUpgradeEffect(node: int, left: bool, gems: bool, maxed: bool) {
+                                if (node !== row.index || left !== (perk.index === 0)) return
+                                upgrade.stop()
+                                glow.opacity = 0
+                                burst.opacity = 0
+                                upgrade.shine = maxed ? burst : glow
+                                upgrade.start()
+                            }
+                            function onChainBreak(node: int, left: bool) {
+                                if (node !== row.index || left !== (perk.index === 0)) return
+                                breaking.restart()
+                            }
+                        }
+                    }
+                }
+                // How far each perk has come: shown once it holds a point.
+                Repeater {
+                    model: row.modelData.sides
+                    ProgressBar {
+                        id: progress
+                        required property int index
+                        required property var modelData
+                        objectName: "PerkProgress" + row.index + (index === 0 ? "Left" : "Right")
+                        visible: modelData.points > 0
+                        x: index === 0 ? 150 : row.width - width - 150
+                        y: (row.height - height) / 2
+                        width: 170
+                        height: 40
+                        value: modelData.progress
+                        fill: modelData.maxed ? "green" : "gold"
+                        text: modelData.rank
                     }
                 }
                 Column {
                     anchors.centerIn: parent
                     width: row.width - 300
-                    Label {
-                        width: parent.width
-                        height: 44
-                        horizontalAlignment: Text.AlignHCenter
-                        literal: true
-                        content: row.modelData.sides[0].rank + "   ·   " + row.modelData.sides[1].rank
-                    }
                     Label {
                         visible: row.modelData.locked
                         width: parent.width
@@ -129,6 +225,7 @@ Node {
                 locked: screen.chosen.manaLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithMana()
+                PaidGlow { shown: screen.paidWith === "mana" }
             }
             Button {
                 objectName: "PerkWithGems"
@@ -140,6 +237,7 @@ Node {
                 locked: screen.chosen.gemsLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithGem()
+                PaidGlow { shown: screen.paidWith === "gems" }
             }
         }
         Button {
@@ -165,5 +263,18 @@ Node {
             content: screen.chosen.maxed === true ? "perks.maxed" : "perks.locked"
             color: Theme.parchment
         }
+    }
+
+    // The light round the button that paid for a point.
+    component PaidGlow: Rectangle {
+        property bool shown: false
+        anchors.fill: parent
+        anchors.margins: -6
+        radius: 18
+        color: "transparent"
+        border.width: 6
+        border.color: "#7FD8FF"
+        opacity: shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
     }
 }

@@ -12,6 +12,9 @@ Item {
     // The rune's id and the release point in the drag layer.
     signal dropped(string id, point at)
     signal tapped(string id)
+    // The rune left its place under the finger; `landed` follows when it is let go anywhere.
+    signal liftedUp(string id)
+    signal landed()
     property bool lifted: false
     // A card in the bag shares its gestures with the bag's sideways scroll; one in a slot does not.
     property bool inBag: false
@@ -97,9 +100,10 @@ Item {
     MouseArea {
         id: touch
         anchors.fill: parent
-        // Below this the gesture is still a tap; in the bag a lift needs at least as much up as
-        // sideways, while a slot's card follows the finger at once, any way.
-        readonly property real liftDistance: 24
+        // Below this the gesture is still a tap; in the bag, once the finger is this far off, more
+        // sideways than up is a scroll and anything else a lift, while a slot's card follows the
+        // finger at once, any way.
+        readonly property real liftDistance: 50
         readonly property real slotLiftDistance: 6
         property point start
         preventStealing: card.lifted
@@ -108,9 +112,12 @@ Item {
             const dx = mouse.x - start.x
             const dy = mouse.y - start.y
             // The still copies in the popups have no layer to be lifted into.
-            if (card.dragLayer && !card.lifted && (card.inBag ? Math.abs(dy) >= liftDistance && Math.abs(dy) >= Math.abs(dx)
-                                            : dx * dx + dy * dy >= slotLiftDistance * slotLiftDistance))
+            const reach = card.inBag ? liftDistance : slotLiftDistance
+            if (card.dragLayer && !card.lifted && dx * dx + dy * dy >= reach * reach
+                    && (!card.inBag || Math.abs(dx) <= Math.abs(dy))) {
                 card.lifted = true
+                card.liftedUp(card.rune.id)
+            }
             if (card.lifted && card.dragLayer) {
                 const p = card.mapToItem(card.dragLayer, mouse.x, mouse.y)
                 ghost.x = p.x - ghost.width / 2
@@ -120,10 +127,15 @@ Item {
         onReleased: (mouse) => {
             if (!card.lifted) return
             card.lifted = false
+            card.landed()
             if (card.dragLayer)
                 card.dropped(card.rune.id, card.mapToItem(card.dragLayer, mouse.x, mouse.y))
         }
-        onCanceled: card.lifted = false
+        onCanceled: {
+            if (!card.lifted) return
+            card.lifted = false
+            card.landed()
+        }
         onClicked: card.tapped(card.rune.id)
     }
 }

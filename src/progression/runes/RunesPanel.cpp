@@ -162,6 +162,25 @@ void RunesPanel::tapRune(const QString& qid)
     rebuild();
 }
 
+void RunesPanel::liftRune(const QString& qid)
+{
+    auto rune = runes().GetRuneBy(qid.toStdString());
+    if (!rune) return;
+    lifting_ = true;
+    selectedId_ = rune->Id;
+    chosenSlot_ = rune->SlotType;
+    InGameTutorial::RuneLifted();
+    rebuild();
+}
+
+void RunesPanel::landRune()
+{
+    if (!lifting_) return;
+    lifting_ = false;
+    InGameTutorial::RuneLanded();
+    rebuild();
+}
+
 void RunesPanel::doubleTap(const std::string& id)
 {
     auto rune = runes().GetRuneBy(id);
@@ -335,8 +354,8 @@ void RunesPanel::upgrade()
                     runes().TryUpgradeRune(*target, fresh, answer->Success);
                     banner_ = answer->Success ? "success" : "failed";
                     bannerAt_ = engine::Clocks::current().monotonicSeconds();
-                    SoundManager::PlaySound(answer->Success ? SoundType::PerkUpgrade
-                                                            : SoundType::PerkUpgradeLocked);
+                    SoundManager::PlaySound(answer->Success ? SoundType::RuneUpgradeSuccess
+                                                            : SoundType::RuneUpgradeFail);
                     Globals::Events::OnRuneUpgrade.emit(0);
                     // A failed roll is paid for all the same.
                     auto& session = Globals::userProperties().sessionUserProperties;
@@ -694,6 +713,7 @@ void RunesPanel::rebuild()
                   {"chosenSlot", chosenSlot_},
                   {"power", QStringLiteral("%1/%2").arg(model.RunePower(hero)).arg(runePowerLimit(hero))},
                   {"busy", busy_},
+                  {"lifting", lifting_},
                   {"popup", text(popup_)},
                   {"banner", text(banner_)},
                   {"gems", Main::gem()},

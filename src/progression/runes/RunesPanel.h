@@ -31,6 +31,9 @@ public:
     Q_INVOKABLE void selectSlot(int slot);
     // A tap on a card: the second within the double-tap time equips or unequips.
     Q_INVOKABLE void tapRune(const QString& id);
+    // A rune lifted under the finger is selected, its slot marked, and the actions wait till it lands.
+    Q_INVOKABLE void liftRune(const QString& id);
+    Q_INVOKABLE void landRune();
     Q_INVOKABLE void dropOnSlot(const QString& id, int slot);
     Q_INVOKABLE void dropOnInventory(const QString& id);
     Q_INVOKABLE void upgrade();
@@ -89,6 +92,7 @@ private:
     std::string underPopup_;
     std::vector<rules::RerollToggles> toggles_;
     bool busy_ = false;
+    bool lifting_ = false;
     std::string banner_;
     double bannerAt_ = -1;
     std::string lastTapId_;

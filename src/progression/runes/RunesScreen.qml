@@ -74,19 +74,24 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 116
             spacing: 8
+            // By count, so that a new view refills the slots and cards rather than making them
+            // anew: a rune lifted under the finger stays lifted while the view follows it.
             Repeater {
-                model: screen.view.slots || []
+                model: (screen.view.slots || []).length
                 onItemAdded: (index, item) => {
                     item.card.dragLayer = screen
                     item.chosen.connect(panel.selectSlot)
                     item.card.dropped.connect(screen.dropAt)
                     item.card.tapped.connect(panel.tapRune)
+                    item.card.liftedUp.connect(panel.liftRune)
+                    item.card.landed.connect(panel.landRune)
                 }
                 Item {
                     id: slotItem
                     property alias card: wornCard
                     signal chosen(int slot)
-                    required property var modelData
+                    required property int index
+                    readonly property var modelData: screen.view.slots[index]
                     readonly property int slotNumber: modelData.slot
                     objectName: "RuneSlot" + modelData.slot
                     width: 104
@@ -267,6 +272,7 @@ Node {
                 priceIcon: "icons/coin.svg"
                 price: screen.selected ? screen.selected.upgradeCost : ""
                 interactable: !screen.view.busy
+                enabled: !screen.view.lifting
                 ButtonWithSound {}
                 onClicked: panel.upgrade()
             }
@@ -279,6 +285,7 @@ Node {
                 priceIcon: "icons/mana.svg"
                 price: screen.selected ? screen.selected.rankUpCost : ""
                 interactable: !screen.view.busy
+                enabled: !screen.view.lifting
                 ButtonWithSound {}
                 onClicked: panel.openRankUp()
             }
@@ -296,6 +303,7 @@ Node {
                 variant: "secondary"
                 label: "runes.reroll"
                 interactable: !screen.view.busy
+                enabled: !screen.view.lifting
                 ButtonWithSound {}
                 onClicked: panel.openReroll()
             }
@@ -332,21 +340,23 @@ Node {
                     id: inventoryRow
                     spacing: 10
                     Repeater {
-                        model: screen.view.inventory || []
+                        model: (screen.view.inventory || []).length
                         onItemAdded: (index, item) => {
                             item.dragLayer = screen
                             item.dropped.connect(screen.dropAt)
                             item.tapped.connect(panel.tapRune)
+                            item.liftedUp.connect(panel.liftRune)
+                            item.landed.connect(panel.landRune)
                         }
                         RuneCard {
                             id: listed
-                            required property var modelData
                             required property int index
+                            readonly property var modelData: screen.view.inventory[index]
                             objectName: "InventoryRune" + listed.index
                             inBag: true
                             width: screen.compact ? 100 : 132
                             height: screen.compact ? 114 : 150
-                            rune: listed.modelData
+                            rune: listed.modelData || ({})
                         }
                     }
                 }

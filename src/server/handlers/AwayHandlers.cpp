@@ -23,6 +23,7 @@ constexpr int bossEvery = 5;
 constexpr int secondsPerHour = 3600;
 // The chests found while away are of the early kind.
 constexpr rules::Rarity awayChestRarity = rules::Rarity::Common;
+// The charge comes last, so that it can be left out of the draw.
 constexpr std::array<const char*, 5> skillBoosts{"damage", "crit", "critdamage", "cooldown", "charge"};
 
 double growing(const ServerTables& tables, const char* key, int stage)
@@ -172,8 +173,12 @@ Record creditAway(EventContext& context)
     if (!heroes.empty()) {
         const HeroRecord& hero = heroes[static_cast<std::size_t>(
             context.chance().between(0, static_cast<int>(heroes.size()) - 1))];
-        const char* type = skillBoosts[static_cast<std::size_t>(
-            context.chance().between(0, static_cast<int>(skillBoosts.size()) - 1))];
+        // A charge is offered only to a hero with its active skill learned and a charge slot still
+        // empty after the time away filled them; the game adds it and the next report tells of it.
+        const bool roomForCharge =
+            hero.skillLevels[activeSkillId] >= 0 && hero.chargesLeft < hero.chargeSlots;
+        const int choices = static_cast<int>(skillBoosts.size()) - (roomForCharge ? 0 : 1);
+        const char* type = skillBoosts[static_cast<std::size_t>(context.chance().between(0, choices - 1))];
         Record skill = bonus(tables.number(fmt::format("away.boost.{}", type)), "");
         skill["desc"] = fmt::format("welcome.boost.{}", type);
         skill["type"] = type;

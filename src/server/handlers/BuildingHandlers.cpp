@@ -58,6 +58,23 @@ double collectionCoef(const EventContext& context, int id, double claimed)
     return std::min(claimed, own);
 }
 
+constexpr auto clockSlackMs = static_cast<std::int64_t>(rules::buildingClockSlackSeconds * msPerSecond);
+
+// What a gold building made more under the timed gold bonus since it was last emptied: its make in
+// the part of the bonus's span (widened by `slackMs` each way) that falls after `sinceMs`.
+double boostedExtra(const EventContext& context, const BuildingBook& book, int id, int level,
+                    std::int64_t sinceMs, std::int64_t now, std::int64_t slackMs)
+{
+    if (rules::buildingResource(id) != "gold" || rules::buildingKind(id) != BuildingKind::collectible ||
+        book.goldBoost <= 1)
+        return 0;
+    const std::int64_t from = std::max(sinceMs, book.goldBoostFromMs - slackMs);
+    const std::int64_t until = std::min(now, book.goldBoostUntilMs + slackMs);
+    if (until <= from) return 0;
+    return context.rules.worldMap.produced(id, level, secondsSince(from, until)) * (book.goldBoost - 1) *
+           context.account.shop->goldCoef;
+}
+
 void collect(EventContext& context, int id, double amount, double claimedCoef, const std::string* hero)
 {
     const rules::WorldMapTable& table = context.rules.worldMap;
@@ -70,12 +87,15 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     switch (rules::buildingKind(id)) {
     case BuildingKind::portal:
         throw Refusal(ErrorCode::NotAllowed, "The portal makes nothing to collect");
-    case BuildingKind::collectible:
-        if (amount < 0 ||
-            amount > std::min(counted * coef, table.maximumGoods(id, building.level)) + amountTolerance)
+    case BuildingKind::collectible: {
+        const double made = counted * coef + building.boostedGold +
+                            boostedExtra(context, *context.account.buildings, id, building.level,
+                                         building.sinceMs, now, clockSlackMs);
+        if (amount < 0 || amount > std::min(made, table.maximumGoods(id, building.level)) + amountTolerance)
             throw Refusal(ErrorCode::NotAllowed,
                           fmt::format("Building {} has not made {} yet", id, rules::numberText(amount)));
         break;
+    }
     case BuildingKind::timeToCollect:
         if (counted < table.timeToCollect(id, building.level))
             throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} has not finished its cycle", id));
@@ -100,6 +120,7 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     }
     // Crystals are shown to the player and not kept.
     building.sinceMs = now;
+    building.boostedGold = 0;
 }
 
 double amountOf(const Record& text)
@@ -110,6 +131,16 @@ double amountOf(const Record& text)
 }
 
 } // namespace
+
+void settleGoldBoost(EventContext& context)
+{
+    const std::int64_t now = context.now();
+    BuildingBook& book = context.account.buildings.edit();
+    for (BuildingRecord& building : book.buildings)
+        if (building.level > 0 && !building.upgrading)
+            building.boostedGold +=
+                boostedExtra(context, book, building.id, building.level, building.sinceMs, now, 0);
+}
 
 // Every building as the server counts it: the level, and either the upgrade's seconds (at least 1,
 // so that the game knows it runs) or what it has made: a collectible's store, a timed building's
@@ -131,6 +162,13 @@ Record mapGet(EventContext& context)
                                 std::max(1, duration));
         } else if (building.level > 0) {
             generated = table.produced(id, building.level, secondsSince(building.sinceMs, now));
+            // A store holds what it made at the account's coefficient and under the timed gold bonus.
+            if (rules::buildingKind(id) == BuildingKind::collectible)
+                generated =
+                    std::min(generated * collectionCoef(context, id, HUGE_VAL) + building.boostedGold +
+                                 boostedExtra(context, *context.account.buildings, id, building.level,
+                                              building.sinceMs, now, 0),
+                             table.maximumGoods(id, building.level));
         }
         buildings.push_back(Record{{"Id", id},
                                    {"Type", std::string(rules::buildingResource(id))},
@@ -210,6 +248,7 @@ Record buildingUpgradeFinish(EventContext& context)
     building.level += 1;
     building.upgrading = false;
     building.sinceMs = now;
+    building.boostedGold = 0;
     return Record::object();
 }
 
@@ -234,6 +273,7 @@ Record buildingUpgradeSpeedUp(EventContext& context)
     building.level += 1;
     building.upgrading = false;
     building.sinceMs = now;
+    building.boostedGold = 0;
     return Record::object();
 }
 

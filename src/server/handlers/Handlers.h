@@ -89,6 +89,8 @@ Record buildingCollectAll(EventContext& context);
 Record buildingUpgrade(EventContext& context);
 Record buildingUpgradeFinish(EventContext& context);
 Record buildingUpgradeSpeedUp(EventContext& context);
+// Banks what the timed gold bonus's span made more in each gold building, before a new span begins.
+void settleGoldBoost(EventContext& context);
 
 // The eclipse.
 Record eclipseGetPossibleRewards(EventContext& context);

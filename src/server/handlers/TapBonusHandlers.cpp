@@ -11,6 +11,7 @@ namespace server::handlers {
 
 namespace {
 
+constexpr int timedGoldBonus = 0;
 constexpr int gemsBonus = 1;
 constexpr int chestTimeBonus = 3;
 constexpr int journeyTimeBonus = 4;
@@ -51,14 +52,25 @@ void shortenJourney(EventContext& context, int id, int seconds)
 } // namespace
 
 // A tap bonus the game earned: gems are paid, a time bonus hurries on the chest or journey the
-// game names. Only the amounts of the tap bonus table are taken; a time bonus with nothing to
-// hurry on succeeds and changes nothing.
+// game names, a timed gold bonus is remembered for the gold buildings. Only the amounts of the tap bonus
+// table are taken; a time bonus with nothing to hurry on succeeds and changes nothing.
 Record mergeMerlinBonus(EventContext& context)
 {
     const int type = context.integer("Type");
     const int amount = context.integer("Amount");
     const ServerTables& tables = context.rules.tables;
     switch (type) {
+    case timedGoldBonus: {
+        checkAmount(tables, "merlinbonus.gold", amount);
+        const std::vector<double> spans = tables.numbers("merlinbonus.gold.seconds");
+        const double seconds = spans.empty() ? 0 : *std::ranges::max_element(spans);
+        settleGoldBoost(context);
+        BuildingBook& book = context.account.buildings.edit();
+        book.goldBoost = amount;
+        book.goldBoostFromMs = context.now();
+        book.goldBoostUntilMs = context.now() + static_cast<std::int64_t>(seconds) * msPerSecond;
+        break;
+    }
     case gemsBonus: {
         checkAmount(tables, "merlinbonus.gems", amount);
         Profile& profile = context.account.profile.edit();

@@ -36,6 +36,7 @@ constexpr int runBegun = 99;
 constexpr int runExplained = 100;
 constexpr int swapShown = -110;
 constexpr int eclipseTab = 0;
+constexpr const char* swapWatch = "SwapWatch";
 
 using lesson::setStage;
 using lesson::stage;
@@ -124,12 +125,36 @@ void InGameTutorial::eclipseButton()
 
 void InGameTutorial::showSwap()
 {
-    // Whichever hero stands ready, the hand holds it down.
-    if (Hero* hero = swappableHero()) PointAtHeld(hero->node());
+    // Heroes are swapped on the field: a screen that lies over it, open already or opened by the
+    // very tap, closes first.
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    if (popupScript) popupScript->CloseAll();
     ShowMerlin(false, 0, false, true);
     ShowHint(swapShown);
     darkBackground->setVisible(false);
     setStage(TutorialStep::SwapAwaited);
+    // Whichever hero stands ready, the hand holds it down; a screen opened over the field meanwhile
+    // is shown the way out of first.
+    auto follow = [this] {
+        if (stage() != TutorialStep::SwapAwaited) {
+            stop(swapWatch);
+            return;
+        }
+        QQuickItem* target = nullptr;
+        for (const char* close : {"ClosePlayer", "ClosePanel"})
+            if (QQuickItem* item = findInScene(QString::fromLatin1(close), true)) {
+                target = item;
+                break;
+            }
+        if (target) {
+            if (pointedAt_ != target) PointAt(target, false);
+        } else if (Hero* hero = swappableHero(); hero && (pointedAt_ != hero->node() || !held_)) {
+            PointAtHeld(hero->node());
+        }
+    };
+    stop(swapWatch);
+    follow();
+    every(0.25, follow, swapWatch);
 }
 
 void InGameTutorial::OnClickProfileButton()
@@ -173,6 +198,7 @@ void InGameTutorial::ShowHeroSwapFinalHint()
 {
     if (!Instance || stage() != TutorialStep::SwapAwaited) return;
     setStage(TutorialStep::SwapFinalHint);
+    Instance->stop(swapWatch);
     Instance->PointAt(nullptr);
     Instance->ShowHint(TutorialStep::SwapAwaited);
 }

@@ -81,6 +81,7 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* heroRaycastMask MEMBER heroRaycastMask REQUIRED)
     Q_PROPERTY(QQuickItem* rankUpAreaMask MEMBER rankUpAreaMask REQUIRED)
     Q_PROPERTY(QQuickItem* heroTwoStars MEMBER heroTwoStars REQUIRED)
+    Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -135,6 +136,10 @@ public:
     // The runes lesson's reports: the rune is in its slot, an upgrade came back, the rank-up went
     // out, failed or came back, the identify failed or succeeded.
     static void OnApplyRune();
+    // The lesson's dark lifts while the rune is carried, so the rune under the finger shows, and
+    // falls again when it is let go.
+    static void RuneLifted();
+    static void RuneLanded();
     static void RuneUpgraded(bool success);
     static void ShowRuneRankup();
     static void RuneRankUpSent();
@@ -380,6 +385,7 @@ private:
     QQuickItem* heroRaycastMask = nullptr;
     QQuickItem* rankUpAreaMask = nullptr;
     QQuickItem* heroTwoStars = nullptr;
+    QQuickItem* perksMask = nullptr;
     struct Marked
     {
         QPointer<QQuickItem> item;

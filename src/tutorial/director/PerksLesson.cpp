@@ -69,12 +69,16 @@ void InGameTutorial::perksTap()
             PerkUpdate();
             break;
         }
-        FollowWay(rankUpAwaited, {QStringLiteral("HeroesTab"), QStringLiteral("PerksTab"),
-                                  QStringLiteral("Perk0Left"), QStringLiteral("PerkWithMana")});
+        // The rest of the screen lies dark and deaf round the first pair and what spends a point
+        // on it; the hand shows the button.
+        Mark(perksMask, {QStringLiteral("Perk0Left"), QStringLiteral("Perk0Right"),
+                         QStringLiteral("PerkWithMana"), QStringLiteral("PerkWithGems")});
+        FollowWay(rankUpAwaited, {QStringLiteral("PerkWithMana")});
         break;
     }
     case rankedUp:
         setStage(tutorial::firstWorldMapLesson);
+        Unmark(perksMask);
         EnableUI();
         HideHint();
         HideMerlin();

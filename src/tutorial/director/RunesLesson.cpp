@@ -152,6 +152,18 @@ void InGameTutorial::runesTap()
     Mark(runesDarkBackgrounds, {slotName(rune), QStringLiteral("RuneInventory")});
 }
 
+void InGameTutorial::RuneLifted()
+{
+    if (!Instance || stage() != 61) return;
+    Instance->Unmark(Instance->runesDarkBackgrounds);
+}
+
+void InGameTutorial::RuneLanded()
+{
+    if (!Instance || stage() != 61) return;
+    Instance->Mark(Instance->runesDarkBackgrounds, {slotName(lessonRune()), QStringLiteral("RuneInventory")});
+}
+
 void InGameTutorial::OnApplyRune()
 {
     if (!Instance || stage() != 61) return;

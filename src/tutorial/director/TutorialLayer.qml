@@ -61,6 +61,7 @@ Node {
         heroRaycastMask: heroMask
         rankUpAreaMask: rankUpMask
         heroTwoStars: twoStars
+        perksMask: perksWindow
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -72,11 +73,13 @@ Node {
     }
 
     // The masks of the hero screen's lessons: the runes' slot and inventory, the skills while the
-    // hero himself is out of reach, and the rank-up's payment.
+    // hero himself is out of reach, the rank-up's payment, and the perks.
     TutorialMask { id: runesMask; objectName: "TutorialRunesMask"; anchors.fill: parent }
     TutorialMask { id: heroMask; objectName: "TutorialHeroMask"; anchors.fill: parent; shade: 0.8 }
     TutorialMask { id: rankUpMask; objectName: "TutorialRankUpMask"; anchors.fill: parent }
     TutorialStarsMarker { id: twoStars; objectName: "TutorialTwoStars" }
+    // The perks lesson's tree: the first pair and the buttons that spend a point on it.
+    TutorialMask { id: perksWindow; objectName: "TutorialPerksMask"; anchors.fill: parent }
 
     // The large signs stand over the enemies' side of the field.
     TutorialSign {

@@ -88,8 +88,7 @@ void TutorialPopup::SetState(int id, StepStates state)
         if (state == StepStates::Selected_Finished || state == StepStates::Selected_Unfinished)
             step->setProperty("pulse", step->property("pulse").toInt() + 1);
     }
-    if (engine::Pressable* button = stepButton(id))
-        button->setInteractable(state != StepStates::Unselected_Collected);
+    // A paid step stays pressable: while another waits, its press pays the next unpaid one above.
     Q_EMIT statesChanged();
 }
 

@@ -17,7 +17,7 @@ class SceneFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        engine::Log::setHook([this](const engine::LogEntry& e) {
+        engine::Log::setWatch([this](const engine::LogEntry& e) {
             if (e.type != engine::LogType::Info) logged.push_back(e.message);
         });
     }
@@ -27,6 +27,8 @@ protected:
         for (auto& root : roots)
             if (root) engine::Loop::instance().destroyNow(root);
         engine::Loop::instance().flushDestruction();
+        // The game's report hook outlives its scene root, so a test leaves none behind.
+        engine::Log::setWatch({});
         engine::Log::setHook({});
     }
 

@@ -1,0 +1,133 @@
+// A building's rank-up: the state report goes first and the rank-up only once it is answered; a
+// success takes the price, counts the rank-up and reports the purchase; a refusal offers the shortage
+// only when the balance has gone short, and every failure, the report's too, frees the building.
+
+#include "AnalyticsManager.h"
+#include "FakeService.h"
+#include "GameServices.h"
+#include "Globals.h"
+#include "NetworkClient.h"
+#include "ResourceBuildingManager.h"
+#include "TestClock.h"
+#include "frame/TempPreferences.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using M = ResourceBuildingManager;
+constexpr int goldMine = 1;
+
+platform::Record refusal(const char* code)
+{
+    return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
+}
+
+class BuildingRankUpTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::Loop::instance().resetForTests();
+        NetworkClient::instance().resetForTests();
+        M::Restart();
+        GameServices::install({nullptr, nullptr, &service});
+        NetworkClient::instance().setConnected();
+        Globals::setUserProperties({});
+        service.answer = [this](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (auto found = refusals.find(r.eventKey); found != refusals.end()) {
+                a.scriptData = refusal(found->second);
+                // The balance the game had when the refusal came.
+                if (spentMeanwhile) Globals::setGold(Globals::gold() - spentMeanwhile);
+            }
+            return a;
+        };
+        M::applyMapAnswer(
+            {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+        price = M::GetUpgradePrice(goldMine);
+        ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
+        Globals::setGold(price);
+    }
+    void TearDown() override { NetworkClient::instance().resetForTests(); }
+
+    // Asks for the rank-up and plays until every request is answered; returns the failure text.
+    std::optional<std::string> upgrade()
+    {
+        std::optional<std::string> failure;
+        succeeded = false;
+        M::Upgrade(
+            goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
+        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
+            playSeconds(0.5);
+        playFrames(2);
+        return failure;
+    }
+    std::vector<std::string> keys() const
+    {
+        std::vector<std::string> out;
+        for (const auto& r : service.sent)
+            out.push_back(r.eventKey);
+        return out;
+    }
+
+    TempPreferences prefs;
+    FakeService service;
+    std::map<std::string, const char*> refusals;
+    double spentMeanwhile = 0;
+    double price = 0;
+    bool succeeded = false;
+};
+
+TEST_F(BuildingRankUpTest, TheReportGoesFirstAndASuccessIsCountedAndReported)
+{
+    const int reported = AnalyticsManager::sentCounts()["purchase_item"].get<int>();
+    EXPECT_EQ(upgrade(), std::nullopt);
+    EXPECT_EQ(keys(), (std::vector<std::string>{"Ping", "BuildingUpgrade"}));
+    EXPECT_EQ(service.sent[1].attributes, (platform::Record{{"Id", goldMine}}));
+    EXPECT_TRUE(succeeded);
+    EXPECT_DOUBLE_EQ(Globals::gold(), 0);
+    EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Upgrading);
+    const auto& session = Globals::userProperties().sessionUserProperties;
+    EXPECT_EQ(session.player_total_rankups_worldmap, 1);
+    EXPECT_EQ(session.player_current_rankups_worldmap, 1);
+    const auto& purchase = Globals::userProperties().purchaseProperties;
+    EXPECT_EQ(purchase.item_id, "worldmap.rankup.1");
+    EXPECT_EQ(purchase.item_category, "worldmap.rankup");
+    EXPECT_EQ(purchase.virtual_currency, "Gold");
+    EXPECT_DOUBLE_EQ(purchase.virtual_amount, price);
+    EXPECT_EQ(AnalyticsManager::sentCounts()["purchase_item"].get<int>(), reported + 1);
+}
+
+TEST_F(BuildingRankUpTest, FailuresFreeTheBuildingAndOfferTheShortageOnlyWhenItIsReal)
+{
+    struct Case
+    {
+        const char* refused;
+        double spentMeanwhile;
+        std::vector<std::string> sent;
+        std::string failure;
+    };
+    for (const Case& c : {Case{"BuildingUpgrade", 1, {"Ping", "BuildingUpgrade"}, "NotEnoughMoney"},
+                          Case{"BuildingUpgrade", 0, {"Ping", "BuildingUpgrade"}, "NotEnoughGold"},
+                          Case{"Ping", 0, {"Ping"}, "NotAllowed"}}) {
+        service.sent.clear();
+        refusals = {{c.refused, c.refused == std::string("Ping") ? "NotAllowed" : "NotEnoughGold"}};
+        spentMeanwhile = c.spentMeanwhile;
+        Globals::setGold(price);
+        EXPECT_EQ(upgrade(), c.failure) << c.refused << c.spentMeanwhile;
+        EXPECT_EQ(keys(), c.sent);
+        EXPECT_FALSE(succeeded);
+        EXPECT_FALSE(M::busy(goldMine)) << "the building takes the next tap";
+        EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Generating);
+        EXPECT_EQ(Globals::userProperties().sessionUserProperties.player_total_rankups_worldmap, 0);
+    }
+
+    // Short at the tap: nothing is sent.
+    service.sent.clear();
+    Globals::setGold(price - 1);
+    EXPECT_EQ(upgrade(), "NotEnoughMoney");
+    EXPECT_TRUE(service.sent.empty());
+}
+
+} // namespace
