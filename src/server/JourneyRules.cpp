@@ -117,11 +117,6 @@ void JourneyRules::credit(Account& account, const Record& rewards)
         } else if (auto gems = reward.find("Gems"); gems != reward.end()) {
             Profile& profile = account.profile.edit();
             profile.gems = addSaturated(profile.gems, static_cast<long long>(amountOf(*gems)));
-        } else if (auto crystals = reward.find("Crystals"); crystals != reward.end()) {
-            auto& counts = account.crystals.edit().counts[crystals->at("Type").get<std::string>()];
-            int& count =
-                counts[static_cast<std::size_t>(rarityOf(crystals->at("Rarity").get<std::string>()))];
-            count = addSaturated(count, crystals->at("Item").at("Amount").get<int>());
         } else if (auto relics = reward.find("Relics"); relics != reward.end()) {
             const HeroRecord* hero = account.hero(relics->at("HeroType").get<std::string>());
             if (!hero) continue;

@@ -3,6 +3,7 @@
 
 #include "ServerFixture.h"
 
+#include "JourneyRules.h"
 #include "Journeys.h"
 #include "WireNumbers.h"
 
@@ -104,6 +105,18 @@ TEST(JourneyRules, SpeedUpPrices)
                                           {7200, 12}, {14400, 24}, {86400, 126}};
     for (auto [seconds, gems] : prices)
         EXPECT_EQ(rules::journeySpeedUpGems(seconds), gems) << seconds;
+}
+
+// A journey's crystals fly to the counter and are never credited; its gems are.
+TEST(JourneyRules, CrystalsAreShownAndNeverCredited)
+{
+    server::Account account;
+    const Record rewards = Record::array(
+        {Record{{"Crystals", {{"Type", "Fire"}, {"Rarity", "rare"}, {"Item", {{"Amount", 5}}}}}},
+         Record{{"Gems", {{"Amount", "7"}}}}});
+    server::JourneyRules::credit(account, rewards);
+    EXPECT_TRUE(account.crystals->counts.empty());
+    EXPECT_EQ(account.profile->gems, 7);
 }
 
 } // namespace

@@ -371,12 +371,7 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
 void JourneyBook::addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
 {
     if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
-    if (rewards.Crystals && rewards.Crystals->Item) {
-        auto rarity = rules::rarityFromWord(rewards.Crystals->Rarity.value_or("Common"));
-        Main::AddCrystalAmount(rewards.Crystals->Type,
-                               static_cast<int>(rarity.value_or(rules::Rarity::Common)),
-                               rewards.Crystals->Item->Amount);
-    }
+    // A journey's crystals fly to the counter and are never credited, like a chest's.
     if (rewards.Relics && rewards.Relics->Item)
         if (auto hero = phaseAndStars(Hero::typeOf(rewards.Relics->HeroType)); hero && hero->first >= 0)
             Globals::AddRelic(rewards.Relics->HeroType, relicTier(hero->first), rewards.Relics->Item->Amount);
