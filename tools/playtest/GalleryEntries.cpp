@@ -684,6 +684,15 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap LibraryTab");
         s.play(0.3);
     });
+    gallery.add("library-enemy", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.run("tap LibraryTab");
+        for (int i = 0; i < 3; ++i)
+            s.run("drag 0.5,0.85 0.5,0.4");
+        s.run("tap LibraryEnemyB1");
+        s.play(0.5);
+    });
     gallery.add("library-locked", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
