@@ -21,7 +21,8 @@ Node {
     Frame {
         variant: "popup"
         width: 710
-        height: 1130
+        // As tall as its rows: the loot grid has one to three rows.
+        height: charges.y + charges.height + 170
         anchors.centerIn: parent
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -70,6 +71,7 @@ Node {
             outlined: true
         }
         Grid {
+            id: lootGrid
             objectName: "LootCells"
             x: 35
             y: 286
@@ -91,8 +93,9 @@ Node {
             }
         }
         Label {
+            id: chargesTitle
             x: 40
-            y: 796
+            y: lootGrid.y + lootGrid.height + 24
             width: parent.width - 80
             height: 36
             content: "welcome.charges"
@@ -101,8 +104,9 @@ Node {
             outlined: true
         }
         Row {
+            id: charges
             x: 35
-            y: 836
+            y: chargesTitle.y + 40
             spacing: 8
             Repeater {
                 model: script.chargeCells

@@ -168,7 +168,7 @@ void WelcomeBackScreen::Init()
     const int extra = bonuses.progress.koef ? static_cast<int>(*bonuses.progress.koef * passed) : 0;
     if (extra > 0) bonuses.stageBonus = extra;
     stage_ = Cell{};
-    stage_.art = QStringLiteral("hud/stage_medallion.svg");
+    stage_.art = QStringLiteral("icons/stages.svg");
     stage_.value = Globals::stage() - passed;
     stage_.target = Globals::stage();
     stage_.bonus = extra > 0;
