@@ -1,7 +1,9 @@
 #include "TutorialNotification.h"
 
+#include "GameLoop.h"
 #include "InGameTutorial.h"
 #include "Node.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 #include "TutorialRewards.h"
 #include "TutorialRules.h"
@@ -34,6 +36,7 @@ void TutorialNotification::onCreate()
 {
     Instance = this;
     connect(button, &engine::Pressable::clicked, this, [this] { OnClick(); });
+    StateProbe::add(lifetime(), "tutorialIcon", [this] { return StateProbe::Value(button->isVisible()); });
 }
 
 void TutorialNotification::onStart()
@@ -43,7 +46,9 @@ void TutorialNotification::onStart()
 
 void TutorialNotification::onUpdate()
 {
-    const bool shown = shownAt(TutorialManager::tutorialStage());
+    // An eclipse run turns the top panel's buttons off, this one with them; its claim brings the
+    // lesson's reward.
+    const bool shown = shownAt(TutorialManager::tutorialStage()) && !GameLoop::isEclipse;
     if (button->isVisible() != shown) {
         button->setVisible(shown);
         if (shown) SetStep();
