@@ -80,4 +80,28 @@ TEST(ChestPopupTest, RowsAreListedWhenTheyPromiseSomething)
     EXPECT_FALSE(ChestPopup::IsPossibleToGet({"chests.rare.weight.gems", "0", "0"}));
 }
 
+// A chest lists a rune only where the service may roll one.
+TEST(ChestPopupTest, RunesAreListedWhereTheServiceMayRollThem)
+{
+    struct Case
+    {
+        int chestStage;
+        int tutorialStage;
+        bool bought;
+        bool runes;
+    };
+    const Case cases[] = {
+        {12, 40, false, false},  // won early, before the lesson's rune
+        {30, 40, false, true},   // won from stage 30
+        {12, 1000, false, true}, // won early, after the lesson
+        {35, 60, false, false},  // the lesson's rune is held
+        {12, -110, false, true}, // the eclipse lesson's steps come after the runes
+        {35, 40, true, false},   // bought before the lesson's rune
+        {12, 1000, true, true},  // bought after it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ChestPopup::RunesPossible(c.chestStage, c.tutorialStage, c.bought), c.runes)
+            << c.chestStage << " " << c.tutorialStage << " " << c.bought;
+}
+
 } // namespace

@@ -8,6 +8,8 @@
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "Timer.h"
+#include "TutorialManager.h"
+#include "TutorialRules.h"
 
 #include <algorithm>
 #include <cctype>
@@ -86,8 +88,18 @@ bool ChestPopup::IsPossibleToGet(const std::vector<std::string>& row)
                        [](const std::string& c) { return c != "0"; });
 }
 
-std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, int stage)
+bool ChestPopup::RunesPossible(int chestStage, int tutorialStage, bool bought)
 {
+    constexpr int lessonRuneHeldUpTo = 67;
+    const bool lessonRuneCame = tutorialStage > tutorial::runesLesson || tutorialStage < 0;
+    const bool lessonRuneHeld = tutorialStage > tutorial::runesLesson && tutorialStage <= lessonRuneHeldUpTo;
+    if (bought) return lessonRuneCame;
+    return (lessonRuneCame || chestStage >= firstRuneStage) && !lessonRuneHeld;
+}
+
+std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, int stage, bool bought)
+{
+    const bool runes = RunesPossible(stage, TutorialManager::tutorialStage(), bought);
     std::vector<std::string> items;
     const std::string mark = "." + rarity + ".";
     for (const rules::Row& row : ConfigParser::chestLoot) {
@@ -98,7 +110,7 @@ std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, in
             key.find("mana") != std::string::npos)
             continue;
         std::string item = GetLootItemName(key);
-        if (item == "rune" && stage < firstRuneStage) continue;
+        if (item == "rune" && !runes) continue;
         items.push_back(std::move(item));
     }
     return items;
@@ -146,7 +158,7 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     }
 
     possible_.clear();
-    for (const std::string& item : PossibleItems(rarity_.toStdString(), stage)) {
+    for (const std::string& item : PossibleItems(rarity_.toStdString(), stage, isBuy)) {
         const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(item);
         if (!settings) continue;
         std::string name = settings->name;

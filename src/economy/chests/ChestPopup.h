@@ -47,9 +47,13 @@ public:
     // The possible-drops table's tests: the item of a key, and whether a row's cells promise any.
     static std::string GetLootItemName(const std::string& fullKey);
     static bool IsPossibleToGet(const std::vector<std::string>& row);
-    // The item names a chest of the rarity may hold besides its gold and mana, in table order.
-    // Runes are listed for chests of the stages where runes drop.
-    static std::vector<std::string> PossibleItems(const std::string& rarity, int stage);
+    // The item names a chest of the rarity may hold besides its gold and mana, in table order,
+    // runes only where the chest may hold one.
+    static std::vector<std::string> PossibleItems(const std::string& rarity, int stage, bool bought = false);
+    // Whether a chest may hold a rune, as the service rolls it: once the runes lesson's own rune has
+    // come, or for a chest won from stage 30 on, but never while the lesson's rune is held; a bought
+    // chest only once the lesson's rune has come.
+    static bool RunesPossible(int chestStage, int tutorialStage, bool bought);
     static constexpr int firstRuneStage = 30;
 
     QString rarity() const { return rarity_; }
