@@ -151,6 +151,19 @@ const std::vector<OpeningStep>& runeSteps()
     return steps;
 }
 
+const std::vector<OpeningStep>& heroSteps()
+{
+    const std::string button = "tap TutorialButton";
+    static const std::vector<OpeningStep> steps{
+        {"35", {"until tutorialStage == 35 120"}, 1.5},
+        {"36", {button}, 1.5},
+        {"37", {button}, 1.5},
+        {"39", {"drag 0.8,0.45 0.2,0.45", "wait 1", "drag 0.2,0.45 0.8,0.45"}, 1.5},
+        {"40", {button}, 1.5},
+    };
+    return steps;
+}
+
 const std::vector<OpeningStep>& rankUpSteps()
 {
     const std::string button = "tap TutorialButton";
@@ -189,6 +202,7 @@ void addLessonEntries(Gallery& gallery, const std::string& lesson, const std::st
 void addLessonsEntries(Gallery& gallery)
 {
     addLessonEntries(gallery, "chests", "early", 25, &chestSteps);
+    addLessonEntries(gallery, "hero", "pair", 34, &heroSteps);
     addLessonEntries(gallery, "journeys", "boss20", 40, &journeySteps);
     addLessonEntries(gallery, "runes", "boss30", 55, &runeSteps);
     addLessonEntries(gallery, "rankup", "boss40", 80, &rankUpSteps);

@@ -64,6 +64,9 @@ Party partyOf(const std::string& name)
         return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
                 Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
+    // Merlin and Arthur alone on the last wave of stage 12, where the third hero's lesson begins.
+    if (name == "pair")
+        return {12, 8000, 3000, 40, 300, {0, 1}, 1, 1, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 1, 5};
     // The early party with every skill at its first cap, ready for a rank-up but short of relics.
     if (name == "rankup")
         return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 3, 1};
@@ -261,9 +264,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",    "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone",   "runes",
-                                              "evolve", "runed",  "broke",  "cast",  "partners"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",     "rankup",
+                                              "boss20", "boss30", "boss40", "climb", "alone",    "runes",
+                                              "evolve", "runed",  "broke",  "cast",  "partners", "pair"};
     return all;
 }
 
@@ -272,7 +275,7 @@ void Saves::requireKnown(const std::string& name)
     if (std::find(names().begin(), names().end(), name) == names().end())
         throw UsageError(
             fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone, runes, evolve, runed, broke, cast and partners",
+                        "boss40, climb, alone, runes, evolve, runed, broke, cast, partners and pair",
                         name));
 }
 
