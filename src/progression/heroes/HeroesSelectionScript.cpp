@@ -1,6 +1,8 @@
 #include "HeroesSelectionScript.h"
+
 #include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
+#include "CharacterSheet.h"
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "RunesManager.h"
@@ -69,14 +71,10 @@ std::string lower(std::string_view name)
     return text;
 }
 
-// The animation controller each hero fights with, by type id; the showcase plays the same.
+// The animation controller each hero fights with; the showcase plays the same.
 QString controllerOf(int type)
 {
-    static constexpr std::array<const char*, 11> controllers{
-        "hero/caster",  "hero/melee",  "hero/melee", "hero/melee",  "hero/drogo", "hero/danzo",
-        "hero/celeste", "hero/balrog", "hero/circe", "hero/elaine", "hero/edith"};
-    if (type < 0 || type >= static_cast<int>(controllers.size())) return QStringLiteral("hero/melee");
-    return QString::fromLatin1(controllers[static_cast<std::size_t>(type)]);
+    return QString::fromStdString(library::heroController(type));
 }
 
 QString portrait(int type, int phase)

@@ -172,6 +172,15 @@ std::string heroArt(std::string_view name, int level)
     return fmt::format("cast/{}-{}.svg", lower(heroKey(name)), std::clamp(level, 1, 3) - 1);
 }
 
+std::string heroController(int type)
+{
+    static constexpr std::array<const char*, 11> controllers{
+        "hero/caster",  "hero/melee",  "hero/melee", "hero/melee",  "hero/drogo", "hero/danzo",
+        "hero/celeste", "hero/balrog", "hero/circe", "hero/elaine", "hero/edith"};
+    if (type < 0 || type >= static_cast<int>(controllers.size())) return "hero/melee";
+    return controllers[static_cast<std::size_t>(type)];
+}
+
 std::string enemyArt(std::string_view modelKey)
 {
     if (modelKey == lootGoblin) return "cast/goblin-loot.svg";

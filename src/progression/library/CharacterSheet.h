@@ -35,6 +35,8 @@ std::string enemyRowKey(std::string_view letter, int level);
 // The picture of a model key, under the art folder.
 std::string heroArt(std::string_view name, int level);
 std::string enemyArt(std::string_view modelKey);
+// The animation controller a hero fights with, by type id; its previews play the same.
+std::string heroController(int type);
 // The picture's scale against the popup's stage.
 double previewScale(std::string_view modelKey);
 

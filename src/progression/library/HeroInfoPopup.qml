@@ -60,12 +60,25 @@ Node {
             y: 70
             width: 250
             height: 290
+            // A swung blade stays inside the box.
+            clip: true
+            // A hero stands in its own rig and moves as in the showcase; an enemy is drawn still.
             Picture {
                 objectName: "HeroInfoPicture"
+                visible: info.controller === ""
                 anchors.centerIn: parent
                 width: parent.width * 0.9 * info.artScale
                 height: parent.height * 0.9 * info.artScale
                 art: info.art
+            }
+            ShowcaseModel {
+                objectName: "HeroInfoModel"
+                visible: info.controller !== ""
+                anchors.fill: parent
+                anchors.margins: 12
+                art: visible ? info.art : ""
+                controller: visible ? info.controller : "hero/melee"
+                kind: info.kind
             }
         }
         Column {

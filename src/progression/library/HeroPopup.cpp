@@ -2,6 +2,7 @@
 
 #include "Config.h"
 #include "ConfigParser.h"
+#include "HeroKinds.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "SoundManager.h"
@@ -54,6 +55,8 @@ void HeroPopup::CreateHero(const std::string& name, int level, bool isHero)
         const std::string key = library::heroKey(name);
         art_ = QString::fromStdString(library::heroArt(key, level));
         artScale_ = library::previewScale(key);
+        controller_ = QString::fromStdString(library::heroController(rules::heroType(key).value_or(0)));
+        kind_ = QString::fromStdString(key);
         std::string lowerKey = key;
         std::transform(lowerKey.begin(), lowerKey.end(), lowerKey.begin(),
                        [](unsigned char c) { return std::tolower(c); });
@@ -61,6 +64,8 @@ void HeroPopup::CreateHero(const std::string& name, int level, bool isHero)
         return;
     }
     const std::string key = library::enemyModelKey(name, level);
+    controller_.clear();
+    kind_.clear();
     art_ = QString::fromStdString(library::enemyArt(key));
     artScale_ = library::previewScale(key);
 }

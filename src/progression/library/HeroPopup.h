@@ -16,6 +16,10 @@ class HeroPopup : public engine::Behaviour
     Q_PROPERTY(bool isHero READ isHero NOTIFY changed)
     Q_PROPERTY(QString art READ art NOTIFY changed)
     Q_PROPERTY(double artScale READ artScale NOTIFY changed)
+    // A hero's animation controller, for its live figure; empty for an enemy.
+    Q_PROPERTY(QString controller READ controller NOTIFY changed)
+    // A hero's kind, "Celeste": what its blows throw in the live figure.
+    Q_PROPERTY(QString kind READ kind NOTIFY changed)
     Q_PROPERTY(QString heroName READ heroName NOTIFY changed)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     // The label key of the hero's description, or empty for an enemy.
@@ -38,6 +42,8 @@ public:
     bool isHero() const { return isHero_; }
     QString art() const { return art_; }
     double artScale() const { return artScale_; }
+    QString controller() const { return controller_; }
+    QString kind() const { return kind_; }
     QString heroName() const;
     QString subtitle() const;
     QString description() const { return description_; }
@@ -55,6 +61,8 @@ private:
     bool isHero_ = true;
     bool lootGoblin_ = false;
     QString art_;
+    QString controller_;
+    QString kind_;
     double artScale_ = 1.0;
     QString description_;
     library::Sheet heroSheet_;
