@@ -275,6 +275,9 @@ void SkillsPanelScript::onUpdate()
     }
     if (changed) Q_EMIT rowsChanged();
     if (std::ranges::none_of(isLevelupPressed, [](bool held) { return held; })) return;
+    // Levels repeat only while the finger rests on the button; a frame in which it slides buys none.
+    const auto& touches = engine::Input::instance().touches();
+    if (!touches.empty() && touches.front().phase == engine::TouchPhase::Moved) return;
     if (levelUpHoldDelay > 0) {
         --levelUpHoldDelay;
         return;
