@@ -97,9 +97,9 @@ Record JourneyRules::roll(const rules::JourneyRow& journey, const Account& accou
     // Relics go to the journey's hero, only while the player has that hero.
     if (const HeroRecord* hero = account.hero(journey.affectedHero); hero && chance.chance(relics.chance))
         rewards.push_back(
-            Record{{"Relics", Record{{"Rarity", "Common"},
+            Record{{"Relics", Record{{"Rarity", "common"},
                                      {"HeroType", journey.affectedHero},
-                                     {"Item", Record{{"Rarity", "Common"}, {"Amount", relics.amount}}}}}});
+                                     {"Item", Record{{"Rarity", "common"}, {"Amount", relics.amount}}}}}});
     if (chance.chance(gems.chance))
         rewards.push_back(Record{{"Gems", Record{{"Amount", rules::numberText(gems.amount)}}}});
     return rewards;

@@ -121,9 +121,9 @@ Record rollRewards(EventContext& context, int stages)
             heroes.size() - 1, static_cast<std::size_t>(context.chance().uniform() * heroes.size()))];
         const int relics = grown(tables, "eclipse.relics", stages);
         rewards.push_back(
-            Record{{"Relics", Record{{"Rarity", "Common"},
+            Record{{"Relics", Record{{"Rarity", "common"},
                                      {"HeroType", hero.name()},
-                                     {"Item", Record{{"Rarity", "Common"}, {"Amount", relics}}}}}});
+                                     {"Item", Record{{"Rarity", "common"}, {"Amount", relics}}}}}});
     }
     const int chests = std::max(1, grown(tables, "eclipse.chests", stages));
     const ChestRecord made =

@@ -106,9 +106,9 @@ Record getMissionReward(EventContext& context)
             const HeroRecord& hero =
                 heroes[static_cast<std::size_t>(chance.between(0, static_cast<int>(heroes.size()) - 1))];
             int count = static_cast<int>(std::max(1.0, std::floor(relicsBase * worth)));
-            reward.item = Record{{"Rarity", "Common"},
+            reward.item = Record{{"Rarity", "common"},
                                  {"HeroType", hero.name()},
-                                 {"Item", Record{{"Rarity", "Common"}, {"Amount", count}}}};
+                                 {"Item", Record{{"Rarity", "common"}, {"Amount", count}}}};
             break;
         }
         }
