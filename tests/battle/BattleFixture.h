@@ -45,6 +45,22 @@ inline std::string stageSettings()
     return text;
 }
 
+// A fighter's health in the cast's tests: enough to outlast any run of blows they deal.
+inline constexpr double sturdy = 1e12;
+
+// Makes a fighter take every blow whole and last: no dodge, miss or regeneration, every defence
+// entry letting the blow through, the pure one counting what it takes away.
+inline void makeSturdy(Unit& unit)
+{
+    unit.setMaxHealth(sturdy);
+    unit.setHealth(sturdy);
+    unit.dodge = 0;
+    unit.miss = 0;
+    unit.regen = 0;
+    for (auto& [key, defence] : unit.defense)
+        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
+}
+
 // A fighter of the heroes' side that takes every hit and counts them.
 class Target : public Unit
 {

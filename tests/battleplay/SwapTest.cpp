@@ -2,11 +2,9 @@
 // partner takes the place with the perks the answer brings, and a refusal or an answer that makes
 // no hero brings the hero back as it was.
 
-#include "BattleFixture.h"
+#include "ServedBattleFixture.h"
 #include "TestClock.h"
-#include "backend/FakeService.h"
 
-#include "GameServices.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
@@ -36,15 +34,12 @@ bool shown(const Hero& hero)
     return rig && rig->partCount() > 0 && rig->partAt(0)->isVisible();
 }
 
-class SwapTest : public BattleFixture
+class SwapTest : public ServedBattleFixture
 {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        ServedBattleFixture::SetUp();
         Globals::heroes = {{{"Type", "Merlin"}}, {{"Type", "Arthur"}}};
         arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, 0, 0, 0, 0}, field);
         Unit::playerHeroes.emplace_back(arthur);
@@ -52,10 +47,8 @@ protected:
     }
     void TearDown() override
     {
-        NetworkClient::instance().resetForTests();
-        GameServices::install({});
         Globals::heroes.clear();
-        BattleFixture::TearDown();
+        ServedBattleFixture::TearDown();
     }
     // The service answers the swap so, and everything else with an empty success.
     void answerSwapWith(platform::ServiceAnswer swap)
@@ -78,7 +71,6 @@ protected:
         });
     }
 
-    FakeService service;
     Hero* arthur = nullptr;
 };
 

@@ -2,14 +2,11 @@
 // service and lifts the gold factor for its span only; a chest's hurry lands on the chest the
 // service was named.
 
-#include "BattleFixture.h"
-#include "backend/FakeService.h"
+#include "ServedBattleFixture.h"
 
 #include "BackgroundScript.h"
-#include "GameServices.h"
 #include "Globals.h"
 #include "MerlinBonus.h"
-#include "NetworkClient.h"
 
 #include <algorithm>
 
@@ -18,15 +15,12 @@ namespace {
 // Long enough for the request queue to send the next request.
 constexpr double requestPump = NetworkClient::pumpSeconds + 0.1;
 
-class TapBonusTest : public BattleFixture
+class TapBonusTest : public ServedBattleFixture
 {
 protected:
     void SetUp() override
     {
-        BattleFixture::SetUp();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        ServedBattleFixture::SetUp();
         saved = MerlinBonus::merlin_bonuses;
         backdrop = build("Node { BackgroundScript {} }")->findChild<BackgroundScript*>();
         BackgroundScript::setCurrentBonusInd(0);
@@ -35,9 +29,7 @@ protected:
     {
         MerlinBonus::merlin_bonuses = saved;
         Globals::chests.clear();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({});
-        BattleFixture::TearDown();
+        ServedBattleFixture::TearDown();
     }
     const platform::ServiceRequest* sentBonus() const
     {
@@ -46,7 +38,6 @@ protected:
         return it == service.sent.end() ? nullptr : &*it;
     }
 
-    FakeService service;
     std::vector<MerlinBonus> saved;
     BackgroundScript* backdrop = nullptr;
 };

@@ -18,22 +18,9 @@
 
 namespace {
 
-constexpr double sturdy = 1e12;
 // Long enough for a few swings of the slowest fighter.
 constexpr int rounds = 30;
 constexpr double roundSeconds = 0.5;
-
-void makeSturdy(Unit& unit)
-{
-    unit.setMaxHealth(sturdy);
-    unit.setHealth(sturdy);
-    unit.dodge = 0;
-    unit.miss = 0;
-    unit.regen = 0;
-    // Every entry lets the whole blow through; the pure one counts what it takes away.
-    for (auto& [key, defence] : unit.defense)
-        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
-}
 
 class HeroFightTest : public BattleFixture, public testing::WithParamInterface<std::tuple<std::string, int>>
 {};

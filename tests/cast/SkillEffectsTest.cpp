@@ -22,24 +22,11 @@
 
 namespace {
 
-constexpr double sturdy = 1e12;
 // Skills by their place among the six.
 constexpr int active = 2;
 constexpr int fourth = 3;
 constexpr int fifth = 4;
 constexpr int sixth = 5;
-
-void makeSturdy(Unit& unit)
-{
-    unit.setMaxHealth(sturdy);
-    unit.setHealth(sturdy);
-    unit.dodge = 0;
-    unit.miss = 0;
-    unit.regen = 0;
-    // Every entry lets the whole blow through, the pure one too.
-    for (auto& [key, defence] : unit.defense)
-        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
-}
 
 // What a call cost a unit in health.
 template <typename F>

@@ -17,23 +17,11 @@
 
 namespace {
 
-constexpr double sturdy = 1e12;
 constexpr double unbounded = std::numeric_limits<double>::infinity();
 // Arthur's haste shortens a cooldown by 0.9 of its factor; the cooldown must stay above 0.
 constexpr double lastHasteFactor = 1 / 0.9;
 constexpr int topRank = 6;
 constexpr int beyondEveryCap = 100000;
-
-void makeSturdy(Unit& unit)
-{
-    unit.setMaxHealth(sturdy);
-    unit.setHealth(sturdy);
-    unit.dodge = 0;
-    unit.miss = 0;
-    unit.regen = 0;
-    for (auto& [key, defence] : unit.defense)
-        defence->setFloatVal(key == Unit::pureDamage ? 0 : 1);
-}
 
 struct Bound
 {
