@@ -3,12 +3,14 @@ import Engine
 import Brindlemark
 
 // Where the loot flies: one panel under the menus for the battle's drops, one over everything for
-// rewards shown on screens. It takes no touches.
+// rewards shown on screens. It takes no touches. The scene gives the battle's panel where it lies
+// under its menus; without one the layer's own serves.
 Node {
     id: layer
     objectName: "LootLayer"
     property Item scene
-    readonly property alias enemyDropPanel: enemyDrops
+    property Item battleDropPanel: null
+    readonly property Item enemyDropPanel: battleDropPanel ? battleDropPanel : enemyDrops
     readonly property alias topLayerDropPanel: topDrops
     Item {
         id: enemyDrops
@@ -23,7 +25,7 @@ Node {
     }
     AudioSource { id: voice; capped: true }
     DropResourceManager {
-        enemyDropPanel: enemyDrops
+        enemyDropPanel: layer.enemyDropPanel
         topLayerDropPanel: topDrops
         scene: layer.scene
         audioSource: voice

@@ -146,6 +146,14 @@ Node {
         rewardsTabScript: navigation.rewardsTabs
     }
 
+    // The battle's drops fly here, under the menus: a screen opened over the fight hides its loot,
+    // which comes out again at the counters above it.
+    Item {
+        id: battleDrops
+        objectName: "BattleDropPanel"
+        anchors.fill: parent
+    }
+
     NavigationBar {
         id: navigation
         visible: !(eclipse && eclipse.hud)
@@ -230,11 +238,12 @@ Node {
         ButtonFocus { button: worldMapButton }
     }
 
-    // Loot flies over the panels to the counters and tabs.
+    // Rewards shown on screens fly over the panels to the counters and tabs.
     LootLayer {
         id: lootLayer
         anchors.fill: parent
         scene: scene
+        battleDropPanel: battleDrops
     }
 
     Node {
