@@ -93,8 +93,8 @@ bool ChestPopup::RunesPossible(int chestStage, int tutorialStage, bool bought)
     constexpr int lessonRuneHeldUpTo = 67;
     const bool lessonRuneCame = tutorialStage > tutorial::runesLesson || tutorialStage < 0;
     const bool lessonRuneHeld = tutorialStage > tutorial::runesLesson && tutorialStage <= lessonRuneHeldUpTo;
-    if (bought) return lessonRuneCame;
-    return (lessonRuneCame || chestStage >= firstRuneStage) && !lessonRuneHeld;
+    if (lessonRuneHeld) return false;
+    return lessonRuneCame || (!bought && chestStage >= firstRuneStage);
 }
 
 std::vector<std::string> ChestPopup::PossibleItems(const std::string& rarity, int stage, bool bought)
@@ -158,7 +158,9 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     }
 
     possible_.clear();
-    for (const std::string& item : PossibleItems(rarity_.toStdString(), stage, isBuy)) {
+    // The vendor's chests come with their card's name; a won chest has none, unlocking or not.
+    const bool fromVendor = !specialDrop.empty();
+    for (const std::string& item : PossibleItems(rarity_.toStdString(), stage, fromVendor)) {
         const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(item);
         if (!settings) continue;
         std::string name = settings->name;

@@ -50,9 +50,8 @@ public:
     // The item names a chest of the rarity may hold besides its gold and mana, in table order,
     // runes only where the chest may hold one.
     static std::vector<std::string> PossibleItems(const std::string& rarity, int stage, bool bought = false);
-    // Whether a chest may hold a rune, as the service rolls it: once the runes lesson's own rune has
-    // come, or for a chest won from stage 30 on, but never while the lesson's rune is held; a bought
-    // chest only once the lesson's rune has come.
+    // Whether a chest may hold a rune, as the service rolls it: never while the runes lesson's own
+    // rune is held; once it has come; before it, a chest won from stage 30 on but no bought one.
     static bool RunesPossible(int chestStage, int tutorialStage, bool bought);
     static constexpr int firstRuneStage = 30;
 
