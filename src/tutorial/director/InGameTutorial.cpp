@@ -127,7 +127,7 @@ void InGameTutorial::onCreate()
     BaseSingleton::onCreate();
     for (QQuickItem* item : {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton),
                              tapHint, holdHint, skillRow, highlight, fade, runesDarkBackgrounds,
-                             heroRaycastMask, rankUpAreaMask, heroTwoStars, perksMask})
+                             heroRaycastMask, rankUpAreaMask, heroTwoStars, perksMask, heroSwapMask})
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
@@ -448,9 +448,21 @@ void InGameTutorial::placeHighlight()
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
 {
+    mark(item, std::move(around), {});
+}
+
+void InGameTutorial::Mark(QQuickItem* item, std::vector<QQuickItem*> around)
+{
+    mark(item, {}, {around.begin(), around.end()});
+}
+
+void InGameTutorial::mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items)
+{
     if (!item) return;
-    Unmark(item);
-    marked_.push_back({item, std::move(around)});
+    auto marked = std::ranges::find_if(marked_, [item](const Marked& m) { return m.item == item; });
+    if (marked == marked_.end()) marked = marked_.insert(marked_.end(), Marked{item, {}, {}});
+    marked->around = std::move(names);
+    marked->items = std::move(items);
     item->setVisible(true);
     placeMarks();
 }
@@ -462,16 +474,24 @@ void InGameTutorial::Unmark(QQuickItem* item)
     std::erase_if(marked_, [item](const Marked& m) { return m.item == item; });
 }
 
+QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
+{
+    if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
+    return item->mapRectToItem(layer, item->boundingRect());
+}
+
 void InGameTutorial::placeMarks()
 {
     for (Marked& m : marked_) {
         if (!m.item) continue;
+        QQuickItem* layer = m.item->parentItem();
         QRectF around;
         // Looked for anew each frame: the screens make their controls anew as they change.
+        // In the layer's terms, which a mask fills and a marker stands in.
         for (const QString& name : m.around)
-            if (QQuickItem* control = findInScene(name, true))
-                // In the layer's terms, which a mask fills and a marker stands in.
-                around |= control->mapRectToItem(m.item->parentItem(), control->boundingRect());
+            if (QQuickItem* control = findInScene(name, true)) around |= boundsIn(control, layer);
+        for (const QPointer<QQuickItem>& control : m.items)
+            if (control) around |= boundsIn(control, layer);
         // Nothing to lie round: a mask over the whole screen would leave the player no way on.
         if (around.isEmpty()) around = m.item->boundingRect();
         if (m.item->property("around").toRectF() != around) m.item->setProperty("around", around);
@@ -580,9 +600,7 @@ void InGameTutorial::placePointer()
     }
     QQuickItem* layer = overlayButton->parentItem();
     // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
-    auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
-    const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
-                              : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    const QRectF target = boundsIn(pointedAt_, layer);
     // A finger on the button holds it still, so that a screen laying itself out anew under it does
     // not take the press away before the release.
     if (overlayButton->down()) return;

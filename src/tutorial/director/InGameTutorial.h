@@ -82,6 +82,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* rankUpAreaMask MEMBER rankUpAreaMask REQUIRED)
     Q_PROPERTY(QQuickItem* heroTwoStars MEMBER heroTwoStars REQUIRED)
     Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
+    // The eclipse lesson's swap: the field lies dark and deaf round the heroes who can swap.
+    Q_PROPERTY(QQuickItem* heroSwapMask MEMBER heroSwapMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -177,8 +179,11 @@ public:
     QPointF dragBy() const { return dragBy_; }
 
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
-    // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere.
+    // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
+    // again moves it to what is named now.
     void Mark(QQuickItem* item, QStringList around);
+    // The same round the items given, fighters on the field among them.
+    void Mark(QQuickItem* item, std::vector<QQuickItem*> around);
     void Unmark(QQuickItem* item);
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
@@ -333,6 +338,7 @@ private:
     void eclipseTap();
     void eclipseButton();
     void showSwap();
+    void followSwap();
     void reopenEclipseReward();
     void perksTap();
     void perksButton();
@@ -386,11 +392,16 @@ private:
     QQuickItem* rankUpAreaMask = nullptr;
     QQuickItem* heroTwoStars = nullptr;
     QQuickItem* perksMask = nullptr;
+    QQuickItem* heroSwapMask = nullptr;
     struct Marked
     {
         QPointer<QQuickItem> item;
         QStringList around;
+        std::vector<QPointer<QQuickItem>> items;
     };
+    void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
+    // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
+    static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
