@@ -437,7 +437,9 @@ void InGameTutorial::placeHighlight()
         return;
     }
     QQuickItem* layer = highlight->parentItem();
-    QRectF target = highlighted_->mapRectToItem(layer, highlighted_->boundingRect());
+    QRectF target = qobject_cast<engine::Rig*>(highlighted_.data())
+                        ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
+                        : boundsIn(highlighted_, layer);
     // A fighter's node is a point at its feet: the ring takes the figure standing on it.
     if (target.isEmpty())
         target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
@@ -476,6 +478,14 @@ void InGameTutorial::Unmark(QQuickItem* item)
 
 QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
 {
+    // Rows and columns place their children only as they are drawn: a control a screen has just
+    // shown is laid out first, from the outermost layout in, so that the hand does not point where
+    // it stood before.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        chain.push_back(up);
+    for (auto up = chain.rbegin(); up != chain.rend(); ++up)
+        (*up)->ensurePolished();
     if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
     return item->mapRectToItem(layer, item->boundingRect());
 }
