@@ -125,9 +125,10 @@ int InGameTutorial::startOrder() const
 void InGameTutorial::onCreate()
 {
     BaseSingleton::onCreate();
-    for (QQuickItem* item : {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton),
-                             tapHint, holdHint, skillRow, highlight, fade, runesDarkBackgrounds,
-                             heroRaycastMask, rankUpAreaMask, heroTwoStars, perksMask, heroSwapMask})
+    for (QQuickItem* item :
+         {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton), tapHint, holdHint,
+          skillRow, highlight, fade, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, heroTwoStars,
+          perksMask, heroSwapMask, showcaseMask})
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });

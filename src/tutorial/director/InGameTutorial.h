@@ -84,6 +84,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
     // The eclipse lesson's swap: the field lies dark and deaf round the heroes who can swap.
     Q_PROPERTY(QQuickItem* heroSwapMask MEMBER heroSwapMask REQUIRED)
+    // The hero lesson's showcase: dark round the hero in front.
+    Q_PROPERTY(QQuickItem* showcaseMask MEMBER showcaseMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -393,6 +395,7 @@ private:
     QQuickItem* heroTwoStars = nullptr;
     QQuickItem* perksMask = nullptr;
     QQuickItem* heroSwapMask = nullptr;
+    QQuickItem* showcaseMask = nullptr;
     struct Marked
     {
         QPointer<QQuickItem> item;

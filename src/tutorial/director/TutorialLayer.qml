@@ -63,6 +63,7 @@ Node {
         heroTwoStars: twoStars
         perksMask: perksWindow
         heroSwapMask: swapWindow
+        showcaseMask: showcaseWindow
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -82,6 +83,8 @@ Node {
     // The perks lesson's tree: the first pair and the buttons that spend a point on it.
     TutorialMask { id: perksWindow; objectName: "TutorialPerksMask"; anchors.fill: parent }
     // The eclipse lesson's swap: the heroes on the field who can give their place.
+    // The hero lesson's showcase: the hero in front stands in the light.
+    TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent }
     TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 40 }
 
     // The large signs stand over the enemies' side of the field.
