@@ -162,8 +162,13 @@ void InGameTutorial::followSwap()
     std::vector<QQuickItem*> heroes;
     for (const auto& unit : Unit::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data());
-            hero && hero->node() && hero->active && hero->type != Hero::merlinType)
+            hero && hero->node() && hero->active && hero->type != Hero::merlinType) {
             heroes.push_back(hero->node());
+            // Their stars and health above them are in the light too.
+            if (hero->uiContainer)
+                for (QQuickItem* bar : hero->uiContainer->childItems())
+                    if (bar->isVisible()) heroes.push_back(bar);
+        }
     Mark(heroSwapMask, heroes);
     if (!awaited) return;
     if (Hero* hero = swappableHero(); hero && (pointedAt_ != hero->node() || !held_))

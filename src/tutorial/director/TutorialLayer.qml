@@ -85,7 +85,7 @@ Node {
     // The eclipse lesson's swap: the heroes on the field who can give their place.
     // The hero lesson's showcase: the hero in front stands in the light.
     TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent }
-    TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 40 }
+    TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
 
     // The large signs stand over the enemies' side of the field.
     TutorialSign {
