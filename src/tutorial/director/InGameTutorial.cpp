@@ -33,6 +33,8 @@ constexpr const char* defaultPlayerName = "Hero";
 // The guide slides in from this far beside its anchor, in design pixels, at this rate a second.
 constexpr double slideDistance = 250;
 constexpr double slideRate = 5;
+// The share of the guide's figure at each side that may lie over a control without hiding it.
+constexpr double guideSlack = 0.2;
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
@@ -268,6 +270,7 @@ void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
         return;
     }
     merlinIsLeft_ = isLeft;
+    guideBottom_ = bottom;
     guideAnchor_ = anchorFor(isLeft, bottom);
     merlin->setProperty("pose", number);
     merlin->setProperty("facingLeft", !isLeft);
@@ -297,12 +300,35 @@ void InGameTutorial::setOverlayShown(bool shown)
     darkBackground->setVisible(shown);
 }
 
+// Whether the guide, standing at the anchor, would hide the control the hand points at.
+bool InGameTutorial::guideCoversTarget(QQuickItem* anchor) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!anchor || !figure || !pointer->isVisible() || !pointedAt_) return false;
+    QQuickItem* layer = merlin->parentItem();
+    const QRectF target = boundsIn(pointedAt_, layer);
+    // His figure as it stands on the anchor's point, less the shadow and the staff's reach.
+    QRectF body = figure->restBounds().translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
+    return body.contains(target.center());
+}
+
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
+    // He steps to the other side rather than stand over what the hand shows, when he is clear of it
+    // there.
+    bool left = merlinIsLeft_;
+    QQuickItem* anchor = guideAnchor_;
+    if (QQuickItem* other = anchorFor(!left, guideBottom_);
+        guideCoversTarget(anchor) && !guideCoversTarget(other)) {
+        left = !left;
+        anchor = other;
+    }
+    if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
     slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * slideRate);
-    const QPointF at = guideAnchor_->mapToItem(merlin->parentItem(), QPointF(0, 0));
-    const double away = (1 - slide_) * slideDistance * (merlinIsLeft_ ? -1 : 1);
+    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    const double away = (1 - slide_) * slideDistance * (left ? -1 : 1);
     merlin->setPosition({at.x() + away, at.y()});
 }
 

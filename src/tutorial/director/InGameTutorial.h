@@ -356,6 +356,7 @@ private:
     void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
+    bool guideCoversTarget(QQuickItem* anchor) const;
     void placePointer();
     void keepHintClearOfHand();
 
@@ -429,6 +430,7 @@ private:
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
+    bool guideBottom_ = false;
     QPointer<QQuickItem> guideAnchor_;
     // The slide of the guide from off its anchor, 0 to 1.
     double slide_ = 1;
