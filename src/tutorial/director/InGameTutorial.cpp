@@ -452,6 +452,7 @@ void InGameTutorial::FollowWay(int atStage, QStringList way)
 
 void InGameTutorial::Highlight(QQuickItem* target)
 {
+    if (target) layOut(target);
     highlighted_ = target;
     highlight->setVisible(target != nullptr);
     placeHighlight();
@@ -503,7 +504,7 @@ void InGameTutorial::Unmark(QQuickItem* item)
     std::erase_if(marked_, [item](const Marked& m) { return m.item == item; });
 }
 
-QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
+void InGameTutorial::layOut(QQuickItem* item)
 {
     // Rows and columns place their children only as they are drawn: a control a screen has just
     // shown is laid out first, from the outermost layout in, so that the hand does not point where
@@ -513,6 +514,10 @@ QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
         chain.push_back(up);
     for (auto up = chain.rbegin(); up != chain.rend(); ++up)
         (*up)->ensurePolished();
+}
+
+QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
+{
     if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
     return item->mapRectToItem(layer, item->boundingRect());
 }
@@ -637,6 +642,11 @@ void InGameTutorial::placePointer()
     }
     QQuickItem* layer = overlayButton->parentItem();
     // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
+    // A control just pointed at is laid out once; later frames find it as the last drawing left it.
+    if (pointedAt_ != laidOut_) {
+        laidOut_ = pointedAt_;
+        layOut(pointedAt_);
+    }
     const QRectF target = boundsIn(pointedAt_, layer);
     // A finger on the button holds it still, so that a screen laying itself out anew under it does
     // not take the press away before the release.

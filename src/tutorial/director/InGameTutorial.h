@@ -406,6 +406,7 @@ private:
     void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
     // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
     static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
+    static void layOut(QQuickItem* item);
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
@@ -436,6 +437,8 @@ private:
     double slide_ = 1;
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
+    // The control the hand last laid out before it followed it.
+    QPointer<QQuickItem> laidOut_;
     std::function<void()> callback_;
     QPointer<QQuickItem> highlighted_;
 
