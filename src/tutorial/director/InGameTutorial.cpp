@@ -654,6 +654,10 @@ void InGameTutorial::placePointer()
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());
+    // A control at the foot of the screen, such as a tab of the bar, is pointed at from above: the
+    // hand hanging below it would be off the screen.
+    const bool fromAbove = target.center().y() + handSize.height() > layer->height();
+    if (pointer->property("fromAbove").toBool() != fromAbove) pointer->setProperty("fromAbove", fromAbove);
     QPointF drag;
     if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
         drag = end->mapToItem(pointer->parentItem(), QPointF(end->width() / 2, end->height() / 2)) -
