@@ -127,7 +127,7 @@ const std::vector<OpeningStep>& journeySteps()
         {"44", {button}, 1},
         {"45", {button}, 1},
         {"46", {button}, 3},
-        {"-46", {button}, 1.5},
+        {"-46", {button}, 3},
         {"50", {tap}, 1},
         {"55", {tap}, 1},
     };
