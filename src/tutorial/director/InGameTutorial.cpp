@@ -506,12 +506,22 @@ void InGameTutorial::Unmark(QQuickItem* item)
 
 void InGameTutorial::layOut(QQuickItem* item)
 {
-    // Rows and columns place their children only as they are drawn: a control a screen has just
-    // shown is laid out first, from the outermost layout in, so that the hand does not point where
-    // it stood before.
+    // Rows and columns place their children, and take their own size, only as they are drawn: the
+    // screen of a control just shown is laid out first, its inner layouts before the outer ones,
+    // then the control's own line from the outermost in, so that the hand does not point where it
+    // stood before.
     std::vector<QQuickItem*> chain;
     for (QQuickItem* up = item; up; up = up->parentItem())
         chain.push_back(up);
+    // The screen: the part of the scene the control lies in, below the scene's own root.
+    QQuickItem* screen = chain.size() >= 3 ? chain[chain.size() - 3] : chain.back();
+    std::function<void(QQuickItem*)> inner = [&inner](QQuickItem* at) {
+        if (!at->isVisible()) return;
+        for (QQuickItem* child : at->childItems())
+            inner(child);
+        at->ensurePolished();
+    };
+    inner(screen);
     for (auto up = chain.rbegin(); up != chain.rend(); ++up)
         (*up)->ensurePolished();
 }
