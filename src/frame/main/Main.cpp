@@ -560,6 +560,12 @@ void Main::QuitSteps()
 {
     ConfigParser::Restart();
     NetworkHelper::Disconnect();
+    ForgetSceneState();
+    onApplicationQuit.emit();
+}
+
+void Main::ForgetSceneState()
+{
     DeleteAllEnemies();
     DeleteAllHeroes();
     // The roster is read again from the next account download, with the first slot selected.
@@ -571,7 +577,6 @@ void Main::QuitSteps()
     // shows holds it again.
     GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
-    onApplicationQuit.emit();
 }
 
 void Main::DeleteAllEnemies()
