@@ -212,7 +212,7 @@ KINDS = {
     ],
     "Danzo": [
         skill("HEMORRHAGE", share(0.02, 0.001), seconds(5), share(1.1), pattern="XYZ"),
-        skill("FINISHER", chance(0.05)),
+        skill("FINISHER", chance(0.05, 0.005)),
         skill("BASH", chance(0.1), seconds(2), pattern="XY"),
         skill("SHADOW", share(0.3), seconds(4), pattern="XY"),
     ],
