@@ -258,9 +258,12 @@ RELICS = [
 MANA_FIRST = [200, 5000, 50000]
 LESSON_STAR_MANA = 5
 # The first damage and health factors of the second and third tiers: an evolution begins the levels
-# again, so the new tier's first rank starts as strong as the maxed hero it was.
-EVOLVED_DAMAGE = ["1", "1970000000000", "3880000000000000000000000"]
-EVOLVED_HEALTH = ["1", "1130000000000", "1270000000000000000000000"]
+# again, so the new tier's first rank starts as strong as the maxed hero it was: the former tier's
+# 325 levels of growth (see skills_table.py: 8 % a level on the first tier, 19 % damage and 15 %
+# health on the second) times its rank factors, over the step from one tier's skill start to the
+# next (1.5), rounded up to three figures.
+EVOLVED_DAMAGE = ["1", "1970000000000", "190000000000000000000000000000000000000"]
+EVOLVED_HEALTH = ["1", "1130000000000", "927000000000000000000000000000000"]
 # A kind whose blows and skills take less off a line of enemies than its slot partner's gets a
 # damage factor of its own on every tier's first rank, so that at equal tier, rank and levels
 # neither hero of a slot deals under half the other's damage. The same factor on every tier keeps
