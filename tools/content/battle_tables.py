@@ -268,7 +268,7 @@ EVOLVED_HEALTH = ["1", "1130000000000", "927000000000000000000000000000000"]
 # damage factor of its own on every tier's first rank, so that at equal tier, rank and levels
 # neither hero of a slot deals under half the other's damage. The same factor on every tier keeps
 # each evolution starting where the maxed former self stood.
-KIND_DAMAGE = {"Atlas": 1.4, "Circe": 1.4, "Drogo": 1.2, "Elaine": 1.5}
+KIND_DAMAGE = {"Atlas": 1.4, "Circe": 1.4, "Drogo": 1.3, "Elaine": 1.7}
 
 
 def first_damage(kind, tier):
