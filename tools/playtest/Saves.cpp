@@ -50,8 +50,10 @@ struct Party
     int highestStage = 0;
 };
 
-// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
-// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier;
+// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 280
+// with six of the second tier, runes, chests and one eclipse behind it; stage 950 with every slot filled
+// at the top tier; each party about as strong as its stage asks (a second-tier hero is at least as
+// strong as a maxed first-tier one, which fits about stage 200);
 // the last wave of stage 10, the first boss stage, with Merlin, Arthur and Celeste strong enough for its
 // boss.
 Party partyOf(const std::string& name)
@@ -102,10 +104,11 @@ Party partyOf(const std::string& name)
         party.highestStage = 960;
         return party;
     }
-    // The mid party at the last rank of its tier with every skill maxed: each hero's next rank-up is
-    // an evolution, and the relics are there for it.
+    // The mid party at the last rank of its tier with every skill maxed, on a stage it fits: each
+    // hero's next rank-up is an evolution, and the relics are there for it.
     if (name == "evolve") {
         Party party = partyOf("mid");
+        party.stage = 610;
         party.stars = 6;
         party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
@@ -124,9 +127,9 @@ Party partyOf(const std::string& name)
         return {40, 2e7, 4e5, 2000, 600, heroes, 1, 3, Levels{50, 50, 10, 10, 10, 10}, 0, 0, 1};
     }
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
+        return {280, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
-    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{150, 150, 60, 55, 50, 45},
+    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{260, 260, 60, 55, 50, 45},
             120, 4,      12};
 }
 
