@@ -204,7 +204,7 @@ void Session::relaunch(double seconds, bool untilGameScene)
 {
     game().shutdown();
     checkLog();
-    close();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
 }
 
@@ -214,8 +214,24 @@ void Session::kill(double seconds, bool untilGameScene)
         delete overlay.data();
     overlays_.clear();
     game().abandon();
-    close();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
+}
+
+void Session::setClock(double seconds)
+{
+    game().setBackground(true);
+    checkLog();
+    time_.shiftWall(seconds);
+    game().setBackground(false);
+    checkLog();
+}
+
+void Session::closeBetweenRuns()
+{
+    const nlohmann::ordered_json lastView = server_ ? server_->view() : nlohmann::ordered_json();
+    close();
+    if (betweenRuns_) betweenRuns_(lastView);
 }
 
 void Session::startAgain(double seconds, bool untilGameScene)
