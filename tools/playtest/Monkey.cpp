@@ -56,8 +56,11 @@ constexpr double startLimitSeconds = 90;
 constexpr double startStepSeconds = 0.5;
 // How long a player back at the game may take to close what stands over the fight.
 constexpr double fightLimitSeconds = 60;
+// A look at the balances between starts counts only this long after the server came back: what
+// an outage held up is sent again first.
+constexpr double quietSeconds = 30;
 // How many of the last steps a violation's report recalls.
-constexpr std::size_t stepsRecalled = 12;
+constexpr std::size_t stepsRecalled = 24;
 // Past this many, the run stops: the game is broken beyond what more steps can show.
 constexpr int violationLimit = 25;
 // What can never be negative, in the client's state and the server's view: every number under
@@ -176,10 +179,7 @@ private:
         if (take(weights.clockBack))
             return start([this] { session_.relaunch(-between(60, 2 * 86400), false); });
         if (take(weights.clockJump)) return clockJump();
-        if (take(weights.look)) {
-            remember("look at the balances");
-            return checkAgreement();
-        }
+        if (take(weights.look)) return look();
         return fault();
     }
 
@@ -290,7 +290,11 @@ private:
 
     void tickFault(double seconds)
     {
-        if (fault_ == ServerFault::Up) return;
+        if (fault_ == ServerFault::Up) {
+            upFor_ += seconds;
+            return;
+        }
+        upFor_ = 0;
         faultLeft_ -= seconds;
         if (faultLeft_ > 0) return;
         fault_ = ServerFault::Up;
@@ -313,6 +317,16 @@ private:
             frames(startStepSeconds);
             if (fault_ == ServerFault::Up) waitedUp += startStepSeconds;
         }
+        checkAgreement();
+    }
+
+    // The player compares what the game shows with what the server holds, once the server has
+    // been up a while and the game is not reconnecting.
+    void look()
+    {
+        remember("look at the balances");
+        const bool reconnecting = StateProbe::has("reconnecting") && StateProbe::read("reconnecting") == true;
+        if (upFor_ < quietSeconds || reconnecting) return frame();
         checkAgreement();
     }
 
@@ -525,6 +539,8 @@ private:
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
     double faultLeft_ = 0;
+    // How long the server has been up without a break.
+    double upFor_ = 0;
     double played_ = 0;
     int actions_ = 0;
     int kills_ = 0;

@@ -558,7 +558,8 @@ void Main::comeBack()
 
 void Main::QuitSteps()
 {
-    ConfigParser::Restart();
+    // The tables stay read: screens torn down with the old scene may still show a card, and the
+    // next start reads them afresh.
     NetworkHelper::Disconnect();
     DeleteAllEnemies();
     DeleteAllHeroes();
