@@ -100,6 +100,9 @@ void registerStateKeys()
         }
         return heroes;
     });
+    StateProbe::add("purchaseBonus", [] {
+        return StateProbe::Value{{"Number", Globals::bonusNumber()}, {"Ready", Globals::shopBonusReady()}};
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
