@@ -284,24 +284,13 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
     const ShopData& shop = Globals::shopData();
     if (id < 0 || static_cast<std::size_t>(id) >= shop.gem_cards.size()) return;
     const ShopData::GemCard card = shop.gem_cards[static_cast<std::size_t>(id)];
-    // The shown price decides the bonus; the record's dollars are what is counted.
-    const double shown =
-        GemPackItems::priceValue(GemPackItems::packCard(shop, id)[QStringLiteral("discount")].toBool()
-                                     ? GemPackItems::packCard(shop, id)["newPrice"].toString()
-                                     : GemPackItems::packCard(shop, id)["regularPrice"].toString());
+    const double shown = shownPackPrice(id);
     Shop::BuyGemsPack(
         id,
         [card, shown, onSuccess](const Shop::Rewards&) {
             const double usd = card.price;
             countPurchase(usd);
-            // The bonus readiness: a pack at or above the price the bonus names.
-            if (const rules::Row* row = bonusRow(Globals::bonusNumber())) {
-                const int named = namedCard(*row);
-                const QString namedPrice = named >= 0 ? GetPackPrice(named) : QString();
-                if (!namedPrice.isEmpty() && shown + 1e-9 >= GemPackItems::priceValue(namedPrice))
-                    Globals::setShopBonusReady(true);
-            }
-            if (instance_) instance_->SetBonusValues();
+            notePackBought(shown);
             Shop::UpdateShopValues([] {
                 if (instance_) instance_->createPacks();
             });
@@ -311,6 +300,26 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
         [onFailed](const std::string& error) {
             if (onFailed) onFailed(error);
         });
+}
+
+double PacksPanelScript::shownPackPrice(int id)
+{
+    // The shown price decides the bonus; the record's dollars are what is counted.
+    const QVariantMap card = GemPackItems::packCard(Globals::shopData(), id);
+    return GemPackItems::priceValue(card[QStringLiteral("discount")].toBool()
+                                        ? card["newPrice"].toString()
+                                        : card["regularPrice"].toString());
+}
+
+void PacksPanelScript::notePackBought(double shownPrice)
+{
+    if (const rules::Row* row = bonusRow(Globals::bonusNumber())) {
+        const int named = namedCard(*row);
+        const QString namedPrice = named >= 0 ? GetPackPrice(named) : QString();
+        if (!namedPrice.isEmpty() && shownPrice + 1e-9 >= GemPackItems::priceValue(namedPrice))
+            Globals::setShopBonusReady(true);
+    }
+    if (instance_) instance_->SetBonusValues();
 }
 
 void PacksPanelScript::onPurchaseBonusClick()
