@@ -114,7 +114,8 @@ Node {
                         }
                         Label {
                             x: 84; y: 40; width: parent.width - 94; height: 36
-                            content: guaranteedEntry.modelData.description
+                            // A range of figures, or a loot's description in the player's language.
+                            content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.description) }
                             literal: true
                             color: Theme.shine
                         }
