@@ -47,7 +47,9 @@ Node {
         Label {
             x: 40; y: 240; width: parent.width - 80; height: 44
             content: script.bonus
-            title: true
+            // A bonus is a figure with a word or two ("+1 CAST", "+5% loot while away"): the body
+            // face, whose digits stand full height.
+            font.weight: Font.Black
             color: Theme.goldLight
             horizontalAlignment: Text.AlignHCenter
             font.pixelSize: Theme.rowTitle

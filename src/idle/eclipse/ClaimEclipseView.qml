@@ -51,7 +51,8 @@ Node {
             width: parent.width - 80
             height: 80
             content: Localizer.tr("eclipse.claim.subtitle").replace("XX", script.percent)
-            title: true
+            // "You went 49% of the way" in the body face's full-height digits.
+            font.weight: Font.Black
             outlined: true
         }
         Grid {

@@ -184,7 +184,8 @@ Node {
                 width: parent.width - 40
                 height: 50
                 content: script.timeLeft
-                title: true
+                // A countdown ("07h 59m 59s") in the body face's full-height digits.
+                font.weight: Font.Black
                 outlined: true
             }
         }
@@ -279,7 +280,8 @@ Node {
                 width: parent.width - 80
                 height: 50
                 content: Localizer.tr("eclipse.levelup.chosen").replace("{0}", script.chosenStage)
-                title: true
+                // Figures in words ("Go on at stage 81") take the body face's full-height digits.
+                font.weight: Font.Black
                 outlined: true
                 color: Theme.gold
             }

@@ -33,7 +33,8 @@ Item {
             content: entry.description
             color: Theme.bodyOnParchment
             font.pixelSize: Theme.rowTitle
-            title: true
+            // A bonus with its figure ("Arthur deals ×1.02 damage"): the body face's full-height digits.
+            font.weight: Font.Black
         }
         Row {
             x: 28

@@ -47,7 +47,8 @@ Node {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.parchment
             font.pixelSize: Theme.rowTitle
-            title: true
+            // A bonus with its figure ("Arthur deals ×1.02 damage"): the body face's full-height digits.
+            font.weight: Font.Black
         }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
