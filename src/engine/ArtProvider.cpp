@@ -95,6 +95,15 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     if (query.hasQueryItem(QStringLiteral("w")))
         size0 = QSize(query.queryItemValue(QStringLiteral("w")).toInt(),
                       query.queryItemValue(QStringLiteral("h")).toInt());
+    // A layout that settles an item's width before its height asks for its picture first at no
+    // height (or width), and a moment later at its real size: the first ask gets a blank picture
+    // rather than a drawing that nobody sees, which would double the cost of a screen's first frame.
+    if ((size0.width() <= 0) != (size0.height() <= 0)) {
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        if (size) *size = blank.size();
+        return blank;
+    }
     QImage image;
     try {
         image = render(root_ + QLatin1Char('/') + path, size0);

@@ -5,6 +5,8 @@
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "Saves.h"
+#include "Screen.h"
+#include "ScreenHost.h"
 #include "ScriptLine.h"
 #include "ScriptRunner.h"
 #include "Session.h"
@@ -20,6 +22,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <ostream>
@@ -61,6 +64,15 @@ double millisecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The processor time this thread has used: on a busy machine, what the wall clock includes of the
+// game's own work.
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // How long this process has existed, from the kernel's record of its start.
 double millisecondsSinceProcessStart()
 {
@@ -87,12 +99,18 @@ double residentMegabytes()
     return 0;
 }
 
+// A finger on the window, its events stamped with the game's clock.
+Pointer pointerOf(Session& session)
+{
+    return Pointer(session.window(), [&session] {
+        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
+    });
+}
+
 // Plays frames, with a tap every few frames, and gives each frame's wall time in milliseconds.
 std::vector<double> play(Session& session, int frames, bool drawn)
 {
-    Pointer pointer(session.window(), [&session] {
-        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
-    });
+    Pointer pointer = pointerOf(session);
     const QPointF spot(tapX * session.window().width(), tapY * session.window().height());
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(frames));
@@ -176,28 +194,28 @@ Item {
     return percentile(times, 0.5);
 }
 
-// The ways a player opens each screen and popup, and closes it again.
+// The ways a player opens each screen and popup (the control tapped), and closes it again.
 struct Opening
 {
     const char* name;
     std::vector<const char*> before;
-    const char* open;
+    const char* control;
     std::vector<const char*> close;
 };
 
 const std::vector<Opening>& openings()
 {
     static const std::vector<Opening> all{
-        {"heroes", {}, "tap HeroesTab", {"tap ClosePanel"}},
-        {"runes", {"tap HeroesTab", "tap RunesTab"}, "tap RunesButton", {"tap RunesBack", "tap ClosePanel"}},
-        {"perks", {"tap HeroesTab"}, "tap PerksTab", {"tap ClosePanel"}},
-        {"shop", {}, "tap ShopTab", {"tap ClosePanel"}},
-        {"rewards", {}, "tap RewardsTab", {"tap ClosePanel"}},
-        {"missions", {"tap RewardsTab"}, "tap MissionsTab", {"tap ClosePanel"}},
-        {"buffs", {}, "tap BuffsTab", {"tap ClosePanel"}},
-        {"map", {}, "tap WorldMapButton", {"tap CloseWorldMap"}},
-        {"options", {}, "tap Settings", {"tap CloseOptions"}},
-        {"profile", {}, "tap ProfileButton", {"back"}},
+        {"heroes", {}, "HeroesTab", {"tap ClosePanel"}},
+        {"runes", {"tap HeroesTab", "tap RunesTab"}, "RunesButton", {"tap RunesBack", "tap ClosePanel"}},
+        {"perks", {"tap HeroesTab"}, "PerksTab", {"tap ClosePanel"}},
+        {"shop", {}, "ShopTab", {"tap ClosePanel"}},
+        {"rewards", {}, "RewardsTab", {"tap ClosePanel"}},
+        {"missions", {"tap RewardsTab"}, "MissionsTab", {"tap ClosePanel"}},
+        {"buffs", {}, "BuffsTab", {"tap ClosePanel"}},
+        {"map", {}, "WorldMapButton", {"tap CloseWorldMap"}},
+        {"options", {}, "Settings", {"tap CloseOptions"}},
+        {"profile", {}, "ProfileButton", {"back"}},
     };
     return all;
 }
@@ -207,8 +225,9 @@ struct OpenTimes
     double worst = 0;
     std::string worstName;
     std::vector<std::string> failed;
-    // Each screen's time, "name:ms" apart by commas.
+    // Each screen's time, "name:ms" apart by commas, and the processor time within it.
     std::string each;
+    std::string eachCpu;
 };
 
 // The wall time from the touch that opens a screen to the end of its first drawn frame.
@@ -222,11 +241,22 @@ OpenTimes openEveryScreen(Session& session)
             for (const char* line : opening.before)
                 run(line);
             session.play(1);
+            // Finding the control is the tool's work, not the game's: the clock starts at the touch.
+            Screen screen(session.window(), session.host());
+            screen.settle();
+            const QPointF spot = screen.aim(opening.control, false).point;
+            Pointer pointer = pointerOf(session);
             const auto start = Clock::now();
-            run(opening.open);
+            const double cpuStart = threadMilliseconds();
+            pointer.press(spot);
+            session.frame();
+            pointer.release(spot);
+            session.frame();
             session.draw();
             const double took = millisecondsSince(start);
             times.each += fmt::format("{}{}:{:.0f}", times.each.empty() ? "" : ",", opening.name, took);
+            times.eachCpu += fmt::format("{}{}:{:.0f}", times.eachCpu.empty() ? "" : ",", opening.name,
+                                         threadMilliseconds() - cpuStart);
             if (took > times.worst) {
                 times.worst = took;
                 times.worstName = opening.name;
@@ -301,6 +331,7 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
             firstFrame, toFight, rss, growth, percentile(EmbeddedService::eventMilliseconds(), 0.99),
             EmbeddedService::eventMilliseconds().size(), session.window().width(), session.window().height());
         out << "open_ms=" << opened.each << "\n";
+        out << "open_cpu_ms=" << opened.eachCpu << "\n";
         for (const std::string& name : opened.failed)
             out << "could not open " << name << "\n";
         return 0;

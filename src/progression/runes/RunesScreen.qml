@@ -328,37 +328,36 @@ Node {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.steel
             }
-            Flickable {
+            // Only the cards in sight (and a few beside them) exist: a bag of hundreds of runes
+            // opens as quickly as a small one.
+            ListView {
                 id: inventoryList
                 anchors.fill: parent
                 anchors.margins: 12
                 clip: true
-                contentWidth: inventoryRow.width
-                flickableDirection: Flickable.HorizontalFlick
+                orientation: ListView.Horizontal
+                spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
-                Row {
-                    id: inventoryRow
-                    spacing: 10
-                    Repeater {
-                        model: (screen.view.inventory || []).length
-                        onItemAdded: (index, item) => {
-                            item.dragLayer = screen
-                            item.dropped.connect(screen.dropAt)
-                            item.tapped.connect(panel.tapRune)
-                            item.liftedUp.connect(panel.liftRune)
-                            item.landed.connect(panel.landRune)
-                        }
-                        RuneCard {
-                            id: listed
-                            required property int index
-                            readonly property var modelData: screen.view.inventory[index]
-                            objectName: "InventoryRune" + listed.index
-                            inBag: true
-                            width: screen.compact ? 100 : 132
-                            height: screen.compact ? 114 : 150
-                            rune: listed.modelData || ({})
-                        }
-                    }
+                // By count, so that a new view refills the cards rather than making them anew.
+                model: (screen.view.inventory || []).length
+                // A new count lays the list out anew; it comes back to where the player had scrolled.
+                property int firstShown: 0
+                onMovementEnded: firstShown = Math.max(0, indexAt(contentX + 1, height / 2))
+                onCountChanged: if (count > 0) positionViewAtIndex(Math.min(firstShown, count - 1), ListView.Beginning)
+                delegate: RuneCard {
+                    id: listed
+                    required property int index
+                    readonly property var modelData: screen.view.inventory[index]
+                    objectName: "InventoryRune" + listed.index
+                    inBag: true
+                    dragLayer: screen
+                    width: screen.compact ? 100 : 132
+                    height: screen.compact ? 114 : 150
+                    rune: listed.modelData || ({})
+                    onDropped: (id, at) => screen.dropAt(id, at)
+                    onTapped: (id) => panel.tapRune(id)
+                    onLiftedUp: (id) => panel.liftRune(id)
+                    onLanded: panel.landRune()
                 }
             }
         }
