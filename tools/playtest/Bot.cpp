@@ -510,7 +510,8 @@ void LongGame::closeAll()
         "CloseOptions",   "ClosePlayer",       "ClosePurchaseSlot",   "CloseRankUp",
         "CloseRunePopup", "CloseStack",        "CloseStats",          "CloseUpgrade",
         "CloseVideo",     "CloseWorldMap",     "CloseLanguages",      "SlotViewClose",
-        "EclipseLater",   "EndEclipseNo",      "BackFromRankUp",      "ClosePanel"};
+        "EclipseLater",   "EndEclipseNo",      "BackFromRankUp",      "JourneyRequirementsClose",
+        "ClosePanel"};
     for (int round = 0; round < 3; ++round) {
         bool closed = false;
         for (const char* name : closers)
@@ -734,6 +735,9 @@ void LongGame::journeys()
     if (tap(QStringLiteral("JourneyAction"))) {
         tap(QStringLiteral("JourneyAction"));
         tap(QStringLiteral("PickHero0"));
+        // No free hero meets what the journey asks: the popup that says so is closed, or it would
+        // cover every control of the rounds after it.
+        tap(QStringLiteral("JourneyRequirementsClose"));
     }
     tap(QStringLiteral("ClosePanel"));
 }
