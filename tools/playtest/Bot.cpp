@@ -228,9 +228,14 @@ bool Player::collectRewards()
 
 bool Player::closeScreens()
 {
-    static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
-                                          "CloseRunePopup", "CloseUpgrade",    "CloseStack",
-                                          "CloseWorldMap",  "ClosePlayer",     "ClosePanel"};
+    // The popups first, which may lie over a screen, and the panels last; a stray tap may have
+    // opened any of them (the options and their languages, a shortage).
+    static const char* const closers[] = {
+        "CloseHeroInfo",      "CloseChestPopup",   "CloseRankUp",    "CloseRunePopup",
+        "CloseUpgrade",       "CloseAdPopup",      "CloseItemPopup", "CloseEssentialPopup",
+        "CloseNotEnoughGems", "CloseLanguages",    "CloseStats",     "CloseNotEnoughResources",
+        "CloseOptions",       "ClosePurchaseSlot", "SlotViewClose",  "JourneyRequirementsClose",
+        "CloseStack",         "CloseWorldMap",     "ClosePlayer",    "ClosePanel"};
     for (const char* name : closers)
         if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
             tapAt(centreOf(close));
