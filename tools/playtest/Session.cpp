@@ -205,7 +205,7 @@ void Session::relaunch(double seconds, bool untilGameScene)
 {
     game().shutdown();
     checkLog();
-    close();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
 }
 
@@ -217,8 +217,24 @@ void Session::kill(double seconds, bool untilGameScene)
     game().abandon();
     // A process that dies takes the game's process-wide state with it: the next start finds none.
     Main::ForgetSceneState();
-    close();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
+}
+
+void Session::setClock(double seconds)
+{
+    game().setBackground(true);
+    checkLog();
+    time_.shiftWall(seconds);
+    game().setBackground(false);
+    checkLog();
+}
+
+void Session::closeBetweenRuns()
+{
+    const nlohmann::ordered_json lastView = server_ ? server_->view() : nlohmann::ordered_json();
+    close();
+    if (betweenRuns_) betweenRuns_(lastView);
 }
 
 void Session::startAgain(double seconds, bool untilGameScene)
