@@ -228,9 +228,14 @@ bool Player::collectRewards()
 
 bool Player::closeScreens()
 {
-    static const char* const closers[] = {"CloseHeroInfo",  "CloseChestPopup", "CloseRankUp",
-                                          "CloseRunePopup", "CloseUpgrade",    "CloseStack",
-                                          "CloseWorldMap",  "ClosePlayer",     "ClosePanel"};
+    // The popups first, which may lie over a screen, and the panels last; a stray tap may have
+    // opened any of them (the options and their languages, a shortage).
+    static const char* const closers[] = {
+        "CloseHeroInfo",      "CloseChestPopup",   "CloseRankUp",    "CloseRunePopup",
+        "CloseUpgrade",       "CloseAdPopup",      "CloseItemPopup", "CloseEssentialPopup",
+        "CloseNotEnoughGems", "CloseLanguages",    "CloseStats",     "CloseNotEnoughResources",
+        "CloseOptions",       "ClosePurchaseSlot", "SlotViewClose",  "JourneyRequirementsClose",
+        "CloseStack",         "CloseWorldMap",     "ClosePlayer",    "ClosePanel"};
     for (const char* name : closers)
         if (QQuickItem* close = find(QString::fromLatin1(name)); shown(close)) {
             tapAt(centreOf(close));
@@ -510,7 +515,8 @@ void LongGame::closeAll()
         "CloseOptions",   "ClosePlayer",       "ClosePurchaseSlot",   "CloseRankUp",
         "CloseRunePopup", "CloseStack",        "CloseStats",          "CloseUpgrade",
         "CloseVideo",     "CloseWorldMap",     "CloseLanguages",      "SlotViewClose",
-        "EclipseLater",   "EndEclipseNo",      "BackFromRankUp",      "ClosePanel"};
+        "EclipseLater",   "EndEclipseNo",      "BackFromRankUp",      "JourneyRequirementsClose",
+        "ClosePanel"};
     for (int round = 0; round < 3; ++round) {
         bool closed = false;
         for (const char* name : closers)
@@ -734,6 +740,9 @@ void LongGame::journeys()
     if (tap(QStringLiteral("JourneyAction"))) {
         tap(QStringLiteral("JourneyAction"));
         tap(QStringLiteral("PickHero0"));
+        // No free hero meets what the journey asks: the popup that says so is closed, or it would
+        // cover every control of the rounds after it.
+        tap(QStringLiteral("JourneyRequirementsClose"));
     }
     tap(QStringLiteral("ClosePanel"));
 }

@@ -140,6 +140,7 @@ Node {
 
     // The mission that has come furthest, over the skill buttons on the left.
     MissionsNotice {
+        id: missionsNotice
         x: 18
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 276 + Display.safeBottom
@@ -341,7 +342,8 @@ Node {
     TutorialLayer {
         popupScript: popups
         navContent: navigation
-        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap, player]
+        mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap, player,
+            missionsNotice]
         popupLayer: popupLayer
         mainScreenUI: [settingsButton, worldMapButton, profileButton]
         navigationBar: navigation
