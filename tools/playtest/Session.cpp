@@ -6,6 +6,7 @@
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "Main.h"
 #include "NetworkClient.h"
 #include "Options.h"
 #include "PlayFailure.h"
@@ -214,6 +215,8 @@ void Session::kill(double seconds, bool untilGameScene)
         delete overlay.data();
     overlays_.clear();
     game().abandon();
+    // A process that dies takes the game's process-wide state with it: the next start finds none.
+    Main::ForgetSceneState();
     closeBetweenRuns();
     startAgain(seconds, untilGameScene);
 }

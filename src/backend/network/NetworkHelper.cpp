@@ -414,15 +414,9 @@ NetworkHelper::Decode plain(NetworkHelper::Success onSuccess)
 
 } // namespace
 
-void NetworkHelper::setReportFiller(ReportFiller filler)
-{
-    reportFiller_ = std::move(filler);
-}
-
 std::optional<platform::Record> NetworkHelper::fillReport()
 {
     if (!connected()) return std::nullopt;
-    if (reportFiller_) return reportFiller_();
     // The service believes the client on gold, so it never hears of a debt.
     if (Globals::gold() < 0) Globals::setGold(0);
     RequestAttributes attributes;

@@ -133,6 +133,24 @@ QString bundleHeroArt(const std::string& hero)
     return QStringLiteral("cast/%1-%2.svg").arg(QString::fromStdString(name)).arg(tier);
 }
 
+// A store purchase counts in the player's totals as soon as the store has it...
+void countPurchase(double usd)
+{
+    Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
+    Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+}
+
+// ...and is reported once what it bought is given: its dollars, the game's purchase event and the
+// platform's own.
+void reportPurchase(double usd, const std::string& product)
+{
+    Globals::userProperties().iapProperties.real_amount_usd = usd;
+    AnalyticsManager::SendIAPEvent();
+    Globals::setLastIAPPrice(static_cast<float>(usd));
+    if (platform::Analytics* analytics = GameServices::analytics())
+        analytics->logAppEvent("purchase", {{"amount", usd}, {"currency", "USD"}, {product, product}});
+}
+
 } // namespace
 
 void PacksPanelScript::onCreate()
@@ -271,19 +289,13 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
         id,
         [card, shown, onSuccess](const Shop::Rewards&) {
             const double usd = card.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+            countPurchase(usd);
             notePackBought(shown);
             Shop::UpdateShopValues([] {
                 if (instance_) instance_->createPacks();
             });
             if (onSuccess) onSuccess();
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {card.type, card.type}});
+            reportPurchase(usd, card.type);
         },
         [onFailed](const std::string& error) {
             if (onFailed) onFailed(error);
@@ -472,15 +484,9 @@ void PacksPanelScript::purchaseMonthlyCard()
         [self, card] {
             if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
             const double usd = card.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+            countPurchase(usd);
             if (self) self->setMonthlyCardState(Collect);
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {card.type, card.type}});
+            reportPurchase(usd, card.type);
             // The record learns that the card runs.
             Shop::UpdateShopValues();
         },
@@ -606,17 +612,11 @@ void PacksPanelScript::purchaseBundle(int id)
             PopupScript* popups = PopupScript::instance();
             if (popups) popups->CloseAll();
             const double usd = bundle.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+            countPurchase(usd);
             // The chest opens once the store's sheet has gone.
             if (chest && popups) popups->OpenChest(chest, true, {}, bundleChestDelaySeconds);
             Shop::UpdateShopValues([] { SavingSystem::SaveString(randomBackgroundKey, ""); });
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {bundle.type, bundle.type}});
+            reportPurchase(usd, bundle.type);
         },
         [](const std::string& error) { engine::Log::error("purchaseBundle failed " + error); });
 }

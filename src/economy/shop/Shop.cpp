@@ -452,12 +452,6 @@ std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& 
     return manager ? manager->GetInAppMetadata(id) : std::nullopt;
 }
 
-bool Shop::buyingInStore(const std::string& productId)
-{
-    IAPManager* manager = iap();
-    return manager && manager->buying(productId);
-}
-
 QString Shop::priceText(const std::string& productId, double usd)
 {
     if (auto product = GetInAppMetadata(productId))

@@ -564,6 +564,12 @@ void Main::QuitSteps()
     // The tables stay read: screens torn down with the old scene may still show a card, and the
     // next start reads them afresh.
     NetworkHelper::Disconnect();
+    ForgetSceneState();
+    onApplicationQuit.emit();
+}
+
+void Main::ForgetSceneState()
+{
     DeleteAllEnemies();
     DeleteAllHeroes();
     // The roster is read again from the next account download, with the first slot selected.
@@ -575,7 +581,6 @@ void Main::QuitSteps()
     // shows holds it again.
     GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
-    onApplicationQuit.emit();
 }
 
 void Main::DeleteAllEnemies()
