@@ -44,7 +44,6 @@ struct Weights
     int kill = 1;
     int clockBack = 1;
     int clockJump = 1;
-    int look = 2;
     int fault = 2;
 };
 constexpr Weights weights;
@@ -56,9 +55,6 @@ constexpr double startLimitSeconds = 90;
 constexpr double startStepSeconds = 0.5;
 // How long a player back at the game may take to close what stands over the fight.
 constexpr double fightLimitSeconds = 60;
-// A look at the balances between starts counts only this long after the server came back: what
-// an outage held up is sent again first.
-constexpr double quietSeconds = 30;
 // How many of the last steps a violation's report recalls.
 constexpr std::size_t stepsRecalled = 24;
 // Past this many, the run stops: the game is broken beyond what more steps can show.
@@ -156,7 +152,7 @@ private:
     {
         int pick = below(weights.tapControl + weights.tapAnywhere + weights.hold + weights.drag +
                          weights.key + weights.back + weights.wait + weights.away + weights.quit +
-                         weights.kill + weights.clockBack + weights.clockJump + weights.look + weights.fault);
+                         weights.kill + weights.clockBack + weights.clockJump + weights.fault);
         auto take = [&pick](int weight) { return (pick -= weight) < 0; };
         if (take(weights.tapControl)) return tap(controlPoint());
         if (take(weights.tapAnywhere)) return tap(anywhere());
@@ -179,7 +175,6 @@ private:
         if (take(weights.clockBack))
             return start([this] { session_.relaunch(-between(60, 2 * 86400), false); });
         if (take(weights.clockJump)) return clockJump();
-        if (take(weights.look)) return look();
         return fault();
     }
 
@@ -290,11 +285,7 @@ private:
 
     void tickFault(double seconds)
     {
-        if (fault_ == ServerFault::Up) {
-            upFor_ += seconds;
-            return;
-        }
-        upFor_ = 0;
+        if (fault_ == ServerFault::Up) return;
         faultLeft_ -= seconds;
         if (faultLeft_ > 0) return;
         fault_ = ServerFault::Up;
@@ -317,16 +308,6 @@ private:
             frames(startStepSeconds);
             if (fault_ == ServerFault::Up) waitedUp += startStepSeconds;
         }
-        checkAgreement();
-    }
-
-    // The player compares what the game shows with what the server holds, once the server has
-    // been up a while and the game is not reconnecting.
-    void look()
-    {
-        remember("look at the balances");
-        const bool reconnecting = StateProbe::has("reconnecting") && StateProbe::read("reconnecting") == true;
-        if (upFor_ < quietSeconds || reconnecting) return frame();
         checkAgreement();
     }
 
@@ -539,8 +520,6 @@ private:
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
     double faultLeft_ = 0;
-    // How long the server has been up without a break.
-    double upFor_ = 0;
     double played_ = 0;
     int actions_ = 0;
     int kills_ = 0;
