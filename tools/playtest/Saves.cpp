@@ -9,6 +9,7 @@
 #include "PlayFailure.h"
 #include "Preferences.h"
 #include "Rarity.h"
+#include "RateGameManager.h"
 #include "Relics.h"
 #include "Rulebook.h"
 #include "Server.h"
@@ -66,6 +67,14 @@ Party partyOf(const std::string& name)
         return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
                 Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
+    // The boss party on the last wave of stage 24 with an eclipse run behind it: the next stage asks
+    // for a rating.
+    if (name == "rating") {
+        Party party = partyOf("boss20");
+        party.stage = 24;
+        party.eclipses = 1;
+        return party;
+    }
     // Merlin and Arthur alone on the last wave of stage 12, where the third hero's lesson begins.
     if (name == "pair")
         return {12, 8000, 3000, 40, 300, {0, 1}, 1, 1, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 1, 5};
@@ -267,9 +276,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",     "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone",    "runes",
-                                              "evolve", "runed",  "broke",  "cast",  "partners", "pair"};
+    static const std::vector<std::string> all{
+        "new",   "early", "mid",    "late",  "boss",  "rankup", "boss20",   "boss30", "boss40", "climb",
+        "alone", "runes", "evolve", "runed", "broke", "cast",   "partners", "pair",   "rating"};
     return all;
 }
 
@@ -327,5 +336,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         preferences.setInt(SpecialOfferTip::dayKey, SpecialOfferTip::dayOfMonth());
         preferences.setInt(SpecialOfferTip::openingsKey, SpecialOfferTip::openingsPerDay);
     }
+    // The game's own mark of a finished eclipse run, which the rating question waits for.
+    if (name == "rating") preferences.setInt(RateGameManager::eclipseFinishedKey, 1);
     preferences.flush();
 }
