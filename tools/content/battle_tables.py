@@ -267,11 +267,13 @@ SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 1.5e4, "Drogo": 1e6, "El
 PROPERTY_COLUMNS = 51
 # Relics of the hero's own kind for each star of a tier; within a tier the star s costs index s,
 # and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a
-# hero at his first caps has a star to work for.
+# hero at his first caps has a star to work for. On the evolved tiers, where the relics bring a
+# player's stages on more than anything, a day's drops of one kind (some forty) buy a star every
+# day or two.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
-    [50, 60, 90, 120, 150, 180],
-    [75, 150, 225, 300, 375, 450],
+    [50, 30, 45, 60, 75, 90],
+    [75, 75, 110, 150, 190, 225],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]
