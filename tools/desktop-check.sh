@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Plays the real game under a virtual display with a real mouse: it waits for the fight, taps the
-# battlefield, hides the window (as a minimised one is hidden), turns the battery saver on through
-# the options, resizes the window and closes it. It prints the processor time that the game used in
-# each phase and fails when a hidden game keeps drawing or the battery saver saves too little.
+# Plays the real game under a virtual display, with a small window manager and a real mouse, on the
+# late save: it waits for the fight, taps the battlefield, lets it run untouched, minimises the window, turns the
+# battery saver on through the options, resizes the window and closes it. It prints the processor
+# time that the game used and the frames it drew in each phase, and fails when a minimised game
+# draws a frame or the battery saver saves too little against the same untouched fight.
 #
 #     tools/desktop-check.sh [PROGRAM]     (build/brindlemark by default)
 set -euo pipefail
@@ -11,40 +12,62 @@ game=$(realpath "${1:-build/brindlemark}")
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config"
+# A returning player of the late game, whose fight is the busiest and whose options are in reach:
+# the save is written by playtest, beside the program or in the build folder.
+playtest=$(dirname "$game")/playtest
+[ -x "$playtest" ] || playtest=build/playtest
+echo "wait 1" | QT_QPA_PLATFORM=offscreen "$playtest" --save late --data "$XDG_DATA_HOME/Brindlemark/Brindlemark" - \
+  >/dev/null 2>&1
+# Qt says so in the log at every frame it draws: the frames are counted there.
+export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
+# The window manager places windows by itself, without title bars, so that a touch at the window's
+# own pixels lands where the layout puts it.
+# Its fonts are the virtual display's own, which has no others.
+printf 'RandomPlacement\nNoTitle\n' >"$home/twmrc"
+for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\"" >>"$home/twmrc"; done
 
 # How long each phase is measured, in seconds.
 phase=12
-# A hidden game may use at most this share of one processor; battery saving must cut at least this
-# share of the time that a shown game uses.
-hiddenLimitPct=2
+# A minimised game may use at most this share of one processor; battery saving must cut at least
+# this share of the time that an untouched fight uses.
+minimisedLimitPct=2
 batterySavingPct=40
 
-xvfb-run -a -s "-screen 0 1000x1500x24" bash -s "$game" "$phase" "$hiddenLimitPct" "$batterySavingPct" \
-  "$home/log.txt" <<'SCRIPT'
+xvfb-run -a -s "-screen 0 1000x1500x24" bash -s "$game" "$phase" "$minimisedLimitPct" "$batterySavingPct" \
+  "$home" <<'SCRIPT'
 set -euo pipefail
-game=$1 phase=$2 hiddenLimit=$3 batterySaving=$4 log=$5
+game=$1 phase=$2 minimisedLimit=$3 batterySaving=$4 home=$5
+log=$home/log.txt
+twm -f "$home/twmrc" >/dev/null 2>&1 & wm=$!
 "$game" >"$log" 2>&1 & pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
+trap 'kill "$pid" "$wm" 2>/dev/null || true' EXIT
 window=$(xdotool search --sync --onlyvisible --pid "$pid" | head -1)
 # The window as a phone held upright, a design pixel of 750 by 1334 to 0.6 of a pixel.
 width=450 height=800
 xdotool windowsize --sync "$window" "$width" "$height"
-xdotool windowmove --sync "$window" 0 0
 sleep 14
 
 ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-percent() { echo $(( ($2 - $1) * 100 / $(getconf CLK_TCK) / phase )); }
-# A touch at design pixels, as the layouts give them.
-touch() { xdotool mousemove $(( $1 * width / 750 )) $(( $2 * height / 1334 )) click 1; sleep 0.4; }
+frames() { grep -ci "frame rendered" "$log" || true; }
+# A touch at design pixels of the window, as the layouts give them.
+touch() { xdotool mousemove --window "$window" $(( $1 * width / 750 )) $(( $2 * height / 1334 )) click 1; sleep 0.4; }
+# Runs a phase: sets `pct`, the share of one processor the game used, and `drawn`, its frames.
+measure() {
+  local t0 f0
+  t0=$(ticks) f0=$(frames)
+  "$@"
+  pct=$(( ($(ticks) - t0) * 100 / $(getconf CLK_TCK) / phase ))
+  drawn=$(( $(frames) - f0 ))
+}
+tapping() { for _ in $(seq 1 $(( phase * 2 ))); do touch 520 600; sleep 0.1; done; }
+resting() { sleep "$phase"; }
 
-start=$(ticks)
-for _ in $(seq 1 $(( phase * 2 ))); do touch 520 600; sleep 0.1; done
-shown=$(percent "$start" "$(ticks)")
+measure tapping; tapping_pct=$pct
+measure resting; shown_pct=$pct shown_frames=$drawn
 
-xdotool windowunmap --sync "$window"
+xdotool windowminimize --sync "$window"
 sleep 2
-start=$(ticks); sleep "$phase"
-hidden=$(percent "$start" "$(ticks)")
+measure resting; minimised_pct=$pct minimised_frames=$drawn
 xdotool windowmap --sync "$window"
 sleep 2
 
@@ -52,8 +75,8 @@ sleep 2
 touch 684 150
 touch 605 503
 touch 685 195
-start=$(ticks); sleep "$phase"
-saving=$(percent "$start" "$(ticks)")
+sleep 2
+measure resting; saving_pct=$pct saving_frames=$drawn
 
 xdotool windowsize --sync "$window" 600 900
 sleep 2
@@ -61,13 +84,17 @@ kill -0 "$pid"
 kill -TERM "$pid"
 wait "$pid"
 trap - EXIT
+kill "$wm" 2>/dev/null || true
 
-echo "cpu_shown_pct=$shown cpu_hidden_pct=$hidden cpu_battery_saver_pct=$saving"
-[ "$hidden" -le "$hiddenLimit" ] || { echo "the hidden game kept working"; exit 1; }
-[ $(( (shown - saving) * 100 )) -ge $(( batterySaving * shown )) ] ||
-  { echo "the battery saver saved less than $batterySaving%"; exit 1; }
+cut=$(( shown_pct > 0 ? (shown_pct - saving_pct) * 100 / shown_pct : 0 ))
+echo "cpu_tapping_pct=$tapping_pct cpu_shown_pct=$shown_pct frames_shown=$shown_frames" \
+  "cpu_minimised_pct=$minimised_pct frames_minimised=$minimised_frames" \
+  "cpu_battery_saver_pct=$saving_pct frames_battery_saver=$saving_frames battery_saver_cut_pct=$cut"
+[ "$minimised_frames" -eq 0 ] || { echo "the minimised game drew $minimised_frames frames"; exit 1; }
+[ "$minimised_pct" -le "$minimisedLimit" ] || { echo "the minimised game kept working"; exit 1; }
+[ "$cut" -ge "$batterySaving" ] || { echo "the battery saver saved less than $batterySaving%"; exit 1; }
 SCRIPT
 if grep -E '^\[(error|exception|warning)\]' "$home/log.txt"; then
   echo "the game logged problems"; exit 1
 fi
-echo "the game played, hid, saved its battery, took a new size and closed cleanly"
+echo "the game played, minimised, saved its battery, took a new size and closed cleanly"

@@ -1,7 +1,5 @@
 #include "Crystals.h"
 
-#include <algorithm>
-
 namespace rules {
 
 const std::array<std::string_view, crystalKindCount>& crystalIds()
@@ -10,11 +8,6 @@ const std::array<std::string_view, crystalKindCount>& crystalIds()
         "crystal1a", "crystal1b", "crystal2a", "crystal2b", "crystal3a", "crystal3b",
         "crystal4a", "crystal4b", "crystal4c", "crystal4d", "crystal4e", "crystal4m"};
     return ids;
-}
-
-bool isCrystalId(std::string_view id)
-{
-    return std::ranges::find(crystalIds(), id) != crystalIds().end();
 }
 
 } // namespace rules

@@ -10,6 +10,4 @@ inline constexpr int crystalKindCount = 12;
 
 const std::array<std::string_view, crystalKindCount>& crystalIds();
 
-bool isCrystalId(std::string_view id);
-
 } // namespace rules

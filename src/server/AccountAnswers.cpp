@@ -120,6 +120,13 @@ Record accountDetailsAnswer(const Account& account, const ChestRules& chestRules
     details["Journeys"] = journeysAnswer(*account.journeys, nowMs);
     details["Runes"] = runesAnswer(*account.runes);
     details["Relics"] = std::move(relics);
+    // The purchase bonus as the service keeps it: a claim whose answer never came is not shown as
+    // ready again, and the multiplier it gave is not lost with the answer.
+    const ShopState& shop = *account.shop;
+    details["PurchaseBonus"] = Record{{"Number", shop.bonusNumber},
+                                      {"Ready", shop.bonusReady},
+                                      {"GoldCoef", shop.goldCoef},
+                                      {"ManaCoef", shop.manaCoef}};
     return details;
 }
 
@@ -206,31 +213,33 @@ Record accountView(const Account& account)
             {"Level", rune->body.at("Level")},
             {"UpgradeCost",
              rules::parseNumberText(rune->body.at("UpgradeCost").at("Gold").get<std::string>()).value_or(0)}};
-    return Record{{"gold", profile.gold},
-                  {"mana", profile.mana},
-                  {"dust", profile.dust},
-                  {"gems", profile.gems},
-                  {"stage", profile.stage},
-                  {"wave", profile.wave},
-                  {"heroes", heroes},
-                  {"roster", roster},
-                  {"highestStage", profile.highestStage},
-                  {"perkPoints", profile.perkPoints},
-                  {"eclipseTotal", account.eclipse->total},
-                  {"relics", relics},
-                  {"chests", chests},
-                  {"runes", account.runes->runes.size()},
-                  {"runePrices", runePrices},
-                  {"runeBook", std::move(runeBook)},
-                  {"slots", Record{{"Chests", account.slots->chests},
-                                   {"Journeys", account.slots->journeys},
-                                   {"Bosses", account.slots->bosses},
-                                   {"Loot", account.slots->loot}}},
-                  {"stageLoot", bundle(account.bundles->stage)},
-                  {"goblinLoot", bundle(account.bundles->goblin)},
-                  {"goldBoost", account.buildings->goldBoost},
-                  {"journeysFinished", sortedJourneys(account.journeys->finished)},
-                  {"journeysRunning", runningJourneys(*account.journeys)}};
+    return Record{
+        {"gold", profile.gold},
+        {"mana", profile.mana},
+        {"dust", profile.dust},
+        {"gems", profile.gems},
+        {"stage", profile.stage},
+        {"wave", profile.wave},
+        {"heroes", heroes},
+        {"roster", roster},
+        {"highestStage", profile.highestStage},
+        {"perkPoints", profile.perkPoints},
+        {"eclipseTotal", account.eclipse->total},
+        {"relics", relics},
+        {"chests", chests},
+        {"runes", account.runes->runes.size()},
+        {"runePrices", runePrices},
+        {"runeBook", std::move(runeBook)},
+        {"slots", Record{{"Chests", account.slots->chests},
+                         {"Journeys", account.slots->journeys},
+                         {"Bosses", account.slots->bosses},
+                         {"Loot", account.slots->loot}}},
+        {"stageLoot", bundle(account.bundles->stage)},
+        {"goblinLoot", bundle(account.bundles->goblin)},
+        {"goldBoost", account.buildings->goldBoost},
+        {"purchaseBonus", Record{{"Number", account.shop->bonusNumber}, {"Ready", account.shop->bonusReady}}},
+        {"journeysFinished", sortedJourneys(account.journeys->finished)},
+        {"journeysRunning", runningJourneys(*account.journeys)}};
 }
 
 } // namespace server

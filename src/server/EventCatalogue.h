@@ -1,7 +1,7 @@
 #pragma once
-// The one table of the game's events: each event's key, its attribute schema, its handler (none yet
-// for events whose feature the server does not play) and its options. An event missing here is
-// unknown; an event without a handler is refused with a code.
+// The one table of the game's events: each event's key, its attribute schema, its handler and its
+// options. An event missing here is unknown, and one without a handler is refused with a code; the
+// game's own table of events (its options) names the same ones, and a test holds the two together.
 
 #include "AttributeSchema.h"
 #include "EventContext.h"

@@ -81,6 +81,13 @@ Record Server::view() const
     return account_ ? accountView(*account_) : Record();
 }
 
+Record Server::savedView(const std::filesystem::path& folder)
+{
+    Store store(Store::Options{folder});
+    const std::optional<Account> account = store.takeAccount();
+    return account ? accountView(*account) : Record();
+}
+
 std::uint64_t Server::nextRequestId()
 {
     return (run_ << requestSerialBits) | ++requestSerial_;

@@ -84,6 +84,9 @@ public:
     std::string userId() const;
     // The server's view of the account; null before the first login.
     Record view() const;
+    // The same view of the account as a start would read it from the save in `folder`; null
+    // before the first login. Only while no server holds that save open.
+    static Record savedView(const std::filesystem::path& folder);
     // What opening the save had to mend, for the player; empty when nothing.
     const std::string& notice() const;
     const EventCatalogue& catalogue() const { return *catalogue_; }

@@ -1,4 +1,5 @@
 #include "AnswerDecoders.h"
+#include "EventCatalogue.h"
 #include "EventOptions.h"
 #include "FakeService.h"
 #include "GameLoop.h"
@@ -7,6 +8,7 @@
 #include "Log.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
+#include "Rulebook.h"
 #include "TestClock.h"
 #include "frame/TempPreferences.h"
 
@@ -367,6 +369,24 @@ TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
     EXPECT_FALSE(eventOptions("ChestGetSlots").isBlocking(false));
     EXPECT_EQ(eventOptions("BuildingUpgradeFinish").guard, "UpgradeReady");
     EXPECT_THROW(eventOptions("NoSuchEvent"), std::invalid_argument);
+}
+
+// An event the game sends without a handler in the service would be refused on every try, and a
+// handler without the game's row is never reached: the two tables name the same events. Store
+// purchases alone come from the store's side, not from the game's queue.
+TEST(EventOptionsTest, TheGameAndItsServiceKnowTheSameEvents)
+{
+    const server::Rulebook rules{server::ServerTables::folder(SERVER_TABLES_DIR)};
+    const server::EventCatalogue catalogue{rules.limits, 4};
+    for (const EventOptions& options : allEventOptions()) {
+        const server::EventEntry* entry = catalogue.find(options.key);
+        ASSERT_NE(entry, nullptr) << options.key;
+        EXPECT_NE(entry->handler, nullptr) << options.key;
+    }
+    for (const server::EventEntry& entry : catalogue.events())
+        if (entry.key != "StorePurchase") {
+            EXPECT_NO_THROW(eventOptions(entry.key)) << entry.key;
+        }
 }
 
 TEST(AnswerDecodersTest, LootItemsReadTheirKindsAndRejectUnknownOnes)

@@ -1,4 +1,5 @@
-// Engine tests run on a simulated clock with a real Qt application and no display.
+// Engine and backend tests run on a simulated clock, frame by frame, with a real Qt application
+// and no display.
 #include "Clocks.h"
 #include "TestClock.h"
 

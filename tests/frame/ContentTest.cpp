@@ -1,4 +1,5 @@
 #include "ConfigParser.h"
+#include "DisplayCatalogues.h"
 #include "Globals.h"
 #include "TextResources.h"
 #include "TextTable.h"
@@ -33,6 +34,14 @@ TEST(Content, EveryLanguageHasEveryLabel)
         EXPECT_TRUE(missing.empty()) << "missing " << (missing.empty() ? "" : missing.front());
         EXPECT_TRUE(extra.empty()) << "only here " << (extra.empty() ? "" : extra.front());
     }
+}
+
+// A chest's loot cell shows its loot's description in the player's language.
+TEST(Content, EveryLootDescriptionIsALabel)
+{
+    const auto english = labelKeys("en");
+    for (const PossibleBonusItemSettings& loot : PossibleBonusItems::shared().itemSettings)
+        EXPECT_TRUE(english.contains(loot.description)) << loot.name << ": " << loot.description;
 }
 
 TEST(Content, EverySlotForSaleHasItsPopup)

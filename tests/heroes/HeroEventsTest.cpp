@@ -62,6 +62,25 @@ TEST_F(HeroEvents, TheTutorialsArthurIsFreeAsOftenAsItIsBought)
     EXPECT_EQ(account.heroes->size(), 2u);
 }
 
+// The rank-up lesson's relics ride the stage-40 boss's bundle from its first roll; a star Arthur gains
+// before the boss falls (bought with gems at the wall) raises what they must pay, and they follow.
+TEST_F(HeroEvents, TheLessonRelicsFollowAStarGainedBeforeTheBossFalls)
+{
+    profile().stage = 40;
+    const Record ask{{"Stage", 40}, {"TutorialRelics", 1}};
+    Result first = play("GetEnemyStageLoot", ask);
+    ASSERT_EQ(first.code, "");
+    const int rolled = first.data["EnemyStageLoot"]["Relics"]["Item"]["Amount"];
+    EXPECT_GE(rolled, rules.heroes.rankUpPrice(hero("Arthur"))->relics);
+
+    hero("Arthur").stars = 2;
+    const int next = rules.heroes.rankUpPrice(hero("Arthur"))->relics;
+    ASSERT_GT(next, rolled) << "the second star asks for more than the first";
+    Result again = play("GetEnemyStageLoot", ask);
+    ASSERT_EQ(again.code, "");
+    EXPECT_EQ(again.data["EnemyStageLoot"]["Relics"]["Item"]["Amount"], next);
+}
+
 // Arthur from one star: mana and relics of his tier, or the gems both are quoted at.
 TEST_F(HeroEvents, ARankUpIsPaidWithManaAndRelicsOrWithTheQuotedGems)
 {

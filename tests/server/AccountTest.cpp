@@ -23,7 +23,7 @@ TEST_F(ServerTest, NewAccountCarriesEverythingTheGameReads)
         keys.push_back(key);
     EXPECT_THAT(keys, ElementsAre("Heroes", "Slots", "Wave", "Stage", "Gold", "Mana", "CollectedMana",
                                   "CollectedGold", "PerkPoints", "TutorialGems", "Eclipse", "ChestSlots",
-                                  "Journeys", "Runes", "Relics"));
+                                  "Journeys", "Runes", "Relics", "PurchaseBonus"));
 
     ASSERT_EQ(d["Heroes"].size(), 2u);
     EXPECT_EQ(d["Heroes"][0]["Type"], "Merlin");

@@ -3,6 +3,7 @@
 
 #include "ChestPopup.h"
 #include "ChestsManager.h"
+#include "Localizer.h"
 #include "OpenChestWindow.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,12 @@ TEST(ChestCardTest, RelicsAndCrystalsShowTheirOwnPictures)
     relics.setAmount("3");
     // Not on the field: the first tier's relics.
     EXPECT_EQ(OpenChestWindow::cardOf(relics).value("art").toString(), "items/Relics_Bronze_Celeste.svg");
+    // Named as the labels name the hero, in the player's language.
+    EXPECT_EQ(OpenChestWindow::cardOf(relics).value("name").toString(), "Celeste");
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("heroes.celeste.name"), QStringLiteral("Селеста")}});
+    EXPECT_EQ(OpenChestWindow::cardOf(relics).value("name").toString(), "heroes.celeste.name");
+    engine::Localizer::instance().setLabels({});
     OfflineBonusesData::Crystals crystals;
     crystals.Type = "crystal2a";
     crystals.setAmount("2");

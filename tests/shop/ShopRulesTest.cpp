@@ -5,6 +5,7 @@
 #include "ChestsWindow.h"
 #include "EventResults.h"
 #include "GemPackItems.h"
+#include "Localizer.h"
 #include "NotEnoughGemsPopup.h"
 #include "PacksPanelScript.h"
 #include "ShopData.h"
@@ -51,6 +52,16 @@ TEST(PackCardTest, APackWithMoreGemsStrikesThroughWhatItHeldBefore)
     EXPECT_TRUE(card["regularAmount"].toString().isEmpty());
     shop.gem_cards[0].original_gems = 800;
     EXPECT_EQ(GemPackItems::packCard(shop, 0)["oldAmount"].toString(), "800");
+}
+
+TEST(PackCardTest, ItsBannerSpeaksThePlayersLanguage)
+{
+    engine::Localizer::instance().setLabels({{QStringLiteral("shop.pack.more"), QStringLiteral("%1% MEHR")},
+                                             {QStringLiteral("vendor.off"), QStringLiteral("%1% RABATT")}});
+    const ShopData shop = packs({{1000, "20% MORE"}, {2500, "25% OFF"}});
+    EXPECT_EQ(GemPackItems::packCard(shop, 0)["banner"].toString(), "20% MEHR");
+    EXPECT_EQ(GemPackItems::packCard(shop, 1)["banner"].toString(), "25% RABATT");
+    engine::Localizer::instance().setLabels({});
 }
 
 TEST(NotEnoughGemsTest, AShortageOffersTheSmallestPacksThatCoverIt)

@@ -1,7 +1,10 @@
 // Mission periods, targets and the saved state: deadlines at local midnights, week and month ends;
-// targets rounded to their step and never 0; the state file read back whole, a damaged one set aside.
+// targets rounded to their step and never 0; the state file read back whole, a damaged one set aside;
+// a card's goal read in the singular when its target is one.
 
+#include "Config.h"
 #include "MissionManager.h"
+#include "MissionPanelScript.h"
 #include "MissionState.h"
 
 #include <gtest/gtest.h>
@@ -120,4 +123,21 @@ TEST(MissionRules, TheStateReadsBackWholeAndADamagedFileIsSetAside)
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged"));
     }
+}
+
+TEST(MissionRules, AGoalOfOneReadsInTheSingular)
+{
+    Config::parseLabels("en");
+    Missions::parse();
+    const auto described = [](int id, double target) {
+        Mission mission;
+        mission.id = id;
+        mission.progressMax = target;
+        return MissionPanelScript::Description(mission);
+    };
+    EXPECT_EQ(described(14, 1), "Enter the eclipse once");
+    EXPECT_EQ(described(14, 3), "Enter the eclipse 3 times");
+    EXPECT_EQ(described(11, 1), "Open 1 chest");
+    EXPECT_EQ(described(17, 1), "Collect 1 monthly mission");
+    EXPECT_EQ(described(0, 150), "Defeat 150 enemies");
 }

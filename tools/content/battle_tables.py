@@ -17,6 +17,7 @@ A type whose name ends in "1" is never picked as a random boss, so champions sta
 from __future__ import annotations
 
 import random
+from decimal import Decimal
 from pathlib import Path
 
 OUT_DIR = Path(__file__).resolve().parents[2] / "resources" / "config"
@@ -277,9 +278,25 @@ RELICS = [
 MANA_FIRST = [200, 5000, 50000]
 LESSON_STAR_MANA = 5
 # The first damage and health factors of the second and third tiers: an evolution begins the levels
-# again, so the new tier's first rank starts as strong as the maxed hero it was.
-EVOLVED_DAMAGE = ["1", "1970000000000", "3880000000000000000000000"]
-EVOLVED_HEALTH = ["1", "1130000000000", "1270000000000000000000000"]
+# again, so the new tier's first rank starts as strong as the maxed hero it was: the former tier's
+# 325 levels of growth (see skills_table.py: 8 % a level on the first tier, 19 % damage and 15 %
+# health on the second) times its rank factors, over the step from one tier's skill start to the
+# next (1.5), rounded up to three figures.
+EVOLVED_DAMAGE = ["1", "1970000000000", "190000000000000000000000000000000000000"]
+EVOLVED_HEALTH = ["1", "1130000000000", "927000000000000000000000000000000"]
+# A kind whose blows and skills take less off a line of enemies than its slot partner's gets a
+# damage factor of its own on every tier's first rank, so that at equal tier, rank and levels
+# neither hero of a slot deals under half the other's damage. The same factor on every tier keeps
+# each evolution starting where the maxed former self stood.
+KIND_DAMAGE = {"Atlas": 1.4, "Circe": 1.4, "Drogo": 1.3, "Elaine": 1.7}
+
+
+def first_damage(kind, tier):
+    factor = KIND_DAMAGE.get(kind, 1)
+    if factor == 1:
+        return EVOLVED_DAMAGE[tier]
+    # Decimal keeps the evolved factors whole numbers, as the evolution's preview reads them.
+    return fmt(factor) if tier == 0 else str(int(Decimal(EVOLVED_DAMAGE[tier]) * Decimal(str(factor))))
 
 
 def property_rows():
@@ -294,7 +311,7 @@ def property_rows():
             if kind == "Arthur" and tier == 0:
                 # The rank-up lesson pays Arthur's next star with the few mana of the lesson.
                 mana[1] = fmt(LESSON_STAR_MANA)
-            damage = [EVOLVED_DAMAGE[tier], "1.5", "1.8", "2", "2.5", "3"]
+            damage = [first_damage(kind, tier), "1.5", "1.8", "2", "2.5", "3"]
             health = ["0"] * 6 if merlin else [EVOLVED_HEALTH[tier], "1.4", "1.6", "1.8", "2.2", "2.6"]
             cells = [f"{kind}_{tier + 1}", reach, nature, "0", fmt(crit * grow), fmt(crit * grow),
                      fmt(crit_mult + 0.2 * tier), fmt(crit_mult + 0.3 * tier),

@@ -12,7 +12,8 @@ from one level's price to the next, the level caps of ranks 1 to 6, and the upgr
 which number each level-up raises.
 
 The balance: an enemy's health grows by 15.5 % a stage and its gold by 14.5 %, so a damage that
-grows 8 % a level for a price that grows 7.5 % keeps pace with the stages.
+grows 8 % a level for a price that grows 7.5 % keeps pace with the stages; the evolved tiers' damage
+grows faster (see DAMAGE_STEPS), their levels held back by the ranks' caps.
 """
 
 from __future__ import annotations
@@ -126,14 +127,16 @@ HEROES = ["Merlin", "Arthur", "Atlas", "Borgia", "Drogo", "Danzo", "Celeste", "B
 
 
 class Number:
-    """One growing number of a skill: start, step, whether the step is a factor, description."""
+    """One growing number of a skill: start, step (or one step per tier), whether the step is a
+    factor, description."""
 
     def __init__(self, start, step, exponential, desc):
         self.start, self.step, self.exponential, self.desc = start, step, exponential, desc
 
     def cells(self, tier, grows_with_tier):
         start = self.start * (TIER_FACTOR[tier] if grows_with_tier else 1)
-        return [fmt(start), fmt(self.step), "exponential" if self.exponential else "linear", self.desc]
+        step = self.step[tier] if isinstance(self.step, tuple) else self.step
+        return [fmt(start), fmt(step), "exponential" if self.exponential else "linear", self.desc]
 
 
 NONE = ["-", "-", "-", "-"]
@@ -144,12 +147,20 @@ def fmt(value):
     return text
 
 
+# A level's step of damage and health, by tier. On the first tier a level's 8 % keeps pace with the
+# stages; the evolved tiers grow faster, so that the 325 levels of each carry a party over some 420
+# stages (a maxed first tier fits about stage 200, a maxed second about 600, a maxed third about
+# 1000) rather than 175. The evolved first factors of the hero table follow from these steps.
+DAMAGE_STEPS = (1.08, 1.19, 1.19)
+HEALTH_STEPS = (1.08, 1.15, 1.15)
+
+
 def damage(start):
-    return Number(start, 1.08, True, "skills.num.damage")
+    return Number(start, DAMAGE_STEPS, True, "skills.num.damage")
 
 
 def health(start):
-    return Number(start, 1.08, True, "skills.num.health")
+    return Number(start, HEALTH_STEPS, True, "skills.num.health")
 
 
 # A passive or active skill: (name, x, y, z, sequence pattern); None leaves a number out. A number
@@ -212,7 +223,7 @@ KINDS = {
     ],
     "Danzo": [
         skill("HEMORRHAGE", share(0.02, 0.001), seconds(5), share(1.1), pattern="XYZ"),
-        skill("FINISHER", chance(0.05)),
+        skill("FINISHER", chance(0.05, 0.005)),
         skill("BASH", chance(0.1), seconds(2), pattern="XY"),
         skill("SHADOW", share(0.3), seconds(4), pattern="XY"),
     ],

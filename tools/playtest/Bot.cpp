@@ -349,6 +349,7 @@ private:
     double lastSlowChores_ = -1e9;
     double lastReport_ = 0;
     int perkRow_ = 0;
+    int levelFrom_ = 0;
     double lastRunesLook_ = -1e9;
     double lastServerLook_ = -1e9;
     std::map<std::string, double> serverBalances_;
@@ -577,7 +578,11 @@ void LongGame::heroes()
     const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
     const bool lookAtRunes = played_ - lastRunesLook_ >= slowChoresEvery;
     if (lookAtRunes) lastRunesLook_ = played_;
-    for (int slot = 0; slot < heroSlots; ++slot) {
+    // Buy all spends the gold on one hero, so each round begins with the next hero: the last one
+    // hired is levelled too, and not only from what the others leave.
+    levelFrom_ = (levelFrom_ + 1) % heroSlots;
+    for (int turn = 0; turn < heroSlots; ++turn) {
+        const int slot = (levelFrom_ + turn) % heroSlots;
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
         tap(QStringLiteral("BackToRoster"));
         if (!saving)

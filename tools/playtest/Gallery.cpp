@@ -3,8 +3,11 @@
 #include "CommandLine.h"
 #include "GalleryStage.h"
 #include "LogWatch.h"
+#include "LookCheck.h"
 #include "PlayFailure.h"
 #include "Saves.h"
+#include "Screen.h"
+#include "ScreenHost.h"
 #include "ScriptRunner.h"
 #include "Session.h"
 #include "TutorialManager.h"
@@ -78,6 +81,9 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
         session.play(settleSeconds);
         if (!session.draw().save(QString::fromStdString(file.string()), "PNG"))
             throw PlayFailure(file.string() + " cannot be written");
+        for (const std::string& fault :
+             lookFaults(Screen(session.window(), session.host()), window, safeArea))
+            out << "look: " << file.stem().string() << ": " << fault << "\n";
     }
     session.checkLog();
 }

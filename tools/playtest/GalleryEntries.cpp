@@ -23,6 +23,7 @@
 #include "Skill.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
+#include "TutorialSteps.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSize>
@@ -32,6 +33,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -158,7 +160,8 @@ const std::vector<OpeningStep>& heroSteps()
         {"35", {"until tutorialStage == 35 120"}, 1.5},
         {"36", {button}, 1.5},
         {"37", {button}, 1.5},
-        {"39", {"drag 0.8,0.45 0.2,0.45", "wait 1", "drag 0.2,0.45 0.8,0.45"}, 1.5},
+        {"37-left", {"drag 0.8,0.45 0.2,0.45"}, 1.5},
+        {"39", {"drag 0.2,0.45 0.8,0.45"}, 1.5},
         {"40", {button}, 1.5},
     };
     return steps;
@@ -364,33 +367,40 @@ void addTutorialEntries(Gallery& gallery)
     addLaterLessons(gallery);
     addOpeningEntries(gallery);
     addLessonsEntries(gallery);
-    gallery.add("tutorial-rewards", [](GalleryStage& s) {
-        s.play(12.0);
-        TutorialManager::setTutorialStage(25);
-        s.play(0.2);
-        s.run("tap TutorialProgressIcon");
-        s.play(0.6);
-    });
-    gallery.add("tutorial-rewards-paid", [](GalleryStage& s) {
-        s.play(12.0);
-        TutorialManager::setTutorialStage(34);
-        s.play(0.2);
-        s.run("tap TutorialProgressIcon");
-        s.play(0.6);
-        s.run("tap TutorialReward0");
-        s.play(1.0);
-    });
-    for (int step : {221, 222}) {
-        gallery.add("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
-            s.play(12.0);
-            TutorialManager::setTutorialStage(220);
-            InGameTutorial::StartFinalBattleHint();
-            s.play(1.5);
-            if (step == 222) {
-                s.run("tap 0.5,0.4");
-                s.play(0.8);
-            }
+    // The reward popup with a step to collect and with one collected, and Merlin's last words, each
+    // at both shapes, on a finished tutorial's save set to their steps once it has come in.
+    for (const Shape& shape : shapes()) {
+        auto entry = [&gallery, &shape](const std::string& name, std::function<void(GalleryStage&)> steps) {
+            gallery.addLesson(name + "-" + shape.name, "", tutorial::finished, shape.window,
+                              shape.perLanguage, [steps = std::move(steps)](GalleryStage& s) {
+                                  s.play(12.0);
+                                  steps(s);
+                              });
+        };
+        auto rewardsAt = [](int stage) {
+            return [stage](GalleryStage& s) {
+                TutorialManager::setTutorialStage(stage);
+                s.play(0.2);
+                s.run("tap TutorialProgressIcon");
+                s.play(0.6);
+            };
+        };
+        entry("tutorial-rewards", rewardsAt(25));
+        entry("tutorial-rewards-paid", [paid = rewardsAt(34)](GalleryStage& s) {
+            paid(s);
+            s.run("tap TutorialReward0");
+            s.play(1.0);
         });
+        for (int step : {TutorialStep::FinalHintFirst, TutorialStep::FinalHintLast})
+            entry("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
+                TutorialManager::setTutorialStage(tutorial::finalHint);
+                InGameTutorial::StartFinalBattleHint();
+                s.play(1.5);
+                if (step == TutorialStep::FinalHintLast) {
+                    s.run("tap 0.5,0.4");
+                    s.play(0.8);
+                }
+            });
     }
 }
 

@@ -43,6 +43,8 @@ struct Weights
     int quit = 1;
     int kill = 1;
     int clockBack = 1;
+    int clockJump = 1;
+    int look = 2;
     int fault = 2;
 };
 constexpr Weights weights;
@@ -52,19 +54,34 @@ constexpr double settleSeconds = 8;
 // How long a start may take with the server up, and how the monkey waits for one.
 constexpr double startLimitSeconds = 90;
 constexpr double startStepSeconds = 0.5;
+// How long a player back at the game may take to close what stands over the fight.
+constexpr double fightLimitSeconds = 60;
+// A look at the balances between starts counts only this long after the server came back: what
+// an outage held up is sent again first.
+constexpr double quietSeconds = 30;
 // How many of the last steps a violation's report recalls.
-constexpr std::size_t stepsRecalled = 12;
+constexpr std::size_t stepsRecalled = 24;
 // Past this many, the run stops: the game is broken beyond what more steps can show.
 constexpr int violationLimit = 25;
-// The balances that can never be negative, in the client's state and the server's view.
-const char* const balanceKeys[] = {"gold", "mana", "dust", "gems"};
+// What can never be negative, in the client's state and the server's view: every number under
+// these keys (the relics by kind, the heroes' stars and charges among them). A skill level may be
+// -1, for a skill not learned yet.
+const char* const balanceKeys[] = {"gold", "mana", "dust", "gems", "perkPoints", "relics", "heroes"};
+constexpr double unlearnedLevel = -1;
+// The saves that every start opens; each must pass SQLite's integrity check.
+const char* const saveFiles[] = {"account.db", "preferences.db"};
 
 class Run
 {
 public:
     Run(Session& session, std::uint64_t seed, std::ostream& out)
         : session_(session), random_(seed), runner_(session, ScriptRunner::nowhere()), out_(out)
-    {}
+    {
+        session_.setBetweenRuns([this](const nlohmann::ordered_json& lastView) { checkSaved(lastView); });
+    }
+    ~Run() { session_.setBetweenRuns({}); }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
 
     void play(double minutes)
     {
@@ -139,7 +156,7 @@ private:
     {
         int pick = below(weights.tapControl + weights.tapAnywhere + weights.hold + weights.drag +
                          weights.key + weights.back + weights.wait + weights.away + weights.quit +
-                         weights.kill + weights.clockBack + weights.fault);
+                         weights.kill + weights.clockBack + weights.clockJump + weights.look + weights.fault);
         auto take = [&pick](int weight) { return (pick -= weight) < 0; };
         if (take(weights.tapControl)) return tap(controlPoint());
         if (take(weights.tapAnywhere)) return tap(anywhere());
@@ -161,6 +178,8 @@ private:
         }
         if (take(weights.clockBack))
             return start([this] { session_.relaunch(-between(60, 2 * 86400), false); });
+        if (take(weights.clockJump)) return clockJump();
+        if (take(weights.look)) return look();
         return fault();
     }
 
@@ -241,6 +260,15 @@ private:
         frame();
     }
 
+    // The clock set on or back while the game waits in the background, the way its owner would.
+    void clockJump()
+    {
+        const double seconds = (below(2) == 0 ? -1 : 1) * between(60, 2 * 86400);
+        remember(fmt::format("clock set {:+.0f}s", seconds));
+        session_.setClock(seconds);
+        frame();
+    }
+
     void fault()
     {
         static const ServerFault faults[] = {ServerFault::Down, ServerFault::Slow, ServerFault::Refuse};
@@ -262,7 +290,11 @@ private:
 
     void tickFault(double seconds)
     {
-        if (fault_ == ServerFault::Up) return;
+        if (fault_ == ServerFault::Up) {
+            upFor_ += seconds;
+            return;
+        }
+        upFor_ = 0;
         faultLeft_ -= seconds;
         if (faultLeft_ > 0) return;
         fault_ = ServerFault::Up;
@@ -285,6 +317,16 @@ private:
             frames(startStepSeconds);
             if (fault_ == ServerFault::Up) waitedUp += startStepSeconds;
         }
+        checkAgreement();
+    }
+
+    // The player compares what the game shows with what the server holds, once the server has
+    // been up a while and the game is not reconnecting.
+    void look()
+    {
+        remember("look at the balances");
+        const bool reconnecting = StateProbe::has("reconnecting") && StateProbe::read("reconnecting") == true;
+        if (upFor_ < quietSeconds || reconnecting) return frame();
         checkAgreement();
     }
 
@@ -357,14 +399,27 @@ private:
         for (const char* key : balanceKeys) {
             for (const auto* side : {&client, &server}) {
                 if (!side->is_object() || !side->contains(key)) continue;
-                const auto& value = (*side)[key];
-                if (value.is_number() && value.get<double>() < 0)
-                    violation(fmt::format("{} {} is {}", side == &client ? "the game's" : "the server's", key,
-                                          value.dump()));
+                if (const std::string where = negative((*side)[key], key, 0); !where.empty())
+                    violation(fmt::format("{} {} is negative",
+                                          side == &client ? "the game's" : "the server's", where));
             }
         }
         if (const std::string where = notFinite(client, "state"); !where.empty())
             violation(where + " is not a finite number");
+    }
+
+    // The first number below its floor in the value, as "path = number"; empty when there is none.
+    static std::string negative(const nlohmann::ordered_json& value, const std::string& path, double floor)
+    {
+        if (value.is_number() && value.get<double>() < floor) return path + " = " + value.dump();
+        if (value.is_structured()) {
+            for (const auto& [key, inner] : value.items()) {
+                const double innerFloor = key == "Levels" ? unlearnedLevel : floor;
+                if (std::string found = negative(inner, path + "." + key, innerFloor); !found.empty())
+                    return found;
+            }
+        }
+        return {};
     }
 
     static std::string notFinite(const nlohmann::ordered_json& value, const std::string& path)
@@ -387,10 +442,11 @@ private:
         try {
             start([this] { session_.relaunch(5, false); });
             frames(settleSeconds);
+            reachFight();
         } catch (const PlayFailure& failure) {
             violation(std::string("the fight is not reached again: ") + failure.what());
         }
-        for (const char* file : {"account.db", "preferences.db"})
+        for (const char* file : saveFiles)
             checkIntegrity(session_.dataFolder() / file);
         if (running()) {
             finalState_ = StateProbe::snapshot();
@@ -398,17 +454,74 @@ private:
         }
     }
 
-    void checkIntegrity(const std::filesystem::path& file)
+    // The player closes what stands over the fight (a report, a popup, a screen) with the back key
+    // until the battle runs again.
+    void reachFight()
     {
-        if (!std::filesystem::exists(file)) return violation(file.filename().string() + " is missing");
+        for (double waited = 0; battleState() != "fight"; waited += 1) {
+            if (waited > fightLimitSeconds)
+                throw PlayFailure(
+                    fmt::format("the battle stands at \"{}\" after {} s of closing what is shown",
+                                battleState(), fightLimitSeconds));
+            remember("back, to the fight");
+            pointer().back();
+            frames(1);
+            if (!running()) start([this] { session_.relaunch(1, false); });
+        }
+    }
+
+    std::string battleState()
+    {
+        const auto value = StateProbe::has("battle") ? StateProbe::read("battle") : StateProbe::Value();
+        return value.is_string() ? value.get<std::string>() : std::string("none");
+    }
+
+    // Whether the save is whole; a violation when it is not.
+    bool checkIntegrity(const std::filesystem::path& file)
+    {
+        if (!std::filesystem::exists(file)) {
+            violation(file.filename().string() + " is missing");
+            return false;
+        }
         try {
             SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
             const std::string verdict = db.execAndGet("PRAGMA integrity_check").getString();
-            if (verdict != "ok")
-                violation(fmt::format("{} fails its integrity check: {}", file.filename().string(), verdict));
+            if (verdict == "ok") return true;
+            violation(fmt::format("{} fails its integrity check: {}", file.filename().string(), verdict));
         } catch (const std::exception& e) {
             violation(fmt::format("{} cannot be checked: {}", file.filename().string(), e.what()));
         }
+        return false;
+    }
+
+    // Between two runs of the game: the saves are whole, and what the server confirmed to the old
+    // game is what the next start will read. Its answers are written before they leave, so a kill
+    // may lose an answer on its way but never the account's change.
+    void checkSaved(const nlohmann::ordered_json& lastView)
+    {
+        bool whole = true;
+        for (const char* file : saveFiles)
+            whole = checkIntegrity(session_.dataFolder() / file) && whole;
+        if (!whole || lastView.is_null()) return;
+        nlohmann::ordered_json saved;
+        try {
+            saved = savedServerView(session_.dataFolder());
+        } catch (const std::exception& e) {
+            return violation(fmt::format("the server's save cannot be read: {}", e.what()));
+        }
+        // Compared without regard to the order of an object's keys, which follows the order of
+        // changes in memory and of the rows in the save.
+        const nlohmann::json before = lastView;
+        const nlohmann::json after = saved;
+        if (before == after) return;
+        std::string differences;
+        for (const auto& [key, value] : before.items()) {
+            const nlohmann::json stored = after.contains(key) ? after[key] : nlohmann::json();
+            if (stored == value) continue;
+            differences += fmt::format("{}{}: confirmed {}, saved {}", differences.empty() ? "" : "; ", key,
+                                       value.dump(), stored.dump());
+        }
+        violation("what the server confirmed is not what it saved: " + differences);
     }
 
     void violation(const std::string& what)
@@ -426,6 +539,8 @@ private:
     std::ostream& out_;
     ServerFault fault_ = ServerFault::Up;
     double faultLeft_ = 0;
+    // How long the server has been up without a break.
+    double upFor_ = 0;
     double played_ = 0;
     int actions_ = 0;
     int kills_ = 0;

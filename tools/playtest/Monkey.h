@@ -6,9 +6,11 @@
 //
 //   - the game logs no error, exception or QML warning, and shows no number that is not finite;
 //   - no balance, the client's or the server's, is below zero;
-//   - after every start with the server up, client and server agree on the account;
-//   - at the end, with the server up, the fight is reached again and both saves pass SQLite's
-//     integrity check.
+//   - after every start with the server up, and whenever the player looks, client and server
+//     agree on the account;
+//   - between two runs of the game, both saves pass SQLite's integrity check and the server's save
+//     holds all it confirmed to the last run;
+//   - at the end, with the server up, the fight is reached again.
 //
 // Its last line is one JSON record with `violations`, the counts of what it did and the final
 // state; the same seed gives the same record.

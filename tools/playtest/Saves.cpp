@@ -9,6 +9,7 @@
 #include "PlayFailure.h"
 #include "Preferences.h"
 #include "Rarity.h"
+#include "RateGameManager.h"
 #include "Relics.h"
 #include "Rulebook.h"
 #include "Server.h"
@@ -49,8 +50,10 @@ struct Party
     int highestStage = 0;
 };
 
-// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 120
-// with six, runes, chests and one eclipse behind it; stage 950 with every slot filled at the top tier;
+// What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 280
+// with six of the second tier, runes, chests and one eclipse behind it; stage 950 with every slot filled
+// at the top tier; each party about as strong as its stage asks (a second-tier hero is at least as
+// strong as a maxed first-tier one, which fits about stage 200);
 // the last wave of stage 10, the first boss stage, with Merlin, Arthur and Celeste strong enough for its
 // boss.
 Party partyOf(const std::string& name)
@@ -64,6 +67,14 @@ Party partyOf(const std::string& name)
         return {name == "boss30" ? 30 : 40,    20000, 12000, 0, 200, {0, 1, 6}, 1, 3,
                 Levels{75, 75, 15, 15, 15, 5}, 0,     0,     0, 5};
     if (name == "early") return {12, 8000, 3000, 40, 300, {0, 1, 6}, 1, 1, {}, 0, 3, 1};
+    // The boss party on the last wave of stage 24 with an eclipse run behind it: the next stage asks
+    // for a rating.
+    if (name == "rating") {
+        Party party = partyOf("boss20");
+        party.stage = 24;
+        party.eclipses = 1;
+        return party;
+    }
     // Merlin and Arthur alone on the last wave of stage 12, where the third hero's lesson begins.
     if (name == "pair")
         return {12, 8000, 3000, 40, 300, {0, 1}, 1, 1, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 1, 5};
@@ -93,10 +104,11 @@ Party partyOf(const std::string& name)
         party.highestStage = 960;
         return party;
     }
-    // The mid party at the last rank of its tier with every skill maxed: each hero's next rank-up is
-    // an evolution, and the relics are there for it.
+    // The mid party at the last rank of its tier with every skill maxed, on a stage it fits: each
+    // hero's next rank-up is an evolution, and the relics are there for it.
     if (name == "evolve") {
         Party party = partyOf("mid");
+        party.stage = 610;
         party.stars = 6;
         party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
@@ -115,9 +127,9 @@ Party partyOf(const std::string& name)
         return {40, 2e7, 4e5, 2000, 600, heroes, 1, 3, Levels{50, 50, 10, 10, 10, 10}, 0, 0, 1};
     }
     if (name == "mid")
-        return {120, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
+        return {280, 3.1e9, 4.5e7, 2.2e4, 2400, {0, 1, 3, 6, 4, 9}, 2, 3, Levels{68, 60, 24, 16, 10, -1},
                 24,  3,     1};
-    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{150, 150, 60, 55, 50, 45},
+    return {950, 8.8e40, 3.0e38, 6.1e9, 14200, {0, 1, 3, 6, 4, 9}, 3, 6, Levels{260, 260, 60, 55, 50, 45},
             120, 4,      12};
 }
 
@@ -264,9 +276,9 @@ void fitTutorial(Account& account, int step)
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",  "boss",     "rankup",
-                                              "boss20", "boss30", "boss40", "climb", "alone",    "runes",
-                                              "evolve", "runed",  "broke",  "cast",  "partners", "pair"};
+    static const std::vector<std::string> all{
+        "new",   "early", "mid",    "late",  "boss",  "rankup", "boss20",   "boss30", "boss40", "climb",
+        "alone", "runes", "evolve", "runed", "broke", "cast",   "partners", "pair",   "rating"};
     return all;
 }
 
@@ -324,5 +336,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         preferences.setInt(SpecialOfferTip::dayKey, SpecialOfferTip::dayOfMonth());
         preferences.setInt(SpecialOfferTip::openingsKey, SpecialOfferTip::openingsPerDay);
     }
+    // The game's own mark of a finished eclipse run, which the rating question waits for.
+    if (name == "rating") preferences.setInt(RateGameManager::eclipseFinishedKey, 1);
     preferences.flush();
 }

@@ -1,6 +1,7 @@
 #include "ServerControl.h"
 
 #include "Bootstrap.h"
+#include "Server.h"
 #include "StateProbe.h"
 
 namespace {
@@ -34,4 +35,9 @@ private:
 std::unique_ptr<ServerControl> connectServer(Bootstrap& game)
 {
     return std::make_unique<EmbeddedServerControl>(game.service());
+}
+
+nlohmann::ordered_json savedServerView(const std::filesystem::path& folder)
+{
+    return server::Server::savedView(folder);
 }

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <memory>
 
 class Bootstrap;
@@ -27,3 +28,7 @@ public:
 
 // The server that this Bootstrap joined to the game.
 std::unique_ptr<ServerControl> connectServer(Bootstrap& game);
+
+// The account as the next start of the server reads it from the save in `folder`, in the keys of
+// `view`; null before the first login. Only while no game holds the save open.
+nlohmann::ordered_json savedServerView(const std::filesystem::path& folder);

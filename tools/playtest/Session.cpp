@@ -6,6 +6,7 @@
 #include "Bootstrap.h"
 #include "LogWatch.h"
 #include "Loop.h"
+#include "Main.h"
 #include "NetworkClient.h"
 #include "Options.h"
 #include "PlayFailure.h"
@@ -204,7 +205,7 @@ void Session::relaunch(double seconds, bool untilGameScene)
 {
     game().shutdown();
     checkLog();
-    close();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
 }
 
@@ -214,8 +215,26 @@ void Session::kill(double seconds, bool untilGameScene)
         delete overlay.data();
     overlays_.clear();
     game().abandon();
-    close();
+    // A process that dies takes the game's process-wide state with it: the next start finds none.
+    Main::ForgetSceneState();
+    closeBetweenRuns();
     startAgain(seconds, untilGameScene);
+}
+
+void Session::setClock(double seconds)
+{
+    game().setBackground(true);
+    checkLog();
+    time_.shiftWall(seconds);
+    game().setBackground(false);
+    checkLog();
+}
+
+void Session::closeBetweenRuns()
+{
+    const nlohmann::ordered_json lastView = server_ ? server_->view() : nlohmann::ordered_json();
+    close();
+    if (betweenRuns_) betweenRuns_(lastView);
 }
 
 void Session::startAgain(double seconds, bool untilGameScene)

@@ -13,6 +13,8 @@
 #include <QtCore/QVariantMap>
 #include <QtGui/QImage>
 
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,6 +87,14 @@ public:
     void relaunch(double seconds, bool untilGameScene = true);
     // The game dies without a word, and starts again `seconds` later.
     void kill(double seconds, bool untilGameScene = true);
+    // The device's owner sets its clock `seconds` on or back while the game waits in the
+    // background: the wall clock jumps, the monotonic one does not move.
+    void setClock(double seconds);
+    // Runs at every relaunch and kill once the old game is gone and before the new one starts,
+    // when nothing holds the saves open, with the server's view of the account as the old game
+    // left it (null without a server).
+    using BetweenRuns = std::function<void(const nlohmann::ordered_json& lastView)>;
+    void setBetweenRuns(BetweenRuns check) { betweenRuns_ = std::move(check); }
     // Plays until the game scene is up; a start that takes too long throws a PlayFailure.
     void playUntilGameScene();
     static bool atGameScene();
@@ -106,6 +116,8 @@ private:
     void open();
     void close();
     void startAgain(double seconds, bool untilGameScene);
+    // Closes the game, then runs the check between runs.
+    void closeBetweenRuns();
     void acceptTerms();
     QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
 
@@ -121,4 +133,5 @@ private:
     std::unique_ptr<QObject> drawGate_;
     std::vector<QPointer<QQuickItem>> overlays_;
     ServerFault fault_ = ServerFault::Up;
+    BetweenRuns betweenRuns_;
 };

@@ -161,6 +161,15 @@ void checkJourneys(const platform::Record& details)
         throw std::runtime_error("\"Slots\" is not a list");
 }
 
+// The purchase bonus as the service keeps it.
+struct PurchaseBonus
+{
+    int number = 1;
+    bool ready = false;
+    double goldCoef = 1;
+    double manaCoef = 1;
+};
+
 // Reads the whole account first and applies it after, so an answer that fails half-way leaves the
 // shared state as it was instead of half of one account and half of the other.
 void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
@@ -214,6 +223,14 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     if (auto found = details.find("Relics"); found != details.end() && found->is_object())
         for (auto& [key, count] : found->items())
             relics[key] = requireInt(*found, key.c_str());
+    std::optional<PurchaseBonus> bonus;
+    if (auto found = details.find("PurchaseBonus"); found != details.end() && found->is_object()) {
+        const auto ready = found->find("Ready");
+        if (ready == found->end() || !ready->is_boolean())
+            throw std::runtime_error("\"PurchaseBonus\" has no \"Ready\" flag");
+        bonus = PurchaseBonus{requireInt(*found, "Number"), ready->get<bool>(),
+                              requireNumber(*found, "GoldCoef"), requireNumber(*found, "ManaCoef")};
+    }
 
     Globals::chests = std::move(chests);
     Globals::heroes = std::move(heroes);
@@ -228,6 +245,12 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     Globals::setGem(gems);
     Globals::setDust(dust);
     if (eclipse) Globals::setEclipseData(*eclipse);
+    if (bonus) {
+        Globals::setBonusNumber(bonus->number);
+        Globals::setShopBonusReady(bonus->ready);
+        Globals::setGoldCoef(static_cast<float>(bonus->goldCoef));
+        Globals::setManaCoef(static_cast<float>(bonus->manaCoef));
+    }
     // Every download sets the tables up again; the journeys read theirs.
     Config::Init();
     Globals::setRelics(std::move(relics));
@@ -391,15 +414,9 @@ NetworkHelper::Decode plain(NetworkHelper::Success onSuccess)
 
 } // namespace
 
-void NetworkHelper::setReportFiller(ReportFiller filler)
-{
-    reportFiller_ = std::move(filler);
-}
-
 std::optional<platform::Record> NetworkHelper::fillReport()
 {
     if (!connected()) return std::nullopt;
-    if (reportFiller_) return reportFiller_();
     // The service believes the client on gold, so it never hears of a debt.
     if (Globals::gold() < 0) Globals::setGold(0);
     RequestAttributes attributes;

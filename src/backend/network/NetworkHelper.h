@@ -77,9 +77,7 @@ public:
     static void LastPing(Success onSuccess = nullptr);
     // Queued even before the first login, and sent once there is one.
     static void NotifyError(const std::string& message, const std::string& stackTrace);
-    // What the state report carries; set by the game scene, which knows the heroes on the field.
-    using ReportFiller = std::function<std::optional<platform::Record>()>;
-    static void setReportFiller(ReportFiller filler);
+    // What the state report carries: gold, stage and wave, and the heroes on the field.
     static std::optional<platform::Record> fillReport();
 
     static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
@@ -227,7 +225,4 @@ public:
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
     // A time bonus for one chest slot or journey, named by its id.
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
-
-private:
-    static inline ReportFiller reportFiller_;
 };

@@ -54,7 +54,8 @@ Node {
             objectName: "TapHint"
             visible: backdrop.tapHintShown
             x: 2 * 24.7
-            y: 10 * 24.7
+            // On a short screen it rises to stay clear of the skill buttons, its finger above them.
+            y: Math.min(10 * 24.7, (skillButtons.y - battlefield.height / 2) / ground.scale - 130)
             z: 40
             TutorialSign {
                 x: -width / 2
@@ -82,7 +83,8 @@ Node {
         id: timer
         objectName: "BossTimer"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 214
+        // Under the stage strip, which moves down with a phone's notch.
+        y: 214 + Display.safeTop
         width: 300
         height: 30
         fill: "gold"
@@ -93,7 +95,7 @@ Node {
         objectName: "ChallengeBoss"
         anchors.right: parent.right
         anchors.rightMargin: 22
-        y: 300
+        y: 300 + Display.safeTop
         width: 172
         height: 78
         label: "battle.leave"
@@ -131,6 +133,7 @@ Node {
     TapBonusBar {
         script: backdrop
         x: 20
-        y: 248
+        // Below the profile, which moves down with a phone's notch.
+        y: 248 + Display.safeTop
     }
 }

@@ -35,6 +35,8 @@
 #include "TextResources.h"
 #include "TutorialManager.h"
 
+#include "HeroKinds.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -126,9 +128,7 @@ Hero::~Hero() = default;
 
 int Hero::typeOf(const std::string& name)
 {
-    for (std::size_t i = 0; i < heroTypes.size(); ++i)
-        if (name == heroTypes[i]) return static_cast<int>(i);
-    return -1;
+    return rules::heroType(name).value_or(-1);
 }
 
 Hero* Hero::MakeHero(const std::string& name, int phase, int starLvl, const std::vector<int>& skillLevels,
@@ -144,7 +144,7 @@ Hero* Hero::MakeHero(const std::string& name, int phase, int starLvl, const std:
 
 Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& skillLevels, QQuickItem* field)
 {
-    const std::string kind = heroTypes.at(static_cast<std::size_t>(type));
+    const std::string kind(rules::heroName(type));
     auto prefab =
         Config::prefabRefs ? Config::prefabRefs->getHeroPrefab(fmt::format("{}{}", kind, phase)) : nullptr;
     if (!prefab) throw ConfigError(fmt::format("The hero {} of tier {} has no template", kind, phase));

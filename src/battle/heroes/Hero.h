@@ -39,10 +39,6 @@ class Hero : public Unit
     Q_PROPERTY(QString activeSkillIcon MEMBER activeSkillIcon)
 
 public:
-    // Kind names by hero type id.
-    static constexpr std::array<const char*, 11> heroTypes{"Merlin", "Arthur", "Atlas",   "Borgia",
-                                                           "Drogo",  "Danzo",  "Celeste", "Balrog",
-                                                           "Circe",  "Elaine", "Edith"};
     static constexpr int merlinType = 0;
     static constexpr int arthurType = 1;
 

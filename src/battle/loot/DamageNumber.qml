@@ -26,7 +26,9 @@ Node {
             wrapMode: Text.NoWrap
             fontSizeMode: Text.FixedSize
             outlined: true
-            font.family: Theme.titleFamily
+            // A word ("DODGE!") in the title face; figures always in the body face, whose digits
+            // stand full height.
+            title: true
             font.weight: Font.Black
             font.pixelSize: number.kind === "crit" ? 44 : (number.kind === "dodge" ? 26 : 32)
             color: number.kind === "crit" ? "#FFB23F"

@@ -121,8 +121,9 @@ void AdPopup::onEnable()
     cleanExit = false;
     SoundManager::PlaySound(SoundType::Popup);
     if (Globals::isAdBonusActive) {
-        // The running bonus, as it was last filled in, and nothing to buy.
+        // The running bonus, however it began, and nothing to buy.
         buttonsShown_ = false;
+        if (adModifiersScript && adModifiersScript->adBonus) fill(*adModifiersScript->adBonus);
         Q_EMIT changed();
         return;
     }

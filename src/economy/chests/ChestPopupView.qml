@@ -26,8 +26,11 @@ Node {
         width: 660
         height: content.height + 232
         anchors.centerIn: parent
+        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
+        readonly property real fit: Math.min(1, (popup.height - 40) / (height + 90))
+        anchors.verticalCenterOffset: fit < 1 ? 20 : 0
         // The popup springs open.
-        scale: popup.active ? 1 : 0.85
+        scale: (popup.active ? 1 : 0.85) * fit
         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
 
         Ribbon {
@@ -114,7 +117,8 @@ Node {
                         }
                         Label {
                             x: 84; y: 40; width: parent.width - 94; height: 36
-                            content: guaranteedEntry.modelData.description
+                            // A range of figures, or a loot's description in the player's language.
+                            content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.description) }
                             literal: true
                             color: Theme.shine
                         }

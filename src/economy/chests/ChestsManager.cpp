@@ -71,11 +71,6 @@ void ChestsManager::onTick()
     if (ready_) CheckForChest();
 }
 
-int ChestsManager::startedCount()
-{
-    return static_cast<int>(std::ranges::count_if(Globals::chests, &RewardChest::StartUnlock));
-}
-
 int ChestsManager::unlockingCount()
 {
     return static_cast<int>(std::ranges::count_if(

@@ -45,8 +45,6 @@ public:
     // are being started.
     static std::vector<int> ChestsToStart(const std::vector<RewardChest>& chests, int locksmithLevel,
                                           int liberatorLevel, const std::set<int>& starting = {});
-    // How many listed chests have started, finished or not.
-    static int startedCount();
     // How many listed chests are still counting down.
     static int unlockingCount();
 

@@ -26,111 +26,121 @@ Node {
         Rectangle { anchors.fill: parent; color: "#EE0B1020" }
     }
 
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 150
-        width: 600
-        height: 64
-        content: { Localizer.revision; return Localizer.tr("chests.popup.title").replace("%1", Localizer.tr("chests.rarity." + script.rarity).toUpperCase()) }
-        title: true
-        outlined: true
-        color: Theme.gold
-        font.pixelSize: Theme.screenTitle
-        horizontalAlignment: Text.AlignHCenter
-    }
-
+    // The ceremony as laid out for a phone held upright; a shorter screen shows it whole, smaller.
     Item {
-        id: stage
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 250
-        width: 460
-        height: 460
+        id: ceremony
+        readonly property real fit: Math.min(1, openWindow.height / 1334)
+        anchors.centerIn: parent
+        width: openWindow.width / fit
+        height: 1334
+        scale: fit
 
-        Image {
-            anchors.centerIn: parent
-            width: script.burst ? 520 : 380
-            height: width
-            Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
-            source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
-            sourceSize.width: 520
-            sourceSize.height: 520
-            opacity: script.burst ? 1 : 0.6
-            NumberAnimation on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: openWindow.active }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 150
+            width: 600
+            height: 64
+            content: { Localizer.revision; return Localizer.tr("chests.popup.title").replace("%1", Localizer.tr("chests.rarity." + script.rarity).toUpperCase()) }
+            title: true
+            outlined: true
+            color: Theme.gold
+            font.pixelSize: Theme.screenTitle
+            horizontalAlignment: Text.AlignHCenter
         }
-        Picture {
-            anchors.centerIn: parent
-            anchors.horizontalCenterOffset: script.shake
-            width: 330
-            height: 330
-            art: script.rarity.length > 0 ? "chests/" + script.rarity + (script.burst ? "-open.svg" : "-closed.svg") : ""
-            scale: script.burst ? 1 : 0.92
-            Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
-        }
-    }
 
-    Flow {
-        id: cards
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 730
-        width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)
-        spacing: 14
-        Repeater {
-            model: openWindow.script.cards
-            delegate: Frame {
-                id: card
-                required property var modelData
-                required property int index
-                readonly property bool out: card.index < openWindow.script.shownCards
-                variant: "card"
-                width: 160
-                height: 214
-                opacity: out ? 1 : 0
-                scale: out ? 1 : 0.3
-                Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
-                Behavior on opacity { NumberAnimation { duration: 160 } }
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 20
-                    width: 96
-                    height: 96
-                    art: card.modelData.art
-                    tint: card.modelData.tint
-                }
-                Label {
-                    x: 8; y: 120; width: parent.width - 16; height: 44
-                    content: card.modelData.value
-                    literal: true
-                    color: Theme.ink
-                    title: true
-                    font.pixelSize: Theme.rowTitle
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                Label {
-                    x: 8; y: 164; width: parent.width - 16; height: 34
-                    // A label key, or a hero's name for relics.
-                    content: card.modelData.name
-                    color: Theme.bodyOnParchment
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignHCenter
+        Item {
+            id: stage
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 250
+            width: 460
+            height: 460
+
+            Image {
+                anchors.centerIn: parent
+                width: script.burst ? 520 : 380
+                height: width
+                Behavior on width { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }
+                source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
+                sourceSize.width: 520
+                sourceSize.height: 520
+                opacity: script.burst ? 1 : 0.6
+                NumberAnimation on rotation { from: 0; to: 360; duration: 14000; loops: Animation.Infinite; running: openWindow.active }
+            }
+            Picture {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: script.shake
+                width: 330
+                height: 330
+                art: script.rarity.length > 0 ? "chests/" + script.rarity + (script.burst ? "-open.svg" : "-closed.svg") : ""
+                scale: script.burst ? 1 : 0.92
+                Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
+            }
+        }
+
+        Flow {
+            id: cards
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 730
+            width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)
+            spacing: 14
+            Repeater {
+                model: openWindow.script.cards
+                delegate: Frame {
+                    id: card
+                    required property var modelData
+                    required property int index
+                    readonly property bool out: card.index < openWindow.script.shownCards
+                    variant: "card"
+                    width: 160
+                    height: 214
+                    opacity: out ? 1 : 0
+                    scale: out ? 1 : 0.3
+                    Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+                    Behavior on opacity { NumberAnimation { duration: 160 } }
+                    Picture {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 20
+                        width: 96
+                        height: 96
+                        art: card.modelData.art
+                        tint: card.modelData.tint
+                    }
+                    Label {
+                        x: 8; y: 120; width: parent.width - 16; height: 44
+                        content: card.modelData.value
+                        literal: true
+                        color: Theme.ink
+                        title: true
+                        font.pixelSize: Theme.rowTitle
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                    Label {
+                        x: 8; y: 164; width: parent.width - 16; height: 34
+                        // A label key, or a hero's name for relics.
+                        content: card.modelData.name
+                        color: Theme.bodyOnParchment
+                        font.pixelSize: Theme.caption
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
             }
         }
-    }
 
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 120
-        width: 600
-        height: 40
-        content: script.animationFinished ? "chests.open.close" : "chests.open.hurry"
-        color: Theme.parchment
-        horizontalAlignment: Text.AlignHCenter
-        SequentialAnimation on opacity {
-            loops: Animation.Infinite
-            running: openWindow.active
-            NumberAnimation { from: 1; to: 0.45; duration: 700 }
-            NumberAnimation { from: 0.45; to: 1; duration: 700 }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 120
+            width: 600
+            height: 40
+            content: script.animationFinished ? "chests.open.close" : "chests.open.hurry"
+            color: Theme.parchment
+            horizontalAlignment: Text.AlignHCenter
+            SequentialAnimation on opacity {
+                loops: Animation.Infinite
+                running: openWindow.active
+                NumberAnimation { from: 1; to: 0.45; duration: 700 }
+                NumberAnimation { from: 0.45; to: 1; duration: 700 }
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "DisplayCatalogues.h"
 #include "Enemy.h"
 #include "Globals.h"
+#include "Localizer.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Main.h"
@@ -130,8 +131,11 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(key);
     if (!settings) return {};
     QString title = QString::fromStdString("loot." + lowerCased(std::string(item.name())));
-    if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item))
-        title = QString::fromStdString(relics->HeroType);
+    if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item)) {
+        // The hero's name in the player's language, where the labels have it.
+        const QString key = QString::fromStdString("heroes." + lowerCased(relics->HeroType) + ".name");
+        title = engine::Localizer::instance().tr(key) != key ? key : QString::fromStdString(relics->HeroType);
+    }
     if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
     return {{"art", art}, {"tint", tint}, {"value", valueText(amountOf(item), name)}, {"name", title}};
 }

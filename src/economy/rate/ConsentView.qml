@@ -32,7 +32,8 @@ Node {
         Frame {
             variant: "popup"
             width: 640
-            height: 720
+            // Tall enough for the two links and, below them, the accept button.
+            height: 760
             anchors.centerIn: parent
             scale: popup.active ? 1 : 0.85
             Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }

@@ -1,6 +1,7 @@
 #include "GemPackItems.h"
 
 #include "ConfigParser.h"
+#include "Localizer.h"
 #include "Shop.h"
 #include "ShopData.h"
 
@@ -33,6 +34,17 @@ double labelPercent(const std::string& label)
     const auto percent = label.find('%');
     if (percent == std::string::npos) return 0;
     return rules::parseNumberText(label.substr(0, percent)).value_or(0);
+}
+
+// The banner in the player's language: the table's "20% MORE" and "25% OFF" are only its marks.
+QString bannerText(const std::string& label, double percent)
+{
+    const bool off = label.find("OFF") != std::string::npos;
+    if (percent <= 0 || (!off && label.find("MORE") == std::string::npos))
+        return QString::fromStdString(label);
+    return engine::Localizer::instance()
+        .tr(QString::fromLatin1(off ? "vendor.off" : "shop.pack.more"))
+        .replace(QStringLiteral("%1"), QString::number(percent));
 }
 
 } // namespace
@@ -92,8 +104,8 @@ QVariantMap packCard(const ShopData& shop, int id)
     view["gems"] = card.gems;
     if (card.label.empty()) return view;
 
-    view["banner"] = QString::fromStdString(card.label);
     const double percent = labelPercent(card.label);
+    view["banner"] = bannerText(card.label, percent);
     if (card.label.find("OFF") != std::string::npos) {
         const std::string base = baseProductId(card.type);
         const QString old = Shop::GetInAppMetadata(base)

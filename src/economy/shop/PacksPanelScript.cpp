@@ -133,6 +133,24 @@ QString bundleHeroArt(const std::string& hero)
     return QStringLiteral("cast/%1-%2.svg").arg(QString::fromStdString(name)).arg(tier);
 }
 
+// A store purchase counts in the player's totals as soon as the store has it...
+void countPurchase(double usd)
+{
+    Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
+    Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+}
+
+// ...and is reported once what it bought is given: its dollars, the game's purchase event and the
+// platform's own.
+void reportPurchase(double usd, const std::string& product)
+{
+    Globals::userProperties().iapProperties.real_amount_usd = usd;
+    AnalyticsManager::SendIAPEvent();
+    Globals::setLastIAPPrice(static_cast<float>(usd));
+    if (platform::Analytics* analytics = GameServices::analytics())
+        analytics->logAppEvent("purchase", {{"amount", usd}, {"currency", "USD"}, {product, product}});
+}
+
 } // namespace
 
 void PacksPanelScript::onCreate()
@@ -266,39 +284,42 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
     const ShopData& shop = Globals::shopData();
     if (id < 0 || static_cast<std::size_t>(id) >= shop.gem_cards.size()) return;
     const ShopData::GemCard card = shop.gem_cards[static_cast<std::size_t>(id)];
-    // The shown price decides the bonus; the record's dollars are what is counted.
-    const double shown =
-        GemPackItems::priceValue(GemPackItems::packCard(shop, id)[QStringLiteral("discount")].toBool()
-                                     ? GemPackItems::packCard(shop, id)["newPrice"].toString()
-                                     : GemPackItems::packCard(shop, id)["regularPrice"].toString());
+    const double shown = shownPackPrice(id);
     Shop::BuyGemsPack(
         id,
         [card, shown, onSuccess](const Shop::Rewards&) {
             const double usd = card.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
-            // The bonus readiness: a pack at or above the price the bonus names.
-            if (const rules::Row* row = bonusRow(Globals::bonusNumber())) {
-                const int named = namedCard(*row);
-                const QString namedPrice = named >= 0 ? GetPackPrice(named) : QString();
-                if (!namedPrice.isEmpty() && shown + 1e-9 >= GemPackItems::priceValue(namedPrice))
-                    Globals::setShopBonusReady(true);
-            }
-            if (instance_) instance_->SetBonusValues();
+            countPurchase(usd);
+            notePackBought(shown);
             Shop::UpdateShopValues([] {
                 if (instance_) instance_->createPacks();
             });
             if (onSuccess) onSuccess();
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {card.type, card.type}});
+            reportPurchase(usd, card.type);
         },
         [onFailed](const std::string& error) {
             if (onFailed) onFailed(error);
         });
+}
+
+double PacksPanelScript::shownPackPrice(int id)
+{
+    // The shown price decides the bonus; the record's dollars are what is counted.
+    const QVariantMap card = GemPackItems::packCard(Globals::shopData(), id);
+    return GemPackItems::priceValue(card[QStringLiteral("discount")].toBool()
+                                        ? card["newPrice"].toString()
+                                        : card["regularPrice"].toString());
+}
+
+void PacksPanelScript::notePackBought(double shownPrice)
+{
+    if (const rules::Row* row = bonusRow(Globals::bonusNumber())) {
+        const int named = namedCard(*row);
+        const QString namedPrice = named >= 0 ? GetPackPrice(named) : QString();
+        if (!namedPrice.isEmpty() && shownPrice + 1e-9 >= GemPackItems::priceValue(namedPrice))
+            Globals::setShopBonusReady(true);
+    }
+    if (instance_) instance_->SetBonusValues();
 }
 
 void PacksPanelScript::onPurchaseBonusClick()
@@ -463,15 +484,9 @@ void PacksPanelScript::purchaseMonthlyCard()
         [self, card] {
             if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
             const double usd = card.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+            countPurchase(usd);
             if (self) self->setMonthlyCardState(Collect);
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {card.type, card.type}});
+            reportPurchase(usd, card.type);
             // The record learns that the card runs.
             Shop::UpdateShopValues();
         },
@@ -597,17 +612,11 @@ void PacksPanelScript::purchaseBundle(int id)
             PopupScript* popups = PopupScript::instance();
             if (popups) popups->CloseAll();
             const double usd = bundle.price;
-            Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-            Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+            countPurchase(usd);
             // The chest opens once the store's sheet has gone.
             if (chest && popups) popups->OpenChest(chest, true, {}, bundleChestDelaySeconds);
             Shop::UpdateShopValues([] { SavingSystem::SaveString(randomBackgroundKey, ""); });
-            Globals::userProperties().iapProperties.real_amount_usd = usd;
-            AnalyticsManager::SendIAPEvent();
-            Globals::setLastIAPPrice(static_cast<float>(usd));
-            if (platform::Analytics* analytics = GameServices::analytics())
-                analytics->logAppEvent("purchase",
-                                       {{"amount", usd}, {"currency", "USD"}, {bundle.type, bundle.type}});
+            reportPurchase(usd, bundle.type);
         },
         [](const std::string& error) { engine::Log::error("purchaseBundle failed " + error); });
 }

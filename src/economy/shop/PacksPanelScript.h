@@ -64,6 +64,11 @@ public:
     // The price text of gem card `id`: its struck-through price when it shows a discount; empty
     // without such a card.
     static QString GetPackPrice(int id);
+    // The price the pack's card shows, discount and all.
+    static double shownPackPrice(int id);
+    // A pack bought at the shown price: at or above the price the current bonus names, it makes
+    // the bonus ready, as the service counts it.
+    static void notePackBought(double shownPrice);
 
     // The tab came into view: its cards are rebuilt and the opening is reported.
     Q_INVOKABLE void tabShown();

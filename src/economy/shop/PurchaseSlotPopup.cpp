@@ -92,10 +92,13 @@ void PurchaseSlotPopup::InitSkills(int slotId, const std::string& title, const s
     engine::Log::info("Show skills popup");
     SlotPopupValues values = Globals::GetSlotPopupValues(slotId, SlotType::Skills, title);
     const QString skillName = label(QString::fromStdString(skill));
+    // The hero by the name the labels give him in the player's language, where they have one.
+    const QString heroKey = QString::fromStdString("heroes." + heroName + ".name").toLower();
+    const QString shownHero = label(heroKey) != heroKey ? label(heroKey) : QString::fromStdString(heroName);
     title_ = skillName;
     bonus_ = label(QStringLiteral("shop.slot.skills.bonus"));
     description_ = fill(label(QStringLiteral("shop.slot.skills.text")),
-                        {highlighted(QString::number(slotId)), QString::fromStdString(heroName), skillName});
+                        {highlighted(QString::number(slotId)), shownHero, skillName});
     price_ = values.price;
     image_ = imageOf(SlotType::Skills);
     Q_EMIT changed();

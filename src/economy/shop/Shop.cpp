@@ -452,12 +452,6 @@ std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& 
     return manager ? manager->GetInAppMetadata(id) : std::nullopt;
 }
 
-bool Shop::buyingInStore(const std::string& productId)
-{
-    IAPManager* manager = iap();
-    return manager && manager->buying(productId);
-}
-
 QString Shop::priceText(const std::string& productId, double usd)
 {
     if (auto product = GetInAppMetadata(productId))
@@ -624,6 +618,15 @@ void countGrantedPurchase(const rules::Row* row)
     Globals::setLastIAPPrice(static_cast<float>(usd));
 }
 
+// A pack granted at this start may make the purchase bonus ready, as one bought now does.
+void notePackGranted(const std::string& productId)
+{
+    const auto& cards = Globals::shopData().gem_cards;
+    for (std::size_t id = 0; id < cards.size(); ++id)
+        if (cards[id].type == productId)
+            return PacksPanelScript::notePackBought(PacksPanelScript::shownPackPrice(static_cast<int>(id)));
+}
+
 } // namespace
 
 void Shop::grantOrphan(const platform::StorePurchase& purchase)
@@ -656,11 +659,14 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
     } else {
         NetworkHelper::BuyGemsPack(
             id, purchase,
-            [done, row](const IAPResponse& response, const Rewards&) {
+            [done, row, purchase](const IAPResponse& response, const Rewards&) {
                 // A purchase granted before this login comes back empty and credits nothing.
                 const int gems = gemsOf(response);
                 Main::setGem(Main::gem() + gems);
-                if (gems > 0) countGrantedPurchase(row);
+                if (gems > 0) {
+                    countGrantedPurchase(row);
+                    notePackGranted(purchase.productId);
+                }
                 done();
                 // The monthly card's days start with it.
                 UpdateShopValues();

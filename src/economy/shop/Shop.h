@@ -98,8 +98,6 @@ public:
                           Failure onFailed);
     static void BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed);
     static std::optional<platform::StoreProduct> GetInAppMetadata(const std::string& id);
-    // Whether a store purchase of the product is under way.
-    static bool buyingInStore(const std::string& productId);
     static IAPManager* iap();
 
     // The price text of a product: the store's price and currency, or the record's US dollars.

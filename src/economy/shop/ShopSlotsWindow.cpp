@@ -10,6 +10,7 @@
 #include "PopupScript.h"
 #include "PurchaseSlotPopup.h"
 #include "Shop.h"
+#include "Skill.h"
 
 #include "Vocabulary.h"
 
@@ -86,6 +87,22 @@ QString skillNameOf(const Hero* hero)
     return skill ? QString::fromStdString(skill->skillName) : QString();
 }
 
+// A label key, or the text itself where the labels have none: what a player reads for it.
+QString shownKey(const std::string& key, const QString& otherwise)
+{
+    const QString k = QString::fromStdString(key);
+    return engine::Localizer::instance().tr(k) != k ? k : otherwise;
+}
+
+// The hero's active skill as its labels name it in the player's language.
+QString skillTitleOf(const Hero* hero)
+{
+    const Skill3* skill = hero ? hero->activeSkill() : nullptr;
+    if (!skill) return QString();
+    return shownKey(Skill::titleKey(hero->name(), skill->skillName),
+                    QString::fromStdString(skill->skillName));
+}
+
 } // namespace
 
 void ShopSlotsWindow::onEnable()
@@ -127,8 +144,9 @@ void ShopSlotsWindow::Init()
 
 QVariantMap ShopSlotsWindow::lockedRow(int row)
 {
-    return {{"row", row},  {"state", "locked"}, {"hero", QString()},    {"skill", QString()},
-            {"price", -1}, {"level", 0},        {"portrait", QString()}};
+    return {{"row", row},         {"state", "locked"},       {"hero", QString()},
+            {"skill", QString()}, {"skillTitle", QString()}, {"price", -1},
+            {"level", 0},         {"portrait", QString()}};
 }
 
 QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
@@ -136,6 +154,7 @@ QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
     QVariantMap row = lockedRow(hero->selectionSlot);
     const Skill3* skill = hero->activeSkill();
     row["skill"] = skillNameOf(hero);
+    row["skillTitle"] = skillTitleOf(hero);
     if (!skill || skill->level < 0) {
         row["state"] = "unlearned";
         return row;
@@ -197,7 +216,7 @@ void ShopSlotsWindow::ShowSkillLockedMessage(const QVariantMap& row)
     if (row["state"] == "unlearned") {
         popups->ShowInfoPopup(QStringLiteral("shop.skill_locked.title"),
                               localizer.tr(QStringLiteral("shop.skill_locked.upgrade"))
-                                  .arg(localizer.tr(row["skill"].toString())));
+                                  .arg(localizer.tr(row["skillTitle"].toString())));
         return;
     }
     // Roster place k is shared by two heroes.
@@ -227,7 +246,7 @@ void ShopSlotsWindow::OnClickSkill(int rowIndex)
     const std::string skill = row["skill"].toString().toStdString();
     QPointer<ShopSlotsWindow> self(this);
     popups->showPurchaseSkillSlotPopup(
-        hero->skillSlotsNumber + 1, skill, heroType, skill,
+        hero->skillSlotsNumber + 1, skill, heroType, row["skillTitle"].toString().toStdString(),
         [self, heroType] {
             Hero* buyer = Main::GetHero(heroType);
             if (!buyer) return;

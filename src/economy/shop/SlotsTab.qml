@@ -130,7 +130,7 @@ Item {
                             y: 122
                             width: parent.width - 16
                             height: 30
-                            content: row.modelData.skill.length > 0 ? row.modelData.skill : "shop.slots.locked"
+                            content: row.modelData.skillTitle.length > 0 ? row.modelData.skillTitle : "shop.slots.locked"
                             horizontalAlignment: Text.AlignHCenter
                             color: row.modelData.state === "buyable" || row.modelData.state === "full" ? Theme.bodyOnParchment : Theme.stone
                             font.pixelSize: Theme.caption

@@ -48,7 +48,10 @@ Node {
         width: 640
         height: 900
         anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
+        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
+        readonly property real fit: Math.min(1, (popup.height - 40) / (height + 90))
+        anchors.verticalCenterOffset: fit < 1 ? 20 : 0
+        scale: (popup.active ? 1 : 0.85) * fit
         Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

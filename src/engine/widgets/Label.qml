@@ -19,8 +19,9 @@ Text {
     }
 
     // The title face draws old-style figures, a zero like an "o" and a one like an "I": a bare
-    // figure ("0", "118", "3.71K", "296s", "120 ▶ 144") takes the body face, which draws them full height.
-    readonly property bool figure: /^[+\-−×x]?\d[\d\s.,:%\/▶→-]*[^\s\d]{0,2}$/.test(shown)
+    // figure ("0", "118", "3.71K", "296s", "120 ▶ 144", "30 x 150", "9.99 USD") takes the body
+    // face, which draws them full height.
+    readonly property bool figure: /^[+\-−×x$]?\d[\d\s.,:%\/▶→×x-]*[^\s\d]{0,3}$/.test(shown)
 
     text: Markup.toStyled(shown)
     textFormat: Text.StyledText

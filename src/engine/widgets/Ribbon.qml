@@ -24,6 +24,8 @@ Item {
         height: parent.height * 0.86
         content: ribbon.title
         title: true
+        // One line across the band: a long title shrinks rather than breaking out of it.
+        wrapMode: Text.NoWrap
         font.pixelSize: Math.min(Theme.screenTitle, ribbon.height * 0.5)
         horizontalAlignment: Text.AlignHCenter
         color: Theme.shine

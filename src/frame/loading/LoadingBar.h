@@ -25,7 +25,6 @@ public:
     void SetBarValue(float value, bool force);
     // Hides the error notice and starts the login loop, or shows the notice when offline.
     void Connect();
-    float barValue() const { return fill_; }
     bool responseRecieved = false;
 
 protected:

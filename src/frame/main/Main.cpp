@@ -100,6 +100,9 @@ void registerStateKeys()
         }
         return heroes;
     });
+    StateProbe::add("purchaseBonus", [] {
+        return StateProbe::Value{{"Number", Globals::bonusNumber()}, {"Ready", Globals::shopBonusReady()}};
+    });
     StateProbe::add("maxStage", [] { return StateProbe::Value(Globals::maxStage()); });
     StateProbe::add("tutorialStage", [] { return StateProbe::Value(TutorialManager::tutorialStage()); });
     StateProbe::add("running", [] { return StateProbe::Value(Main::running); });
@@ -558,8 +561,15 @@ void Main::comeBack()
 
 void Main::QuitSteps()
 {
-    ConfigParser::Restart();
+    // The tables stay read: screens torn down with the old scene may still show a card, and the
+    // next start reads them afresh.
     NetworkHelper::Disconnect();
+    ForgetSceneState();
+    onApplicationQuit.emit();
+}
+
+void Main::ForgetSceneState()
+{
     DeleteAllEnemies();
     DeleteAllHeroes();
     // The roster is read again from the next account download, with the first slot selected.
@@ -571,7 +581,6 @@ void Main::QuitSteps()
     // shows holds it again.
     GameLoop::holdFight = false;
     GameLoop::setGameStateProperty(GameLoop::GameState::wait);
-    onApplicationQuit.emit();
 }
 
 void Main::DeleteAllEnemies()

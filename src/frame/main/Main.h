@@ -118,6 +118,9 @@ public:
     static void QuitApplication();
     // The quit steps alone; the window's closing and every restart run them.
     static void QuitSteps();
+    // What a scene leaves in the process (the party, the enemies, the roster, the bonuses, the
+    // fight's state) forgotten, as a new process starts without it: part of the quit steps.
+    static void ForgetSceneState();
     // Take every enemy, or every hero, off the field and forget them: the quit steps, and the
     // tutorial when it sets the field anew. Forgetting the heroes empties the roster too.
     static void DeleteAllEnemies();

@@ -46,7 +46,8 @@ Node {
                 x: 22
                 y: 14
                 width: parent.width - 44
-                height: 40
+                // A long title takes a second line rather than being cut.
+                height: Math.max(40, implicitHeight)
                 title: true
                 font.pixelSize: Theme.rowTitle
                 color: Theme.ink
@@ -55,9 +56,9 @@ Node {
             Label {
                 id: description
                 x: 22
-                y: 56
+                y: title.y + title.height + 2
                 width: parent.width - 44
-                height: parent.height - 70
+                height: parent.height - y - 14
                 color: Theme.ink
                 font.pixelSize: Theme.caption + 2
                 verticalAlignment: Text.AlignTop

@@ -12,6 +12,7 @@
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
+#include "RateGameManager.h"
 #include "ResourcePanelScript.h"
 #include "RunesManager.h"
 #include "SavingSystem.h"
@@ -242,7 +243,8 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
             if (onSuccess) onSuccess();
             // The reset skills are new: the journeys lay their bonuses on skill prices again.
             JourneyBook::applyFinishedBonuses();
-            SavingSystem::SaveBool("EclipseFinished", true);
+            // The rating question waits for a first finished run.
+            RateGameManager::EclipseFinished();
             sendEclipseEvent("end", "time_out");
         },
         [onFail = std::move(onFail)](const std::string&) {

@@ -3,11 +3,11 @@
 #include "JourneyBulkCollect.h"
 #include "JourneyHeroPicker.h"
 #include "JourneyRequirements.h"
+#include "JourneyViews.h"
 
 #include "AnalyticsManager.h"
 #include "Config.h"
 #include "Globals.h"
-#include "Hero.h"
 #include "LocalNotificationsService.h"
 #include "Localizer.h"
 #include "Log.h"
@@ -23,16 +23,12 @@
 
 #include "Durations.h"
 #include "NumberText.h"
-#include "WireNumbers.h"
 
 #include <QtCore/QVariantList>
-#include <QtCore/QVariantMap>
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
-#include <map>
 #include <memory>
 
 namespace {
@@ -45,129 +41,6 @@ constexpr std::pair<int, int> bulkFees[] = {{20, 10},    {50, 20},    {100, 40},
 QString label(const char* key)
 {
     return engine::Localizer::instance().tr(QString::fromLatin1(key));
-}
-
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
-int heroPhase(const std::string& name)
-{
-    auto hero = JourneyBook::phaseAndStars(Hero::typeOf(name));
-    return hero ? hero->first : 0;
-}
-
-QString portraitOf(int type)
-{
-    std::string name(Globals::heroTypes(type));
-    return QString::fromStdString(fmt::format("portraits/{}-{}.svg", lower(name), heroPhase(name)));
-}
-
-QString timeText(const Journey& j)
-{
-    if (j.isShort) return QStringLiteral("journeys.instant");
-    return QString::fromStdString(rules::Util::valToTime(j.timeLeft));
-}
-
-// The four rewards a journey may pay, as the preview shows them.
-QVariantList rewardPreview(const Journey& j)
-{
-    QVariantList list;
-    const auto& [chest, crystals, relics, gems] = j.rewards;
-    list.append(
-        QVariantMap{{"art", QString::fromStdString("journeys/Chest_" + chest.rarity + "_small_closed.svg")},
-                    {"amount", QString()}});
-    list.append(QVariantMap{{"art", QString::fromStdString("items/" + crystals.type + ".svg")},
-                            {"amount", QString::number(crystals.amount)}});
-    if (j.affectedHero != "Global" && JourneyBook::owns(j.affectedHero))
-        list.append(QVariantMap{{"art", QStringLiteral("icons/relic.svg")},
-                                {"amount", QString::number(relics.amount)}});
-    list.append(
-        QVariantMap{{"art", QStringLiteral("icons/gem.svg")}, {"amount", QString::number(gems.amount)}});
-    return list;
-}
-
-// What the service paid, as the slot view lists it.
-QVariantList paidRewards(const OfflineBonusesData::JourneySlotRewards& rewards)
-{
-    QVariantList list;
-    if (rewards.Chest) {
-        std::string rarity = lower(rewards.Chest->Rarity.value_or("Common"));
-        for (const auto& card : rewards.Chest->Slots) {
-            if (!card) continue;
-            const char* art =
-                card->type() == OfflineBonusesData::LootKind::Gold ? "icons/coin.svg" : "icons/mana.svg";
-            list.append(QVariantMap{{"art", QString::fromLatin1(art)},
-                                    {"amount", QString::fromStdString(rules::Util::valToText(
-                                                   rules::parseNumberText(card->Amount()).value_or(0)))}});
-        }
-        list.prepend(QVariantMap{{"art", QString::fromStdString("chests/" + rarity + "-open.svg")},
-                                 {"amount", QString()}});
-    }
-    if (rewards.Crystals)
-        list.append(QVariantMap{{"art", QString::fromStdString("items/" + rewards.Crystals->Type + ".svg")},
-                                {"amount", QString::fromStdString(rewards.Crystals->Amount())}});
-    if (rewards.Relics)
-        list.append(QVariantMap{{"art", QStringLiteral("icons/relic.svg")},
-                                {"amount", QString::fromStdString(rewards.Relics->Amount())}});
-    if (rewards.Gems)
-        list.append(QVariantMap{{"art", QStringLiteral("icons/gem.svg")},
-                                {"amount", QString::fromStdString(rewards.Gems->Amount())}});
-    return list;
-}
-
-// The badge of a requirement: its damage kind, or the head of the owned hero (else the first) it
-// names, in that hero's form.
-QString requirementArt(const std::string& requirement)
-{
-    static const std::map<std::string, std::string, std::less<>> kinds{
-        {"Melee attack", "Melee"},
-        {"Ranged attack", "Range"},
-        {"Magic or mixed damage", "Magical_Mixed"},
-        {"Physical damage", "Physical"},
-        {"Does percent of max life damage", "Does_percent_of_max_life"},
-        {"Does not do percent of max life damage", "Does_NOT_do_percent_of_max_life"}};
-    if (auto kind = kinds.find(requirement); kind != kinds.end())
-        return QString::fromStdString("journeys/Journey_Requirement_" + kind->second + ".svg");
-    const auto& heroes = rules::requirementHeroes(requirement);
-    if (heroes.empty()) return {};
-    int shown = heroes.front();
-    for (int hero : heroes)
-        if (JourneyBook::owns(Globals::heroTypes(hero))) {
-            shown = hero;
-            break;
-        }
-    std::string name(Globals::heroTypes(shown));
-    return QString::fromStdString(
-        fmt::format("journeys/Journey_Requirement_{}_{}.svg", name, heroPhase(name) + 1));
-}
-
-QVariantList requirementList(const Journey& j)
-{
-    std::vector<int> seated = j.seated();
-    QVariantList list;
-    for (const std::string& requirement : j.requirements) {
-        bool met = std::ranges::any_of(rules::requirementHeroes(requirement), [&](int hero) {
-            return std::ranges::find(seated, hero) != seated.end();
-        });
-        list.append(QVariantMap{{"text", QString::fromStdString("journeys.req." + requirement)},
-                                {"met", met},
-                                {"art", requirementArt(requirement)}});
-    }
-    return list;
-}
-
-QVariantList seatList(const Journey& j)
-{
-    QVariantList list;
-    for (int k = 0; k < j.reqHeroCount; ++k) {
-        int hero = j.selectedHeroes[static_cast<std::size_t>(k)];
-        list.append(hero == Journey::emptySeat ? QString() : portraitOf(hero));
-    }
-    return list;
 }
 
 int bulkFee(int count)
@@ -323,15 +196,15 @@ void JourneysPanelScript::fillEntry(QQuickItem* entry, const Journey& j, bool ex
     entry->setProperty("description", QString::fromStdString(j.description));
     entry->setProperty("cost", QString::fromStdString(rules::Util::valToText2(j.cost)));
     entry->setProperty("affordable", Globals::gold() >= j.cost);
-    entry->setProperty("time", timeText(j));
+    entry->setProperty("time", JourneyViews::timeText(j));
     entry->setProperty("instant", j.isShort);
     if (!expanded) return;
     int stars = JourneyBook::starTotal(j.seated());
     entry->setProperty("stars", QString::fromStdString(fmt::format("{}/{}", stars, j.starReq)));
     entry->setProperty("starsMet", stars >= j.starReq);
-    entry->setProperty("requirements", requirementList(j));
-    entry->setProperty("seats", seatList(j));
-    entry->setProperty("rewards", rewardPreview(j));
+    entry->setProperty("requirements", JourneyViews::requirementList(j));
+    entry->setProperty("seats", JourneyViews::seatList(j));
+    entry->setProperty("rewards", JourneyViews::rewardPreview(j));
     entry->setProperty("launchable", j.state == JourneyState::Launchable);
     entry->setProperty("waiting", waitStartCallback);
 }
@@ -414,7 +287,7 @@ void JourneysPanelScript::showRequirements(bool missing)
     const Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     const int stars = JourneyBook::starTotal(j.seated());
     popup->Show(missing, QString::fromStdString(fmt::format("{}/{}", stars, j.starReq)), stars >= j.starReq,
-                requirementList(j));
+                JourneyViews::requirementList(j));
 }
 
 void JourneysPanelScript::lockLaunch(bool locked)
@@ -673,10 +546,10 @@ void JourneysPanelScript::showSlotView()
     slotView->setProperty("finished", finished);
     slotView->setProperty("price", price > 0 ? QString::number(price) : QString());
     slotView->setProperty("affordable", Globals::gem() >= price);
-    slotView->setProperty("rewards", rewards ? paidRewards(*rewards) : QVariantList{});
+    slotView->setProperty("rewards", rewards ? JourneyViews::paidRewards(*rewards) : QVariantList{});
     QVariantList seats;
     for (int hero : j->seated())
-        seats.append(portraitOf(hero));
+        seats.append(JourneyViews::portraitOf(hero));
     slotView->setProperty("seats", seats);
     slotView->setProperty("waiting", claimUnderWay);
 }

@@ -12,6 +12,7 @@
 #include "Timer.h"
 #include "TutorialManager.h"
 
+#include "HeroKinds.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -75,8 +76,8 @@ engine::Event<double>& finishEvent(int span)
 double partyDamage()
 {
     double total = 0;
-    for (const char* name : Hero::heroTypes)
-        if (Hero* hero = Main::GetHero(name)) total += hero->getDamage().DoubleVal();
+    for (std::string_view name : rules::heroNames())
+        if (Hero* hero = Main::GetHero(std::string(name))) total += hero->getDamage().DoubleVal();
     return total;
 }
 

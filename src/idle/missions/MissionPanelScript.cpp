@@ -46,9 +46,12 @@ std::string figure(int id, double value)
 std::string MissionPanelScript::Description(const Mission& m)
 {
     const auto& def = Missions::loaded().defs[static_cast<std::size_t>(m.id)];
-    const std::string* format = Config::findLabel(def.desc);
+    const std::string count = figure(m.id, m.progressMax);
+    // A target of one reads in the singular where the language has a form for it.
+    const std::string* format = count == "1" ? Config::findLabel(def.desc + ".one") : nullptr;
+    if (!format) format = Config::findLabel(def.desc);
     try {
-        return fmt::format(fmt::runtime(format ? *format : def.desc), figure(m.id, m.progressMax));
+        return fmt::format(fmt::runtime(format ? *format : def.desc), count);
     } catch (const fmt::format_error&) {
         return def.desc;
     }

@@ -122,13 +122,14 @@ Item {
                 objectName: "NextStage"
                 property string text: ""
                 anchors.centerIn: parent
-                width: 56
-                height: 56
+                // Wide enough for a four-figure stage at the smallest type.
+                width: 64
+                height: 64
                 art: "hud/stage_medallion.svg"
                 opacity: 0.9
                 Label {
                     anchors.fill: parent
-                    anchors.margins: 10
+                    anchors.margins: 8
                     literal: true
                     content: nextStage.text
                     horizontalAlignment: Text.AlignHCenter

@@ -149,11 +149,6 @@ const rules::WorldMapTable& ResourceBuildingManager::table()
     return *held();
 }
 
-void ResourceBuildingManager::setTable(rules::WorldMapTable table)
-{
-    held() = std::make_unique<rules::WorldMapTable>(std::move(table));
-}
-
 double ResourceBuildingManager::GetProductionRate(int id, int level)
 {
     const rules::BuildingLevel* row = table().find(id, levelOr(id, level));

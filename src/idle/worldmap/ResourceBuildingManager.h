@@ -90,7 +90,6 @@ public:
 
     // The building table; read from the game's tables on first use.
     static const rules::WorldMapTable& table();
-    static void setTable(rules::WorldMapTable table);
     // Forgets the in-flight requests and the tick, for a new game scene.
     static void Restart();
 

@@ -122,11 +122,7 @@ public:
     const ItemConfigData& item(std::string_view hero, ItemType type) const;
     const ItemUpgrades& upgrades(ItemType type) const { return upgrades_.at(type); }
     const std::map<std::string, ItemCrystalDropData>& crystalDrops() const { return crystalDrops_; }
-    const std::array<double, 6>& rarityWeights() const { return rarityWeights_; }
     const std::vector<double>& activateCosts() const { return activateCosts_; }
-    const std::vector<double>& rerollCosts() const { return rerollCosts_; }
-    double unlockCostPerWave() const { return unlockCostPerWave_; }
-    double randomFactor() const { return randomFactor_; }
 
     ItemData CreateItem(std::string_view hero, ItemType type);
     // A property for a slot, leaving out `ignore` when it can.

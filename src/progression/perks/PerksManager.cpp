@@ -188,12 +188,6 @@ void PerksManager::removeEverywhere(const std::string& key)
     }
 }
 
-const Property::Mod* PerksManager::activeModifier(const std::string& key) const
-{
-    auto found = _activeModifiers.find(key);
-    return found == _activeModifiers.end() ? nullptr : &found->second;
-}
-
 void PerksManager::ParsePerks()
 {
     for (const auto& record : Globals::heroes)

@@ -86,9 +86,6 @@ public:
     // request fails.
     static void GetRealPrice(double manaPrice, std::function<void(double)> callback);
 
-    // The effect currently laid under a key, for tests and the perk badge; none when none is.
-    const Property::Mod* activeModifier(const std::string& key) const;
-
 private:
     void ApplyMerlinModifier(int node, int perk, float value, bool reset);
     void ApplyArthurModifier(int node, int perk, float value, bool reset);

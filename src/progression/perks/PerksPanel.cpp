@@ -224,24 +224,7 @@ void PerksPanel::OnRankUpWithMana()
         }
         return;
     }
-    SoundManager::PlaySound(SoundType::PerkUpgrade);
-    rankUpInProgress = true;
-    const std::string hero = hero_;
-    const int node = selectedNode_;
-    const bool isLeft = perk->IsLeft;
-    Q_EMIT upgradeEffect(node, isLeft, false, perk->InvestedPerkPoints + 1 >= perk->MaxPerkPoints);
-    Q_EMIT changed();
-    QPointer<PerksPanel> self(this);
-    NetworkHelper::PerkRankup(
-        hero, node, isLeft ? 0 : 1, "Mana", price,
-        [self, hero, node, isLeft, price] {
-            Main::setMana(Main::mana() - std::trunc(price));
-            Main::setPerkPoints(Main::perkPoints() - 1);
-            if (self) self->succeeded(hero, node, isLeft, false, 0);
-        },
-        [self](const std::string&) {
-            if (self) self->failed();
-        });
+    sendRankUp(*perk, false, price, [price] { Main::setMana(Main::mana() - std::trunc(price)); });
 }
 
 void PerksPanel::OnRankUpWithGem()
@@ -267,18 +250,24 @@ void PerksPanel::OnRankUpWithGem()
         });
         return;
     }
+    sendRankUp(*perk, true, gems, [gems] { Main::setGem(Main::gem() - gems); });
+}
+
+void PerksPanel::sendRankUp(const PerkDisplayData& perk, bool withGems, double amount,
+                            std::function<void()> pay)
+{
     SoundManager::PlaySound(SoundType::PerkUpgrade);
     rankUpInProgress = true;
     const std::string hero = hero_;
     const int node = selectedNode_;
-    const bool isLeft = perk->IsLeft;
-    Q_EMIT upgradeEffect(node, isLeft, true, perk->InvestedPerkPoints + 1 >= perk->MaxPerkPoints);
+    const bool isLeft = perk.IsLeft;
+    Q_EMIT upgradeEffect(node, isLeft, withGems, perk.InvestedPerkPoints + 1 >= perk.MaxPerkPoints);
     Q_EMIT changed();
     QPointer<PerksPanel> self(this);
     NetworkHelper::PerkRankup(
-        hero, node, isLeft ? 0 : 1, "Gems", gems,
-        [self, hero, node, isLeft, gems] {
-            Main::setGem(Main::gem() - gems);
+        hero, node, isLeft ? 0 : 1, withGems ? "Gems" : "Mana", amount,
+        [self, hero, node, isLeft, pay = std::move(pay)] {
+            pay();
             Main::setPerkPoints(Main::perkPoints() - 1);
             if (self) self->succeeded(hero, node, isLeft, false, 0);
         },

@@ -13,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class PerksPanel : public engine::Behaviour
@@ -62,6 +63,8 @@ protected:
 private:
     const PerkDisplayData* selectedData() const;
     void RefreshGemPrice();
+    // Shows the rank-up at once and sends it; `pay` takes the price once the service confirms.
+    void sendRankUp(const PerkDisplayData& perk, bool withGems, double amount, std::function<void()> pay);
     void succeeded(const std::string& hero, int node, bool isLeft, bool reset, int points);
     void failed();
 

@@ -347,9 +347,12 @@ Record getEnemyStageLoot(EventContext& context)
     const LootRoller& loot = context.rules.loot;
     const std::optional<LootBundle>& current = context.account.bundles->stage;
     if (current && current->stage == stage) {
-        if (forced != TutorialCase::None && current->forced != forced) {
+        // A boss that holds the party back is asked for again and again; a star bought meanwhile
+        // (with gems, at the wall) raises what the lesson's relics must pay, so they are fitted anew.
+        const bool refit = forced == TutorialCase::Relics && current->forced == forced;
+        if (forced != TutorialCase::None && (current->forced != forced || refit)) {
             LootBundle bundle = *current;
-            loot.addForced(bundle, context.account, context.chance(), forced);
+            if (!refit) loot.addForced(bundle, context.account, context.chance(), forced);
             fitLessonRelics(context, bundle);
             context.account.bundles.edit().stage = std::move(bundle);
         }

@@ -98,6 +98,8 @@ void InGameTutorial::eclipseTap()
         break;
     case TutorialStep::SwapFinalHint:
         setStage(tutorial::perksLesson);
+        stop(swapWatch);
+        Unmark(heroSwapMask);
         HideMerlin();
         HideHint();
         PointAt(nullptr);
@@ -133,28 +135,44 @@ void InGameTutorial::showSwap()
     ShowHint(swapShown);
     darkBackground->setVisible(false);
     setStage(TutorialStep::SwapAwaited);
-    // Whichever hero stands ready, the hand holds it down; a screen opened over the field meanwhile
-    // is shown the way out of first.
-    auto follow = [this] {
-        if (stage() != TutorialStep::SwapAwaited) {
-            stop(swapWatch);
+    stop(swapWatch);
+    followSwap();
+    every(
+        0.25, [this] { followSwap(); }, swapWatch);
+}
+
+// The field lies dark and deaf round the heroes who can swap, whoever stands there now, and the hand
+// holds one of them down until the swap is done; a screen opened over the field meanwhile is shown
+// the way out of first.
+void InGameTutorial::followSwap()
+{
+    const int s = stage();
+    if (s != TutorialStep::SwapAwaited && s != TutorialStep::SwapFinalHint) {
+        stop(swapWatch);
+        Unmark(heroSwapMask);
+        return;
+    }
+    const bool awaited = s == TutorialStep::SwapAwaited;
+    for (const char* close : {"ClosePlayer", "ClosePanel"})
+        if (QQuickItem* item = findInScene(QString::fromLatin1(close), true)) {
+            Mark(heroSwapMask, std::vector<QQuickItem*>{item});
+            if (awaited && pointedAt_ != item) PointAt(item, false);
             return;
         }
-        QQuickItem* target = nullptr;
-        for (const char* close : {"ClosePlayer", "ClosePanel"})
-            if (QQuickItem* item = findInScene(QString::fromLatin1(close), true)) {
-                target = item;
-                break;
-            }
-        if (target) {
-            if (pointedAt_ != target) PointAt(target, false);
-        } else if (Hero* hero = swappableHero(); hero && (pointedAt_ != hero->node() || !held_)) {
-            PointAtHeld(hero->node());
+    std::vector<QQuickItem*> heroes;
+    for (const auto& unit : Unit::playerHeroes)
+        if (auto* hero = qobject_cast<Hero*>(unit.data());
+            hero && hero->node() && hero->active && hero->type != Hero::merlinType) {
+            heroes.push_back(hero->node());
+            // Their stars and health above them are in the light too.
+            if (hero->uiContainer)
+                for (QQuickItem* bar : hero->uiContainer->childItems())
+                    if (bar->isVisible()) heroes.push_back(bar);
         }
-    };
-    stop(swapWatch);
-    follow();
-    every(0.25, follow, swapWatch);
+    Mark(heroSwapMask, heroes);
+    if (!awaited) return;
+    if (Hero* hero = swappableHero(); hero && (pointedAt_ != hero->node() || !held_))
+        PointAtHeld(hero->node());
 }
 
 void InGameTutorial::OnClickProfileButton()
@@ -198,7 +216,7 @@ void InGameTutorial::ShowHeroSwapFinalHint()
 {
     if (!Instance || stage() != TutorialStep::SwapAwaited) return;
     setStage(TutorialStep::SwapFinalHint);
-    Instance->stop(swapWatch);
+    // The hand lets go; the window stays on the heroes until the last words are read.
     Instance->PointAt(nullptr);
     Instance->ShowHint(TutorialStep::SwapAwaited);
 }

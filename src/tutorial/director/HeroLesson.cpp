@@ -97,6 +97,9 @@ void InGameTutorial::heroButton()
         swipeStart_ = -1;
         swipeShown_ = 1;
         PointAtNamed(QStringLiteral("ShowcaseStage"), false);
+        // The hero in front, whichever the swipes bring forward, stands out of the dark.
+        darkBackground->setVisible(false);
+        Mark(showcaseMask, {QStringLiteral("ShowcaseFront")});
         setStage(37);
         Q_EMIT skillRowChanged();
         ShowHint(74);
@@ -104,6 +107,7 @@ void InGameTutorial::heroButton()
     case 39: {
         // The front hero is the one the story is about.
         PointAt(nullptr);
+        Unmark(showcaseMask);
         setStage(tutorial::journeysLesson);
         HideHint();
         HideMerlin();

@@ -33,6 +33,8 @@ constexpr const char* defaultPlayerName = "Hero";
 // The guide slides in from this far beside its anchor, in design pixels, at this rate a second.
 constexpr double slideDistance = 250;
 constexpr double slideRate = 5;
+// The share of the guide's figure at each side that may lie over a control without hiding it.
+constexpr double guideSlack = 0.2;
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
@@ -125,9 +127,10 @@ int InGameTutorial::startOrder() const
 void InGameTutorial::onCreate()
 {
     BaseSingleton::onCreate();
-    for (QQuickItem* item : {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton),
-                             tapHint, holdHint, skillRow, highlight, fade, runesDarkBackgrounds,
-                             heroRaycastMask, rankUpAreaMask, heroTwoStars, perksMask})
+    for (QQuickItem* item :
+         {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton), tapHint, holdHint,
+          skillRow, highlight, fade, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, heroTwoStars,
+          perksMask, heroSwapMask, showcaseMask})
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });
@@ -267,6 +270,7 @@ void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
         return;
     }
     merlinIsLeft_ = isLeft;
+    guideBottom_ = bottom;
     guideAnchor_ = anchorFor(isLeft, bottom);
     merlin->setProperty("pose", number);
     merlin->setProperty("facingLeft", !isLeft);
@@ -296,12 +300,35 @@ void InGameTutorial::setOverlayShown(bool shown)
     darkBackground->setVisible(shown);
 }
 
+// Whether the guide, standing at the anchor, would hide the control the hand points at.
+bool InGameTutorial::guideCoversTarget(QQuickItem* anchor) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!anchor || !figure || !pointer->isVisible() || !pointedAt_) return false;
+    QQuickItem* layer = merlin->parentItem();
+    const QRectF target = boundsIn(pointedAt_, layer);
+    // His figure as it stands on the anchor's point, less the shadow and the staff's reach.
+    QRectF body = figure->restBounds().translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
+    return body.contains(target.center());
+}
+
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
+    // He steps to the other side rather than stand over what the hand shows, when he is clear of it
+    // there.
+    bool left = merlinIsLeft_;
+    QQuickItem* anchor = guideAnchor_;
+    if (QQuickItem* other = anchorFor(!left, guideBottom_);
+        guideCoversTarget(anchor) && !guideCoversTarget(other)) {
+        left = !left;
+        anchor = other;
+    }
+    if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
     slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * slideRate);
-    const QPointF at = guideAnchor_->mapToItem(merlin->parentItem(), QPointF(0, 0));
-    const double away = (1 - slide_) * slideDistance * (merlinIsLeft_ ? -1 : 1);
+    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    const double away = (1 - slide_) * slideDistance * (left ? -1 : 1);
     merlin->setPosition({at.x() + away, at.y()});
 }
 
@@ -425,6 +452,7 @@ void InGameTutorial::FollowWay(int atStage, QStringList way)
 
 void InGameTutorial::Highlight(QQuickItem* target)
 {
+    if (target) layOut(target);
     highlighted_ = target;
     highlight->setVisible(target != nullptr);
     placeHighlight();
@@ -437,7 +465,9 @@ void InGameTutorial::placeHighlight()
         return;
     }
     QQuickItem* layer = highlight->parentItem();
-    QRectF target = highlighted_->mapRectToItem(layer, highlighted_->boundingRect());
+    QRectF target = qobject_cast<engine::Rig*>(highlighted_.data())
+                        ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
+                        : boundsIn(highlighted_, layer);
     // A fighter's node is a point at its feet: the ring takes the figure standing on it.
     if (target.isEmpty())
         target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
@@ -448,9 +478,21 @@ void InGameTutorial::placeHighlight()
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
 {
+    mark(item, std::move(around), {});
+}
+
+void InGameTutorial::Mark(QQuickItem* item, std::vector<QQuickItem*> around)
+{
+    mark(item, {}, {around.begin(), around.end()});
+}
+
+void InGameTutorial::mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items)
+{
     if (!item) return;
-    Unmark(item);
-    marked_.push_back({item, std::move(around)});
+    auto marked = std::ranges::find_if(marked_, [item](const Marked& m) { return m.item == item; });
+    if (marked == marked_.end()) marked = marked_.insert(marked_.end(), Marked{item, {}, {}});
+    marked->around = std::move(names);
+    marked->items = std::move(items);
     item->setVisible(true);
     placeMarks();
 }
@@ -462,16 +504,36 @@ void InGameTutorial::Unmark(QQuickItem* item)
     std::erase_if(marked_, [item](const Marked& m) { return m.item == item; });
 }
 
+void InGameTutorial::layOut(QQuickItem* item)
+{
+    // Rows and columns place their children only as they are drawn: a control a screen has just
+    // shown is laid out first, from the outermost layout in, so that the hand does not point where
+    // it stood before.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        chain.push_back(up);
+    for (auto up = chain.rbegin(); up != chain.rend(); ++up)
+        (*up)->ensurePolished();
+}
+
+QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
+{
+    if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
+    return item->mapRectToItem(layer, item->boundingRect());
+}
+
 void InGameTutorial::placeMarks()
 {
     for (Marked& m : marked_) {
         if (!m.item) continue;
+        QQuickItem* layer = m.item->parentItem();
         QRectF around;
         // Looked for anew each frame: the screens make their controls anew as they change.
+        // In the layer's terms, which a mask fills and a marker stands in.
         for (const QString& name : m.around)
-            if (QQuickItem* control = findInScene(name, true))
-                // In the layer's terms, which a mask fills and a marker stands in.
-                around |= control->mapRectToItem(m.item->parentItem(), control->boundingRect());
+            if (QQuickItem* control = findInScene(name, true)) around |= boundsIn(control, layer);
+        for (const QPointer<QQuickItem>& control : m.items)
+            if (control) around |= boundsIn(control, layer);
         // Nothing to lie round: a mask over the whole screen would leave the player no way on.
         if (around.isEmpty()) around = m.item->boundingRect();
         if (m.item->property("around").toRectF() != around) m.item->setProperty("around", around);
@@ -580,15 +642,22 @@ void InGameTutorial::placePointer()
     }
     QQuickItem* layer = overlayButton->parentItem();
     // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
-    auto* rig = qobject_cast<engine::Rig*>(pointedAt_.data());
-    const QRectF target = rig ? rig->mapRectToItem(layer, rig->restBounds())
-                              : pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+    // A control just pointed at is laid out once; later frames find it as the last drawing left it.
+    if (pointedAt_ != laidOut_) {
+        laidOut_ = pointedAt_;
+        layOut(pointedAt_);
+    }
+    const QRectF target = boundsIn(pointedAt_, layer);
     // A finger on the button holds it still, so that a screen laying itself out anew under it does
     // not take the press away before the release.
     if (overlayButton->down()) return;
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
     pointer->setPosition(target.center());
+    // A control at the foot of the screen, such as a tab of the bar, is pointed at from above: the
+    // hand hanging below it would be off the screen.
+    const bool fromAbove = target.center().y() + handSize.height() > layer->height();
+    if (pointer->property("fromAbove").toBool() != fromAbove) pointer->setProperty("fromAbove", fromAbove);
     QPointF drag;
     if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
         drag = end->mapToItem(pointer->parentItem(), QPointF(end->width() / 2, end->height() / 2)) -

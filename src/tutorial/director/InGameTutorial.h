@@ -82,6 +82,10 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* rankUpAreaMask MEMBER rankUpAreaMask REQUIRED)
     Q_PROPERTY(QQuickItem* heroTwoStars MEMBER heroTwoStars REQUIRED)
     Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
+    // The eclipse lesson's swap: the field lies dark and deaf round the heroes who can swap.
+    Q_PROPERTY(QQuickItem* heroSwapMask MEMBER heroSwapMask REQUIRED)
+    // The hero lesson's showcase: dark round the hero in front.
+    Q_PROPERTY(QQuickItem* showcaseMask MEMBER showcaseMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -177,8 +181,11 @@ public:
     QPointF dragBy() const { return dragBy_; }
 
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
-    // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere.
+    // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
+    // again moves it to what is named now.
     void Mark(QQuickItem* item, QStringList around);
+    // The same round the items given, fighters on the field among them.
+    void Mark(QQuickItem* item, std::vector<QQuickItem*> around);
     void Unmark(QQuickItem* item);
 
     // Runs `action` after `seconds` of game time; a newer wait replaces the action of an older one.
@@ -333,6 +340,7 @@ private:
     void eclipseTap();
     void eclipseButton();
     void showSwap();
+    void followSwap();
     void reopenEclipseReward();
     void perksTap();
     void perksButton();
@@ -348,6 +356,7 @@ private:
     void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
+    bool guideCoversTarget(QQuickItem* anchor) const;
     void placePointer();
     void keepHintClearOfHand();
 
@@ -386,11 +395,18 @@ private:
     QQuickItem* rankUpAreaMask = nullptr;
     QQuickItem* heroTwoStars = nullptr;
     QQuickItem* perksMask = nullptr;
+    QQuickItem* heroSwapMask = nullptr;
+    QQuickItem* showcaseMask = nullptr;
     struct Marked
     {
         QPointer<QQuickItem> item;
         QStringList around;
+        std::vector<QPointer<QQuickItem>> items;
     };
+    void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
+    // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
+    static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
+    static void layOut(QQuickItem* item);
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
@@ -415,11 +431,14 @@ private:
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
+    bool guideBottom_ = false;
     QPointer<QQuickItem> guideAnchor_;
     // The slide of the guide from off its anchor, 0 to 1.
     double slide_ = 1;
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
+    // The control the hand last laid out before it followed it.
+    QPointer<QQuickItem> laidOut_;
     std::function<void()> callback_;
     QPointer<QQuickItem> highlighted_;
 

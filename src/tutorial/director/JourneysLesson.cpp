@@ -133,12 +133,8 @@ void InGameTutorial::journeyCollected(bool collected)
 {
     journeyCollecting_ = false;
     if (stage() != -46) return;
-    if (collected) {
-        // The heroes are home: Merlin speaks over what they brought.
-        ShowMerlin(true, 0, false, true);
-        ShowHint(-46);
-        return;
-    }
+    // The heroes are home: what they brought speaks for itself, and a tap takes it.
+    if (collected) return;
     auto* journeys = behaviourInScene<JourneysPanelScript>();
     setStage(46);
     ShowMerlin(true, 0, false, true);

@@ -430,7 +430,6 @@ void InGameTutorial::castEverything()
         if (hero->type == Hero::merlinType || !hero->animator) continue;
         hero->animator->play(engine::Random::game().range(0, 2) == 0 ? "Active Skill 1" : "Active Skill 2");
     }
-    if (Merlin* merlin = Merlin::instance()) merlin->active_skill(1);
     dragging_ = false;
     setSkillPressable(-1);
     skillRow->setVisible(false);

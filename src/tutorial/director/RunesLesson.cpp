@@ -197,13 +197,17 @@ void InGameTutorial::ShowRuneRankup()
 
 void InGameTutorial::RuneRankUpSent()
 {
-    // Pressed once: the lesson's button waits for the answer.
-    if (Instance && stage() == 65) Instance->overlayButton->setEnabled(false);
+    // Pressed once: the hand lets go of the confirm and the lesson's button waits for the answer.
+    if (!Instance || stage() != 65) return;
+    Instance->overlayButton->setEnabled(false);
+    Instance->PointAt(nullptr);
 }
 
 void InGameTutorial::RuneRankUpFailed()
 {
-    if (Instance && stage() == 65) Instance->overlayButton->setEnabled(true);
+    if (!Instance || stage() != 65) return;
+    Instance->overlayButton->setEnabled(true);
+    Instance->PointAtNamed(QStringLiteral("ConfirmRankUp"));
 }
 
 void InGameTutorial::ShowRuneIdentify()

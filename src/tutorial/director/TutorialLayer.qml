@@ -62,6 +62,8 @@ Node {
         rankUpAreaMask: rankUpMask
         heroTwoStars: twoStars
         perksMask: perksWindow
+        heroSwapMask: swapWindow
+        showcaseMask: showcaseWindow
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -80,6 +82,10 @@ Node {
     TutorialStarsMarker { id: twoStars; objectName: "TutorialTwoStars" }
     // The perks lesson's tree: the first pair and the buttons that spend a point on it.
     TutorialMask { id: perksWindow; objectName: "TutorialPerksMask"; anchors.fill: parent }
+    // The eclipse lesson's swap: the heroes on the field who can give their place.
+    // The hero lesson's showcase: the hero in front stands in the light.
+    TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent }
+    TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
 
     // The large signs stand over the enemies' side of the field.
     TutorialSign {

@@ -9,7 +9,7 @@ Item {
     property rect around: Qt.rect(0, 0, width, height)
     property real shade: 1
     // Room kept round the controls in the window.
-    readonly property real margin: 14
+    property real margin: 14
     readonly property real windowLeft: Math.max(0, around.x - margin)
     readonly property real windowTop: Math.max(0, around.y - margin)
     readonly property real windowRight: Math.min(width, around.x + around.width + margin)

@@ -15,6 +15,8 @@ Item {
     property int swipe: 0
     // A finger kept down: the hand rests on the point and a ring fills round it.
     property bool held: false
+    // The hand hangs above the point, its finger downwards, where there is no room below it.
+    property bool fromAbove: false
     // Back to the point whenever the drag or the swipe ends.
     onDragChanged: if (!drag) { lift.x = 0; lift.y = 0 }
     onSwipeChanged: if (swipe === 0) slide.x = 0
@@ -47,6 +49,7 @@ Item {
 
     Item {
         id: slide
+        rotation: pointer.fromAbove ? 180 : 0
         SequentialAnimation on x {
             loops: Animation.Infinite
             running: pointer.visible && pointer.swipe !== 0

@@ -49,7 +49,8 @@ Item {
     }
     Label {
         anchors.centerIn: parent
-        width: sign.width * 0.8
+        // A longer word ("TIPPEN!") shrinks to stay on the disc rather than spill over the ring.
+        width: sign.width * 0.46 + 24
         height: 70
         content: sign.hold ? "tutorial.sign.hold" : "tutorial.sign.tap"
         title: true

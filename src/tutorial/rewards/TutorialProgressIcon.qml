@@ -44,7 +44,8 @@ Item {
         ProgressBar {
             id: bar
             x: 4
-            y: parent.height + 2
+            // Over the ring's foot, as a plaque, to keep clear of the tap bonus under it.
+            y: parent.height - 16
             width: parent.width - 8
             height: 22
             fill: "green"

@@ -1,0 +1,60 @@
+#include "LookCheck.h"
+
+#include "Screen.h"
+
+#include <QtCore/QRegularExpression>
+#include <QtQuick/QQuickItem>
+
+#include <fmt/format.h>
+
+namespace {
+
+// A text may spill this far beyond its box, in window pixels, before it counts: across, the
+// rounding of glyph metrics; down, a line's own leading over a tight pill.
+constexpr double spillAcross = 2;
+constexpr double spillDown = 8;
+
+// How label keys are written in the label tables: "heroes.skills.title"; not a factor such as "x1.25".
+bool looksLikeLabelKey(const QString& text)
+{
+    static const QRegularExpression key(QStringLiteral("^[a-z]{2,}[a-z0-9_]*(\\.[a-z0-9_]+)+$"));
+    return key.match(text).hasMatch();
+}
+
+bool spills(const QQuickItem* text)
+{
+    if (text->width() <= 0 || text->height() <= 0 || text->clip()) return false;
+    const double wide = text->property("contentWidth").toDouble();
+    const double tall = text->property("contentHeight").toDouble();
+    return wide > text->width() + spillAcross || tall > text->height() + spillDown;
+}
+
+std::string quoted(const QString& text)
+{
+    return "\"" + text.toStdString() + "\"";
+}
+
+} // namespace
+
+std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea)
+{
+    std::vector<std::string> faults;
+    for (const Screen::ShownText& shown : screen.texts()) {
+        if (looksLikeLabelKey(shown.text)) faults.push_back("label key " + quoted(shown.text));
+        if (!Screen::isText(shown.item)) continue;
+        if (shown.item->property("truncated").toBool())
+            faults.push_back("cut text " + quoted(shown.text));
+        else if (spills(shown.item))
+            faults.push_back("text beyond its box " + quoted(shown.text));
+    }
+    if (safeArea.top() <= 0 && safeArea.bottom() <= 0) return faults;
+    for (QQuickItem* control : screen.controls()) {
+        const auto rect = screen.shownRect(control);
+        if (!rect || screen.covered(control)) continue;
+        const double middle = rect->center().y();
+        if (middle < safeArea.top() || middle > window.height() - safeArea.bottom())
+            faults.push_back(
+                fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
+    }
+    return faults;
+}
