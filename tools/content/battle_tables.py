@@ -43,19 +43,20 @@ SPECIES_ARRIVAL = [
 SEED = 20261229
 # Stages laid by hand; the rows around them are drawn as before. Stages 2 to 10 ask a new party for
 # its first levels before stage 11: full waves, veterans among the goblins and skeletons, and from
-# stage 6 the golems, who take the most blows for their gold. The boss of stage 40, which the
-# rank-up lesson waits for, has a longer timer and no champion beside him: the party comes to him
-# before its second stars.
+# stage 6 the golems, who take the most blows for their gold. The bosses of stages 30 and 40, which
+# the runes and rank-up lessons wait for, have a longer timer and no champion beside them: the
+# party comes to them before its second stars.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
     4: "4;Skeleton;Goblin;Skeleton_3;0;none",
     5: "4;Goblin;Skeleton;Goblin_3;0;none",
-    6: "4;Golem_3;Golem_2;Golem_3;0;none",
-    7: "4;Golem_3;Golem_3;Golem_2;0;none",
-    8: "4;Golem;Golem_2;Golem_3;0;none",
-    9: "4;Golem;Golem;Golem_3;0;none",
+    6: "4;Golem;Golem_3;Golem_2;0;none",
+    7: "4;Golem;Golem_3;Golem_3;0;none",
+    8: "4;Golem;Golem;Golem_3;0;none",
+    9: "4;Golem;Golem;Golem;0;none",
     10: "3;Golem;Goblin_1;Golem_3;30;Golem",
+    30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
     40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin",
 }
 
@@ -263,7 +264,7 @@ HEROES = [
      ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
 ]
 # The gold price of the first hero of roster slots 1 to 5, read from these rows.
-SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 1.5e4, "Drogo": 1e6, "Elaine": 2.5e7}
+SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 8e3, "Drogo": 1e6, "Elaine": 2.5e7}
 PROPERTY_COLUMNS = 51
 # Relics of the hero's own kind for each star of a tier; within a tier the star s costs index s,
 # and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a
