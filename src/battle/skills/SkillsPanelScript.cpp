@@ -1,4 +1,5 @@
 #include "SkillsPanelScript.h"
+#include "Letters.h"
 
 #include "AudioSource.h"
 #include "Clocks.h"
@@ -16,16 +17,10 @@
 #include <QtCore/QString>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+using rules::lower;
 
 QString q(const std::string& text)
 {

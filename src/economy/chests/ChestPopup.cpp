@@ -1,4 +1,5 @@
 #include "ChestPopup.h"
+#include "Letters.h"
 
 #include "ConfigParser.h"
 #include "DisplayCatalogues.h"
@@ -12,29 +13,19 @@
 #include "TutorialRules.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
+using rules::lower;
+using rules::upper;
+
 constexpr std::string_view weightMark = "weight.";
-
-std::string upperCased(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string lowerCased(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 // The entry's name is a label key, "loot." and the item's name, shown in capitals.
 QVariantMap entry(const PossibleBonusItemSettings& settings, const std::string& name, const std::string& text)
 {
     return {{"art", QString::fromStdString(settings.sprite)},
-            {"name", QString::fromStdString("loot." + lowerCased(name))},
+            {"name", QString::fromStdString("loot." + lower(name))},
             {"description", QString::fromStdString(text)}};
 }
 
@@ -146,12 +137,12 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     if (!specialDrop.empty() && specialDrop != "Gold" && specialDrop != "Mana") {
         const std::size_t dot = specialDrop.find('.');
         const bool rune = specialDrop.find("rune") != std::string::npos;
-        std::string recordName = specialDrop, shown = upperCased(specialDrop);
+        std::string recordName = specialDrop, shown = upper(specialDrop);
         if (dot != std::string::npos && !rune) {
             recordName = specialDrop.substr(0, dot) + ".6x";
             shown = "DROPS";
         } else if (dot != std::string::npos) {
-            shown = upperCased(specialDrop.substr(0, dot));
+            shown = upper(specialDrop.substr(0, dot));
         }
         if (const auto* special = catalogue.GetItemSettings(recordName))
             guaranteed_.push_back(entry(*special, shown, special->description));
@@ -169,7 +160,7 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
             name = name.substr(dot + 1);
         else if (dot != std::string::npos)
             name = name.substr(0, dot);
-        possible_.push_back(entry(*settings, upperCased(name), settings->description));
+        possible_.push_back(entry(*settings, upper(name), settings->description));
     }
     Q_EMIT changed();
 }

@@ -1,4 +1,5 @@
 #include "PacksPanelScript.h"
+#include "Letters.h"
 
 #include "ButtonNotificationsAgent.h"
 
@@ -32,6 +33,8 @@
 
 namespace {
 
+using rules::lower;
+
 constexpr const char* randomBackgroundKey = "RandomBundleBackground";
 constexpr const char* randomWord = "random";
 // A multiplier the record leaves unset is shown as five times the price.
@@ -51,12 +54,6 @@ constexpr std::size_t laterValueColumn = 4;
 constexpr std::size_t titleColumn = 5;
 constexpr std::size_t textColumn = 6;
 constexpr int lastMultiplierBonus = 10;
-
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 const rules::Row* bonusRow(int number)
 {

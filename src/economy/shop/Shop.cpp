@@ -1,4 +1,5 @@
 #include "Shop.h"
+#include "Letters.h"
 
 #include "AnalyticsManager.h"
 #include "ChestsWindow.h"
@@ -29,18 +30,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
-constexpr const char* paymentProvider = "Google";
+using rules::lower;
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::ranges::transform(out, out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
+constexpr const char* paymentProvider = "Google";
 
 double amountOf(const OfflineBonusesData::ILootItem& item)
 {

@@ -1,4 +1,5 @@
 #include "Essentials.h"
+#include "Letters.h"
 
 #include "EssentialBoosts.h"
 
@@ -10,19 +11,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
+using rules::upper;
+
 constexpr std::string_view autoUnlocks = "Auto-unlocks ";
 constexpr int secondsPerMinute = 60;
-
-std::string upper(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
-}
 
 const std::string& cell(const std::string& key)
 {

@@ -1,4 +1,5 @@
 #include "Globals.h"
+#include "Letters.h"
 
 #include "Clocks.h"
 #include "ConfigParser.h"
@@ -25,13 +26,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cmath>
 #include <ctime>
 #include <stdexcept>
 
 namespace {
+
+using rules::lower;
+using rules::upper;
 
 constexpr int lastNormalStage = 1000;
 constexpr int lastNightmareStage = 2000;
@@ -83,22 +86,6 @@ constexpr double monthlyCardDays = 30.0;
 
 const std::array<std::string_view, 6> rarityWords{"common",  "uncommon", "rare",
                                                   "supreme", "epic",     "legendary"};
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::ranges::transform(out, out.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
-}
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    std::ranges::transform(out, out.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return out;
-}
 
 void replaceAll(std::string& text, std::string_view what, std::string_view with)
 {

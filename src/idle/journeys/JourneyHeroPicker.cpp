@@ -1,4 +1,5 @@
 #include "JourneyHeroPicker.h"
+#include "Letters.h"
 
 #include "Globals.h"
 #include "JourneyBook.h"
@@ -9,9 +10,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
+
+using rules::lower;
 
 struct Pair
 {
@@ -36,14 +38,6 @@ constexpr int starsPerPhase = 6;
 bool contains(const std::vector<int>& list, int value)
 {
     return std::ranges::find(list, value) != list.end();
-}
-
-std::string lower(std::string_view name)
-{
-    std::string text(name);
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
 }
 
 } // namespace

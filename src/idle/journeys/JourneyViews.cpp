@@ -1,4 +1,5 @@
 #include "JourneyViews.h"
+#include "Letters.h"
 
 #include "Globals.h"
 #include "Hero.h"
@@ -13,17 +14,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 namespace {
 
-std::string lower(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
+using rules::lower;
 
 int heroPhase(const std::string& name)
 {

@@ -1,4 +1,5 @@
 #include "HeroesSelectionScript.h"
+#include "Letters.h"
 
 #include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
@@ -43,10 +44,11 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 
 namespace {
+
+using rules::lower;
 
 // The first hero of each slot, whose properties row carries the slot's gold price.
 constexpr std::array<const char*, 6> slotPriceRows{"",          "Arthur_1", "Balrog_1",
@@ -62,14 +64,6 @@ constexpr std::size_t damageFactorCell = 37;
 constexpr std::size_t healthFactorCell = 43;
 constexpr int purchaseBlockedStageA = 82;
 constexpr int purchaseBlockedStageB = 83;
-
-std::string lower(std::string_view name)
-{
-    std::string text(name);
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 // The animation controller each hero fights with; the showcase plays the same.
 QString controllerOf(int type)

@@ -1,4 +1,5 @@
 #include "ItemsPanel.h"
+#include "Letters.h"
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
@@ -12,6 +13,8 @@
 #include <QtCore/QVariantList>
 
 namespace {
+
+using rules::lower;
 
 // A roll's range as the reroll list shows it: in whole numbers, as the other figures, unless both
 // bounds would read the same though they differ ([1-1] for 1.2 to 1.9): then with one decimal.
@@ -75,12 +78,6 @@ QString crystalArt(const std::string& id)
 QString pictureOf(const ItemDisplayData& d)
 {
     return text("items/" + d.GetPictureName() + ".svg");
-}
-
-std::string lowerCase(std::string s)
-{
-    std::ranges::transform(s, s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
 }
 
 ItemsManager& items()
@@ -496,7 +493,7 @@ void ItemsPanel::rebuild()
                                                               : open ? currentTabColor
                                                                      : enabledTabColor)}});
     }
-    view_ = {{"hero", text(labelText("heroes." + lowerCase(hero_) + ".name"))},
+    view_ = {{"hero", text(labelText("heroes." + lower(hero_) + ".name"))},
              {"buttons", buttons},
              {"current", current()},
              {"tab", currentTabIndex_},

@@ -1,4 +1,5 @@
 #include "ItemsParameters.h"
+#include "Letters.h"
 
 #include "Log.h"
 #include "Main.h"
@@ -15,6 +16,8 @@
 #include <stdexcept>
 
 namespace {
+
+using rules::lower;
 
 constexpr char Separator = ';';
 constexpr std::string_view ReferenceKey = "reference";
@@ -118,14 +121,6 @@ std::string stars(int count)
 std::string heroOf(std::string_view key)
 {
     return std::string(key.substr(0, key.find('.')));
-}
-
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::ranges::transform(out, out.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return out;
 }
 
 int nearest(double value)

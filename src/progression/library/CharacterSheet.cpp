@@ -1,4 +1,5 @@
 #include "CharacterSheet.h"
+#include "Letters.h"
 
 #include "Numbers.h"
 #include "Stage.h"
@@ -8,25 +9,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace library {
 
 namespace {
 
-std::string lower(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
-
-std::string upper(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::toupper(c); });
-    return out;
-}
+using rules::lower;
+using rules::upper;
 
 const std::string& cell(const rules::Row& row, std::size_t index)
 {
