@@ -16,6 +16,8 @@
 #include "TutorialRewards.h"
 #include "TutorialRules.h"
 
+#include <QtCore/QHash>
+#include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -106,19 +108,28 @@ private:
     bool collectRewards();
 
     Session& session_;
+    // Every named item by name, the first in the tree's order, as the screen stood at `indexedAt_`:
+    // a look at the screen asks for dozens of names, and one walk of the tree serves them all.
+    mutable QHash<QString, QPointer<QQuickItem>> named_;
+    mutable std::optional<std::uint64_t> indexedAt_;
     // The last sign showed HOLD: a finger stays down where the hand points.
     bool holding_ = false;
 };
 
 QQuickItem* Player::find(const QString& name) const
 {
-    std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
-        if (item->objectName() == name) return item;
-        for (QQuickItem* child : item->childItems())
-            if (QQuickItem* found = search(child)) return found;
-        return nullptr;
-    };
-    return search(session_.window().contentItem());
+    if (indexedAt_ != session_.ticks()) {
+        named_.clear();
+        std::function<void(QQuickItem*)> index = [&](QQuickItem* item) {
+            if (const QString own = item->objectName(); !own.isEmpty() && !named_.contains(own))
+                named_.insert(own, item);
+            for (QQuickItem* child : item->childItems())
+                index(child);
+        };
+        index(session_.window().contentItem());
+        indexedAt_ = session_.ticks();
+    }
+    return named_.value(name).data();
 }
 
 bool Player::shown(const QQuickItem* item) const

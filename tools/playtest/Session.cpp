@@ -146,6 +146,7 @@ void Session::checkLog()
 
 void Session::frame()
 {
+    ++ticks_;
     // Queued work first, as an event loop does between frames: deferred deletes, queued signals,
     // and the animations that the last frame started, so that this step already moves them.
     QCoreApplication::processEvents();
@@ -203,6 +204,7 @@ void Session::away(double seconds)
 
 void Session::relaunch(double seconds, bool untilGameScene)
 {
+    ++ticks_;
     game().shutdown();
     checkLog();
     closeBetweenRuns();
@@ -211,6 +213,7 @@ void Session::relaunch(double seconds, bool untilGameScene)
 
 void Session::kill(double seconds, bool untilGameScene)
 {
+    ++ticks_;
     for (auto& overlay : overlays_)
         delete overlay.data();
     overlays_.clear();

@@ -76,6 +76,8 @@ public:
 
     // One frame of 1/60 s. A failure in the log ends it with a PlayFailure.
     void frame();
+    // Counts the frames and starts so far: the game's items change only when this does.
+    std::uint64_t ticks() const { return ticks_; }
     void play(double seconds);
     // Plays until `done` holds after a frame, for at most `seconds`; returns whether it came.
     bool playUntil(double seconds, const std::function<bool()>& done);
@@ -134,4 +136,5 @@ private:
     std::vector<QPointer<QQuickItem>> overlays_;
     ServerFault fault_ = ServerFault::Up;
     BetweenRuns betweenRuns_;
+    std::uint64_t ticks_ = 0;
 };
