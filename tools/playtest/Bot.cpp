@@ -484,6 +484,8 @@ void LongGame::sample()
     };
     const StateProbe::Value eclipse = read("eclipse");
     now.eclipse = eclipse.is_boolean() && eclipse.get<bool>();
+    if (const StateProbe::Value stage = read("eclipseStage"); stage.is_number())
+        now.eclipseStage = stage.get<int>();
     for (const char* key : {"gold", "mana", "dust", "gems"})
         if (const StateProbe::Value value = read(key); value.is_number())
             now.balances[key] = value.get<double>();

@@ -49,6 +49,8 @@ void PaceRecord::sample(const Sample& now)
         stillSince_ = now.played;
     }
     if (now.eclipse) stillSince_ = now.played;
+    // Inside an eclipse nothing drops, but each stage of it is won.
+    if (now.eclipse && last_ && last_->eclipse && now.eclipseStage > last_->eclipseStage) event(now.played);
     if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
 
     // Rises are earnings and falls are spending, except the gold an eclipse takes away.

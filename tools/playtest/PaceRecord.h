@@ -23,6 +23,8 @@ public:
         int stage = 0;
         int tutorialStage = 0;
         bool eclipse = false;
+        // The stage of the eclipse run, while one is on.
+        int eclipseStage = 0;
         // Each balance by name, as shown.
         std::map<std::string, double> balances;
     };
