@@ -32,7 +32,7 @@ TIER_FACTOR = [1.0, 1.5, 2.25]
 TIER_PRICE = [1.0, 10.0, 100.0]
 # The first tier's active and passive skills cost this share of the rest's: their first rank, and
 # the price every skill jumps to at the first rank-up, must come within the first hour's gold.
-FIRST_TIER_SKILL_SHARE = 0.5
+FIRST_TIER_SKILL_SHARE = 0.7
 
 # Descriptions of the numbers: label key -> (en, de, ru).
 DESCRIPTIONS = {
