@@ -584,6 +584,9 @@ void LongGame::chores()
 void LongGame::heroes()
 {
     if (!tap(QStringLiteral("HeroesTab"))) return;
+    // The screen opens on the tab it was left on, the perks after the last round or their lesson:
+    // the levels are bought on the skills tab.
+    tap(QStringLiteral("SkillsTab"));
     // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
     // one once it lies within reach.
     double nextHero = 0;
