@@ -352,6 +352,7 @@ private:
     void journeys();
     void eclipse();
     void sample();
+    std::string partyLine() const;
     void collected() { pace_.event(played_); }
 
     Session& session_;
@@ -366,6 +367,7 @@ private:
     double lastReport_ = 0;
     int perkRow_ = 0;
     int levelFrom_ = 0;
+    double lastLessonTap_ = -1e9;
     double lastRunesLook_ = -1e9;
     double lastServerLook_ = -1e9;
     std::map<std::string, double> serverBalances_;
@@ -476,6 +478,7 @@ void LongGame::sample()
     const bool opening =
         now.tutorialStage != tutorial::finished && now.tutorialStage <= tutorial::lastRestartedOpeningStage;
     now.maxStage = opening ? 0 : Globals::maxStage();
+    now.stage = opening ? 0 : Globals::stage();
     auto read = [](const char* key) {
         return StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
     };
@@ -539,23 +542,33 @@ void LongGame::closeAll()
 void LongGame::tick()
 {
     if (player_.act()) {
+        lastLessonTap_ = played_;
         pause();
         return;
     }
     if (tap(QStringLiteral("OpenChestTap"))) return collected();
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
-    castReady();
     // Inside a lesson the player follows the guide; the screens it opens are left to it.
     const int step = TutorialManager::tutorialStage();
     const bool lessonOn =
         step != tutorial::finished &&
         (!betweenLessons(step) || player_.shown(player_.find(QStringLiteral("TutorialPointer"))));
+    // Inside a lesson a player waits a few seconds for the next word or the hand between taps: a
+    // hand that shows only once the player rests would never come for one who taps on. The
+    // opening battle's fight is its lesson.
+    const bool opening = step >= 0 && step < tutorial::chestsLesson;
+    if (lessonOn && !opening && played_ - lastLessonTap_ < lessonPatience) {
+        pause();
+        return;
+    }
+    castReady();
     if (!lessonOn && played_ - lastChores_ >= choresEvery) {
         lastChores_ = played_;
         chores();
         return;
     }
+    if (lessonOn) lastLessonTap_ = played_;
     player_.play();
     pause();
 }
@@ -772,6 +785,29 @@ void LongGame::eclipse()
     closeAll();
 }
 
+std::string LongGame::partyLine() const
+{
+    // What holds a party back at a wall: each hero's stars and main skill's level in its rank, the
+    // gold and mana at hand, and the relics held of each kind.
+    std::string line = fmt::format("  gold {:.3g} mana {:.3g} |", Globals::gold(), Globals::mana());
+    const StateProbe::Value heroes = StateProbe::read("heroes");
+    for (const auto& hero : heroes)
+        if (hero.contains("Type") && hero.contains("StarLvl") && hero.contains("Levels") &&
+            !hero["Levels"].empty())
+            line += fmt::format(" {} {}*{}", hero["Type"].get<std::string>(), hero["StarLvl"].get<int>(),
+                                hero["Levels"][0].get<int>());
+    if (ServerControl* server = session_.server()) {
+        const auto view = server->view();
+        if (view.contains("relics") && view["relics"].is_object()) {
+            line += " | relics";
+            for (const auto& [kind, count] : view["relics"].items())
+                if (count.is_number() && count.get<double>() > 0)
+                    line += fmt::format(" {} {}", kind, count.get<double>());
+        }
+    }
+    return line;
+}
+
 void LongGame::playFor(double seconds, int day)
 {
     day_ = day;
@@ -783,7 +819,7 @@ void LongGame::playFor(double seconds, int day)
             out_ << fmt::format("{:8.1f} h  day {:3}  stage {:5}  highest {:5}  tutorialStage {}",
                                 played_ / 3600, day_, Globals::stage(), pace_.maxStage(),
                                 TutorialManager::tutorialStage())
-                 << std::endl;
+                 << partyLine() << std::endl;
         }
     }
 }
