@@ -342,12 +342,12 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
             floor > 0 ? percentile(frames, 0.5) / floor : 0.0, drawnItems, opened.worst, opened.worstName,
             firstFrame, toFight, rss, growth, percentile(EmbeddedService::eventMilliseconds(), 0.99),
             EmbeddedService::eventMilliseconds().size(), session.window().width(), session.window().height());
+        out << "open_ms=" << opened.each << "\n";
+        out << "open_cpu_ms=" << opened.eachCpu << "\n";
         const double stepCpu = std::accumulate(stepTimes.cpu.begin(), stepTimes.cpu.end(), 0.0) / 1000.0;
         out << fmt::format("step_cpu_median_ms={:.3f} step_cpu_p99_ms={:.3f} cpu_speedup={:.0f}\n",
                            percentile(stepTimes.cpu, 0.5), percentile(stepTimes.cpu, 0.99),
                            stepCpu > 0 ? gameSeconds / stepCpu : 0.0);
-        out << "open_ms=" << opened.each << "\n";
-        out << "open_cpu_ms=" << opened.eachCpu << "\n";
         for (const std::string& name : opened.failed)
             out << "could not open " << name << "\n";
         return 0;
