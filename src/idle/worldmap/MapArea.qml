@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -65,15 +64,28 @@ Item {
     }
 
     Loader {
+        id: building
         active: area.built
         visible: area.known && area.record.building !== undefined
         x: 190
         y: 470
-        sourceComponent: MapBuilding {
-            record: area.known && area.record.building !== undefined ? area.record.building : ({})
-            locked: area.locked
-            onTapped: (id) => area.buildingTapped(id)
-        }
+        sourceComponent: MapBuilding {}
+    }
+    Binding {
+        target: building.item
+        when: building.item !== null
+        property: "record"
+        value: area.known && area.record.building !== undefined ? area.record.building : ({})
+    }
+    Binding {
+        target: building.item
+        when: building.item !== null
+        property: "locked"
+        value: area.locked
+    }
+    Connections {
+        target: building.item
+        function onTapped(id) { area.buildingTapped(id) }
     }
 
     Picture {
