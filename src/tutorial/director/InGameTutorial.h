@@ -8,6 +8,7 @@
 // The battle asks it whether the opening part runs, which changes the rules of the fight.
 
 #include "BaseSingleton.h"
+#include "HintPositions.h"
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
@@ -356,7 +357,8 @@ private:
     void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
-    bool guideCoversTarget(QQuickItem* anchor) const;
+    void showBubbleFrame();
+    int guideInTheWay(QQuickItem* anchor) const;
     void placePointer();
     void keepHintClearOfHand();
 
@@ -433,8 +435,16 @@ private:
     bool merlinIsLeft_ = true;
     bool guideBottom_ = false;
     QPointer<QQuickItem> guideAnchor_;
-    // The slide of the guide from off its anchor, 0 to 1.
+    // The slide of the guide from off its anchor, or across from the other side, 0 to 1.
     double slide_ = 1;
+    bool guidePlaced_ = false;
+    QPointer<QQuickItem> standingAt_;
+    bool standingLeft_ = true;
+    bool crossing_ = false;
+    QPointF crossFrom_;
+    // The speech's corner and banner as its hint gives them.
+    HintType shownCorner_ = HintType::TopLeft;
+    HintBannerType shownBanner_ = HintBannerType::MerlinPurple;
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
     // The control the hand last laid out before it followed it.
