@@ -255,10 +255,14 @@ void InGameTutorial::keepHintClearOfHand()
                             hintSize_.height() + hintArrow);
         if (bubble.intersects(hand) || bubble.intersects(target)) {
             const QRectF taken = hand.united(target);
-            const double above = taken.top() - hintMargin;
-            at.setY(above - hintArrow - hintSize_.height() >= hintTopLimit
-                        ? above
-                        : taken.bottom() + hintMargin + hintArrow + hintSize_.height());
+            const double tall = hintArrow + hintSize_.height();
+            // Above, with room to spare or, short of that, with what room there is.
+            if (taken.top() - hintMargin - tall >= hintTopLimit)
+                at.setY(taken.top() - hintMargin);
+            else if (taken.top() - tall >= hintTopLimit)
+                at.setY(hintTopLimit + tall);
+            else
+                at.setY(taken.bottom() + hintMargin + tall);
         }
     }
     if (at != shownHintAt_) {
