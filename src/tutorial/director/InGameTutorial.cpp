@@ -197,6 +197,7 @@ void InGameTutorial::onUpdate()
         return;
     }
     fadeStep();
+    holdChestOpen();
     if (ignoreTaps || answeringPopup()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();

@@ -278,6 +278,8 @@ private:
     void chestButton();
     void chestTap();
     bool chestOpeningDone() const;
+    bool chestOnShow() const;
+    void holdChestOpen();
     // The journeys lesson's steps.
     void journeysButton();
     void journeysTap();
@@ -412,6 +414,8 @@ private:
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
+    // The chest window's tap, kept deaf while the lesson speaks of its relic.
+    QPointer<QQuickItem> heldChestTap_;
     bool chestOpenFailed_ = false;
     // The journeys lesson's collect is under way.
     bool journeyCollecting_ = false;
