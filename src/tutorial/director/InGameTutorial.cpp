@@ -321,13 +321,16 @@ void InGameTutorial::setOverlayShown(bool shown)
 
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
 // hand points at or the figure lit up, 1 more when much of him stands under his own words.
-int InGameTutorial::guideInTheWay(QQuickItem* anchor) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
     QQuickItem* layer = merlin->parentItem();
-    // His figure as it stands on the anchor's point, less the shadow and the staff's reach.
-    QRectF body = figure->restBounds().translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    // His figure as it stands on the anchor's point, facing the middle as he does there, less the
+    // shadow and the staff's reach.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
     if (pointer->isVisible() && pointedAt_ && body.contains(boundsIn(pointedAt_, layer).center())) cost += 2;
@@ -357,13 +360,13 @@ void InGameTutorial::placeGuide()
     // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    if (int least = guideInTheWay(anchor); least > 0) {
+    if (int least = guideInTheWay(anchor, left); least > 0) {
         const std::array<std::pair<bool, bool>, 3> others{{{!merlinIsLeft_, guideBottom_},
                                                            {merlinIsLeft_, !guideBottom_},
                                                            {!merlinIsLeft_, !guideBottom_}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
-                if (const int cost = guideInTheWay(other); cost < least) {
+                if (const int cost = guideInTheWay(other, side); cost < least) {
                     least = cost;
                     left = side;
                     anchor = other;

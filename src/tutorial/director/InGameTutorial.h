@@ -360,7 +360,7 @@ private:
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void showBubbleFrame();
-    int guideInTheWay(QQuickItem* anchor) const;
+    int guideInTheWay(QQuickItem* anchor, bool left) const;
     void placePointer();
     void keepHintClearOfHand();
 
