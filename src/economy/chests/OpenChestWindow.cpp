@@ -139,7 +139,11 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
         title = engine::Localizer::instance().tr(key) != key ? key : QString::fromStdString(relics->HeroType);
     }
     if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
-    return {{"art", art}, {"tint", tint}, {"value", valueText(amountOf(item), name)}, {"name", title}};
+    return {{"art", art},
+            {"tint", tint},
+            {"value", valueText(amountOf(item), name)},
+            {"name", title},
+            {"relic", item.type() == OfflineBonusesData::LootKind::Relics}};
 }
 
 void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
