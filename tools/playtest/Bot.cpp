@@ -263,8 +263,10 @@ void Player::play()
 bool Player::act()
 {
     // Buttons that a popup offers as its one way on: the terms, the report of the time away, the
-    // claim at an eclipse's end; and the plea for a rating, which it declines.
-    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse", "RateDecline"})
+    // claim at an eclipse's end; the plea for a rating, which it declines; and the connection notice
+    // once it offers its close, which it does when the realm answered with a refusal.
+    for (const char* name :
+         {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse", "RateDecline", "CloseNoConnection"})
         if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
             tapAt(centreOf(button));
             return true;
@@ -597,6 +599,9 @@ void LongGame::chores()
 void LongGame::heroes()
 {
     if (!tap(QStringLiteral("HeroesTab"))) return;
+    // The screen opens on the tab it was left on, the perks after the last round or their lesson:
+    // the levels are bought on the skills tab.
+    tap(QStringLiteral("SkillsTab"));
     // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
     // one once it lies within reach.
     double nextHero = 0;
@@ -869,6 +874,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         PaceRecord pace;
         LongGame keeper(session, pace, out);
         std::set<int> met;
+        std::set<int> kept;
         std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
@@ -927,6 +933,12 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 if (player.pressIfOffered(QStringLiteral("TutorialProgressIcon"))) continue;
             }
             if (between && stage >= givenFromStep) {
+                // The party is kept up once at each of these steps, as a player goes round the
+                // screens: the eclipse took every level, and the hero swapped in there has none.
+                if (kept.insert(stage).second) {
+                    keeper.chores();
+                    continue;
+                }
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
                 continue;
             }
