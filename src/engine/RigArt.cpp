@@ -1,5 +1,6 @@
 #include "RigArt.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QHash>
 #include <QtCore/QXmlStreamReader>
@@ -66,6 +67,16 @@ std::shared_ptr<RigArt> RigArt::load(const QString& source)
     auto art = parse(file.readAll(), source);
     cache().insert(source, art);
     return art;
+}
+
+QStringList RigArt::unread(const QString& folder)
+{
+    QStringList files;
+    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name)) {
+        const QString source = folder + QLatin1Char('/') + name;
+        if (!cache().contains(source)) files.append(source);
+    }
+    return files;
 }
 
 void RigArt::clearCache()

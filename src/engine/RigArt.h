@@ -8,6 +8,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtGui/QImage>
 #include <QtGui/QRgb>
 
@@ -36,6 +37,8 @@ public:
     // Parses the SVG once and keeps it; throws when it cannot be read or breaks the rules above.
     static std::shared_ptr<RigArt> load(const QString& source);
     static std::shared_ptr<RigArt> parse(const QByteArray& svg, const QString& source);
+    // The SVG files of `folder` whose art has not been read yet.
+    static QStringList unread(const QString& folder);
     static void clearCache();
 
     ~RigArt();

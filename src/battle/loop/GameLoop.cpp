@@ -7,6 +7,7 @@
 #include "Pressable.h"
 #include "Random.h"
 #include "Rig.h"
+#include "RigArt.h"
 #include "RigPart.h"
 
 #include "BackgroundScript.h"
@@ -169,6 +170,18 @@ void GameLoop::onStart()
     bossDefeated = false;
     // A goblin promised before a restart would never come and would hold every later wave back.
     spawnGoblin = false;
+    start(readFightersAhead(), "ReadFightersAhead");
+}
+
+engine::Routine GameLoop::readFightersAhead()
+{
+    // A kind of fighter's art is read when the first of its kind comes on, which holds that frame
+    // up by a few milliseconds; read one a frame from the start instead, the fight's frames never wait.
+    const QStringList files = engine::RigArt::unread(QString::fromLatin1(fighterArtFolder));
+    for (const QString& file : files) {
+        co_await engine::NextFrame{};
+        engine::RigArt::load(file);
+    }
 }
 
 void GameLoop::onUpdate()

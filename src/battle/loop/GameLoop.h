@@ -144,7 +144,9 @@ protected:
     void onUpdate() override;
 
 private:
+    static constexpr const char* fighterArtFolder = ":/art/cast";
     static inline QPointer<GameLoop> current;
+    engine::Routine readFightersAhead();
     void showBossTimer(bool shown);
     void settleBossType(const std::string& rowBossType);
     void addBoss();
