@@ -86,9 +86,8 @@ public:
     bool hasState(std::string_view state) const;
     const std::string& currentState() const;
     bool isInState(std::string_view state) const { return currentState() == state; }
-    // Seconds of clip time played in the current state, and that over the clip's length (it keeps
-    // growing across loops, and past 1 at the end of a clip that does not loop).
-    double stateTime() const { return time_; }
+    // The clip time played in the current state over the clip's length (it keeps growing across
+    // loops, and past 1 at the end of a clip that does not loop).
     double normalizedTime() const;
 
     // Parameters. A name the controller lacks, or a value of the wrong kind, throws.

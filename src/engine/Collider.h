@@ -44,17 +44,6 @@ public:
     static std::vector<Collider*> inCircle(QPointF centre, double radius);
     static std::vector<Collider*> inBox(QRectF world);
 
-    void setCircle(double radius)
-    {
-        shape_ = Circle;
-        radius_ = radius;
-    }
-    void setBox(QSizeF size)
-    {
-        shape_ = Box;
-        size_ = size;
-    }
-
 Q_SIGNALS:
     void shapeChanged();
 
