@@ -361,9 +361,12 @@ void InGameTutorial::placeGuide()
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
     if (int least = guideInTheWay(anchor, left); least > 0) {
-        const std::array<std::pair<bool, bool>, 3> others{{{!merlinIsLeft_, guideBottom_},
-                                                           {merlinIsLeft_, !guideBottom_},
-                                                           {!merlinIsLeft_, !guideBottom_}}};
+        // Off what the step shows he crosses over; from under his words he steps up or down first.
+        const bool l = merlinIsLeft_;
+        const bool b = guideBottom_;
+        using Place = std::pair<bool, bool>;
+        const std::array<Place, 3> others = least >= 2 ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
+                                                       : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
                 if (const int cost = guideInTheWay(other, side); cost < least) {
