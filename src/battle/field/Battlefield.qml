@@ -6,10 +6,13 @@ import Brindlemark
 // The battlefield: the meadow seen from the road, the ground the fighters stand on, and the loop
 // that runs the fight with its banners, the boss timer and the LEAVE/FIGHT button. World units have
 // their origin at the screen's centre; the ground scales with the screen's width so the design's
-// 750 pixels always span the same stretch of meadow.
+// 750 pixels always span the same stretch of meadow, and on a screen shorter than the design
+// (3:4) it shrinks further so that both ranks stand clear of the stage strip and the skills.
 Node {
     id: battlefield
     objectName: "Battlefield"
+    // The height, in design pixels, that the fighters' ranks need between the bars.
+    readonly property real fieldHeight: 1334
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
     readonly property Item skillsPanel: skillButtons
 
@@ -29,13 +32,15 @@ Node {
         id: ambience
         objectName: "Ambience"
         anchors.fill: parent
+        // Takes no touches: out of the search for a control under each one.
+        enabled: false
     }
     Node {
         id: ground
         objectName: "Field"
         x: battlefield.width / 2
         y: battlefield.height / 2
-        scale: battlefield.width / 750
+        scale: Math.min(battlefield.width / 750, battlefield.height / battlefield.fieldHeight)
         // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
         Rectangle {
             objectName: "AimVeil"

@@ -68,8 +68,8 @@ Node {
             property real bounce
             visible: slot.state_ >= 1 && slot.state_ <= 3
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 46 - bounce
-            width: 120; height: 120
+            y: 42 - bounce
+            width: 112; height: 112
             art: slot.state_ === 3 ? "chests/" + script.rarity + "-open.svg" : slot.chestArt
             // A ready chest hops, asking to be opened.
             SequentialAnimation on bounce {
@@ -82,7 +82,8 @@ Node {
         Row {
             visible: slot.state_ === 1 || slot.state_ === 2
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 164
+            // The unlock time and the stage below it each keep a line of their own.
+            y: 152
             spacing: 6
             Picture { art: "icons/hourglass.svg"; width: 30; height: 30; anchors.verticalCenter: parent.verticalCenter }
             Label {
@@ -96,7 +97,7 @@ Node {
         }
         Label {
             visible: slot.state_ === 1
-            x: 10; y: 192
+            x: 10; y: 190
             width: parent.width - 20
             height: 24
             content: { Localizer.revision; return Localizer.tr("chests.stage").replace("%1", script.stageNumber) }
@@ -106,7 +107,7 @@ Node {
         }
         Label {
             visible: slot.state_ === 2
-            x: 10; y: 192
+            x: 10; y: 190
             width: parent.width - 20
             height: 24
             content: "chests.unlocking"

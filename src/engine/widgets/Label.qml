@@ -18,10 +18,10 @@ Text {
         return literal ? Markup.escape(content) : Localizer.tr(content)
     }
 
-    // The title face draws old-style figures, a zero like an "o" and a one like an "I": a bare
-    // figure ("0", "118", "3.71K", "296s", "120 ▶ 144", "30 x 150", "9.99 USD") takes the body
-    // face, which draws them full height.
-    readonly property bool figure: /^[+\-−×x$]?\d[\d\s.,:%\/▶→×x-]*[^\s\d]{0,3}$/.test(shown)
+    // The title face draws old-style figures, a zero like an "o" and a one like an "I": a title
+    // that holds a figure, bare ("0", "3.71K", "120 ▶ 144", "9.99 USD") or in words ("STAGE 27",
+    // "Reach stage 50 to Eclipse"), takes the body face, which draws them full height.
+    readonly property bool figure: title && /\d/.test(Markup.plain(shown))
 
     text: Markup.toStyled(shown)
     textFormat: Text.StyledText

@@ -1,5 +1,6 @@
 #include "MiniExplanationPopup.h"
 
+#include "Display.h"
 #include "Input.h"
 #include "Loop.h"
 #include "Node.h"
@@ -12,6 +13,8 @@ namespace {
 constexpr double fadeRate = 2;
 // The arrow's own height, between the pointed-at spot and the bubble.
 constexpr double arrowGap = 26;
+// Room above a bubble for the speaker's banner on its top edge.
+constexpr double bannerRoom = 40;
 
 bool pointerReleasedThisFrame()
 {
@@ -62,8 +65,10 @@ void MiniExplanationPopup::place()
     const QQuickItem* layer = node()->parentItem();
     const double middle = layer ? layer->width() / 2 : 0;
     // The arrow sits between the spot and the bubble: above the bubble when it points up.
-    const double top =
-        pointerOnTop_ ? targetPosition.y() + arrowGap : targetPosition.y() - arrowGap - size.height();
+    // A bubble above its spot comes down on a short screen rather than rise out of sight.
+    const double top = pointerOnTop_ ? targetPosition.y() + arrowGap
+                                     : std::max(targetPosition.y() - arrowGap - size.height(),
+                                                engine::Display::instance().safeTop() + bannerRoom);
     basePanel->setPosition({middle + bubbleX_ - size.width() / 2, top});
     for (QQuickItem* arrow : {pointer, pointerDown})
         arrow->setX(size.width() / 2 + arrowOffset_ - arrow->width() / 2);

@@ -67,7 +67,8 @@ void ClaimEclipsePopup::Show()
         if (auto chest = std::dynamic_pointer_cast<OfflineBonusesData::Chest>(item)) {
             chests_.push_back(chest);
             const std::string rarity = lowerCased(chest->Rarity.value_or("common"));
-            row = {{"name", QStringLiteral("eclipse.reward.chest")},
+            // Named as the loot cards beside it are, in plain words: its rarity by the chest's picture.
+            row = {{"name", QString::fromStdString("chests.rarity." + rarity)},
                    {"art", QString::fromStdString("chests/" + rarity + "-closed.svg")},
                    {"value", QString()}};
         } else {
@@ -77,7 +78,7 @@ void ClaimEclipsePopup::Show()
         rows_.push_back(row);
     }
     if (manager->rewards.perksToEachHero > 0)
-        rows_.push_back(QVariantMap{{"name", QStringLiteral("eclipse.reward.perks")},
+        rows_.push_back(QVariantMap{{"name", QStringLiteral("perks.points")},
                                     {"art", QString::fromLatin1(perkPointsArt)},
                                     {"value", QString::number(manager->rewards.perksToEachHero)}});
     claiming_ = false;

@@ -33,7 +33,8 @@ Item {
             verticalAlignment: Text.AlignVCenter
             horizontalAlignment: Text.AlignHCenter
             color: Theme.gold
-            font.family: Theme.titleFamily
+            // A countdown is all figures: the body face draws them full height.
+            font.family: Theme.bodyFamily
             font.weight: Font.Black
             font.pixelSize: Theme.counter
             style: Text.Outline

@@ -27,9 +27,10 @@ Node {
                                          : sheet.kind === "replace" ? 520 + 72 * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
                                          : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
         anchors.centerIn: parent
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        scale: Math.min(1, (sheet.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: scale < 1 ? 20 : 50
+        // On a short screen the popup shrinks whole to fit, its ribbon and close button included,
+        // below the screen's own back and close buttons.
+        scale: Math.min(1, (sheet.height - 130) / (height + 90))
+        anchors.verticalCenterOffset: scale < 1 ? 55 : 50
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40

@@ -113,8 +113,10 @@ Node {
     TutorialHighlight { id: ring }
 
     // The guide's four places: his feet stand on these points.
-    Item { id: posLeft; x: 150; y: layer.height - layer.bottomBar - 420 }
-    Item { id: posRight; x: layer.width - 150; y: layer.height - layer.bottomBar - 420 }
+    // Standing high, the guide leaves room above his hat for his speech even on a short screen.
+    readonly property real highStance: Math.max(layer.height - layer.bottomBar - 420, Display.safeTop + 640)
+    Item { id: posLeft; x: 150; y: layer.highStance }
+    Item { id: posRight; x: layer.width - 150; y: layer.highStance }
     Item { id: posLeftBottom; x: 150; y: layer.height - layer.bottomBar - 20 }
     Item { id: posRightBottom; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
 
