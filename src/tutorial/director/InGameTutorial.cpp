@@ -60,6 +60,8 @@ constexpr QSizeF handSize{96, 130};
 constexpr double hintArrow = 34;
 constexpr double hintMargin = 16;
 constexpr double hintTopLimit = 200;
+// The share of a figure or place lit up that the speech may cover before it moves off it.
+constexpr double speechOverLit = 0.1;
 // A later lesson's first touches wait this long, so that a tap meant for the fight does not skip
 // its first words.
 constexpr double lessonStartPause = 1.2;
@@ -243,28 +245,36 @@ void InGameTutorial::keepHintClearOfHand()
 {
     if (hintPointsUp_ || !hintPopup->node()->isVisible()) return;
     QPointF at = hintAt_;
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
+                        at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
+                        hintSize_.height() + hintArrow);
+    // What the speech must not lie over: the hand with what it points at, and a figure or place
+    // lit up, once the speech would hide a fair part of it.
+    QRectF taken;
     if (pointer->isVisible() && pointedAt_) {
-        QQuickItem* layer = hintPopup->node()->parentItem();
         const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
         const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
         // The hand hangs below its fingertip, or above it where it points down at the bar.
         const bool fromAbove = pointer->property("fromAbove").toBool();
         const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
                           handSize.width(), handSize.height());
-        const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
-                            at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
-                            hintSize_.height() + hintArrow);
-        if (bubble.intersects(hand) || bubble.intersects(target)) {
-            const QRectF taken = hand.united(target);
-            const double tall = hintArrow + hintSize_.height();
-            // Above, with room to spare or, short of that, with what room there is.
-            if (taken.top() - hintMargin - tall >= hintTopLimit)
-                at.setY(taken.top() - hintMargin);
-            else if (taken.top() - tall >= hintTopLimit)
-                at.setY(hintTopLimit + tall);
-            else
-                at.setY(taken.bottom() + hintMargin + tall);
-        }
+        if (bubble.intersects(hand) || bubble.intersects(target)) taken = hand.united(target);
+    }
+    if (highlight->isVisible() && highlighted_) {
+        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        const QRectF hidden = bubble.intersected(lit);
+        if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
+    }
+    if (!taken.isEmpty()) {
+        const double tall = hintArrow + hintSize_.height();
+        // Above, with room to spare or, short of that, with what room there is.
+        if (taken.top() - hintMargin - tall >= hintTopLimit)
+            at.setY(taken.top() - hintMargin);
+        else if (taken.top() - tall >= hintTopLimit)
+            at.setY(hintTopLimit + tall);
+        else
+            at.setY(taken.bottom() + hintMargin + tall);
     }
     if (at != shownHintAt_) {
         shownHintAt_ = at;
@@ -361,9 +371,12 @@ void InGameTutorial::placeGuide()
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
     if (int least = guideInTheWay(anchor, left); least > 0) {
-        const std::array<std::pair<bool, bool>, 3> others{{{!merlinIsLeft_, guideBottom_},
-                                                           {merlinIsLeft_, !guideBottom_},
-                                                           {!merlinIsLeft_, !guideBottom_}}};
+        // Off what the step shows he crosses over; from under his words he steps up or down first.
+        const bool l = merlinIsLeft_;
+        const bool b = guideBottom_;
+        using Place = std::pair<bool, bool>;
+        const std::array<Place, 3> others = least >= 2 ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
+                                                       : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
                 if (const int cost = guideInTheWay(other, side); cost < least) {
