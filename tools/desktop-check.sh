@@ -3,7 +3,10 @@
 # late save: it waits for the fight, taps the battlefield, lets it run untouched, minimises the window, turns the
 # battery saver on through the options, resizes the window and closes it. It prints the processor
 # time that the game used and the frames it drew in each phase, and fails when a minimised game
-# draws a frame or the battery saver saves too little against the same untouched fight.
+# draws a frame or the battery saver saves too little against the same untouched fight. The saver
+# is judged over several rounds, each an untouched fight with the saver off and then on, by the
+# median of the rounds' cuts: one round on a busy machine says little, since a game that cannot
+# draw its 60 frames a second has little for the saver to cut. The load it ran under is printed.
 #
 #     tools/desktop-check.sh [PROGRAM]     (build/brindlemark by default)
 set -euo pipefail
@@ -26,17 +29,19 @@ export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
 printf 'RandomPlacement\nNoTitle\n' >"$home/twmrc"
 for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\"" >>"$home/twmrc"; done
 
-# How long each phase is measured, in seconds.
+# How long each phase is measured, in seconds, and how many rounds of the saver off and on.
 phase=12
+saverPhase=8
+saverRounds=5
 # A minimised game may use at most this share of one processor; battery saving must cut at least
 # this share of the time that an untouched fight uses.
 minimisedLimitPct=2
 batterySavingPct=40
 
 xvfb-run -a -s "-screen 0 1000x1500x24" bash -s "$game" "$phase" "$minimisedLimitPct" "$batterySavingPct" \
-  "$home" <<'SCRIPT'
+  "$home" "$saverPhase" "$saverRounds" <<'SCRIPT'
 set -euo pipefail
-game=$1 phase=$2 minimisedLimit=$3 batterySaving=$4 home=$5
+game=$1 phase=$2 minimisedLimit=$3 batterySaving=$4 home=$5 saverPhase=$6 saverRounds=$7
 log=$home/log.txt
 twm -f "$home/twmrc" >/dev/null 2>&1 & wm=$!
 "$game" >"$log" 2>&1 & pid=$!
@@ -51,16 +56,19 @@ ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
 frames() { grep -ci "frame rendered" "$log" || true; }
 # A touch at design pixels of the window, as the layouts give them.
 touch() { xdotool mousemove --window "$window" $(( $1 * width / 750 )) $(( $2 * height / 1334 )) click 1; sleep 0.4; }
-# Runs a phase: sets `pct`, the share of one processor the game used, and `drawn`, its frames.
+# Runs a phase: sets `pct`, the share of one processor the game used, `drawn`, its frames, and
+# `cpuTicks`, its processor time in clock ticks.
 measure() {
   local t0 f0
   t0=$(ticks) f0=$(frames)
   "$@"
-  pct=$(( ($(ticks) - t0) * 100 / $(getconf CLK_TCK) / phase ))
+  cpuTicks=$(( $(ticks) - t0 ))
+  pct=$(( cpuTicks * 100 / $(getconf CLK_TCK) / phase ))
   drawn=$(( $(frames) - f0 ))
 }
 tapping() { for _ in $(seq 1 $(( phase * 2 ))); do touch 520 600; sleep 0.1; done; }
 resting() { sleep "$phase"; }
+load() { cut -d' ' -f1 /proc/loadavg; }
 
 measure tapping; tapping_pct=$pct
 measure resting; shown_pct=$pct shown_frames=$drawn
@@ -72,11 +80,30 @@ xdotool windowmap --sync "$window"
 sleep 2
 
 # The settings button, the battery saver's toggle and the close button of the options.
-touch 684 150
-touch 605 503
-touch 685 195
-sleep 2
-measure resting; saving_pct=$pct saving_frames=$drawn
+toggleSaver() {
+  touch 684 150
+  touch 605 503
+  touch 685 195
+  sleep 2
+}
+# Rounds of the untouched fight with the saver off, then on: each round's cut in the processor
+# time of the same span, and the frames drawn in each half.
+loadBefore=$(load)
+phase=$saverPhase
+cuts=() rounds=""
+for round in $(seq 1 "$saverRounds"); do
+  measure resting; offTicks=$cpuTicks offFrames=$drawn
+  toggleSaver
+  measure resting; onTicks=$cpuTicks onFrames=$drawn saving_pct=$pct saving_frames=$drawn
+  toggleSaver
+  cut=$(( offTicks > 0 ? (offTicks - onTicks) * 100 / offTicks : 0 ))
+  cuts+=("$cut")
+  rounds+=" ${cut}%(${offFrames}/${onFrames}f)"
+done
+loadAfter=$(load)
+cut=$(printf '%s\n' "${cuts[@]}" | sort -n | sed -n "$(( (saverRounds + 1) / 2 ))p")
+# The saver on once more, for the resize below.
+toggleSaver
 
 xdotool windowsize --sync "$window" 600 900
 sleep 2
@@ -86,10 +113,11 @@ wait "$pid"
 trap - EXIT
 kill "$wm" 2>/dev/null || true
 
-cut=$(( shown_pct > 0 ? (shown_pct - saving_pct) * 100 / shown_pct : 0 ))
 echo "cpu_tapping_pct=$tapping_pct cpu_shown_pct=$shown_pct frames_shown=$shown_frames" \
   "cpu_minimised_pct=$minimised_pct frames_minimised=$minimised_frames" \
-  "cpu_battery_saver_pct=$saving_pct frames_battery_saver=$saving_frames battery_saver_cut_pct=$cut"
+  "cpu_battery_saver_pct=$saving_pct frames_battery_saver=$saving_frames battery_saver_cut_pct=$cut" \
+  "load=$loadBefore..$loadAfter"
+echo "battery saver rounds of ${saverPhase}s off and on, cut (frames off/on):$rounds"
 [ "$minimised_frames" -eq 0 ] || { echo "the minimised game drew $minimised_frames frames"; exit 1; }
 [ "$minimised_pct" -le "$minimisedLimit" ] || { echo "the minimised game kept working"; exit 1; }
 [ "$cut" -ge "$batterySaving" ] || { echo "the battery saver saved less than $batterySaving%"; exit 1; }

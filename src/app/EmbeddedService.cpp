@@ -251,6 +251,11 @@ void EmbeddedService::reset()
     loggedIn_ = false;
 }
 
+std::size_t EmbeddedService::answersOnTheirWay() const
+{
+    return delivery_->waiting.size();
+}
+
 platform::Record EmbeddedService::serverView() const
 {
     return server_ ? server_->view() : platform::Record();

@@ -65,6 +65,9 @@ public:
 
     // The server's view of the account (playtest prints it under "server"); null before the first login.
     platform::Record serverView() const;
+    // Answers of a slow link still on their way to the game. What they carry is in the server's
+    // view already.
+    std::size_t answersOnTheirWay() const;
     // How long each game event took inside the servers of this process, in milliseconds; store
     // purchases aside. For playtest's bench.
     static const std::vector<double>& eventMilliseconds();

@@ -13,8 +13,9 @@ constexpr std::size_t maxFieldBytes = 4096;
 
 std::string cut(std::string_view text)
 {
-    if (text.size() <= maxFieldBytes) return std::string(text);
-    return std::string(text.substr(0, maxFieldBytes)) + "...";
+    std::string kept(text.substr(0, maxFieldBytes));
+    if (text.size() > maxFieldBytes) kept += "...";
+    return kept;
 }
 
 } // namespace

@@ -187,6 +187,28 @@ TEST_F(HeroEvents, ASwapBringsThePartnerAndKeepsTheProgressOfBoth)
     EXPECT_EQ(play("HeroSwap", {{"Hero", "Atlas"}}).code, "HeroNotOwned");
 }
 
+// A hero swapped in whose skills stand as a new one's is told to reset them, so that it comes with
+// its rank's free levels as a bought one does; one on the bench loses its levels to an eclipse with
+// the rest of the party.
+TEST_F(HeroEvents, ASwapAsksForTheFreeLevelsOfAHeroWhoHasNone)
+{
+    hero("Arthur").skillLevels = {30, 30, 5, 5, 5, 5};
+    Result first = play("HeroSwap", {{"Hero", "Arthur"}});
+    ASSERT_EQ(first.code, "");
+    EXPECT_EQ(first.data["Hero"]["ResetSkills"], true) << "Atlas never stood in the slot";
+    hero("Atlas").skillLevels = {12, 12, 1, -1, -1, -1};
+    Result back = play("HeroSwap", {{"Hero", "Atlas"}});
+    ASSERT_EQ(back.code, "");
+    EXPECT_EQ(back.data["Hero"]["ResetSkills"], false) << "Arthur comes back with what he learned";
+
+    account.eclipse.edit().finished = false;
+    ASSERT_EQ(play("EclipseFinish", {{"Stages", 1}}).code, "");
+    Result after = play("HeroSwap", {{"Hero", "Arthur"}});
+    ASSERT_EQ(after.code, "");
+    EXPECT_EQ(after.data["Hero"]["Type"], "Atlas");
+    EXPECT_EQ(after.data["Hero"]["ResetSkills"], true) << "the eclipse took Atlas's levels too";
+}
+
 TEST_F(HeroEvents, AnActiveSkillCastSpendsACharge)
 {
     ASSERT_EQ(play("ActiveSkillCast", {{"Hero", "Arthur"}}).code, "");

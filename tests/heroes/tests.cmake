@@ -1,17 +1,16 @@
 # Heroes and perks: the server's rules for them, and the tables both sides read.
-layer_test(heroes_server_tests
-  SOURCES server/ServerFixture.cpp heroes/HeroEventsTest.cpp heroes/PerkEventsTest.cpp heroes/ProgressionTablesTest.cpp heroes/BenchSaveTest.cpp
+layer_test(heroes_server_tests SERVER_FIXTURE
+  SOURCES heroes/HeroEventsTest.cpp heroes/PerkEventsTest.cpp heroes/ProgressionTablesTest.cpp heroes/BenchSaveTest.cpp
   LIBS server SQLiteCpp)
-target_compile_definitions(heroes_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}"
-  GAME_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config")
+target_compile_definitions(heroes_server_tests PRIVATE GAME_TABLES_DIR="${CMAKE_SOURCE_DIR}/resources/config")
 
 # The perk model and the hero screens' logic, with the game's tables.
 layer_test(heroes_tests SOURCES heroes/PerksModelTest.cpp heroes/NameTest.cpp heroes/LibraryTest.cpp LIBS game)
 target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 
 # Perk effects and the roster on heroes made on a field.
-layer_test(heroes_battle_tests OWN_MAIN
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene/SceneTestMain.cpp ${CMAKE_CURRENT_LIST_DIR}/HeroLinksTest.cpp
+layer_test(heroes_battle_tests SCENE_MAIN
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/HeroLinksTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(heroes_battle_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine ${CMAKE_CURRENT_SOURCE_DIR}/frame
   ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -150,7 +151,7 @@ TEST(RuneParametersTest, AMalformedCellFallsBackAndIsNamed)
 
 TEST(RuneParametersTest, TheShippedTableReads)
 {
-    std::ifstream in(std::string(SERVER_TABLES_DIR) + "/runeparameters.txt");
+    std::ifstream in(std::filesystem::path(SERVER_TABLES_DIR) / "runeparameters.txt");
     std::stringstream text;
     text << in.rdbuf();
     RuneParameters p = RuneParameters::parse(text.str());

@@ -15,6 +15,11 @@ namespace servertest {
 
 using server::Record;
 
+// Spans of the wall clock that the tests move, in milliseconds.
+constexpr std::int64_t second = 1000;
+constexpr std::int64_t hour = 3600 * second;
+constexpr std::int64_t day = 24 * hour;
+
 // A folder that exists for one test and goes with it.
 class TempFolder
 {

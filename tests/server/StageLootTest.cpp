@@ -282,6 +282,12 @@ TEST_F(StageLootTest, TheLessonRuneGoesWithEveryBossStageAndIsGivenAnewUntilItsL
     EXPECT_TRUE(again["Rune"][0].value("Tutorial", false));
     const std::string second = merge(*s, "Rune")["RuneIds"][0]["$oid"];
     EXPECT_NE(first, second);
+    // Left again before the game moved on from that boss: the same stage's bundle, asked for
+    // anew, holds the rune once more.
+    Record same = stageLoot(*s, 60, {{"TutorialRune", 1}});
+    ASSERT_TRUE(same.contains("Rune"));
+    const std::string third = merge(*s, "Rune")["RuneIds"][0]["$oid"];
+    EXPECT_NE(second, third);
     EXPECT_EQ(s->view()["runes"], 1);
 }
 

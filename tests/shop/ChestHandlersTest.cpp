@@ -21,7 +21,6 @@ namespace servertest {
 namespace {
 
 constexpr int tutorialChestStage = 10;
-constexpr std::int64_t second = 1000;
 
 class ChestHandlersTest : public ServerTest
 {

@@ -9,9 +9,6 @@
 namespace servertest {
 namespace {
 
-constexpr std::int64_t hour = 3600 * 1000;
-constexpr std::int64_t day = 24 * hour;
-
 class ShopHandlersTest : public ServerTest
 {
 protected:

@@ -20,9 +20,6 @@
 namespace servertest {
 namespace {
 
-constexpr std::int64_t second = 1000;
-constexpr std::int64_t hour = 3600 * second;
-
 class VendorHandlersTest : public ServerTest
 {
 protected:

@@ -1,11 +1,9 @@
 # The chests' and the shop's server rules.
-layer_test(shop_server_tests
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/../server/ServerFixture.cpp ${CMAKE_CURRENT_LIST_DIR}/ChestHandlersTest.cpp
+layer_test(shop_server_tests SERVER_FIXTURE
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/ChestHandlersTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/StorePurchaseTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ShopHandlersTest.cpp
           ${CMAKE_CURRENT_LIST_DIR}/VendorHandlersTest.cpp
   LIBS server)
-target_include_directories(shop_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../server)
-target_compile_definitions(shop_server_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
 
 # The chests' and the shop's game side.
 layer_test(shop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ChestRulesTest.cpp

@@ -99,6 +99,22 @@ TEST_F(JourneyServerTest, ALongJourneyTakesASlotAndPaysAtTheClaim)
     EXPECT_EQ(errorCode(send(*s, "ClaimJourneyReward", {{"Id", id}})), "NotAllowed");
 }
 
+TEST_F(JourneyServerTest, AShortJourneyGoesWhileALongOneIsAway)
+{
+    auto s = openLoggedIn();
+    // Merlin alone away on a long journey...
+    int away = 0;
+    for (int candidate = 2; candidate <= 200 && !away; ++candidate)
+        if (!start(*s, candidate, {merlin}).failed() && !journeys(*s)["Slots"].empty()) away = candidate;
+    ASSERT_NE(away, 0);
+    // ...leaves Arthur free for a quick one.
+    int quick = 0;
+    for (int candidate = 2; candidate <= 200 && !quick; ++candidate)
+        if (candidate != away && !start(*s, candidate, {arthur}).failed()) quick = candidate;
+    EXPECT_NE(quick, 0);
+    EXPECT_EQ(journeys(*s)["Slots"].size(), 1u);
+}
+
 TEST(JourneyRules, SpeedUpPrices)
 {
     const std::pair<int, int> prices[] = {{1800, 0},  {1801, 3},   {3600, 6},

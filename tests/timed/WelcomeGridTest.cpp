@@ -7,7 +7,7 @@
 
 namespace {
 
-using S = ProgressItemState;
+using Cell = ProgressItemState;
 
 TEST(WelcomeGrid, EmptySlotsThenTheNextToBuyAndLockedOnesCompleteTheRow)
 {
@@ -16,16 +16,16 @@ TEST(WelcomeGrid, EmptySlotsThenTheNextToBuyAndLockedOnesCompleteTheRow)
         const char* name;
         int filled;
         int lootSlots;
-        std::vector<S> cells;
+        std::vector<Cell> cells;
     };
     const std::vector<Case> cases{
         // Gold and two items in three slots: one owned slot empty, then a row of buy and locked.
-        {"three slots, two items", 3, 3, {S::Active, S::ReadyForUnlock, S::Locked}},
-        {"no slots", 1, 0, {S::ReadyForUnlock, S::Locked}},
-        {"a full row", 3, 2, {S::ReadyForUnlock, S::Locked, S::Locked}},
-        {"two rows and two", 8, 5, {S::ReadyForUnlock}},
+        {"three slots, two items", 3, 3, {Cell::Active, Cell::ReadyForUnlock, Cell::Locked}},
+        {"no slots", 1, 0, {Cell::ReadyForUnlock, Cell::Locked}},
+        {"a full row", 3, 2, {Cell::ReadyForUnlock, Cell::Locked, Cell::Locked}},
+        {"two rows and two", 8, 5, {Cell::ReadyForUnlock}},
         // Nine cells or more: every slot is owned or the grid is large; nothing is for sale here.
-        {"eight slots", 4, 8, std::vector<S>(5, S::Active)},
+        {"eight slots", 4, 8, std::vector<Cell>(5, Cell::Active)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

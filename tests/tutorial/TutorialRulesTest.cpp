@@ -109,8 +109,12 @@ TEST(TutorialRules, TheStartPutsAnInterruptedLessonRight)
         {44, 25, true, 55, std::nullopt},
         {-46, 25, true, 55, std::nullopt},
         {433, 25, true, 55, std::nullopt},
+        // The runes lesson: past stage 30 the party goes back to its boss for the rune.
         {60, 30, true, 55, std::nullopt},
-        {67, 45, true, 55, std::nullopt},
+        {55, 30, true, std::nullopt, std::nullopt},
+        {55, 115, true, 55, 30},
+        {62, 35, true, 55, 30},
+        {67, 45, true, 55, 30},
         {85, 45, true, 90, std::nullopt},
         {95, 45, true, 90, std::nullopt},
         {100, 45, true, 109, std::nullopt},

@@ -268,13 +268,13 @@ SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 8e3, "Drogo": 1e6, "Elai
 PROPERTY_COLUMNS = 51
 # Relics of the hero's own kind for each star of a tier; within a tier the star s costs index s,
 # and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a
-# hero at his first caps has a star to work for. On the evolved tiers, where the relics bring a
-# player's stages on more than anything, a day's drops of one kind (some forty) buy a star every
-# day or two.
+# hero at his first caps has a star to work for. On the evolved tiers the relics bring a player's
+# stages on more than anything: a day's drops of one kind (some two hundred there) buy a star every
+# day or two, and the two evolved tiers' stars take about two weeks together.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
-    [50, 30, 45, 60, 75, 90],
-    [75, 75, 110, 150, 190, 225],
+    [100, 60, 90, 120, 150, 180],
+    [190, 190, 275, 375, 475, 560],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]

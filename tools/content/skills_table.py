@@ -30,6 +30,9 @@ SKILL_CAPS = [5, 5, 10, 10, 15, 20]
 TIER_FACTOR = [1.0, 1.5, 2.25]
 # Each tier's prices start this much higher.
 TIER_PRICE = [1.0, 10.0, 100.0]
+# The first tier's active and passive skills cost this share of the rest's: their first rank, and
+# the price every skill jumps to at the first rank-up, must come within the first hour's gold.
+FIRST_TIER_SKILL_SHARE = 0.5
 
 # Descriptions of the numbers: label key -> (en, de, ru).
 DESCRIPTIONS = {
@@ -315,6 +318,8 @@ def rows():
             for index, (name, x, y, z, pattern) in enumerate(KINDS[hero]):
                 info = "skills.info.active" if index == 0 else "skills.info.passive"
                 gold = 150 if index == 0 else 400 * (index + 1)
+                if tier == 0:
+                    gold *= FIRST_TIER_SKILL_SHARE
                 out.append(row(prefix + name, info, [x, y, z], gold, 1.35, SKILL_CAPS, pattern, tier))
     return out
 

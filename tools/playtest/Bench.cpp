@@ -25,6 +25,7 @@
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <numeric>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -107,20 +108,30 @@ Pointer pointerOf(Session& session)
     });
 }
 
-// Plays frames, with a tap every few frames, and gives each frame's wall time in milliseconds.
-std::vector<double> play(Session& session, int frames, bool drawn)
+// Each frame's wall time in milliseconds, and the processor time within it.
+struct FrameTimes
+{
+    std::vector<double> wall;
+    std::vector<double> cpu;
+};
+
+// Plays frames, with a tap every few frames.
+FrameTimes play(Session& session, int frames, bool drawn)
 {
     Pointer pointer = pointerOf(session);
     const QPointF spot(tapX * session.window().width(), tapY * session.window().height());
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(frames));
+    FrameTimes times;
+    times.wall.reserve(static_cast<std::size_t>(frames));
+    times.cpu.reserve(static_cast<std::size_t>(frames));
     for (int i = 0; i < frames; ++i) {
         const auto start = Clock::now();
+        const double cpuStart = threadMilliseconds();
         if (i % framesPerTap == 0) pointer.press(spot);
         if (i % framesPerTap == 1) pointer.release(spot);
         session.frame();
         if (drawn) session.draw();
-        times.push_back(millisecondsSince(start));
+        times.wall.push_back(millisecondsSince(start));
+        times.cpu.push_back(threadMilliseconds() - cpuStart);
     }
     return times;
 }
@@ -308,10 +319,11 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
         session.play(settleSeconds);
 
         const auto start = Clock::now();
-        const std::vector<double> steps = play(session, stepsMeasured, false);
+        const FrameTimes stepTimes = play(session, stepsMeasured, false);
+        const std::vector<double>& steps = stepTimes.wall;
         const double wallSeconds = millisecondsSince(start) / 1000.0;
         const double gameSeconds = stepsMeasured / 60.0;
-        const std::vector<double> frames = play(session, framesDrawn, true);
+        const std::vector<double> frames = play(session, framesDrawn, true).wall;
         const int drawnItems = countDrawnItems(session.window().contentItem());
         const double rss = residentMegabytes();
         const double floor = floorFrameMilliseconds(session.window().size(), drawnItems);
@@ -332,6 +344,10 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
             EmbeddedService::eventMilliseconds().size(), session.window().width(), session.window().height());
         out << "open_ms=" << opened.each << "\n";
         out << "open_cpu_ms=" << opened.eachCpu << "\n";
+        const double stepCpu = std::accumulate(stepTimes.cpu.begin(), stepTimes.cpu.end(), 0.0) / 1000.0;
+        out << fmt::format("step_cpu_median_ms={:.3f} step_cpu_p99_ms={:.3f} cpu_speedup={:.0f}\n",
+                           percentile(stepTimes.cpu, 0.5), percentile(stepTimes.cpu, 0.99),
+                           stepCpu > 0 ? gameSeconds / stepCpu : 0.0);
         for (const std::string& name : opened.failed)
             out << "could not open " << name << "\n";
         return 0;

@@ -263,8 +263,10 @@ void Player::play()
 bool Player::act()
 {
     // Buttons that a popup offers as its one way on: the terms, the report of the time away, the
-    // claim at an eclipse's end; and the plea for a rating, which it declines.
-    for (const char* name : {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse", "RateDecline"})
+    // claim at an eclipse's end; the plea for a rating, which it declines; and the connection notice
+    // once it offers its close, which it does when the realm answered with a refusal.
+    for (const char* name :
+         {"ConsentAccept", "CollectWelcomeBack", "ClaimEclipse", "RateDecline", "CloseNoConnection"})
         if (QQuickItem* button = find(QString::fromLatin1(name)); shown(button) && button->isEnabled()) {
             tapAt(centreOf(button));
             return true;
@@ -352,6 +354,7 @@ private:
     void journeys();
     void eclipse();
     void sample();
+    std::string partyLine() const;
     void collected() { pace_.event(played_); }
 
     Session& session_;
@@ -366,6 +369,7 @@ private:
     double lastReport_ = 0;
     int perkRow_ = 0;
     int levelFrom_ = 0;
+    double lastLessonTap_ = -1e9;
     double lastRunesLook_ = -1e9;
     double lastServerLook_ = -1e9;
     std::map<std::string, double> serverBalances_;
@@ -476,11 +480,14 @@ void LongGame::sample()
     const bool opening =
         now.tutorialStage != tutorial::finished && now.tutorialStage <= tutorial::lastRestartedOpeningStage;
     now.maxStage = opening ? 0 : Globals::maxStage();
+    now.stage = opening ? 0 : Globals::stage();
     auto read = [](const char* key) {
         return StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
     };
     const StateProbe::Value eclipse = read("eclipse");
     now.eclipse = eclipse.is_boolean() && eclipse.get<bool>();
+    if (const StateProbe::Value stage = read("eclipseStage"); stage.is_number())
+        now.eclipseStage = stage.get<int>();
     for (const char* key : {"gold", "mana", "dust", "gems"})
         if (const StateProbe::Value value = read(key); value.is_number())
             now.balances[key] = value.get<double>();
@@ -539,23 +546,33 @@ void LongGame::closeAll()
 void LongGame::tick()
 {
     if (player_.act()) {
+        lastLessonTap_ = played_;
         pause();
         return;
     }
     if (tap(QStringLiteral("OpenChestTap"))) return collected();
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
-    castReady();
     // Inside a lesson the player follows the guide; the screens it opens are left to it.
     const int step = TutorialManager::tutorialStage();
     const bool lessonOn =
         step != tutorial::finished &&
         (!betweenLessons(step) || player_.shown(player_.find(QStringLiteral("TutorialPointer"))));
+    // Inside a lesson a player waits a few seconds for the next word or the hand between taps: a
+    // hand that shows only once the player rests would never come for one who taps on. The
+    // opening battle's fight is its lesson.
+    const bool opening = step >= 0 && step < tutorial::chestsLesson;
+    if (lessonOn && !opening && played_ - lastLessonTap_ < lessonPatience) {
+        pause();
+        return;
+    }
+    castReady();
     if (!lessonOn && played_ - lastChores_ >= choresEvery) {
         lastChores_ = played_;
         chores();
         return;
     }
+    if (lessonOn) lastLessonTap_ = played_;
     player_.play();
     pause();
 }
@@ -582,6 +599,9 @@ void LongGame::chores()
 void LongGame::heroes()
 {
     if (!tap(QStringLiteral("HeroesTab"))) return;
+    // The screen opens on the tab it was left on, the perks after the last round or their lesson:
+    // the levels are bought on the skills tab.
+    tap(QStringLiteral("SkillsTab"));
     // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
     // one once it lies within reach.
     double nextHero = 0;
@@ -772,6 +792,29 @@ void LongGame::eclipse()
     closeAll();
 }
 
+std::string LongGame::partyLine() const
+{
+    // What holds a party back at a wall: each hero's stars and main skill's level in its rank, the
+    // gold and mana at hand, and the relics held of each kind.
+    std::string line = fmt::format("  gold {:.3g} mana {:.3g} |", Globals::gold(), Globals::mana());
+    const StateProbe::Value heroes = StateProbe::read("heroes");
+    for (const auto& hero : heroes)
+        if (hero.contains("Type") && hero.contains("StarLvl") && hero.contains("Levels") &&
+            !hero["Levels"].empty())
+            line += fmt::format(" {} {}*{}", hero["Type"].get<std::string>(), hero["StarLvl"].get<int>(),
+                                hero["Levels"][0].get<int>());
+    if (ServerControl* server = session_.server()) {
+        const auto view = server->view();
+        if (view.contains("relics") && view["relics"].is_object()) {
+            line += " | relics";
+            for (const auto& [kind, count] : view["relics"].items())
+                if (count.is_number() && count.get<double>() > 0)
+                    line += fmt::format(" {} {}", kind, count.get<double>());
+        }
+    }
+    return line;
+}
+
 void LongGame::playFor(double seconds, int day)
 {
     day_ = day;
@@ -783,7 +826,7 @@ void LongGame::playFor(double seconds, int day)
             out_ << fmt::format("{:8.1f} h  day {:3}  stage {:5}  highest {:5}  tutorialStage {}",
                                 played_ / 3600, day_, Globals::stage(), pace_.maxStage(),
                                 TutorialManager::tutorialStage())
-                 << std::endl;
+                 << partyLine() << std::endl;
         }
     }
 }
@@ -831,6 +874,7 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
         PaceRecord pace;
         LongGame keeper(session, pace, out);
         std::set<int> met;
+        std::set<int> kept;
         std::mt19937_64 chance(options.seed);
         int last = INT_MIN;
         double lastMoved = time.monotonicSeconds();
@@ -889,6 +933,12 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                 if (player.pressIfOffered(QStringLiteral("TutorialProgressIcon"))) continue;
             }
             if (between && stage >= givenFromStep) {
+                // The party is kept up once at each of these steps, as a player goes round the
+                // screens: the eclipse took every level, and the hero swapped in there has none.
+                if (kept.insert(stage).second) {
+                    keeper.chores();
+                    continue;
+                }
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
                 continue;
             }

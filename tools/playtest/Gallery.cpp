@@ -107,7 +107,9 @@ bool Gallery::shoot(const CommandLine& options, SimulatedTime& time, LogWatch& l
             std::none_of(options.only.begin(), options.only.end(),
                          [&](const auto& start) { return entry.name.starts_with(start); }))
             continue;
-        for (const std::string& language : entry.perLanguage ? languages : std::vector<std::string>{""}) {
+        // An entry drawn in one language only is drawn in the one asked for, when one is.
+        for (const std::string& language :
+             entry.perLanguage ? languages : std::vector<std::string>{options.language}) {
             // Pictures are dealt out in turn, so that each share gets long and short ones alike.
             if (shot++ % options.parts != options.part - 1) continue;
             const std::string name = language.empty() ? entry.name : entry.name + "-" + language;

@@ -40,12 +40,17 @@ void PaceRecord::sample(const Sample& now)
         bestBeforeEclipses_.push_back(last_ ? last_->maxStage : now.maxStage);
         ++eclipses_;
     }
-    if (now.maxStage > stillAt_ || (last_ && last_->eclipse && !now.eclipse)) {
-        if (now.maxStage > stillAt_ && last_) event(now.played);
-        stillAt_ = now.maxStage;
+    // A stage won is something won, on the way back up after an eclipse too; what counts as standing
+    // still is the road going no higher than it has come since the last eclipse.
+    const bool eclipseEnded = last_ && last_->eclipse && !now.eclipse;
+    if (eclipseEnded || now.stage > stillAt_) {
+        if (now.stage > stillAt_ && last_) event(now.played);
+        stillAt_ = now.stage;
         stillSince_ = now.played;
     }
     if (now.eclipse) stillSince_ = now.played;
+    // Inside an eclipse nothing drops, but each stage of it is won.
+    if (now.eclipse && last_ && last_->eclipse && now.eclipseStage > last_->eclipseStage) event(now.played);
     if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
 
     // Rises are earnings and falls are spending, except the gold an eclipse takes away.

@@ -19,13 +19,18 @@ public:
         // The day of play, from 1.
         int day = 1;
         int maxStage = 0;
+        // The stage being fought: after an eclipse the road starts again below the highest.
+        int stage = 0;
         int tutorialStage = 0;
         bool eclipse = false;
+        // The stage of the eclipse run, while one is on.
+        int eclipseStage = 0;
         // Each balance by name, as shown.
         std::map<std::string, double> balances;
     };
 
-    // The first stage at which ten minutes of play pass without a higher stage.
+    // The first stage at which ten minutes of play pass without a higher stage than the road has
+    // reached since the last eclipse.
     static constexpr double wallSeconds = 10 * 60;
     // The first hour, whose quiet stretches count.
     static constexpr double firstHour = 60 * 60;
@@ -36,7 +41,8 @@ public:
     // Something was bought, collected or won at that moment.
     void event(double played);
 
-    // How long the highest stage has stood still, in seconds of play outside eclipses.
+    // How long the road has gone without a new highest stage since the last eclipse, in seconds of
+    // play outside eclipses.
     double stalledFor(double played) const;
     int maxStage() const { return last_ ? last_->maxStage : 0; }
 
@@ -59,7 +65,7 @@ private:
     std::optional<int> firstWall_;
     std::optional<int> farStageDay_;
     std::optional<double> farStageAt_;
-    // Since when the highest stage has stood still, outside eclipses.
+    // Since when the road's highest stage since the last eclipse has stood still, outside eclipses.
     double stillSince_ = 0;
     int stillAt_ = 0;
     // The highest stage of each stretch before an eclipse, and of the current one.

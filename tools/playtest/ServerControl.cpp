@@ -2,12 +2,8 @@
 
 #include "Bootstrap.h"
 #include "Server.h"
-#include "StateProbe.h"
 
 namespace {
-
-// The client's requests still waiting for an answer, as the game's network reports them.
-constexpr const char* requestsInFlightKey = "requestsInFlight";
 
 class EmbeddedServerControl : public ServerControl
 {
@@ -16,13 +12,10 @@ public:
 
     void setFault(ServerFault fault) override { service_.setFault(fault); }
 
-    bool settled() const override
-    {
-        // Until the game's network reports its queue, every answer is taken to be in.
-        if (!StateProbe::has(requestsInFlightKey)) return true;
-        const auto waiting = StateProbe::read(requestsInFlightKey);
-        return waiting.is_number() && waiting.get<double>() == 0;
-    }
+    // An answer of a slow link still on its way carries what the server holds already: the game
+    // is compared once it has arrived. The game's own queue is waited for by the report that
+    // `expect agreed` sends behind it; a store purchase goes beside that queue.
+    bool settled() const override { return service_.answersOnTheirWay() == 0; }
 
     nlohmann::ordered_json view() const override { return service_.serverView(); }
 

@@ -32,6 +32,8 @@ Node {
         id: ambience
         objectName: "Ambience"
         anchors.fill: parent
+        // Takes no touches: out of the search for a control under each one.
+        enabled: false
     }
     Node {
         id: ground

@@ -10,6 +10,7 @@ Node {
     property string text: ""
     readonly property bool loot: kind === "gold" || kind === "mana"
     z: 50
+    enabled: false
     Row {
         x: -width / 2
         y: -height

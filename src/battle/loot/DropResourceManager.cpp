@@ -176,8 +176,18 @@ void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* pare
     if (increaseSize) sprite->setScale(sprite->scale() * enlarged);
     auto* motion = sprite->findChild<ResourceSpawnSprite*>();
     if (!motion) return;
-    QQuickItem* target = scene ? scene->findChild<QQuickItem*>(targetName(resource)) : nullptr;
-    motion->Init(resource, target, moveToResources, speedUp);
+    motion->Init(resource, targetOf(resource), moveToResources, speedUp);
+}
+
+QQuickItem* DropResourceManager::targetOf(const std::string& resource)
+{
+    const QString name = targetName(resource);
+    if (name.isEmpty() || !scene) return nullptr;
+    // A kill drops a dozen sprites, and a search of the whole scene for each one's counter costs a
+    // busy fight more than the sprites themselves: each counter is found once.
+    QPointer<QQuickItem>& found = targets_[name];
+    if (!found) found = scene->findChild<QQuickItem*>(name);
+    return found;
 }
 
 QUrl DropResourceManager::lootClip(const std::string& resource, const std::string& rarity)

@@ -7,7 +7,9 @@
 #include "BaseSingleton.h"
 #include "OfflineBonusesData.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
+#include <QtCore/QPointer>
 #include <QtCore/QUrl>
 #include <QtQuick/QQuickItem>
 
@@ -76,9 +78,12 @@ private:
     void spawnOne(const std::string& resource, QQuickItem* parent, bool topLayer, const LootLook& look,
                   bool moveToResources, bool increaseSize, bool speedUp);
     void playSound(const std::string& resource, const LootLook& look);
+    // The counter or tab that a kind flies to, in `scene`.
+    QQuickItem* targetOf(const std::string& resource);
 
     QQuickItem* enemyDropPanel = nullptr;
     QQuickItem* topLayerDropPanel = nullptr;
     QQuickItem* scene = nullptr;
     engine::AudioSource* audioSource = nullptr;
+    QHash<QString, QPointer<QQuickItem>> targets_;
 };

@@ -8,6 +8,8 @@ import Brindlemark
 Node {
     id: layer
     objectName: "LootLayer"
+    // Out of the search for a control under each touch, which would visit every sprite.
+    enabled: false
     property Item scene
     property Item battleDropPanel: null
     readonly property Item enemyDropPanel: battleDropPanel ? battleDropPanel : enemyDrops

@@ -97,6 +97,15 @@ Node {
                     scale: out ? 1 : 0.3
                     Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
                     Behavior on opacity { NumberAnimation { duration: 160 } }
+                    // The chest lesson's hand points up at the relic the chest brought, from
+                    // below its card, so that it hides none of it.
+                    Item {
+                        objectName: card.modelData.relic ? "ChestRelicCard" : ""
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: parent.height + 4
+                        width: 1
+                        height: 1
+                    }
                     Picture {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 20

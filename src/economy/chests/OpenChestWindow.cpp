@@ -4,6 +4,7 @@
 #include "AudioSource.h"
 #include "DisplayCatalogues.h"
 #include "Enemy.h"
+#include "GameLoop.h"
 #include "Globals.h"
 #include "Localizer.h"
 #include "Log.h"
@@ -60,8 +61,9 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
 {
     instance_ = this;
     // Contents the service has paid and the game has still to count: a chest on show or waiting.
-    StateProbe::add(lifetime(), "chestOnShow",
-                    [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
+    StateProbe::add(lifetime(), "chestOnShow", [this] {
+        return StateProbe::Value((!applied_ && chest_) || !waiting_.empty() || !held_.empty());
+    });
     // The fighters whose sounds are held while a chest is shown over them.
     StateProbe::add(lifetime(), "mutedFighters", [] {
         int muted = 0;
@@ -137,7 +139,11 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
         title = engine::Localizer::instance().tr(key) != key ? key : QString::fromStdString(relics->HeroType);
     }
     if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
-    return {{"art", art}, {"tint", tint}, {"value", valueText(amountOf(item), name)}, {"name", title}};
+    return {{"art", art},
+            {"tint", tint},
+            {"value", valueText(amountOf(item), name)},
+            {"name", title},
+            {"relic", item.type() == OfflineBonusesData::LootKind::Relics}};
 }
 
 void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
@@ -222,6 +228,18 @@ void OpenChestWindow::OnTap()
         return;
     }
     if (elapsedTime_ > secondTapSeconds) Close();
+}
+
+void OpenChestWindow::ShowOnceFighting(Contents chest)
+{
+    if (!GameLoop::holdFight) return Show(std::move(chest));
+    held_.push_back(std::move(chest));
+    if (held_.size() > 1) return;
+    Main::onReadyToStart.connect(lifetime(), [this] {
+        Main::onReadyToStart.disconnect(lifetime());
+        for (Contents& held : std::exchange(held_, {}))
+            Show(std::move(held));
+    });
 }
 
 void OpenChestWindow::ApplyPending()

@@ -48,6 +48,9 @@ public:
     // Shows the chest after `delay` seconds. Until then it waits, and is applied with the chest on
     // show should the game go away first (then it is shown all the same, and not applied again).
     void ShowAfter(Contents chest, std::function<void()> onClose, double delay);
+    // Shows the chest at once, or once the fight starts when a report holds it (the welcome back,
+    // which the chest must not close under it). Until then the chest counts as waiting.
+    void ShowOnceFighting(Contents chest);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
     void Close();
@@ -100,6 +103,8 @@ private:
     double speed_ = 1;
     std::vector<QPointer<engine::AudioSource>> audioSources_;
     std::vector<Contents> waiting_;
+    // Chests held until the fight starts.
+    std::vector<Contents> held_;
 
     static inline QPointer<OpenChestWindow> instance_;
 };

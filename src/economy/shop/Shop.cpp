@@ -5,7 +5,6 @@
 #include "ChestsWindow.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
-#include "GameLoop.h"
 #include "GameServices.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -586,21 +585,6 @@ void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const Che
 
 namespace {
 
-// A purchase granted at the start may be answered while the welcome-back report still holds the
-// fight; opening the chest then would close the report under it. It waits for the fight to start.
-void showOnceRunning(const Shop::ChestContents& chest)
-{
-    OpenChestWindow* window = OpenChestWindow::instance();
-    if (!window) return;
-    if (!GameLoop::holdFight) return window->Show(chest);
-    QPointer<OpenChestWindow> guarded(window);
-    Main::onReadyToStart.connect(window->lifetime(), [guarded, chest] {
-        if (!guarded) return;
-        Main::onReadyToStart.disconnect(guarded->lifetime());
-        guarded->Show(chest);
-    });
-}
-
 // A purchase paid before the game last ended and granted now counts as a purchase like any other:
 // in the totals, the last price and its analytics event. Its price is the product's own, in dollars.
 void countGrantedPurchase(const rules::Row* row)
@@ -647,7 +631,10 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
                 // A grant made before this login comes back empty and counts nothing.
                 if (!rewards.empty()) countGrantedPurchase(row);
                 done();
-                if (chest) showOnceRunning(chest);
+                // Granted at the start, the answer may come while the welcome back holds the fight.
+                if (chest)
+                    if (OpenChestWindow* window = OpenChestWindow::instance())
+                        window->ShowOnceFighting(chest);
                 UpdateShopValues();
             },
             failed);

@@ -83,6 +83,8 @@ Node {
         Node {
             id: slots
             objectName: "SlotsTab"
+            // Shown only when its tab is chosen: the shop's first frame builds the packs alone.
+            active: false
             x: 16
             y: tabRow.y + tabRow.height + 10
             width: parent.width - 32
@@ -93,6 +95,8 @@ Node {
         Node {
             id: vendor
             objectName: "VendorTab"
+            // Shown only when its tab is chosen: the shop's first frame builds the packs alone.
+            active: false
             x: 16
             y: tabRow.y + tabRow.height + 10
             width: parent.width - 32

@@ -153,6 +153,8 @@ Node {
         id: battleDrops
         objectName: "BattleDropPanel"
         anchors.fill: parent
+        // Takes no touches: out of the search for a control under each one.
+        enabled: false
     }
 
     NavigationBar {

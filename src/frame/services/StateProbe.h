@@ -2,9 +2,6 @@
 // The figures that playtest reads of a running game: balances, stage, wave, heroes and whatever a
 // feature wants a script to check. Each feature registers the keys it owns, with a function that
 // gives the value as a record; a script reads them by name. Reading never changes the game.
-//
-// Besides the standard keys, "requestsInFlight" (the client's requests still waiting for an
-// answer) tells playtest when client and server can be compared.
 
 #include "Lifetime.h"
 

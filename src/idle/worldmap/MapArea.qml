@@ -10,6 +10,11 @@ Item {
     property var record: ({})
     // Whether the area is near enough to the view to draw its scenery.
     property bool inView: true
+    // Whether its road and building are wanted yet: once they are, they stay.
+    property bool wanted: true
+    property bool built: false
+    onWantedChanged: if (wanted) built = true
+    Component.onCompleted: if (wanted) built = true
     signal buildingTapped(int id)
     signal unlockTapped(int n)
     width: 750
@@ -31,7 +36,7 @@ Item {
 
     Repeater {
         // Each point with its state and place.
-        model: area.known ? area.record.points.map((state, i) => ({ state: state, px: area.points[i][0], py: area.points[i][1] })) : []
+        model: area.known && area.built ? area.record.points.map((state, i) => ({ state: state, px: area.points[i][0], py: area.points[i][1] })) : []
         delegate: Item {
             id: point
             required property var modelData
@@ -58,13 +63,29 @@ Item {
         }
     }
 
-    MapBuilding {
+    Loader {
+        id: building
+        active: area.built
         visible: area.known && area.record.building !== undefined
         x: 190
         y: 470
-        record: area.known && area.record.building !== undefined ? area.record.building : ({})
-        locked: area.locked
-        onTapped: (id) => area.buildingTapped(id)
+        sourceComponent: MapBuilding {}
+    }
+    Binding {
+        target: building.item
+        when: building.item !== null
+        property: "record"
+        value: area.known && area.record.building !== undefined ? area.record.building : ({})
+    }
+    Binding {
+        target: building.item
+        when: building.item !== null
+        property: "locked"
+        value: area.locked
+    }
+    Connections {
+        target: building.item
+        function onTapped(id) { area.buildingTapped(id) }
     }
 
     Picture {

@@ -27,6 +27,9 @@ Node {
         property int currentArea: 0
         // Counts the openings, so that each one starts on the stage's area.
         property int opened: 0
+        // Set once the map's first frame is drawn: the roads and buildings of the areas far from
+        // the stage's are built only then, so that the touch that opens the map shows it sooner.
+        property bool complete: false
     }
 
     // Taps fall on the map, not on the battle behind it.
@@ -96,6 +99,8 @@ Node {
                     required property int index
                     record: view.areas[view.areas.length - 1 - index]
                     inView: false
+                    // Area 10 at the top: this is area 10 - index, counted from 0 as 9 - index.
+                    wanted: view.complete || Math.abs(9 - index - view.currentArea) <= 2
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)
                 }

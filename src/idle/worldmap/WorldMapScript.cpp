@@ -186,6 +186,8 @@ void WorldMapScript::onEnable()
     upgradeId_ = 0;
     stackShown_ = false;
     effectTicks_.fill(0);
+    framesOpen_ = 0;
+    view->setProperty("complete", false);
     view->setProperty("opened", view->property("opened").toInt() + 1);
     M::onUpdateValues.connect(listener_, [this] {
         // A finished upgrade completes by itself while the map is open.
@@ -213,6 +215,13 @@ void WorldMapScript::onEnable()
             self->refresh();
         },
         nullptr);
+}
+
+void WorldMapScript::onUpdate()
+{
+    // The frame after the one that opened the map, which has been drawn by then.
+    if (framesOpen_ < framesBeforeComplete && ++framesOpen_ == framesBeforeComplete)
+        view->setProperty("complete", true);
 }
 
 void WorldMapScript::onDisable()
@@ -295,8 +304,9 @@ void WorldMapScript::refresh()
         if (n >= 2) area.insert("building", buildingRecord(n - 1));
         areas.append(area);
     }
-    view->setProperty("areas", areas);
+    // The area first, so that the areas made for the records know at once which lie near it.
     view->setProperty("currentArea", std::clamp((stage - 1) / stagesPerArea, 0, areaCount - 1));
+    view->setProperty("areas", areas);
     if (upgradeId_ != 0 && M::GetBuildingState(upgradeId_) == State::Upgrading &&
         M::GetUpgradeTimeLeft(upgradeId_) == 0)
         upgradeId_ = 0;

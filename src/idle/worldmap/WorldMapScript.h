@@ -59,6 +59,7 @@ public:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
 private:
@@ -84,5 +85,8 @@ private:
     bool stackOffered_ = false;
     bool answered_ = false;
     std::array<int, rules::buildingCount + 1> effectTicks_{};
+    // Frames since the map opened, up to the one in which it is built whole.
+    static constexpr int framesBeforeComplete = 2;
+    int framesOpen_ = framesBeforeComplete;
     std::map<std::string, int> played_;
 };

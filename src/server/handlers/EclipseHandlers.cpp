@@ -245,6 +245,11 @@ Record eclipseFinish(EventContext& context)
     profile.wave = 1;
     profile.gold = 0;
     context.account.chests.edit().chests.clear();
+    // The heroes on the bench lose their skill levels with the rest; each gets its rank's free ones
+    // when it is swapped in.
+    const HeroRecord unlearned = context.rules.newAccount.freshHero(0);
+    for (HeroRecord& benched : context.account.bench.edit())
+        benched.skillLevels = unlearned.skillLevels;
 
     const std::int64_t now = context.now();
     eclipse.nextAtMs =

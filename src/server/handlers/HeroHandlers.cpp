@@ -153,21 +153,26 @@ Record heroRankUpPriceGet(EventContext& context)
 }
 
 // The slot's other hero takes the place of the one named, with the progress it had when it was last
-// swapped out, or new when it never stood there. The one named waits on the bench.
+// swapped out, or new when it never stood there. The one named waits on the bench. A hero whose
+// skills stand as a new one's (never levelled, or reset by an eclipse on the bench) is told to reset
+// them, so that it comes with its rank's free levels as a bought hero does.
 Record heroSwap(EventContext& context)
 {
     HeroRecord& leaving = ownedHero(context, "Hero");
     const int partner = rules::slotPartnerOf(leaving.type);
     if (partner == leaving.type) throw Refusal(ErrorCode::NotAllowed, "Merlin has no partner to swap with");
 
+    const HeroRecord fresh = context.rules.newAccount.freshHero(partner);
     auto& bench = context.account.bench.edit();
     auto waiting = std::ranges::find(bench, partner, &HeroRecord::type);
-    HeroRecord coming = waiting == bench.end() ? context.rules.newAccount.freshHero(partner) : *waiting;
+    HeroRecord coming = waiting == bench.end() ? fresh : *waiting;
     if (waiting != bench.end()) bench.erase(waiting);
     std::erase_if(bench, [&](const HeroRecord& h) { return h.type == leaving.type; });
     bench.push_back(leaving);
     leaving = coming;
-    return Record{{"Hero", heroWithRunes(context.account, coming)}};
+    Record answer = heroWithRunes(context.account, coming);
+    answer["ResetSkills"] = coming.skillLevels == fresh.skillLevels;
+    return Record{{"Hero", std::move(answer)}};
 }
 
 // A cast spends one charge of the active skill; the state report brings the charges back.

@@ -84,7 +84,10 @@ Record startJourney(EventContext& context)
         if (int type = hero.get<int>(); type >= 0) party.push_back(type);
 
     const JourneyState& state = *context.account.journeys;
-    if (contains(state.finished, id) || running(context.account.journeys.edit(), id) != state.running.end())
+    // Read only: the draft's first edit copies the section, and an iterator into the copy is never
+    // the end of the original.
+    if (contains(state.finished, id) ||
+        std::ranges::find(state.running, id, &RunningJourney::id) != state.running.end())
         throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is done or under way", id));
     if (party.empty() && !journey.isShort())
         throw Refusal(ErrorCode::NotAllowed, "Only short journeys are completed without heroes");

@@ -350,7 +350,9 @@ Record getEnemyStageLoot(EventContext& context)
         // A boss that holds the party back is asked for again and again; a star bought meanwhile
         // (with gems, at the wall) raises what the lesson's relics must pay, so they are fitted anew.
         const bool refit = forced == TutorialCase::Relics && current->forced == forced;
-        if (forced != TutorialCase::None && (current->forced != forced || refit)) {
+        // The lesson's rune was merged and its lesson left since: the same boss gives it again.
+        const bool runeAgain = forced == TutorialCase::Rune && !current->offer.contains("Rune");
+        if (forced != TutorialCase::None && (current->forced != forced || refit || runeAgain)) {
             LootBundle bundle = *current;
             if (!refit) loot.addForced(bundle, context.account, context.chance(), forced);
             fitLessonRelics(context, bundle);

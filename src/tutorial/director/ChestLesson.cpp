@@ -154,8 +154,15 @@ void InGameTutorial::chestTap()
         ShowMerlin(true, 0);
         ShowHint(relicHint);
         DisableUI();
+        if (chestOnShow()) {
+            // The chest's own backdrop darkens the screen.
+            setOverlayShown(false);
+            PointAtNamed(QStringLiteral("ChestRelicCard"), false);
+        }
         break;
     case 30:
+        PointAt(nullptr);
+        if (chestOnShow()) openChestWindow->Close();
         setStage(31);
         ShowMerlin(true, 0, false, true);
         ShowHint(-35);
@@ -163,6 +170,29 @@ void InGameTutorial::chestTap()
         break;
     default:
         break;
+    }
+}
+
+bool InGameTutorial::chestOnShow() const
+{
+    return openChestWindow && openChestWindow->node()->isVisible() && openChestWindow->animationFinished();
+}
+
+// Once its cards are out, the lesson's chest stays open on them until Merlin has spoken of the
+// relic among them: the tap that would close it moves the lesson on instead.
+void InGameTutorial::holdChestOpen()
+{
+    const bool hold = (stage() == 29 || stage() == 30) && chestOnShow();
+    // Merlin, his words and his hand stand over the chest while it is held open.
+    QQuickItem* layer = merlin->parentItem();
+    const double z = hold ? openChestWindow->node()->z() + 1 : 0;
+    if (layer && layer->z() != z) layer->setZ(z);
+    if (hold && !heldChestTap_) {
+        heldChestTap_ = findInScene(QStringLiteral("OpenChestTap"));
+        if (heldChestTap_) heldChestTap_->setEnabled(false);
+    } else if (!hold && heldChestTap_) {
+        heldChestTap_->setEnabled(true);
+        heldChestTap_ = nullptr;
     }
 }
 

@@ -24,7 +24,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -33,8 +35,14 @@ constexpr const char* defaultPlayerName = "Hero";
 // The guide slides in from this far beside its anchor, in design pixels, at this rate a second.
 constexpr double slideDistance = 250;
 constexpr double slideRate = 5;
+// When he steps across to the other side, he crosses at this rate a second.
+constexpr double crossRate = 3;
 // The share of the guide's figure at each side that may lie over a control without hiding it.
 constexpr double guideSlack = 0.2;
+// The share of a figure lit up that the guide may stand over, and the share of the guide's figure his
+// speech may cover, before he steps aside.
+constexpr double guideOverFigure = 0.15;
+constexpr double speechOverGuide = 0.2;
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
@@ -189,6 +197,7 @@ void InGameTutorial::onUpdate()
         return;
     }
     fadeStep();
+    holdChestOpen();
     if (ignoreTaps || answeringPopup()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
@@ -238,15 +247,23 @@ void InGameTutorial::keepHintClearOfHand()
         QQuickItem* layer = hintPopup->node()->parentItem();
         const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
         const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
-        const QRectF hand(tip.x() - handSize.width() / 2, tip.y(), handSize.width(), handSize.height());
+        // The hand hangs below its fingertip, or above it where it points down at the bar.
+        const bool fromAbove = pointer->property("fromAbove").toBool();
+        const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
+                          handSize.width(), handSize.height());
         const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
                             at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
                             hintSize_.height() + hintArrow);
         if (bubble.intersects(hand) || bubble.intersects(target)) {
-            const double above = target.top() - hintMargin;
-            at.setY(above - hintArrow - hintSize_.height() >= hintTopLimit
-                        ? above
-                        : tip.y() + handSize.height() + hintMargin + hintArrow + hintSize_.height());
+            const QRectF taken = hand.united(target);
+            const double tall = hintArrow + hintSize_.height();
+            // Above, with room to spare or, short of that, with what room there is.
+            if (taken.top() - hintMargin - tall >= hintTopLimit)
+                at.setY(taken.top() - hintMargin);
+            else if (taken.top() - tall >= hintTopLimit)
+                at.setY(hintTopLimit + tall);
+            else
+                at.setY(taken.bottom() + hintMargin + tall);
         }
     }
     if (at != shownHintAt_) {
@@ -277,6 +294,8 @@ void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
     merlin->setVisible(true);
     merlinShown_ = true;
     slide_ = 0;
+    guidePlaced_ = false;
+    crossing_ = false;
     placeGuide();
     // The opening battle's talk with Arthur leaves the battlefield in plain sight.
     const int s = stage();
@@ -300,36 +319,94 @@ void InGameTutorial::setOverlayShown(bool shown)
     darkBackground->setVisible(shown);
 }
 
-// Whether the guide, standing at the anchor, would hide the control the hand points at.
-bool InGameTutorial::guideCoversTarget(QQuickItem* anchor) const
+// How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
+// hand points at or the figure lit up, 1 more when much of him stands under his own words.
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
-    if (!anchor || !figure || !pointer->isVisible() || !pointedAt_) return false;
+    if (!anchor || !figure) return 0;
     QQuickItem* layer = merlin->parentItem();
-    const QRectF target = boundsIn(pointedAt_, layer);
-    // His figure as it stands on the anchor's point, less the shadow and the staff's reach.
-    QRectF body = figure->restBounds().translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    // His figure as it stands on the anchor's point, facing the middle as he does there, less the
+    // shadow and the staff's reach.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
-    return body.contains(target.center());
+    int cost = 0;
+    if (pointer->isVisible() && pointedAt_ && body.contains(boundsIn(pointedAt_, layer).center())) cost += 2;
+    // A figure lit up is hidden once a good part of it is, his hat included.
+    if (highlight->isVisible() && highlighted_) {
+        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
+                                body.width(), body.height() / (1 - guideSlack));
+        const QRectF hidden = figureArea.intersected(lit);
+        if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
+    }
+    if (QQuickItem* speechLayer = hintPopup->node()->parentItem(); hintPopup->node()->isVisible()) {
+        const double top =
+            hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
+        const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - hintSize_.width() / 2, top,
+                            hintSize_.width(), hintSize_.height() + hintArrow);
+        const QRectF covered = body.intersected(speechLayer->mapRectToItem(layer, speech));
+        if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide) cost += 1;
+    }
+    return cost;
 }
 
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
-    // He steps to the other side rather than stand over what the hand shows, when he is clear of it
-    // there.
+    // Where he stands would hide what the step shows, or his words would hide him: he steps across,
+    // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    if (QQuickItem* other = anchorFor(!left, guideBottom_);
-        guideCoversTarget(anchor) && !guideCoversTarget(other)) {
-        left = !left;
-        anchor = other;
+    if (int least = guideInTheWay(anchor, left); least > 0) {
+        const std::array<std::pair<bool, bool>, 3> others{{{!merlinIsLeft_, guideBottom_},
+                                                           {merlinIsLeft_, !guideBottom_},
+                                                           {!merlinIsLeft_, !guideBottom_}}};
+        for (const auto& [side, bottom] : others)
+            if (QQuickItem* other = anchorFor(side, bottom); other) {
+                if (const int cost = guideInTheWay(other, side); cost < least) {
+                    least = cost;
+                    left = side;
+                    anchor = other;
+                }
+            }
     }
     if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
-    slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * slideRate);
+    // Once he stands, a change of place is a walk across from where he is, not a jump.
+    if (!guidePlaced_ || anchor != standingAt_) {
+        if (guidePlaced_) {
+            crossFrom_ = merlin->position();
+            crossing_ = true;
+            slide_ = 0;
+        }
+        guidePlaced_ = true;
+        standingAt_ = anchor;
+        standingLeft_ = left;
+        showBubbleFrame();
+    }
+    const double rate = crossing_ ? crossRate : slideRate;
+    slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * rate);
     const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    if (crossing_) {
+        const double eased = slide_ * slide_ * (3 - 2 * slide_);
+        merlin->setPosition(crossFrom_ + (at - crossFrom_) * eased);
+        if (slide_ >= 1) crossing_ = false;
+        return;
+    }
     const double away = (1 - slide_) * slideDistance * (left ? -1 : 1);
     merlin->setPosition({at.x() + away, at.y()});
+}
+
+// The bubble's corner marks the side its speaker stands on: when Merlin has stepped across, his
+// words point at him there.
+void InGameTutorial::showBubbleFrame()
+{
+    const bool merlinSpeaks =
+        shownBanner_ == HintBannerType::MerlinPurple || shownBanner_ == HintBannerType::MerlinRed;
+    const bool across = merlinShown_ && guidePlaced_ && standingLeft_ != merlinIsLeft_ && merlinSpeaks;
+    hintBubble->ShowHint(across ? mirroredCorner(shownCorner_) : shownCorner_, shownBanner_);
 }
 
 // --- hints ---------------------------------------------------------------------------------
@@ -351,7 +428,9 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     shownHintAt_ = position;
     hintSize_ = hint->size;
     hintPointsUp_ = hint->pointerOnTop();
-    hintBubble->ShowHint(hint->hintType, hint->hintBannerType);
+    shownCorner_ = hint->hintType;
+    shownBanner_ = hint->hintBannerType;
+    showBubbleFrame();
     if (withDelay) {
         ignoreTaps = true;
         stop(hintDelay);

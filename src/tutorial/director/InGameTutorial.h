@@ -8,6 +8,7 @@
 // The battle asks it whether the opening part runs, which changes the rules of the fight.
 
 #include "BaseSingleton.h"
+#include "HintPositions.h"
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
@@ -277,6 +278,8 @@ private:
     void chestButton();
     void chestTap();
     bool chestOpeningDone() const;
+    bool chestOnShow() const;
+    void holdChestOpen();
     // The journeys lesson's steps.
     void journeysButton();
     void journeysTap();
@@ -356,7 +359,8 @@ private:
     void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
-    bool guideCoversTarget(QQuickItem* anchor) const;
+    void showBubbleFrame();
+    int guideInTheWay(QQuickItem* anchor, bool left) const;
     void placePointer();
     void keepHintClearOfHand();
 
@@ -410,6 +414,8 @@ private:
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
+    // The chest window's tap, kept deaf while the lesson speaks of its relic.
+    QPointer<QQuickItem> heldChestTap_;
     bool chestOpenFailed_ = false;
     // The journeys lesson's collect is under way.
     bool journeyCollecting_ = false;
@@ -433,8 +439,16 @@ private:
     bool merlinIsLeft_ = true;
     bool guideBottom_ = false;
     QPointer<QQuickItem> guideAnchor_;
-    // The slide of the guide from off its anchor, 0 to 1.
+    // The slide of the guide from off its anchor, or across from the other side, 0 to 1.
     double slide_ = 1;
+    bool guidePlaced_ = false;
+    QPointer<QQuickItem> standingAt_;
+    bool standingLeft_ = true;
+    bool crossing_ = false;
+    QPointF crossFrom_;
+    // The speech's corner and banner as its hint gives them.
+    HintType shownCorner_ = HintType::TopLeft;
+    HintBannerType shownBanner_ = HintBannerType::MerlinPurple;
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
     // The control the hand last laid out before it followed it.

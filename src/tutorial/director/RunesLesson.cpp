@@ -81,9 +81,13 @@ void InGameTutorial::runesButton()
     }
     switch (s) {
     case 58: {
+        // A journey on its way out holds the bar, and the heroes screen would not open: the hand
+        // stays on the tab until the bar is free again.
+        NavigationScript* bar = NavigationScript::instance();
+        if (bar && !bar->IsInteractable) return;
         PointAt(nullptr);
         setStage(59);
-        if (NavigationScript* bar = NavigationScript::instance()) {
+        if (bar) {
             bar->CloseAllPanels();
             bar->onHeroesClick();
         }

@@ -79,13 +79,15 @@ Item {
                 art: "tutorial/hand.svg"
                 width: 96
                 height: 120
-                // The fingertip lies at (48, 4) of 120 x 150, scaled to this size.
+                // The fingertip lies at (48, 4) of 120 x 150, scaled to this size. The nod touches
+                // the point and draws back less than half a small button's height, so that the
+                // finger is on its control at either end.
                 x: -38
                 SequentialAnimation on y {
                     loops: Animation.Infinite
                     running: pointer.visible && !pointer.drag && !pointer.held
-                    NumberAnimation { from: 4; to: 30; duration: 420; easing.type: Easing.OutQuad }
-                    NumberAnimation { from: 30; to: 4; duration: 420; easing.type: Easing.InQuad }
+                    NumberAnimation { from: -3; to: 16; duration: 420; easing.type: Easing.OutQuad }
+                    NumberAnimation { from: 16; to: -3; duration: 420; easing.type: Easing.InQuad }
                 }
             }
         }

@@ -32,6 +32,27 @@ enum class HintBannerType
     NoColor = 4
 };
 
+// The same corner on the bubble's other side, for a speaker who stands across from where the hint
+// expects him.
+constexpr HintType mirroredCorner(HintType type)
+{
+    switch (type) {
+    case HintType::TopLeft:
+        return HintType::TopRight;
+    case HintType::TopRight:
+        return HintType::TopLeft;
+    case HintType::BottomLeft:
+        return HintType::BottomRight;
+    case HintType::BottomRight:
+        return HintType::BottomLeft;
+    case HintType::DownLeft:
+        return HintType::DownRight;
+    case HintType::DownRight:
+        return HintType::DownLeft;
+    }
+    return type;
+}
+
 struct HintInfo
 {
     int number = 0;

@@ -14,6 +14,7 @@ constexpr int eclipseAbove = 41;
 constexpr int worldMapEvery = 100;
 constexpr int finalHintFrom = 1000;
 constexpr int chestsBattleStage = 10;
+constexpr int runesBattleStage = 30;
 constexpr int bossEvery = 10;
 constexpr int lessonRelicsFrom = 40;
 
@@ -88,7 +89,11 @@ std::optional<StartRepair> startRepair(int stage, int maxStage, bool tutorialChe
     // Hero selection is begun again from its start condition.
     if (within(stage, 35, 39)) return repairTo(heroLesson);
     if (within(stage, 41, 50) || stage == -46 || stage == 433) return repairTo(runesLesson);
-    // The tutorial rune drops on every boss stage from 30 on, so no stage is taken back.
+    // The runes lesson begins again at its drop. A party far past stage 30 would wait for its next
+    // boss stage, ten stages on for every time it was left: it goes back to stage 30, whose boss
+    // brings the lesson's rune again within the minute.
+    if (within(stage, runesLesson, 67) && maxStage > runesBattleStage)
+        return StartRepair{runesLesson, runesBattleStage};
     if (within(stage, 56, 67)) return repairTo(runesLesson);
     if (within(stage, 81, 98)) return repairTo(eclipseLesson);
     if (within(stage, 99, 109)) return repairTo(eclipseFought);
