@@ -101,8 +101,10 @@ Node {
                     }
                     Label {
                         visible: piece.modelData.selected && !piece.modelData.locked
+                        // Only the chosen piece says its level: it may reach into the gaps beside it.
+                        x: -14
                         y: 106
-                        width: parent.width
+                        width: parent.width + 28
                         height: 28
                         literal: true
                         content: Localizer.tr("items.level").replace("{0}", piece.modelData.level)
