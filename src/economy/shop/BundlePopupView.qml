@@ -8,8 +8,13 @@ Node {
     objectName: "BundlePopup"
     property PacksPanelScript packs: null
     readonly property var bundle: packs ? packs.bundleShown : ({})
+    // The popups' dim: while it does not take taps, the offer cannot be closed yet.
+    property Pressable dim: null
     anchors.fill: parent
     active: false
+
+    // A visible way out besides a tap beside it; it opens and closes without a sound of its own.
+    BasePopup { closeButton: close; playSound: false }
 
     Frame {
         variant: "popup"
@@ -23,6 +28,13 @@ Node {
             y: -40
             width: 480
             title: "shop.bundle.ribbon"
+        }
+        CloseButton {
+            id: close
+            objectName: "CloseBundle"
+            x: parent.width - width + 18
+            y: -30
+            visible: !popup.dim || popup.dim.interactable
         }
         BundleFace {
             x: 30; y: 50; width: parent.width - 60; height: 340

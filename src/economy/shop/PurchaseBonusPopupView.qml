@@ -11,6 +11,9 @@ Node {
     anchors.fill: parent
     active: false
 
+    // A visible way out besides a tap beside it; it opens and closes without a sound of its own.
+    BasePopup { closeButton: close; playSound: false }
+
     Frame {
         variant: "popup"
         width: 620
@@ -23,6 +26,12 @@ Node {
             y: -40
             width: 460
             title: popup.bonus.title || "shop.bonus.card"
+        }
+        CloseButton {
+            id: close
+            objectName: "ClosePurchaseBonus"
+            x: parent.width - width + 18
+            y: -30
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter

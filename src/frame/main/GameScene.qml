@@ -328,7 +328,7 @@ Node {
         ShopPopupView {}
         NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
-        BundlePopupView { packs: packs }
+        BundlePopupView { packs: packs; dim: popupDim }
         PurchaseBonusPopupView { packs: packs }
         AdPopupView { id: adPopup; adModifiers: adModifiers }
         EssentialPopupView {}

@@ -22,11 +22,13 @@ Node {
 
     Frame {
         // A short screen draws the whole screen a little smaller rather than cut off its lower part.
-        readonly property real fit: Math.min(1, (screen.height - 40) / 1040)
+        // Below a phone's notch, its close button clear of it.
+        readonly property real topEdge: 40 + Display.safeTop
+        readonly property real fit: Math.min(1, (screen.height - topEdge) / 1040)
         x: (screen.width - width) / 2
-        y: 40
+        y: topEdge
         width: screen.width / fit
-        height: (screen.height - 40) / fit
+        height: (screen.height - topEdge) / fit
         scale: fit
         transformOrigin: Item.Top
         variant: "panel"
@@ -101,8 +103,10 @@ Node {
                     }
                     Label {
                         visible: piece.modelData.selected && !piece.modelData.locked
+                        // Only the chosen piece says its level: it may reach into the gaps beside it.
+                        x: -14
                         y: 106
-                        width: parent.width
+                        width: parent.width + 28
                         height: 28
                         literal: true
                         content: Localizer.tr("items.level").replace("{0}", piece.modelData.level)
