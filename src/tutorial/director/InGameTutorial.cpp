@@ -674,6 +674,11 @@ QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) con
     return root ? search(root) : nullptr;
 }
 
+void InGameTutorial::putRunesScreenAway() const
+{
+    if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", false);
+}
+
 void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
 {
     auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));

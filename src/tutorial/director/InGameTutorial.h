@@ -325,6 +325,9 @@ private:
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
+    // A hero's runes screen stays open under a closed heroes screen and comes back over it when
+    // the heroes screen opens again: a lesson that shows the heroes screen's tabs puts it away.
+    void putRunesScreenAway() const;
     // Scrolls the world map until the target stands at `share` of the map's height.
     void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();

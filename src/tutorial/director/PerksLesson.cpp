@@ -99,6 +99,7 @@ void InGameTutorial::perksButton()
         setStage(perksTabAwaited);
         PointAt(nullptr);
         if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+        putRunesScreenAway();
         QQuickItem* slot = findInScene(QStringLiteral("HeroSlot0"));
         if (NavigationScript* bar = NavigationScript::instance(); bar && !(slot && slot->isVisible()))
             bar->onHeroesClick();

@@ -61,6 +61,7 @@ void InGameTutorial::rankUpButton()
             bar->CloseAllPanels();
             bar->onHeroesClick();
         }
+        putRunesScreenAway();
         HeroesSelectionScript* heroes = roster();
         if (heroes) {
             heroes->openTab(skillsTab);

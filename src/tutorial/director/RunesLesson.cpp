@@ -247,7 +247,7 @@ void InGameTutorial::endRunesLesson()
     EnableUI();
     setStage(tutorial::rankUpLesson);
     AnalyticsManager::SendTutorialEvent("ended", partId);
-    if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", false);
+    putRunesScreenAway();
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
     ShowStageCompleteBanner();
 }
