@@ -24,6 +24,11 @@ std::vector<Collider*> query(Test test)
 }
 } // namespace
 
+Collider::~Collider()
+{
+    std::erase(live(), this);
+}
+
 void Collider::onEnable()
 {
     live().push_back(this);

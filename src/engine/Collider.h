@@ -32,6 +32,9 @@ private:
 
 public:
     explicit Collider(QObject* parent = nullptr) : Behaviour(parent) {}
+    // A node that Qt deletes directly takes its collider without the disable hook: it still leaves
+    // the live colliders, or a later query hands out a dead one.
+    ~Collider() override;
 
     // The shape's centre in world units, through the main camera.
     QPointF centre() const;

@@ -1,4 +1,5 @@
 #include "Behaviour.h"
+#include "Collider.h"
 #include "Log.h"
 #include "Loop.h"
 #include "Node.h"
@@ -180,4 +181,19 @@ TEST(Node, FindsByPathAndReordersSiblings)
     Node::setSiblingIndex(mana, 0);
     EXPECT_EQ(Node::siblingIndex(mana), 0);
     EXPECT_EQ(Node::siblingIndex(gold), 1);
+}
+
+TEST(Behaviour, AColliderDeletedWithItsNodeLeavesTheLiveColliders)
+{
+    auto* root = new Node;
+    auto* kept = new Node(root);
+    auto* gone = new Node(root);
+    Collider* keptBox = Behaviour::attach<Collider>(kept);
+    Behaviour::attach<Collider>(gone);
+    ASSERT_EQ(Collider::inBox(QRectF(-1e6, -1e6, 2e6, 2e6)).size(), 2u);
+    // Qt deletes the node outright, as a repeater or a scene's teardown does.
+    delete gone;
+    EXPECT_EQ(Collider::inBox(QRectF(-1e6, -1e6, 2e6, 2e6)), std::vector<Collider*>{keptBox});
+    Loop::instance().destroyLater(root);
+    playFrames(1);
 }
