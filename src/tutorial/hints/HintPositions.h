@@ -33,22 +33,15 @@ enum class HintBannerType
 };
 
 // The same corner on the bubble's other side, for a speaker who stands across from where the hint
-// expects him.
+// expects him. Each pair is named once, so that the mirror always goes both ways.
 constexpr HintType mirroredCorner(HintType type)
 {
-    switch (type) {
-    case HintType::TopLeft:
-        return HintType::TopRight;
-    case HintType::TopRight:
-        return HintType::TopLeft;
-    case HintType::BottomLeft:
-        return HintType::BottomRight;
-    case HintType::BottomRight:
-        return HintType::BottomLeft;
-    case HintType::DownLeft:
-        return HintType::DownRight;
-    case HintType::DownRight:
-        return HintType::DownLeft;
+    constexpr HintType pairs[][2] = {{HintType::TopLeft, HintType::TopRight},
+                                     {HintType::BottomLeft, HintType::BottomRight},
+                                     {HintType::DownLeft, HintType::DownRight}};
+    for (const auto& pair : pairs) {
+        if (type == pair[0]) return pair[1];
+        if (type == pair[1]) return pair[0];
     }
     return type;
 }
