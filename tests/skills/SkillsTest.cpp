@@ -175,6 +175,28 @@ TEST_F(SkillsTest, MerlinsBoltFliesToTheNearestEnemyAndHurtsItOnArrival)
     EXPECT_EQ(far->Health(), far->MaxHealth());
 }
 
+TEST_F(SkillsTest, ABoltArrivesWhereverItsTargetStands)
+{
+    // Many spots do not come back exactly from the field's pixels: a bolt sent there must land too.
+    Hero* merlin = Hero::MakeHero("Merlin", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.insert(Unit::playerHeroes.begin(), merlin);
+    merlin->miss = 0;
+    merlin->setAttackCritChance(0);
+    Enemy* enemy = make("Goblin_2");
+    enemy->dodge = 0;
+    GameLoop::enemiesVisible = true;
+    int landed = 0;
+    constexpr int spots = 40;
+    for (int i = 0; i < spots; ++i) {
+        enemy->placeAt({1 + (i % 37) * 0.0731, -1.5 + (i % 23) * 0.1377});
+        enemy->setHealth(enemy->MaxHealth());
+        static_cast<Merlin*>(merlin)->fireProjectile({-4, 0}, false);
+        playSeconds(1);
+        if (enemy->Health() < enemy->MaxHealth()) ++landed;
+    }
+    EXPECT_EQ(landed, spots);
+}
+
 TEST_F(SkillsTest, ABoltWithNoEnemyOnTheFieldIsNeverFired)
 {
     Hero* merlin = Hero::MakeHero("Merlin", 0, 1, {0, 0, -1, -1, -1, -1}, field);

@@ -17,7 +17,9 @@
 
 namespace {
 constexpr const char* tapDamage = "Tap.Tap";
-}
+// A position read back from the item's pixels can miss the target by a rounding: that is arrival.
+constexpr double arrivalDistance = 1e-6;
+} // namespace
 
 MerlinBoltScript::MerlinBoltScript(QObject* parent) : Behaviour(parent) {}
 
@@ -47,7 +49,7 @@ void MerlinBoltScript::onUpdate()
     const QPointF here = position();
     const QPointF d = targetPos - here;
     const double distance = std::hypot(d.x(), d.y());
-    if (distance <= 0) {
+    if (distance <= arrivalDistance) {
         impact();
         return;
     }
