@@ -76,6 +76,8 @@ public:
     void setControllerName(const QString& name);
     // Starts afresh on this controller: parameters at their initial values, the entry state next.
     void setController(std::shared_ptr<const AnimatorController> controller);
+    // Starts afresh on the controller it has, as a new animator would.
+    void restart() { setController(controller_); }
     const AnimatorController* controller() const { return controller_.get(); }
 
     // Enters a state now, from the start or from a normalised time, leaving the current one (its

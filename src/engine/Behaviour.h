@@ -51,9 +51,14 @@ public:
     static T* attach(QQuickItem* node, Args&&... args)
     {
         auto* behaviour = new T(std::forward<Args>(args)...);
+        adopt(behaviour, node);
+        return behaviour;
+    }
+    // The same for a behaviour already made, of whatever class, its properties set.
+    static void adopt(Behaviour* behaviour, QQuickItem* node)
+    {
         behaviour->setParent(node);
         behaviour->completed();
-        return behaviour;
     }
 
     void classBegin() override {}
