@@ -60,6 +60,10 @@ public:
         behaviour->setParent(node);
         behaviour->completed();
     }
+    // Takes its turn in the frame as if it had just been made: last in the order of the hooks,
+    // which it joins from the next frame on, after its first-frame hook. A node taken up again
+    // after a rest so plays as a new one would have.
+    void rejoin();
 
     void classBegin() override {}
     void componentComplete() override { completed(); }

@@ -106,6 +106,10 @@ public:
             enemy->animator->setSpeed(speed_);
         }
         engine::Behaviour::adopt(enemy, &figure);
+        // A template's behaviours come to life last to first, the enemy before the figure's own:
+        // so they take their turns again, and the fight draws its chances as with a new figure.
+        for (auto part = parts_.rbegin(); part != parts_.rend(); ++part)
+            if (auto* behaviour = qobject_cast<engine::Behaviour*>(part->data())) behaviour->rejoin();
         return enemy;
     }
 
