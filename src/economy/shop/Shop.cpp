@@ -50,6 +50,11 @@ void spawnReward(const OfflineBonusesData::ILootItem& item)
                                                   LootLook::of(item), !chest, true, true);
 }
 
+void reportGemPurchase(const std::string& itemId, const std::string& category, double gems)
+{
+    AnalyticsManager::SendPurchaseEvent(itemId, category, "Gems", gems);
+}
+
 } // namespace
 
 std::string_view slotTypeName(SlotType type)
@@ -203,7 +208,7 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
             static constexpr const char* categories[] = {"slots.loot", "slots.chest", "slots.journey",
                                                          "slots.boss", "slots.skills"};
             const auto index = static_cast<std::size_t>(type);
-            reportPurchase(items[index] + std::to_string(id), categories[index], price);
+            reportGemPurchase(items[index] + std::to_string(id), categories[index], price);
             if (type != SlotType::Skills) return;
             // The hero casts once more at once.
             if (Hero* hero = Main::GetHero(heroType)) {
@@ -238,7 +243,7 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             inFlight_.erase(guard);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess(contents);
-            reportPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
+            reportGemPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -291,8 +296,8 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
             inFlight_.erase(guard);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess(chest);
-            reportPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
-                           "vendor.chest", price);
+            reportGemPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
+                              "vendor.chest", price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -316,7 +321,7 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess();
             const std::string name = lower(essentialName);
-            reportPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
+            reportGemPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -332,27 +337,6 @@ void Shop::EnterEclipse(double price, Success onSuccess)
     }
     ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
                            [price, onSuccess] { EnterEclipse(price, onSuccess); });
-}
-
-analytics::PurchaseProperties& Shop::newGemPurchase()
-{
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
-    purchase.relic_type = "";
-    purchase.crystal_type = "";
-    purchase.crystal_amount = "";
-    return purchase;
-}
-
-void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
-{
-    auto& purchase = newGemPurchase();
-    purchase.item_id = itemId;
-    purchase.item_category = category;
-    purchase.item_quantity_received = 0;
-    purchase.virtual_currency = "Gems";
-    purchase.virtual_amount = amount;
-    AnalyticsManager::SendPurchaseEvent();
 }
 
 void Shop::ShowNotEnoughGemsPopup(int amountOfGems, Success onSuccess)
