@@ -562,6 +562,11 @@ void addGalleryEntries(Gallery& gallery)
 {
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
+    // A start without the service: the loading scene's notice with its retry.
+    gallery.add("loading-offline", [](GalleryStage& s) {
+        s.run("server down");
+        s.play(8.0);
+    });
     gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
     // The options as the game scene's settings button opens them, with the player's id in them.
     gallery.add("options", [](GalleryStage& s) {
@@ -835,7 +840,11 @@ void addGalleryEntries(Gallery& gallery)
                                     {"ready", id <= 2}});
         s.open("ResourceStackPopup", {{"record", QVariantMap{{"rows", rows}}}});
     });
-    gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    // The notice as it lies over the game once the service is lost.
+    gallery.add("no-connection", [](GalleryStage& s) {
+        s.play(12.0);
+        s.open("NoConnectionPopup", {{"active", true}});
+    });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
     gallery.add("chests", "early", [](GalleryStage& s) {
         s.play(5.0);

@@ -67,7 +67,9 @@ QString amountText(double amount)
 
 double priceValue(const QString& priceText)
 {
-    const QString number = priceText.section(QLatin1Char(' '), 0, 0);
+    // Read back in whichever decimal mark the language wrote it.
+    const QString number =
+        priceText.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.'));
     return rules::parseNumberText(number.toStdString()).value_or(0);
 }
 

@@ -467,8 +467,7 @@ void PacksPanelScript::populateMonthlyCardPopup()
                      {"dailyText", QStringLiteral("%1 x %2").arg(monthlyCardDays).arg(card.daily_gems)},
                      {"total", card.gems + monthlyCardDays * card.daily_gems},
                      {"price", Shop::priceText(card.type, card.price)},
-                     {"original", QString::fromStdString(
-                                      fmt::format("{:.2f} {}", price * card.price_multiplier, currency))}};
+                     {"original", Shop::moneyText(price * card.price_multiplier, currency)}};
 }
 
 void PacksPanelScript::purchaseMonthlyCard()
@@ -589,9 +588,8 @@ void PacksPanelScript::ShowBundlePopup(int id, double closeDelay)
                     {"background", bundleBackgroundArt(bundle.background)},
                     {"hero", bundleHeroArt(bundle.background_hero)},
                     {"multiplier", QStringLiteral("x%1").arg(static_cast<int>(std::ceil(multiplier)))},
-                    {"price", QString::fromStdString(fmt::format("{:.2f} {}", price, currency))},
-                    {"original", QString::fromStdString(fmt::format(
-                                     "{:.2f} {}", originalBundlePrice(price, multiplier), currency))},
+                    {"price", Shop::moneyText(price, currency)},
+                    {"original", Shop::moneyText(originalBundlePrice(price, multiplier), currency)},
                     {"rewards", rewardPreviews(bundle)}};
     Q_EMIT changed();
     if (PopupScript* popups = PopupScript::instance()) popups->showShopBundlePopup(id, closeDelay);

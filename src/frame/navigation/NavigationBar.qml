@@ -91,7 +91,7 @@ Node {
         RunesScreen { id: runesScreen; active: false }
         IconButton {
             objectName: "RunesBack"
-            visible: heroes.active && runesScreen.active
+            visible: heroes.active && runesScreen.active && !runesScreen.popupShown
             x: 20
             y: 0
             icon: "ui/back.svg"
@@ -120,6 +120,12 @@ Node {
             objectName: "ClosePanel"
             anchors.right: parent.right
             y: 0
+            // Drawn over the panels, so over their own popups too: while one is up, only the
+            // popup's cross shows, and a tap there falls on the popup's dim.
+            readonly property bool givesWay: (heroes.active && (heroes.popupShown || (runesScreen.active && runesScreen.popupShown)))
+                                             || (buffs.active && buffs.popupShown)
+            opacity: givesWay ? 0 : 1
+            enabled: !givesWay
         }
     }
 
