@@ -18,6 +18,8 @@ Node {
     property Item resourcePanel: null
     property Item power: null
     property Item worldMap: null
+    // A popup of the shared layer lies over the panels.
+    property bool sharedPopupShown: false
     // What the badges read and mark.
     readonly property alias navContent: content
     readonly property alias heroesPanel: heroes
@@ -120,9 +122,10 @@ Node {
             objectName: "ClosePanel"
             anchors.right: parent.right
             y: 0
-            // Drawn over the panels, so over their own popups too: while one is up, only the
-            // popup's cross shows, and a tap there falls on the popup's dim.
-            readonly property bool givesWay: (heroes.active && (heroes.popupShown || (runesScreen.active && runesScreen.popupShown)))
+            // Drawn over the panels, so over their own popups too: while a popup is up, only its
+            // cross shows, and a tap there falls on the popup's dim.
+            readonly property bool givesWay: bar.sharedPopupShown
+                                             || (heroes.active && (heroes.popupShown || (runesScreen.active && runesScreen.popupShown)))
                                              || (buffs.active && buffs.popupShown)
             opacity: givesWay ? 0 : 1
             enabled: !givesWay
