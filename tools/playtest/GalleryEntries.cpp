@@ -717,9 +717,7 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap ProfileButton");
         s.run("tap LibraryTab");
-        for (int i = 0; i < 3; ++i)
-            s.run("drag 0.5,0.85 0.5,0.4");
-        s.run("tap LibraryEnemyB1");
+        s.dragToAndTap("LibraryEnemyB1", "0.5,0.7 0.5,0.6");
         s.play(0.5);
     });
     gallery.add("library-locked", [](GalleryStage& s) {
@@ -800,8 +798,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap WorldMapButton");
         s.play(1.0);
-        s.run("tap UnlockArea2");
-        s.run("tap Building1");
+        // The map opens on the stage's area; a short screen shows the one below only once dragged.
+        s.dragToAndTap("UnlockArea2", "0.5,0.7 0.5,0.6");
+        s.dragToAndTap("Building1", "0.5,0.7 0.5,0.6");
         s.run("tap ConfirmUpgrade");
         s.play(400.0);
         s.run("tap Building1");
