@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -142,6 +143,12 @@ void setDecimalMark(char mark)
 char decimalMark()
 {
     return shownDecimalMark;
+}
+
+std::string withDecimalMark(std::string number)
+{
+    std::replace(number.begin(), number.end(), '.', decimalMark());
+    return number;
 }
 
 std::string formatNumber(double value, std::string_view pattern)

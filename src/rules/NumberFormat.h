@@ -19,6 +19,8 @@ namespace rules {
 // otherwise.
 void setDecimalMark(char mark);
 char decimalMark();
+// A number written with "." (by the wire form, or fmt) as the player reads it, in that mark.
+std::string withDecimalMark(std::string number);
 
 // Writes `value` by a custom pattern of digit places: '0' is a digit always written, '#' a digit
 // written only when significant, and one optional '.' separates the decimals, whose count is the

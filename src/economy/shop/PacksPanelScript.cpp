@@ -24,6 +24,7 @@
 
 #include "Analytics.h"
 #include "Durations.h"
+#include "NumberFormat.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -258,8 +259,10 @@ QVariantMap PacksPanelScript::bonusPopupOf(int number)
     const int card = namedCard(*row);
     popup["price"] = card >= 0 ? GetPackPrice(card) : QString();
     popup["progress"] = multiplier;
-    popup["old"] = QStringLiteral("x") + QString::fromStdString(rules::numberText(old));
-    popup["value"] = QStringLiteral("x") + QString::fromStdString(rules::numberText(value));
+    popup["old"] =
+        QStringLiteral("x") + QString::fromStdString(rules::withDecimalMark(rules::numberText(old)));
+    popup["value"] =
+        QStringLiteral("x") + QString::fromStdString(rules::withDecimalMark(rules::numberText(value)));
     if (auto settings = GemPackItems::GetItemSettings(cell(*row, packColumn)))
         popup["image"] = QString::fromLatin1(settings->image);
     return popup;
