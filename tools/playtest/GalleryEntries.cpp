@@ -260,6 +260,11 @@ void addGalleryEntries(Gallery& gallery)
 {
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
+    // A start without the service: the loading scene's notice with its retry.
+    gallery.add("loading-offline", [](GalleryStage& s) {
+        s.run("server down");
+        s.play(8.0);
+    });
     gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
     // The options as the game scene's settings button opens them, with the player's id in them.
     gallery.add("options", [](GalleryStage& s) {
@@ -410,9 +415,7 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap ProfileButton");
         s.run("tap LibraryTab");
-        for (int i = 0; i < 3; ++i)
-            s.run("drag 0.5,0.85 0.5,0.4");
-        s.run("tap LibraryEnemyB1");
+        s.dragToAndTap("LibraryEnemyB1", "0.5,0.7 0.5,0.6");
         s.play(0.5);
     });
     gallery.add("library-locked", [](GalleryStage& s) {
@@ -493,8 +496,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap WorldMapButton");
         s.play(1.0);
-        s.run("tap UnlockArea2");
-        s.run("tap Building1");
+        // The map opens on the stage's area; a short screen shows the one below only once dragged.
+        s.dragToAndTap("UnlockArea2", "0.5,0.7 0.5,0.6");
+        s.dragToAndTap("Building1", "0.5,0.7 0.5,0.6");
         s.run("tap ConfirmUpgrade");
         s.play(400.0);
         s.run("tap Building1");
@@ -533,7 +537,11 @@ void addGalleryEntries(Gallery& gallery)
                                     {"ready", id <= 2}});
         s.open("ResourceStackPopup", {{"record", QVariantMap{{"rows", rows}}}});
     });
-    gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    // The notice as it lies over the game once the service is lost.
+    gallery.add("no-connection", [](GalleryStage& s) {
+        s.play(12.0);
+        s.open("NoConnectionPopup", {{"active", true}});
+    });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
     gallery.add("chests", "early", [](GalleryStage& s) {
         s.play(5.0);

@@ -24,9 +24,8 @@
 #include "Util.h"
 
 #include "DropCredit.h"
+#include "NumberFormat.h"
 #include "WireNumbers.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -433,8 +432,13 @@ std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& 
 QString Shop::priceText(const std::string& productId, double usd)
 {
     if (auto product = GetInAppMetadata(productId))
-        return QString::fromStdString(fmt::format("{:.2f} {}", product->price, product->isoCurrencyCode));
-    return QString::fromStdString(fmt::format("{:.2f} USD", usd));
+        return moneyText(product->price, product->isoCurrencyCode);
+    return moneyText(usd, "USD");
+}
+
+QString Shop::moneyText(double amount, const std::string& currency)
+{
+    return QString::fromStdString(rules::formatNumber(amount, "0.00") + " " + currency);
 }
 
 void Shop::fillIAPRecord(const std::string& productId)

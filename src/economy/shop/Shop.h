@@ -100,6 +100,8 @@ public:
 
     // The price text of a product: the store's price and currency, or the record's US dollars.
     static QString priceText(const std::string& productId, double usd);
+    // An amount of money with its currency, "4.99 USD", in the decimal mark of the game's language.
+    static QString moneyText(double amount, const std::string& currency);
     // Stores a shop answer as the current record, and shows it.
     static void storeShop(const ShopData& shop);
 

@@ -11,6 +11,7 @@
 #include "Log.h"
 #include "Main.h"
 #include "NetworkHelper.h"
+#include "NumberFormat.h"
 #include "Random.h"
 #include "RateGameManager.h"
 #include "ResourcePanelScript.h"
@@ -511,8 +512,8 @@ SlotPopupValues Globals::GetSlotPopupValues(int slotId, SlotType type, const std
     if (valueRow.size() < 2) throw std::out_of_range("shop slot row " + valueKey + " has no value");
     const auto cell = rules::parseNumberText(valueRow[1]);
     if (!cell) throw std::invalid_argument("shop slot value is not a number: " + valueRow[1]);
-    const std::string value =
-        rules::numberText(type == SlotType::Journeys ? *cell / secondsPerMinute : *cell * multiplier);
+    const std::string value = rules::withDecimalMark(
+        rules::numberText(type == SlotType::Journeys ? *cell / secondsPerMinute : *cell * multiplier));
 
     const rules::Row& textRow = ConfigParser::shopSlots.at(textKey);
     constexpr std::size_t lastTextColumn = 6;
