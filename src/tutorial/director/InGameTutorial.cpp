@@ -13,6 +13,7 @@
 #include "NavigationScript.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
+#include "OpenChestWindow.h"
 #include "PopupScript.h"
 #include "Rig.h"
 #include "SavingSystem.h"
@@ -93,6 +94,13 @@ void InGameTutorial::beginLesson(const char* partId, int firstStage, bool guideL
     setStage(firstStage);
     ShowMerlin(guideLeft, 0, false, true);
     ShowHint(firstStage);
+}
+
+bool InGameTutorial::lessonHeldBack()
+{
+    const PopupScript* popups = PopupScript::instance();
+    return popups && (engine::Node::activeInHierarchy(popups->welcomeBackScreen()) ||
+                      engine::Node::activeInHierarchy(popups->claimEclipseItem()));
 }
 
 void InGameTutorial::StartFinalBattleHint()
@@ -200,7 +208,7 @@ void InGameTutorial::onUpdate()
     }
     fadeStep();
     holdChestOpen();
-    if (ignoreTaps || answeringPopup()) return;
+    if (ignoreTaps || answeringPopup() || chestOverLesson()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
 }
@@ -213,6 +221,16 @@ bool InGameTutorial::answeringPopup() const
     const QQuickItem* exit = popupScript->exitPopupItem();
     const QQuickItem* offline = popupScript->noConnectionItem();
     return (exit && exit->isVisible()) || (offline && offline->isVisible());
+}
+
+// A chest opened before the lesson began lies over it: the taps that turn its cards and take its
+// loot are no steps of the lesson. The chest and journeys lessons open chests of their own.
+bool InGameTutorial::chestOverLesson() const
+{
+    const int s = stage();
+    if ((s >= tutorial::chestsLesson && s < tutorial::heroLesson) || s == TutorialStep::JourneyCollected)
+        return false;
+    return openChestWindow && openChestWindow->node()->isVisible();
 }
 
 void InGameTutorial::routeTouchDown()

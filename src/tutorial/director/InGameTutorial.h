@@ -111,6 +111,10 @@ public:
     // first the lesson's own, which the service unlocks for nothing.
     static bool tutorialChestsWaiting();
 
+    // The report of the time away or an eclipse's claim is up: each is the one way on from where
+    // the game stands, so no lesson begins over it to make it deaf or put it away. The report's
+    // collect and the fight after the claim set the stage again.
+    static bool lessonHeldBack();
     // Each begins its lesson; the battle-stage setter calls them when a lesson is due.
     static void StartChestTutorial();
     static void StartNewHeroTutorial();
@@ -257,6 +261,7 @@ protected:
 private:
     void routeTouchDown();
     bool answeringPopup() const;
+    bool chestOverLesson() const;
     void routeHeldAndReleased();
     // The opening battle's steps, each acting on its own stages only.
     void openingTap();
