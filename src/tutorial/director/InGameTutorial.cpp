@@ -85,7 +85,7 @@ bool touchDownThisFrame()
 
 void InGameTutorial::beginLesson(const char* partId, int firstStage, bool guideLeft)
 {
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    closeScreens();
     AnalyticsManager::SendTutorialEvent("started", partId);
     DestroyRewardPopup();
     ignoreTaps = true;
@@ -547,6 +547,11 @@ void InGameTutorial::FollowWay(int atStage, QStringList way)
             PointAt(nullptr);
             return;
         }
+        // The world map, opened meanwhile, lies over the whole way: its close comes first.
+        if (QQuickItem* map = findInScene(QStringLiteral("CloseWorldMap"), true)) {
+            if (pointedAt_ != map) PointAt(map, false);
+            return;
+        }
         // The last step of the way that shows is the next one to take.
         for (auto name = way.crbegin(); name != way.crend(); ++name)
             if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
@@ -690,6 +695,18 @@ QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) con
         return nullptr;
     };
     return root ? search(root) : nullptr;
+}
+
+void InGameTutorial::closeScreens()
+{
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    if (popupScript) popupScript->CloseWorldMap();
+}
+
+bool InGameTutorial::barFree()
+{
+    const NavigationScript* bar = NavigationScript::instance();
+    return !bar || bar->IsInteractable;
 }
 
 void InGameTutorial::putRunesScreenAway() const

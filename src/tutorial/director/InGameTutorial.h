@@ -330,6 +330,11 @@ private:
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
+    // The screens a lesson begins over: the bar's panels and popups, and the world map, which lies
+    // over them all and would catch every touch the lesson asks for.
+    void closeScreens();
+    // Whether the bar takes a tab's press: a journey or mission on its way holds it.
+    static bool barFree();
     // A hero's runes screen stays open under a closed heroes screen and comes back over it when
     // the heroes screen opens again: a lesson that shows the heroes screen's tabs puts it away.
     void putRunesScreenAway() const;
