@@ -85,6 +85,7 @@ double rootOf(double sum, double root)
 // Starts at most one tutorial lesson: the first whose stage and tutorial step have come.
 void startDueTutorialChapter()
 {
+    if (InGameTutorial::lessonHeldBack()) return;
     const auto due = tutorial::dueLesson(TutorialManager::tutorialStage(), Globals::maxStage(),
                                          static_cast<int>(Globals::heroesByType.size()), Globals::stage());
     switch (due.lesson) {
