@@ -64,6 +64,9 @@ HAND_LAID_STAGES = {
 # outgrown its first caps wins a stage every minute or so, with more to fight, and to earn, on each.
 FULL_WAVES = range(11, 30)
 MOST_WAVES = 4
+# Between the bosses of 30 and 40 a party works through its first rank's dearest levels: the waves
+# bring no veterans yet, so that it keeps winning the gold for them.
+NO_VETERANS = range(31, 40)
 
 
 class Species:
@@ -220,6 +223,10 @@ def stage_rows():
             cells = rows[stage - 1].split(";")
             cells[1] = str(MOST_WAVES)
             rows[stage - 1] = ";".join(cells)
+    for stage in NO_VETERANS:
+        cells = rows[stage - 1].split(";")
+        cells[2:5] = [name + "_3" if name in SPECIES_BY_NAME else name for name in cells[2:5]]
+        rows[stage - 1] = ";".join(cells)
     for stage, row in HAND_LAID_STAGES.items():
         rows[stage - 1] = f"{stage};{row}"
     return rows
