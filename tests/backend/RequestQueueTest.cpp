@@ -213,20 +213,31 @@ TEST_F(RequestQueueTest, AClockSetBackBeforeTheNextStartGivesOutNoIdAgain)
 TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack)
 {
     auto& client = NetworkClient::instance();
-    service.silent = true;
-    client.AddToQueue(request("Merge", true));
-    playSeconds(5.6);
-    ASSERT_TRUE(client.blocked());
-    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
-    const auto id = service.sent.at(0).id;
-    service.silent = false;
-    client.resendLost();
-    playSeconds(0.5);
-    ASSERT_EQ(service.sent.size(), 2u);
-    EXPECT_EQ(service.sent[1].id, id);
-    EXPECT_EQ(answered, Keys{"Merge"});
-    EXPECT_FALSE(client.blocked());
-    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+    // Lost long enough ago that its wait ran out, or sent just before the service went, with its
+    // wait still running as the service comes back.
+    for (const double away : {5.6, 1.0}) {
+        SCOPED_TRACE(away);
+        service.sent.clear();
+        answered.clear();
+        service.silent = true;
+        client.AddToQueue(request("Merge", true));
+        playSeconds(away);
+        ASSERT_TRUE(client.blocked());
+        EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
+        const auto id = service.sent.at(0).id;
+        service.silent = false;
+        popup = {};
+        client.resendLost();
+        playSeconds(0.5);
+        ASSERT_EQ(service.sent.size(), 2u);
+        EXPECT_EQ(service.sent[1].id, id);
+        EXPECT_EQ(answered, Keys{"Merge"});
+        EXPECT_FALSE(client.blocked());
+        EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+        // The first send's wait running out later brings up no notice of a lost connection.
+        playSeconds(6);
+        EXPECT_FALSE(popup.shown);
+    }
 }
 
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)

@@ -435,7 +435,8 @@ bool LongGame::tap(const QString& name)
 std::optional<double> shownPrice(const QString& text)
 {
     static const std::pair<QChar, double> suffixes[] = {{u'K', 1e3}, {u'M', 1e6}, {u'B', 1e9}, {u'T', 1e12}};
-    QString digits = text.trimmed();
+    // German and Russian write "6,00K".
+    QString digits = text.trimmed().replace(u',', u'.');
     double factor = 1;
     for (const auto& [suffix, value] : suffixes)
         if (digits.endsWith(suffix)) {

@@ -107,9 +107,9 @@ void NetworkClient::disconnect()
 void NetworkClient::resendLost()
 {
     // A request that the service never answered while it was away would hold the queue and the
-    // battle for good. The service answers an id it has seen with what it did, so sending it
-    // again is safe.
-    resendWhere([](const Outstanding& out) { return out.timedOut; });
+    // battle for good, also one sent just before it went whose wait has not yet run out. The
+    // service answers an id it has seen with what it did, so sending it again is safe.
+    resendWhere([](const Outstanding& out) { return !out.resent; });
 }
 
 void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& lost)

@@ -110,6 +110,7 @@ public:
     void ShowRateGamePopup();
     void ShowInitialConsentPopup();
     QQuickItem* welcomeBackScreen() const { return welcomeBackScreenPopup; }
+    QQuickItem* claimEclipseItem() const { return claimEclipsePopup; }
 
     // What the i-th skill of the hero selected on the heroes screen does, with its numbers.
     Q_INVOKABLE void showSkillsPopup(int i);

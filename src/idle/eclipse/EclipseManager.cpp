@@ -234,12 +234,14 @@ void EclipseManager::FinishEclipse(std::function<void()> onSuccess, std::functio
             applyFinish(reward);
             if (Instance) Instance->setAwaitingFinish(false);
             GameLoop::isEclipse = false;
+            if (Instance) Instance->rewards = reward;
+            // The claim is up before the stage changes, so that no lesson the new stage brings
+            // begins over it.
+            if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
             // Main sets the stage the normal game goes on at.
             onFinishEclipse.emit(newStage());
             Globals::wave = 1;
             if (ResourcePanelScript::Instance) ResourcePanelScript::Instance->updateWaveIcons();
-            if (Instance) Instance->rewards = reward;
-            if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
             if (onSuccess) onSuccess();
             // The reset skills are new: the journeys lay their bonuses on skill prices again.
             JourneyBook::applyFinishedBonuses();

@@ -58,7 +58,7 @@ void InGameTutorial::StartChestTutorial()
     }
     AnalyticsManager::SendTutorialEvent("started", partId);
     t.DisableUI();
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    t.closeScreens();
     setStage(26);
     t.PointAt(t.findInScene(QStringLiteral("RewardsTab")));
     t.ShowMerlin(true, 0, false, true);

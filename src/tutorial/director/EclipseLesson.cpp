@@ -129,7 +129,7 @@ void InGameTutorial::showSwap()
 {
     // Heroes are swapped on the field: a screen that lies over it, open already or opened by the
     // very tap, closes first.
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    closeScreens();
     if (popupScript) popupScript->CloseAll();
     ShowMerlin(false, 0, false, true);
     ShowHint(swapShown);
@@ -153,7 +153,7 @@ void InGameTutorial::followSwap()
         return;
     }
     const bool awaited = s == TutorialStep::SwapAwaited;
-    for (const char* close : {"ClosePlayer", "ClosePanel"})
+    for (const char* close : {"CloseWorldMap", "ClosePlayer", "ClosePanel"})
         if (QQuickItem* item = findInScene(QString::fromLatin1(close), true)) {
             Mark(heroSwapMask, std::vector<QQuickItem*>{item});
             if (awaited && pointedAt_ != item) PointAt(item, false);

@@ -69,7 +69,7 @@ void InGameTutorial::StartNewHeroTutorial()
         // The service hears the gold the game holds, as it does before every purchase.
         NetworkHelper::Ping();
     }
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    t.closeScreens();
     t.DisableUI();
     setStage(35);
     t.ShowMerlin(false, 0, false, true);

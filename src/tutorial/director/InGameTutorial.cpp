@@ -13,6 +13,7 @@
 #include "NavigationScript.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
+#include "OpenChestWindow.h"
 #include "PopupScript.h"
 #include "Rig.h"
 #include "SavingSystem.h"
@@ -84,7 +85,7 @@ bool touchDownThisFrame()
 
 void InGameTutorial::beginLesson(const char* partId, int firstStage, bool guideLeft)
 {
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    closeScreens();
     AnalyticsManager::SendTutorialEvent("started", partId);
     DestroyRewardPopup();
     ignoreTaps = true;
@@ -93,6 +94,13 @@ void InGameTutorial::beginLesson(const char* partId, int firstStage, bool guideL
     setStage(firstStage);
     ShowMerlin(guideLeft, 0, false, true);
     ShowHint(firstStage);
+}
+
+bool InGameTutorial::lessonHeldBack()
+{
+    const PopupScript* popups = PopupScript::instance();
+    return popups && (engine::Node::activeInHierarchy(popups->welcomeBackScreen()) ||
+                      engine::Node::activeInHierarchy(popups->claimEclipseItem()));
 }
 
 void InGameTutorial::StartFinalBattleHint()
@@ -200,7 +208,7 @@ void InGameTutorial::onUpdate()
     }
     fadeStep();
     holdChestOpen();
-    if (ignoreTaps || answeringPopup()) return;
+    if (ignoreTaps || answeringPopup() || chestOverLesson()) return;
     if (touchDownThisFrame()) routeTouchDown();
     routeHeldAndReleased();
 }
@@ -213,6 +221,16 @@ bool InGameTutorial::answeringPopup() const
     const QQuickItem* exit = popupScript->exitPopupItem();
     const QQuickItem* offline = popupScript->noConnectionItem();
     return (exit && exit->isVisible()) || (offline && offline->isVisible());
+}
+
+// A chest opened before the lesson began lies over it: the taps that turn its cards and take its
+// loot are no steps of the lesson. The chest and journeys lessons open chests of their own.
+bool InGameTutorial::chestOverLesson() const
+{
+    const int s = stage();
+    if ((s >= tutorial::chestsLesson && s < tutorial::heroLesson) || s == TutorialStep::JourneyCollected)
+        return false;
+    return openChestWindow && openChestWindow->node()->isVisible();
 }
 
 void InGameTutorial::routeTouchDown()
@@ -529,6 +547,11 @@ void InGameTutorial::FollowWay(int atStage, QStringList way)
             PointAt(nullptr);
             return;
         }
+        // The world map, opened meanwhile, lies over the whole way: its close comes first.
+        if (QQuickItem* map = findInScene(QStringLiteral("CloseWorldMap"), true)) {
+            if (pointedAt_ != map) PointAt(map, false);
+            return;
+        }
         // The last step of the way that shows is the next one to take.
         for (auto name = way.crbegin(); name != way.crend(); ++name)
             if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
@@ -672,6 +695,18 @@ QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) con
         return nullptr;
     };
     return root ? search(root) : nullptr;
+}
+
+void InGameTutorial::closeScreens()
+{
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    if (popupScript) popupScript->CloseWorldMap();
+}
+
+bool InGameTutorial::barFree()
+{
+    const NavigationScript* bar = NavigationScript::instance();
+    return !bar || bar->IsInteractable;
 }
 
 void InGameTutorial::putRunesScreenAway() const

@@ -111,6 +111,10 @@ public:
     // first the lesson's own, which the service unlocks for nothing.
     static bool tutorialChestsWaiting();
 
+    // The report of the time away or an eclipse's claim is up: each is the one way on from where
+    // the game stands, so no lesson begins over it to make it deaf or put it away. The report's
+    // collect and the fight after the claim set the stage again.
+    static bool lessonHeldBack();
     // Each begins its lesson; the battle-stage setter calls them when a lesson is due.
     static void StartChestTutorial();
     static void StartNewHeroTutorial();
@@ -257,6 +261,7 @@ protected:
 private:
     void routeTouchDown();
     bool answeringPopup() const;
+    bool chestOverLesson() const;
     void routeHeldAndReleased();
     // The opening battle's steps, each acting on its own stages only.
     void openingTap();
@@ -325,6 +330,11 @@ private:
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
+    // The screens a lesson begins over: the bar's panels and popups, and the world map, which lies
+    // over them all and would catch every touch the lesson asks for.
+    void closeScreens();
+    // Whether the bar takes a tab's press: a journey or mission on its way holds it.
+    static bool barFree();
     // A hero's runes screen stays open under a closed heroes screen and comes back over it when
     // the heroes screen opens again: a lesson that shows the heroes screen's tabs puts it away.
     void putRunesScreenAway() const;

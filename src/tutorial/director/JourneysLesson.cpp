@@ -40,6 +40,7 @@ void InGameTutorial::StartJourneysTutorial()
     InGameTutorial& t = *Instance;
     AnalyticsManager::SendTutorialEvent("started", partId);
     t.DestroyRewardPopup();
+    t.closeScreens();
     setStage(41);
     t.DisableUI();
     t.ShowMerlin(false, 0, false, true);

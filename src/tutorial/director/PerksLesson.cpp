@@ -96,13 +96,15 @@ void InGameTutorial::perksButton()
 {
     switch (stage()) {
     case heroesAwaited: {
+        QQuickItem* slot = findInScene(QStringLiteral("HeroSlot0"));
+        const bool heroesShown = slot && slot->isVisible();
+        // A journey on its way out holds the bar: the hand stays on the tab until it is free.
+        if (!heroesShown && !barFree()) return;
         setStage(perksTabAwaited);
         PointAt(nullptr);
         if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
         putRunesScreenAway();
-        QQuickItem* slot = findInScene(QStringLiteral("HeroSlot0"));
-        if (NavigationScript* bar = NavigationScript::instance(); bar && !(slot && slot->isVisible()))
-            bar->onHeroesClick();
+        if (NavigationScript* bar = NavigationScript::instance(); bar && !heroesShown) bar->onHeroesClick();
         if (HeroesSelectionScript* heroes = roster()) heroes->openTab(0);
         ShowHint(perksTabAwaited);
         PointAt(findInScene(QStringLiteral("PerksTab")));

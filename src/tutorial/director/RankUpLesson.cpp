@@ -55,6 +55,8 @@ void InGameTutorial::rankUpButton()
 {
     switch (stage()) {
     case 81: {
+        // A journey on its way out holds the bar: the hand stays on the tab until it is free.
+        if (!barFree()) return;
         PointAt(nullptr);
         if (popupScript) popupScript->CloseAll();
         if (NavigationScript* bar = NavigationScript::instance()) {

@@ -58,7 +58,7 @@ void InGameTutorial::StartRunesTutorial()
     if (!Instance || stage() != tutorial::runesLesson) return;
     InGameTutorial& t = *Instance;
     AnalyticsManager::SendTutorialEvent("started", partId);
-    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    t.closeScreens();
     t.DestroyRewardPopup();
     t.DisableUI();
     setStage(58);
@@ -83,8 +83,8 @@ void InGameTutorial::runesButton()
     case 58: {
         // A journey on its way out holds the bar, and the heroes screen would not open: the hand
         // stays on the tab until the bar is free again.
+        if (!barFree()) return;
         NavigationScript* bar = NavigationScript::instance();
-        if (bar && !bar->IsInteractable) return;
         PointAt(nullptr);
         setStage(59);
         if (bar) {

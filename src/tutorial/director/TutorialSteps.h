@@ -14,6 +14,8 @@ inline constexpr int TierChosen = 22;
 // The last words, once the highest battle stage reaches 1000.
 inline constexpr int FinalHintFirst = 221;
 inline constexpr int FinalHintLast = 222;
+// The journeys lesson's step after the collect, whose chest opens over it.
+inline constexpr int JourneyCollected = -46;
 // The eclipse lesson: the step that waits for the swap, and the one after it.
 inline constexpr int SwapAwaited = -111;
 inline constexpr int SwapFinalHint = -112;
