@@ -45,7 +45,9 @@ SEED = 20261229
 # its first levels before stage 11: full waves, veterans among the goblins and skeletons, from stage 6
 # the golems, who take the most blows for their gold, and a golem champion for the boss of 10. The
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
-# no champion beside them: the party comes to them before its second stars.
+# no champion beside them: the party comes to them before its second stars. Between them the
+# stages grow evenly: no wall of golems on 35 and 36, where the drawn rows put one, and a third
+# foe a wave on 38.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -57,7 +59,10 @@ HAND_LAID_STAGES = {
     9: "4;Golem;Golem;Golem;0;none",
     10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
-    40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin",
+    35: "3;Goblin_3;Golem_3;Skeleton_3;0;none",
+    36: "3;Golem_3;Goblin_3;Skeleton_3;0;none",
+    38: "3;Goblin_3;Goblin_3;Skeleton_2;0;none",
+    40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin_2",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
