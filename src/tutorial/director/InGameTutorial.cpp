@@ -1,6 +1,7 @@
 #include "InGameTutorial.h"
 
 #include "AnalyticsManager.h"
+#include "Display.h"
 #include "Globals.h"
 #include "HintBubble.h"
 #include "HintPositions.h"
@@ -279,12 +280,22 @@ void InGameTutorial::keepHintClearOfHand()
                           handSize.width(), handSize.height());
         if (bubble.intersects(hand) || bubble.intersects(target)) taken = hand.united(target);
     }
+    // What the step speaks of, wherever the speech goes.
+    QRectF spoken;
+    for (const QString& name : spokenOf_)
+        if (QQuickItem* item = findInScene(name, true)) {
+            // A row takes its size only as it is laid out.
+            if (item->width() <= 0 || item->height() <= 0) layOut(item);
+            spoken |= boundsIn(item, layer);
+        }
+    if (bubble.intersects(spoken)) taken |= spoken;
     if (highlight->isVisible() && highlighted_) {
         const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
         const QRectF hidden = bubble.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
     if (!taken.isEmpty()) {
+        taken |= spoken;
         const double tall = hintArrow + hintSize_.height();
         // Above, with room to spare or, short of that, with what room there is.
         if (taken.top() - hintMargin - tall >= hintTopLimit)
@@ -292,7 +303,9 @@ void InGameTutorial::keepHintClearOfHand()
         else if (taken.top() - tall >= hintTopLimit)
             at.setY(hintTopLimit + tall);
         else
-            at.setY(taken.bottom() + hintMargin + tall);
+            // Below, no lower than the screen's foot: a speech cut off there would say nothing.
+            at.setY(std::min(taken.bottom() + hintMargin + tall,
+                             layer->height() - engine::Display::instance().safeBottom() - hintMargin));
     }
     if (at != shownHintAt_) {
         shownHintAt_ = at;
@@ -457,6 +470,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
                     hint->textAlignment);
     hintAt_ = position;
     shownHintAt_ = position;
+    spokenOf_.clear();
     hintSize_ = hint->size;
     hintPointsUp_ = hint->pointerOnTop();
     shownCorner_ = hint->hintType;
@@ -589,6 +603,11 @@ void InGameTutorial::placeHighlight()
                         figureWidth, figureHeight);
     highlight->setPosition(target.topLeft());
     highlight->setSize(target.size());
+}
+
+void InGameTutorial::SpeakOf(QStringList names)
+{
+    spokenOf_ = std::move(names);
 }
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)

@@ -185,6 +185,9 @@ public:
     void PointAtNamed(const QString& name, bool withButton = true);
     QPointF dragBy() const { return dragBy_; }
 
+    // What the speech speaks of, by name, which it moves off as it does off the hand; ShowHint
+    // forgets it.
+    void SpeakOf(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -447,6 +450,7 @@ private:
     QPointF shownHintAt_;
     QSizeF hintSize_;
     bool hintPointsUp_ = false;
+    QStringList spokenOf_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
