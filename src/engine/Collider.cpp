@@ -84,11 +84,6 @@ bool Collider::overlapsBox(QRectF w) const
     return box().intersects(w) || box().contains(w) || w.contains(box());
 }
 
-std::vector<Collider*> Collider::atPoint(QPointF p)
-{
-    return query([&](Collider* c) { return c->containsPoint(p); });
-}
-
 std::vector<Collider*> Collider::inCircle(QPointF centre, double radius)
 {
     return query([&](Collider* c) { return c->overlapsCircle(centre, radius); });

@@ -43,7 +43,6 @@ public:
     bool overlapsBox(QRectF world) const;
 
     // Every live collider, in order of creation.
-    static std::vector<Collider*> atPoint(QPointF world);
     static std::vector<Collider*> inCircle(QPointF centre, double radius);
     static std::vector<Collider*> inBox(QRectF world);
 

@@ -41,11 +41,6 @@ void WorldCamera::setCullingMask(int mask)
     Q_EMIT cullingMaskChanged();
 }
 
-QPointF WorldCamera::worldToScreen(QPointF world) const
-{
-    return {width() / 2 + world.x() * pixelsPerUnit_, height() / 2 - world.y() * pixelsPerUnit_};
-}
-
 QPointF WorldCamera::screenToWorld(QPointF screen) const
 {
     return {(screen.x() - width() / 2) / pixelsPerUnit_, (height() / 2 - screen.y()) / pixelsPerUnit_};
@@ -54,13 +49,6 @@ QPointF WorldCamera::screenToWorld(QPointF screen) const
 QPointF WorldCamera::worldPosition(const QQuickItem* item) const
 {
     return screenToWorld(mapFromItem(item, QPointF(0, 0)));
-}
-
-QRectF WorldCamera::visibleWorld() const
-{
-    const QPointF topLeft = screenToWorld({0, 0});
-    const QPointF bottomRight = screenToWorld({width(), height()});
-    return QRectF(QPointF(topLeft.x(), bottomRight.y()), QPointF(bottomRight.x(), topLeft.y()));
 }
 
 void WorldCamera::addGroup(CullingGroup* group)

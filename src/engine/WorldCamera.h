@@ -34,13 +34,10 @@ public:
     void setCullingMask(int mask);
     bool draws(int layer) const { return (cullingMask_ >> layer) & 1; }
 
-    // A world point to the camera item's own coordinates and back.
-    Q_INVOKABLE QPointF worldToScreen(QPointF world) const;
+    // A point of the camera item's own coordinates in world units.
     Q_INVOKABLE QPointF screenToWorld(QPointF screen) const;
     // Where an item's origin lies in world units.
     QPointF worldPosition(const QQuickItem* item) const;
-    // The visible world rectangle: left, bottom, width, height.
-    QRectF visibleWorld() const;
 
     void addGroup(CullingGroup* group);
     void removeGroup(CullingGroup* group);

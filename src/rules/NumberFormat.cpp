@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -9,6 +11,8 @@
 namespace rules {
 
 namespace {
+
+std::atomic<char> shownDecimalMark{'.'};
 
 constexpr int significantDigits = 15;
 // The general form writes 0.0001 in full but 1E-05 and 1E+15 with an exponent.
@@ -131,6 +135,22 @@ std::string formatArg(const FormatArg& arg, std::string_view itemFormat)
 
 } // namespace
 
+void setDecimalMark(char mark)
+{
+    shownDecimalMark = mark;
+}
+
+char decimalMark()
+{
+    return shownDecimalMark;
+}
+
+std::string withDecimalMark(std::string number)
+{
+    std::replace(number.begin(), number.end(), '.', decimalMark());
+    return number;
+}
+
 std::string formatNumber(double value, std::string_view pattern)
 {
     Pattern p = readPattern(pattern);
@@ -145,7 +165,7 @@ std::string formatNumber(double value, std::string_view pattern)
     while (fraction.size() > p.minDecimals && fraction.back() == '0')
         fraction.pop_back();
 
-    std::string text = fraction.empty() ? integer : integer + "." + fraction;
+    std::string text = fraction.empty() ? integer : integer + decimalMark() + fraction;
     if (value < 0 && !allZeros(number)) text.insert(0, 1, '-');
     return text;
 }
@@ -170,14 +190,14 @@ std::string formatGeneral(double value)
     std::string text;
     if (exponent >= smallestFixedExponent && exponent < significantDigits) {
         if (d.pointPos <= 0)
-            text = "0." + std::string(-d.pointPos, '0') + digits;
+            text = "0" + std::string(1, decimalMark()) + std::string(-d.pointPos, '0') + digits;
         else if (static_cast<std::size_t>(d.pointPos) >= digits.size())
             text = digits + std::string(d.pointPos - digits.size(), '0');
         else
-            text = digits.substr(0, d.pointPos) + "." + digits.substr(d.pointPos);
+            text = digits.substr(0, d.pointPos) + decimalMark() + digits.substr(d.pointPos);
     } else {
         text = digits.substr(0, 1);
-        if (digits.size() > 1) text += "." + digits.substr(1);
+        if (digits.size() > 1) text += decimalMark() + digits.substr(1);
         text += fmt::format("E{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
     }
     return value < 0 ? "-" + text : text;

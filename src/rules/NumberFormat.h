@@ -1,7 +1,8 @@
 #pragma once
 // The small number formatter behind every number the player reads. It speaks the composite formats
-// the tables and texts are written in ("{0:0.00}{1}", "{0:D2}m {1:D2}s"), always with "." as the
-// decimal point, whatever the machine's locale.
+// the tables and texts are written in ("{0:0.00}{1}", "{0:D2}m {1:D2}s"), with the decimal mark of
+// the game's language ("1.50" in English, "1,50" in German and Russian), whatever the machine's
+// locale. Numbers that travel or are stored are written by WireNumbers, never here.
 //
 // Rounding: a number is first reduced to 15 significant digits and then rounded half away from zero
 // on those decimal digits, so 2.675 shows as 2.68 although its nearest double lies just below it.
@@ -13,6 +14,13 @@
 #include <variant>
 
 namespace rules {
+
+// The mark between a number's whole part and its decimals, "." until the game's language says
+// otherwise.
+void setDecimalMark(char mark);
+char decimalMark();
+// A number written with "." (by the wire form, or fmt) as the player reads it, in that mark.
+std::string withDecimalMark(std::string number);
 
 // Writes `value` by a custom pattern of digit places: '0' is a digit always written, '#' a digit
 // written only when significant, and one optional '.' separates the decimals, whose count is the

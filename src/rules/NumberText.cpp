@@ -40,7 +40,7 @@ std::string withSuffix(double value)
     if (j == bounds.size()) return std::string(beyondSuffixes);
     if (value == bounds[j]) {
         if (j >= suffixes().size()) return std::string(beyondSuffixes);
-        return formatText("1.00{0}", {std::string_view(suffixes()[j])});
+        return formatText("{0:0.00}{1}", {1.0, std::string_view(suffixes()[j])});
     }
     double shown = value / bounds[j - 1];
     std::string_view suffix = suffixes()[j - 1];

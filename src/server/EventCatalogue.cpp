@@ -4,6 +4,7 @@
 #include "handlers/Handlers.h"
 
 #include "HeroKinds.h"
+#include "MissionKinds.h"
 #include "Rarity.h"
 #include "WorldMap.h"
 
@@ -42,6 +43,8 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
     const Int building{1, 9};
     const Int journey{1, 3600};
     const Int tutorialFlag{1, 1};
+    const Int missionSpan{0, rules::mission::spanCount - 1};
+    const Int missionReward{0, rules::mission::rewardTypeCount - 1};
     const NumberText amount{0};
     const Text lootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest", "Ad"}};
     const Text goblinLootKinds{16, {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"}};
@@ -162,10 +165,13 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"SpeedupJourney", {{"SlotId", Int{0, 4}}, {"JourneyId", journey}}, handlers::speedupJourney},
         {"ClaimJourneyReward", {{"Id", journey}}, handlers::claimJourneyReward},
         {"GetMissionReward",
-         {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}, {"RewardType", Int{0, 5}}, {"Mult", Text{32}}},
+         {{"MissionId", Int{0, 100000}},
+          {"Span", missionSpan},
+          {"RewardType", missionReward},
+          {"Mult", Text{32}}},
          handlers::getMissionReward},
         {"MergeMissionReward",
-         {{"MissionId", Int{0, 100000}}, {"Span", Int{0, 2}}},
+         {{"MissionId", Int{0, 100000}}, {"Span", missionSpan}},
          handlers::mergeMissionReward},
         {"MergeTutorialGems", {{"Id", Int{0, limits.rewardSteps}}}, handlers::mergeTutorialGems},
         {"MergeMerlinBonus",

@@ -2,6 +2,7 @@
 
 #include "PopupScript.h"
 #include "Pressable.h"
+#include "Stage.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST_F(BossWaveTest, LeaveLetsTheBossGoAndFightBringsTheSameBossBack)
     ASSERT_TRUE(bossOnField());
     const std::string type = loop->bossType;
     const std::vector<std::string> mods = loop->mods;
-    EXPECT_EQ(type, "Golem");
+    EXPECT_EQ(type, Stage::at(bossStage).bossType) << "the stage table's boss";
     EXPECT_EQ(mods.size(), GameLoop::allMods.size());
     EXPECT_GE(loop->rand, 2);
     EXPECT_LE(loop->rand, 4);

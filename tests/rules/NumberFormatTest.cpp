@@ -1,4 +1,5 @@
 #include "NumberFormat.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -98,4 +99,24 @@ TEST(NumberFormat, IgnoresTheLocale)
     std::string text = formatText("{0:0.00} {1}", {2.5, 0.25});
     std::locale::global(previous);
     EXPECT_EQ(text, "2.50 0.25");
+}
+
+// German and Russian write 1,50; every form of a shown number follows the language's mark, and a
+// short number with a suffix too. Nothing else changes.
+TEST(NumberFormat, WritesTheLanguagesDecimalMark)
+{
+    rules::setDecimalMark(',');
+    const std::string texts[] = {
+        rules::Util::valToText2(0.015, rules::ValueTypes::percentVal),
+        rules::Util::valToText2(1500),
+        rules::Util::valToText2(1000),
+        rules::Util::valWithDecimalToText(12.5),
+        formatText("{0} {1:0.0}", {0.25, 3.0}),
+        rules::Util::valToText2(250),
+    };
+    rules::setDecimalMark('.');
+    const char* wanted[] = {"1,50 %", "1,50K", "1,00K", "12,50", "0,25 3,0", "250"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(texts[i], wanted[i]) << i;
+    EXPECT_EQ(rules::Util::valToText2(1500), "1.50K");
 }

@@ -55,6 +55,13 @@ server::Answer ServerTest::sendWithId(server::Server& s, std::uint64_t id, std::
     return s.handle(id, key, attributes);
 }
 
+Record ServerTest::ok(server::Server& s, std::string_view key, const Record& attributes)
+{
+    server::Answer answer = send(s, key, attributes);
+    EXPECT_FALSE(answer.failed()) << key << ": " << answer.scriptData.dump() << answer.error.dump();
+    return answer.scriptData;
+}
+
 Record ServerTest::pingOf(const server::Server& s, double gold, int stage, int wave) const
 {
     Record heroes = Record::array();

@@ -46,6 +46,8 @@ protected:
     server::Answer send(server::Server& s, std::string_view key, const Record& attributes = Record::object());
     server::Answer sendWithId(server::Server& s, std::uint64_t id, std::string_view key,
                               const Record& attributes = Record::object());
+    // An event that the server must answer: its answer's script data; a refusal fails the test.
+    Record ok(server::Server& s, std::string_view key, const Record& attributes = Record::object());
 
     // A valid state report of every hero the account owns, at the given gold, stage and wave.
     Record pingOf(const server::Server& s, double gold, int stage, int wave = 1) const;

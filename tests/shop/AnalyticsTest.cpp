@@ -9,7 +9,6 @@
 #include "Globals.h"
 #include "LocalAnalytics.h"
 #include "SavingSystem.h"
-#include "Shop.h"
 
 #include "../frame/TempPreferences.h"
 
@@ -136,17 +135,31 @@ TEST(LocalAnalyticsTest, TheFileStartsAgainPastItsCapAndKeepsThePreviousOne)
     std::filesystem::remove(previous);
 }
 
-// A gem purchase names no relic and no crystals: those fields go out empty, not as never filled.
-TEST_F(AnalyticsTest, AGemPurchaseSendsNoRelicAndNoCrystalsAsEmptyTexts)
+// A purchase names no relic and no crystals unless it fills them: those fields go out empty, not as
+// never filled, and nothing of the purchase before stays.
+TEST_F(AnalyticsTest, APurchaseSendsNoRelicAndNoCrystalsAsEmptyTexts)
 {
-    Globals::userProperties().purchaseProperties.relic_type = "Arthur_Bronze";
-    auto& purchase = Shop::newGemPurchase();
+    auto& before = Globals::userProperties().purchaseProperties;
+    before.relic_type = "Arthur_Bronze";
+    before.relic_amount = 3;
+    auto& purchase = AnalyticsManager::NewPurchase();
     purchase.item_id = "vendor.drop";
     AnalyticsManager::SendPurchaseEvent();
-    const Json sent = events().back()["properties"];
+    Json sent = events().back()["properties"];
     EXPECT_EQ(sent["item_id"], "vendor.drop");
+    EXPECT_EQ(sent["relic_amount"], 0);
     for (const char* key : {"relic_type", "crystal_type", "crystal_amount"})
         EXPECT_EQ(sent[key], "") << key;
+
+    before.relic_type = "Arthur_Bronze";
+    AnalyticsManager::SendPurchaseEvent("rune.upgrade.Ares.2", "rune.upgrade", "Gold", 120);
+    sent = events().back()["properties"];
+    EXPECT_EQ(sent["item_id"], "rune.upgrade.Ares.2");
+    EXPECT_EQ(sent["item_category"], "rune.upgrade");
+    EXPECT_EQ(sent["virtual_currency"], "Gold");
+    EXPECT_EQ(sent["virtual_amount"], 120);
+    EXPECT_EQ(sent["item_quantity_received"], 0);
+    EXPECT_EQ(sent["relic_type"], "");
 }
 
 } // namespace

@@ -25,12 +25,6 @@ constexpr int tutorialChestStage = 10;
 class ChestHandlersTest : public ServerTest
 {
 protected:
-    Record ok(server::Server& s, std::string_view key, const Record& attributes = Record::object())
-    {
-        server::Answer answer = send(s, key, attributes);
-        EXPECT_FALSE(answer.failed()) << key << ": " << answer.scriptData.dump() << answer.error.dump();
-        return answer.scriptData;
-    }
     // Drops chests into the account's slots until it holds `count`; the first is the lesson's.
     void dropChests(server::Server& s, std::size_t count)
     {

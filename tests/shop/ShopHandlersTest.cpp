@@ -12,12 +12,6 @@ namespace {
 class ShopHandlersTest : public ServerTest
 {
 protected:
-    Record ok(server::Server& s, std::string_view key, const Record& attributes = Record::object())
-    {
-        server::Answer answer = send(s, key, attributes);
-        EXPECT_FALSE(answer.failed()) << key << ": " << answer.scriptData.dump() << answer.error.dump();
-        return answer.scriptData;
-    }
     Record buy(server::Server& s, const std::string& product)
     {
         return ok(

@@ -23,12 +23,6 @@ namespace {
 class VendorHandlersTest : public ServerTest
 {
 protected:
-    Record ok(server::Server& s, std::string_view key, const Record& attributes = Record::object())
-    {
-        server::Answer answer = send(s, key, attributes);
-        EXPECT_FALSE(answer.failed()) << key << ": " << answer.scriptData.dump() << answer.error.dump();
-        return answer.scriptData;
-    }
     void buyGems(server::Server& s)
     {
         ok(s, "StorePurchase",

@@ -226,8 +226,8 @@ TEST_F(JourneyBookTest, ABonusReadsAsAShareOrAsTheFactorItselfAndNamesItsHeroInT
     EXPECT_EQ(Journey(2).description, "Merlin has ×1.0284 health");
     EXPECT_EQ(Journey(6).description, "Arthur lands critical hits 1.76 % more often");
     Config::parseLabels("ru");
-    EXPECT_EQ(Journey(2).description, "Мерлин: здоровье ×1.0284");
-    EXPECT_EQ(Journey(6).description, "Артур: критические удары на 1.76 % чаще");
+    EXPECT_EQ(Journey(2).description, "Мерлин: здоровье ×1,0284");
+    EXPECT_EQ(Journey(6).description, "Артур: критические удары на 1,76 % чаще");
     Config::parseLabels("en");
 }
 

@@ -42,10 +42,10 @@ SPECIES_ARRIVAL = [
 ]
 SEED = 20261229
 # Stages laid by hand; the rows around them are drawn as before. Stages 2 to 10 ask a new party for
-# its first levels before stage 11: full waves, veterans among the goblins and skeletons, and from
-# stage 6 the golems, who take the most blows for their gold. The bosses of stages 30 and 40, which
-# the runes and rank-up lessons wait for, have a longer timer and no champion beside them: the
-# party comes to them before its second stars.
+# its first levels before stage 11: full waves, veterans among the goblins and skeletons, from stage 6
+# the golems, who take the most blows for their gold, and a golem champion for the boss of 10. The
+# bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
+# no champion beside them: the party comes to them before its second stars.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -55,10 +55,15 @@ HAND_LAID_STAGES = {
     7: "4;Golem;Golem_3;Golem_3;0;none",
     8: "4;Golem;Golem;Golem_3;0;none",
     9: "4;Golem;Golem;Golem;0;none",
-    10: "3;Golem;Goblin_1;Golem_3;30;Golem",
+    10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
     40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin",
 }
+
+# The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
+# outgrown its first caps wins a stage every minute or so, with more to fight, and to earn, on each.
+FULL_WAVES = range(11, 30)
+MOST_WAVES = 4
 
 
 class Species:
@@ -210,6 +215,11 @@ def stage_rows():
         else:
             boss_type, timer = "none", 0
         rows.append(f"{stage};{count};{cells[0]};{cells[1]};{cells[2]};{timer};{boss_type}")
+    for stage in FULL_WAVES:
+        if stage not in HAND_LAID_STAGES and stage % BOSS_EVERY != 0:
+            cells = rows[stage - 1].split(";")
+            cells[1] = str(MOST_WAVES)
+            rows[stage - 1] = ";".join(cells)
     for stage, row in HAND_LAID_STAGES.items():
         rows[stage - 1] = f"{stage};{row}"
     return rows

@@ -23,6 +23,8 @@ from pathlib import Path
 
 OUT = Path(__file__).resolve().parents[2] / "resources" / "config" / "skills.txt"
 
+# The gold of a core skill's first level (damage, or health) before the tier's factor.
+CORE_PRICE = 8
 # Level caps of ranks 1 to 6.
 CORE_CAPS = [25, 25, 50, 50, 75, 100]
 SKILL_CAPS = [5, 5, 10, 10, 15, 20]
@@ -32,7 +34,10 @@ TIER_FACTOR = [1.0, 1.5, 2.25]
 TIER_PRICE = [1.0, 10.0, 100.0]
 # The first tier's active and passive skills cost this share of the rest's: their first rank, and
 # the price every skill jumps to at the first rank-up, must come within the first hour's gold.
-FIRST_TIER_SKILL_SHARE = 0.7
+FIRST_TIER_SKILL_SHARE = 0.95
+# The first tier's core levels cost this many times the rest's: a new party takes its first caps on
+# the way to the boss of stage 10, not before its fifth stage.
+FIRST_TIER_CORE_FACTOR = 2.5
 
 # Descriptions of the numbers: label key -> (en, de, ru).
 DESCRIPTIONS = {
@@ -296,6 +301,10 @@ def row(key, info, numbers, gold, gold_factor, caps, pattern, tier):
     return ";".join(cells)
 
 
+def core_price(tier):
+    return CORE_PRICE * (FIRST_TIER_CORE_FACTOR if tier == 0 else 1)
+
+
 def rows():
     out = []
     for hero in HEROES:
@@ -304,7 +313,7 @@ def rows():
             prefix = f"{hero}{tier + 1}."
             if hero == "Merlin":
                 out.append(row(prefix + "KNOWLEDGE", "skills.info.knowledge",
-                               [damage(strength), None, None], 8, 1.075, CORE_CAPS, "X", tier))
+                               [damage(strength), None, None], core_price(tier), 1.075, CORE_CAPS, "X", tier))
                 # Top tier: a burst of at least twenty bolts from its first level.
                 bolts = Number(10 + 5 * tier, 1, False, "skills.num.bolts")
                 rest = Number(30, -0.1, False, "skills.num.rest")
@@ -312,9 +321,9 @@ def rows():
                                [bolts, rest, None], 10, 1.075, SKILL_CAPS, "XY", tier))
             else:
                 out.append(row(prefix + "STRENGTH", "skills.info.strength",
-                               [damage(strength), None, None], 8, 1.075, CORE_CAPS, "X", tier))
+                               [damage(strength), None, None], core_price(tier), 1.075, CORE_CAPS, "X", tier))
                 out.append(row(prefix + "VITALITY", "skills.info.vitality",
-                               [health(vitality), None, None], 8, 1.075, CORE_CAPS, "X", tier))
+                               [health(vitality), None, None], core_price(tier), 1.075, CORE_CAPS, "X", tier))
             for index, (name, x, y, z, pattern) in enumerate(KINDS[hero]):
                 info = "skills.info.active" if index == 0 else "skills.info.passive"
                 gold = 150 if index == 0 else 400 * (index + 1)

@@ -343,6 +343,9 @@ private:
     void tick();
     void closeAll();
     void heroes();
+    // Whether the hero the skills tab shows has every skill at its cap, none if he is not hired or
+    // was counted already; the cheapest level beyond the gold at hand is kept.
+    std::optional<bool> skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen);
     void perks();
     void runes();
     // False when the map could not be opened.
@@ -372,6 +375,8 @@ private:
     double lastLessonTap_ = -1e9;
     double lastRunesLook_ = -1e9;
     double lastServerLook_ = -1e9;
+    double lastHeroesRound_ = 0;
+    double goldAtLastRound_ = 0;
     std::map<std::string, double> serverBalances_;
 };
 
@@ -396,6 +401,7 @@ constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
 constexpr int perkRows = 8;
 constexpr int activeSkills = 6;
+constexpr int skillRows = 6;
 
 bool LongGame::usable(QQuickItem* item) const
 {
@@ -429,7 +435,8 @@ bool LongGame::tap(const QString& name)
 std::optional<double> shownPrice(const QString& text)
 {
     static const std::pair<QChar, double> suffixes[] = {{u'K', 1e3}, {u'M', 1e6}, {u'B', 1e9}, {u'T', 1e12}};
-    QString digits = text.trimmed();
+    // German and Russian write "6,00K".
+    QString digits = text.trimmed().replace(u',', u'.');
     double factor = 1;
     for (const auto& [suffix, value] : suffixes)
         if (digits.endsWith(suffix)) {
@@ -618,6 +625,11 @@ void LongGame::heroes()
     // Buy all spends the gold on one hero, so each round begins with the next hero: the last one
     // hired is levelled too, and not only from what the others leave.
     levelFrom_ = (levelFrom_ + 1) % heroSlots;
+    // What the round leaves unbought, for the pace record: the cheapest level out of reach, and the
+    // heroes with every skill at its cap, who wait for their next star.
+    std::optional<double> cheapestLevel;
+    std::set<QString> hired;
+    int capped = 0;
     for (int turn = 0; turn < heroSlots; ++turn) {
         const int slot = (levelFrom_ + turn) % heroSlots;
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
@@ -625,6 +637,7 @@ void LongGame::heroes()
         if (!saving)
             for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
             }
+        if (const std::optional<bool> atCaps = skillsAtCaps(cheapestLevel, hired)) capped += *atCaps ? 1 : 0;
         // A hero at his caps opens his rank-up view by himself when chosen.
         if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
             tap(QStringLiteral("RankUpHero"));
@@ -651,8 +664,43 @@ void LongGame::heroes()
             tap(QStringLiteral("SkillsTab"));
         }
     }
+    auto gold = [](std::optional<double> amount) {
+        return amount ? fmt::format("{:.3g}", *amount) : std::string("-");
+    };
+    // The gold a minute since the round before, against which the prices weigh.
+    const double earned = pace_.earned("gold");
+    const double perMinute =
+        played_ > lastHeroesRound_ ? (earned - goldAtLastRound_) / (played_ - lastHeroesRound_) * 60 : 0;
+    lastHeroesRound_ = played_;
+    goldAtLastRound_ = earned;
+    pace_.lacking(fmt::format("gold {} ({} a minute), cheapest level {}, next hero {}{}, {} of {} heroes at "
+                              "their caps",
+                              gold(Globals::gold()), gold(perMinute), gold(cheapestLevel),
+                              gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt),
+                              saving ? " (saved for)" : "", capped, hired.size()));
     perks();
     tap(QStringLiteral("ClosePanel"));
+}
+
+std::optional<bool> LongGame::skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen)
+{
+    // A slot not yet hired leaves the tab on the hero shown before: each hero of the party counts once.
+    QQuickItem* panel = player_.find(QStringLiteral("SkillsPanel"));
+    const QObject* script = panel ? panel->property("script").value<QObject*>() : nullptr;
+    const QString hero = script ? script->property("heroName").toString() : QString();
+    if (!script || !script->property("party").toStringList().contains(hero) || !seen.insert(hero).second)
+        return std::nullopt;
+    bool atCaps = true;
+    for (int row = 1; row <= skillRows; ++row) {
+        QQuickItem* levelUp = player_.find(QStringLiteral("LevelUp%1").arg(row));
+        const std::optional<double> price =
+            levelUp ? shownPrice(levelUp->property("price").toString()) : std::nullopt;
+        if (!price) continue;
+        atCaps = false;
+        if (!levelUp->property("affordable").toBool() && (!cheapestLevel || *price < *cheapestLevel))
+            cheapestLevel = price;
+    }
+    return atCaps;
 }
 
 void LongGame::perks()

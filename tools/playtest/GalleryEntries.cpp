@@ -5,11 +5,11 @@
 #include "AdModifiers.h"
 #include "ButtonNotificationsAgent.h"
 #include "Gallery.h"
+#include "GalleryLessons.h"
 #include "GallerySheets.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "Hero.h"
-#include "InGameTutorial.h"
 #include "ItemsManager.h"
 #include "ItemsPanel.h"
 #include "Localizer.h"
@@ -22,16 +22,12 @@
 #include "RunesPanel.h"
 #include "Skill.h"
 #include "TutorialManager.h"
-#include "TutorialRules.h"
-#include "TutorialSteps.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QSize>
 #include <QtCore/QStringList>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
-
-#include <fmt/format.h>
 
 #include <functional>
 #include <memory>
@@ -40,197 +36,6 @@
 
 namespace {
 
-// The opening battle, step by step, as a new player meets it: each picture plays the steps before
-// it with a player's taps, at a phone's 9:16 in every language and at a tall phone's 9:21 in the
-// game's own.
-struct OpeningStep
-{
-    const char* name;
-    // What the player does to reach this step from the one before.
-    std::vector<std::string> commands;
-    // Time for the step to come in before the picture.
-    double settle;
-};
-
-const std::vector<OpeningStep>& openingSteps()
-{
-    const std::string tap = "tap 0.5,0.5";
-    static const std::vector<OpeningStep> steps{
-        {"0", {}, 8},
-        {"2", {tap}, 0.8},
-        {"3", {tap}, 1},
-        {"4",
-         {"tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3",
-          "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3", "tap 0.7,0.3"},
-         2},
-        {"6", {tap}, 1},
-        {"7", {"hold 0.7,0.5 8"}, 1},
-        {"7-skills", {tap}, 0.8},
-        {"8",
-         {"tap TutorialButton", "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton",
-          "wait 0.3", "tap TutorialButton", "wait 0.3", "tap TutorialButton"},
-         0.8},
-        {"9", {"drag TutorialSkill6 0.6,0.4"}, 0.6},
-        {"10", {}, 3.6},
-        {"11", {tap}, 1.6},
-        {"12", {}, 3},
-        {"13", {tap}, 0.8},
-        {"14", {tap}, 0.8},
-        {"15", {tap}, 0.8},
-        {"-15", {tap}, 0.8},
-        {"16", {tap}, 0.8},
-        {"17", {tap}, 0.8},
-        {"18", {"tap TutorialNameField", "type \"Ann\"", "tap ConfirmTutorialName"}, 1.5},
-        {"-18", {"tap TutorialButton"}, 2.5},
-        {"19", {tap}, 0.8},
-        {"-21", {tap}, 0.8},
-        {"-22", {tap}, 0.8},
-        {"20", {tap}, 0.8},
-        {"25", {"tap TutorialButton"}, 1},
-    };
-    return steps;
-}
-
-struct Shape
-{
-    std::string name;
-    QSize window;
-    bool perLanguage;
-};
-
-const std::vector<Shape>& shapes()
-{
-    static const std::vector<Shape> all{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
-    return all;
-}
-
-// The chest lesson, on the early save's chests, from its start as stage 11 comes.
-const std::vector<OpeningStep>& chestSteps()
-{
-    const std::string button = "tap TutorialButton";
-    const std::string tap = "tap 0.5,0.3";
-    static const std::vector<OpeningStep> steps{
-        {"26", {}, 12},        {"27", {button}, 1},        {"28", {button}, 1},
-        {"29", {tap}, 0.4},    {"30", {"wait 4", tap}, 1}, {"31", {tap}, 0.8},
-        {"32", {button}, 0.8}, {"33", {button}, 1},        {"34", {button}, 1},
-    };
-    return steps;
-}
-
-// The journeys, runes and rank-up lessons, each from the boss that opens it.
-const std::vector<OpeningStep>& journeySteps()
-{
-    const std::string button = "tap TutorialButton";
-    const std::string tap = "tap 0.5,0.3";
-    static const std::vector<OpeningStep> steps{
-        {"41", {"until tutorialStage == 41 300"}, 1.5},
-        {"44", {button}, 1},
-        {"45", {button}, 1},
-        {"46", {button}, 3},
-        {"-46", {button}, 3},
-        {"50", {tap}, 1},
-        {"55", {tap}, 1},
-    };
-    return steps;
-}
-
-const std::vector<OpeningStep>& runeSteps()
-{
-    const std::string button = "tap TutorialButton";
-    static const std::vector<OpeningStep> steps{
-        {"58", {"until tutorialStage == 58 300"}, 3},
-        {"59", {button}, 1.5},
-        {"60", {button}, 1.5},
-        {"61", {"tap 0.5,0.3"}, 1.5},
-        {"62", {"drag InventoryRune0 RuneSlot1"}, 2},
-        {"63", {button}, 3},
-        {"64", {button}, 3},
-        {"65", {button}, 1.5},
-        {"66", {button}, 3},
-        {"67", {button}, 1.5},
-        {"80", {button}, 3},
-    };
-    return steps;
-}
-
-const std::vector<OpeningStep>& heroSteps()
-{
-    const std::string button = "tap TutorialButton";
-    static const std::vector<OpeningStep> steps{
-        {"35", {"until tutorialStage == 35 120"}, 1.5},
-        {"36", {button}, 1.5},
-        {"37", {button}, 1.5},
-        {"37-left", {"drag 0.8,0.45 0.2,0.45"}, 1.5},
-        {"39", {"drag 0.2,0.45 0.8,0.45"}, 1.5},
-        {"40", {button}, 1.5},
-    };
-    return steps;
-}
-
-const std::vector<OpeningStep>& rankUpSteps()
-{
-    const std::string button = "tap TutorialButton";
-    const std::string tap = "tap 0.5,0.3";
-    static const std::vector<OpeningStep> steps{
-        {"81", {"until tutorialStage == 81 300"}, 2},
-        {"82", {button}, 1},
-        {"83", {tap}, 2.5},
-        {"85", {"tap BuyAll"}, 1.5},
-        {"86", {button}, 2},
-        {"87", {button}, 3},
-        {"88", {tap}, 1},
-        {"89", {tap}, 1},
-        {"90", {button}, 1},
-    };
-    return steps;
-}
-
-// Each step of a lesson at both shapes, played from the lesson's save through the steps before it.
-void addLessonEntries(Gallery& gallery, const std::string& lesson, const std::string& save, int stage,
-                      const std::vector<OpeningStep>& (*steps)())
-{
-    for (std::size_t last = 0; last < steps().size(); ++last)
-        for (const Shape& shape : shapes())
-            gallery.addLesson("tutorial-" + lesson + "-" + std::string(steps()[last].name) + "-" + shape.name,
-                              save, stage, shape.window, shape.perLanguage, [last, steps](GalleryStage& s) {
-                                  const auto& all = steps();
-                                  for (std::size_t i = 0; i <= last; ++i) {
-                                      for (const std::string& command : all[i].commands)
-                                          s.run(command);
-                                      s.play(all[i].settle);
-                                  }
-                              });
-}
-
-void addLessonsEntries(Gallery& gallery)
-{
-    addLessonEntries(gallery, "chests", "early", 25, &chestSteps);
-    addLessonEntries(gallery, "hero", "pair", 34, &heroSteps);
-    addLessonEntries(gallery, "journeys", "boss20", 40, &journeySteps);
-    addLessonEntries(gallery, "runes", "boss30", 55, &runeSteps);
-    addLessonEntries(gallery, "rankup", "boss40", 80, &rankUpSteps);
-}
-
-void addOpeningEntries(Gallery& gallery)
-{
-    const auto& steps = openingSteps();
-    for (std::size_t last = 0; last < steps.size(); ++last) {
-        for (const Shape& shape : shapes()) {
-            gallery.addTutorial("tutorial-opening-" + std::string(steps[last].name) + "-" + shape.name,
-                                shape.window, shape.perLanguage, [last](GalleryStage& s) {
-                                    const auto& all = openingSteps();
-                                    for (std::size_t i = 0; i <= last; ++i) {
-                                        for (const std::string& command : all[i].commands)
-                                            s.run(command);
-                                        s.play(all[i].settle);
-                                    }
-                                });
-        }
-    }
-}
-
-// The tutorial's steps that stand on what the game has: the reward popup with a step to collect
-// and with one collected, and Merlin's last words.
 // The shop: its three tabs, and every popup its purchases open.
 void addShopEntries(Gallery& gallery)
 {
@@ -295,113 +100,6 @@ void addShopEntries(Gallery& gallery)
         s.run("tap PayWithResources");
         s.play(1.5);
     });
-}
-
-// A later lesson, step by step, each picture played from the lesson's start on the save given.
-struct LessonStep
-{
-    std::string name;
-    std::vector<std::string> commands;
-    double settle;
-};
-
-void addLessonSteps(Gallery& gallery, const std::string& lesson, const std::string& save, int stage,
-                    std::vector<LessonStep> steps)
-{
-    auto shared = std::make_shared<std::vector<LessonStep>>(std::move(steps));
-    for (std::size_t last = 0; last < shared->size(); ++last)
-        for (const Shape& shape : shapes())
-            gallery.addLesson("tutorial-" + lesson + "-" + (*shared)[last].name + "-" + shape.name, save,
-                              stage, shape.window, shape.perLanguage, [shared, last](GalleryStage& s) {
-                                  for (std::size_t i = 0; i <= last; ++i) {
-                                      for (const std::string& command : (*shared)[i].commands)
-                                          s.run(command);
-                                      s.play((*shared)[i].settle);
-                                  }
-                              });
-}
-
-// The eclipse lesson up to its claim, then from the reward it leads to, which a start after the
-// claim opens by itself; the perks lesson; and each of the world-map lessons from its own start.
-void addLaterLessons(Gallery& gallery)
-{
-    const std::string tap = "tap 0.5,0.4";
-    const std::string button = "tap TutorialButton";
-    addLessonSteps(gallery, "eclipse", "climb", 90,
-                   {{"91", {"until tutorialStage == 91 60"}, 1.5},
-                    {"96", {tap}, 0.8},
-                    {"97", {button}, 1},
-                    {"98", {"tap 0.5,0.3"}, 0.8},
-                    {"99", {"tap EnterTutorialEclipse"}, 2},
-                    {"100", {tap}, 0.8},
-                    {"109", {tap}, 0.8},
-                    {"claim", {"until \"@eclipse.claim.button\" 400"}, 0.5}});
-    addLessonSteps(gallery, "eclipse", "climb", 109,
-                   {{"109-reward", {"until \"@tutorial.rewards.title\" 30"}, 0.5},
-                    {"-110", {"tap TutorialRewardsClose"}, 1},
-                    {"-111", {tap}, 1},
-                    {"-112", {"hold TutorialPointer 2.5"}, 3},
-                    {"110", {tap}, 1}});
-    addLessonSteps(gallery, "perks", "climb", 110,
-                   {{"111", {"until tutorialStage == 111 60"}, 1.5},
-                    {"112", {tap}, 0.8},
-                    {"113", {button}, 1},
-                    {"114", {button}, 1},
-                    {"114-right", {}, 2},
-                    {"115", {"tap 0.5,0.3"}, 1},
-                    {"116", {"tap PerkWithMana"}, 1.5},
-                    {"130", {"tap 0.5,0.3"}, 1}});
-    for (int part = 0; part < tutorial::worldMapLessons; ++part) {
-        const int base = tutorial::firstWorldMapLesson + part * tutorial::worldMapLessonStep;
-        std::vector<LessonStep> steps{
-            {std::to_string(base + 1), {fmt::format("until tutorialStage == {} 60", base + 1)}, 1.5},
-            {std::to_string(base + 2), {tap}, 0.8}};
-        // The fourth land has one thing more to say.
-        if (part == 3) steps.push_back({std::to_string(base + 3), {tap}, 0.8});
-        addLessonSteps(gallery, "worldmap", "climb", base, std::move(steps));
-    }
-}
-
-void addTutorialEntries(Gallery& gallery)
-{
-    addLaterLessons(gallery);
-    addOpeningEntries(gallery);
-    addLessonsEntries(gallery);
-    // The reward popup with a step to collect and with one collected, and Merlin's last words, each
-    // at both shapes, on a finished tutorial's save set to their steps once it has come in.
-    for (const Shape& shape : shapes()) {
-        auto entry = [&gallery, &shape](const std::string& name, std::function<void(GalleryStage&)> steps) {
-            gallery.addLesson(name + "-" + shape.name, "", tutorial::finished, shape.window,
-                              shape.perLanguage, [steps = std::move(steps)](GalleryStage& s) {
-                                  s.play(12.0);
-                                  steps(s);
-                              });
-        };
-        auto rewardsAt = [](int stage) {
-            return [stage](GalleryStage& s) {
-                TutorialManager::setTutorialStage(stage);
-                s.play(0.2);
-                s.run("tap TutorialProgressIcon");
-                s.play(0.6);
-            };
-        };
-        entry("tutorial-rewards", rewardsAt(25));
-        entry("tutorial-rewards-paid", [paid = rewardsAt(34)](GalleryStage& s) {
-            paid(s);
-            s.run("tap TutorialReward0");
-            s.play(1.0);
-        });
-        for (int step : {TutorialStep::FinalHintFirst, TutorialStep::FinalHintLast})
-            entry("tutorial-" + std::to_string(step), [step](GalleryStage& s) {
-                TutorialManager::setTutorialStage(tutorial::finalHint);
-                InGameTutorial::StartFinalBattleHint();
-                s.play(1.5);
-                if (step == TutorialStep::FinalHintLast) {
-                    s.run("tap 0.5,0.4");
-                    s.play(0.8);
-                }
-            });
-    }
 }
 
 // A few runes on the game's side alone, so the runes screen has something to show: the party's first hero
@@ -562,6 +260,11 @@ void addGalleryEntries(Gallery& gallery)
 {
     // The first scene, as a new start shows it.
     gallery.add("loading", [](GalleryStage& s) { s.play(1.0); });
+    // A start without the service: the loading scene's notice with its retry.
+    gallery.add("loading-offline", [](GalleryStage& s) {
+        s.run("server down");
+        s.play(8.0);
+    });
     gallery.add("widgets", [](GalleryStage& s) { s.open("WidgetSheet"); });
     // The options as the game scene's settings button opens them, with the player's id in them.
     gallery.add("options", [](GalleryStage& s) {
@@ -712,9 +415,7 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap ProfileButton");
         s.run("tap LibraryTab");
-        for (int i = 0; i < 3; ++i)
-            s.run("drag 0.5,0.85 0.5,0.4");
-        s.run("tap LibraryEnemyB1");
+        s.dragToAndTap("LibraryEnemyB1", "0.5,0.7 0.5,0.6");
         s.play(0.5);
     });
     gallery.add("library-locked", [](GalleryStage& s) {
@@ -795,8 +496,9 @@ void addGalleryEntries(Gallery& gallery)
         s.play(12.0);
         s.run("tap WorldMapButton");
         s.play(1.0);
-        s.run("tap UnlockArea2");
-        s.run("tap Building1");
+        // The map opens on the stage's area; a short screen shows the one below only once dragged.
+        s.dragToAndTap("UnlockArea2", "0.5,0.7 0.5,0.6");
+        s.dragToAndTap("Building1", "0.5,0.7 0.5,0.6");
         s.run("tap ConfirmUpgrade");
         s.play(400.0);
         s.run("tap Building1");
@@ -835,7 +537,11 @@ void addGalleryEntries(Gallery& gallery)
                                     {"ready", id <= 2}});
         s.open("ResourceStackPopup", {{"record", QVariantMap{{"rows", rows}}}});
     });
-    gallery.add("no-connection", [](GalleryStage& s) { s.open("NoConnectionPopup", {{"active", true}}); });
+    // The notice as it lies over the game once the service is lost.
+    gallery.add("no-connection", [](GalleryStage& s) {
+        s.play(12.0);
+        s.open("NoConnectionPopup", {{"active", true}});
+    });
     // The chests: the slots with chests waiting, the chest popup, and the opening with its cards.
     gallery.add("chests", "early", [](GalleryStage& s) {
         s.play(5.0);

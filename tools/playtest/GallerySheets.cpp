@@ -421,6 +421,8 @@ Rectangle {
                     width: 176
                     height: 28
                     horizontalAlignment: Text.AlignHCenter
+                    // A long file name shrinks to its cell: the sheet is for the eye, not the game.
+                    minimumPixelSize: 14
                 }
             }
         }

@@ -2,6 +2,8 @@
 
 #include "PlayFailure.h"
 #include "Scenes.h"
+#include "Screen.h"
+#include "ScreenHost.h"
 #include "ScriptLine.h"
 #include "ScriptRunner.h"
 #include "Session.h"
@@ -38,4 +40,26 @@ void GalleryStage::play(double seconds)
 void GalleryStage::run(const std::string& command)
 {
     runner_.runLine(ScriptLine::parse(0, command));
+}
+
+void GalleryStage::dragToAndTap(const std::string& target, const std::string& drag)
+{
+    constexpr int mostDrags = 20;
+    // Time for a flick to come to rest.
+    constexpr double restSeconds = 0.6;
+    const auto reachable = [&] {
+        Screen screen(session_.window(), session_.host());
+        screen.settle();
+        try {
+            screen.aim(target, false);
+            return true;
+        } catch (const PlayFailure&) {
+            return false;
+        }
+    };
+    for (int i = 0; i < mostDrags && !reachable(); ++i) {
+        run("drag " + drag);
+        play(restSeconds);
+    }
+    run("tap " + target);
 }

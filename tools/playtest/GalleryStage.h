@@ -30,6 +30,9 @@ public:
     void play(double seconds);
     // One script command, as a line of a script: "tap Options".
     void run(const std::string& command);
+    // Drags as a player's thumb would ("0.5,0.7 0.5,0.6"), some times at most, until a tap could
+    // reach the target (an object name), then taps it: for what a list or map holds out of view.
+    void dragToAndTap(const std::string& target, const std::string& drag);
 
     Session& session() { return session_; }
 

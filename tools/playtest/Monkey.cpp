@@ -165,15 +165,27 @@ private:
             return frame();
         }
         if (take(weights.wait)) return frames(between(0.5, 5));
-        if (take(weights.away))
-            return session_.away(below(4) == 0 ? between(3600, 3 * 86400) : between(5, 600));
-        if (take(weights.quit)) return start([this] { session_.relaunch(between(1, 120), false); });
+        if (take(weights.away)) {
+            const double seconds = below(4) == 0 ? between(3600, 3 * 86400) : between(5, 600);
+            remember(fmt::format("away {:.0f}s", seconds));
+            return session_.away(seconds);
+        }
+        if (take(weights.quit)) {
+            const double later = between(1, 120);
+            remember(fmt::format("quit, started again {:.0f}s later", later));
+            return start([this, later] { session_.relaunch(later, false); });
+        }
         if (take(weights.kill)) {
             ++kills_;
-            return start([this] { session_.kill(between(0, 60), false); });
+            const double later = between(0, 60);
+            remember(fmt::format("kill, started again {:.0f}s later", later));
+            return start([this, later] { session_.kill(later, false); });
         }
-        if (take(weights.clockBack))
-            return start([this] { session_.relaunch(-between(60, 2 * 86400), false); });
+        if (take(weights.clockBack)) {
+            const double back = between(60, 2 * 86400);
+            remember(fmt::format("quit, started again with the clock {:.0f}s back", back));
+            return start([this, back] { session_.relaunch(-back, false); });
+        }
         if (take(weights.clockJump)) return clockJump();
         return fault();
     }
@@ -339,7 +351,9 @@ private:
     {
         for (int attempt = 0; attempt < 2; ++attempt) {
             try {
-                start([this] { session_.relaunch(between(1, 30), false); });
+                const double later = between(1, 30);
+                remember(fmt::format("started again {:.0f}s later", later));
+                start([this, later] { session_.relaunch(later, false); });
                 return;
             } catch (const PlayFailure& failure) {
                 violation(std::string("starting again: ") + failure.what());

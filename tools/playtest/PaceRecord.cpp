@@ -27,6 +27,9 @@ nlohmann::ordered_json orNull(const std::optional<double>& value)
 
 void PaceRecord::sample(const Sample& now)
 {
+    const std::optional<Sample> previous = last_;
+    last_ = now;
+    if (now.played <= firstHour && now.maxStage > 0) firstReached_.try_emplace(now.maxStage, now.played);
     if (!stageElevenAt_ && now.maxStage >= earlyStage) stageElevenAt_ = now.played;
     if (!eclipseLessonAt_ && now.tutorialStage >= tutorial::eclipseLesson &&
         now.tutorialStage != tutorial::finished)
@@ -35,31 +38,32 @@ void PaceRecord::sample(const Sample& now)
         farStageDay_ = now.day;
         farStageAt_ = now.played;
     }
-    if (now.eclipse && !(last_ && last_->eclipse)) {
+    if (now.eclipse && !(previous && previous->eclipse)) {
         if (!firstEclipseAt_) firstEclipseAt_ = now.played;
-        bestBeforeEclipses_.push_back(last_ ? last_->maxStage : now.maxStage);
+        bestBeforeEclipses_.push_back(previous ? previous->maxStage : now.maxStage);
         ++eclipses_;
     }
     // A stage won is something won, on the way back up after an eclipse too; what counts as standing
     // still is the road going no higher than it has come since the last eclipse.
-    const bool eclipseEnded = last_ && last_->eclipse && !now.eclipse;
+    const bool eclipseEnded = previous && previous->eclipse && !now.eclipse;
     if (eclipseEnded || now.stage > stillAt_) {
-        if (now.stage > stillAt_ && last_) event(now.played);
+        if (now.stage > stillAt_ && previous) event(now.played);
         stillAt_ = now.stage;
         stillSince_ = now.played;
     }
     if (now.eclipse) stillSince_ = now.played;
     // Inside an eclipse nothing drops, but each stage of it is won.
-    if (now.eclipse && last_ && last_->eclipse && now.eclipseStage > last_->eclipseStage) event(now.played);
+    if (now.eclipse && previous && previous->eclipse && now.eclipseStage > previous->eclipseStage)
+        event(now.played);
     if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
 
     // Rises are earnings and falls are spending, except the gold an eclipse takes away.
-    if (last_) {
+    if (previous) {
         for (const auto& [name, value] : now.balances) {
-            const auto before = last_->balances.find(name);
-            if (before == last_->balances.end()) continue;
+            const auto before = previous->balances.find(name);
+            if (before == previous->balances.end()) continue;
             const double change = value - before->second;
-            const bool eclipseTook = now.eclipse != last_->eclipse;
+            const bool eclipseTook = now.eclipse != previous->eclipse;
             if (change > 0)
                 earned_[name] += change;
             else if (change < 0 && !eclipseTook) {
@@ -68,12 +72,11 @@ void PaceRecord::sample(const Sample& now)
             }
         }
     }
-    last_ = now;
 }
 
 void PaceRecord::event(double played)
 {
-    events_.push_back(played);
+    events_.push_back({played, last_ ? last_->stage : 0, last_ ? last_->tutorialStage : 0, lacking_});
 }
 
 double PaceRecord::stalledFor(double played) const
@@ -86,12 +89,25 @@ double PaceRecord::longestQuietInFirstHour() const
     double longest = 0;
     double previous = 0;
     const double end = last_ ? std::min(last_->played, firstHour) : 0;
-    for (double at : events_) {
-        if (at > end) break;
-        longest = std::max(longest, at - previous);
-        previous = at;
+    for (const Mark& mark : events_) {
+        if (mark.at > end) break;
+        longest = std::max(longest, mark.at - previous);
+        previous = mark.at;
     }
     return std::max(longest, end - previous);
+}
+
+std::vector<std::pair<const PaceRecord::Mark*, const PaceRecord::Mark*>> PaceRecord::quietStretches() const
+{
+    std::vector<std::pair<const Mark*, const Mark*>> stretches;
+    static const Mark start;
+    const Mark* previous = &start;
+    for (const Mark& mark : events_) {
+        if (mark.at > firstHour) break;
+        if (mark.at - previous->at > quietWorthNoting) stretches.emplace_back(previous, &mark);
+        previous = &mark;
+    }
+    return stretches;
 }
 
 std::string PaceRecord::json() const
@@ -106,15 +122,17 @@ std::string PaceRecord::json() const
     line["first_eclipse_min"] =
         orNull(firstEclipseAt_ ? std::optional(minutes(*firstEclipseAt_)) : std::nullopt);
     line["quiet_first_hour_s"] = longestQuietInFirstHour();
-    // Where the long quiet stretches of the first hour lie, in minutes from the start.
+    // Where the long quiet stretches of the first hour lie, in minutes from the start, and the
+    // stage and tutorial step they began on.
     nlohmann::ordered_json quiet = nlohmann::ordered_json::array();
-    double previous = 0;
-    for (double at : events_) {
-        if (at > firstHour) break;
-        if (at - previous > quietWorthNoting) quiet.push_back({minutes(previous), at - previous});
-        previous = at;
-    }
+    for (const auto& [from, to] : quietStretches())
+        quiet.push_back({minutes(from->at), to->at - from->at, from->stage, from->tutorialStage});
     line["quiet_stretches"] = quiet;
+    // When each tenth stage and the one past its boss were first reached, in minutes.
+    nlohmann::ordered_json reached;
+    for (const auto& [stage, at] : firstReached_)
+        if (stage % 10 == 0 || stage % 10 == 1) reached[std::to_string(stage)] = minutes(at);
+    line["first_reached_min"] = reached;
     line["first_wall"] = firstWall_ ? nlohmann::ordered_json(*firstWall_) : nlohmann::ordered_json();
     line["eclipses"] = eclipses_;
     line["best_before_eclipses"] = bestBeforeEclipses_;
@@ -146,6 +164,9 @@ void PaceRecord::print(std::ostream& out) const
                        farStageDay_
                            ? fmt::format("day {} ({:.1f} h of play)", *farStageDay_, *farStageAt_ / 3600)
                            : std::string("not reached"));
+    for (const auto& [from, to] : quietStretches())
+        out << fmt::format("  quiet {:4.0f} s from {:5.1f} min, stage {} step {}: {}\n", to->at - from->at,
+                           minutes(from->at), from->stage, from->tutorialStage, from->lacking);
     for (const auto& [name, value] : earned_)
         out << fmt::format("  {:<12} earned {:>14.0f} spent {:>14.0f}\n", name, value,
                            spent_.count(name) ? spent_.at(name) : 0.0);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PaceRecord
@@ -40,11 +41,21 @@ public:
     void sample(const Sample& now);
     // Something was bought, collected or won at that moment.
     void event(double played);
+    // What the player could not yet buy, as last seen on the screens (the gold at hand against the
+    // cheapest level and the next hero, the heroes held at their caps): a long quiet stretch is
+    // listed with what was wanting when it began.
+    void lacking(std::string what) { lacking_ = std::move(what); }
 
     // How long the road has gone without a new highest stage since the last eclipse, in seconds of
     // play outside eclipses.
     double stalledFor(double played) const;
     int maxStage() const { return last_ ? last_->maxStage : 0; }
+    // What a balance has brought in so far.
+    double earned(const std::string& name) const
+    {
+        const auto found = earned_.find(name);
+        return found == earned_.end() ? 0 : found->second;
+    }
 
     // One line of figures as JSON, and a table of them for reading.
     std::string json() const;
@@ -57,8 +68,23 @@ public:
     const std::vector<int>& bestBeforeEclipses() const { return bestBeforeEclipses_; }
 
 private:
+    // A moment something happened, with where the player stood then.
+    struct Mark
+    {
+        double at = 0;
+        int stage = 0;
+        int tutorialStage = 0;
+        std::string lacking;
+    };
+
+    // The first hour's stretches longer than a minute with nothing happening: the moments either side.
+    std::vector<std::pair<const Mark*, const Mark*>> quietStretches() const;
+
     std::optional<Sample> last_;
-    std::vector<double> events_;
+    std::vector<Mark> events_;
+    std::string lacking_;
+    // When each stage was first reached, in the first hour.
+    std::map<int, double> firstReached_;
     std::optional<double> stageElevenAt_;
     std::optional<double> firstEclipseAt_;
     std::optional<double> eclipseLessonAt_;

@@ -297,7 +297,7 @@ void NetworkHelper::Connect(Success onSuccess, Failure onFailed)
     });
 }
 
-void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
+void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::function<bool()> wanted)
 {
     if (!connected()) {
         if (onFailed) onFailed("Not connected");
@@ -305,25 +305,27 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed)
     }
     // Requests left from before a restart reach the service first, so the download shows them.
     NetworkClient::instance().deliverAllNow();
-    GameServices::service().accountDetails([onSuccess, onFailed](const platform::ServiceAnswer& answer) {
-        if (answer.failed()) {
-            if (onFailed) onFailed(answer.error.dump());
-            return;
-        }
-        auto& base = Globals::userProperties().baseUserProperties;
-        base.country_ip = answer.country;
-        base.country_store = answer.country;
-        try {
-            parseAccountDetailsResponse(answer);
-        } catch (const std::exception& e) {
-            const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
-            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
-            NotifyError(e.what(), where);
-            if (onFailed) onFailed(e.what());
-            return;
-        }
-        if (onSuccess) onSuccess();
-    });
+    GameServices::service().accountDetails(
+        [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
+            if (wanted && !wanted()) return;
+            if (answer.failed()) {
+                if (onFailed) onFailed(answer.error.dump());
+                return;
+            }
+            auto& base = Globals::userProperties().baseUserProperties;
+            base.country_ip = answer.country;
+            base.country_store = answer.country;
+            try {
+                parseAccountDetailsResponse(answer);
+            } catch (const std::exception& e) {
+                const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
+                engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
+                NotifyError(e.what(), where);
+                if (onFailed) onFailed(e.what());
+                return;
+            }
+            if (onSuccess) onSuccess();
+        });
 }
 
 void NetworkHelper::Reconnect()

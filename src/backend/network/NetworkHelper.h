@@ -42,8 +42,9 @@ public:
     // loads.
     static void Connect(Success onSuccess, Failure onFailed);
     // Downloads the account and applies it to the shared state; "Not connected" at once when
-    // not logged in.
-    static void GetAccountDetails(Success onSuccess, Failure onFailed);
+    // not logged in. An answer that comes when `wanted` says no (a repeat's, once an earlier answer
+    // has been applied and the game has moved on from it) changes nothing and calls neither callback.
+    static void GetAccountDetails(Success onSuccess, Failure onFailed, std::function<bool()> wanted = {});
     static void Reconnect();
     static void Disconnect();
 

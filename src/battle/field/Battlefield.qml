@@ -7,12 +7,18 @@ import Brindlemark
 // that runs the fight with its banners, the boss timer and the LEAVE/FIGHT button. World units have
 // their origin at the screen's centre; the ground scales with the screen's width so the design's
 // 750 pixels always span the same stretch of meadow, and on a screen shorter than the design
-// (3:4) it shrinks further so that both ranks stand clear of the stage strip and the skills.
+// (3:4) it shrinks further and rises, so that both ranks stand clear of the stage strip above and
+// the skill buttons below, which keep their size.
 Node {
     id: battlefield
     objectName: "Battlefield"
-    // The height, in design pixels, that the fighters' ranks need between the bars.
-    readonly property real fieldHeight: 1334
+    // Where the fighters' ranks reach on the design's screen, from the highest health bar to the
+    // lowest feet, and what the bars leave them: the stage strip above, the skills and the
+    // navigation below.
+    readonly property real ranksTop: 300
+    readonly property real ranksBottom: 1050
+    readonly property real clearTop: 190 + Display.safeTop
+    readonly property real clearBottom: 264 + Display.safeBottom
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
     readonly property Item skillsPanel: skillButtons
 
@@ -39,8 +45,11 @@ Node {
         id: ground
         objectName: "Field"
         x: battlefield.width / 2
-        y: battlefield.height / 2
-        scale: Math.min(battlefield.width / 750, battlefield.height / battlefield.fieldHeight)
+        // The screen's centre, unless the lowest feet would then stand behind the skills.
+        y: Math.min(battlefield.height / 2,
+                    battlefield.height - battlefield.clearBottom - scale * (battlefield.ranksBottom - 667))
+        scale: Math.min(battlefield.width / 750, (battlefield.height - battlefield.clearTop - battlefield.clearBottom)
+                                                 / (battlefield.ranksBottom - battlefield.ranksTop))
         // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
         Rectangle {
             objectName: "AimVeil"
@@ -60,7 +69,7 @@ Node {
             visible: backdrop.tapHintShown
             x: 2 * 24.7
             // On a short screen it rises to stay clear of the skill buttons, its finger above them.
-            y: Math.min(10 * 24.7, (skillButtons.y - battlefield.height / 2) / ground.scale - 130)
+            y: Math.min(10 * 24.7, (skillButtons.y - ground.y) / ground.scale - 130)
             z: 40
             TutorialSign {
                 x: -width / 2

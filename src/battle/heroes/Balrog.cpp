@@ -42,10 +42,7 @@ void Balrog::hookAnimationEvents()
 {
     Hero::hookAnimationEvents();
     if (!animator) return;
-    animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("fireProjectile", lifetime(), [this](const engine::AnimationEvent& e) {
-        fireProjectile(e.hasArgument() ? e.intArgument() : 1);
-    });
+    hookShooterEvents([this](int type) { fireProjectile(type); }, [this] { passive_skill(); });
 }
 
 void Balrog::fireProjectile(int type)

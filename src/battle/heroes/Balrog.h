@@ -34,8 +34,6 @@ public:
     void passive_skill();
     void fireProjectile(int type);
 
-    int stackCount(const Unit* enemy) const { return stacks.count(enemy); }
-
 protected:
     void hookAnimationEvents() override;
     void endTimedEffects() override;

@@ -25,8 +25,6 @@ public:
     void active_skill(int i) override;
     void passive_skill();
 
-    int stackCount(const Unit* enemy) const { return stacks.count(enemy); }
-
 protected:
     void hookAnimationEvents() override;
     void endTimedEffects() override;

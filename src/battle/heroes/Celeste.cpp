@@ -32,10 +32,7 @@ void Celeste::hookAnimationEvents()
 {
     Hero::hookAnimationEvents();
     if (!animator) return;
-    animator->on("passive_skill", lifetime(), [this](const engine::AnimationEvent&) { passive_skill(); });
-    animator->on("fireProjectile", lifetime(), [this](const engine::AnimationEvent& e) {
-        fireProjectile(e.hasArgument() ? e.intArgument() : 1);
-    });
+    hookShooterEvents([this](int type) { fireProjectile(type); }, [this] { passive_skill(); });
     animator->on("fireCritProjectile", lifetime(),
                  [this](const engine::AnimationEvent&) { fireCritProjectile(); });
     animator->on("fireActiveSkillProjectile", lifetime(),

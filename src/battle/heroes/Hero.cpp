@@ -15,12 +15,9 @@
 #include "Globals.h"
 #include "HeroSkills.h"
 #include "HeroesSelectionScript.h"
-#include "InGameTutorial.h"
-#include "JourneyBook.h"
 #include "Merlin.h"
 #include "MerlinAuxSpawn.h"
 #include "MerlinBonus.h"
-#include "NetworkHelper.h"
 #include "Numbers.h"
 #include "ObjectTemplate.h"
 #include "PerksManager.h"
@@ -29,7 +26,6 @@
 #include "Projectile.h"
 #include "Rig.h"
 #include "RigPart.h"
-#include "RunesManager.h"
 #include "SavingSystem.h"
 #include "ScenePool.h"
 #include "TextResources.h"
@@ -44,7 +40,6 @@
 namespace {
 
 constexpr const char* dieState = "Die";
-constexpr const char* riseState = "Rise";
 // Heroes look only at enemies this close, squared.
 constexpr double targetRangeSquared = 999999;
 // The opening tutorial's heroes cannot be hurt.
@@ -53,13 +48,6 @@ constexpr int unhurtTutorialStepStage = -1;
 // Best damages are recorded from this tutorial stage on.
 constexpr int firstRecordedTutorialStage = 25;
 constexpr int activeSkillIndex = 2;
-constexpr int swapSkillIndex = 1;
-// The eclipse lesson's step that waits for the player's first swap.
-constexpr int swapLessonStage = -111;
-constexpr double teleportFxSeconds = 1;
-constexpr double teleportInSeconds = 0.8;
-// A newcomer of a swap cannot be sent away again at once.
-constexpr float swappedInActivation = 2;
 constexpr double auxDelaySeconds = 0.1;
 constexpr double auxSeconds = 20;
 constexpr double auxSideOffset = 5;
@@ -501,7 +489,7 @@ void Hero::die()
     // A fall cuts a teleport short, out or in: the hero is seen again and may be swapped later.
     // While the service is asked, its answer decides.
     if (!swapAsked_) {
-        if (auto* gesture = static_cast<Skill2*>(skills_[swapSkillIndex].data())) gesture->swapping = false;
+        if (Skill2* gesture = swapGesture()) gesture->swapping = false;
         MakeInvisibe(false);
     }
     endTimedEffects();
@@ -528,7 +516,7 @@ void Hero::noteFallen() const
 engine::Routine Hero::revive()
 {
     co_await engine::Seconds{respawn};
-    if (animator && animator->hasState(riseState)) animator->play(riseState);
+    rise();
     setHealth(MaxHealth());
     active = true;
     for (const auto& enemy : Enemy::enemies)
@@ -679,155 +667,6 @@ Projectile* Hero::shoot(const QString& prefab, QPointF from, Unit* enemy)
     Projectile* shot = Projectile::launch(prefab, node()->parentItem(), from, enemy);
     if (shot) shot->setSource(this);
     return shot;
-}
-
-// --- The swap -----------------------------------------------------------------------------
-
-bool Hero::isSwapping() const
-{
-    const auto* gesture = static_cast<const Skill2*>(skills_[swapSkillIndex].data());
-    return swapAsked_ || (gesture && gesture->swapping);
-}
-
-void Hero::spawnTeleportFx()
-{
-    const auto& refs = Config::prefabRefs;
-    if (!refs || !refs->heroTeleport.obj || !node()) return;
-    QQuickItem* item = refs->heroTeleport.obj->instantiate(node());
-    auto* ending = item->findChild<DestroyScript*>();
-    if (!ending) ending = engine::Behaviour::attach<DestroyScript>(item);
-    ending->destroyAfter(teleportFxSeconds);
-}
-
-void Hero::MakeInvisibe(bool invisible)
-{
-    if (auto* rig = qobject_cast<engine::Rig*>(node()))
-        for (int i = 0; i < rig->partCount(); ++i)
-            rig->partAt(i)->setVisible(!invisible);
-    if (uiContainer) uiContainer->setVisible(!invisible);
-    if (statusFx) statusFx->setVisible(!invisible);
-}
-
-void Hero::TeleportIn()
-{
-    MakeInvisibe(true);
-    start(teleportIn(), "teleportIn");
-}
-
-engine::Routine Hero::teleportIn()
-{
-    spawnTeleportFx();
-    co_await engine::Seconds{teleportInSeconds};
-    MakeInvisibe(false);
-    if (auto* gesture = static_cast<Skill2*>(skills_[swapSkillIndex].data())) gesture->swapping = false;
-    if (animator) {
-        if (animator->hasState(riseState)) animator->play(riseState);
-        animator->setBool("attack", GameLoop::enemiesVisible);
-    }
-}
-
-void Hero::Swap()
-{
-    if (swapAsked_) return;
-    if (TutorialManager::tutorialStage() == swapLessonStage) InGameTutorial::ShowHeroSwapFinalHint();
-    MakeInvisibe(true);
-    const std::string leaving = name();
-    // What the perks and runes lay on the hero comes off before the service is asked; it is kept,
-    // so that a refusal can put it back.
-    PerksManager& perks = PerksPanel::PerksModel();
-    nlohmann::ordered_json perkLevels = nlohmann::ordered_json::array();
-    for (int i = 0; i < PerksManager::StoredNodes; ++i) {
-        int left = 0;
-        int right = 0;
-        perks.GetPerksPairProgress(leaving, i, left, right);
-        perkLevels.push_back({{"Left", left}, {"Right", right}});
-    }
-    perks.ResetAndRemovePerkBuffs(leaving);
-    if (RunesManager::exists()) RunesManager::instance().RemoveRuneBuffs(leaving);
-    swapAsked_ = true;
-    QPointer<Hero> self(this);
-    NetworkHelper::SwapHero(
-        leaving,
-        [self, perkLevels](const std::optional<nlohmann::ordered_json>& record) {
-            if (self) self->swapSucceeded(record, perkLevels);
-        },
-        [self, perkLevels](const std::string& error) {
-            if (self) self->undoSwap(perkLevels);
-            NetworkHelper::NotifyError("HeroSwap", error);
-        });
-}
-
-void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
-                         const nlohmann::ordered_json& perkLevels)
-{
-    Hero* coming = nullptr;
-    try {
-        if (record) coming = ParseHero(*record, node() ? node()->parentItem() : nullptr);
-        if (!coming) {
-            NetworkHelper::NotifyError("HeroSwap.ParseHero", record ? record->dump() : "Response is null");
-            throw std::runtime_error("the answer made no hero");
-        }
-        if (record->value("ResetSkills", false)) coming->ResetSkills();
-        const std::string newcomer = coming->name();
-        PerksManager& perks = PerksPanel::PerksModel();
-        if (auto list = record->find("PerkLevels"); list != record->end() && list->is_array())
-            perks.ParsePerks(newcomer, *list);
-        if (auto runes = record->find("Runes");
-            runes != record->end() && runes->is_array() && RunesManager::exists())
-            for (const auto& rune : *runes)
-                RunesManager::instance().AddAndEquipRune(*OfflineBonusesData::readRune(rune));
-        coming->ApplyGlobalBuffs();
-        coming->TeleportIn();
-        if (auto* gesture = static_cast<Skill2*>(coming->skills_[swapSkillIndex].data()))
-            gesture->swapActivation = swappedInActivation;
-
-        // The roster follows: the account's record, the owned kinds and the slots.
-        const std::string leaving = name();
-        nlohmann::ordered_json kept = *record;
-        kept.erase("Runes");
-        kept.erase("ResetSkills");
-        auto& records = Globals::heroes;
-        auto old =
-            std::ranges::find_if(records, [&](const auto& r) { return r.value("Type", "") == leaving; });
-        if (old != records.end())
-            *old = std::move(kept);
-        else
-            records.push_back(std::move(kept));
-        std::erase(Globals::heroesByType, type);
-        if (std::ranges::find(Globals::heroesByType, coming->type) == Globals::heroesByType.end())
-            Globals::heroesByType.push_back(coming->type);
-        HeroesSelectionScript::UpdateSlotsFromRecords();
-        std::erase_if(playerHeroes, [this](const QPointer<Unit>& u) { return u.data() == this; });
-        playerHeroes.emplace_back(coming);
-        // Its runes were worn before it stood on the field, where their effects are looked up.
-        if (RunesManager::exists()) RunesManager::instance().RefreshEffects(newcomer);
-    } catch (const std::exception& e) {
-        if (coming && coming->node()) {
-            std::erase_if(playerHeroes, [coming](const QPointer<Unit>& u) { return u.data() == coming; });
-            coming->node()->deleteLater();
-        }
-        undoSwap(perkLevels);
-        NetworkHelper::NotifyError("HeroSwap", e.what());
-        return;
-    }
-    if (node()) engine::Loop::instance().destroyLater(node());
-}
-
-void Hero::undoSwap(const nlohmann::ordered_json& perkLevels)
-{
-    swapAsked_ = false;
-    const std::string here = name();
-    PerksManager& perks = PerksPanel::PerksModel();
-    perks.ParsePerks(here, perkLevels);
-    perks.InitModifiers();
-    if (RunesManager::exists()) RunesManager::instance().RefreshEffects(here);
-    TeleportIn();
-}
-
-void Hero::ApplyGlobalBuffs()
-{
-    JourneyBook::applyBonusesForNewHero(*this);
-    PerksPanel::PerksModel().InitModifiers();
 }
 
 // --- Merlin's orbs ------------------------------------------------------------------------

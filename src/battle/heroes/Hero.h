@@ -24,6 +24,7 @@
 #include <vector>
 
 class Skill;
+class Skill2;
 class Skill3;
 
 class Hero : public Unit
@@ -189,6 +190,11 @@ protected:
     virtual void noteFallen() const;
 
 private:
+    // The swap gesture's skill, which knows whether a teleport is under way.
+    Skill2* swapGesture() const;
+    // Plays the rise of a hero who comes back or comes in, where its clips have one.
+    void rise();
+
     std::unique_ptr<Property> skillCritMult;
     std::unique_ptr<Property> activeSkillCooldown;
     std::unique_ptr<Property> activeSkillDamage;

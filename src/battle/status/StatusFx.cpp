@@ -2,10 +2,9 @@
 
 #include "Animator.h"
 #include "Loop.h"
+#include "NumberFormat.h"
 
 #include "Unit.h"
-
-#include <fmt/format.h>
 
 namespace {
 constexpr const char* attackParameter = "attack";
@@ -36,7 +35,8 @@ void StatusFx::onUpdate()
         return;
     }
     time_ = now;
-    if (timer) timer->setProperty("content", QString::fromStdString(fmt::format("{:.1f}s", duration)));
+    if (timer)
+        timer->setProperty("content", QString::fromStdString(rules::formatNumber(duration, "0.0") + "s"));
 }
 
 void StatusFxStunned::begin()

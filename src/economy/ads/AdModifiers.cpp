@@ -238,8 +238,10 @@ void AdModifiers::wentAway(bool paused)
     if (adNotification) adNotification->skip(static_cast<int>(away));
 }
 
-engine::Routine AdModifiers::bonusTime(double seconds)
+engine::Routine AdModifiers::bonusTime(OfflineBonusesData::AdDrop bonus)
 {
+    appliedFactor_ = bonus.Multiplier;
+    const double seconds = bonus.Duration;
     const double awayBefore = awaySeconds_;
     double played = 0;
     while (played + (awaySeconds_ - awayBefore) < seconds) {
@@ -247,6 +249,7 @@ engine::Routine AdModifiers::bonusTime(double seconds)
         co_await engine::Seconds{wait};
         played += wait;
     }
+    appliedFactor_ = 1;
 }
 
 engine::Routine AdModifiers::GoldDrops(AdDrop bonus)
@@ -264,10 +267,8 @@ engine::Routine AdModifiers::DropsBonus(AdDrop bonus, Property& drop)
     const float m = bonus.Multiplier;
     Property::Mod mod = Property::makeMod([m](float& f, double&) { f *= m; });
     drop.addMod(mod);
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
+    engine::Routine running = bonusTime(bonus);
+    co_await running;
     drop.removeMod(mod);
 }
 
@@ -278,10 +279,8 @@ engine::Routine AdModifiers::AttackDamage(AdDrop bonus)
     std::vector<QPointer<Hero>> heroes = affected(bonus);
     for (const QPointer<Hero>& hero : heroes)
         if (hero) hero->getDamage().addMod(mod);
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
+    engine::Routine running = bonusTime(bonus);
+    co_await running;
     for (const QPointer<Hero>& hero : atEnd(bonus, heroes)) {
         if (!hero) continue;
         hero->getDamage().removeMod(mod);
@@ -300,10 +299,8 @@ engine::Routine AdModifiers::AttackSpeed(AdDrop bonus)
         hero->getAttackCoolDown().addMod(cooldown);
         hero->getAttackRate().addMod(rate);
     }
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
+    engine::Routine running = bonusTime(bonus);
+    co_await running;
     for (const QPointer<Hero>& hero : atEnd(bonus, heroes)) {
         if (!hero) continue;
         hero->getAttackCoolDown().removeMod(cooldown);
@@ -316,10 +313,8 @@ engine::Routine AdModifiers::SkillCooldown(AdDrop bonus)
     std::vector<QPointer<Hero>> heroes = affected(bonus);
     for (const QPointer<Hero>& hero : heroes)
         if (hero && hero->activeSkill()) hero->activeSkill()->cooldownStep = bonus.Multiplier;
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
+    engine::Routine running = bonusTime(bonus);
+    co_await running;
     for (const QPointer<Hero>& hero : atEnd(bonus, heroes))
         if (hero && hero->activeSkill()) hero->activeSkill()->cooldownStep = 1;
 }
@@ -331,10 +326,8 @@ engine::Routine AdModifiers::SkillDamage(AdDrop bonus)
     std::vector<QPointer<Hero>> heroes = affected(bonus);
     for (const QPointer<Hero>& hero : heroes)
         if (hero) hero->getSkillCritMult().addMod(mod);
-    appliedFactor_ = bonus.Multiplier;
-    engine::Routine wait = bonusTime(bonus.Duration);
-    co_await wait;
-    appliedFactor_ = 1;
+    engine::Routine running = bonusTime(bonus);
+    co_await running;
     for (const QPointer<Hero>& hero : atEnd(bonus, heroes))
         if (hero) hero->getSkillCritMult().removeMod(mod);
 }

@@ -45,8 +45,9 @@ protected:
 private:
     double grantInstant(const OfflineBonusesData::AdDrop& bonus);
     void startTimed(const OfflineBonusesData::AdDrop& bonus);
-    // Waits out a bonus's seconds, counting the time the game spent in the background.
-    engine::Routine bonusTime(double seconds);
+    // Waits out a bonus's seconds, counting the time the game spent in the background, with its factor
+    // shown as the one applied meanwhile.
+    engine::Routine bonusTime(OfflineBonusesData::AdDrop bonus);
     engine::Routine GoldDrops(OfflineBonusesData::AdDrop bonus);
     engine::Routine ManaDrops(OfflineBonusesData::AdDrop bonus);
     // Gold or mana drops, multiplied while the bonus runs.

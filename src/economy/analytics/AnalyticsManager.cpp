@@ -152,6 +152,28 @@ void AnalyticsManager::SendPurchaseEvent()
     log("purchase_item", records().eventProperties(records().purchaseProperties));
 }
 
+analytics::PurchaseProperties& AnalyticsManager::NewPurchase()
+{
+    auto& purchase = records().purchaseProperties;
+    purchase = {};
+    purchase.relic_type = "";
+    purchase.crystal_type = "";
+    purchase.crystal_amount = "";
+    return purchase;
+}
+
+void AnalyticsManager::SendPurchaseEvent(const std::string& itemId, const std::string& category,
+                                         const std::string& currency, double amount)
+{
+    auto& purchase = NewPurchase();
+    purchase.item_id = itemId;
+    purchase.item_category = category;
+    purchase.item_quantity_received = 0;
+    purchase.virtual_currency = currency;
+    purchase.virtual_amount = amount;
+    SendPurchaseEvent();
+}
+
 void AnalyticsManager::SendIAPEvent()
 {
     stamp(Kind::IAP);

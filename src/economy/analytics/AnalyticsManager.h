@@ -21,6 +21,12 @@ public:
     static void SendTutorialEvent(const std::string& action, const std::string& tutorialId);
     static void SendEclipseEvent();
     static void SendPurchaseEvent();
+    // The purchase record emptied for a new purchase: nothing of the last one stays, and its relic
+    // and crystal texts are empty rather than unset.
+    static analytics::PurchaseProperties& NewPurchase();
+    // Sends a purchase of something that comes with no count of its own, paid in `currency`.
+    static void SendPurchaseEvent(const std::string& itemId, const std::string& category,
+                                  const std::string& currency, double amount);
     static void SendIAPEvent();
     static void SendOpenShopEvent();
     static void SendAdEvent();

@@ -251,7 +251,7 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
             if (self) self->UpdateChests();
             if (reportSpeedUp) {
                 // A waiting chest bought open is a speed-up of its own, reported before the purchase.
-                auto& purchase = Shop::newGemPurchase();
+                auto& purchase = AnalyticsManager::NewPurchase();
                 purchase.item_id = "speedup.chest." + rarity;
                 purchase.item_category = "speedup.chest";
                 purchase.virtual_currency = "Gems";

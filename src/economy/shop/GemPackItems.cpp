@@ -59,7 +59,8 @@ std::optional<GemPackSettings> GetItemSettings(std::string_view productId)
 QString amountText(double amount)
 {
     if (amount < lowestPlainAmount)
-        return QStringLiteral("x") + QString::fromStdString(rules::numberText(amount));
+        return QStringLiteral("x") +
+               QString::fromStdString(rules::withDecimalMark(rules::numberText(amount)));
     QString text = QString::number(static_cast<qlonglong>(std::llround(amount)));
     if (text.size() > 4) text.insert(text.size() - 3, QLatin1Char(' '));
     return text;
@@ -67,7 +68,9 @@ QString amountText(double amount)
 
 double priceValue(const QString& priceText)
 {
-    const QString number = priceText.section(QLatin1Char(' '), 0, 0);
+    // Read back in whichever decimal mark the language wrote it.
+    const QString number =
+        priceText.section(QLatin1Char(' '), 0, 0).replace(QLatin1Char(','), QLatin1Char('.'));
     return rules::parseNumberText(number.toStdString()).value_or(0);
 }
 

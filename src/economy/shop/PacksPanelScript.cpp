@@ -24,6 +24,7 @@
 
 #include "Analytics.h"
 #include "Durations.h"
+#include "NumberFormat.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -258,8 +259,10 @@ QVariantMap PacksPanelScript::bonusPopupOf(int number)
     const int card = namedCard(*row);
     popup["price"] = card >= 0 ? GetPackPrice(card) : QString();
     popup["progress"] = multiplier;
-    popup["old"] = QStringLiteral("x") + QString::fromStdString(rules::numberText(old));
-    popup["value"] = QStringLiteral("x") + QString::fromStdString(rules::numberText(value));
+    popup["old"] =
+        QStringLiteral("x") + QString::fromStdString(rules::withDecimalMark(rules::numberText(old)));
+    popup["value"] =
+        QStringLiteral("x") + QString::fromStdString(rules::withDecimalMark(rules::numberText(value)));
     if (auto settings = GemPackItems::GetItemSettings(cell(*row, packColumn)))
         popup["image"] = QString::fromLatin1(settings->image);
     return popup;
@@ -467,8 +470,7 @@ void PacksPanelScript::populateMonthlyCardPopup()
                      {"dailyText", QStringLiteral("%1 x %2").arg(monthlyCardDays).arg(card.daily_gems)},
                      {"total", card.gems + monthlyCardDays * card.daily_gems},
                      {"price", Shop::priceText(card.type, card.price)},
-                     {"original", QString::fromStdString(
-                                      fmt::format("{:.2f} {}", price * card.price_multiplier, currency))}};
+                     {"original", Shop::moneyText(price * card.price_multiplier, currency)}};
 }
 
 void PacksPanelScript::purchaseMonthlyCard()
@@ -589,9 +591,8 @@ void PacksPanelScript::ShowBundlePopup(int id, double closeDelay)
                     {"background", bundleBackgroundArt(bundle.background)},
                     {"hero", bundleHeroArt(bundle.background_hero)},
                     {"multiplier", QStringLiteral("x%1").arg(static_cast<int>(std::ceil(multiplier)))},
-                    {"price", QString::fromStdString(fmt::format("{:.2f} {}", price, currency))},
-                    {"original", QString::fromStdString(fmt::format(
-                                     "{:.2f} {}", originalBundlePrice(price, multiplier), currency))},
+                    {"price", Shop::moneyText(price, currency)},
+                    {"original", Shop::moneyText(originalBundlePrice(price, multiplier), currency)},
                     {"rewards", rewardPreviews(bundle)}};
     Q_EMIT changed();
     if (PopupScript* popups = PopupScript::instance()) popups->showShopBundlePopup(id, closeDelay);

@@ -24,9 +24,8 @@
 #include "Util.h"
 
 #include "DropCredit.h"
+#include "NumberFormat.h"
 #include "WireNumbers.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 
@@ -48,6 +47,11 @@ void spawnReward(const OfflineBonusesData::ILootItem& item)
     const bool chest = item.type() == OfflineBonusesData::LootKind::Chest;
     DropResourceManager::Instance->SpawnResources(std::string(item.name()), nullptr, true, false,
                                                   LootLook::of(item), !chest, true, true);
+}
+
+void reportGemPurchase(const std::string& itemId, const std::string& category, double gems)
+{
+    AnalyticsManager::SendPurchaseEvent(itemId, category, "Gems", gems);
 }
 
 } // namespace
@@ -203,7 +207,7 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
             static constexpr const char* categories[] = {"slots.loot", "slots.chest", "slots.journey",
                                                          "slots.boss", "slots.skills"};
             const auto index = static_cast<std::size_t>(type);
-            reportPurchase(items[index] + std::to_string(id), categories[index], price);
+            reportGemPurchase(items[index] + std::to_string(id), categories[index], price);
             if (type != SlotType::Skills) return;
             // The hero casts once more at once.
             if (Hero* hero = Main::GetHero(heroType)) {
@@ -238,7 +242,7 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             inFlight_.erase(guard);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess(contents);
-            reportPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
+            reportGemPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -291,8 +295,8 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
             inFlight_.erase(guard);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess(chest);
-            reportPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
-                           "vendor.chest", price);
+            reportGemPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
+                              "vendor.chest", price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -316,7 +320,7 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess();
             const std::string name = lower(essentialName);
-            reportPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
+            reportGemPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
         },
         [onFailed](const std::string& error) {
             inFlight_.erase(guard);
@@ -332,27 +336,6 @@ void Shop::EnterEclipse(double price, Success onSuccess)
     }
     ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
                            [price, onSuccess] { EnterEclipse(price, onSuccess); });
-}
-
-analytics::PurchaseProperties& Shop::newGemPurchase()
-{
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
-    purchase.relic_type = "";
-    purchase.crystal_type = "";
-    purchase.crystal_amount = "";
-    return purchase;
-}
-
-void Shop::reportPurchase(const std::string& itemId, const std::string& category, double amount)
-{
-    auto& purchase = newGemPurchase();
-    purchase.item_id = itemId;
-    purchase.item_category = category;
-    purchase.item_quantity_received = 0;
-    purchase.virtual_currency = "Gems";
-    purchase.virtual_amount = amount;
-    AnalyticsManager::SendPurchaseEvent();
 }
 
 void Shop::ShowNotEnoughGemsPopup(int amountOfGems, Success onSuccess)
@@ -449,8 +432,13 @@ std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& 
 QString Shop::priceText(const std::string& productId, double usd)
 {
     if (auto product = GetInAppMetadata(productId))
-        return QString::fromStdString(fmt::format("{:.2f} {}", product->price, product->isoCurrencyCode));
-    return QString::fromStdString(fmt::format("{:.2f} USD", usd));
+        return moneyText(product->price, product->isoCurrencyCode);
+    return moneyText(usd, "USD");
+}
+
+QString Shop::moneyText(double amount, const std::string& currency)
+{
+    return QString::fromStdString(rules::formatNumber(amount, "0.00") + " " + currency);
 }
 
 void Shop::fillIAPRecord(const std::string& productId)

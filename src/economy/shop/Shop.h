@@ -37,8 +37,6 @@ class Shop : public SINGLETON_BASE(Shop)
     Q_PROPERTY(NotEnoughGemsPopup* notEnoughGemsPopup MEMBER notEnoughGemsPopup REQUIRED)
 
 public:
-    // The purchase record emptied for a gem purchase: no relic and no crystals, sent as "".
-    static analytics::PurchaseProperties& newGemPurchase();
     explicit Shop(QObject* parent = nullptr);
     ~Shop() override;
 
@@ -102,6 +100,8 @@ public:
 
     // The price text of a product: the store's price and currency, or the record's US dollars.
     static QString priceText(const std::string& productId, double usd);
+    // An amount of money with its currency, "4.99 USD", in the decimal mark of the game's language.
+    static QString moneyText(double amount, const std::string& currency);
     // Stores a shop answer as the current record, and shows it.
     static void storeShop(const ShopData& shop);
 
@@ -117,7 +117,6 @@ private:
     static bool beginGemPurchase(const std::string& guard, int price, Success retry);
     static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
                         Failure onFailed);
-    static void reportPurchase(const std::string& itemId, const std::string& category, double amount);
     // The store's part that all three store purchases share: the sheet, one purchase of a product
     // at a time, then `grant` with the store's purchase to have the service grant it.
     static void buyInStore(const std::string& productId,

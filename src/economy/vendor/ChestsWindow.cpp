@@ -301,7 +301,7 @@ void ChestsWindow::BuyDrop(int id)
 void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& look)
 {
     const double value = amountOf(card.realLoot);
-    auto& purchase = Shop::newGemPurchase();
+    auto& purchase = AnalyticsManager::NewPurchase();
     purchase.item_id = "vendor.drop";
     purchase.item_category = look.category;
     purchase.item_quantity_received = value;

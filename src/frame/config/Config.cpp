@@ -6,6 +6,7 @@
 #include "Globals.h"
 #include "MerlinBonus.h"
 #include "Missions.h"
+#include "NumberFormat.h"
 #include "Numbers.h"
 #include "PrefabReferences.h"
 #include "SavingSystem.h"
@@ -29,6 +30,12 @@ constexpr const char* defaultLanguage = "en";
 std::string labelPath(const std::string& lang)
 {
     return "config/labels_" + lang + ".txt";
+}
+
+// English writes 1.50, German and Russian 1,50.
+char decimalMarkOf(const std::string& lang)
+{
+    return lang == "de" || lang == "ru" ? ',' : '.';
 }
 
 template <class T>
@@ -181,6 +188,7 @@ void Config::parseLabels(const std::string& lang)
         labels.try_emplace(row[0], std::move(text));
     }
     labels_ = std::move(labels);
+    rules::setDecimalMark(decimalMarkOf(lang));
     publishLabels(*labels_);
 }
 

@@ -35,6 +35,7 @@ void LoadingBar::onStart()
     // A screen at least twice as tall as wide shows the backdrop fitted to its height.
     if (std::floor(engine::Display::instance().aspect()) > 1) player->setProperty("fitVertically", true);
     responseRecieved = false;
+    accountApplied_ = std::make_shared<bool>(false);
     SetBarValue(0, true);
     start(FakeLoading(), "FakeLoading");
     Connect();
@@ -114,14 +115,20 @@ engine::Routine LoadingBar::ConnectRoutine()
 engine::Routine LoadingBar::GetAccountDetailsRoutine()
 {
     QPointer<LoadingBar> self(this);
+    // A slow answer outlasts the wait, so a repeat goes out while it is on its way. Only the first
+    // answer is applied: a later one was read from the service before the game began to play on
+    // from the first, and would take back what the game has bought, won or been granted since.
+    std::shared_ptr<bool> applied = accountApplied_;
     for (;;) {
         NetworkHelper::GetAccountDetails(
-            [self] {
+            [self, applied] {
+                *applied = true;
                 if (self) self->responseRecieved = true;
             },
             [self](const std::string&) {
                 if (self) engine::Node::setActive(self->connectionErrorPopup, true);
-            });
+            },
+            [applied] { return !*applied; });
         co_await engine::Seconds{retrySeconds};
         if (responseRecieved) co_return;
         if (!online()) {

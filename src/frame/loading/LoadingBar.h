@@ -8,6 +8,8 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 class LoadingBar : public engine::Behaviour
 {
     Q_OBJECT
@@ -45,4 +47,6 @@ private:
     QQuickItem* player = nullptr;
     engine::Pressable* retryButton = nullptr;
     float fill_ = 0;
+    // Whether this loading has applied an account download, shared with the answers on their way.
+    std::shared_ptr<bool> accountApplied_ = std::make_shared<bool>(false);
 };

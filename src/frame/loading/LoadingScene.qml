@@ -65,6 +65,7 @@ Node {
     }
 
     Column {
+        id: loading
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Display.safeBottom + 110
@@ -111,9 +112,14 @@ Node {
         Frame {
             id: card
             variant: "popup"
+            // Below the logo, its ribbon clear of the name; on a short screen the card leaves out
+            // its icon, so that it still ends above the loading bar.
+            readonly property real belowLogo: logo.y + logo.height + 56
+            readonly property bool compact: belowLogo + 430 > loading.y - 16
             width: 620
-            height: 430
-            anchors.centerIn: parent
+            height: compact ? 330 : 430
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: Math.max((parent.height - height) / 2, belowLogo)
             Ribbon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -42
@@ -126,10 +132,11 @@ Node {
                 width: 110
                 height: 110
                 art: "icons/info.svg"
+                visible: !card.compact
             }
             Label {
                 x: 40
-                y: 190
+                y: card.compact ? 84 : 190
                 width: parent.width - 80
                 height: 100
                 content: "loading.no_connection.text"

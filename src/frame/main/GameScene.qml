@@ -169,6 +169,7 @@ Node {
         resourcePanel: resources
         worldMap: worldMapButton
         packsScript: packs
+        sharedPopupShown: popupBackground.active
     }
     // The battle's banners, raised by the popup host; the bar keeps them behind an open panel.
     StageBanner {

@@ -18,6 +18,8 @@ Node {
     property Item resourcePanel: null
     property Item power: null
     property Item worldMap: null
+    // A popup of the shared layer lies over the panels.
+    property bool sharedPopupShown: false
     // What the badges read and mark.
     readonly property alias navContent: content
     readonly property alias heroesPanel: heroes
@@ -91,7 +93,7 @@ Node {
         RunesScreen { id: runesScreen; active: false }
         IconButton {
             objectName: "RunesBack"
-            visible: heroes.active && runesScreen.active
+            visible: heroes.active && runesScreen.active && !runesScreen.popupShown
             x: 20
             y: 0
             icon: "ui/back.svg"
@@ -120,6 +122,13 @@ Node {
             objectName: "ClosePanel"
             anchors.right: parent.right
             y: 0
+            // Drawn over the panels, so over their own popups too: while a popup is up, only its
+            // cross shows, and a tap there falls on the popup's dim.
+            readonly property bool givesWay: bar.sharedPopupShown
+                                             || (heroes.active && (heroes.popupShown || (runesScreen.active && runesScreen.popupShown)))
+                                             || (buffs.active && buffs.popupShown)
+            opacity: givesWay ? 0 : 1
+            enabled: !givesWay
         }
     }
 

@@ -29,7 +29,7 @@ Node {
         height: 400
         anchors.centerIn: parent
         // Above the middle, clear of the guide who stands at the lower left.
-        anchors.verticalCenterOffset: -parent.height * 0.12
+        anchors.verticalCenterOffset: -parent.height * 0.14
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -42

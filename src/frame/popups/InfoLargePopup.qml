@@ -42,7 +42,9 @@ Node {
                 anchors.margins: 24
                 color: Theme.shine
                 font.pixelSize: Theme.body
-                verticalAlignment: Text.AlignTop
+                // A short message stands in the middle of the box rather than in its corner.
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
             }
         }
     }

@@ -1,7 +1,6 @@
 #include "Globals.h"
 #include "Letters.h"
 
-#include "Clocks.h"
 #include "ConfigParser.h"
 #include "EclipseManager.h"
 #include "GameLoop.h"
@@ -12,6 +11,7 @@
 #include "Log.h"
 #include "Main.h"
 #include "NetworkHelper.h"
+#include "NumberFormat.h"
 #include "Random.h"
 #include "RateGameManager.h"
 #include "ResourcePanelScript.h"
@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <ctime>
 #include <stdexcept>
 
 namespace {
@@ -51,27 +50,7 @@ constexpr int shopRefreshEvery = 10;
 constexpr int firstRatingStage = 25;
 constexpr int secondRatingStage = 150;
 
-constexpr const char* maxStageKey = "MaxStage";
-constexpr const char* liberatorKey = "liberatorLevel";
-constexpr const char* locksmithKey = "locksmithLevel";
-constexpr const char* bonusNumberKey = "ShopBonus";
-constexpr const char* shopBonusReadyKey = "ShopBonusReady";
-constexpr const char* goldCoefKey = "GoldCoef";
-constexpr const char* manaCoefKey = "ManaCoef";
-constexpr const char* totalIAPPriceKey = "totalIAPPrice";
-constexpr const char* numberOfIAPKey = "numberOfIAP";
-constexpr const char* lastIAPPriceKey = "lastIAPPrice";
-constexpr const char* wasPurchaseKey = "wasPurchase";
-constexpr const char* enemiesKilledOfflineKey = "enemiesKilledOffline";
-constexpr const char* registerTimeKey = "RegisterTime";
-constexpr const char* maxHeroesKey = "MaxHeroes";
-constexpr const char* maxPlayerPowerKey = "MaxPlayerPower";
 constexpr const char* userPropertiesKey = "UserPropertiesJSON";
-
-constexpr int firstLevel = 1;
-// The bonus table ends at 14; any later claim is kept as bonus 11.
-constexpr int lastBonusNumber = 14;
-constexpr int bonusNumberAfterLast = 11;
 
 constexpr int leastEclipseStrength = 5;
 constexpr int greatestEclipseStrength = 45;
@@ -368,170 +347,6 @@ int Globals::randomIndex(int size)
     return engine::Random::game().range(0, size);
 }
 
-// --- saved counters ------------------------------------------------------------------------
-
-int Globals::maxStage()
-{
-    return SavingSystem::LoadInt(maxStageKey, firstLevel);
-}
-
-void Globals::setMaxStage(int stage)
-{
-    SavingSystem::SaveInt(maxStageKey, stage);
-    userProperties().baseUserProperties.player_max_stage = stage;
-}
-
-int Globals::liberatorLevel()
-{
-    return SavingSystem::LoadInt(liberatorKey, firstLevel);
-}
-void Globals::setLiberatorLevel(int level)
-{
-    SavingSystem::SaveInt(liberatorKey, level);
-}
-
-int Globals::locksmithLevel()
-{
-    int level = SavingSystem::LoadInt(locksmithKey, firstLevel);
-    if (level >= firstLevel) return level;
-    SavingSystem::SaveInt(locksmithKey, firstLevel);
-    return firstLevel;
-}
-
-void Globals::setLocksmithLevel(int level)
-{
-    SavingSystem::SaveInt(locksmithKey, level);
-}
-
-int Globals::bonusNumber()
-{
-    return SavingSystem::LoadInt(bonusNumberKey, firstLevel);
-}
-
-void Globals::setBonusNumber(int number)
-{
-    SavingSystem::SaveInt(bonusNumberKey, number > lastBonusNumber ? bonusNumberAfterLast : number);
-}
-
-bool Globals::shopBonusReady()
-{
-    return SavingSystem::LoadBool(shopBonusReadyKey, false);
-}
-void Globals::setShopBonusReady(bool ready)
-{
-    SavingSystem::SaveBool(shopBonusReadyKey, ready);
-}
-float Globals::goldCoef()
-{
-    return SavingSystem::LoadFloat(goldCoefKey, 1.0f);
-}
-void Globals::setGoldCoef(float coef)
-{
-    SavingSystem::SaveFloat(goldCoefKey, coef);
-}
-float Globals::manaCoef()
-{
-    return SavingSystem::LoadFloat(manaCoefKey, 1.0f);
-}
-void Globals::setManaCoef(float coef)
-{
-    SavingSystem::SaveFloat(manaCoefKey, coef);
-}
-double Globals::totalIAPPrice()
-{
-    return SavingSystem::LoadDouble(totalIAPPriceKey, 0);
-}
-
-void Globals::setTotalIAPPrice(double price)
-{
-    SavingSystem::SaveDouble(totalIAPPriceKey, price);
-    auto& base = userProperties().baseUserProperties;
-    base.total_revenue_in_game = price;
-    // The store counts a purchase before it adds its price, so there is never a zero count here.
-    const int count = numberOfIAP();
-    base.transaction_size_average = count > 0 ? price / count : 0;
-}
-
-int Globals::numberOfIAP()
-{
-    return SavingSystem::LoadInt(numberOfIAPKey, 0);
-}
-
-void Globals::setNumberOfIAP(int count)
-{
-    SavingSystem::SaveInt(numberOfIAPKey, count);
-    if (count > 0) setWasPurchase(true);
-}
-
-float Globals::lastIAPPrice()
-{
-    return SavingSystem::LoadFloat(lastIAPPriceKey, 0);
-}
-
-void Globals::setLastIAPPrice(float price)
-{
-    SavingSystem::SaveFloat(lastIAPPriceKey, price);
-    userProperties().baseUserProperties.transaction_size_last = price;
-}
-
-bool Globals::wasPurchase()
-{
-    return SavingSystem::LoadBool(wasPurchaseKey, false);
-}
-
-void Globals::setWasPurchase(bool was)
-{
-    SavingSystem::SaveBool(wasPurchaseKey, was);
-    userProperties().baseUserProperties.payer_status = was;
-}
-
-int Globals::enemiesKilledOffline()
-{
-    return SavingSystem::LoadInt(enemiesKilledOfflineKey, 0);
-}
-void Globals::setEnemiesKilledOffline(int count)
-{
-    SavingSystem::SaveInt(enemiesKilledOfflineKey, count);
-}
-
-std::string Globals::registerTime()
-{
-    std::string time = SavingSystem::LoadString(registerTimeKey, "");
-    if (!time.empty()) return time;
-    const auto& clocks = engine::Clocks::current();
-    const std::time_t local =
-        static_cast<std::time_t>(clocks.wallMilliseconds() / 1000 + clocks.utcOffsetMinutes() * 60);
-    std::tm parts{};
-    gmtime_r(&local, &parts);
-    time = fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", parts.tm_year + 1900, parts.tm_mon + 1,
-                       parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec);
-    setRegisterTime(time);
-    return time;
-}
-
-void Globals::setRegisterTime(const std::string& time)
-{
-    SavingSystem::SaveString(registerTimeKey, time);
-}
-int Globals::maxHeroes()
-{
-    return SavingSystem::LoadInt(maxHeroesKey, 1);
-}
-void Globals::setMaxHeroes(int count)
-{
-    SavingSystem::SaveInt(maxHeroesKey, count);
-}
-int Globals::maxPlayerPower()
-{
-    return SavingSystem::LoadInt(maxPlayerPowerKey, 0);
-}
-
-void Globals::setMaxPlayerPower(int power)
-{
-    SavingSystem::SaveInt(maxPlayerPowerKey, power);
-    userProperties().baseUserProperties.player_max_power = power;
-}
-
 // --- analytics -----------------------------------------------------------------------------
 
 namespace {
@@ -698,8 +513,8 @@ SlotPopupValues Globals::GetSlotPopupValues(int slotId, SlotType type, const std
     if (valueRow.size() < 2) throw std::out_of_range("shop slot row " + valueKey + " has no value");
     const auto cell = rules::parseNumberText(valueRow[1]);
     if (!cell) throw std::invalid_argument("shop slot value is not a number: " + valueRow[1]);
-    const std::string value =
-        rules::numberText(type == SlotType::Journeys ? *cell / secondsPerMinute : *cell * multiplier);
+    const std::string value = rules::withDecimalMark(
+        rules::numberText(type == SlotType::Journeys ? *cell / secondsPerMinute : *cell * multiplier));
 
     const rules::Row& textRow = ConfigParser::shopSlots.at(textKey);
     constexpr std::size_t lastTextColumn = 6;

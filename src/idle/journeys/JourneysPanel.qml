@@ -11,6 +11,8 @@ Node {
     // The slots, where the badges mark a journey that can be finished for free.
     readonly property var slotButtons: [slot1, slot2, slot3, slot4, slot5]
     readonly property alias script: journeysScript
+    // The slot view is up: the panel's close cross gives way to the view's.
+    readonly property bool popupShown: slotView.active
 
     BuffsTabsScript {
         journeysBtn: journeysTab

@@ -108,7 +108,8 @@ Frame {
     Badge {
         objectName: "MissionReady" + (root.card.id === undefined ? "" : root.card.id)
         visible: root.card.ready === true
-        x: parent.width - width * 0.8
+        // Inside the card's right edge: the list clips at it.
+        x: parent.width - width
         y: -height * 0.2
         z: 10
         count: "!"

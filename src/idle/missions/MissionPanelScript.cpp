@@ -9,7 +9,9 @@
 #include "SoundManager.h"
 
 #include "Durations.h"
+#include "MissionKinds.h"
 #include "NumberText.h"
+#include "Rarity.h"
 #include "WireNumbers.h"
 
 #include <QtCore/QVariantList>
@@ -20,18 +22,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
 constexpr int firstShortNumberMission = 18;
 constexpr const char* spanArt[] = {"icons/mission-daily.svg", "icons/mission-weekly.svg",
                                    "icons/mission-monthly.svg"};
-// The rune reward rows, one for each rarity from rare up.
-constexpr int firstRuneReward = 25;
-// Gold, mana, dust, relics and gems each have five reward rows, from the smallest to the largest.
-constexpr int rewardRowsPerKind = 5;
-constexpr const char* runeRarities[] = {"Rare", "Supreme", "Epic", "Legendary"};
 constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
                                      "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
 
@@ -70,15 +66,17 @@ QString MissionPanelScript::RewardArt(const Mission& m)
 int MissionPanelScript::RewardPile(const Mission& m)
 {
     if (m.rewardType == Mission::Runes) return 1;
-    return m.rewardId % rewardRowsPerKind + 1;
+    return m.rewardId % rules::mission::rowsPerRewardType + 1;
 }
 
 QString MissionPanelScript::RewardTint(const Mission& m)
 {
-    const int rarity = m.rewardId - firstRuneReward;
-    if (m.rewardType != Mission::Runes || rarity < 0 || rarity >= static_cast<int>(std::size(runeRarities)))
+    using rules::mission::runeRarities;
+    const int rarity = m.rewardId - rules::mission::firstRuneRow;
+    if (m.rewardType != Mission::Runes || rarity < 0 || rarity >= static_cast<int>(runeRarities.size()))
         return {};
-    const auto colour = Globals::Colors::RuneColors::GetRuneColor(runeRarities[rarity]);
+    const auto colour = Globals::Colors::RuneColors::GetRuneColor(
+        rules::rarityWord(runeRarities[static_cast<std::size_t>(rarity)]));
     return engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
 }
 

@@ -12,8 +12,8 @@
 namespace {
 
 using Json = nlohmann::json;
-constexpr int rewardTypes = 6;
-constexpr int lastRewardRow = 28;
+constexpr int rewardTypes = rules::mission::rewardTypeCount;
+constexpr int lastRewardRow = rules::mission::lastRewardRow;
 constexpr int lastMissionId = 21;
 
 int ranged(const Json& j, const char* key, int low, int high)

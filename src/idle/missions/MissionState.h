@@ -4,6 +4,8 @@
 // for the whole process and is written to "playerData.dat" in the data folder as typed JSON,
 // replaced whole and atomically; a damaged file is set aside and the missions start afresh.
 
+#include "MissionKinds.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -16,21 +18,10 @@
 
 struct Mission
 {
-    enum Type
-    {
-        Daily,
-        Weekly,
-        Monthly
-    };
-    enum RewardType
-    {
-        Gold,
-        Mana,
-        Dust,
-        Relics,
-        Gems,
-        Runes
-    };
+    using Type = rules::mission::Span;
+    using enum rules::mission::Span;
+    using RewardType = rules::mission::RewardType;
+    using enum rules::mission::RewardType;
     // The reward the service granted, as the card shows it and the merge applies it.
     struct Reward
     {
@@ -53,7 +44,7 @@ struct Mission
 
 struct MissionState
 {
-    static constexpr int spans = 3;
+    static constexpr int spans = rules::mission::spanCount;
     static constexpr int perPeriod = 6;
 
     std::vector<Mission> ongoing;

@@ -3,6 +3,7 @@
 // a header, 22 goal rows (the row's place is the mission id), a second header, then 29 reward rows
 // (five each for gold, mana, dust, relics and gems, four for the rune rarities).
 
+#include "MissionKinds.h"
 #include "TextTable.h"
 
 #include <string>
@@ -13,8 +14,8 @@ class Missions
 public:
     static constexpr int definitionCount = 22;
     static constexpr int rewardCount = 29;
-    static constexpr int rowsPerRewardType = 5;
-    static constexpr int runeRewardType = 5;
+    static constexpr int rowsPerRewardType = rules::mission::rowsPerRewardType;
+    static constexpr int runeRewardType = rules::mission::Runes;
 
     struct Definition
     {

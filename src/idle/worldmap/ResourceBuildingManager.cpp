@@ -462,7 +462,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         auto& session = Globals::userProperties().sessionUserProperties;
         session.player_total_rankups_worldmap += 1;
         session.player_current_rankups_worldmap += 1;
-        auto& purchase = Shop::newGemPurchase();
+        auto& purchase = AnalyticsManager::NewPurchase();
         purchase.item_id = fmt::format("worldmap.rankup.{}", id);
         purchase.item_category = "worldmap.rankup";
         purchase.virtual_currency = currency;

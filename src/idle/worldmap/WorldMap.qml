@@ -81,8 +81,21 @@ Node {
         function positionOnStage() {
             let top = areas.y + (9 - currentArea) * 700
             contentY = Math.max(0, Math.min(contentHeight - height, top - (height - 700) / 2))
+            // The sign of the area above, with its name and lock, stands below the title ribbon
+            // rather than half under it: the map opens a little lower then, as long as the stage's
+            // area stays in view down to its last point.
+            if (currentArea < 9) {
+                const signTop = top - 700 + signSpan[0] - contentY
+                const lower = title.y + title.height + 8 - signTop
+                const room = height - (top - contentY + lastPointBottom)
+                if (signTop + signSpan[1] > 0 && lower > 0 && lower <= room) contentY = Math.max(0, contentY - lower)
+            }
             placedFor = view.opened
         }
+        // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
+        readonly property var signSpan: [120, 180]
+        // The foot of an area's lowest point, where its first stage stands.
+        readonly property real lastPointBottom: 690
 
         Column {
             id: areas
@@ -109,6 +122,7 @@ Node {
     }
 
     Ribbon {
+        id: title
         anchors.horizontalCenter: parent.horizontalCenter
         y: 44
         width: 460

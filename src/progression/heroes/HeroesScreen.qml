@@ -25,6 +25,8 @@ Node {
     // The showcase's skills tell what they do through the popup host.
     property PopupScript popupScript: null
     readonly property var heroSlots: [b0, b1, b2, b3, b4, b5]
+    // A popup of the screen's own is up: the panel's close cross gives way to the popup's.
+    readonly property bool popupShown: rankUpPopup.visible || heroInfo.active
 
     Frame {
         id: heroesFrame
@@ -542,6 +544,7 @@ Node {
     }
 
     HeroRankUpPopup {
+        id: rankUpPopup
         anchors.fill: parent
         roster: roster
     }

@@ -148,17 +148,8 @@ void ItemsPanel::selectTab(int index)
 
 void ItemsPanel::reportPurchase(const char* category, ItemType type, const char* currency, double amount)
 {
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
-    purchase.item_id = std::string(category) + "." + std::string(itemTypeName(type));
-    purchase.item_category = category;
-    purchase.item_quantity_received = 0;
-    purchase.virtual_currency = currency;
-    purchase.virtual_amount = amount;
-    purchase.relic_type = "";
-    purchase.crystal_type = "";
-    purchase.crystal_amount = "";
-    AnalyticsManager::SendPurchaseEvent();
+    AnalyticsManager::SendPurchaseEvent(std::string(category) + "." + std::string(itemTypeName(type)),
+                                        category, currency, amount);
 }
 
 void ItemsPanel::upgrade()

@@ -1,6 +1,7 @@
 #include "CharacterSheet.h"
 #include "Letters.h"
 
+#include "NumberFormat.h"
 #include "Numbers.h"
 #include "Stage.h"
 #include "Vocabulary.h"
@@ -28,9 +29,10 @@ double number(std::string_view text)
     return rules::parseDouble(text).value_or(0.0);
 }
 
-std::string multiplier(std::string_view text, double plus = 0, const char* format = "x{:.1f}")
+// "x1.5", in the decimal mark of the game's language.
+std::string multiplier(std::string_view text, double plus = 0, std::string_view pattern = "0.0")
 {
-    return fmt::format(fmt::runtime(format), number(text) + plus);
+    return "x" + rules::formatNumber(number(text) + plus, pattern);
 }
 
 // How a stat cell is shown.
@@ -65,13 +67,13 @@ std::string show(const rules::Row& row, Stat stat)
     case Shown::Times1:
         return multiplier(text);
     case Shown::DropChance:
-        return multiplier(text, 1, "x{:.2f}");
+        return multiplier(text, 1, "0.00");
     case Shown::TimesTwo:
-        return multiplier(text, 0, "x{:.2f}");
+        return multiplier(text, 0, "0.00");
     case Shown::Decimal1:
-        return fmt::format("{:.1f}", number(text));
+        return rules::formatNumber(number(text), "0.0");
     case Shown::Decimal2:
-        return fmt::format("{:.2f}", number(text));
+        return rules::formatNumber(number(text), "0.00");
     case Shown::Minutes: {
         // A cooldown under a whole number of minutes would read "0 minutes": it is given in seconds.
         const int seconds = rules::parseInt(text).value_or(0);
@@ -192,7 +194,7 @@ double previewScale(std::string_view modelKey)
 std::string percentText(std::string_view cellText)
 {
     const double value = std::clamp(number(cellText), 0.0, 1.0);
-    return fmt::format("{:.1f}%", value * 100.0);
+    return rules::formatNumber(value * 100.0, "0.0") + "%";
 }
 
 Sheet heroSheet(const rules::Row& row, std::string_view heroName)

@@ -361,9 +361,10 @@ void RunesPanel::upgrade()
                     auto& session = Globals::userProperties().sessionUserProperties;
                     session.player_total_upgrades_runes += 1;
                     session.player_current_upgrades_runes += 1;
-                    reportPurchase(fmt::format("rune.upgrade.{}.{}", target->Definition.family->titleName(),
-                                               static_cast<int>(target->Definition.rarity)),
-                                   "rune.upgrade", "Gold", paid);
+                    AnalyticsManager::SendPurchaseEvent(
+                        fmt::format("rune.upgrade.{}.{}", target->Definition.family->titleName(),
+                                    static_cast<int>(target->Definition.rarity)),
+                        "rune.upgrade", "Gold", paid);
                     // The service learns the gold spent with the next state report; it goes now.
                     NetworkHelper::Ping();
                     giveBack();
@@ -427,10 +428,10 @@ void RunesPanel::confirmRankUp()
                         auto& session = Globals::userProperties().sessionUserProperties;
                         session.player_total_rankups_runes += 1;
                         session.player_current_rankups_runes += 1;
-                        reportPurchase(fmt::format("rune.rankup.{}.{}",
-                                                   target->Definition.family->titleName(),
-                                                   static_cast<int>(target->Definition.rarity)),
-                                       "rune.rankup", "Mana", manaBefore - Main::mana());
+                        AnalyticsManager::SendPurchaseEvent(
+                            fmt::format("rune.rankup.{}.{}", target->Definition.family->titleName(),
+                                        static_cast<int>(target->Definition.rarity)),
+                            "rune.rankup", "Mana", manaBefore - Main::mana());
                         popup_.clear();
                     }
                     rebuild();
@@ -577,8 +578,9 @@ void RunesPanel::confirmReroll(bool useGems)
             if (!self) return;
             busy_ = false;
             toggles_.assign(toggles_.size(), {});
-            reportPurchase("rune.reroll." + id, "rune.reroll", paidGems ? "Gems" : "Free",
-                           paidGems ? *paidGems : paidPoints.value_or(0));
+            AnalyticsManager::SendPurchaseEvent("rune.reroll." + id, "rune.reroll",
+                                                paidGems ? "Gems" : "Free",
+                                                paidGems ? *paidGems : paidPoints.value_or(0));
             // One reroll a popup: it closes on the rune's new look.
             if (popup_ == "reroll") {
                 SoundManager::PlaySound(SoundType::ClosePopup);
@@ -607,22 +609,6 @@ void RunesPanel::closePopup()
     if (!popup_.empty()) SoundManager::PlaySound(SoundType::ClosePopup);
     closeTo(popup_ == "identify" ? underPopup_ : std::string());
     rebuild();
-}
-
-void RunesPanel::reportPurchase(const std::string& id, const char* category, const char* currency,
-                                double amount)
-{
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
-    purchase.item_id = id;
-    purchase.item_category = category;
-    purchase.item_quantity_received = 0;
-    purchase.virtual_currency = currency;
-    purchase.virtual_amount = amount;
-    purchase.relic_type = "";
-    purchase.crystal_type = "";
-    purchase.crystal_amount = "";
-    AnalyticsManager::SendPurchaseEvent();
 }
 
 void RunesPanel::message(const QString& title, const QString& description)

@@ -66,11 +66,7 @@ private:
     void equip(const std::string& id, int slot, std::optional<std::string> displaced);
     void unequip(const std::string& id);
     void doubleTap(const std::string& id);
-    bool overPowerLimit();
     void message(const QString& title, const QString& text = {});
-    // The purchase report of an action that went through, at the price paid.
-    static void reportPurchase(const std::string& id, const char* category, const char* currency,
-                               double amount);
     void largeMessage(const QString& text);
     void rebuild();
     QVariantMap card(const RuneDisplayData& d, bool equipped) const;

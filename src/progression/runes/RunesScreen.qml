@@ -14,6 +14,8 @@ Node {
     readonly property var selected: view.selected
     // A short screen (a wide phone) tightens the bag and the actions to leave the rows room.
     readonly property bool compact: height < 1000
+    // A rune popup is up: the screen's back arrow and close cross give way to the popup's cross.
+    readonly property bool popupShown: (view.popup || "").length > 0
 
     RunesPanel { id: panel }
 

@@ -43,6 +43,23 @@ BuildingRecord& builtAndIdle(EventContext& context, int id)
     return building;
 }
 
+BuildingRecord& upgradingBuilding(EventContext& context, int id)
+{
+    BuildingRecord& building = context.account.buildings.edit().edit(id);
+    if (!building.upgrading)
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} is not upgrading", id));
+    return building;
+}
+
+// The upgrade is over: the next level stands, and it produces from now on, unboosted.
+void finishUpgrade(BuildingRecord& building, std::int64_t now)
+{
+    building.level += 1;
+    building.upgrading = false;
+    building.sinceMs = now;
+    building.boostedGold = 0;
+}
+
 // Pays one collection of a building: the amount the game counted, which the server's own count,
 // with slack for the clocks and times the game's gold or mana coefficient, must cover; never more
 // than the store holds. A timed building pays its fixed amount once its cycle is
@@ -239,16 +256,11 @@ Record buildingUpgradeFinish(EventContext& context)
 {
     int id = context.integer("Id");
     std::int64_t now = context.now();
-    BuildingRecord& building = context.account.buildings.edit().edit(id);
-    if (!building.upgrading)
-        throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} is not upgrading", id));
+    BuildingRecord& building = upgradingBuilding(context, id);
     const rules::BuildingLevel& next = levelRow(context, id, building.level + 1);
     if (secondsSince(building.upgradeStartedMs, now) + rules::buildingClockSlackSeconds < next.upgradeSeconds)
         throw Refusal(ErrorCode::NotAllowed, fmt::format("The upgrade of building {} is not done", id));
-    building.level += 1;
-    building.upgrading = false;
-    building.sinceMs = now;
-    building.boostedGold = 0;
+    finishUpgrade(building, now);
     return Record::object();
 }
 
@@ -259,9 +271,7 @@ Record buildingUpgradeSpeedUp(EventContext& context)
     int id = context.integer("Id");
     int price = context.integer("Price");
     std::int64_t now = context.now();
-    BuildingRecord& building = context.account.buildings.edit().edit(id);
-    if (!building.upgrading)
-        throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} is not upgrading", id));
+    BuildingRecord& building = upgradingBuilding(context, id);
     const rules::BuildingLevel& next = levelRow(context, id, building.level + 1);
     int left = next.upgradeSeconds - static_cast<int>(secondsSince(building.upgradeStartedMs, now));
     double least = rules::buildingSpeedUpGems(std::max(0, left - rules::buildingClockSlackSeconds));
@@ -270,10 +280,7 @@ Record buildingUpgradeSpeedUp(EventContext& context)
     if (profile.gems < price)
         throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems to speed the upgrade up");
     profile.gems -= price;
-    building.level += 1;
-    building.upgrading = false;
-    building.sinceMs = now;
-    building.boostedGold = 0;
+    finishUpgrade(building, now);
     return Record::object();
 }
 

@@ -4,6 +4,7 @@
 #include "Rulebook.h"
 
 #include "HeroKinds.h"
+#include "MissionKinds.h"
 #include "Rarity.h"
 #include "Relics.h"
 #include "WireNumbers.h"
@@ -19,25 +20,15 @@ namespace server::handlers {
 
 namespace {
 
-enum RewardType
-{
-    Gold,
-    Mana,
-    Dust,
-    Relics,
-    Gems,
-    Runes
-};
-constexpr std::array<const char*, 6> answerKeys{"Gold", "Mana", "Dust", "Relics", "Gems", "Rune"};
+using namespace rules::mission;
+
+constexpr std::array<const char*, rewardTypeCount> answerKeys{"Gold",   "Mana", "Dust",
+                                                              "Relics", "Gems", "Rune"};
 // A weekly mission is worth four dailies, a monthly one twelve.
-constexpr std::array<double, 3> spanFactor{1, 4, 12};
+constexpr std::array<double, spanCount> spanFactor{1, 4, 12};
 // The amount multipliers the mission table may send.
 constexpr double minMult = 0.1;
 constexpr double maxMult = 10;
-// Rune rows of the mission table, by reward id: Rare, Supreme, Epic, Legendary.
-constexpr int firstRuneRow = 25;
-constexpr std::array<rules::Rarity, 4> runeRarities{rules::Rarity::Rare, rules::Rarity::Supreme,
-                                                    rules::Rarity::Epic, rules::Rarity::Legendary};
 constexpr double dustPerStage = 0.4;
 constexpr double dustBase = 20;
 constexpr double relicsBase = 5;
