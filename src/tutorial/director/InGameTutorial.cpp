@@ -362,7 +362,25 @@ void InGameTutorial::setOverlayShown(bool shown)
 
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
 // hand points at or the figure lit up, 1 more when much of him stands under his own words.
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
+std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
+{
+    std::vector<QRectF> clear;
+    QQuickItem* layer = merlin->parentItem();
+    for (const QString& name : spokenOf_)
+        if (QQuickItem* item = findInScene(name, true)) clear.push_back(boundsIn(item, layer));
+    if (worldMap && worldMap->isVisible()) {
+        std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("AreaSign")) clear.push_back(boundsIn(item, layer));
+            for (QQuickItem* child : item->childItems())
+                signs(child);
+        };
+        signs(worldMap);
+    }
+    return clear;
+}
+
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -383,6 +401,13 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
         const QRectF hidden = figureArea.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
     }
+    for (const QRectF& kept : keepClear) {
+        const QRectF hidden = body.intersected(kept);
+        if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
+            cost += 2;
+            break;
+        }
+    }
     if (QQuickItem* speechLayer = hintPopup->node()->parentItem(); hintPopup->node()->isVisible()) {
         const double top =
             hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
@@ -401,7 +426,8 @@ void InGameTutorial::placeGuide()
     // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    if (int least = guideInTheWay(anchor, left); least > 0) {
+    const std::vector<QRectF> keepClear = guideKeepsClearOf();
+    if (int least = guideInTheWay(anchor, left, keepClear); least > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first.
         const bool l = merlinIsLeft_;
         const bool b = guideBottom_;
@@ -410,7 +436,7 @@ void InGameTutorial::placeGuide()
                                                        : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
-                if (const int cost = guideInTheWay(other, side); cost < least) {
+                if (const int cost = guideInTheWay(other, side, keepClear); cost < least) {
                     least = cost;
                     left = side;
                     anchor = other;

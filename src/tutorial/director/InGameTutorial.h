@@ -376,7 +376,10 @@ private:
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void showBubbleFrame();
-    int guideInTheWay(QQuickItem* anchor, bool left) const;
+    // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
+    // world map's signs.
+    int guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const;
+    std::vector<QRectF> guideKeepsClearOf() const;
     void placePointer();
     void keepHintClearOfHand();
 
