@@ -45,6 +45,8 @@ constexpr double guideSlack = 0.2;
 // speech may cover, before he steps aside.
 constexpr double guideOverFigure = 0.15;
 constexpr double speechOverGuide = 0.2;
+// The share of the control the hand points at that his whole figure may cover.
+constexpr double targetUnderGuide = 0.3;
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
@@ -392,7 +394,15 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
     QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
-    if (pointer->isVisible() && pointedAt_ && body.contains(boundsIn(pointedAt_, layer).center())) cost += 2;
+    // The control the hand points at is hidden once its middle is, or a good part of it under
+    // his staff and sleeves.
+    if (pointer->isVisible() && pointedAt_) {
+        const QRectF target = boundsIn(pointedAt_, layer);
+        const QRectF under = target.intersected(rest.translated(anchor->mapToItem(layer, QPointF(0, 0))));
+        if (body.contains(target.center()) ||
+            under.width() * under.height() > target.width() * target.height() * targetUnderGuide)
+            cost += 2;
+    }
     // A figure lit up is hidden once a good part of it is, his hat included.
     if (highlight->isVisible() && highlighted_) {
         const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
