@@ -40,9 +40,12 @@ void Collider::onDisable()
 
 QPointF Collider::centre() const
 {
-    WorldCamera* camera = WorldCamera::main();
-    QPointF origin = camera && node() ? camera->worldPosition(node()) : QPointF();
-    return origin + offset_;
+    if (!node()) return offset_;
+    if (WorldCamera* camera = WorldCamera::main()) return camera->worldPosition(node()) + offset_;
+    // The game's field has no camera item: its nodes stand in their parent with the origin at the
+    // field's centre and y down, as the units place themselves.
+    const double ppu = WorldCamera::defaultPixelsPerUnit;
+    return QPointF(node()->x() / ppu, -node()->y() / ppu) + offset_;
 }
 
 QRectF Collider::box() const

@@ -4,6 +4,7 @@
 #include "Loop.h"
 #include "Node.h"
 #include "TestClock.h"
+#include "WorldCamera.h"
 
 #include <gtest/gtest.h>
 
@@ -195,5 +196,25 @@ TEST(Behaviour, AColliderDeletedWithItsNodeLeavesTheLiveColliders)
     delete gone;
     EXPECT_EQ(Collider::inBox(QRectF(-1e6, -1e6, 2e6, 2e6)), std::vector<Collider*>{keptBox});
     Loop::instance().destroyLater(root);
+    playFrames(1);
+}
+
+// The game's field has no camera item, so a collider must still stand where its node does:
+// a burst around one fighter reaches its neighbour and not a fighter across the field.
+TEST(Behaviour, ACircleQueryFindsTheCollidersNearItsCentreWithoutACamera)
+{
+    auto* field = new Node;
+    auto place = [&](double worldX) {
+        auto* fighter = new Node(field);
+        fighter->setPosition({worldX * WorldCamera::defaultPixelsPerUnit, 0});
+        return Behaviour::attach<Collider>(fighter);
+    };
+    Collider* here = place(2);
+    Collider* near = place(3);
+    place(12);
+    ASSERT_EQ(WorldCamera::main(), nullptr);
+    EXPECT_NEAR(here->centre().x(), 2, 1e-9);
+    EXPECT_EQ(Collider::inCircle(here->centre(), 2), (std::vector<Collider*>{here, near}));
+    Loop::instance().destroyLater(field);
     playFrames(1);
 }

@@ -45,7 +45,9 @@ SEED = 20261229
 # its first levels before stage 11: full waves, veterans among the goblins and skeletons, from stage 6
 # the golems, who take the most blows for their gold, and a golem champion for the boss of 10. The
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
-# no champion beside them: the party comes to them before its second stars.
+# no champion beside them: the party comes to them before its second stars. Between them the
+# stages grow evenly: no wall of golems on 35 and 36, where the drawn rows put one, and a third
+# foe a wave on 38.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -57,13 +59,19 @@ HAND_LAID_STAGES = {
     9: "4;Golem;Golem;Golem;0;none",
     10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
-    40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin",
+    35: "3;Goblin_3;Golem_3;Skeleton_3;0;none",
+    36: "3;Golem_3;Goblin_3;Skeleton_3;0;none",
+    38: "3;Goblin_3;Goblin_3;Skeleton_2;0;none",
+    40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin_2",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
 # outgrown its first caps wins a stage every minute or so, with more to fight, and to earn, on each.
 FULL_WAVES = range(11, 30)
 MOST_WAVES = 4
+# Between the bosses of 30 and 40 a party works through its first rank's dearest levels: the waves
+# bring no veterans yet, so that it keeps winning the gold for them.
+NO_VETERANS = range(31, 40)
 
 
 class Species:
@@ -220,6 +228,10 @@ def stage_rows():
             cells = rows[stage - 1].split(";")
             cells[1] = str(MOST_WAVES)
             rows[stage - 1] = ";".join(cells)
+    for stage in NO_VETERANS:
+        cells = rows[stage - 1].split(";")
+        cells[2:5] = [name + "_3" if name in SPECIES_BY_NAME else name for name in cells[2:5]]
+        rows[stage - 1] = ";".join(cells)
     for stage, row in HAND_LAID_STAGES.items():
         rows[stage - 1] = f"{stage};{row}"
     return rows

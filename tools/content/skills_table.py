@@ -33,8 +33,9 @@ TIER_FACTOR = [1.0, 1.5, 2.25]
 # Each tier's prices start this much higher.
 TIER_PRICE = [1.0, 10.0, 100.0]
 # The first tier's active and passive skills cost this share of the rest's: their first rank, and
-# the price every skill jumps to at the first rank-up, must come within the first hour's gold.
-FIRST_TIER_SKILL_SHARE = 0.95
+# the price every skill jumps to at the first rank-up, are what a party earns between the bosses of
+# 30 and 40 in its first hour, and come within it at the full price now that every tap lands.
+FIRST_TIER_SKILL_SHARE = 1.0
 # The first tier's core levels cost this many times the rest's: a new party takes its first caps on
 # the way to the boss of stage 10, not before its fifth stage.
 FIRST_TIER_CORE_FACTOR = 2.5

@@ -16,6 +16,7 @@
 #include "Main.h"
 #include "MissionManager.h"
 #include "NavigationScript.h"
+#include "NumberFormat.h"
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
 #include "RunesManager.h"
@@ -29,6 +30,7 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
+#include <cctype>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,6 +154,14 @@ void seedRunes(GalleryStage& s)
 }
 
 // Every skill of a hero at its cap, which opens the hero's rank-up.
+// A figure of a made-up record as the game writes it, in the language's decimal mark; a label key
+// stays as it is.
+QString shown(const char* figure)
+{
+    const bool number = std::isdigit(static_cast<unsigned char>(figure[0]));
+    return QString::fromStdString(number ? rules::withDecimalMark(figure) : std::string(figure));
+}
+
 void maxSkills(const std::string& name)
 {
     if (Hero* hero = Main::GetHero(name))
@@ -506,7 +516,7 @@ void addGalleryEntries(Gallery& gallery)
     });
     gallery.add("building-upgrade", [](GalleryStage& s) {
         QVariantList figures{
-            QVariantMap{{"title", "map.figure.rate"}, {"now", "70.8M"}, {"next", "83.5M"}},
+            QVariantMap{{"title", "map.figure.rate"}, {"now", shown("70.8M")}, {"next", shown("83.5M")}},
             QVariantMap{{"title", "map.figure.storage"}, {"now", "566M"}, {"next", "668M"}},
         };
         s.open("BuildingUpgradePopup", {{"record", QVariantMap{{"id", 1},
@@ -531,7 +541,7 @@ void addGalleryEntries(Gallery& gallery)
             rows.append(QVariantMap{{"id", id},
                                     {"title", id == 4 ? QStringLiteral("map.next_relic")
                                                       : QStringLiteral("map.building.%1").arg(id)},
-                                    {"value", values[id - 1]},
+                                    {"value", shown(values[id - 1])},
                                     {"art", QStringLiteral("map/building-%1-1.svg").arg(id)},
                                     {"grey", id > 4 || id == 3},
                                     {"ready", id <= 2}});

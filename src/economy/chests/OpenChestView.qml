@@ -79,6 +79,7 @@ Node {
 
         Flow {
             id: cards
+            objectName: "ChestCards"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 730
             width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)

@@ -57,6 +57,7 @@ Node {
     // The player's figures: stage, level, difficulty and power.
     Row {
         id: figures
+        objectName: "EclipseFigures"
         y: sun.height + 8
         spacing: 10
         Repeater {

@@ -106,6 +106,7 @@ Item {
 
     // The sign: the area's name, and under it the lock or the unlock banner.
     Item {
+        objectName: "AreaSign"
         x: 545 - width / 2
         y: 170 - 50
         width: 300

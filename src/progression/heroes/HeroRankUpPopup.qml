@@ -43,6 +43,7 @@ Item {
             width: parent.width - 100
             spacing: 26
             Frame {
+                objectName: "RankUpPrices"
                 variant: "well"
                 width: parent.width
                 height: 170

@@ -153,6 +153,7 @@ void InGameTutorial::chestTap()
         setStage(30);
         ShowMerlin(true, 0);
         ShowHint(relicHint);
+        SpeakOf({QStringLiteral("ChestCards")});
         DisableUI();
         if (chestOnShow()) {
             // The chest's own backdrop darkens the screen.

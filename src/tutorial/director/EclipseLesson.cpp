@@ -189,6 +189,7 @@ void InGameTutorial::OpenEclipseScreen()
     setStage(screenOpen);
     Instance->PointAt(nullptr);
     Instance->ShowHint(screenOpen);
+    Instance->SpeakOf({QStringLiteral("EclipseFigures")});
 }
 
 void InGameTutorial::BeginEclipse()

@@ -103,6 +103,8 @@ void InGameTutorial::heroButton()
         setStage(37);
         Q_EMIT skillRowChanged();
         ShowHint(74);
+        // The hero's price and skills below the showcase stay in sight.
+        SpeakOf({QStringLiteral("BuyHero")});
         break;
     case 39: {
         // The front hero is the one the story is about.
@@ -158,6 +160,7 @@ void InGameTutorial::HeroSwipeLeft()
     Q_EMIT t.skillRowChanged();
     setStage(38);
     t.ShowHint(75);
+    t.SpeakOf({QStringLiteral("BuyHero")});
     t.PointAtNamed(QStringLiteral("HeroInfo"));
     setStage(39);
 }

@@ -1,6 +1,7 @@
 #include "InGameTutorial.h"
 
 #include "AnalyticsManager.h"
+#include "Display.h"
 #include "Globals.h"
 #include "HintBubble.h"
 #include "HintPositions.h"
@@ -44,6 +45,8 @@ constexpr double guideSlack = 0.2;
 // speech may cover, before he steps aside.
 constexpr double guideOverFigure = 0.15;
 constexpr double speechOverGuide = 0.2;
+// The share of the control the hand points at that his whole figure may cover.
+constexpr double targetUnderGuide = 0.3;
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 constexpr const char* delayedAction = "DelayedAction";
@@ -279,12 +282,22 @@ void InGameTutorial::keepHintClearOfHand()
                           handSize.width(), handSize.height());
         if (bubble.intersects(hand) || bubble.intersects(target)) taken = hand.united(target);
     }
+    // What the step speaks of, wherever the speech goes.
+    QRectF spoken;
+    for (const QString& name : spokenOf_)
+        if (QQuickItem* item = findInScene(name, true)) {
+            // A row takes its size only as it is laid out.
+            if (item->width() <= 0 || item->height() <= 0) layOut(item);
+            spoken |= boundsIn(item, layer);
+        }
+    if (bubble.intersects(spoken)) taken |= spoken;
     if (highlight->isVisible() && highlighted_) {
         const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
         const QRectF hidden = bubble.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
     if (!taken.isEmpty()) {
+        taken |= spoken;
         const double tall = hintArrow + hintSize_.height();
         // Above, with room to spare or, short of that, with what room there is.
         if (taken.top() - hintMargin - tall >= hintTopLimit)
@@ -292,7 +305,9 @@ void InGameTutorial::keepHintClearOfHand()
         else if (taken.top() - tall >= hintTopLimit)
             at.setY(hintTopLimit + tall);
         else
-            at.setY(taken.bottom() + hintMargin + tall);
+            // Below, no lower than the screen's foot: a speech cut off there would say nothing.
+            at.setY(std::min(taken.bottom() + hintMargin + tall,
+                             layer->height() - engine::Display::instance().safeBottom() - hintMargin));
     }
     if (at != shownHintAt_) {
         shownHintAt_ = at;
@@ -349,7 +364,25 @@ void InGameTutorial::setOverlayShown(bool shown)
 
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
 // hand points at or the figure lit up, 1 more when much of him stands under his own words.
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
+std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
+{
+    std::vector<QRectF> clear;
+    QQuickItem* layer = merlin->parentItem();
+    for (const QString& name : spokenOf_)
+        if (QQuickItem* item = findInScene(name, true)) clear.push_back(boundsIn(item, layer));
+    if (worldMap && worldMap->isVisible()) {
+        std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == QLatin1String("AreaSign")) clear.push_back(boundsIn(item, layer));
+            for (QQuickItem* child : item->childItems())
+                signs(child);
+        };
+        signs(worldMap);
+    }
+    return clear;
+}
+
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -361,7 +394,15 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
     QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
-    if (pointer->isVisible() && pointedAt_ && body.contains(boundsIn(pointedAt_, layer).center())) cost += 2;
+    // The control the hand points at is hidden once its middle is, or a good part of it under
+    // his staff and sleeves.
+    if (pointer->isVisible() && pointedAt_) {
+        const QRectF target = boundsIn(pointedAt_, layer);
+        const QRectF under = target.intersected(rest.translated(anchor->mapToItem(layer, QPointF(0, 0))));
+        if (body.contains(target.center()) ||
+            under.width() * under.height() > target.width() * target.height() * targetUnderGuide)
+            cost += 2;
+    }
     // A figure lit up is hidden once a good part of it is, his hat included.
     if (highlight->isVisible() && highlighted_) {
         const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
@@ -369,6 +410,13 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left) const
                                 body.width(), body.height() / (1 - guideSlack));
         const QRectF hidden = figureArea.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
+    }
+    for (const QRectF& kept : keepClear) {
+        const QRectF hidden = body.intersected(kept);
+        if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
+            cost += 2;
+            break;
+        }
     }
     if (QQuickItem* speechLayer = hintPopup->node()->parentItem(); hintPopup->node()->isVisible()) {
         const double top =
@@ -388,7 +436,8 @@ void InGameTutorial::placeGuide()
     // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    if (int least = guideInTheWay(anchor, left); least > 0) {
+    const std::vector<QRectF> keepClear = guideKeepsClearOf();
+    if (int least = guideInTheWay(anchor, left, keepClear); least > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first.
         const bool l = merlinIsLeft_;
         const bool b = guideBottom_;
@@ -397,7 +446,7 @@ void InGameTutorial::placeGuide()
                                                        : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
-                if (const int cost = guideInTheWay(other, side); cost < least) {
+                if (const int cost = guideInTheWay(other, side, keepClear); cost < least) {
                     least = cost;
                     left = side;
                     anchor = other;
@@ -457,6 +506,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
                     hint->textAlignment);
     hintAt_ = position;
     shownHintAt_ = position;
+    spokenOf_.clear();
     hintSize_ = hint->size;
     hintPointsUp_ = hint->pointerOnTop();
     shownCorner_ = hint->hintType;
@@ -589,6 +639,11 @@ void InGameTutorial::placeHighlight()
                         figureWidth, figureHeight);
     highlight->setPosition(target.topLeft());
     highlight->setSize(target.size());
+}
+
+void InGameTutorial::SpeakOf(QStringList names)
+{
+    spokenOf_ = std::move(names);
 }
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)

@@ -185,6 +185,9 @@ public:
     void PointAtNamed(const QString& name, bool withButton = true);
     QPointF dragBy() const { return dragBy_; }
 
+    // What the speech speaks of, by name, which it moves off as it does off the hand; ShowHint
+    // forgets it.
+    void SpeakOf(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -373,7 +376,10 @@ private:
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
     void placeGuide();
     void showBubbleFrame();
-    int guideInTheWay(QQuickItem* anchor, bool left) const;
+    // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
+    // world map's signs.
+    int guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const;
+    std::vector<QRectF> guideKeepsClearOf() const;
     void placePointer();
     void keepHintClearOfHand();
 
@@ -447,6 +453,7 @@ private:
     QPointF shownHintAt_;
     QSizeF hintSize_;
     bool hintPointsUp_ = false;
+    QStringList spokenOf_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

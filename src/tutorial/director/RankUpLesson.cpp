@@ -95,6 +95,7 @@ void InGameTutorial::rankUpButton()
         darkBackground->setVisible(false);
         Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment")});
         ShowHint(85);
+        SpeakOf({QStringLiteral("RankUpPrices")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;

@@ -50,7 +50,7 @@ Item {
     Label {
         anchors.centerIn: parent
         // A longer word ("TIPPEN!") shrinks to stay on the disc rather than spill over the ring.
-        width: sign.width * 0.46 + 24
+        width: sign.width * 0.46 - 20
         height: 70
         content: sign.hold ? "tutorial.sign.hold" : "tutorial.sign.tap"
         title: true
@@ -58,5 +58,6 @@ Item {
         color: Theme.shine
         font.pixelSize: Theme.screenTitle
         horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.NoWrap
     }
 }
