@@ -4,6 +4,7 @@
 
 #include "Collider.h"
 #include "Rig.h"
+#include "RigPart.h"
 
 #include <fmt/ranges.h>
 
@@ -98,15 +99,27 @@ struct Fresh
     }
 };
 
+// Where each part of an enemy's rig is drawn, and how opaque.
+std::vector<std::pair<QTransform, qreal>> poseOf(Enemy& e)
+{
+    std::vector<std::pair<QTransform, qreal>> parts;
+    auto* rig = qobject_cast<engine::Rig*>(e.root());
+    for (int i = 0; rig && i < rig->partCount(); ++i)
+        parts.emplace_back(rig->partAt(i)->matrix(), rig->partAt(i)->opacity());
+    return parts;
+}
+
 // A fallen enemy's figure is taken up by the next enemy of its template, which starts as a new one
 // would: nothing of the last life (its health, boss size, status marks and cast effects, the
-// animator's state and speed, timers, listeners, its collider, name and kind) carries over.
+// animator's state and speed, its fallen pose, timers, listeners, its collider, name and kind)
+// carries over.
 TEST_F(EnemyTest, AReusedFigureStartsWithNothingOfItsLastLife)
 {
     Target hero;
     hero.placeAt({0, 0});
     Unit::playerHeroes = {&hero};
     Enemy* reference = make("Goblin_3");
+    const auto restPose = poseOf(*reference);
     playFrames(1);
     const Fresh fresh = Fresh::of(*reference);
     Enemy::enemies.clear();
@@ -159,6 +172,7 @@ TEST_F(EnemyTest, AReusedFigureStartsWithNothingOfItsLastLife)
 
     Enemy* again = make("Goblin_3");
     ASSERT_EQ(again->root(), figure.data()) << "the resting figure is taken up";
+    EXPECT_EQ(poseOf(*again), restPose) << "it comes on standing, not as it fell";
     playFrames(1);
     EXPECT_EQ(Fresh::of(*again), fresh);
     EXPECT_EQ(figure->childItems().size(), reference->root()->childItems().size());
