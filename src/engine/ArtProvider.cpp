@@ -28,10 +28,30 @@ ArtProvider::ArtProvider(QString root)
     : QQuickImageProvider(QQuickImageProvider::Image), root_(std::move(root)), cache_(cacheBudgetKiB)
 {}
 
-QImage ArtProvider::render(const QString& file, QSize size)
+namespace {
+
+QSvgRenderer& valid(QSvgRenderer& renderer, const QString& file)
+{
+    if (!renderer.isValid()) throw std::runtime_error("no art at " + file.toStdString());
+    return renderer;
+}
+
+bool opaque(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QImage ArtProvider::render(const QString& file, QSize size, const QStringList& over)
 {
     QSvgRenderer renderer(file);
-    if (!renderer.isValid()) throw std::runtime_error("no art at " + file.toStdString());
+    valid(renderer, file);
     QSize own = renderer.defaultSize();
     if (size.isEmpty())
         size = own;
@@ -45,6 +65,14 @@ QImage ArtProvider::render(const QString& file, QSize size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     renderer.render(&painter);
+    for (const QString& layer : over) {
+        QSvgRenderer above(layer);
+        valid(above, layer).render(&painter);
+    }
+    painter.end();
+    // Layers that cover the whole picture leave nothing behind it to show: without an alpha
+    // channel the scene graph draws it without blending.
+    if (!over.isEmpty() && opaque(image)) image = image.convertToFormat(QImage::Format_RGB32);
     return image;
 }
 
@@ -106,7 +134,11 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     }
     QImage image;
     try {
-        image = render(root_ + QLatin1Char('/') + path, size0);
+        QStringList over;
+        for (const QString& layer : query.queryItemValue(QStringLiteral("over"), QUrl::FullyDecoded)
+                                        .split(QLatin1Char(','), Qt::SkipEmptyParts))
+            over.append(root_ + QLatin1Char('/') + layer);
+        image = render(root_ + QLatin1Char('/') + path, size0, over);
         if (query.hasQueryItem(QStringLiteral("tint")))
             applyTint(image, Markup::gameColour(query.queryItemValue(QStringLiteral("tint"))));
         if (query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1")) applyGreyscale(image);

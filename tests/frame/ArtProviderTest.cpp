@@ -1,6 +1,10 @@
 #include "ArtProvider.h"
 
+#include <QtGui/QPainter>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 // A picture asked for at no height (or width) is a layout half settled: it is not drawn, while a
 // whole size, or none at all for the art's own, is.
@@ -21,4 +25,42 @@ TEST(ArtProvider, DrawsOnlyWholeSizes)
         EXPECT_EQ(image.size(), c.given) << c.asked.width() << "x" << c.asked.height();
         EXPECT_EQ(size, c.given);
     }
+}
+
+// A backdrop's layers drawn into one picture look as the layers stacked one over another do, and
+// a picture they cover whole comes without an alpha channel, so that it is drawn without blending.
+TEST(ArtProvider, LayersDrawnOverAPictureAreTheLayersStacked)
+{
+    engine::ArtProvider art(QStringLiteral(":/art"));
+    const QString folder = QStringLiteral("backdrops/avalon-passing/");
+    const QSize size(150, 267);
+    QSize given;
+    const QImage whole =
+        art.requestImage(folder + QStringLiteral("sky.svg?over=") + folder + QStringLiteral("far.svg%2C") +
+                             folder + QStringLiteral("mid.svg%2C") + folder + QStringLiteral("ground.svg"),
+                         &given, size);
+    ASSERT_EQ(given, size);
+    EXPECT_FALSE(whole.hasAlphaChannel());
+
+    QImage stacked(size, QImage::Format_ARGB32_Premultiplied);
+    stacked.fill(Qt::transparent);
+    QPainter painter(&stacked);
+    for (const char* layer : {"sky", "far", "mid", "ground"})
+        painter.drawImage(
+            0, 0, engine::ArtProvider::render(QStringLiteral(":/art/") + folder + layer + ".svg", size));
+    painter.end();
+    int worst = 0;
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb a = whole.pixel(x, y), b = stacked.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                              std::abs(qBlue(a) - qBlue(b))});
+        }
+    EXPECT_LE(worst, 2) << "the largest difference of a colour channel";
+
+    // An icon drawn over another leaves the corners clear.
+    const QImage icons =
+        art.requestImage(QStringLiteral("icons/coin.svg?over=icons/gem.svg"), &given, QSize(40, 40));
+    EXPECT_TRUE(icons.hasAlphaChannel());
+    EXPECT_EQ(qAlpha(icons.pixel(0, 0)), 0);
 }

@@ -22,16 +22,14 @@ Node {
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
     readonly property Item skillsPanel: skillButtons
 
-    Repeater {
-        // The backdrop's four layers, back to front, of the picture the stage shows.
-        model: ["backdrops/" + backdrop.backdrop + "/sky.svg", "backdrops/" + backdrop.backdrop + "/far.svg",
-                "backdrops/" + backdrop.backdrop + "/mid.svg", "backdrops/" + backdrop.backdrop + "/ground.svg"]
-        Picture {
-            required property string modelData
-            anchors.fill: parent
-            art: modelData
-            fillMode: Image.PreserveAspectCrop
-        }
+    // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
+    // never move apart, and each picture the size of the screen costs its every pixel in each frame.
+    Picture {
+        anchors.fill: parent
+        art: "backdrops/" + backdrop.backdrop + "/sky.svg"
+        over: ["backdrops/" + backdrop.backdrop + "/far.svg", "backdrops/" + backdrop.backdrop + "/mid.svg",
+               "backdrops/" + backdrop.backdrop + "/ground.svg"]
+        fillMode: Image.PreserveAspectCrop
     }
     // The backdrop's weather, over its layers and under the fighters.
     Item {

@@ -11,6 +11,9 @@ Image {
     // "#RRGGBBAA" as the game writes colours, or empty.
     property string tint: ""
     property bool grey: false
+    // Art drawn over this one, back to front, into the same picture at the same size: layers that
+    // never move apart cost one picture's drawing in each frame instead of one each.
+    property var over: []
     // Shown at the picture's own size rather than the size the layout gives it.
     property bool nativeSize: false
 
@@ -19,6 +22,7 @@ Image {
         let q = []
         if (tint.length > 0) q.push("tint=" + encodeURIComponent(tint))
         if (grey) q.push("grey=1")
+        if (over.length > 0) q.push("over=" + encodeURIComponent(over.join(",")))
         return q.length > 0 ? "?" + q.join("&") : ""
     }
 
