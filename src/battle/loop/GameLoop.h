@@ -147,6 +147,8 @@ private:
     static constexpr const char* fighterArtFolder = ":/art/cast";
     static inline QPointer<GameLoop> current;
     engine::Routine readFightersAhead();
+    // The templates of the wave last made, each as often as it came in it.
+    std::vector<std::string> waveFigures_;
     void showBossTimer(bool shown);
     void settleBossType(const std::string& rowBossType);
     void addBoss();
