@@ -10,6 +10,7 @@
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class RunesPanel : public engine::Behaviour
@@ -76,6 +77,8 @@ private:
     void closeTo(const std::string& popup);
     double upgradeCostOf(const RunesManager::RuneInstance& rune) const;
     double rankUpCostOf(const RunesManager::RuneInstance& rune) const;
+    void afterReport(const std::string& id, std::function<void(const RunesManager::RuneInstance&)> request);
+    void giveBack();
 
     QVariantMap view_;
     int chosenSlot_ = 1;
