@@ -321,51 +321,34 @@ void RunesPanel::upgrade()
         message(label("runes.insufficient_gold"));
         return;
     }
-    // The answer acts on the rune it was asked for, whatever is selected by then.
-    afterReport(rune->Id, [this, cost](const RunesManager::RuneInstance& asked) {
-        std::string id = asked.Id;
-        NetworkHelper::UpgradeRune(
-            asked.uuid,
-            [this, self = QPointer<RunesPanel>(this), id,
-             cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
-                if (!self) return;
-                auto target = runes().GetRuneBy(id);
-                if (!answer || !target) {
-                    largeMessage(label("runes.could_not_perform"));
-                    return giveBack();
-                }
-                int s = TutorialManager::tutorialStage();
-                const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
-                const double paid = free ? 0 : cost;
-                Main::setGold(Main::gold() - paid);
-                if (auto v = rules::parseNumberText(answer->UpgradeCost.Gold)) target->UpgradeCost = *v;
-                if (auto v = rules::parseNumberText(answer->RankUpCost.Mana)) target->RankUpCost = *v;
-                RuneDisplayData fresh;
-                runes().TryUpgradeRune(*target, fresh, answer->Success);
-                banner_ = answer->Success ? "success" : "failed";
-                bannerAt_ = engine::Clocks::current().monotonicSeconds();
-                SoundManager::PlaySound(answer->Success ? SoundType::RuneUpgradeSuccess
-                                                        : SoundType::RuneUpgradeFail);
-                Globals::Events::OnRuneUpgrade.emit(0);
-                // A failed roll is paid for all the same.
-                auto& session = Globals::userProperties().sessionUserProperties;
-                session.player_total_upgrades_runes += 1;
-                session.player_current_upgrades_runes += 1;
-                AnalyticsManager::SendPurchaseEvent(fmt::format("rune.upgrade.{}.{}",
-                                                                target->Definition.family->titleName(),
-                                                                static_cast<int>(target->Definition.rarity)),
-                                                    "rune.upgrade", "Gold", paid);
-                // The service learns the gold spent with the next state report; it goes now.
-                NetworkHelper::Ping();
-                giveBack();
-                InGameTutorial::RuneUpgraded(answer->Success);
-            },
-            [this, self = QPointer<RunesPanel>(this)](const std::string&) {
-                if (!self) return;
-                largeMessage(label("runes.could_not_perform"));
-                giveBack();
-            });
-    });
+    forgeStep(rune->Id, &NetworkHelper::UpgradeRune,
+              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+                  int s = TutorialManager::tutorialStage();
+                  const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
+                  const double paid = free ? 0 : cost;
+                  Main::setGold(Main::gold() - paid);
+                  if (auto v = rules::parseNumberText(answer.UpgradeCost.Gold)) target.UpgradeCost = *v;
+                  if (auto v = rules::parseNumberText(answer.RankUpCost.Mana)) target.RankUpCost = *v;
+                  RuneDisplayData fresh;
+                  runes().TryUpgradeRune(target, fresh, answer.Success);
+                  banner_ = answer.Success ? "success" : "failed";
+                  bannerAt_ = engine::Clocks::current().monotonicSeconds();
+                  SoundManager::PlaySound(answer.Success ? SoundType::RuneUpgradeSuccess
+                                                         : SoundType::RuneUpgradeFail);
+                  Globals::Events::OnRuneUpgrade.emit(0);
+                  // A failed roll is paid for all the same.
+                  auto& session = Globals::userProperties().sessionUserProperties;
+                  session.player_total_upgrades_runes += 1;
+                  session.player_current_upgrades_runes += 1;
+                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.upgrade.{}.{}",
+                                                                  target.Definition.family->titleName(),
+                                                                  static_cast<int>(target.Definition.rarity)),
+                                                      "rune.upgrade", "Gold", paid);
+                  // The service learns the gold spent with the next state report; it goes now.
+                  NetworkHelper::Ping();
+                  giveBack();
+                  InGameTutorial::RuneUpgraded(answer.Success);
+              });
 }
 
 void RunesPanel::openRankUp()
@@ -386,30 +369,40 @@ void RunesPanel::confirmRankUp()
     auto rune = runes().GetRuneBy(selectedId_);
     if (!rune || busy_ || popup_ != "rankup") return;
     double cost = rankUpCostOf(*rune);
-    afterReport(rune->Id, [this, cost](const RunesManager::RuneInstance& asked) {
-        std::string id = asked.Id;
-        NetworkHelper::RankupRune(
+    forgeStep(rune->Id, &NetworkHelper::RankupRune,
+              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+                  RuneDisplayData fresh;
+                  const double manaBefore = Main::mana();
+                  runes().TryRankUpRune(target, fresh, answer, cost);
+                  auto& session = Globals::userProperties().sessionUserProperties;
+                  session.player_total_rankups_runes += 1;
+                  session.player_current_rankups_runes += 1;
+                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.rankup.{}.{}",
+                                                                  target.Definition.family->titleName(),
+                                                                  static_cast<int>(target.Definition.rarity)),
+                                                      "rune.rankup", "Mana", manaBefore - Main::mana());
+                  popup_.clear();
+                  giveBack();
+              });
+}
+
+// One paid step of the forge on the rune of `id`, after the state report. The answer acts on the
+// rune it was asked for, whatever is selected by then: `apply` takes the service's new rune and gives
+// the buttons back; a refusal, or a rune gone meanwhile, says so and gives them back.
+void RunesPanel::forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply)
+{
+    afterReport(id, [this, id, request, apply = std::move(apply)](const RunesManager::RuneInstance& asked) {
+        request(
             asked.uuid,
             [this, self = QPointer<RunesPanel>(this), id,
-             cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+             apply](std::shared_ptr<OfflineBonusesData::Rune> answer) {
                 if (!self) return;
                 auto target = runes().GetRuneBy(id);
                 if (!answer || !target) {
                     largeMessage(label("runes.could_not_perform"));
-                } else {
-                    RuneDisplayData fresh;
-                    const double manaBefore = Main::mana();
-                    runes().TryRankUpRune(*target, fresh, *answer, cost);
-                    auto& session = Globals::userProperties().sessionUserProperties;
-                    session.player_total_rankups_runes += 1;
-                    session.player_current_rankups_runes += 1;
-                    AnalyticsManager::SendPurchaseEvent(
-                        fmt::format("rune.rankup.{}.{}", target->Definition.family->titleName(),
-                                    static_cast<int>(target->Definition.rarity)),
-                        "rune.rankup", "Mana", manaBefore - Main::mana());
-                    popup_.clear();
+                    return giveBack();
                 }
-                giveBack();
+                apply(*target, *answer);
             },
             [this, self = QPointer<RunesPanel>(this)](const std::string&) {
                 if (!self) return;

@@ -5,6 +5,7 @@
 // draws what `view` says and forwards taps, double taps and drops here.
 
 #include "Behaviour.h"
+#include "NetworkHelper.h"
 #include "RunesManager.h"
 
 #include <QtCore/QVariantMap>
@@ -77,6 +78,11 @@ private:
     void closeTo(const std::string& popup);
     double upgradeCostOf(const RunesManager::RuneInstance& rune) const;
     double rankUpCostOf(const RunesManager::RuneInstance& rune) const;
+    using RuneRequest = void (*)(const std::string&,
+                                 NetworkHelper::With<std::shared_ptr<OfflineBonusesData::Rune>>,
+                                 NetworkHelper::Failure);
+    using RuneAnswer = std::function<void(RunesManager::RuneInstance&, const OfflineBonusesData::Rune&)>;
+    void forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply);
     void afterReport(const std::string& id, std::function<void(const RunesManager::RuneInstance&)> request);
     void giveBack();
 
