@@ -602,6 +602,12 @@ double GameLoop::eclipseValue(const std::string& name)
     return *value;
 }
 
+int GameLoop::eclipseDuration()
+{
+    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
+    return row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
+}
+
 void GameLoop::ShowEclipseBanner()
 {
     toggleChallengeBossBtn(0);
@@ -611,6 +617,9 @@ void GameLoop::ShowEclipseBanner()
         banner->setProperty("title", QStringLiteral("battle.eclipse"));
         banner->setProperty("mods", QStringList());
     }
+    // The clock at the top shows the run's whole time until it starts counting.
+    if (eclipseCountdownTimer)
+        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseDuration()));
     bossBanner(0);
 }
 
@@ -618,8 +627,7 @@ void GameLoop::StartEclipse()
 {
     // A goblin promised before the run would hold every eclipse wave back.
     spawnGoblin = false;
-    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
-    eclipseCountdown = row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
+    eclipseCountdown = eclipseDuration();
     stop(std::string(countdownName));
     EclipseCountdown();
     if (eclipseCountdown >= 0 && isEclipse)

@@ -117,6 +117,8 @@ public:
     void ToggleEclipseBg(int show);
     void StartEclipse();
     void EclipseCountdown();
+    // The run's length in seconds, from the eclipse table.
+    static int eclipseDuration();
     void createEclipseWave();
     void FinishEclipse();
     // After a finished eclipse run, whoever asked for the finish: no boss of before, and the
