@@ -160,3 +160,23 @@ TEST(Routine, StoppingAWaitOnAConditionFreesItOnce)
     owner.stop("waiting");
     EXPECT_EQ(owner.routineCount(), 0u);
 }
+
+// The battery saver draws thirty frames a second instead of sixty: each frame then steps twice the
+// time, so the game's clock, and every wait on it, keeps to real time at either rate.
+TEST(Routine, TheGamesClockKeepsRealTimeAtEitherFrameRate)
+{
+    for (const int rate : {60, 30}) {
+        SCOPED_TRACE(rate);
+        Owner owner;
+        int ticks = 0;
+        bool cleaned = false;
+        owner.start(countSeconds(ticks, cleaned));
+        const double start = Loop::instance().time();
+        for (int frame = 0; frame < rate * 7 / 2; ++frame) {
+            testClock().advance(1.0 / rate);
+            Loop::instance().frame();
+        }
+        EXPECT_NEAR(Loop::instance().time() - start, 3.5, 1e-6);
+        EXPECT_EQ(ticks, 3);
+    }
+}
