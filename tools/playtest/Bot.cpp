@@ -1,6 +1,7 @@
 #include "Bot.h"
 
 #include "CommandLine.h"
+#include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
@@ -1007,6 +1008,9 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                     continue;
                 }
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+                // As a stage bonus does: a boss wave of the stage left behind must not call a boss
+                // onto a stage that has none.
+                if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
                 continue;
             }
             // A boss is fought with every tap, not from behind the screens.
