@@ -9,6 +9,7 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "NetworkClient.h"
+#include "NetworkHelper.h"
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "Rig.h"
@@ -103,6 +104,28 @@ TEST_F(SwapTest, ATurnedDownSwapBringsTheHeroBackWithHisPerksAndLetsHimGoLater)
         service.sent.clear();
     }
     EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// The service benches the hero as it takes the request, and a slow answer leaves the game a while
+// to send its state report meanwhile: a report that named him would be refused whole.
+TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhoseSwapIsAsked)
+{
+    auto reported = [] {
+        const std::optional<Record> report = NetworkHelper::fillReport();
+        std::vector<std::string> names;
+        if (report)
+            for (const Record& hero : report->at("Heroes"))
+                names.push_back(hero.at("Type").get<std::string>());
+        return names;
+    };
+    platform::ServiceAnswer refused;
+    refused.error = Record{{"Code", "NotAllowed"}, {"Message", "no"}};
+    answerSwapWith(refused);
+    ASSERT_EQ(reported(), std::vector<std::string>{"Arthur"});
+    arthur->Swap();
+    EXPECT_TRUE(reported().empty()) << "asked, unanswered";
+    playSeconds(2);
+    EXPECT_EQ(reported(), std::vector<std::string>{"Arthur"}) << "back after the refusal";
 }
 
 TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)
