@@ -464,11 +464,8 @@ void Animator::applyPose()
         bindings_.clear();
     }
     const AnimatorState& state = controller_->states[state_];
-    const bool posesRig = rig_ && rig_->partCount() > 0;
-    if (posesRig) rigPose_.assign(static_cast<std::size_t>(rig_->partCount()), Pose{});
     // Whatever this clip leaves alone returns to rest, so no limb keeps the last clip's angle.
-    for (ItemTarget& target : items_)
-        target.pose = Pose{.opacity = static_cast<float>(target.restOpacity)};
+    poseAtRest();
     if (state.clip) {
         const Clip& clip = *state.clip;
         double t = std::min(time_, clip.length);
@@ -482,7 +479,28 @@ void Animator::applyPose()
             pose.set(track.channel, track.sample(t));
         }
     }
-    if (posesRig) rig_->setPose(rigPose_);
+    placePose();
+}
+
+void Animator::restart()
+{
+    setController(controller_);
+    // A new animator's figure stands at rest until its first state plays, not in the last pose
+    // of the machine it had.
+    poseAtRest();
+    placePose();
+}
+
+void Animator::poseAtRest()
+{
+    if (rig_ && rig_->partCount() > 0) rigPose_.assign(static_cast<std::size_t>(rig_->partCount()), Pose{});
+    for (ItemTarget& target : items_)
+        target.pose = Pose{.opacity = static_cast<float>(target.restOpacity)};
+}
+
+void Animator::placePose()
+{
+    if (rig_ && rig_->partCount() > 0) rig_->setPose(rigPose_);
     for (ItemTarget& target : items_) {
         if (!target.item) continue;
         const Pose& p = target.pose;

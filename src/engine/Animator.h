@@ -76,6 +76,8 @@ public:
     void setControllerName(const QString& name);
     // Starts afresh on this controller: parameters at their initial values, the entry state next.
     void setController(std::shared_ptr<const AnimatorController> controller);
+    // Starts afresh on the controller it has, as a new animator would, its figure at rest.
+    void restart();
     const AnimatorController* controller() const { return controller_.get(); }
 
     // Enters a state now, from the start or from a normalised time, leaving the current one (its
@@ -174,6 +176,9 @@ private:
     bool dispatch(const ClipEvent& event, const std::shared_ptr<const Clip>& clip,
                   const AnimatorState& state);
     void applyPose();
+    // The pose of every part and item back to rest, then put on them.
+    void poseAtRest();
+    void placePose();
     const std::vector<Binding>& bindings(const Clip& clip);
     Binding bind(const std::string& part);
 

@@ -77,6 +77,15 @@ void Behaviour::refresh()
     }
 }
 
+void Behaviour::rejoin()
+{
+    if (!registered_ || tornDown_) return;
+    Loop::instance().remove(this);
+    Loop::instance().add(this);
+    started_ = false;
+    if (live_) Loop::instance().queueStart(this);
+}
+
 void Behaviour::runStart()
 {
     if (started_ || !live_) return;

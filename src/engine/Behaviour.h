@@ -51,10 +51,19 @@ public:
     static T* attach(QQuickItem* node, Args&&... args)
     {
         auto* behaviour = new T(std::forward<Args>(args)...);
-        behaviour->setParent(node);
-        behaviour->completed();
+        adopt(behaviour, node);
         return behaviour;
     }
+    // The same for a behaviour already made, of whatever class, its properties set.
+    static void adopt(Behaviour* behaviour, QQuickItem* node)
+    {
+        behaviour->setParent(node);
+        behaviour->completed();
+    }
+    // Takes its turn in the frame as if it had just been made: last in the order of the hooks,
+    // which it joins from the next frame on, after its first-frame hook. A node taken up again
+    // after a rest so plays as a new one would have.
+    void rejoin();
 
     void classBegin() override {}
     void componentComplete() override { completed(); }

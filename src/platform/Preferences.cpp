@@ -24,6 +24,9 @@ Preferences::Preferences(std::filesystem::path file) : file_(std::move(file))
         db_ =
             std::make_unique<SQLite::Database>(file_.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         db_->exec("PRAGMA journal_mode=WAL");
+        // In WAL mode NORMAL survives a crash of the game, as the server's save does, without a
+        // sync of the disk in every frame that changed a setting.
+        db_->exec("PRAGMA synchronous=NORMAL");
         int version = db_->execAndGet("PRAGMA user_version").getInt();
         if (version > schemaVersion)
             throw StorageError(

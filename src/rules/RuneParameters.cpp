@@ -309,15 +309,6 @@ std::string RuneParameters::valueText(const RuneDefinition& rune, int level, int
     return Util::valWithDecimalToText(value);
 }
 
-std::string RuneParameters::fillDescription(std::string_view format, std::string_view valueText)
-{
-    std::string text(format);
-    for (std::size_t at = text.find("{0}"); at != std::string::npos;
-         at = text.find("{0}", at + valueText.size()))
-        text.replace(at, 3, valueText);
-    return text;
-}
-
 double RuneParameters::identifyCost(int position, Rarity propertyRarity) const
 {
     return identifyCosts_.at(static_cast<std::size_t>(position)) *

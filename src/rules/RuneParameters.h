@@ -116,8 +116,6 @@ public:
     double propertyValue(const RuneDefinition& rune, int level, int stars, int position) const;
     // The value as shown: x100 for a percentage, two decimals.
     std::string valueText(const RuneDefinition& rune, int level, int stars, int position) const;
-    // A description format with "{0}" replaced by the value text.
-    static std::string fillDescription(std::string_view format, std::string_view valueText);
 
     double identifyCost(int position, Rarity propertyRarity) const;
     // Gems; each part rounds half to even. Throws std::out_of_range beyond 32 bits.

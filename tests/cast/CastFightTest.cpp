@@ -15,6 +15,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -22,26 +23,48 @@ namespace {
 constexpr int rounds = 30;
 constexpr double roundSeconds = 0.5;
 
-class HeroFightTest : public BattleFixture, public testing::WithParamInterface<std::tuple<std::string, int>>
+// A fight of the cast: fighters too sturdy to fall, the enemies shown while it lasts, and nothing
+// logged but what is said in passing.
+class CastFight : public BattleFixture
+{
+protected:
+    Hero* sturdyHero(const std::string& kind, int tier, std::vector<int> skills)
+    {
+        Hero* hero = Hero::MakeHero(kind, tier, 1, std::move(skills), field);
+        if (!hero) return nullptr;
+        Unit::playerHeroes.emplace_back(hero);
+        makeSturdy(*hero);
+        return hero;
+    }
+    Enemy* sturdyEnemy(const std::string& kind)
+    {
+        Enemy* enemy = make(kind);
+        makeSturdy(*enemy);
+        GameLoop::enemiesVisible = true;
+        return enemy;
+    }
+    void TearDown() override
+    {
+        GameLoop::enemiesVisible = false;
+        EXPECT_TRUE(logged.empty()) << logged.front();
+        BattleFixture::TearDown();
+    }
+};
+
+class HeroFightTest : public CastFight, public testing::WithParamInterface<std::tuple<std::string, int>>
 {};
 
 TEST_P(HeroFightTest, TheHeroDealsDamageThroughItsClips)
 {
     const auto& [kind, tier] = GetParam();
-    Hero* hero = Hero::MakeHero(kind, tier, 1, {0, 0, 0, 0, 0, 0}, field);
+    Hero* hero = sturdyHero(kind, tier, {0, 0, 0, 0, 0, 0});
     ASSERT_NE(hero, nullptr);
-    Unit::playerHeroes.emplace_back(hero);
-    makeSturdy(*hero);
     hero->setDamage(50);
-    Enemy* enemy = make("Golem_2");
-    makeSturdy(*enemy);
-    GameLoop::enemiesVisible = true;
+    Enemy* enemy = sturdyEnemy("Golem_2");
     Unit::toggleAttack(Unit::playerHeroes, true);
     for (int i = 0; i < rounds && enemy->Health() == sturdy; ++i)
         playSeconds(roundSeconds);
     EXPECT_LT(enemy->Health(), sturdy) << kind << " of tier " << tier << " dealt nothing";
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryHeroAtEveryTier, HeroFightTest,
@@ -52,24 +75,18 @@ INSTANTIATE_TEST_SUITE_P(EveryHeroAtEveryTier, HeroFightTest,
                              return fmt::format("{}{}", std::get<0>(info.param), std::get<1>(info.param));
                          });
 
-class EnemyFightTest : public BattleFixture, public testing::WithParamInterface<std::string>
+class EnemyFightTest : public CastFight, public testing::WithParamInterface<std::string>
 {};
 
 TEST_P(EnemyFightTest, TheEnemyDealsDamageThroughItsClips)
 {
-    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
-    Unit::playerHeroes.emplace_back(hero);
-    makeSturdy(*hero);
-    Enemy* enemy = make(GetParam());
-    makeSturdy(*enemy);
+    Hero* hero = sturdyHero("Arthur", 0, {0, 0, -1, -1, -1, -1});
+    Enemy* enemy = sturdyEnemy(GetParam());
     enemy->setDamage(10);
-    GameLoop::enemiesVisible = true;
     enemy->animator->setBool("attack", true);
     for (int i = 0; i < rounds && hero->Health() == sturdy; ++i)
         playSeconds(roundSeconds);
     EXPECT_LT(hero->Health(), sturdy) << GetParam() << " dealt nothing";
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEnemyModel, EnemyFightTest,
@@ -87,19 +104,15 @@ struct ActiveCase
     bool marks;
 };
 
-class ActiveSkillTest : public BattleFixture, public testing::WithParamInterface<ActiveCase>
+class ActiveSkillTest : public CastFight, public testing::WithParamInterface<ActiveCase>
 {};
 
 TEST_P(ActiveSkillTest, TheCastLandsOnTheEnemy)
 {
     const ActiveCase& c = GetParam();
-    Hero* hero = Hero::MakeHero(c.kind, 0, 1, {0, 0, 0, 0, 0, 0}, field);
-    Unit::playerHeroes.emplace_back(hero);
-    makeSturdy(*hero);
+    Hero* hero = sturdyHero(c.kind, 0, {0, 0, 0, 0, 0, 0});
     hero->setDamage(50);
-    Enemy* enemy = make("Golem_2");
-    makeSturdy(*enemy);
-    GameLoop::enemiesVisible = true;
+    Enemy* enemy = sturdyEnemy("Golem_2");
     const QPointF place = hero->worldPosition();
     hero->animator->play("Active Skill 1");
     bool marked = false;
@@ -110,8 +123,6 @@ TEST_P(ActiveSkillTest, TheCastLandsOnTheEnemy)
     EXPECT_LT(enemy->Health(), sturdy) << c.kind << "'s cast dealt nothing";
     EXPECT_TRUE(marked || !c.marks) << c.kind << "'s cast left no mark";
     EXPECT_NEAR(hero->worldPosition().x(), place.x(), 1e-6);
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFirstTierCast, ActiveSkillTest,
@@ -123,23 +134,17 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstTierCast, ActiveSkillTest,
                          [](const auto& info) { return std::string(info.param.kind); });
 
 // The species' own casts, played straight away: each lands on the hero, by blow or by shot.
-class EnemyCastTest : public BattleFixture, public testing::WithParamInterface<std::string>
+class EnemyCastTest : public CastFight, public testing::WithParamInterface<std::string>
 {};
 
 TEST_P(EnemyCastTest, TheCastReachesTheHero)
 {
-    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
-    Unit::playerHeroes.emplace_back(hero);
-    makeSturdy(*hero);
-    Enemy* enemy = make(GetParam());
-    makeSturdy(*enemy);
+    Hero* hero = sturdyHero("Arthur", 0, {0, 0, -1, -1, -1, -1});
+    Enemy* enemy = sturdyEnemy(GetParam());
     enemy->setDamage(10);
-    GameLoop::enemiesVisible = true;
     enemy->animator->play("Cast");
     playSeconds(4);
     EXPECT_LT(hero->Health(), sturdy) << GetParam() << "'s cast dealt nothing";
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
@@ -149,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(EverySpeciesCast, EnemyCastTest,
 
 // Merlin at each tier by taps, and each of his orbs beside the hero that calls it: the bolt, the
 // beam and the orb's own shots all reach the enemy.
-class MerlinFightTest : public BattleFixture, public testing::WithParamInterface<int>
+class MerlinFightTest : public CastFight, public testing::WithParamInterface<int>
 {
 protected:
     Merlin* merlinOfTier(int tier)
@@ -164,17 +169,13 @@ protected:
 TEST_P(MerlinFightTest, HisTapsReachTheEnemy)
 {
     Merlin* merlin = merlinOfTier(GetParam());
-    Enemy* enemy = make("Golem_2");
-    makeSturdy(*enemy);
-    GameLoop::enemiesVisible = true;
+    Enemy* enemy = sturdyEnemy("Golem_2");
     for (int i = 0; i < 5; ++i) {
         merlin->fireProjectile({-4, 0}, false);
         playSeconds(0.2);
     }
     playSeconds(1);
     EXPECT_LT(enemy->Health(), sturdy) << "Merlin of tier " << GetParam() << " dealt nothing";
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 TEST_P(MerlinFightTest, TheOrbBesideACastingHeroShootsOnItsOwn)
@@ -188,15 +189,11 @@ TEST_P(MerlinFightTest, TheOrbBesideACastingHeroShootsOnItsOwn)
     Unit::playerHeroes.emplace_back(hero);
     const auto slots = HeroesSelectionScript::heroSelectionSlots;
     HeroesSelectionScript::heroSelectionSlots[static_cast<std::size_t>(slot)] = hero->type;
-    Enemy* enemy = make("Golem_2");
-    makeSturdy(*enemy);
-    GameLoop::enemiesVisible = true;
+    Enemy* enemy = sturdyEnemy("Golem_2");
     hero->SpawnMerlinAux(slot);
     playSeconds(2);
     EXPECT_LT(enemy->Health(), sturdy) << "the orb beside " << kind << " dealt nothing";
     HeroesSelectionScript::heroSelectionSlots = slots;
-    GameLoop::enemiesVisible = false;
-    EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTierAndOrb, MerlinFightTest, testing::Values(0, 1, 2));
@@ -204,18 +201,13 @@ INSTANTIATE_TEST_SUITE_P(EveryTierAndOrb, MerlinFightTest, testing::Values(0, 1,
 // The loot goblin only runs: standing among the heroes it never strikes one.
 TEST_F(EnemyFightTest, TheLootGoblinNeverAttacks)
 {
-    Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
-    Unit::playerHeroes.emplace_back(hero);
-    makeSturdy(*hero);
-    Enemy* goblin = make("Goblin_loot");
-    makeSturdy(*goblin);
+    Hero* hero = sturdyHero("Arthur", 0, {0, 0, -1, -1, -1, -1});
+    Enemy* goblin = sturdyEnemy("Goblin_loot");
     goblin->setDamage(10);
-    GameLoop::enemiesVisible = true;
     goblin->animator->setBool("Not_Running_Away", true);
     if (goblin->animator->hasParameter("attack")) goblin->animator->setBool("attack", true);
     playSeconds(10);
     EXPECT_EQ(hero->Health(), sturdy);
-    GameLoop::enemiesVisible = false;
 }
 
 } // namespace

@@ -88,7 +88,6 @@ TEST(RuneParametersTest, APropertyGrowsOnlyThroughItsOwnStep)
     EXPECT_DOUBLE_EQ(doubled.propertyValue(d, 1, 1, 0), 0.22);
     EXPECT_DOUBLE_EQ(doubled.propertyValue(d, 1, 2, 0), 0.44);
     EXPECT_EQ(p.valueText(rune(p, Rarity::Common, {p.property("zeus", 1)}), 1, 1, 0), "12.50");
-    EXPECT_EQ(RuneParameters::fillDescription("+{0}% shock", "12.50"), "+12.50% shock");
 }
 
 TEST(RuneParametersTest, GemPricesRoundHalfToEven)

@@ -1,7 +1,10 @@
 #include "Bot.h"
 
 #include "CommandLine.h"
+#include "GameLoop.h"
 #include "Globals.h"
+#include "Hero.h"
+#include "Main.h"
 #include "PaceRecord.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
@@ -386,6 +389,8 @@ constexpr double choresEvery = 30;
 // The runes and the world map take a long round of taps: a player looks at them now and then.
 constexpr double slowChoresEvery = 5 * 60;
 constexpr int runeSlots = 6;
+// Seconds a player waits at most for a rune's rank-up to be answered.
+constexpr int runeAnswerWait = 10;
 constexpr int mapAreas = 9;
 constexpr int mapBuildings = 9;
 // A player who has stood this long on one stage goes through the eclipse, once it is open.
@@ -606,6 +611,9 @@ void LongGame::chores()
 void LongGame::heroes()
 {
     if (!tap(QStringLiteral("HeroesTab"))) return;
+    // A hero's runes screen left open comes back over the heroes screen, its slots and levels under
+    // it: a player puts it away first.
+    tap(QStringLiteral("RunesBack"));
     // The screen opens on the tab it was left on, the perks after the last round or their lesson:
     // the levels are bought on the skills tab.
     tap(QStringLiteral("SkillsTab"));
@@ -734,7 +742,13 @@ void LongGame::runes()
             session_.play(1);
         if (tap(QStringLiteral("RankUpRune"))) {
             spend(QStringLiteral("ConfirmRankUp"));
-            session_.play(1);
+            // The rank-up waits for the service, its button greyed meanwhile; the popup closes
+            // when it is answered, and no sooner.
+            for (int wait = 0; wait < runeAnswerWait; ++wait) {
+                session_.play(1);
+                QQuickItem* confirm = player_.find(QStringLiteral("ConfirmRankUp"));
+                if (!player_.shown(confirm) || confirm->property("interactable").toBool()) break;
+            }
             tap(QStringLiteral("CloseRunePopup"));
         }
     }
@@ -848,9 +862,15 @@ std::string LongGame::partyLine() const
     const StateProbe::Value heroes = StateProbe::read("heroes");
     for (const auto& hero : heroes)
         if (hero.contains("Type") && hero.contains("StarLvl") && hero.contains("Levels") &&
-            !hero["Levels"].empty())
-            line += fmt::format(" {} {}*{}", hero["Type"].get<std::string>(), hero["StarLvl"].get<int>(),
+            !hero["Levels"].empty()) {
+            const std::string name = hero["Type"].get<std::string>();
+            line += fmt::format(" {} {}:{}*{}", name, hero.value("Phase", 1), hero["StarLvl"].get<int>(),
                                 hero["Levels"][0].get<int>());
+            // A hero on the field shows his blow and his health: what a tier's door is weighed by.
+            if (Hero* fighter = Main::GetHero(name))
+                line += fmt::format(" ({:.2g}/{:.2g})", fighter->getDamage().DoubleVal(),
+                                    fighter->getMaxHealth().DoubleVal());
+        }
     if (ServerControl* server = session_.server()) {
         const auto view = server->view();
         if (view.contains("relics") && view["relics"].is_object()) {
@@ -988,6 +1008,9 @@ int Bot::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, std
                     continue;
                 }
                 Globals::setStage(std::max(Globals::stage(), Globals::maxStage()) + stagesGiven);
+                // As a stage bonus does: a boss wave of the stage left behind must not call a boss
+                // onto a stage that has none.
+                if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
                 continue;
             }
             // A boss is fought with every tap, not from behind the screens.

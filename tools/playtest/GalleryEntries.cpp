@@ -515,6 +515,8 @@ void addGalleryEntries(Gallery& gallery)
         s.play(0.15);
     });
     gallery.add("building-upgrade", [](GalleryStage& s) {
+        // Over the fight, where the map opens it, not over the loading scene.
+        s.play(12.0);
         QVariantList figures{
             QVariantMap{{"title", "map.figure.rate"}, {"now", shown("70.8M")}, {"next", shown("83.5M")}},
             QVariantMap{{"title", "map.figure.storage"}, {"now", "566M"}, {"next", "668M"}},
@@ -534,6 +536,7 @@ void addGalleryEntries(Gallery& gallery)
                                                                {"busy", false}}}});
     });
     gallery.add("building-stack", [](GalleryStage& s) {
+        s.play(12.0);
         QVariantList rows;
         const char* values[] = {"480M",       "1.60B",      "map.locked", "00:42:10",
                                 "map.locked", "map.locked", "map.locked", "map.locked"};

@@ -269,6 +269,13 @@ void NetworkHelper::IdentifyRuneProperty(const std::string& runeId, int property
 
 // ---- Shop, purchases and rewards ---------------------------------------------------------------
 
+void NetworkHelper::GemsDecrease(int amount, Success onSuccess, Failure onFailed)
+{
+    Call call = event("GemsDecrease", plain(std::move(onSuccess)), std::move(onFailed));
+    call.attributes.add("Amount", amount);
+    send(std::move(call));
+}
+
 void NetworkHelper::SlotBuy(const std::string& slotName, int slotId, const std::string& heroType,
                             AnswerCallback onSuccess, Failure onFailed)
 {
@@ -478,6 +485,28 @@ void NetworkHelper::BuyBundle(const std::string&, const platform::StorePurchase&
 }
 
 // ---- Chests ----------------------------------------------------------------------------------
+
+void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
+{
+    EventCall call("ChestGetSlots");
+    call.asked = static_cast<bool>(onSuccess);
+    call.atHead = retry;
+    call.decode = [onSuccess](const platform::ServiceAnswer& answer) -> std::function<void()> {
+        auto list = answer.scriptData.find("Response");
+        // Without a list the chests stay as they are.
+        if (list == answer.scriptData.end()) return onSuccess;
+        if (!list->is_array()) throw std::runtime_error("\"Response\" is not a list");
+        std::vector<RewardChest> chests;
+        for (const platform::Record& record : *list)
+            chests.push_back(AnswerDecoders::chestSlot(record));
+        return [onSuccess, chests = std::move(chests)]() mutable {
+            Globals::chests = std::move(chests);
+            if (onSuccess) onSuccess();
+        };
+    };
+    call.again = [onSuccess] { ChestGetSlots(onSuccess, true); };
+    queueEvent(std::move(call));
+}
 
 void NetworkHelper::OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
                               Failure onFailed)

@@ -9,7 +9,7 @@ class Celt : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Celt(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Celt(QObject* parent = nullptr);
     // The cast: a triskele at the celt, a stream and a critical bolt to each of up to three heroes.
     void spawnCelt2Fx();
     // The chief's critical blow: his fury flares, then the closest hero takes it.

@@ -10,7 +10,7 @@ class Dwarf : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Dwarf(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Dwarf(QObject* parent = nullptr);
     // The critical blow under a flash of runes, on the closest hero.
     void spawnCritFx();
     // The shout: a critical blow on each of up to three heroes; it does not come again.

@@ -1,6 +1,7 @@
 #include "Enemy.h"
 #include "BattleEffects.h"
 #include "DestroyScript.h"
+#include "EnemyReuse.h"
 #include "ObjectTemplate.h"
 #include "Projectile.h"
 #include "Rig.h"
@@ -108,8 +109,7 @@ Enemy* Enemy::MakeEnemy(const std::string& type, QPointF pos, QQuickItem* field)
 {
     auto prefab = Config::prefabRefs ? Config::prefabRefs->getEnemyPrefab(type) : nullptr;
     if (!prefab) throw ConfigError(fmt::format("The enemy \"{}\" has no template", type));
-    QQuickItem* item = prefab->instantiate(field);
-    Enemy* enemy = item->findChild<Enemy*>();
+    Enemy* enemy = EnemyReuse::take(*prefab, field);
     if (!enemy) throw ConfigError(fmt::format("The template of \"{}\" holds no enemy", type));
     enemy->setUp(type);
     enemy->placeAt(pos);
@@ -398,7 +398,16 @@ void Enemy::die()
     }
     if (TutorialManager::tutorialStage() == tutorialKillStage)
         InGameTutorial::GoToStage(tutorialKillStage + 1);
-    engine::Loop::instance().destroyLater(root());
+    // The enemy ends with the frame; its figure rests then, for the next enemy of its template.
+    stopRoutines();
+    figureRests_ = true;
+    engine::Loop::instance().destroyLater(this);
+}
+
+void Enemy::onDestroy()
+{
+    Unit::onDestroy();
+    if (figureRests_) EnemyReuse::rest(*this);
 }
 
 void Enemy::ClearWave()

@@ -29,7 +29,7 @@ public:
     // The loot goblin's kind number.
     static constexpr int lootGoblinKind = 9;
 
-    explicit Enemy(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Enemy(QObject* parent = nullptr);
 
     float manaDropChance = 0;
     float gemsDropChance = 0;
@@ -93,6 +93,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onDestroy() override;
 
     // Hooks the key-frame events of the enemy's clips to its moves; species add their own.
     virtual void hookAnimationEvents();
@@ -130,4 +131,7 @@ private:
     void perish(Unit* hero);
     void fall();
     engine::Routine flashAndRecoil();
+
+    // Set once it has died: its figure is laid to rest when it is destroyed.
+    bool figureRests_ = false;
 };

@@ -10,7 +10,7 @@ class Goblin : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Goblin(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Goblin(QObject* parent = nullptr);
 
     QPointF lootGoblinSpawnPoint{20, 0};
 

@@ -9,5 +9,5 @@ class Golem : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Golem(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Golem(QObject* parent = nullptr);
 };

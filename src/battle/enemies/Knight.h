@@ -9,5 +9,5 @@ class Knight : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Knight(QObject* parent = nullptr) : Enemy(parent) {}
+    Q_INVOKABLE explicit Knight(QObject* parent = nullptr) : Enemy(parent) {}
 };

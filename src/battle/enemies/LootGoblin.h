@@ -14,7 +14,7 @@ public:
     static constexpr const char* standingParameter = "Not_Running_Away";
     static constexpr double runSpeed = 32;
 
-    explicit LootGoblin(QObject* parent = nullptr);
+    Q_INVOKABLE explicit LootGoblin(QObject* parent = nullptr);
 
     QPointF lootGoblinSpawnPoint{20, 0};
 

@@ -9,7 +9,7 @@ class Mage : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Mage(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Mage(QObject* parent = nullptr);
     // A shot from the staff at the closest hero, critical when isCrit is 1.
     void mageAttack(int isCrit);
     // A spell falling on each of up to three heroes.

@@ -9,7 +9,7 @@ class Mordred : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Mordred(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Mordred(QObject* parent = nullptr);
     // The cast: his aura flares and every active hero takes a critical blow and reels.
     void SpawnCastFx();
     // The critical blow: a wave of dark steel at one hero.

@@ -9,7 +9,7 @@ class Pirate : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Pirate(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Pirate(QObject* parent = nullptr);
     // The cast: a hook flies from the pirate's hand to each of up to three heroes.
     void spawnPirateHooks();
 

@@ -9,5 +9,5 @@ class Samurai : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Samurai(QObject* parent = nullptr) : Enemy(parent) {}
+    Q_INVOKABLE explicit Samurai(QObject* parent = nullptr) : Enemy(parent) {}
 };

@@ -9,7 +9,7 @@ class Skeleton : public Enemy
     QML_ELEMENT
 
 public:
-    explicit Skeleton(QObject* parent = nullptr);
+    Q_INVOKABLE explicit Skeleton(QObject* parent = nullptr);
 
     // Looses an arrow at the nearest hero from the nocked arrow's point; isCrit picks the shot.
     void archerAttack(int isCrit);

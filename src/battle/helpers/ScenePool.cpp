@@ -75,6 +75,12 @@ QQuickItem* take(const ObjectTemplate& from, QQuickItem* parent)
         item->setVisible(true);
         return item;
     }
+    return make(from, parent);
+}
+
+QQuickItem* make(const ObjectTemplate& from, QQuickItem* parent)
+{
+    if (!parent) return nullptr;
     QQuickItem* made = from.instantiate(parent);
     made->setProperty(templateKey, QString::fromStdString(from.name()));
     return made;
@@ -99,11 +105,16 @@ void retire(QQuickItem* item)
     shelf.items.emplace_back(item);
 }
 
-std::size_t resting(const QQuickItem* parent)
+std::string templateOf(const QQuickItem& item)
+{
+    return item.property(templateKey).toString().toStdString();
+}
+
+std::size_t resting(const QQuickItem* parent, const std::string& templateName)
 {
     std::size_t count = 0;
     for (const Shelf& shelf : shelves())
-        if (shelf.parent == parent)
+        if (shelf.parent == parent && (templateName.empty() || shelf.name == templateName))
             count += static_cast<std::size_t>(
                 std::count_if(shelf.items.begin(), shelf.items.end(), [](const auto& i) { return i; }));
     return count;

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 
 #include <cstddef>
+#include <string>
 
 class ObjectTemplate;
 class QQuickItem;
@@ -21,10 +22,14 @@ namespace ScenePool {
 // else a new one. None when the game has no template of that name.
 QQuickItem* take(const QString& templateName, QQuickItem* parent);
 QQuickItem* take(const ObjectTemplate& from, QQuickItem* parent);
+// A new instance of the template under `parent`, which can rest in the pool once it ends.
+QQuickItem* make(const ObjectTemplate& from, QQuickItem* parent);
 // Ends an item: one taken from the pool goes back to rest, any other is destroyed at the end of
 // the frame. Ending a resting item again does nothing.
 void retire(QQuickItem* item);
-// How many items rest under `parent`, for tests.
-std::size_t resting(const QQuickItem* parent);
+// The template an item was taken from; empty for one made otherwise.
+std::string templateOf(const QQuickItem& item);
+// How many items rest under `parent`: of every template, or of the one named.
+std::size_t resting(const QQuickItem* parent, const std::string& templateName = {});
 
 } // namespace ScenePool

@@ -16,6 +16,7 @@
 #include "EclipseManager.h"
 #include "Enemy.h"
 #include "EnemyProperties.h"
+#include "EnemyReuse.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
@@ -23,6 +24,7 @@
 #include "Main.h"
 #include "Numbers.h"
 #include "PopupScript.h"
+#include "PrefabReferences.h"
 #include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
@@ -182,6 +184,28 @@ engine::Routine GameLoop::readFightersAhead()
         co_await engine::NextFrame{};
         engine::RigArt::load(file);
     }
+    // Building the first enemy of a kind also compiles its template, its animations and its
+    // effects: a figure of each kind met so far is built ahead, one a frame, and rests for it.
+    std::vector<std::string> built;
+    const std::vector<std::string> kinds = Globals::encounteredEnemies;
+    for (const std::string& kind : kinds) {
+        auto figure = Config::prefabRefs ? Config::prefabRefs->getEnemyPrefab(kind) : nullptr;
+        if (!figure || std::find(built.begin(), built.end(), figure->name()) != built.end()) continue;
+        built.push_back(figure->name());
+        co_await engine::NextFrame{};
+        if (field) EnemyReuse::prepare(*figure, field, 1);
+    }
+    // The next wave of a stage brings the same kinds while the figures of this one are still
+    // falling: as many more figures of each kind as this wave shows are built, one a frame.
+    for (;;) {
+        co_await engine::NextFrame{};
+        if (waveFigures_.empty() || !field) continue;
+        const std::string name = waveFigures_.front();
+        const auto wanted =
+            static_cast<std::size_t>(std::count(waveFigures_.begin(), waveFigures_.end(), name));
+        auto figure = ObjectTemplate::find(name);
+        if (!figure || !EnemyReuse::prepare(*figure, field, wanted)) std::erase(waveFigures_, name);
+    }
 }
 
 void GameLoop::onUpdate()
@@ -309,6 +333,7 @@ void GameLoop::createWave()
     waveMaxValue = 0;
     const bool withBoss = bossWave && challengeBoss;
     UpdateEnemyPositions(row.enemyCount, withBoss);
+    waveFigures_.clear();
     if (withBoss) settleBossType(row.bossType);
     const std::string avoid = withBoss ? bossType : std::string();
     makeWaveEnemy(GetEnemyType(row.main, avoid), enemyPositions[0]);
@@ -539,6 +564,7 @@ void GameLoop::CreateOpeningWave()
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)
 {
     Enemy* enemy = Enemy::MakeEnemy(type, {place.x() + walkInOffset, place.y()}, field);
+    waveFigures_.push_back(EnemyReuse::templateOf(*enemy));
     enemy->pos = place;
     Enemy::enemies.emplace_back(enemy);
     waveMaxValue += enemy->MaxHealth();
@@ -576,6 +602,12 @@ double GameLoop::eclipseValue(const std::string& name)
     return *value;
 }
 
+int GameLoop::eclipseDuration()
+{
+    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
+    return row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
+}
+
 void GameLoop::ShowEclipseBanner()
 {
     toggleChallengeBossBtn(0);
@@ -585,6 +617,9 @@ void GameLoop::ShowEclipseBanner()
         banner->setProperty("title", QStringLiteral("battle.eclipse"));
         banner->setProperty("mods", QStringList());
     }
+    // The clock at the top shows the run's whole time until it starts counting.
+    if (eclipseCountdownTimer)
+        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseDuration()));
     bossBanner(0);
 }
 
@@ -592,8 +627,7 @@ void GameLoop::StartEclipse()
 {
     // A goblin promised before the run would hold every eclipse wave back.
     spawnGoblin = false;
-    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
-    eclipseCountdown = row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
+    eclipseCountdown = eclipseDuration();
     stop(std::string(countdownName));
     EclipseCountdown();
     if (eclipseCountdown >= 0 && isEclipse)
@@ -626,8 +660,10 @@ void GameLoop::createEclipseWave()
     const Stage& row = Stage::at(key);
     UpdateEnemyPositions(row.enemyCount, false);
     waveMaxValue = 0;
+    waveFigures_.clear();
     auto make = [this](const std::string& type, QPointF place) {
         Enemy* enemy = Enemy::MakeEclipseEnemy(type, {place.x() + walkInOffset, place.y()}, field);
+        waveFigures_.push_back(EnemyReuse::templateOf(*enemy));
         enemy->pos = place;
         Enemy::enemies.emplace_back(enemy);
         waveMaxValue += enemy->MaxHealth();

@@ -117,6 +117,8 @@ public:
     void ToggleEclipseBg(int show);
     void StartEclipse();
     void EclipseCountdown();
+    // The run's length in seconds, from the eclipse table.
+    static int eclipseDuration();
     void createEclipseWave();
     void FinishEclipse();
     // After a finished eclipse run, whoever asked for the finish: no boss of before, and the
@@ -147,6 +149,8 @@ private:
     static constexpr const char* fighterArtFolder = ":/art/cast";
     static inline QPointer<GameLoop> current;
     engine::Routine readFightersAhead();
+    // The templates of the wave last made, each as often as it came in it.
+    std::vector<std::string> waveFigures_;
     void showBossTimer(bool shown);
     void settleBossType(const std::string& rowBossType);
     void addBoss();

@@ -50,7 +50,8 @@ Frame {
         }
         Label {
             width: parent.width
-            height: 26
+            // A maxed skill's word on the rank-up is long in German and Russian: two lines.
+            height: row.maxed ? 54 : 26
             content: row.locked ? "heroes.skills.locked" : (row.view.desc || "")
             color: row.locked || row.maxed ? Theme.ink : Theme.goldDark
             font.pixelSize: Theme.caption

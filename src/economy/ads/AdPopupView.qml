@@ -17,32 +17,18 @@ Node {
         id: script
         button: watch
         payWithGemsBtn: pay
-        closeButton: close
+        closeButton: body.closeButton
     }
 
-    Frame {
+    PopupFrame {
         id: body
-        variant: "popup"
+        popup: popup
         width: 620
         // As tall as what it shows: an instant reward has no duration or heroes to list.
         height: well.y + well.height + (details.height > 0 ? details.height + 24 : 0)
                 + (script.buttonsShown ? 270 : 40)
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 460
-            title: script.buttonsShown ? "ads.popup.title" : "ads.popup.running"
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseAdPopup"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: script.buttonsShown ? "ads.popup.title" : "ads.popup.running"
+        closeName: "CloseAdPopup"
 
         // The bonus itself, in a glowing well.
         Frame {

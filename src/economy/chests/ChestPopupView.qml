@@ -17,34 +17,18 @@ Node {
         purchaseButton: buy
         unlockButton: start
         purchaseButtonUnlock: buyNow
-        closeButton: close
+        closeButton: body.closeButton
     }
 
-    Frame {
+    PopupFrame {
         id: body
-        variant: "popup"
+        popup: popup
         width: 660
         height: content.height + 232
-        anchors.centerIn: parent
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        readonly property real fit: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: fit < 1 ? 20 : 0
-        // The popup springs open.
-        scale: (popup.active ? 1 : 0.85) * fit
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 480
-            title: script.title
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseChestPopup"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: script.title
+        ribbonWidth: 480
+        closeName: "CloseChestPopup"
+        fits: true
 
         Column {
             id: content

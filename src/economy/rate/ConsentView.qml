@@ -29,20 +29,13 @@ Node {
         id: body
         anchors.fill: parent
         active: false
-        Frame {
-            variant: "popup"
+        PopupFrame {
+            popup: popup
             width: 640
             // Tall enough for the two links and, below them, the accept button.
             height: 760
-            anchors.centerIn: parent
-            scale: popup.active ? 1 : 0.85
-            Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-            Ribbon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: -40
-                width: 480
-                title: "consent.title"
-            }
+            title: "consent.title"
+            ribbonWidth: 480
             Picture {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 60

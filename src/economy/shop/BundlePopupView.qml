@@ -3,74 +3,53 @@ import Engine
 import Brindlemark
 
 // A bundle up close: its face, the price it would have been, and the buy button.
-Node {
+ShopOfferPopup {
     id: popup
     objectName: "BundlePopup"
-    property PacksPanelScript packs: null
     readonly property var bundle: packs ? packs.bundleShown : ({})
     // The popups' dim: while it does not take taps, the offer cannot be closed yet.
     property Pressable dim: null
-    anchors.fill: parent
-    active: false
+    title: "shop.bundle.ribbon"
+    closeName: "CloseBundle"
+    ribbonWidth: 480
+    closeShown: !popup.dim || popup.dim.interactable
+    frameWidth: 700
+    frameHeight: 640
 
-    // A visible way out besides a tap beside it; it opens and closes without a sound of its own.
-    BasePopup { closeButton: close; playSound: false }
-
-    Frame {
-        variant: "popup"
-        width: 700
-        height: 640
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 480
-            title: "shop.bundle.ribbon"
+    BundleFace {
+        x: 30; y: 50; width: parent.width - 60; height: 340
+        bundle: popup.bundle
+        timeText: popup.packs ? popup.packs.bundleTime : ""
+        showPrice: false
+    }
+    Row {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 404
+        spacing: 8
+        Picture { art: "icons/hourglass.svg"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            content: { Localizer.revision; return Localizer.tr("shop.bundle.expires").replace("%1", popup.packs ? popup.packs.bundleTime : "") }
+            color: Theme.goldLight
+            width: implicitWidth
+            height: 36
         }
-        CloseButton {
-            id: close
-            objectName: "CloseBundle"
-            x: parent.width - width + 18
-            y: -30
-            visible: !popup.dim || popup.dim.interactable
-        }
-        BundleFace {
-            x: 30; y: 50; width: parent.width - 60; height: 340
-            bundle: popup.bundle
-            timeText: popup.packs ? popup.packs.bundleTime : ""
-            showPrice: false
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 404
-            spacing: 8
-            Picture { art: "icons/hourglass.svg"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
-            Label {
-                content: { Localizer.revision; return Localizer.tr("shop.bundle.expires").replace("%1", popup.packs ? popup.packs.bundleTime : "") }
-                color: Theme.goldLight
-                width: implicitWidth
-                height: 36
-            }
-        }
-        Item {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 452
-            width: original.implicitWidth
-            height: 30
-            Label { id: original; anchors.centerIn: parent; content: popup.bundle.original || ""; literal: true; color: Theme.stone; width: implicitWidth; height: 30 }
-            Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width + 8; x: -4; height: 3; color: Theme.red }
-        }
-        Button {
-            objectName: "BuyBundle"
-            ButtonWithSound {}
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 36
-            width: 340
-            height: 110
-            label: popup.bundle.price || ""
-            onClicked: if (popup.packs) popup.packs.purchaseBundle(popup.bundle.id)
-        }
+    }
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 452
+        width: original.implicitWidth
+        height: 30
+        Label { id: original; anchors.centerIn: parent; content: popup.bundle.original || ""; literal: true; color: Theme.stone; width: implicitWidth; height: 30 }
+        Rectangle { anchors.verticalCenter: parent.verticalCenter; width: parent.width + 8; x: -4; height: 3; color: Theme.red }
+    }
+    Button {
+        objectName: "BuyBundle"
+        ButtonWithSound {}
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - height - 36
+        width: 340
+        height: 110
+        label: popup.bundle.price || ""
+        onClicked: if (popup.packs) popup.packs.purchaseBundle(popup.bundle.id)
     }
 }

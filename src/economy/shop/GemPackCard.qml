@@ -40,14 +40,14 @@ Frame {
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
+        y: 26
         width: 130
-        height: 114
+        height: 102
         art: card.pack.image || ""
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 140
+        y: 126
         width: parent.width - 24
         height: 30
         content: card.pack.title || ""
@@ -58,7 +58,7 @@ Frame {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 168
+        y: 154
         height: 40
         spacing: 6
         Picture { art: "icons/gem.svg"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
@@ -99,7 +99,8 @@ Frame {
     Item {
         visible: card.pack.discount === true
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 206
+        // Clear of the button's top, which stands 74 above the card's foot.
+        y: 192
         width: oldPrice.implicitWidth
         height: 24
         Label {

@@ -13,30 +13,19 @@ Node {
 
     NotEnoughGemsPopup {
         id: script
-        closeButton: close
+        closeButton: frame.closeButton
         shopButton: toShop
     }
     Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.dim } }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 640
         height: 660
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 480
-            title: "shop.no_gems.title"
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseNotEnoughGems"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: "shop.no_gems.title"
+        ribbonWidth: 480
+        closeName: "CloseNotEnoughGems"
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 60
             content: { Localizer.revision; return Localizer.tr("shop.no_gems.missing").replace("%1", Math.max(0, script.amountOfGems)) }

@@ -15,29 +15,17 @@ Node {
     NotEnoughResourcesPopup {
         id: script
         buyButton: buy
-        closeButton: close
+        closeButton: frame.closeButton
     }
     Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.dim } }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 620
         height: 520
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 460
-            title: "shop.exchange.title"
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseNotEnoughResources"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: "shop.exchange.title"
+        closeName: "CloseNotEnoughResources"
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 50
             content: script.subtitle

@@ -13,30 +13,18 @@ Node {
     PurchaseSlotPopup {
         id: script
         purchaseButton: buy
-        closeButton: close
+        closeButton: frame.closeButton
     }
     // Nothing behind the popup takes a touch while it is up.
     Pressable { anchors.fill: parent; Rectangle { anchors.fill: parent; color: Theme.dim } }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 620
         height: 640
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 460
-            title: script.title
-        }
-        CloseButton {
-            id: close
-            objectName: "ClosePurchaseSlot"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: script.title
+        closeName: "ClosePurchaseSlot"
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 60

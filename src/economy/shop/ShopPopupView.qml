@@ -13,31 +13,18 @@ Node {
 
     ShopPopup {
         id: script
-        closeButton: close
+        closeButton: frame.closeButton
     }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 720
         height: 1100
-        anchors.centerIn: parent
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        readonly property real fit: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: fit < 1 ? 20 : 0
-        scale: (popup.active ? 1 : 0.85) * fit
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "shop.popup.title"
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseShopPopup"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: "shop.popup.title"
+        ribbonWidth: 420
+        closeName: "CloseShopPopup"
+        fits: true
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 70
             content: script.subtitle

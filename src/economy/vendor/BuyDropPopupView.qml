@@ -13,28 +13,17 @@ Node {
     BuyDropPopup {
         id: script
         purchaseButton: buy
-        closeButton: close
+        closeButton: frame.closeButton
     }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 560
         height: 640
-        anchors.centerIn: parent
-        scale: popup.active ? 1 : 0.85
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 400
-            title: script.title
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseBuyDropPopup"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: script.title
+        ribbonWidth: 400
+        closeName: "CloseBuyDropPopup"
         Label {
             x: 30; y: 56; width: parent.width - 60; height: 40
             content: script.rarity

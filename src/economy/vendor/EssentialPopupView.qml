@@ -13,7 +13,7 @@ Node {
     EssentialPopup {
         id: script
         buyButton: buy
-        closeButton: close
+        closeButton: frame.closeButton
     }
 
     component BonusBox: Frame {
@@ -43,28 +43,15 @@ Node {
         }
     }
 
-    Frame {
-        variant: "popup"
+    PopupFrame {
+        id: frame
+        popup: popup
         width: 640
         height: 900
-        anchors.centerIn: parent
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        readonly property real fit: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: fit < 1 ? 20 : 0
-        scale: (popup.active ? 1 : 0.85) * fit
-        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 440
-            title: script.title
-        }
-        CloseButton {
-            id: close
-            objectName: "CloseEssentialPopup"
-            x: parent.width - width + 18
-            y: -30
-        }
+        title: script.title
+        ribbonWidth: 440
+        closeName: "CloseEssentialPopup"
+        fits: true
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50

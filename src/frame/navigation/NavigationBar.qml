@@ -83,6 +83,19 @@ Node {
         height: buttons.y - y - 8
         active: false
 
+        // The wall behind every panel, from the counters to the bar: the field, which stops
+        // being drawn while a panel is open, and its counters do not show round a panel's ribbon.
+        Rectangle {
+            x: -content.x
+            y: -12
+            width: bar.width
+            height: content.height + 20
+            gradient: Gradient {
+                GradientStop { position: 0; color: Theme.slateDark }
+                GradientStop { position: 1; color: Theme.night }
+            }
+        }
+
         HeroesScreen {
             id: heroes
             objectName: "HeroesPanel"

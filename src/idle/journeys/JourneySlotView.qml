@@ -51,6 +51,7 @@ Node {
             font.weight: Font.Black
         }
         Row {
+            objectName: "SlotViewSeats"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 146
             spacing: 12
@@ -78,6 +79,7 @@ Node {
             font.bold: true
         }
         Frame {
+            objectName: "SlotViewRewards"
             variant: "well"
             x: 40
             y: 336

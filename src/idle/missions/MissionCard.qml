@@ -58,9 +58,9 @@ Frame {
         id: reward
         anchors.right: parent.right
         anchors.rightMargin: 60
-        y: 16
-        width: 64
-        height: 64
+        y: 8
+        width: 58
+        height: 58
         readonly property int pile: root.card.ready === true ? 1 : (root.card.rewardPile || 1)
         // Where each picture of a pile lies, back to front, in eighths of the reward's size.
         readonly property var places: [[[0, 0, 8]],
@@ -91,13 +91,13 @@ Frame {
         }
         NumberAnimation { id: flashFx; target: flash; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InQuad }
     }
+    // Its amount under the pile, clear of the collect button below.
     Label {
-        anchors.right: parent.right
-        anchors.rightMargin: 24
-        y: 66
+        anchors.horizontalCenter: reward.horizontalCenter
+        y: 64
         width: 130
-        height: 28
-        horizontalAlignment: Text.AlignRight
+        height: 26
+        horizontalAlignment: Text.AlignHCenter
         literal: true
         content: root.card.amount || ""
         outlined: true

@@ -430,6 +430,7 @@ Node {
                 clip: true
                 ShowcaseModel {
                     id: figure
+                    objectName: "RankUpFigure"
                     x: 20
                     y: 10
                     width: rankView.width * 0.42
@@ -451,6 +452,7 @@ Node {
             }
             Column {
                 id: stats
+                objectName: "RankUpStats"
                 x: figure.x + figure.width + 20
                 y: 20
                 width: parent.width - x - 10

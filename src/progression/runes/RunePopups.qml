@@ -81,6 +81,7 @@ Node {
 
         // Rank-up: what the next star brings and its price.
         Column {
+            objectName: "RuneRankUpAbout"
             visible: sheet.kind === "rankup"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 80
@@ -108,6 +109,7 @@ Node {
 
         // Identify: the property and its gem price.
         Column {
+            objectName: "RuneIdentifyAbout"
             visible: sheet.kind === "identify"
             anchors.horizontalCenter: parent.horizontalCenter
             y: 80

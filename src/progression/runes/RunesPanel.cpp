@@ -321,64 +321,34 @@ void RunesPanel::upgrade()
         message(label("runes.insufficient_gold"));
         return;
     }
-    busy_ = true;
-    rebuild();
-    std::string id = rune->Id;
-    auto giveBack = [this] {
-        busy_ = false;
-        rebuild();
-    };
-    // The answer acts on the rune it was asked for, whatever is selected by then.
-    NetworkHelper::Ping(
-        [this, self = QPointer<RunesPanel>(this), id, cost, giveBack] {
-            if (!self) return;
-            auto asked = runes().GetRuneBy(id);
-            if (!asked) return giveBack();
-            NetworkHelper::UpgradeRune(
-                asked->uuid,
-                [this, self = QPointer<RunesPanel>(this), id, cost,
-                 giveBack](std::shared_ptr<OfflineBonusesData::Rune> answer) {
-                    if (!self) return;
-                    auto target = runes().GetRuneBy(id);
-                    if (!answer || !target) {
-                        largeMessage(label("runes.could_not_perform"));
-                        return giveBack();
-                    }
-                    int s = TutorialManager::tutorialStage();
-                    const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
-                    const double paid = free ? 0 : cost;
-                    Main::setGold(Main::gold() - paid);
-                    if (auto v = rules::parseNumberText(answer->UpgradeCost.Gold)) target->UpgradeCost = *v;
-                    if (auto v = rules::parseNumberText(answer->RankUpCost.Mana)) target->RankUpCost = *v;
-                    RuneDisplayData fresh;
-                    runes().TryUpgradeRune(*target, fresh, answer->Success);
-                    banner_ = answer->Success ? "success" : "failed";
-                    bannerAt_ = engine::Clocks::current().monotonicSeconds();
-                    SoundManager::PlaySound(answer->Success ? SoundType::RuneUpgradeSuccess
-                                                            : SoundType::RuneUpgradeFail);
-                    Globals::Events::OnRuneUpgrade.emit(0);
-                    // A failed roll is paid for all the same.
-                    auto& session = Globals::userProperties().sessionUserProperties;
-                    session.player_total_upgrades_runes += 1;
-                    session.player_current_upgrades_runes += 1;
-                    AnalyticsManager::SendPurchaseEvent(
-                        fmt::format("rune.upgrade.{}.{}", target->Definition.family->titleName(),
-                                    static_cast<int>(target->Definition.rarity)),
-                        "rune.upgrade", "Gold", paid);
-                    // The service learns the gold spent with the next state report; it goes now.
-                    NetworkHelper::Ping();
-                    giveBack();
-                    InGameTutorial::RuneUpgraded(answer->Success);
-                },
-                [this, self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
-                    if (!self) return;
-                    largeMessage(label("runes.could_not_perform"));
-                    giveBack();
-                });
-        },
-        [self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
-            if (self) giveBack();
-        });
+    forgeStep(rune->Id, &NetworkHelper::UpgradeRune,
+              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+                  int s = TutorialManager::tutorialStage();
+                  const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
+                  const double paid = free ? 0 : cost;
+                  Main::setGold(Main::gold() - paid);
+                  if (auto v = rules::parseNumberText(answer.UpgradeCost.Gold)) target.UpgradeCost = *v;
+                  if (auto v = rules::parseNumberText(answer.RankUpCost.Mana)) target.RankUpCost = *v;
+                  RuneDisplayData fresh;
+                  runes().TryUpgradeRune(target, fresh, answer.Success);
+                  banner_ = answer.Success ? "success" : "failed";
+                  bannerAt_ = engine::Clocks::current().monotonicSeconds();
+                  SoundManager::PlaySound(answer.Success ? SoundType::RuneUpgradeSuccess
+                                                         : SoundType::RuneUpgradeFail);
+                  Globals::Events::OnRuneUpgrade.emit(0);
+                  // A failed roll is paid for all the same.
+                  auto& session = Globals::userProperties().sessionUserProperties;
+                  session.player_total_upgrades_runes += 1;
+                  session.player_current_upgrades_runes += 1;
+                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.upgrade.{}.{}",
+                                                                  target.Definition.family->titleName(),
+                                                                  static_cast<int>(target.Definition.rarity)),
+                                                      "rune.upgrade", "Gold", paid);
+                  // The service learns the gold spent with the next state report; it goes now.
+                  NetworkHelper::Ping();
+                  giveBack();
+                  InGameTutorial::RuneUpgraded(answer.Success);
+              });
 }
 
 void RunesPanel::openRankUp()
@@ -398,54 +368,73 @@ void RunesPanel::confirmRankUp()
 {
     auto rune = runes().GetRuneBy(selectedId_);
     if (!rune || busy_ || popup_ != "rankup") return;
-    std::string id = rune->Id;
     double cost = rankUpCostOf(*rune);
+    forgeStep(rune->Id, &NetworkHelper::RankupRune,
+              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+                  RuneDisplayData fresh;
+                  const double manaBefore = Main::mana();
+                  runes().TryRankUpRune(target, fresh, answer, cost);
+                  auto& session = Globals::userProperties().sessionUserProperties;
+                  session.player_total_rankups_runes += 1;
+                  session.player_current_rankups_runes += 1;
+                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.rankup.{}.{}",
+                                                                  target.Definition.family->titleName(),
+                                                                  static_cast<int>(target.Definition.rarity)),
+                                                      "rune.rankup", "Mana", manaBefore - Main::mana());
+                  popup_.clear();
+                  giveBack();
+              });
+}
+
+// One paid step of the forge on the rune of `id`, after the state report. The answer acts on the
+// rune it was asked for, whatever is selected by then: `apply` takes the service's new rune and gives
+// the buttons back; a refusal, or a rune gone meanwhile, says so and gives them back.
+void RunesPanel::forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply)
+{
+    afterReport(id, [this, id, request, apply = std::move(apply)](const RunesManager::RuneInstance& asked) {
+        request(
+            asked.uuid,
+            [this, self = QPointer<RunesPanel>(this), id,
+             apply](std::shared_ptr<OfflineBonusesData::Rune> answer) {
+                if (!self) return;
+                auto target = runes().GetRuneBy(id);
+                if (!answer || !target) {
+                    largeMessage(label("runes.could_not_perform"));
+                    return giveBack();
+                }
+                apply(*target, *answer);
+            },
+            [this, self = QPointer<RunesPanel>(this)](const std::string&) {
+                if (!self) return;
+                largeMessage(label("runes.could_not_perform"));
+                giveBack();
+            });
+    });
+}
+
+// The state report goes first, so that the service prices the step with the gold and mana it has
+// counted; then `request` goes for the rune of `id` if it is still there. The panel's buttons stay
+// held till an answer gives them back; a failed report, or a rune gone meanwhile, gives them back.
+void RunesPanel::afterReport(const std::string& id,
+                             std::function<void(const RunesManager::RuneInstance&)> request)
+{
     busy_ = true;
     rebuild();
-    auto giveBack = [this] {
-        busy_ = false;
-        rebuild();
-    };
-    // The state report goes first, as before an upgrade; its failure just gives the button back.
     NetworkHelper::Ping(
-        [this, self = QPointer<RunesPanel>(this), id, cost, giveBack] {
+        [this, self = QPointer<RunesPanel>(this), id, request = std::move(request)] {
             if (!self) return;
-            auto asked = runes().GetRuneBy(id);
-            if (!asked) return giveBack();
-            NetworkHelper::RankupRune(
-                asked->uuid,
-                [this, self = QPointer<RunesPanel>(this), id,
-                 cost](std::shared_ptr<OfflineBonusesData::Rune> answer) {
-                    if (!self) return;
-                    busy_ = false;
-                    auto target = runes().GetRuneBy(id);
-                    if (!answer || !target) {
-                        largeMessage(label("runes.could_not_perform"));
-                    } else {
-                        RuneDisplayData fresh;
-                        const double manaBefore = Main::mana();
-                        runes().TryRankUpRune(*target, fresh, *answer, cost);
-                        auto& session = Globals::userProperties().sessionUserProperties;
-                        session.player_total_rankups_runes += 1;
-                        session.player_current_rankups_runes += 1;
-                        AnalyticsManager::SendPurchaseEvent(
-                            fmt::format("rune.rankup.{}.{}", target->Definition.family->titleName(),
-                                        static_cast<int>(target->Definition.rarity)),
-                            "rune.rankup", "Mana", manaBefore - Main::mana());
-                        popup_.clear();
-                    }
-                    rebuild();
-                },
-                [this, self = QPointer<RunesPanel>(this)](const std::string&) {
-                    if (!self) return;
-                    busy_ = false;
-                    largeMessage(label("runes.could_not_perform"));
-                    rebuild();
-                });
+            if (auto asked = runes().GetRuneBy(id)) return request(*asked);
+            giveBack();
         },
-        [self = QPointer<RunesPanel>(this), giveBack](const std::string&) {
+        [this, self = QPointer<RunesPanel>(this)](const std::string&) {
             if (self) giveBack();
         });
+}
+
+void RunesPanel::giveBack()
+{
+    busy_ = false;
+    rebuild();
 }
 
 void RunesPanel::openIdentify(int position)

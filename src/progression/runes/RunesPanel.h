@@ -5,11 +5,13 @@
 // draws what `view` says and forwards taps, double taps and drops here.
 
 #include "Behaviour.h"
+#include "NetworkHelper.h"
 #include "RunesManager.h"
 
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <optional>
 
 class RunesPanel : public engine::Behaviour
@@ -76,6 +78,13 @@ private:
     void closeTo(const std::string& popup);
     double upgradeCostOf(const RunesManager::RuneInstance& rune) const;
     double rankUpCostOf(const RunesManager::RuneInstance& rune) const;
+    using RuneRequest = void (*)(const std::string&,
+                                 NetworkHelper::With<std::shared_ptr<OfflineBonusesData::Rune>>,
+                                 NetworkHelper::Failure);
+    using RuneAnswer = std::function<void(RunesManager::RuneInstance&, const OfflineBonusesData::Rune&)>;
+    void forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply);
+    void afterReport(const std::string& id, std::function<void(const RunesManager::RuneInstance&)> request);
+    void giveBack();
 
     QVariantMap view_;
     int chosenSlot_ = 1;

@@ -53,6 +53,27 @@ bool tutorialEvent(EventContext& context, const RuneRecord& rune)
     return true;
 }
 
+// The rune an upgrade or a rank-up works on, as the account holds it: whether the tutorial's flag
+// makes the step free and certain, and where the rune stands.
+struct ForgeStep
+{
+    RuneRecord rune;
+    bool tutorial;
+    Rarity rarity;
+    int level;
+    int stars;
+};
+
+ForgeStep forgeStep(EventContext& context)
+{
+    RuneRecord rune = ownedRune(context);
+    const bool tutorial = tutorialEvent(context, rune);
+    const Rarity rarity = rarityOf(rune.body);
+    const int level = rune.body.at("Level").get<int>();
+    const int stars = rune.body.at("Stars").get<int>();
+    return {std::move(rune), tutorial, rarity, level, stars};
+}
+
 double price(const Record& cost, std::string_view key)
 {
     auto value = rules::parseNumberText(cost.at(key).get<std::string>());
@@ -123,13 +144,9 @@ Record runeUnequip(EventContext& context)
 // the outcome and the next prices of both kinds.
 Record runeUpgrade(EventContext& context)
 {
-    RuneRecord rune = ownedRune(context);
-    bool tutorial = tutorialEvent(context, rune);
+    auto [rune, tutorial, rarity, level, stars] = forgeStep(context);
     const rules::RuneParameters& table = context.rules.runeParameters;
     Record& body = rune.body;
-    Rarity rarity = rarityOf(body);
-    int level = body.at("Level").get<int>();
-    int stars = body.at("Stars").get<int>();
     if (table.isMaxed(rarity, level)) throw Refusal(ErrorCode::RuneMaxed, "the rune is at its highest level");
     if (table.isReadyToRankUp(level, stars))
         throw Refusal(ErrorCode::RuneNeedsRankUp, "the rune ends its step and must rank up first");
@@ -157,13 +174,9 @@ Record runeUpgrade(EventContext& context)
 
 Record runeRankUp(EventContext& context)
 {
-    RuneRecord rune = ownedRune(context);
-    bool tutorial = tutorialEvent(context, rune);
+    auto [rune, tutorial, rarity, level, stars] = forgeStep(context);
     const rules::RuneParameters& table = context.rules.runeParameters;
     Record& body = rune.body;
-    Rarity rarity = rarityOf(body);
-    int level = body.at("Level").get<int>();
-    int stars = body.at("Stars").get<int>();
     if (table.isMaxed(rarity, level) || !table.isReadyToRankUp(level, stars))
         throw Refusal(ErrorCode::RuneNotReady, "the rune is not at the end of a step");
     // A worn rune's price follows its wearer's mana price factor, as the game shows it.

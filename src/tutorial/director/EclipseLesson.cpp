@@ -189,7 +189,7 @@ void InGameTutorial::OpenEclipseScreen()
     setStage(screenOpen);
     Instance->PointAt(nullptr);
     Instance->ShowHint(screenOpen);
-    Instance->SpeakOf({QStringLiteral("EclipseFigures")});
+    Instance->SpeakOf({QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards")});
 }
 
 void InGameTutorial::BeginEclipse()

@@ -299,15 +299,24 @@ void InGameTutorial::keepHintClearOfHand()
     if (!taken.isEmpty()) {
         taken |= spoken;
         const double tall = hintArrow + hintSize_.height();
-        // Above, with room to spare or, short of that, with what room there is.
-        if (taken.top() - hintMargin - tall >= hintTopLimit)
-            at.setY(taken.top() - hintMargin);
-        else if (taken.top() - tall >= hintTopLimit)
-            at.setY(hintTopLimit + tall);
-        else
-            // Below, no lower than the screen's foot: a speech cut off there would say nothing.
-            at.setY(std::min(taken.bottom() + hintMargin + tall,
-                             layer->height() - engine::Display::instance().safeBottom() - hintMargin));
+        auto moveOff = [&](const QRectF& off) {
+            // Above, with room to spare or, short of that, with what room there is.
+            if (off.top() - hintMargin - tall >= hintTopLimit)
+                at.setY(off.top() - hintMargin);
+            else if (off.top() - tall >= hintTopLimit)
+                at.setY(hintTopLimit + tall);
+            else
+                // Below, no lower than the screen's foot: a speech cut off there would say nothing.
+                at.setY(std::min(off.bottom() + hintMargin + tall,
+                                 layer->height() - engine::Display::instance().safeBottom() - hintMargin));
+        };
+        moveOff(taken);
+        // Moved off one place of the world map, it keeps off the name plate of the next one too.
+        for (const QRectF& sign : areaSigns(layer))
+            if (bubble.translated(0, at.y() - hintAt_.y()).intersects(sign)) {
+                moveOff(taken | sign);
+                break;
+            }
     }
     if (at != shownHintAt_) {
         shownHintAt_ = at;
@@ -370,16 +379,23 @@ std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
     QQuickItem* layer = merlin->parentItem();
     for (const QString& name : spokenOf_)
         if (QQuickItem* item = findInScene(name, true)) clear.push_back(boundsIn(item, layer));
-    if (worldMap && worldMap->isVisible()) {
-        std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
-            if (!item->isVisible()) return;
-            if (item->objectName() == QLatin1String("AreaSign")) clear.push_back(boundsIn(item, layer));
-            for (QQuickItem* child : item->childItems())
-                signs(child);
-        };
-        signs(worldMap);
-    }
+    for (const QRectF& sign : areaSigns(layer))
+        clear.push_back(sign);
     return clear;
+}
+
+std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName() == QLatin1String("AreaSign")) found.push_back(boundsIn(item, layer));
+        for (QQuickItem* child : item->childItems())
+            signs(child);
+    };
+    signs(worldMap);
+    return found;
 }
 
 int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const

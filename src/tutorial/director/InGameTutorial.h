@@ -380,6 +380,8 @@ private:
     // world map's signs.
     int guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const;
     std::vector<QRectF> guideKeepsClearOf() const;
+    // The name plates of the world map's areas, while it is open, in the layer's terms.
+    std::vector<QRectF> areaSigns(QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
 

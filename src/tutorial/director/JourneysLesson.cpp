@@ -121,9 +121,11 @@ void InGameTutorial::journeyLaunched(bool launched)
         // The first journeys are short and back at once; a longer one is called home from its slot.
         const bool back = journeys->slotViewShown();
         ShowHint(back ? shortJourneyHint : longJourneyHint);
-        if (back)
+        if (back) {
+            // The party home and what it found: Merlin stands off them.
+            SpeakOf({QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
             PointAtNamed(QStringLiteral("SlotViewAction"));
-        else
+        } else
             PointAt(journeys->slotButton(firstSlot));
         return;
     }

@@ -199,6 +199,8 @@ void InGameTutorial::GoToRankUpScreen()
     t.DisableUI();
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(84);
+    // The hero and what the star brings him stay in sight.
+    t.SpeakOf({QStringLiteral("RankUpFigure"), QStringLiteral("RankUpStats")});
     setStage(85);
     t.PointAtNamed(QStringLiteral("RankUpHero"));
 }

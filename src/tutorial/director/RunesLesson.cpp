@@ -118,6 +118,9 @@ void InGameTutorial::runesButton()
     case 64:
         setStage(65);
         runes->openRankUp();
+        // The popup tells what the new star brings: Merlin falls silent and stands off it.
+        HideHint();
+        SpeakOf({QStringLiteral("RuneRankUpAbout")});
         PointAtNamed(QStringLiteral("ConfirmRankUp"));
         break;
     case 65:
@@ -129,6 +132,8 @@ void InGameTutorial::runesButton()
         setStage(67);
         runes->openIdentify(row);
         HideHint();
+        // Merlin says nothing here: the popup tells what identifying does.
+        SpeakOf({QStringLiteral("RuneIdentifyAbout")});
         PointAtNamed(QStringLiteral("ConfirmIdentify"));
         break;
     }

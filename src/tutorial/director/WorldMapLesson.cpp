@@ -6,6 +6,7 @@
 #include "TutorialSteps.h"
 
 #include "AnalyticsManager.h"
+#include "NavigationScript.h"
 #include "Node.h"
 #include "TutorialManager.h"
 #include "TutorialNotification.h"
@@ -56,6 +57,9 @@ void InGameTutorial::StartWorldMapHint(int number)
     t.worldMapNumber = number;
     t.DestroyRewardPopup();
     AnalyticsManager::SendTutorialEvent("started", partId(number));
+    // The profile and the other popups lie above the map: they close as at any lesson's start. The
+    // map stays open, since its close is what leads on to a finished lesson's reward.
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
     t.DisableUI();
     t.ignoreTaps = true;
     t.ActionAfterDelay(startPause, [&t] { t.ignoreTaps = false; });

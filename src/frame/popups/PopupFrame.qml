@@ -1,0 +1,34 @@
+import QtQuick
+import Engine
+
+// The frame of a popup: it springs open with its popup, under its title ribbon, with a close cross
+// at its top right corner when it is given the cross's name. With `fits`, a popup taller than a short
+// screen shrinks whole, its ribbon and cross included, rather than lose its foot.
+Frame {
+    id: frame
+    property Node popup: null
+    property alias title: ribbon.title
+    property alias ribbonWidth: ribbon.width
+    property alias closeName: close.objectName
+    readonly property alias closeButton: close
+    property bool fits: false
+    readonly property real fit: fits && popup ? Math.min(1, (popup.height - 40) / (height + 90)) : 1
+    variant: "popup"
+    anchors.centerIn: parent
+    anchors.verticalCenterOffset: fit < 1 ? 20 : 0
+    scale: (popup && popup.active ? 1 : 0.85) * fit
+    Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+
+    Ribbon {
+        id: ribbon
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -40
+        width: 460
+    }
+    CloseButton {
+        id: close
+        visible: objectName !== ""
+        x: parent.width - width + 18
+        y: -30
+    }
+}
