@@ -9,11 +9,14 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "NetworkClient.h"
+#include "NetworkHelper.h"
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "Rig.h"
 #include "RigPart.h"
+#include "Shop.h"
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -103,6 +106,38 @@ TEST_F(SwapTest, ATurnedDownSwapBringsTheHeroBackWithHisPerksAndLetsHimGoLater)
         service.sent.clear();
     }
     EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+// The service benches a hero or counts his new charge slot as it takes the request, and a slow
+// answer leaves the game a while to send its state report meanwhile: a report that named him as
+// the game still has him would be refused whole.
+TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
+{
+    auto reported = [] {
+        const std::optional<Record> report = NetworkHelper::fillReport();
+        std::vector<std::string> names;
+        if (report)
+            for (const Record& hero : report->at("Heroes"))
+                names.push_back(hero.at("Type").get<std::string>());
+        return names;
+    };
+    platform::ServiceAnswer refused;
+    refused.error = Record{{"Code", "NotAllowed"}, {"Message", "no"}};
+    answerSwapWith(refused);
+    struct Case
+    {
+        const char* what;
+        std::function<void()> ask;
+    };
+    for (const Case& c : {Case{"a swap, refused", [this] { arthur->Swap(); }},
+                          Case{"a charge slot", [] { Shop::BuySkillSlot(2, "Arthur", {}, {}); }}}) {
+        ASSERT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what;
+        c.ask();
+        EXPECT_TRUE(reported().empty()) << c.what << ": asked, unanswered";
+        playSeconds(2);
+        EXPECT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what << ": answered";
+    }
+    EXPECT_EQ(arthur->skillCasts, 2);
 }
 
 TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)

@@ -2,6 +2,7 @@
 
 #include "Hero.h"
 #include "Main.h"
+#include "Shop.h"
 
 #include "AnalyticsManager.h"
 #include "AnswerDecoders.h"
@@ -416,10 +417,12 @@ std::optional<platform::Record> NetworkHelper::fillReport()
         .add("Stage", Globals::stage())
         .add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
-    // the report stays as the service has it.
+    // the report stays as the service has it. A hero whose swap or new charge slot is still to be
+    // answered is left out: the service has benched him or counts the slot already, and would
+    // refuse the whole report for him.
     platform::Record heroes = platform::Record::array();
     for (const Hero* hero : Main::GetAllHeroes())
-        heroes.push_back(hero->heroData());
+        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name())) heroes.push_back(hero->heroData());
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();

@@ -132,6 +132,8 @@ public:
     void ApplyGlobalBuffs();
     // A long press is sending the hero away, or the service is being asked to.
     bool isSwapping() const;
+    // The service is asked to swap the hero and has not answered: it may have swapped him already.
+    bool swapAsked() const { return swapAsked_; }
     engine::Routine dealDamageOverTime(QPointer<Unit> source, QPointer<Unit> target, std::string damageType,
                                        int seconds);
 

@@ -196,10 +196,12 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
     };
     const int price = GetSlotPrice(id, type);
     if (!beginGemPurchase(guard, price, retry)) return;
+    if (type == SlotType::Skills) chargeSlotsAsked_.insert(heroType);
     NetworkHelper::SlotBuy(
         name, id, heroType,
         [guard, type, id, name, heroType, price, onSuccess](const platform::ServiceAnswer&) {
             inFlight_.erase(guard);
+            chargeSlotsAsked_.erase(heroType);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess();
             static constexpr const char* items[] = {"loot_slot_", "chest_slot_", "journey_slot_",
@@ -219,8 +221,9 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
                 }
             }
         },
-        [guard, price, retry, onFailed](const std::string& error) {
+        [guard, heroType, price, retry, onFailed](const std::string& error) {
             inFlight_.erase(guard);
+            chargeSlotsAsked_.erase(heroType);
             IsNotEnoughGems(error);
             ShowNotEnoughGemsPopup(price - Main::gem(), retry);
             if (onFailed) onFailed(error);

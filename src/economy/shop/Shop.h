@@ -75,6 +75,9 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
+    // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
+    // the request on, the game from the answer.
+    static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
 
     // Opens the not-enough-gems popup for the shortage; `onSuccess` is the purchase to retry once
     // a pack is bought there.
@@ -135,4 +138,6 @@ private:
 
     // The purchases whose answer is out, by kind.
     static inline std::set<std::string> inFlight_;
+    // The heroes of the charge slots whose answer is out.
+    static inline std::set<std::string> chargeSlotsAsked_;
 };
