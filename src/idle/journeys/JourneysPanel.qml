@@ -29,22 +29,11 @@ Node {
         slotView: slotView
     }
 
-    Frame {
+    ScreenFrame {
         // A short screen draws the panel a little smaller, so that the first journey's button stays in sight.
-        readonly property real fit: Math.min(1, (panel.height - 40) / 900)
-        x: (panel.width - width) / 2
-        y: 40
-        width: panel.width / fit
-        height: (panel.height - 40) / fit
-        scale: fit
-        transformOrigin: Item.Top
-        variant: "panel"
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "journeys.title"
-        }
+        host: panel
+        tallest: 900
+        title: "journeys.title"
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter

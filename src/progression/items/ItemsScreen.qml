@@ -20,24 +20,13 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.night }
     }
 
-    Frame {
+    ScreenFrame {
         // A short screen draws the whole screen a little smaller rather than cut off its lower part.
         // Below a phone's notch, its close button clear of it.
-        readonly property real topEdge: 40 + Display.safeTop
-        readonly property real fit: Math.min(1, (screen.height - topEdge) / 1040)
-        x: (screen.width - width) / 2
-        y: topEdge
-        width: screen.width / fit
-        height: (screen.height - topEdge) / fit
-        scale: fit
-        transformOrigin: Item.Top
-        variant: "panel"
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "items.title"
-        }
+        host: screen
+        topEdge: 40 + Display.safeTop
+        tallest: 1040
+        title: "items.title"
         CloseButton {
             objectName: "ItemsBack"
             x: parent.width - width + 10

@@ -35,22 +35,11 @@ Node {
             panel.dropOnInventory(id)
     }
 
-    Frame {
+    ScreenFrame {
         // A short screen draws the whole screen a little smaller rather than cut off its lower part.
-        readonly property real fit: Math.min(1, (screen.height - 40) / 870)
-        x: (screen.width - width) / 2
-        y: 40
-        width: screen.width / fit
-        height: (screen.height - 40) / fit
-        scale: fit
-        transformOrigin: Item.Top
-        variant: "panel"
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "runes.title"
-        }
+        host: screen
+        tallest: 870
+        title: "runes.title"
 
         Row {
             x: 40
