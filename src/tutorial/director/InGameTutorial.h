@@ -276,8 +276,6 @@ private:
     void castEverything();
     void mordredAlone();
     void mordredFades();
-    void blurReady();
-    void blurDone();
     void closeWorldMap();
     void setUpOpening();
     // Keeps the guide and his speech off the consent while it is asked.
