@@ -84,6 +84,18 @@ RunesManager& runes()
     return RunesManager::instance();
 }
 
+// A paid forge step counts in the session's totals and goes to the analytics as a purchase.
+void reportForgeStep(const RunesManager::RuneInstance& rune, const char* step, double& total, double& current,
+                     const char* currency, double paid)
+{
+    total += 1;
+    current += 1;
+    AnalyticsManager::SendPurchaseEvent(fmt::format("rune.{}.{}.{}", step,
+                                                    rune.Definition.family->titleName(),
+                                                    static_cast<int>(rune.Definition.rarity)),
+                                        fmt::format("rune.{}", step), currency, paid);
+}
+
 } // namespace
 
 std::string RunesPanel::selectedHero()
@@ -338,12 +350,8 @@ void RunesPanel::upgrade()
                   Globals::Events::OnRuneUpgrade.emit(0);
                   // A failed roll is paid for all the same.
                   auto& session = Globals::userProperties().sessionUserProperties;
-                  session.player_total_upgrades_runes += 1;
-                  session.player_current_upgrades_runes += 1;
-                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.upgrade.{}.{}",
-                                                                  target.Definition.family->titleName(),
-                                                                  static_cast<int>(target.Definition.rarity)),
-                                                      "rune.upgrade", "Gold", paid);
+                  reportForgeStep(target, "upgrade", session.player_total_upgrades_runes,
+                                  session.player_current_upgrades_runes, "Gold", paid);
                   // The service learns the gold spent with the next state report; it goes now.
                   NetworkHelper::Ping();
                   giveBack();
@@ -375,12 +383,8 @@ void RunesPanel::confirmRankUp()
                   const double manaBefore = Main::mana();
                   runes().TryRankUpRune(target, fresh, answer, cost);
                   auto& session = Globals::userProperties().sessionUserProperties;
-                  session.player_total_rankups_runes += 1;
-                  session.player_current_rankups_runes += 1;
-                  AnalyticsManager::SendPurchaseEvent(fmt::format("rune.rankup.{}.{}",
-                                                                  target.Definition.family->titleName(),
-                                                                  static_cast<int>(target.Definition.rarity)),
-                                                      "rune.rankup", "Mana", manaBefore - Main::mana());
+                  reportForgeStep(target, "rankup", session.player_total_rankups_runes,
+                                  session.player_current_rankups_runes, "Mana", manaBefore - Main::mana());
                   popup_.clear();
                   giveBack();
               });
