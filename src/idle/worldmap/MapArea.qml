@@ -8,8 +8,10 @@ Item {
     id: area
     objectName: "MapArea" + (known ? record.n : "")
     property var record: ({})
-    // Whether the area is near enough to the view to draw its scenery.
+    // Whether the area is near enough to the view to draw its scenery, and whether it is on show:
+    // the scenery of one off the screen is drawn aside, not in the frame that shows the others.
     property bool inView: true
+    property bool seen: true
     // Whether its road and building are wanted yet: once they are, they stay.
     property bool wanted: true
     property bool built: false
@@ -32,6 +34,7 @@ Item {
         art: area.known && area.inView ? area.record.art : ""
         grey: area.locked
         fillMode: Image.Stretch
+        asynchronous: !area.seen
     }
 
     Repeater {
@@ -94,7 +97,8 @@ Item {
         y: 190 - height / 2
         width: 420
         height: 420
-        art: "map/fx-burst.svg"
+        // Drawn only while it plays.
+        art: visible ? "map/fx-burst.svg" : ""
         opacity: 0
         visible: opacity > 0
     }
@@ -104,49 +108,22 @@ Item {
         NumberAnimation { target: unlockFlash; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
     }
 
-    // The sign: the area's name, and under it the lock or the unlock banner.
-    Item {
-        objectName: "AreaSign"
+    // The sign: the area's name, and under it the lock or the unlock banner; made with the road.
+    Loader {
+        id: sign
+        active: area.built
         x: 545 - width / 2
         y: 170 - 50
-        width: 300
-        height: 170
-        Frame {
-            id: sign
-            variant: "parchment"
-            width: parent.width
-            height: 76
-            Label {
-                anchors.fill: parent
-                anchors.margins: 10
-                content: area.known ? area.record.name : ""
-                title: true
-                color: Theme.ink
-                horizontalAlignment: Text.AlignHCenter
-            }
-        }
-        Button {
-            objectName: "UnlockArea" + (area.known ? area.record.n : "")
-            visible: area.locked && area.record.unlockable
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: sign.bottom
-            anchors.topMargin: 6
-            width: 240
-            label: "map.unlock_area"
-            onClicked: area.unlockTapped(area.record.n)
-        }
-        Row {
-            visible: area.locked && !area.record.unlockable
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.top: sign.bottom
-            anchors.topMargin: 8
-            spacing: 8
-            Picture { width: 52; height: 52; art: "map/building-lock.svg" }
-            Label {
-                height: 52
-                content: Localizer.tr("map.area_locked").replace("{0}", area.known ? (area.record.n - 1) * 100 : 0)
-                outlined: true
-            }
-        }
+        sourceComponent: MapAreaSign {}
+    }
+    Binding {
+        target: sign.item
+        when: sign.item !== null
+        property: "record"
+        value: area.record
+    }
+    Connections {
+        target: sign.item
+        function onUnlockTapped(n) { area.unlockTapped(n) }
     }
 }

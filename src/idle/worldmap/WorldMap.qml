@@ -68,14 +68,16 @@ Node {
         onContentYChanged: markAreasInView()
         onHeightChanged: markAreasInView()
         onPlacedChanged: markAreasInView()
-        // Scenery is drawn for the areas in view and one beyond each edge.
+        // Scenery is drawn for the areas in view and one beyond each edge, which is drawn aside.
         function markAreasInView() {
             for (let i = 0; i < areaRepeater.count; ++i) {
                 const item = areaRepeater.itemAt(i)
                 if (!item) continue
                 // Counted from the index: the column may not have laid its areas out yet.
                 const middle = areas.y + i * item.height + item.height / 2
-                item.inView = placed && Math.abs(middle - (contentY + height / 2)) < height / 2 + 1.5 * item.height
+                const off = Math.abs(middle - (contentY + height / 2))
+                item.seen = placed && off < height / 2 + item.height / 2
+                item.inView = placed && off < height / 2 + 1.5 * item.height
             }
         }
         function positionOnStage() {
@@ -112,8 +114,9 @@ Node {
                     required property int index
                     record: view.areas[view.areas.length - 1 - index]
                     inView: false
+                    seen: false
                     // Area 10 at the top: this is area 10 - index, counted from 0 as 9 - index.
-                    wanted: view.complete || Math.abs(9 - index - view.currentArea) <= 2
+                    wanted: view.complete || Math.abs(9 - index - view.currentArea) <= 1
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)
                 }

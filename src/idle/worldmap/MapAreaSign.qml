@@ -1,0 +1,53 @@
+import QtQuick
+import Engine
+
+// An area's sign on the map: its name, and under it the lock or the unlock banner.
+Item {
+    id: areaSign
+    objectName: "AreaSign"
+    property var record: ({})
+    signal unlockTapped(int n)
+    width: 300
+    height: 170
+
+    readonly property bool known: record.n !== undefined
+    readonly property bool locked: known && record.locked
+
+    Frame {
+        id: plate
+        variant: "parchment"
+        width: parent.width
+        height: 76
+        Label {
+            anchors.fill: parent
+            anchors.margins: 10
+            content: areaSign.known ? areaSign.record.name : ""
+            title: true
+            color: Theme.ink
+            horizontalAlignment: Text.AlignHCenter
+        }
+    }
+    Button {
+        objectName: "UnlockArea" + (areaSign.known ? areaSign.record.n : "")
+        visible: areaSign.locked && areaSign.record.unlockable
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: plate.bottom
+        anchors.topMargin: 6
+        width: 240
+        label: "map.unlock_area"
+        onClicked: areaSign.unlockTapped(areaSign.record.n)
+    }
+    Row {
+        visible: areaSign.locked && !areaSign.record.unlockable
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: plate.bottom
+        anchors.topMargin: 8
+        spacing: 8
+        Picture { width: 52; height: 52; art: "map/building-lock.svg" }
+        Label {
+            height: 52
+            content: Localizer.tr("map.area_locked").replace("{0}", areaSign.known ? (areaSign.record.n - 1) * 100 : 0)
+            outlined: true
+        }
+    }
+}
