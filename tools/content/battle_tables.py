@@ -47,7 +47,11 @@ SEED = 20261229
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
 # no champion beside them: the party comes to them before its second stars. Between them the
 # stages grow evenly: no wall of golems on 35 and 36, where the drawn rows put one, and a third
-# foe a wave on 38.
+# foe a wave on 37 and 38 (37's two golems a wave paid the least gold for their blows in the first
+# hour, and there a party waited longest for its next level). The party meets the bosses of 50 and 60 on its second day, climbing back after
+# its first eclipse with its second stars: the first great boss is a goblin of the line with no
+# champion beside it, and the boss of 60 keeps the longer timer, so that each asks about four times
+# the blows of the one ten stages before, as the stages between them grow.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -61,8 +65,11 @@ HAND_LAID_STAGES = {
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
     35: "3;Goblin_3;Golem_3;Skeleton_3;0;none",
     36: "3;Golem_3;Goblin_3;Skeleton_3;0;none",
+    37: "3;Goblin_3;Skeleton_3;Golem_2;0;none",
     38: "3;Goblin_3;Goblin_3;Skeleton_2;0;none",
     40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin_2",
+    50: "2;Golem_2;Goblin_3;Skeleton_3;45;Goblin_3",
+    60: "3;Golem_2;Goblin_3;Goblin;45;Skeleton_3",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
