@@ -410,6 +410,7 @@ constexpr int mapBuildings = 9;
 constexpr double eclipseAfter = 5 * 60;
 // Gold that has bought no level for this long no longer carries the party.
 constexpr double levelsStoppedAfter = 10 * 60;
+constexpr double longWall = 20 * 60;
 constexpr double reportEvery = 30 * 60;
 constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
@@ -900,10 +901,12 @@ void LongGame::eclipse()
     // next star, whose relics the climb back brings; or when he stands higher than at the last
     // eclipse and his gold has bought no level for a while, the levels priced beyond what the wall
     // pays. A player who still buys levels keeps climbing, and one who has come no higher than at
-    // the last eclipse would only meet the same wall again tomorrow.
+    // the last eclipse would only meet the same wall again tomorrow. Higher than then, a player who
+    // has stood a third of his day's hour on one stage goes through it all the same.
     const bool newHighest = Globals::maxStage() > highestAtLastEclipse_;
     const bool levelsStopped = played_ - lastLevelBought_ >= levelsStoppedAfter;
-    if (!partyAtCaps_ && !(newHighest && levelsStopped)) return;
+    const bool longAtWall = pace_.stalledFor(played_) >= longWall;
+    if (!partyAtCaps_ && !(newHighest && (levelsStopped || longAtWall))) return;
     if (!tap(QStringLiteral("ProfileButton"))) return;
     tap(QStringLiteral("EclipseProfileTab"));
     if (tap(QStringLiteral("EnterEclipse"))) {
