@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <string>
+
 namespace {
 
 PaceRecord::Sample atGold(double played, double gold)
@@ -16,6 +18,7 @@ PaceRecord::Sample atGold(double played, double gold)
 
 struct Purchase
 {
+    const char* name;
     const char* what;
     double before;
     double paid;
@@ -40,14 +43,16 @@ TEST_P(PaceRecordSpending, CountsWhatWasPaidAndWhatCameIn)
     EXPECT_DOUBLE_EQ(line["earned"].value("gold", 0.0), p.earned) << p.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Purchases, PaceRecordSpending,
-                         testing::Values(
-                             // The balance falls by what a tap bought: a known price is not counted twice.
-                             Purchase{"levels paid from a small balance", 1000, 900, 110, 900, 10},
-                             Purchase{"a purchase only the balance shows", 1000, 0, 400, 600, 0},
-                             // A level late in the road costs less than the last digit of the gold at hand:
-                             // the balance does not move, and what came in meanwhile hides any fall as well.
-                             Purchase{"levels far below the balance", 1e50, 1e13, 1e50, 1e13, 1e13},
-                             Purchase{"levels while more came in", 5000, 1000, 7000, 1000, 3000}));
+INSTANTIATE_TEST_SUITE_P(
+    Purchases, PaceRecordSpending,
+    testing::Values(
+        // The balance falls by what a tap bought: a known price is not counted twice.
+        Purchase{"SmallBalance", "levels paid from a small balance", 1000, 900, 110, 900, 10},
+        Purchase{"UnknownPrice", "a purchase only the balance shows", 1000, 0, 400, 600, 0},
+        // A level late in the road costs less than the last digit of the gold at hand:
+        // the balance does not move, and what came in meanwhile hides any fall as well.
+        Purchase{"FarBelowTheBalance", "levels far below the balance", 1e50, 1e13, 1e50, 1e13, 1e13},
+        Purchase{"WhileMoreCameIn", "levels while more came in", 5000, 1000, 7000, 1000, 3000}),
+    [](const testing::TestParamInfo<Purchase>& info) { return std::string(info.param.name); });
 
 } // namespace
