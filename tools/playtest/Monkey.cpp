@@ -113,7 +113,6 @@ public:
         line["starts"] = starts_;
         line["violations"] = violations_;
         line["refusals"] = refusalCount_;
-        line["refusalsExcused"] = excusedCount_;
         line["state"] = finalState_;
         return line;
     }
@@ -398,10 +397,12 @@ private:
         }
     }
 
-    // A failure of a step; the log's line about a refusal that the server gave is left to that
-    // refusal's own verdict, so that one refusal is one violation, or none when it is excused.
+    // A failure of a step. The log's line about a refusal that the server gave is counted with the
+    // refusal, so that one refusal is one violation.
     void failed(const PlayFailure& failure, const std::string& context = {})
     {
+        // The refusal came in the same step as its log line, whose failure ended the step.
+        checkRefusals();
         const std::string what = failure.what();
         for (const std::string& code : refusedCodes_)
             if (what.find(logPrefix) == 0 && names(what, code)) return;
@@ -420,11 +421,13 @@ private:
         return false;
     }
 
-    // Each request that the server refused by its own rules since the last step. The service
-    // answered and said no: the game asked for what its rules forbid, and whatever waited on the
-    // answer is lost, so a refusal counts as a violation unless something the monkey did explains
-    // it. The fault switch's own refusals ("Refused") never come here, and neither do answers lost
-    // with an outage or a kill, or late answers: those the game must and may ride out.
+    // Each request that the server refused by its own rules since the last step counts as a
+    // violation: the service answered and said no, so the game asked for what the account does not
+    // allow, and whatever waited on the answer is lost. None is excused. What the monkey does to the
+    // service never reaches here: the fault switch answers "Refused" itself, and an outage, a slow
+    // link, a kill or a quit lose or delay answers, which the game must ride out. Its clock jumps
+    // are what an owner may do to the device, whose clock the server reads too: a game that asks
+    // by a clock of its own for what the server's clock does not allow yet is at fault.
     void checkRefusals()
     {
         std::vector<ServerRefusal> given = std::move(refusals_);
@@ -434,18 +437,10 @@ private:
             if (refusal.requestId != 0 && !refusedIds_.insert(refusal.requestId).second) continue;
             ++refusalCount_;
             refusedCodes_.insert(refusal.code);
-            if (const char* reason = excuse(refusal)) {
-                ++excusedCount_;
-                remember(fmt::format("refusal of {} ({}) excused: {}", refusal.event, refusal.code, reason));
-                continue;
-            }
             violation(
                 fmt::format("the server refused {}: {} ({})", refusal.event, refusal.code, refusal.message));
         }
     }
-
-    // Why the monkey's own doing explains the refusal, or null when nothing does.
-    const char* excuse(const ServerRefusal& /*refusal*/) const { return nullptr; }
 
     void checkState()
     {
@@ -602,7 +597,6 @@ private:
     int starts_ = 0;
     int violations_ = 0;
     int refusalCount_ = 0;
-    int excusedCount_ = 0;
     // What the server refused since the last step, as it refused it.
     std::vector<ServerRefusal> refusals_;
     std::set<std::uint64_t> refusedIds_;
