@@ -16,6 +16,7 @@
 #include "TutorialManager.h"
 #include "TutorialRules.h"
 
+#include <QtCore/QFile>
 #include <QtCore/QtPlugin>
 #include <QtGui/QGuiApplication>
 #include <QtQml/QQmlExtensionPlugin>
@@ -74,6 +75,12 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brindlemark"));
+    // The compiled templates are kept beside this build, as an installed game keeps its own: builds
+    // of other checkouts share the templates' names, and each would compile them again over the
+    // other's, inside the openings that the bench times.
+    if (qEnvironmentVariableIsEmpty("QML_DISK_CACHE_PATH"))
+        qputenv("QML_DISK_CACHE_PATH",
+                QFile::encodeName(QCoreApplication::applicationDirPath() + "/qmlcache"));
     // The clocks go in before anything of the game reads one.
     SimulatedTime time;
     engine::Log::captureQtMessages();
