@@ -21,6 +21,7 @@ Frame {
 
     Ribbon {
         id: ribbon
+        objectName: "PopupRibbon"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -40
         width: 460

@@ -32,6 +32,7 @@ Node {
         scale: Math.min(1, (sheet.height - 130) / (height + 90))
         anchors.verticalCenterOffset: scale < 1 ? 55 : 50
         Ribbon {
+            objectName: "PopupRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 460

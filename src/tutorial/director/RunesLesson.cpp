@@ -121,6 +121,7 @@ void InGameTutorial::runesButton()
         // The popup tells what the new star brings: Merlin falls silent and stands off it.
         HideHint();
         SpeakOf({QStringLiteral("RuneRankUpAbout")});
+        KeepInSight({QStringLiteral("PopupRibbon")});
         PointAtNamed(QStringLiteral("ConfirmRankUp"));
         break;
     case 65:
@@ -134,6 +135,7 @@ void InGameTutorial::runesButton()
         HideHint();
         // Merlin says nothing here: the popup tells what identifying does.
         SpeakOf({QStringLiteral("RuneIdentifyAbout")});
+        KeepInSight({QStringLiteral("PopupRibbon")});
         PointAtNamed(QStringLiteral("ConfirmIdentify"));
         break;
     }

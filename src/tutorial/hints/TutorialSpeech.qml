@@ -15,10 +15,10 @@ Node {
     MiniExplanationPopup {
         id: script
         basePanel: panel
-        pointer: arrowUp
-        pointerDown: arrowDown
-        titleLabel: title
-        descriptionLabel: description
+        pointer: panel.arrowUp
+        pointerDown: panel.arrowDown
+        titleLabel: panel.title
+        descriptionLabel: panel.description
     }
     HintBubble {
         id: frameScript
@@ -31,50 +31,19 @@ Node {
         downRightBorders: downRight
     }
 
-    Item {
+    ParchmentBubble {
         id: panel
         width: 420
         height: 200
-        Picture {
-            id: arrowUp
-            y: -24
-            width: 44
-            height: 28
-            art: "ui/bubble_arrow_up.svg"
-        }
-        Picture {
-            id: arrowDown
-            y: panel.height - 4
-            width: 44
-            height: 28
-            art: "ui/bubble_arrow_down.svg"
-        }
-        Frame {
-            anchors.fill: parent
-            variant: "parchment"
-            Label {
-                id: title
-                x: 24
-                y: 30
-                width: parent.width - 48
-                height: content.length > 0 ? 38 : 0
-                visible: content.length > 0
-                title: true
-                font.pixelSize: Theme.rowTitle
-                color: Theme.ink
-                horizontalAlignment: Text.AlignLeft
-            }
-            Label {
-                id: description
-                x: 24
-                y: title.y + title.height + 6
-                width: parent.width - 48
-                height: parent.height - y - 16
-                color: Theme.bodyOnParchment
-                font.pixelSize: Theme.body
-                verticalAlignment: Text.AlignTop
-            }
-        }
+        // Below the speaker's banner; a hint without a title begins its text there.
+        inset: 24
+        titleTop: 30
+        gap: 6
+        foot: 16
+        title.height: panel.title.content.length > 0 ? 38 : 0
+        title.visible: panel.title.content.length > 0
+        description.color: Theme.bodyOnParchment
+        description.font.pixelSize: Theme.body
         HintBubbleFrame { id: topLeft }
         HintBubbleFrame { id: topRight; toRight: true }
         HintBubbleFrame { id: bottomLeft; atBottom: true }
