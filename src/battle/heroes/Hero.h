@@ -15,10 +15,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
-
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +40,8 @@ class Hero : public Unit
 public:
     static constexpr int merlinType = 0;
     static constexpr int arthurType = 1;
+    // The active skill's place among the six.
+    static constexpr int activeSkillIndex = 2;
 
     explicit Hero(QObject* parent = nullptr);
     ~Hero() override;
@@ -97,7 +97,9 @@ public:
     std::string skillsConfigKey(int index) const;
     std::string skillsIcon(int index) const;
     // The snapshot of the skills that the keep-alive carries.
-    nlohmann::ordered_json heroData() const;
+    // The hero as the state report gives him; `unsentCasts` charges spent by casts still on their
+    // way to the service count as left, since the service takes them off as each cast arrives.
+    nlohmann::ordered_json heroData(int unsentCasts = 0) const;
     // Kind, tier, rank, skill levels and charges left, as the service's view of a hero reads.
     nlohmann::ordered_json stateView() const;
 
