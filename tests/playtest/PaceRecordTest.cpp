@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,11 @@ struct Purchase
     double spent;
     double earned;
 };
+
+void PrintTo(const Purchase& purchase, std::ostream* out)
+{
+    *out << purchase.what;
+}
 
 class PaceRecordSpending : public testing::TestWithParam<Purchase>
 {};

@@ -410,6 +410,7 @@ constexpr int mapBuildings = 9;
 constexpr double eclipseAfter = 5 * 60;
 // Gold that has bought no level for this long no longer carries the party.
 constexpr double levelsStoppedAfter = 10 * 60;
+// A third of a day's hour on one stage is a wall a player stops waiting at.
 constexpr double longWall = 20 * 60;
 constexpr double reportEvery = 30 * 60;
 constexpr double earlyReportEvery = 5 * 60;
