@@ -5,6 +5,7 @@
 #include "ServedBattleFixture.h"
 #include "TestClock.h"
 
+#include "ActiveSkillsHandler.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
@@ -138,6 +139,21 @@ TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
         EXPECT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what << ": answered";
     }
     EXPECT_EQ(arthur->skillCasts, 2);
+}
+
+// A slow answer leaves the hero on the field a while after the service has benched him.
+TEST_F(SwapTest, AHeroWhoseSwapIsAskedCastsNothing)
+{
+    service.silent = true;
+    ActiveSkillsHandler skills;
+    const int castsBefore = arthur->activeSkill()->castsRemaining;
+    ASSERT_TRUE(arthur->activeSkill()->usable());
+    arthur->Swap();
+    skills.onActiveSkillClick(arthur->selectionSlot);
+    playSeconds(2);
+    EXPECT_EQ(arthur->activeSkill()->castsRemaining, castsBefore);
+    EXPECT_FALSE(std::ranges::any_of(
+        service.sent, [](const platform::ServiceRequest& r) { return r.eventKey == "ActiveSkillCast"; }));
 }
 
 TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)
