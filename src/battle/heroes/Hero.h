@@ -15,10 +15,8 @@
 #include <array>
 #include <functional>
 #include <map>
-#include <optional>
-
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,6 +40,8 @@ class Hero : public Unit
 public:
     static constexpr int merlinType = 0;
     static constexpr int arthurType = 1;
+    // The active skill's place among the six.
+    static constexpr int activeSkillIndex = 2;
 
     explicit Hero(QObject* parent = nullptr);
     ~Hero() override;

@@ -4,7 +4,6 @@
 #include "Localizer.h"
 #include "Loop.h"
 #include "Pause.h"
-#include "Pressable.h"
 #include "Random.h"
 #include "Rig.h"
 #include "RigArt.h"
@@ -12,32 +11,20 @@
 
 #include "BackgroundScript.h"
 #include "Config.h"
-#include "ConfigParser.h"
-#include "EclipseManager.h"
 #include "Enemy.h"
-#include "EnemyProperties.h"
 #include "EnemyReuse.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
-#include "LootGoblin.h"
-#include "Main.h"
-#include "Numbers.h"
 #include "PopupScript.h"
 #include "PrefabReferences.h"
-#include "SavingSystem.h"
 #include "Stage.h"
 #include "StateProbe.h"
-#include "TextResources.h"
 #include "TutorialManager.h"
-
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
-#include <set>
 
 namespace {
 
@@ -52,37 +39,8 @@ constexpr int firstSilentTutorialStage = 11;
 constexpr int lastSilentTutorialStage = 22;
 constexpr const char* walkingParameter = "walking";
 constexpr const char* attackParameter = "attack";
-constexpr int leastBossMods = 2;
-constexpr int mostBossMods = 4;
-constexpr int megaBossEvery = 50;
-constexpr int lastEclipseStage = 50;
-constexpr const char* countdownName = "EclipseCountdown";
-// The two backdrops of the eclipse.
-constexpr std::array<int, 2> eclipseBackdrops{10, 11};
-constexpr const char* goblinType = "Goblin_loot";
 // The tap hint teaches the first stages, up to the ninth.
 constexpr int tapHintStages = 10;
-constexpr const char* goblinUnlockedKey = "Goblin_loot_unlocked";
-// Where the boss and the goblin come from, and where the boss stands.
-const QPointF bossStartPoint{25, 0};
-const QPointF bossPlace{10.4, 3.6};
-const QPointF goblinStartPoint{24, 0};
-
-QString stageBannerText(int stage)
-{
-    const QString format = engine::Localizer::instance().tr(QStringLiteral("battle.stage"));
-    return format.contains(QLatin1String("%1")) ? format.arg(stage)
-                                                : format + QLatin1Char(' ') + QString::number(stage);
-}
-
-// The banner names a modifier by its label.
-std::string modLabel(const std::string& mod)
-{
-    std::string key = "battle.mod.";
-    for (char c : mod)
-        key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key;
-}
 
 void setWalking(Enemy& enemy, bool walking)
 {
@@ -329,7 +287,7 @@ void GameLoop::createWave()
     if (tutorialStage == openingTutorialStage) return;
     if (tutorialStage >= firstSilentTutorialStage && tutorialStage <= lastSilentTutorialStage) return;
     const Stage& row = Stage::at(Globals::stage());
-    if (Globals::wave == 1) stageBanner(stageBannerText(Globals::stage()));
+    if (Globals::wave == 1) stageBanner(Globals::stage());
     waveMaxValue = 0;
     const bool withBoss = bossWave && challengeBoss;
     UpdateEnemyPositions(row.enemyCount, withBoss);
@@ -346,197 +304,13 @@ void GameLoop::createWave()
     gameState = GameState::fight;
 }
 
-void GameLoop::settleBossType(const std::string& rowBossType)
+void GameLoop::stageBanner(int stage)
 {
-    if (bossType.empty()) bossType = rowBossType;
-    if (bossType != Stage::randomEnemy) return;
-    const auto& candidates = Globals::encounteredEnemiesWithoutBossTypes.empty()
-                                 ? Globals::encounteredEnemies
-                                 : Globals::encounteredEnemiesWithoutBossTypes;
-    bossType = candidates.at(
-        static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(candidates.size()))));
-}
-
-void GameLoop::addBoss()
-{
-    mods = createBossPopup();
-    // Nobody walks in before the banner has closed.
-    enemiesInPosition = true;
-    const bool bigBoss = bossType.find('_') == std::string::npos;
-    boss = Enemy::makeBoss(bossType, bossStartPoint, field, bigBoss, mods);
-    boss->pos = bossPlace;
-    waveMaxValue += boss->MaxHealth();
-    boss->OnDeath.connect(boss->lifetime(), [this] { onBossDeath(); });
-    Enemy::enemies.emplace_back(boss.data());
-    bossTimeMax = Stage::at(Globals::stage()).bossTimer;
-    bossTimeLeft = bossTimeMax;
-    toggleChallengeBossBtn(1);
-}
-
-std::vector<std::string> GameLoop::createBossPopup()
-{
-    std::vector<std::string> list = mods;
-    if (list.empty()) list = Globals::shuffle(std::vector<std::string>(allMods.begin(), allMods.end()));
-    if (rand == 0) rand = engine::Random::game().range(leastBossMods, mostBossMods + 1);
-    PopupScript* popups = PopupScript::instance();
-    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
-        QStringList shown;
-        for (int i = 0; i < rand; ++i)
-            shown.append(QString::fromStdString(modLabel(list[static_cast<std::size_t>(i)])));
-        banner->setProperty("mods", shown);
-        const Stage& row = Stage::at(Globals::stage());
-        const auto& rows = Config::enemyProperties();
-        auto it = rows.find(bossType);
-        const bool named =
-            row.bossType != Stage::randomEnemy && it != rows.end() && !it->second.bossName.empty();
-        banner->setProperty("title", named ? QString::fromStdString(it->second.bossName)
-                                           : QStringLiteral("battle.boss"));
-    }
-    bossBanner(rand);
-    return list;
-}
-
-void GameLoop::stageBanner(const QString& text)
-{
+    const QString format = engine::Localizer::instance().tr(QStringLiteral("battle.stage"));
+    const QString text = format.contains(QLatin1String("%1"))
+                             ? format.arg(stage)
+                             : format + QLatin1Char(' ') + QString::number(stage);
     if (PopupScript* popups = PopupScript::instance()) popups->toggleStagePopup(text);
-}
-
-void GameLoop::bossBanner(int modCount)
-{
-    if (PopupScript* popups = PopupScript::instance())
-        popups->toggleBossPopup(0, modCount);
-    else
-        bossBannerClosed();
-}
-
-void GameLoop::bossBannerClosed()
-{
-    enemiesInPosition = false;
-    if (isEclipse)
-        StartEclipse();
-    else
-        showBossTimer(true);
-}
-
-bool GameLoop::bossTimerActive() const
-{
-    return bossTimer && bossTimer->isVisible();
-}
-
-void GameLoop::showBossTimer(bool shown)
-{
-    if (!bossTimer) return;
-    bossTimer->setVisible(shown);
-    bossTimer->setProperty("value", bossTimeMax > 0 ? bossTimeLeft / bossTimeMax : 0);
-    bossTimer->setProperty("text", QStringLiteral("%1s").arg(std::ceil(std::max(0.0, bossTimeLeft))));
-}
-
-void GameLoop::updateBossTimer()
-{
-    bossTimeLeft -= engine::Loop::instance().deltaTime();
-    if (bossTimeLeft > 0) {
-        showBossTimer(true);
-        return;
-    }
-    showBossTimer(false);
-    const bool goblinFirst = !Enemy::enemies.empty() && Enemy::enemies.front() &&
-                             Enemy::enemies.front()->type == Enemy::lootGoblinKind;
-    if (goblinFirst)
-        goblinEscapes();
-    else
-        bossTimesOut();
-}
-
-void GameLoop::bossTimesOut()
-{
-    if (boss) {
-        std::erase_if(Enemy::enemies, [this](const QPointer<Enemy>& e) { return !e || e == boss; });
-        if (Enemy::enemies.empty()) {
-            Unit::toggleAttack(Unit::playerHeroes, false);
-            enemiesInPosition = false;
-            enemiesVisible = false;
-        }
-        // Gone without a fall: no drops and no boss events.
-        boss->active = false;
-        engine::Loop::instance().destroyLater(boss->root());
-        boss = nullptr;
-    }
-    challengeBoss = false;
-    toggleChallengeBossBtn(2);
-}
-
-void GameLoop::goblinEscapes()
-{
-    Enemy* goblin = Enemy::enemies.front();
-    waveRespawn = 1;
-    setGameStateProperty(GameState::wait);
-    if (goblin->animator) {
-        goblin->animator->setBool(LootGoblin::standingParameter, false);
-        goblin->animator->play("Run Away");
-    }
-    std::erase_if(Enemy::enemies, [goblin](const QPointer<Enemy>& e) { return !e || e == goblin; });
-    Unit::toggleAttack(Unit::playerHeroes, false);
-    enemiesVisible = false;
-    enemiesInPosition = false;
-}
-
-void GameLoop::toggleChallengeBossBtn(int state)
-{
-    if (!challengeBossBtn || state < 0 || state > 2) return;
-    challengeBossBtn->setVisible(state != 0);
-    QObject::disconnect(challengeBossBtn, &engine::Pressable::clicked, this, nullptr);
-    if (state == 1) {
-        setButtonText(QStringLiteral("battle.leave"));
-        connect(challengeBossBtn, &engine::Pressable::clicked, this, [this] { bossTimeLeft = 0; });
-    } else if (state == 2) {
-        setButtonText(QStringLiteral("battle.fight"));
-        connect(challengeBossBtn, &engine::Pressable::clicked, this, [this] {
-            challengeBoss = true;
-            toggleChallengeBossBtn(0);
-            Enemy::ClearWave();
-        });
-    }
-}
-
-void GameLoop::setButtonText(const QString& text)
-{
-    challengeBossBtn->setProperty("label", text);
-}
-
-void GameLoop::onBossDeath()
-{
-    showBossTimer(false);
-    if (bossTimer) bossTimer->setVisible(false);
-    bossDefeated = true;
-    bossWave = false;
-    toggleChallengeBossBtn(0);
-    rand = 0;
-    bossType.clear();
-    mods.clear();
-    Globals::Events::OnBossDeath.emit(0);
-    if (Globals::stage() % megaBossEvery == 0) Globals::Events::OnMegaBossDeath.emit(0);
-}
-
-void GameLoop::CreateGoblinWave()
-{
-    spawnGoblin = false;
-    Enemy* goblin = Enemy::MakeEnemy(goblinType, goblinStartPoint, field);
-    Enemy::enemies.emplace_back(goblin);
-    waveMaxValue = goblin->MaxHealth();
-    goblin->OnDeath.connect(goblin->lifetime(), [this] { onGoblinDeath(); });
-    bossTimeMax = goblinSeconds;
-    bossTimeLeft = goblinSeconds;
-    showBossTimer(true);
-    gameState = GameState::fight;
-}
-
-void GameLoop::onGoblinDeath()
-{
-    showBossTimer(false);
-    auto& stats = Globals::userProperties().otherStatsProperties;
-    ++stats.lootGoblinsKilled;
-    ++stats.totalLootGoblinsKilled;
-    SavingSystem::SaveBool(goblinUnlockedKey, true);
 }
 
 void GameLoop::CreateOpeningWave()
@@ -590,145 +364,4 @@ std::string GameLoop::randomEncountered(const std::string& withoutType) const
     for (const auto& name : seen)
         if (name != withoutType) return name;
     return seen.at(static_cast<std::size_t>(engine::Random::game().range(0, static_cast<int>(seen.size()))));
-}
-
-double GameLoop::eclipseValue(const std::string& name)
-{
-    const std::string key = fmt::format("eclipse_gameplay_stage{}_{}", EclipseManager::stage(), name);
-    const rules::Row* row = ConfigParser::eclipseValues.find(key);
-    if (!row || row->size() < 2) throw ConfigError(fmt::format("config/eclipse has no row \"{}\"", key));
-    auto value = rules::parseDouble((*row)[1]);
-    if (!value) throw ConfigError(fmt::format("config/eclipse: \"{}\" is no number", key));
-    return *value;
-}
-
-int GameLoop::eclipseDuration()
-{
-    const rules::Row* row = ConfigParser::eclipseValues.find("eclipse_duration");
-    return row && row->size() > 1 ? rules::parseInt((*row)[1]).value_or(0) : 0;
-}
-
-void GameLoop::ShowEclipseBanner()
-{
-    toggleChallengeBossBtn(0);
-    showBossTimer(false);
-    PopupScript* popups = PopupScript::instance();
-    if (QQuickItem* banner = popups ? popups->bossBanner() : nullptr) {
-        banner->setProperty("title", QStringLiteral("battle.eclipse"));
-        banner->setProperty("mods", QStringList());
-    }
-    // The clock at the top shows the run's whole time until it starts counting.
-    if (eclipseCountdownTimer)
-        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseDuration()));
-    bossBanner(0);
-}
-
-void GameLoop::StartEclipse()
-{
-    // A goblin promised before the run would hold every eclipse wave back.
-    spawnGoblin = false;
-    eclipseCountdown = eclipseDuration();
-    stop(std::string(countdownName));
-    EclipseCountdown();
-    if (eclipseCountdown >= 0 && isEclipse)
-        every(
-            1.0, [this] { EclipseCountdown(); }, countdownName);
-    setGameStateProperty(GameState::fight);
-}
-
-void GameLoop::EclipseCountdown()
-{
-    if (eclipseCountdown <= 0) {
-        FinishEclipse();
-        return;
-    }
-    if (eclipseCountdownTimer)
-        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseCountdown));
-    --eclipseCountdown;
-}
-
-void GameLoop::createEclipseWave()
-{
-    if (EclipseManager::stage() == lastEclipseStage + 1) {
-        EclipseManager::setStage(lastEclipseStage);
-        EclipseManager::cleared = true;
-        FinishEclipse();
-        return;
-    }
-    if (EclipseManager::wave == 1) stageBanner(stageBannerText(EclipseManager::stage()));
-    const int key = std::max(1, Globals::stage() + static_cast<int>(eclipseValue("base_stage")));
-    const Stage& row = Stage::at(key);
-    UpdateEnemyPositions(row.enemyCount, false);
-    waveMaxValue = 0;
-    waveFigures_.clear();
-    auto make = [this](const std::string& type, QPointF place) {
-        Enemy* enemy = Enemy::MakeEclipseEnemy(type, {place.x() + walkInOffset, place.y()}, field);
-        waveFigures_.push_back(EnemyReuse::templateOf(*enemy));
-        enemy->pos = place;
-        Enemy::enemies.emplace_back(enemy);
-        waveMaxValue += enemy->MaxHealth();
-    };
-    make(row.main, enemyPositions[0]);
-    make(row.support1, enemyPositions[1]);
-    if (row.enemyCount > 2) make(row.support2, enemyPositions[2]);
-    const std::array<const std::string*, 3> kinds{&row.main, &row.support1, &row.support2};
-    for (int place = 3; place < std::min(row.enemyCount, static_cast<int>(enemyPositions.size())); ++place)
-        make(*kinds[engine::Random::game().range(0, 3)], enemyPositions[place]);
-    gameState = GameState::fight;
-}
-
-void GameLoop::resetBossFlags()
-{
-    // Whatever a boss left behind before or during the run must not hold the next one back.
-    stop(std::string(countdownName));
-    challengeBoss = true;
-    bossWave = false;
-    bossDefeated = false;
-    bossType.clear();
-    mods.clear();
-    rand = 0;
-    toggleChallengeBossBtn(0);
-    showBossTimer(false);
-}
-
-void GameLoop::settleNormalStage()
-{
-    resetBossFlags();
-    // The stage the run hands back has its own loot; a boss flag of the old one would hold it back.
-    Globals::UpdateEnemyDropLoot();
-}
-
-void GameLoop::FinishEclipse()
-{
-    setGameStateProperty(GameState::wait);
-    resetBossFlags();
-    // The service takes the run first; until it answers the field waits in eclipse mode.
-    EclipseManager::FinishEclipse(
-        [this] {
-            Main::setGold(0);
-            Enemy::ClearWave();
-            ToggleEclipseBg(0);
-            if (EclipseManager::Instance) EclipseManager::Instance->ToggleEclipseUI();
-            for (Hero* hero : Main::GetAllHeroes())
-                hero->ResetSkills();
-            Globals::chests.clear();
-            settleNormalStage();
-            onEclipseFinished.emit();
-        },
-        {});
-}
-
-void GameLoop::ToggleEclipseBg(int show)
-{
-    BackgroundScript* backdrop = BackgroundScript::Instance;
-    if (!backdrop) return;
-    if (show == 1)
-        backdrop->SwitchBackground(
-            eclipseBackdrops[static_cast<std::size_t>(engine::Random::cosmetic().range(0, 2))]);
-    else {
-        // The normal stage may have changed meanwhile: its own backdrop comes back.
-        backdrop->SwitchBackground(backdrop->oldBg);
-        backdrop->oldIndex = -1;
-        backdrop->UpdateBackgroundImage(Globals::stage());
-    }
 }

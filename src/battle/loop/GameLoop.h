@@ -157,8 +157,9 @@ private:
     void goblinEscapes();
     void bossTimesOut();
     void setButtonText(const QString& text);
-    // Through the popup host, which owns the banners; without one the boss walks in at once.
-    void stageBanner(const QString& text);
+    // Through the popup host, which owns the banners (the stage's names its number); without one
+    // the boss walks in at once.
+    void stageBanner(int stage);
     void bossBanner(int modCount);
     void resetBossFlags();
     void fightWave();

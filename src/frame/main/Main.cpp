@@ -25,14 +25,12 @@
 #include "GameLoop.h"
 #include "GameScenes.h"
 #include "GameServices.h"
-#include "GlobalScriptReferences.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
 #include "InitialConsentPopup.h"
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
-#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Options.h"
 #include "PopupScript.h"
@@ -57,9 +55,6 @@
 engine::Event<> Main::onApplicationQuit;
 
 namespace {
-
-// The account records' place of the active skill, whose charge flags count the casts left.
-constexpr std::size_t activeSkillIndex = 2;
 
 // The figures a play script reads; they live as long as the process, as the shared state does.
 void registerStateKeys()
@@ -88,7 +83,8 @@ void registerStateKeys()
             const auto& skills = record.at("Skills");
             for (std::size_t k = 0; k < skills.size(); ++k) {
                 levels.push_back(skills[k].at("Level"));
-                if (k == activeSkillIndex)
+                // The active skill's charge flags count the casts left.
+                if (k == static_cast<std::size_t>(Hero::activeSkillIndex))
                     for (const auto& slot : skills[k].at("Slots"))
                         charges += slot.get<bool>() ? 1 : 0;
             }
@@ -116,14 +112,6 @@ void registerStateKeys()
 
 // Away longer than this, the game starts again from the loading scene.
 constexpr double restartAfterSeconds = 40.0;
-// The reconnect loop tries once a second, this many times, before it restarts the game.
-constexpr int reconnectAttempts = 20;
-constexpr double reconnectSeconds = 1.0;
-// How long a wait may hang before the no-connection notice covers it.
-constexpr double notRespondingSeconds = 0.75;
-// The state report goes out this long after the start, then at the steady rhythm.
-constexpr double firstPingSeconds = 3.0;
-constexpr double pingSeconds = 20.0;
 // At this step the tutorial itself lets the battle begin.
 constexpr int tutorialHoldsBattleStage = 109;
 // From here on a pause sends the last state report.
@@ -131,14 +119,12 @@ constexpr int lastOpeningTutorialStage = 11;
 constexpr int missionsTutorialStage = 40;
 constexpr int openingBattleStage = 999;
 constexpr int enemiesPerOfflineStage = 25;
-constexpr double leastFreeRerolls = 5;
 // Each frame moves the overlay's smoothed frame time this share of the way to the new one.
 constexpr double overlaySmoothing = 0.1;
 
 constexpr const char* quitTimeKey = "QuitTime";
 constexpr const char* applicationQuitTimeKey = "ApplicationQuitTime";
 constexpr const char* startSceneLoadingKey = "StartSceneLoading";
-constexpr const char* freeRerollsKey = "FreeRerolls";
 
 double realtime()
 {
@@ -162,97 +148,7 @@ int secondsSinceSaved(const char* key, int nothing)
     return elapsed >= static_cast<double>(INT_MAX) ? INT_MAX : static_cast<int>(elapsed);
 }
 
-bool reachable()
-{
-    return GameServices::app().reachability() != platform::Reachability::None;
-}
-
-void clampedWrite(double value, void (*set)(double))
-{
-    set(std::max(0.0, value));
-}
-
 } // namespace
-
-// --- balances and crystals -----------------------------------------------------------------
-
-double Main::gold()
-{
-    return Globals::gold();
-}
-void Main::setGold(double value)
-{
-    clampedWrite(value, Globals::setGold);
-}
-double Main::mana()
-{
-    return Globals::mana();
-}
-void Main::setMana(double value)
-{
-    clampedWrite(value, Globals::setMana);
-}
-int Main::gem()
-{
-    return Globals::gem();
-}
-void Main::setGem(int value)
-{
-    Globals::setGem(std::max(0, value));
-}
-
-void Main::setCrystals(CrystalBalances crystals)
-{
-    crystals_ = std::move(crystals);
-    std::string text;
-    for (const auto& [id, balances] : crystals_)
-        text += id + "_rarity" + rules::numberText(balances[0]) + ",";
-    auto& session = Globals::userProperties().sessionUserProperties;
-    session.total_crystals_received = text;
-    session.current_crystals_received = text;
-    Globals::userProperties().baseUserProperties.balance_crystals = static_cast<int>(crystals_.size());
-}
-
-double Main::GetCrystalAmount(std::string_view crystalId, int rarity)
-{
-    auto it = crystals_.find(crystalId);
-    if (it == crystals_.end() || rarity < 0 || rarity >= rarityCount)
-        throw std::out_of_range("no crystal " + std::string(crystalId));
-    return it->second[static_cast<std::size_t>(rarity)];
-}
-
-void Main::AddCrystalAmount(std::string_view crystalId, int rarity, double amount)
-{
-    auto& stats = Globals::userProperties().otherStatsProperties;
-    stats.totalCrystalsCollected += amount;
-    stats.currentCrystalsCollected += amount;
-    auto it = crystals_.find(crystalId);
-    if (it == crystals_.end() || rarity < 0 || rarity >= rarityCount)
-        throw std::out_of_range("no crystal " + std::string(crystalId));
-    double& balance = it->second[static_cast<std::size_t>(rarity)];
-    balance = std::max(0.0, balance + amount);
-    Globals::Events::OnCrystalsChange.emit(amount);
-}
-
-void Main::setPerkPoints(double points)
-{
-    if (points > perkPoints_) {
-        auto& session = Globals::userProperties().sessionUserProperties;
-        session.total_perk_points_received += points - perkPoints_;
-        session.current_perk_points_received += points - perkPoints_;
-    }
-    perkPoints_ = points;
-    Globals::userProperties().baseUserProperties.balance_perk_points = points;
-}
-
-double Main::freeRerolls()
-{
-    return SavingSystem::LoadDouble(freeRerollsKey, leastFreeRerolls);
-}
-void Main::setFreeRerolls(double rerolls)
-{
-    SavingSystem::SaveDouble(freeRerollsKey, rerolls);
-}
 
 // --- start-up ------------------------------------------------------------------------------
 
@@ -525,6 +421,20 @@ void Main::ReadyToStart()
     running = true;
 }
 
+void Main::OnIAPInitialized()
+{
+    if (PacksPanelScript* packs = PacksPanelScript::instance()) {
+        packs->createMonthlyCard();
+        packs->createBundle();
+        packs->createPacks();
+    }
+}
+
+void Main::OnFinishEclipse(int newStage)
+{
+    Globals::setStage(newStage);
+}
+
 // --- pause, quit and restart ---------------------------------------------------------------
 
 void Main::OnPause(bool paused)
@@ -617,96 +527,6 @@ void Main::QuitApplication()
 void Main::OnBack()
 {
     if (popupScript) popupScript->ShowExitPopup();
-}
-
-// --- connection ----------------------------------------------------------------------------
-
-bool Main::connectionFine()
-{
-    return NetworkHelper::connected() && NetworkHelper::available() && reachable();
-}
-
-void Main::OnIAPInitialized()
-{
-    if (PacksPanelScript* packs = PacksPanelScript::instance()) {
-        packs->createMonthlyCard();
-        packs->createBundle();
-        packs->createPacks();
-    }
-}
-
-void Main::OnFinishEclipse(int newStage)
-{
-    Globals::setStage(newStage);
-}
-
-void Main::OnTick(int)
-{
-    if (running && !connectionFine()) TryToFixConnection();
-}
-
-void Main::TryToFixConnection(std::function<void()> onReconnect)
-{
-    if (reconnect) return;
-    reconnect = true;
-    popupScript->ShowNoConnection();
-    start(Reconnect(std::move(onReconnect)), "Reconnect");
-}
-
-engine::Routine Main::Reconnect(std::function<void()> onReconnect)
-{
-    for (int attempts = 0;;) {
-        NetworkHelper::Reconnect();
-        co_await engine::RealSeconds{reconnectSeconds};
-        if (connectionFine()) {
-            NetworkClient::instance().resendLost();
-            popupScript->HideNoConnection();
-            reconnect = false;
-            if (onReconnect) onReconnect();
-            co_return;
-        }
-        if (++attempts >= reconnectAttempts) {
-            reconnect = false;
-            Restart();
-            co_return;
-        }
-    }
-}
-
-namespace {
-
-PopupScript* scenePopups()
-{
-    return GlobalScriptReferences::Instance ? GlobalScriptReferences::Instance->popupScript : nullptr;
-}
-
-} // namespace
-
-void Main::StartCountdownToNotResponding()
-{
-    stop("NotResponding");
-    start(CountdownToNotResponding(), "NotResponding");
-}
-
-void Main::StopCountdownToNotResponding()
-{
-    stop("NotResponding");
-    if (PopupScript* popups = scenePopups()) popups->HideNoConnection();
-}
-
-engine::Routine Main::CountdownToNotResponding()
-{
-    co_await engine::RealSeconds{notRespondingSeconds};
-    if (PopupScript* popups = scenePopups()) popups->ShowNoConnection();
-}
-
-engine::Routine Main::PingTimer()
-{
-    co_await engine::Seconds{firstPingSeconds};
-    for (;;) {
-        if (!InGameTutorial::initialTutorial) NetworkHelper::Ping();
-        co_await engine::Seconds{pingSeconds};
-    }
 }
 
 std::vector<QPointer<Unit>> Main::playerHeroes;

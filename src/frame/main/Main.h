@@ -73,7 +73,9 @@ public:
 
     static double perkPoints() { return perkPoints_; }
     static void setPerkPoints(double points);
-    // Free rune rerolls, kept as a preference so that won or bought ones survive a restart.
+    // Free rune rerolls, kept as a preference so that won or bought ones survive a restart; every
+    // start tops them up to the least.
+    static constexpr double leastFreeRerolls = 5;
     static double freeRerolls();
     static void setFreeRerolls(double rerolls);
 

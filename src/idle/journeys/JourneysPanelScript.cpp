@@ -5,7 +5,6 @@
 #include "JourneyRequirements.h"
 #include "JourneyViews.h"
 
-#include "AnalyticsManager.h"
 #include "Config.h"
 #include "Globals.h"
 #include "LocalNotificationsService.h"
@@ -23,8 +22,6 @@
 
 #include "Durations.h"
 #include "NumberText.h"
-
-#include <QtCore/QVariantList>
 
 #include <fmt/format.h>
 
@@ -59,30 +56,9 @@ int bulkFee(int count)
     return bulkFees[std::size(bulkFees) - 1].second;
 }
 
-// A speed-up is a purchase, free ones included, and finishes a journey.
-void reportSpeedUp(int journeyId, int price)
-{
-    auto& session = Globals::userProperties().sessionUserProperties;
-    session.player_total_completed_journeys += 1;
-    session.player_current_completed_journeys += 1;
-    auto& purchase = Globals::userProperties().purchaseProperties;
-    purchase = {};
-    purchase.item_id = fmt::format("speedup.journeys.{}", journeyId);
-    purchase.item_category = "speedup.journeys";
-    purchase.virtual_currency = "Gems";
-    purchase.virtual_amount = price;
-    AnalyticsManager::SendPurchaseEvent();
-}
-
 void setNavigation(bool interactable)
 {
     if (NavigationScript* nav = NavigationScript::instance()) nav->IsInteractable = interactable;
-}
-
-void toast(const char* title, const char* text = nullptr)
-{
-    if (PopupScript* popups = PopupScript::instance())
-        popups->ShowInfoPopup(label(title), text ? label(text) : QString());
 }
 
 // A named item anywhere under `root`; the templates nest their parts inside frames.
@@ -95,6 +71,12 @@ T* named(QQuickItem* root, const char* name)
 }
 
 } // namespace
+
+void JourneysPanelScript::toast(const char* title, const char* text)
+{
+    if (PopupScript* popups = PopupScript::instance())
+        popups->ShowInfoPopup(label(title), text ? label(text) : QString());
+}
 
 void JourneysPanelScript::onCreate()
 {
@@ -367,300 +349,6 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
         },
         [unlock](const std::string&) { unlock(); });
 }
-
-// --- the journeys lesson ------------------------------------------------------------------
-
-QQuickItem* JourneysPanelScript::TutorialResetFirstJourney()
-{
-    if (availableJourneys.empty() || waitStartCallback) return nullptr;
-    if (selectedJourneyItem != 0) onDetailsClick(0);
-    availableJourneys.front().reset();
-    updateJourneyView();
-    return TutorialFirstJourneyAction();
-}
-
-QQuickItem* JourneysPanelScript::TutorialFirstJourneyAction() const
-{
-    QQuickItem* entry = entries.empty() ? nullptr : entries.front().data();
-    return entry ? entry->findChild<QQuickItem*>(QStringLiteral("JourneyAction")) : nullptr;
-}
-
-void JourneysPanelScript::TutorialLaunch(std::function<void(bool)> done)
-{
-    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size()) ||
-        availableJourneys[static_cast<std::size_t>(selectedJourneyItem)].state != JourneyState::Launchable) {
-        if (done) done(false);
-        return;
-    }
-    launch(availableJourneys[static_cast<std::size_t>(selectedJourneyItem)], std::move(done));
-}
-
-void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
-{
-    auto away = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& s) {
-        return s.j && (s.state == JourneySlotStates::InProgress || s.state == JourneySlotStates::Ready);
-    });
-    if (away == JourneyBook::slots.end() || claimUnderWay) {
-        if (done) done(false);
-        return;
-    }
-    const int slotId = away->slotId;
-    if (away->state == JourneySlotStates::Ready) return claimAndShow(slotId, std::move(done));
-    const int journeyId = away->j->id;
-    const int price = rules::journeySpeedUpGems(away->j->timeLeft);
-    // The lesson's journey is short enough to come home for free; a dearer one is left to run.
-    if (price > Globals::gem()) {
-        if (done) done(true);
-        return;
-    }
-    claimUnderWay = true;
-    QPointer<JourneysPanelScript> self(this);
-    NetworkHelper::SpeedupJourney(
-        slotId, journeyId,
-        [self, slotId, journeyId, done] {
-            JourneyBook::speedUpAnswered(slotId, journeyId);
-            if (!self) {
-                if (done) done(false);
-                return;
-            }
-            self->claimUnderWay = false;
-            self->claimAndShow(slotId, done);
-        },
-        [self, done](const std::string&) {
-            if (self) self->claimUnderWay = false;
-            if (done) done(false);
-        });
-}
-
-// The claim of the lesson's journey, then the view of what it paid, as a short journey shows it.
-void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> done)
-{
-    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-    if (!slot.j) {
-        if (done) done(false);
-        return;
-    }
-    claimUnderWay = true;
-    const int journeyId = slot.j->id;
-    QPointer<JourneysPanelScript> self(this);
-    NetworkHelper::ClaimJourneyReward(
-        journeyId,
-        [self, slotId, journeyId, done](OfflineBonusesData::JourneySlotRewards rewards) {
-            JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            std::optional<Journey> finished;
-            if (claimed.j && claimed.j->id == journeyId) {
-                finished = *claimed.j;
-                JourneyBook::creditAllButChest(rewards);
-                JourneyBook::release(claimed);
-                JourneyBook::complete(*finished);
-                // The lesson waits for the chest to be looked at.
-                JourneyBook::openChest(rewards, 0);
-                rewards.Chest.reset();
-            }
-            if (self) {
-                self->claimUnderWay = false;
-                SoundManager::PlaySound(SoundType::Button);
-                self->createJourneysList();
-                if (finished) self->openShortView(*finished, rewards);
-            }
-            if (done) done(true);
-        },
-        [self, done](const std::string&) {
-            if (self) self->claimUnderWay = false;
-            if (done) done(false);
-        });
-}
-
-void JourneysPanelScript::showSlots()
-{
-    for (int i = 0; i < slotButtons.size() && i < rules::journeySlotCount; ++i) {
-        const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
-        QQuickItem* button = slotButtons[i];
-        static constexpr const char* looks[] = {"locked", "unlock", "available", "progress", "ready"};
-        button->setProperty("look", QString::fromLatin1(looks[static_cast<int>(slot.state)]));
-        button->setProperty("timer", slot.j && slot.state == JourneySlotStates::InProgress
-                                         ? QString::fromStdString(rules::Util::valToTime(slot.j->timeLeft))
-                                         : QString());
-        button->setProperty("free", slot.j && slot.j->timeLeft <= rules::freeSpeedUpSeconds);
-    }
-}
-
-void JourneysPanelScript::onSlotClick(int i)
-{
-    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
-    switch (slot.state) {
-    case JourneySlotStates::Unlockable:
-        if (i == 0) {
-            JourneyBook::slotBought();
-        } else if (PopupScript* popups = PopupScript::instance()) {
-            popups->showPurchaseSlotPopup(
-                Globals::slots().Journeys + 1, SlotType::Journeys, "",
-                [] {
-                    Slots slots = Globals::slots();
-                    ++slots.Journeys;
-                    Globals::setSlots(slots);
-                    JourneyBook::slotBought();
-                },
-                nullptr);
-        }
-        break;
-    case JourneySlotStates::InProgress:
-    case JourneySlotStates::Ready:
-        SoundManager::PlaySound(SoundType::Button);
-        openSlotView(i);
-        break;
-    default:
-        break;
-    }
-}
-
-void JourneysPanelScript::openSlotView(int slotId)
-{
-    selectedSlotId = slotId;
-    shortJourney.reset();
-    tmpRewards.reset();
-    engine::Node::setActive(slotView, true);
-    showSlotView();
-}
-
-void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards)
-{
-    selectedSlotId = -1;
-    shortJourney = std::move(j);
-    tmpRewards = std::move(rewards);
-    engine::Node::setActive(slotView, true);
-    showSlotView();
-}
-
-void JourneysPanelScript::showSlotView()
-{
-    const Journey* j = nullptr;
-    const OfflineBonusesData::JourneySlotRewards* rewards = nullptr;
-    bool finished = true;
-    if (shortJourney) {
-        j = &*shortJourney;
-        rewards = tmpRewards ? &*tmpRewards : nullptr;
-    } else if (selectedSlotId >= 0) {
-        const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(selectedSlotId)];
-        if (!slot.j) return closeSlotView();
-        j = &*slot.j;
-        rewards = slot.rewards ? &*slot.rewards : nullptr;
-        finished = slot.state == JourneySlotStates::Ready;
-    }
-    if (!j) return;
-    int price = finished ? 0 : rules::journeySpeedUpGems(j->timeLeft);
-    slotView->setProperty("description", QString::fromStdString(j->description));
-    slotView->setProperty("time", finished ? QStringLiteral("journeys.completed")
-                                           : QString::fromStdString(rules::Util::valToTime(j->timeLeft)));
-    slotView->setProperty("finished", finished);
-    slotView->setProperty("price", price > 0 ? QString::number(price) : QString());
-    slotView->setProperty("affordable", Globals::gem() >= price);
-    slotView->setProperty("rewards", rewards ? JourneyViews::paidRewards(*rewards) : QVariantList{});
-    QVariantList seats;
-    for (int hero : j->seated())
-        seats.append(JourneyViews::portraitOf(hero));
-    slotView->setProperty("seats", seats);
-    slotView->setProperty("waiting", claimUnderWay);
-}
-
-void JourneysPanelScript::onSlotViewAction()
-{
-    if (claimUnderWay) return;
-    if (shortJourney) return closeSlotView();
-    if (selectedSlotId < 0) return;
-    JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(selectedSlotId)];
-    if (!slot.j) return;
-    if (slot.state == JourneySlotStates::Ready) return collect(slot);
-    int price = rules::journeySpeedUpGems(slot.j->timeLeft);
-    if (Globals::gem() < price) return toast("journeys.no_gems");
-    claimUnderWay = true;
-    showSlotView();
-    int slotId = slot.slotId;
-    int journeyId = slot.j->id;
-    QPointer<JourneysPanelScript> self(this);
-    NetworkHelper::SpeedupJourney(
-        slotId, journeyId,
-        [self, slotId, journeyId, price] {
-            const bool held =
-                JourneyBook::slotOf(journeyId) == &JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            JourneyBook::speedUpAnswered(slotId, journeyId);
-            // The report names the price the player was shown.
-            if (held) reportSpeedUp(journeyId, price);
-            if (self) {
-                self->claimUnderWay = false;
-                self->showSlotView();
-            }
-        },
-        [self](const std::string&) {
-            if (PopupScript* popups = PopupScript::instance())
-                popups->showInfoLarge(QString(), label("popup.could_not_perform"));
-            if (!self) return;
-            self->claimUnderWay = false;
-            self->showSlotView();
-        });
-}
-
-void JourneysPanelScript::collect(JourneySlot& slot)
-{
-    claimUnderWay = true;
-    showSlotView();
-    int slotId = slot.slotId;
-    int journeyId = slot.j->id;
-    QPointer<JourneysPanelScript> self(this);
-    // The slot is emptied and the heroes freed only once the service has paid.
-    NetworkHelper::ClaimJourneyReward(
-        journeyId,
-        [self, slotId, journeyId](OfflineBonusesData::JourneySlotRewards rewards) {
-            JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            const bool held = claimed.j && claimed.j->id == journeyId;
-            if (held) {
-                Journey done = *claimed.j;
-                JourneyBook::creditAllButChest(rewards);
-                JourneyBook::release(claimed);
-                JourneyBook::complete(done);
-            }
-            if (self) {
-                self->claimUnderWay = false;
-                SoundManager::PlaySound(SoundType::Button);
-                self->closeSlotView();
-                self->createJourneysList();
-            }
-            if (held) JourneyBook::openChest(rewards, chestDelay);
-        },
-        [self](const std::string& error) {
-            NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);
-            if (!self) return;
-            self->claimUnderWay = false;
-            self->showSlotView();
-        });
-}
-
-bool JourneysPanelScript::CloseStateView()
-{
-    const bool open = slotViewShown();
-    // A short journey's chest is the player's even when every popup closes at once: credited, unshown.
-    if (shortJourney && tmpRewards && tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
-    selectedSlotId = -1;
-    shortJourney.reset();
-    tmpRewards.reset();
-    engine::Node::setActive(slotView, false);
-    return open;
-}
-
-void JourneysPanelScript::closeSlotView(double delay)
-{
-    if (claimUnderWay) return;
-    // Closing a short journey's view collects it: its chest is opened. The view is let go first, as
-    // the chest window closes every popup and this view with them.
-    std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
-    if (shortJourney) rewards = std::move(tmpRewards);
-    selectedSlotId = -1;
-    shortJourney.reset();
-    tmpRewards.reset();
-    engine::Node::setActive(slotView, false);
-    if (rewards) JourneyBook::openChest(*rewards, delay);
-}
-
 void JourneysPanelScript::onBulkClick()
 {
     if (waitStartCallback) return;

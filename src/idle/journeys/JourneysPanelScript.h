@@ -87,6 +87,8 @@ private:
     void closeSlotView(double delay = chestDelay);
     void collect(JourneySlot& slot);
     void bulkComplete(std::vector<Journey> journeys, int gems);
+    // A notice of the popup host, by its labels.
+    static void toast(const char* title, const char* text = nullptr);
 
     QList<QQuickItem*> slotButtons;
     QQuickItem* journeysList = nullptr;
