@@ -141,6 +141,18 @@ TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
     EXPECT_EQ(arthur->skillCasts, 2);
 }
 
+// A restart takes the scene and the shop with it, and the new one hears no answer to what the old
+// one asked: the hero must not stay out of the reports for the rest of the run.
+TEST_F(SwapTest, AChargeSlotAskedBeforeARestartLeavesNoHeroOutOfTheReports)
+{
+    service.silent = true;
+    QQuickItem* shop = build("Node { Shop { notEnoughGemsPopup: null; popupScript: null } }");
+    Shop::BuySkillSlot(2, "Arthur", {}, {});
+    ASSERT_TRUE(Shop::chargeSlotAsked("Arthur"));
+    engine::Loop::instance().destroyNow(shop);
+    EXPECT_FALSE(Shop::chargeSlotAsked("Arthur"));
+}
+
 // A slow answer leaves the hero on the field a while after the service has benched him.
 TEST_F(SwapTest, AHeroWhoseSwapIsAskedCastsNothing)
 {
