@@ -5,6 +5,7 @@
 #include "ServedBattleFixture.h"
 #include "TestClock.h"
 
+#include "ActiveSkillsHandler.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
@@ -138,6 +139,33 @@ TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
         EXPECT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what << ": answered";
     }
     EXPECT_EQ(arthur->skillCasts, 2);
+}
+
+// A restart takes the scene and the shop with it, and the new one hears no answer to what the old
+// one asked: the hero must not stay out of the reports for the rest of the run.
+TEST_F(SwapTest, AChargeSlotAskedBeforeARestartLeavesNoHeroOutOfTheReports)
+{
+    service.silent = true;
+    QQuickItem* shop = build("Node { Shop { notEnoughGemsPopup: null; popupScript: null } }");
+    Shop::BuySkillSlot(2, "Arthur", {}, {});
+    ASSERT_TRUE(Shop::chargeSlotAsked("Arthur"));
+    engine::Loop::instance().destroyNow(shop);
+    EXPECT_FALSE(Shop::chargeSlotAsked("Arthur"));
+}
+
+// A slow answer leaves the hero on the field a while after the service has benched him.
+TEST_F(SwapTest, AHeroWhoseSwapIsAskedCastsNothing)
+{
+    service.silent = true;
+    ActiveSkillsHandler skills;
+    const int castsBefore = arthur->activeSkill()->castsRemaining;
+    ASSERT_TRUE(arthur->activeSkill()->usable());
+    arthur->Swap();
+    skills.onActiveSkillClick(arthur->selectionSlot);
+    playSeconds(2);
+    EXPECT_EQ(arthur->activeSkill()->castsRemaining, castsBefore);
+    EXPECT_FALSE(std::ranges::any_of(
+        service.sent, [](const platform::ServiceRequest& r) { return r.eventKey == "ActiveSkillCast"; }));
 }
 
 TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)

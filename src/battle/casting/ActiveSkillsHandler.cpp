@@ -130,8 +130,9 @@ void ActiveSkillsHandler::onActiveSkillClick(int i)
               label("skills.locked.upgrade").replace("{0}", skillLabel(*hero, *skill)));
         return;
     }
-    // A tap that reached a button greyed a moment ago finds no charge; it casts nothing.
-    if (!skill->usable()) return;
+    // A tap that reached a button greyed a moment ago finds no charge; it casts nothing. Nor does
+    // a hero on his way out: the service benched him as it took his swap, and refuses his casts.
+    if (!skill->usable() || hero->swapAsked()) return;
     skill->castsRemaining -= 1;
     const int stage = TutorialManager::tutorialStage();
     if (stage >= 0 && stage <= lastScriptedCastStage) {

@@ -79,7 +79,10 @@ Shop::~Shop() = default;
 void Shop::onCreate()
 {
     BaseSingleton::onCreate();
+    // What a scene gone with a restart had asked is answered to nobody: a charge slot still
+    // marked as asked would keep its hero out of every later state report.
     inFlight_.clear();
+    chargeSlotsAsked_.clear();
     // Back from the background, the offers and the monthly card's day may have moved on.
     engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
         if (!paused) UpdateShopValues();
@@ -97,6 +100,7 @@ void Shop::onDestroy()
 {
     BaseSingleton::onDestroy();
     inFlight_.clear();
+    chargeSlotsAsked_.clear();
 }
 
 void Shop::onStart()
