@@ -49,6 +49,9 @@ std::vector<double>& eventTimes()
     return times;
 }
 
+// The login, the account download and a store purchase carry no id of the game's.
+constexpr std::uint64_t noRequestId = 0;
+
 } // namespace
 
 const std::vector<double>& EmbeddedService::eventMilliseconds()
@@ -172,20 +175,25 @@ platform::ServiceAnswer EmbeddedService::serviceError(server::ErrorCode code,
     return answer;
 }
 
-void EmbeddedService::answer(const Callback& onAnswer, const std::function<server::Answer()>& work)
+void EmbeddedService::answer(std::string_view event, const std::uint64_t& requestId, const Callback& onAnswer,
+                             const std::function<server::Answer()>& work)
 {
     if (fault_ == Fault::Down) return;
     platform::ServiceAnswer result;
     if (fault_ == Fault::Refuse) {
         result = serviceError(server::ErrorCode::Refused, "The service refused the request.");
-    } else if (!server_) {
-        result = serviceError(problemCode_, problem_);
     } else {
-        try {
-            result = toServiceAnswer(work());
-        } catch (const std::exception& e) {
-            result = serviceError(server::ErrorCode::ServiceFailure, e.what());
+        if (!server_) {
+            result = serviceError(problemCode_, problem_);
+        } else {
+            try {
+                result = toServiceAnswer(work());
+            } catch (const std::exception& e) {
+                result = serviceError(server::ErrorCode::ServiceFailure, e.what());
+            }
         }
+        // Read after the work, which may have given the request its id.
+        if (result.failed() || result.scriptData.contains("GameError")) tellRefusal(event, requestId, result);
     }
     if (!onAnswer) return;
     if (fault_ == Fault::Slow)
@@ -194,9 +202,25 @@ void EmbeddedService::answer(const Callback& onAnswer, const std::function<serve
         delivery_->now(onAnswer, std::move(result));
 }
 
+void EmbeddedService::tellRefusal(std::string_view event, std::uint64_t requestId,
+                                  const platform::ServiceAnswer& answer) const
+{
+    if (!refusalWatch_) return;
+    const auto gameError = answer.scriptData.find("GameError");
+    const platform::Record record = !answer.error.is_null()                ? answer.error
+                                    : gameError != answer.scriptData.end() ? *gameError
+                                                                           : platform::Record();
+    auto text = [&record](const char* key) {
+        if (!record.is_object()) return record.is_null() ? std::string() : record.dump();
+        const auto it = record.find(key);
+        return it != record.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    refusalWatch_({requestId, std::string(event), text("Code"), text("Message")});
+}
+
 void EmbeddedService::deviceLogin(Callback onAnswer)
 {
-    answer(onAnswer, [this] {
+    answer("Login", noRequestId, onAnswer, [this] {
         server::Answer result = server_->login();
         loggedIn_ = !result.failed();
         return result;
@@ -210,7 +234,7 @@ void EmbeddedService::accountDetails(Callback onAnswer)
         if (!answer.failed()) answer.country = country;
         if (onAnswer) onAnswer(answer);
     };
-    answer(located, [this] {
+    answer("AccountDetails", noRequestId, located, [this] {
         if (!loggedIn_) return notLoggedIn("Log in before downloading the account.");
         return server_->accountDetails();
     });
@@ -218,7 +242,7 @@ void EmbeddedService::accountDetails(Callback onAnswer)
 
 void EmbeddedService::logEvent(platform::ServiceRequest request, Callback onAnswer)
 {
-    answer(onAnswer, [this, &request] {
+    answer(request.eventKey, request.id, onAnswer, [this, &request] {
         if (!loggedIn_) return notLoggedIn("Log in before sending events.");
         if (request.id == 0) request.id = server_->nextRequestId();
         const auto start = std::chrono::steady_clock::now();
@@ -231,7 +255,7 @@ void EmbeddedService::logEvent(platform::ServiceRequest request, Callback onAnsw
 
 void EmbeddedService::purchase(const platform::StorePurchase& purchase, Callback onAnswer)
 {
-    answer(onAnswer, [this, purchase] {
+    answer("StorePurchase", noRequestId, onAnswer, [this, purchase] {
         if (!loggedIn_) return notLoggedIn("Log in before buying.");
         const server::Record attributes{{"ProductId", purchase.productId},
                                         {"TransactionId", purchase.transactionId},

@@ -8,6 +8,7 @@
 #include "Server.h"
 #include "ServiceClient.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -60,6 +61,19 @@ public:
 
     void setFault(Fault fault);
     Fault fault() const { return fault_; }
+    // A request that the server itself refused, by one of its rules or through its own failure;
+    // the fault switch's refusals are not among them.
+    struct Refusal
+    {
+        std::uint64_t requestId = 0;
+        std::string event;
+        std::string code;
+        std::string message;
+    };
+    // Told of every such refusal as the server gives it, whether or not its answer reaches the
+    // game: playtest's monkey counts them.
+    using RefusalWatch = std::function<void(const Refusal&)>;
+    void setRefusalWatch(RefusalWatch watch) { refusalWatch_ = std::move(watch); }
     // "up", "down", "refuse", "slow", "lucky" or "unlucky".
     static std::optional<Fault> faultNamed(std::string_view name);
 
@@ -81,7 +95,11 @@ private:
     struct Delivery;
 
     bool openServer();
-    void answer(const Callback& onAnswer, const std::function<server::Answer()>& work);
+    // The request's id is read once the work has run, which may give it one.
+    void answer(std::string_view event, const std::uint64_t& requestId, const Callback& onAnswer,
+                const std::function<server::Answer()>& work);
+    void tellRefusal(std::string_view event, std::uint64_t requestId,
+                     const platform::ServiceAnswer& answer) const;
     platform::ServiceAnswer serviceError(server::ErrorCode code, const std::string& message) const;
 
     server::ServerOptions serverOptions_;
@@ -89,6 +107,7 @@ private:
     std::unique_ptr<server::Server> server_;
     std::shared_ptr<Delivery> delivery_;
     Fault fault_ = Fault::Up;
+    RefusalWatch refusalWatch_;
     std::string problem_;
     server::ErrorCode problemCode_ = server::ErrorCode::ServiceFailure;
     bool loggedIn_ = false;

@@ -138,6 +138,30 @@ TEST_F(EmbeddedServiceTest, RefuseAnswersEveryRequestWithAnErrorAndChangesNothin
     EXPECT_TRUE(login()->failed());
 }
 
+// The watch hears what the server refused by its rules, as it refuses it, even when the answer is
+// then lost with the connection; the fault switch's own refusals are not the server's.
+TEST_F(EmbeddedServiceTest, TheRefusalWatchHearsTheServersRefusalsOnly)
+{
+    service = make();
+    std::vector<EmbeddedService::Refusal> heard;
+    service->setRefusalWatch([&](const EmbeddedService::Refusal& r) { heard.push_back(r); });
+    logEvent("ChestGetSlots");
+    login();
+    EXPECT_FALSE(logEvent("ChestGetSlots")->failed());
+    service->setFault(EmbeddedService::Fault::Refuse);
+    logEvent("ChestOpen", {{"SlotId", 11}});
+    service->setFault(EmbeddedService::Fault::Slow);
+    service->logEvent({77, "ChestOpen", {{"SlotId", 11}}}, {});
+    service->setFault(EmbeddedService::Fault::Down);
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[0].event, "ChestGetSlots");
+    EXPECT_EQ(heard[0].code, "NotLoggedIn");
+    EXPECT_EQ(heard[1].event, "ChestOpen");
+    EXPECT_EQ(heard[1].code, "NoSuchChest");
+    EXPECT_EQ(heard[1].requestId, 77u);
+    EXPECT_FALSE(heard[1].message.empty());
+}
+
 TEST_F(EmbeddedServiceTest, SlowAnswersArriveAfterTheTimeOut)
 {
     service = make();

@@ -46,8 +46,14 @@ SEED = 20261229
 # the golems, who take the most blows for their gold, and a golem champion for the boss of 10. The
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
 # no champion beside them: the party comes to them before its second stars. Between them the
-# stages grow evenly: no wall of golems on 35 and 36, where the drawn rows put one, and a third
-# foe a wave on 38.
+# stages grow evenly: no wall of golems on 35 to 37, where the drawn rows put one or two (a golem pays
+# half the gold of a goblin or a skeleton for the blows it takes, and on 37, buying its dearest
+# levels, a party waited longest for the next one), and a third foe a wave on 37 and 38. The party meets the bosses of 50 and 60 on its second day, climbing back after
+# its first eclipse with its second stars: the first great boss is a goblin of the line with no
+# champion beside it, and the boss of 60 keeps the longer timer, so that each asks about four times
+# the blows of the one ten stages before, as the stages between them grow. Between them 54 to 58
+# bring three foes a wave and a golem at most, where the drawn rows put four with two golems and
+# the party stood ten minutes on the first of them.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -61,8 +67,16 @@ HAND_LAID_STAGES = {
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
     35: "3;Goblin_3;Golem_3;Skeleton_3;0;none",
     36: "3;Golem_3;Goblin_3;Skeleton_3;0;none",
+    37: "3;Goblin_3;Skeleton_3;Golem_2;0;none",
     38: "3;Goblin_3;Goblin_3;Skeleton_2;0;none",
     40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin_2",
+    50: "2;Golem_2;Goblin_3;Skeleton_3;45;Goblin_3",
+    54: "3;Goblin;Goblin_3;Skeleton_2;0;none",
+    55: "3;Skeleton;Goblin_2;Goblin_3;0;none",
+    56: "3;Goblin_3;Skeleton;Skeleton_2;0;none",
+    57: "3;Golem_2;Goblin_2;Skeleton_2;0;none",
+    58: "3;Goblin_2;Skeleton_3;Goblin_3;0;none",
+    60: "3;Golem_2;Goblin_3;Goblin;45;Skeleton_3",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has

@@ -14,6 +14,7 @@
 #include "ScriptRunner.h"
 #include "Session.h"
 #include "SimulatedTime.h"
+#include "Skill.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
 #include "TutorialRewards.h"
@@ -339,6 +340,10 @@ private:
     bool usable(QQuickItem* item) const;
     // A tap on a control the screen shows and that takes it, at a player's pace.
     bool tap(const QString& name);
+    // The same tap, without the pause after it.
+    bool press(const QString& name);
+    // The gold the levels of the hero the skills tab shows still ask, up to his rank's caps.
+    double levelsOwed() const;
     // Every purchase of the long game: a tap on a control that is neither locked nor priced beyond
     // the balance its price is paid from.
     bool spend(const QString& name);
@@ -380,6 +385,14 @@ private:
     double lastServerLook_ = -1e9;
     double lastHeroesRound_ = 0;
     double goldAtLastRound_ = 0;
+    // Whether the last heroes round found every hero of the party at his caps, with no level left
+    // to buy before his next star.
+    bool partyAtCaps_ = false;
+    // When the gold last bought a level.
+    double lastLevelBought_ = 0;
+    // The highest stage the profile showed when the last eclipse began, and whether one is on.
+    int highestAtLastEclipse_ = 0;
+    bool inEclipse_ = false;
     std::map<std::string, double> serverBalances_;
 };
 
@@ -395,6 +408,9 @@ constexpr int mapAreas = 9;
 constexpr int mapBuildings = 9;
 // A player who has stood this long on one stage goes through the eclipse, once it is open.
 constexpr double eclipseAfter = 5 * 60;
+// Gold that has bought no level for this long no longer carries the party.
+constexpr double levelsStoppedAfter = 10 * 60;
+constexpr double longWall = 20 * 60;
 constexpr double reportEvery = 30 * 60;
 constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
@@ -419,6 +435,13 @@ bool LongGame::usable(QQuickItem* item) const
 
 bool LongGame::tap(const QString& name)
 {
+    if (!press(name)) return false;
+    pause();
+    return true;
+}
+
+bool LongGame::press(const QString& name)
+{
     if (!usable(player_.find(name))) return false;
     // A lesson that began meanwhile has the player's attention: the round stops there.
     if (TutorialManager::tutorialStage() != tutorial::finished &&
@@ -431,8 +454,20 @@ bool LongGame::tap(const QString& name)
         // Covered by something: a player's tap would land elsewhere, so none is made.
         return false;
     }
-    pause();
     return true;
+}
+
+double LongGame::levelsOwed() const
+{
+    QQuickItem* panel = player_.find(QStringLiteral("SkillsPanel"));
+    const QObject* script = panel ? panel->property("script").value<QObject*>() : nullptr;
+    const Hero* hero =
+        script ? Main::GetHero(script->property("heroName").toString().toStdString()) : nullptr;
+    double owed = 0;
+    if (hero)
+        for (const Skill* skill : hero->skills())
+            if (skill) owed += skill->GetTotalCost();
+    return owed;
 }
 
 // A price as the screen shows it, "950", "6.00K" or "4.00M"; none past the suffixes a player
@@ -471,7 +506,19 @@ bool LongGame::spend(const QString& name)
     const std::optional<double> price = shownPrice(item->property("price").toString());
     const std::optional<double> balance = balanceFor(item->property("priceIcon").toString());
     if (price && balance && *price > *balance) return false;
-    return tap(name);
+    // Buy all pays for every level it buys out of the gold at hand. Late in the road a level costs
+    // less than the last digit of that balance, which then does not fall at all: what the levels
+    // cost is counted from their prices instead.
+    const bool levels = name == QStringLiteral("BuyAll");
+    const double owed = levels ? levelsOwed() : 0;
+    if (!press(name)) return false;
+    if (levels) {
+        const double paid = std::max(0.0, owed - levelsOwed());
+        pace_.paid("gold", paid);
+        if (paid > 0) lastLevelBought_ = played_;
+    }
+    pause();
+    return true;
 }
 
 void LongGame::pause()
@@ -519,6 +566,8 @@ void LongGame::sample()
         }
     }
     now.balances.insert(serverBalances_.begin(), serverBalances_.end());
+    if (now.eclipse && !inEclipse_) highestAtLastEclipse_ = pace_.maxStage();
+    inEclipse_ = now.eclipse;
     pace_.sample(now);
 }
 
@@ -686,6 +735,7 @@ void LongGame::heroes()
                               gold(Globals::gold()), gold(perMinute), gold(cheapestLevel),
                               gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt),
                               saving ? " (saved for)" : "", capped, hired.size()));
+    partyAtCaps_ = !hired.empty() && capped == static_cast<int>(hired.size());
     perks();
     tap(QStringLiteral("ClosePanel"));
 }
@@ -846,6 +896,17 @@ void LongGame::eclipse()
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return;
     if (pace_.stalledFor(played_) < eclipseAfter) return;
+    // An eclipse takes the levels and the gold and pays a few perk points: a player goes through it
+    // when the levels have stopped carrying him. That is when every hero waits at his caps for his
+    // next star, whose relics the climb back brings; or when he stands higher than at the last
+    // eclipse and his gold has bought no level for a while, the levels priced beyond what the wall
+    // pays. A player who still buys levels keeps climbing, and one who has come no higher than at
+    // the last eclipse would only meet the same wall again tomorrow. Higher than then, a player who
+    // has stood a third of his day's hour on one stage goes through it all the same.
+    const bool newHighest = Globals::maxStage() > highestAtLastEclipse_;
+    const bool levelsStopped = played_ - lastLevelBought_ >= levelsStoppedAfter;
+    const bool longAtWall = pace_.stalledFor(played_) >= longWall;
+    if (!partyAtCaps_ && !(newHighest && (levelsStopped || longAtWall))) return;
     if (!tap(QStringLiteral("ProfileButton"))) return;
     tap(QStringLiteral("EclipseProfileTab"));
     if (tap(QStringLiteral("EnterEclipse"))) {

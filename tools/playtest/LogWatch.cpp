@@ -1,5 +1,11 @@
 #include "LogWatch.h"
 
+#include "ErrorCode.h"
+
+#include <fmt/format.h>
+
+#include <string_view>
+
 namespace {
 
 // Qt reports a template's problems with the template's address as the place.
@@ -25,7 +31,7 @@ std::string describe(const engine::LogEntry& entry)
 LogWatch::LogWatch()
 {
     engine::Log::setWatch([this](const engine::LogEntry& entry) {
-        if (serviceErrorsExcused_ && entry.type == engine::LogType::Error) return;
+        if (serviceErrorsExcused_ && fromFailingService(entry)) return;
         if (!failure_ && isFailure(entry)) failure_ = describe(entry);
     });
 }
@@ -46,6 +52,19 @@ bool LogWatch::isFailure(const engine::LogEntry& entry)
     case engine::LogType::Info:
         return false;
     }
+    return false;
+}
+
+bool LogWatch::fromFailingService(const engine::LogEntry& entry)
+{
+    if (entry.type != engine::LogType::Error) return false;
+    // The fault switch's answer names its own code; a request made while the game had no
+    // connection fails with these words before it leaves.
+    static const std::string refusedByTheFault =
+        fmt::format("\"Code\":\"{}\"", server::errorCodeName(server::ErrorCode::Refused));
+    for (const std::string_view sign :
+         {std::string_view(refusedByTheFault), std::string_view("Not connected")})
+        if (entry.message.find(sign) != std::string::npos) return true;
     return false;
 }
 

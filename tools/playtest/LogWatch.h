@@ -20,9 +20,12 @@ public:
     std::optional<std::string> takeFailure();
 
     static bool isFailure(const engine::LogEntry& entry);
-    // While the run has the service fail on purpose, the game's error lines about failed requests are
-    // what it should say; exceptions and QML warnings still fail the run.
+    // While the run has the service fail on purpose, the game's error lines about requests that the
+    // failing service refused ("Refused") or that could not go out ("Not connected") are what it
+    // should say. Any other error line, a refusal by one of the server's rules among them, still
+    // fails the run, and so do exceptions and QML warnings.
     void excuseServiceErrors(bool excused) { serviceErrorsExcused_ = excused; }
+    static bool fromFailingService(const engine::LogEntry& entry);
     bool serviceErrorsExcused() const { return serviceErrorsExcused_; }
 
 private:

@@ -17,11 +17,13 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <deque>
 #include <filesystem>
 #include <ostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -64,6 +66,8 @@ constexpr int violationLimit = 25;
 // -1, for a skill not learned yet.
 const char* const balanceKeys[] = {"gold", "mana", "dust", "gems", "perkPoints", "relics", "heroes"};
 constexpr double unlearnedLevel = -1;
+// How the log watch begins its report of an error line.
+constexpr std::string_view logPrefix = "error in the log: ";
 // The saves that every start opens; each must pass SQLite's integrity check.
 const char* const saveFiles[] = {"account.db", "preferences.db"};
 
@@ -74,8 +78,13 @@ public:
         : session_(session), random_(seed), runner_(session, ScriptRunner::nowhere()), out_(out)
     {
         session_.setBetweenRuns([this](const nlohmann::ordered_json& lastView) { checkSaved(lastView); });
+        session_.setRefusalWatch([this](const ServerRefusal& refusal) { refusals_.push_back(refusal); });
     }
-    ~Run() { session_.setBetweenRuns({}); }
+    ~Run()
+    {
+        session_.setBetweenRuns({});
+        session_.setRefusalWatch({});
+    }
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
@@ -86,6 +95,7 @@ public:
         while (played_ < limit && violations_ < violationLimit) {
             step();
             ++actions_;
+            checkRefusals();
             checkState();
             if (agreementDue_ && !chestOnShow()) checkAgreement();
         }
@@ -102,6 +112,7 @@ public:
         line["kills"] = kills_;
         line["starts"] = starts_;
         line["violations"] = violations_;
+        line["refusals"] = refusalCount_;
         line["state"] = finalState_;
         return line;
     }
@@ -142,7 +153,7 @@ private:
             act();
         } catch (const NotAvailable&) {
         } catch (const PlayFailure& failure) {
-            violation(failure.what());
+            failed(failure);
         }
         // A quit by the exit popup's Yes, or a start that failed: the player starts it again.
         if (!running()) restart();
@@ -356,7 +367,7 @@ private:
                 start([this, later] { session_.relaunch(later, false); });
                 return;
             } catch (const PlayFailure& failure) {
-                violation(std::string("starting again: ") + failure.what());
+                failed(failure, "starting again: ");
                 fault_ = ServerFault::Up;
                 applyFault();
             }
@@ -382,7 +393,52 @@ private:
             if (chestOnShow())
                 agreementDue_ = true;
             else
-                violation(failure.what());
+                failed(failure);
+        }
+    }
+
+    // A failure of a step. The log's line about a refusal that the server gave is counted with the
+    // refusal, so that one refusal is one violation.
+    void failed(const PlayFailure& failure, const std::string& context = {})
+    {
+        // The refusal came in the same step as its log line, whose failure ended the step.
+        checkRefusals();
+        const std::string what = failure.what();
+        for (const std::string& code : refusedCodes_)
+            if (what.find(logPrefix) == 0 && names(what, code)) return;
+        violation(context + what);
+    }
+
+    // Whether the text names the code as a word of its own.
+    static bool names(const std::string& text, const std::string& code)
+    {
+        auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+        for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) {
+            const auto end = at + code.size();
+            if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end])))
+                return true;
+        }
+        return false;
+    }
+
+    // Each request that the server refused by its own rules since the last step counts as a
+    // violation: the service answered and said no, so the game asked for what the account does not
+    // allow, and whatever waited on the answer is lost. None is excused. What the monkey does to the
+    // service never reaches here: the fault switch answers "Refused" itself, and an outage, a slow
+    // link, a kill or a quit lose or delay answers, which the game must ride out. Its clock jumps
+    // are what an owner may do to the device, whose clock the server reads too: a game that asks
+    // by a clock of its own for what the server's clock does not allow yet is at fault.
+    void checkRefusals()
+    {
+        std::vector<ServerRefusal> given = std::move(refusals_);
+        refusals_.clear();
+        for (const ServerRefusal& refusal : given) {
+            // An id answered again (a request sent again after an outage) is the one refusal.
+            if (refusal.requestId != 0 && !refusedIds_.insert(refusal.requestId).second) continue;
+            ++refusalCount_;
+            refusedCodes_.insert(refusal.code);
+            violation(
+                fmt::format("the server refused {}: {} ({})", refusal.event, refusal.code, refusal.message));
         }
     }
 
@@ -439,8 +495,9 @@ private:
             frames(settleSeconds);
             reachFight();
         } catch (const PlayFailure& failure) {
-            violation(std::string("the fight is not reached again: ") + failure.what());
+            failed(failure, "the fight is not reached again: ");
         }
+        checkRefusals();
         for (const char* file : saveFiles)
             checkIntegrity(session_.dataFolder() / file);
         if (running()) {
@@ -539,6 +596,11 @@ private:
     int kills_ = 0;
     int starts_ = 0;
     int violations_ = 0;
+    int refusalCount_ = 0;
+    // What the server refused since the last step, as it refused it.
+    std::vector<ServerRefusal> refusals_;
+    std::set<std::uint64_t> refusedIds_;
+    std::set<std::string> refusedCodes_;
     // An agreement check put off while a chest was on show.
     bool agreementDue_ = false;
     nlohmann::ordered_json finalState_;

@@ -57,21 +57,30 @@ void PaceRecord::sample(const Sample& now)
         event(now.played);
     if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
 
-    // Rises are earnings and falls are spending, except the gold an eclipse takes away.
+    // Rises are earnings and falls are spending, except the gold an eclipse takes away. What was
+    // paid at a known price is spending whether or not the balance showed it, and the earnings
+    // were that much more than the rise.
     if (previous) {
         for (const auto& [name, value] : now.balances) {
             const auto before = previous->balances.find(name);
             if (before == previous->balances.end()) continue;
-            const double change = value - before->second;
+            const auto known = paid_.find(name);
+            const double paid = known == paid_.end() ? 0 : known->second;
+            const double change = value - before->second + paid;
             const bool eclipseTook = now.eclipse != previous->eclipse;
+            if (paid > 0) {
+                spent_[name] += paid;
+                event(now.played);
+            }
             if (change > 0)
                 earned_[name] += change;
             else if (change < 0 && !eclipseTook) {
                 spent_[name] -= change;
-                event(now.played);
+                if (paid <= 0) event(now.played);
             }
         }
     }
+    paid_.clear();
 }
 
 void PaceRecord::event(double played)

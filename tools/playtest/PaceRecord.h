@@ -41,6 +41,9 @@ public:
     void sample(const Sample& now);
     // Something was bought, collected or won at that moment.
     void event(double played);
+    // A purchase whose price is known, paid since the last sample: a balance far larger than the
+    // price does not show it.
+    void paid(const std::string& name, double amount) { paid_[name] += amount; }
     // What the player could not yet buy, as last seen on the screens (the gold at hand against the
     // cheapest level and the next hero, the heroes held at their caps): a long quiet stretch is
     // listed with what was wanting when it began.
@@ -99,4 +102,5 @@ private:
     int eclipses_ = 0;
     std::map<std::string, double> earned_;
     std::map<std::string, double> spent_;
+    std::map<std::string, double> paid_;
 };

@@ -11,6 +11,10 @@ public:
     explicit EmbeddedServerControl(EmbeddedService& service) : service_(service) {}
 
     void setFault(ServerFault fault) override { service_.setFault(fault); }
+    void watchRefusals(EmbeddedService::RefusalWatch watch) override
+    {
+        service_.setRefusalWatch(std::move(watch));
+    }
 
     // An answer of a slow link still on its way carries what the server holds already: the game
     // is compared once it has arrived. The game's own queue is waited for by the report that

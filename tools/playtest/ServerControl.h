@@ -13,6 +13,7 @@
 class Bootstrap;
 
 using ServerFault = EmbeddedService::Fault;
+using ServerRefusal = EmbeddedService::Refusal;
 
 class ServerControl
 {
@@ -20,6 +21,8 @@ public:
     virtual ~ServerControl() = default;
 
     virtual void setFault(ServerFault fault) = 0;
+    // Told of each request that the server refuses by its own rules, as it refuses it.
+    virtual void watchRefusals(EmbeddedService::RefusalWatch watch) = 0;
     // No request waits for an answer.
     virtual bool settled() const = 0;
     // The account as the server keeps it, under the keys that `state` prints.

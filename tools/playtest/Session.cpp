@@ -111,6 +111,9 @@ void Session::open()
     engine::Scenes::instance().setBuildWholeEachFrame(true);
     try {
         game_ = std::make_unique<Bootstrap>(options);
+        // Before the start, whose login may be the first request refused.
+        server_ = connectServer(*game_);
+        if (server_) server_->watchRefusals(refusalWatch_);
         // As if the player had chosen it on an earlier run: saved, and the labels read again.
         if (!settings_.language.empty()) ::Options::setLang(settings_.language);
         drawGate_ = std::make_unique<DrawGate>();
@@ -121,7 +124,6 @@ void Session::open()
     } catch (const StartupError& e) {
         throw PlayFailure(std::string("the game does not start: ") + e.what());
     }
-    server_ = connectServer(*game_);
     if (server_) server_->setFault(fault_);
 }
 
@@ -312,6 +314,12 @@ void Session::setFault(ServerFault fault)
     if (failingService()) log_.excuseServiceErrors(true);
     if (!server_) throw NotAvailable("no game server in this build");
     server_->setFault(fault);
+}
+
+void Session::setRefusalWatch(EmbeddedService::RefusalWatch watch)
+{
+    refusalWatch_ = std::move(watch);
+    if (server_) server_->watchRefusals(refusalWatch_);
 }
 
 namespace {

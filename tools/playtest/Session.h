@@ -109,6 +109,8 @@ public:
     QQuickItem* build(const QByteArray& qml);
 
     void setFault(ServerFault fault);
+    // Told of each request that the server refuses by its own rules, across every start.
+    void setRefusalWatch(EmbeddedService::RefusalWatch watch);
     // Draws the window as it stands.
     QImage draw();
     // Throws the first failure that the log saw since the last check.
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<QObject> drawGate_;
     std::vector<QPointer<QQuickItem>> overlays_;
     ServerFault fault_ = ServerFault::Up;
+    EmbeddedService::RefusalWatch refusalWatch_;
     BetweenRuns betweenRuns_;
     std::uint64_t ticks_ = 0;
 };

@@ -407,6 +407,23 @@ void NetworkHelper::queueEvent(EventCall call)
     }
 }
 
+namespace {
+
+constexpr std::string_view castKey = "ActiveSkillCast";
+
+// The casts of the hero that wait in the queue, not yet sent.
+int castsQueued(const std::string& hero)
+{
+    const auto& queue = NetworkClient::instance().queue();
+    return static_cast<int>(std::ranges::count_if(queue, [&hero](const QueuedRequest& request) {
+        if (request.key != castKey || !request.attributes.is_object()) return false;
+        const auto named = request.attributes.find("Hero");
+        return named != request.attributes.end() && *named == hero;
+    }));
+}
+
+} // namespace
+
 std::optional<platform::Record> NetworkHelper::fillReport()
 {
     if (!connected()) return std::nullopt;
@@ -419,10 +436,12 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
     // the report stays as the service has it. A hero whose swap or new charge slot is still to be
     // answered is left out: the service has benched him or counts the slot already, and would
-    // refuse the whole report for him.
+    // refuse the whole report for him. A cast still in the queue reaches the service after this
+    // report and takes its charge off there, so the report counts that charge as left.
     platform::Record heroes = platform::Record::array();
     for (const Hero* hero : Main::GetAllHeroes())
-        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name())) heroes.push_back(hero->heroData());
+        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name()))
+            heroes.push_back(hero->heroData(castsQueued(hero->name())));
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     return attributes.take();

@@ -97,7 +97,9 @@ public:
     std::string skillsConfigKey(int index) const;
     std::string skillsIcon(int index) const;
     // The snapshot of the skills that the keep-alive carries.
-    nlohmann::ordered_json heroData() const;
+    // The hero as the state report gives him; `unsentCasts` charges spent by casts still on their
+    // way to the service count as left, since the service takes them off as each cast arrives.
+    nlohmann::ordered_json heroData(int unsentCasts = 0) const;
     // Kind, tier, rank, skill levels and charges left, as the service's view of a hero reads.
     nlohmann::ordered_json stateView() const;
 

@@ -118,12 +118,12 @@ void Hero::UpdateActiveSkillCharges(int total, int remaining, int cooldown)
     active->updateActiveSkillButton();
 }
 
-nlohmann::ordered_json Hero::heroData() const
+nlohmann::ordered_json Hero::heroData(int unsentCasts) const
 {
     nlohmann::ordered_json slots = nlohmann::ordered_json::array();
     const Skill3* active = activeSkill();
     for (int k = 0; k < skillCasts; ++k)
-        slots.push_back(k < active->castsRemaining);
+        slots.push_back(k < active->castsRemaining + unsentCasts);
     nlohmann::ordered_json skillList = nlohmann::ordered_json::array();
     for (std::size_t k = 0; k < skills_.size(); ++k) {
         const double countdown = k == activeSkillIndex ? static_cast<double>(active->cooldown) : 1.0;

@@ -362,9 +362,13 @@ engine::Routine Skill3::cooldownDecrease()
     for (;;) {
         if (cooldown <= 0) {
             ticking = false;
-            if (castsRemaining == 0 && hero) castsRemaining = hero->skillCasts;
+            const bool recharged = castsRemaining == 0 && hero;
+            if (recharged) castsRemaining = hero->skillCasts;
             enabled = true;
             updateActiveSkillButton();
+            // The service counts the charges from the reports alone: told now, it has them before
+            // the next cast arrives, which it would otherwise refuse.
+            if (recharged && !InGameTutorial::initialTutorial) NetworkHelper::Ping();
             co_return;
         }
         cooldown -= cooldownStep;

@@ -25,6 +25,7 @@ Item {
         variant: "parchment"
 
         Label {
+            objectName: "JourneyDescription"
             x: 28
             y: 20
             width: parent.width - 56

@@ -213,6 +213,7 @@ Node {
                     visible: roster.tab === 2
                     PerksScreen {
                         id: perksScreen
+                        compact: heroesFrame.compact
                         active: roster.tab === 2 && lists.visible
                     }
                     // A hero chosen while the tab is open shows its own tree at once.
@@ -494,6 +495,7 @@ Node {
             }
             Row {
                 id: rankCost
+                objectName: "RankUpCost"
                 visible: screen.rank.maxed !== true
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: backFromRankUp.top

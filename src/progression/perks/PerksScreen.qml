@@ -9,6 +9,10 @@ Node {
     id: screen
     objectName: "PerksScreen"
     anchors.fill: parent
+    // On a short screen the rows, the points and the actions close up, so that two rows of the tree
+    // show above the actions.
+    property bool compact: false
+    readonly property real perkSize: compact ? 96 : 120
 
     PerksPanel { id: perks }
     readonly property alias panel: perks
@@ -33,17 +37,17 @@ Node {
         id: header
         x: 10
         spacing: 10
-        height: 52
+        height: screen.compact ? 44 : 52
         Picture { width: 44; height: 44; art: "icons/star.svg"; anchors.verticalCenter: parent.verticalCenter }
-        Label { width: 220; height: 52; content: "perks.points"; color: Theme.steel }
-        Label { objectName: "PerkPoints"; width: 120; height: 52; content: perks.perkPoints; literal: true; title: true }
+        Label { width: 220; height: header.height; content: "perks.points"; color: Theme.steel }
+        Label { objectName: "PerkPoints"; width: 120; height: header.height; content: perks.perkPoints; literal: true; title: true }
     }
 
     ScrollView {
         id: list
-        y: header.height + 6
+        y: header.height + (screen.compact ? 2 : 6)
         width: parent.width
-        height: parent.height - y - actions.height - 10
+        height: parent.height - y - actions.height - (screen.compact ? 4 : 10)
         spacing: 8
         Repeater {
             model: perks.rows
@@ -53,7 +57,7 @@ Node {
                 required property var modelData
                 variant: "well"
                 width: list.width - 16
-                height: 132
+                height: screen.perkSize + 12
                 Repeater {
                     model: row.modelData.sides
                     Pressable {
@@ -63,13 +67,13 @@ Node {
                         objectName: "Perk" + row.index + (index === 0 ? "Left" : "Right")
                         x: index === 0 ? 20 : row.width - width - 20
                         y: 6
-                        width: 120
-                        height: 120
+                        width: screen.perkSize
+                        height: screen.perkSize
                         onClicked: perks.SelectPerk(row.index, perk.index)
                         Picture {
                             anchors.centerIn: parent
-                            width: 84
-                            height: 84
+                            width: screen.perkSize * 0.7
+                            height: width
                             art: perk.modelData.icon
                             grey: perk.modelData.points === 0 && perk.modelData.frame === "locked-level"
                             tint: perk.modelData.lit ? "" : screen.dimmed
@@ -160,7 +164,7 @@ Node {
                         required property var modelData
                         objectName: "PerkProgress" + row.index + (index === 0 ? "Left" : "Right")
                         visible: modelData.points > 0
-                        x: index === 0 ? 150 : row.width - width - 150
+                        x: index === 0 ? screen.perkSize + 30 : row.width - width - screen.perkSize - 30
                         y: (row.height - height) / 2
                         width: 170
                         height: 40
@@ -191,7 +195,9 @@ Node {
         variant: "well"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: 190
+        height: screen.compact ? 146 : 190
+        // The row of buttons, under the perk's description.
+        readonly property real buttonsAt: screen.compact ? 50 : 80
         Label {
             visible: screen.chosen.description === undefined
             anchors.fill: parent
@@ -204,9 +210,9 @@ Node {
             objectName: "PerkDescription"
             visible: screen.chosen.description !== undefined
             x: 20
-            y: 10
+            y: screen.compact ? 4 : 10
             width: parent.width - 40
-            height: 60
+            height: screen.compact ? 46 : 60
             horizontalAlignment: Text.AlignHCenter
             literal: true
             content: screen.chosen.description || ""
@@ -214,11 +220,12 @@ Node {
         Row {
             visible: screen.chosen.canRankUp === true
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
+            y: actions.buttonsAt
             spacing: 16
             Button {
                 objectName: "PerkWithMana"
                 width: 300
+                height: screen.compact ? Theme.touchTarget : implicitHeight
                 label: "perks.rankup"
                 priceIcon: "icons/mana.svg"
                 price: screen.chosen.mana || ""
@@ -230,6 +237,7 @@ Node {
             Button {
                 objectName: "PerkWithGems"
                 width: 300
+                height: screen.compact ? Theme.touchTarget : implicitHeight
                 variant: "secondary"
                 label: "perks.rankup"
                 priceIcon: "icons/gem.svg"
@@ -244,8 +252,9 @@ Node {
             objectName: "PerkReset"
             visible: screen.chosen.canReset === true
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
+            y: actions.buttonsAt
             width: 360
+            height: screen.compact ? Theme.touchTarget : implicitHeight
             variant: "danger"
             label: "perks.reset"
             priceIcon: "icons/gem.svg"
@@ -256,7 +265,7 @@ Node {
         Label {
             visible: screen.chosen.maxed === true || screen.chosen.locked === true
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 100
+            y: actions.buttonsAt + 20
             width: parent.width - 40
             height: 50
             horizontalAlignment: Text.AlignHCenter

@@ -189,7 +189,10 @@ void InGameTutorial::OpenEclipseScreen()
     setStage(screenOpen);
     Instance->PointAt(nullptr);
     Instance->ShowHint(screenOpen);
-    Instance->SpeakOf({QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards")});
+    // The whole tab is spoken of, so the speech lies above it; the guide keeps off its figures
+    // and its list of what a run may bring.
+    Instance->SpeakOf(
+        {QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards"), QStringLiteral("EclipseScreen")});
 }
 
 void InGameTutorial::BeginEclipse()

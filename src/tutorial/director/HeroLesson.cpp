@@ -160,7 +160,9 @@ void InGameTutorial::HeroSwipeLeft()
     Q_EMIT t.skillRowChanged();
     setStage(38);
     t.ShowHint(75);
-    t.SpeakOf({QStringLiteral("BuyHero")});
+    // The story is the front hero's; what is under the showcase stays in sight as well.
+    t.SpeakOf({QStringLiteral("ShowcaseFront"), QStringLiteral("ShowcaseSkills"), QStringLiteral("BackToRoster"),
+               QStringLiteral("BuyHero")});
     t.PointAtNamed(QStringLiteral("HeroInfo"));
     setStage(39);
 }

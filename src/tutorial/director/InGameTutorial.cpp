@@ -164,6 +164,9 @@ void InGameTutorial::onCreate()
             named = named->parentItem();
         return StateProbe::Value(named ? named->objectName().toStdString() : std::string());
     });
+    // Where the guide stands ("left", "right", "left-low", "right-low" or "top"); empty while he
+    // is out of sight.
+    StateProbe::add(lifetime(), "tutorialGuide", [this] { return StateProbe::Value(guidePlace()); });
 }
 
 void InGameTutorial::onStart()
@@ -288,6 +291,7 @@ void InGameTutorial::keepHintClearOfHand()
         if (QQuickItem* item = findInScene(name, true)) {
             // A row takes its size only as it is laid out.
             if (item->width() <= 0 || item->height() <= 0) layOut(item);
+            else item->ensurePolished();
             spoken |= boundsIn(item, layer);
         }
     if (bubble.intersects(spoken)) taken |= spoken;
@@ -325,6 +329,15 @@ void InGameTutorial::keepHintClearOfHand()
 }
 
 // --- the guide -----------------------------------------------------------------------------
+
+std::string InGameTutorial::guidePlace() const
+{
+    if (!merlin->isVisible() || !guidePlaced_) return {};
+    if (standingAt_ == merlinPosTop) return "top";
+    const std::string side = standingLeft_ ? "left" : "right";
+    const bool low = standingAt_ == merlinPosLeftBottom || standingAt_ == merlinPosRightBottom;
+    return low ? side + "-low" : side;
+}
 
 QQuickItem* InGameTutorial::anchorFor(bool isLeft, bool bottom) const
 {
@@ -377,8 +390,21 @@ std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
 {
     std::vector<QRectF> clear;
     QQuickItem* layer = merlin->parentItem();
-    for (const QString& name : spokenOf_)
-        if (QQuickItem* item = findInScene(name, true)) clear.push_back(boundsIn(item, layer));
+    for (const QStringList* names : {&spokenOf_, &keptInSight_})
+        for (const QString& name : *names)
+            if (QQuickItem* item = findInScene(name, true)) {
+                // A grid or a row filled since it was last drawn takes its new size first.
+                item->ensurePolished();
+                // Each thing a row or a grid holds is kept in sight by itself: to cover one of
+                // them is to hide it, however many there are.
+                if (item->inherits("QQuickBasePositioner")) {
+                    for (QQuickItem* child : item->childItems())
+                        if (child->isVisible() && child->width() > 0 && child->height() > 0)
+                            clear.push_back(boundsIn(child, layer));
+                } else {
+                    clear.push_back(boundsIn(item, layer));
+                }
+            }
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
     return clear;
@@ -419,16 +445,17 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
             under.width() * under.height() > target.width() * target.height() * targetUnderGuide)
             cost += 2;
     }
-    // A figure lit up is hidden once a good part of it is, his hat included.
+    // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
+    // included.
+    const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
+                            body.width(), body.height() / (1 - guideSlack));
     if (highlight->isVisible() && highlighted_) {
         const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
-        const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
-                                body.width(), body.height() / (1 - guideSlack));
         const QRectF hidden = figureArea.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
     }
     for (const QRectF& kept : keepClear) {
-        const QRectF hidden = body.intersected(kept);
+        const QRectF hidden = figureArea.intersected(kept);
         if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
             cost += 2;
             break;
@@ -453,7 +480,8 @@ void InGameTutorial::placeGuide()
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
     const std::vector<QRectF> keepClear = guideKeepsClearOf();
-    if (int least = guideInTheWay(anchor, left, keepClear); least > 0) {
+    int least = guideInTheWay(anchor, left, keepClear);
+    if (least > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first.
         const bool l = merlinIsLeft_;
         const bool b = guideBottom_;
@@ -469,6 +497,22 @@ void InGameTutorial::placeGuide()
                 }
             }
     }
+    // Every place on the ground hides what the step shows: he stands on top at the left, over a
+    // screen's first row and clear of its close at the right, where that is clear altogether, or
+    // else steps out of sight until a place comes free.
+    if (least >= 2 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0) {
+        least = 0;
+        left = true;
+        anchor = merlinPosTop;
+    }
+    if (least >= 2) {
+        if (merlin->isVisible()) merlin->setVisible(false);
+        // He comes back as he came first, sliding in beside his place.
+        guidePlaced_ = false;
+        slide_ = 0;
+        return;
+    }
+    if (!merlin->isVisible()) merlin->setVisible(true);
     if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
     // Once he stands, a change of place is a walk across from where he is, not a jump.
     if (!guidePlaced_ || anchor != standingAt_) {
@@ -523,6 +567,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     hintAt_ = position;
     shownHintAt_ = position;
     spokenOf_.clear();
+    keptInSight_.clear();
     hintSize_ = hint->size;
     hintPointsUp_ = hint->pointerOnTop();
     shownCorner_ = hint->hintType;
@@ -660,6 +705,11 @@ void InGameTutorial::placeHighlight()
 void InGameTutorial::SpeakOf(QStringList names)
 {
     spokenOf_ = std::move(names);
+}
+
+void InGameTutorial::KeepInSight(QStringList names)
+{
+    keptInSight_ = std::move(names);
 }
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
@@ -937,3 +987,4 @@ void InGameTutorial::setPlayerName(const std::string& name)
 }
 
 #include "moc_InGameTutorial.cpp"
+

@@ -44,6 +44,9 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* merlinPosRight MEMBER merlinPosRight REQUIRED)
     Q_PROPERTY(QQuickItem* merlinPosLeftBottom MEMBER merlinPosLeftBottom REQUIRED)
     Q_PROPERTY(QQuickItem* merlinPosRightBottom MEMBER merlinPosRightBottom REQUIRED)
+    // His place under the top panel, over a screen's first row, for a step whose every place on
+    // the ground would hide what it shows.
+    Q_PROPERTY(QQuickItem* merlinPosTop MEMBER merlinPosTop REQUIRED)
     Q_PROPERTY(MiniExplanationPopup* hintPopup MEMBER hintPopup REQUIRED)
     Q_PROPERTY(HintBubble* hintBubble MEMBER hintBubble REQUIRED)
     // The three parts of the interface that DisableUI makes deaf.
@@ -188,6 +191,8 @@ public:
     // What the speech speaks of, by name, which it moves off as it does off the hand; ShowHint
     // forgets it.
     void SpeakOf(QStringList names);
+    // What the guide alone keeps off besides, where the speech may lie over it; ShowHint forgets it.
+    void KeepInSight(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -372,6 +377,7 @@ private:
     // The hand points at the control that is held down rather than tapped.
     void PointAtHeld(QQuickItem* target);
     QQuickItem* anchorFor(bool isLeft, bool bottom) const;
+    std::string guidePlace() const;
     void placeGuide();
     void showBubbleFrame();
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
@@ -389,6 +395,7 @@ private:
     QQuickItem* merlinPosRight = nullptr;
     QQuickItem* merlinPosLeftBottom = nullptr;
     QQuickItem* merlinPosRightBottom = nullptr;
+    QQuickItem* merlinPosTop = nullptr;
     MiniExplanationPopup* hintPopup = nullptr;
     HintBubble* hintBubble = nullptr;
     QQuickItem* uiRaycasterNavContent = nullptr;
@@ -454,6 +461,7 @@ private:
     QSizeF hintSize_;
     bool hintPointsUp_ = false;
     QStringList spokenOf_;
+    QStringList keptInSight_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

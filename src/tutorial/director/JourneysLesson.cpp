@@ -66,8 +66,8 @@ void InGameTutorial::journeysButton()
         setStage(44);
         ShowMerlin(true, 0, false, true);
         ShowHint(44);
-        // The kinds of hero the journey asks for, which the speech tells of.
-        SpeakOf({QStringLiteral("JourneyRequirementsRow")});
+        // The journey and the kinds of hero it asks for, which the speech tells of.
+        SpeakOf({QStringLiteral("JourneyDescription"), QStringLiteral("JourneyRequirementsRow")});
         PointAt(action);
         break;
     }

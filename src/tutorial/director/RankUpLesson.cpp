@@ -201,6 +201,8 @@ void InGameTutorial::GoToRankUpScreen()
     t.ShowHint(84);
     // The hero and what the star brings him stay in sight.
     t.SpeakOf({QStringLiteral("RankUpFigure"), QStringLiteral("RankUpStats")});
+    // The price the next step pays, and the way back, stay in sight too.
+    t.KeepInSight({QStringLiteral("RankUpCost"), QStringLiteral("BackFromRankUp")});
     setStage(85);
     t.PointAtNamed(QStringLiteral("RankUpHero"));
 }

@@ -34,6 +34,7 @@ Node {
         merlinPosRight: posRight
         merlinPosLeftBottom: posLeftBottom
         merlinPosRightBottom: posRightBottom
+        merlinPosTop: posTop
         hintPopup: speech.behaviour
         hintBubble: speech.frame
         uiRaycasterNavContent: layer.navContent
@@ -119,6 +120,8 @@ Node {
     Item { id: posRight; x: layer.width - 150; y: layer.highStance }
     Item { id: posLeftBottom; x: 150; y: layer.height - layer.bottomBar - 20 }
     Item { id: posRightBottom; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
+    // Standing on top, his hat keeps below the counters.
+    Item { id: posTop; x: 150; y: Display.safeTop + 425 }
 
     TutorialGuide { id: guide }
 

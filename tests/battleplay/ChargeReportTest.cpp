@@ -1,0 +1,88 @@
+// The active skill's charges as the state report gives them: the service counts them from the
+// reports and takes one off at each cast it hears of, so a report must neither spend a cast that
+// has not reached it yet nor leave a recharge untold until a cast finds no charge.
+
+#include "ServedBattleFixture.h"
+#include "TestClock.h"
+
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroSkills.h"
+#include "NetworkHelper.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using Record = platform::Record;
+
+class ChargeReportTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        Globals::heroes = {{{"Type", "Merlin"}}, {{"Type", "Arthur"}}};
+        arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, 0, 0, 0, 0}, field);
+        Unit::playerHeroes.emplace_back(arthur);
+        arthur->UpdateActiveSkillCharges(2, 2, 0);
+    }
+    void TearDown() override
+    {
+        Globals::heroes.clear();
+        ServedBattleFixture::TearDown();
+    }
+
+    static Record slotsIn(const Record& report)
+    {
+        for (const Record& hero : report.at("Heroes"))
+            if (hero.at("Type") == "Arthur") return hero.at("Skills").at(2).at("Slots");
+        return nullptr;
+    }
+    static Record slotsReported()
+    {
+        const std::optional<Record> report = NetworkHelper::fillReport();
+        return report ? slotsIn(*report) : Record();
+    }
+    // A tap on the skill's button, as the fight takes it.
+    void cast()
+    {
+        arthur->activeSkill()->castsRemaining -= 1;
+        NetworkHelper::ActiveSkillCast("Arthur", nullptr, nullptr);
+    }
+
+    Hero* arthur = nullptr;
+};
+
+TEST_F(ChargeReportTest, AReportCountsTheChargeOfACastStillInTheQueue)
+{
+    cast();
+    EXPECT_EQ(slotsReported(), Record::array({true, true})) << "the cast has not left yet";
+    cast();
+    EXPECT_EQ(slotsReported(), Record::array({true, true})) << "nor has the second";
+    playSeconds(2);
+    ASSERT_EQ(
+        std::ranges::count(service.sent, std::string("ActiveSkillCast"), &platform::ServiceRequest::eventKey),
+        2);
+    EXPECT_EQ(slotsReported(), Record::array({false, false})) << "both have reached the service";
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+TEST_F(ChargeReportTest, ARechargeIsReportedAtOnce)
+{
+    Skill3* active = arthur->activeSkill();
+    active->castsRemaining = 0;
+    active->cooldown = 2;
+    active->enabled = true;
+    active->updateActiveSkillButton();
+    playSeconds(4);
+    ASSERT_EQ(active->castsRemaining, 2);
+    const auto report =
+        std::ranges::find(service.sent, std::string("Ping"), &platform::ServiceRequest::eventKey);
+    ASSERT_NE(report, service.sent.end()) << "no report followed the recharge";
+    EXPECT_EQ(slotsIn(report->attributes), Record::array({true, true}));
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
+} // namespace
