@@ -191,8 +191,8 @@ void InGameTutorial::OpenEclipseScreen()
     Instance->ShowHint(screenOpen);
     // The whole tab is spoken of, so the speech lies above it; the guide keeps off its figures
     // and its list of what a run may bring.
-    Instance->SpeakOf(
-        {QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards"), QStringLiteral("EclipseScreen")});
+    Instance->SpeakOf({QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards"),
+                       QStringLiteral("EclipseScreen")});
 }
 
 void InGameTutorial::BeginEclipse()

@@ -161,8 +161,8 @@ void InGameTutorial::HeroSwipeLeft()
     setStage(38);
     t.ShowHint(75);
     // The story is the front hero's; what is under the showcase stays in sight as well.
-    t.SpeakOf({QStringLiteral("ShowcaseFront"), QStringLiteral("ShowcaseSkills"), QStringLiteral("BackToRoster"),
-               QStringLiteral("BuyHero")});
+    t.SpeakOf({QStringLiteral("ShowcaseFront"), QStringLiteral("ShowcaseSkills"),
+               QStringLiteral("BackToRoster"), QStringLiteral("BuyHero")});
     t.PointAtNamed(QStringLiteral("HeroInfo"));
     setStage(39);
 }

@@ -290,8 +290,10 @@ void InGameTutorial::keepHintClearOfHand()
     for (const QString& name : spokenOf_)
         if (QQuickItem* item = findInScene(name, true)) {
             // A row takes its size only as it is laid out.
-            if (item->width() <= 0 || item->height() <= 0) layOut(item);
-            else item->ensurePolished();
+            if (item->width() <= 0 || item->height() <= 0)
+                layOut(item);
+            else
+                item->ensurePolished();
             spoken |= boundsIn(item, layer);
         }
     if (bubble.intersects(spoken)) taken |= spoken;
@@ -987,4 +989,3 @@ void InGameTutorial::setPlayerName(const std::string& name)
 }
 
 #include "moc_InGameTutorial.cpp"
-
