@@ -1,0 +1,261 @@
+// The shop's store purchases: a product bought on the store's sheet, then granted by the service (gem
+// packs, the monthly card and bundles), and a purchase left over from an earlier run granted at the
+// next start.
+
+#include "Shop.h"
+
+#include "AnalyticsManager.h"
+#include "ConfigParser.h"
+#include "DropResourceManager.h"
+#include "Globals.h"
+#include "IAPManager.h"
+#include "Log.h"
+#include "Main.h"
+#include "NetworkHelper.h"
+#include "OpenChestWindow.h"
+#include "PacksPanelScript.h"
+
+#include "NumberFormat.h"
+#include "WireNumbers.h"
+
+namespace {
+
+constexpr const char* paymentProvider = "Google";
+
+// Loot sprites for a store reward: enlarged and fast, flying to the counters unless it is a chest.
+void spawnReward(const OfflineBonusesData::ILootItem& item)
+{
+    if (!DropResourceManager::Instance) return;
+    const bool chest = item.type() == OfflineBonusesData::LootKind::Chest;
+    DropResourceManager::Instance->SpawnResources(std::string(item.name()), nullptr, true, false,
+                                                  LootLook::of(item), !chest, true, true);
+}
+
+} // namespace
+
+IAPManager* Shop::iap()
+{
+    return Instance ? Instance->iapManager.get() : nullptr;
+}
+
+std::optional<platform::StoreProduct> Shop::GetInAppMetadata(const std::string& id)
+{
+    IAPManager* manager = iap();
+    return manager ? manager->GetInAppMetadata(id) : std::nullopt;
+}
+
+QString Shop::priceText(const std::string& productId, double usd)
+{
+    if (auto product = GetInAppMetadata(productId))
+        return moneyText(product->price, product->isoCurrencyCode);
+    return moneyText(usd, "USD");
+}
+
+QString Shop::moneyText(double amount, const std::string& currency)
+{
+    return QString::fromStdString(rules::formatNumber(amount, "0.00") + " " + currency);
+}
+
+void Shop::fillIAPRecord(const std::string& productId)
+{
+    auto& record = Globals::userProperties().iapProperties;
+    if (auto product = GetInAppMetadata(productId)) {
+        record.real_amount_local = product->price;
+        record.real_currency = product->isoCurrencyCode;
+    }
+    record.iap_name = productId;
+    record.payment_provider = paymentProvider;
+}
+
+namespace {
+
+int gemsOf(const IAPResponse& response)
+{
+    int gems = 0;
+    for (const auto& reward : response.Rewards)
+        if (reward.Gems) gems += static_cast<int>(rules::parseNumberText(reward.Gems->Amount()).value_or(0));
+    return gems;
+}
+
+} // namespace
+
+void Shop::buyInStore(const std::string& productId, std::function<void(const platform::StorePurchase&)> grant)
+{
+    IAPManager* manager = iap();
+    // A second tap while the sheet is up or the grant is on its way buys nothing more.
+    if (!manager || manager->buying(productId) || inFlight_.contains("Store." + productId)) return;
+    manager->BuyItem(
+        productId,
+        [productId, grant = std::move(grant)](const platform::StorePurchase& purchase) {
+            inFlight_.insert("Store." + productId);
+            grant(purchase);
+        },
+        [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
+}
+
+void Shop::storeGranted(const platform::StorePurchase& purchase)
+{
+    inFlight_.erase("Store." + purchase.productId);
+    if (IAPManager* m = iap()) m->Confirm(purchase);
+    fillIAPRecord(purchase.productId);
+}
+
+Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
+{
+    return [productId, onFailed = std::move(onFailed)](const std::string& error) {
+        // The purchase stays with the store and is granted at the next start.
+        inFlight_.erase("Store." + productId);
+        if (onFailed) onFailed(error);
+    };
+}
+
+void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed)
+{
+    const auto& cards = Globals::shopData().gem_cards;
+    if (id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
+    const std::string productId = cards[static_cast<std::size_t>(id)].type;
+    buyInStore(productId, [productId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyGemsPack(
+            productId, purchase,
+            [purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
+                const int gems = gemsOf(response);
+                Main::setGem(Main::gem() + gems);
+                Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                storeGranted(purchase);
+                if (onSuccess) onSuccess(rewards);
+            },
+            storeFailed(productId, onFailed));
+    });
+}
+
+void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed)
+{
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyGemsPack(
+            purchaseId, purchase,
+            [purchase, onSuccess](const IAPResponse& response, const Rewards&) {
+                auto& record = Globals::userProperties().iapProperties;
+                for (const auto& reward : response.Rewards) {
+                    if (!reward.Gems) continue;
+                    const int gems = static_cast<int>(amountOf(*reward.Gems));
+                    Main::setGem(Main::gem() + gems);
+                    record.virtual_amount_received = gems;
+                    spawnReward(*reward.Gems);
+                }
+                storeGranted(purchase);
+                if (onSuccess) onSuccess();
+            },
+            storeFailed(purchaseId, onFailed));
+    });
+}
+
+namespace {
+
+// Applies a bundle's rewards and hands back its chest, none without one.
+Shop::ChestContents applyBundle(const Shop::Rewards& rewards)
+{
+    Shop::ChestContents chest;
+    auto& record = Globals::userProperties().iapProperties;
+    for (const auto& item : rewards) {
+        if (!item) continue;
+        if (item->name() == "Chest") {
+            chest = std::static_pointer_cast<OfflineBonusesData::Chest>(item);
+        } else {
+            Shop::ApplyValues(*item);
+            record.virtual_amount_received += Shop::amountOf(*item);
+        }
+        spawnReward(*item);
+    }
+    return chest;
+}
+
+} // namespace
+
+void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
+                     Failure onFailed)
+{
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
+        NetworkHelper::BuyBundle(
+            purchaseId, purchase,
+            [purchase, onSuccess](const Rewards& rewards, bool) {
+                ChestContents chest = applyBundle(rewards);
+                storeGranted(purchase);
+                if (onSuccess) onSuccess(chest);
+            },
+            storeFailed(purchaseId, onFailed));
+    });
+}
+
+namespace {
+
+// A purchase paid before the game last ended and granted now counts as a purchase like any other:
+// in the totals, the last price and its analytics event. Its price is the product's own, in dollars.
+void countGrantedPurchase(const rules::Row* row)
+{
+    const double usd = row && row->size() > 2 ? std::strtod((*row)[2].c_str(), nullptr) : 0;
+    Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
+    Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
+    Globals::userProperties().iapProperties.real_amount_usd = usd;
+    AnalyticsManager::SendIAPEvent();
+    Globals::setLastIAPPrice(static_cast<float>(usd));
+}
+
+// A pack granted at this start may make the purchase bonus ready, as one bought now does.
+void notePackGranted(const std::string& productId)
+{
+    const auto& cards = Globals::shopData().gem_cards;
+    for (std::size_t id = 0; id < cards.size(); ++id)
+        if (cards[id].type == productId)
+            return PacksPanelScript::notePackBought(PacksPanelScript::shownPackPrice(static_cast<int>(id)));
+}
+
+} // namespace
+
+void Shop::grantOrphan(const platform::StorePurchase& purchase)
+{
+    const std::string& id = purchase.productId;
+    if (inFlight_.contains("Store." + id)) return;
+    inFlight_.insert("Store." + id);
+    auto done = [purchase] {
+        inFlight_.erase("Store." + purchase.productId);
+        if (IAPManager* m = iap()) m->Confirm(purchase);
+    };
+    auto failed = [id](const std::string& error) {
+        inFlight_.erase("Store." + id);
+        engine::Log::warning("A pending purchase of " + id + " waits for the next start: " + error);
+    };
+    const rules::Row* row = ConfigParser::inAppProducts.find(id);
+    const bool bundle = row && row->size() > 3 && (*row)[3] == "bundle";
+    if (bundle) {
+        NetworkHelper::BuyBundle(
+            id, purchase,
+            [done, row](const Rewards& rewards, bool) {
+                ChestContents chest = applyBundle(rewards);
+                // A grant made before this login comes back empty and counts nothing.
+                if (!rewards.empty()) countGrantedPurchase(row);
+                done();
+                // Granted at the start, the answer may come while the welcome back holds the fight.
+                if (chest)
+                    if (OpenChestWindow* window = OpenChestWindow::instance())
+                        window->ShowOnceFighting(chest);
+                UpdateShopValues();
+            },
+            failed);
+    } else {
+        NetworkHelper::BuyGemsPack(
+            id, purchase,
+            [done, row, purchase](const IAPResponse& response, const Rewards&) {
+                // A purchase granted before this login comes back empty and credits nothing.
+                const int gems = gemsOf(response);
+                Main::setGem(Main::gem() + gems);
+                if (gems > 0) {
+                    countGrantedPurchase(row);
+                    notePackGranted(purchase.productId);
+                }
+                done();
+                // The monthly card's days start with it.
+                UpdateShopValues();
+            },
+            failed);
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+// What the runes panel's files share: its texts by label, a format's "{0}" filled, and whether a
+// rune's property may be rerolled.
+
+#include "Localizer.h"
+#include "RunesManager.h"
+
+#include "Rarity.h"
+
+#include <QtCore/QString>
+
+#include <string>
+
+namespace RunesPanelParts {
+
+inline QString label(const char* key)
+{
+    return engine::Localizer::instance().tr(QString::fromLatin1(key));
+}
+
+inline QString filled(QString format, const QString& value)
+{
+    return format.replace(QStringLiteral("{0}"), value);
+}
+
+inline QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+inline bool rerollable(const RunesManager::RuneInstance& rune, std::size_t position, bool rarity)
+{
+    if (position >= rune.properties.size() || rune.properties[position].State != PropertyState::Enabled)
+        return false;
+    return !rarity || rune.Definition.properties[position].rarity != rules::Rarity::Legendary;
+}
+
+inline RunesManager& runes()
+{
+    return RunesManager::instance();
+}
+
+} // namespace RunesPanelParts
