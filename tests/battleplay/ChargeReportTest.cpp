@@ -23,15 +23,8 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        Globals::heroes = {{{"Type", "Merlin"}}, {{"Type", "Arthur"}}};
-        arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, 0, 0, 0, 0}, field);
-        Unit::playerHeroes.emplace_back(arthur);
+        arthur = fieldArthur();
         arthur->UpdateActiveSkillCharges(2, 2, 0);
-    }
-    void TearDown() override
-    {
-        Globals::heroes.clear();
-        ServedBattleFixture::TearDown();
     }
 
     static Record slotsIn(const Record& report)

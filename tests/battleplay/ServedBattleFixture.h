@@ -6,6 +6,8 @@
 #include "backend/FakeService.h"
 
 #include "GameServices.h"
+#include "Globals.h"
+#include "Hero.h"
 #include "NetworkClient.h"
 
 class ServedBattleFixture : public BattleFixture
@@ -20,9 +22,19 @@ protected:
     }
     void TearDown() override
     {
+        Globals::heroes.clear();
         NetworkClient::instance().resetForTests();
         GameServices::install({});
         BattleFixture::TearDown();
+    }
+
+    // Merlin and Arthur on the roster, and Arthur on the field at the first tier and star.
+    Hero* fieldArthur()
+    {
+        Globals::heroes = {{{"Type", "Merlin"}}, {{"Type", "Arthur"}}};
+        Hero* arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, 0, 0, 0, 0}, field);
+        Unit::playerHeroes.emplace_back(arthur);
+        return arthur;
     }
 
     FakeService service;

@@ -44,15 +44,8 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        Globals::heroes = {{{"Type", "Merlin"}}, {{"Type", "Arthur"}}};
-        arthur = Hero::MakeHero("Arthur", 0, 1, {0, 0, 0, 0, 0, 0}, field);
-        Unit::playerHeroes.emplace_back(arthur);
+        arthur = fieldArthur();
         PerksPanel::PerksModel().ParsePerks("Arthur", perkLevels(3));
-    }
-    void TearDown() override
-    {
-        Globals::heroes.clear();
-        ServedBattleFixture::TearDown();
     }
     // The service answers the swap so, and everything else with an empty success.
     void answerSwapWith(platform::ServiceAnswer swap)
