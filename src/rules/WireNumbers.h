@@ -19,4 +19,8 @@ std::optional<long long> parseIntegerText(std::string_view text);
 // form ("1E+15") from the 15th power of ten.
 std::string numberText(double value);
 
+// How far, as a part of the number, numberText's 15 digits may take a number from its text: half a
+// unit of the 15th digit, rounded up.
+constexpr double numberTextRounding = 1e-14;
+
 } // namespace rules

@@ -86,6 +86,30 @@ TEST_F(BuildingServerTest, ACollectionTakesNoMoreThanWasMadeAndResetsTheStore)
     EXPECT_DOUBLE_EQ(gold(*s), before + 5.4e8);
 }
 
+// The game claims a full store as its text reads, in 15 digits, which rounds some stores up past
+// themselves (the gold mine's at level 34): the server pays it, and still refuses a claim beyond.
+TEST_F(BuildingServerTest, AFullStoreIsPaidThoughItsTextRoundsItUp)
+{
+    const auto table =
+        rules::WorldMapTable::parse(server::ServerTables::folder(SERVER_TABLES_DIR)("world_map"));
+    constexpr int level = 34;
+    const double store = table.maximumGoods(goldMine, level);
+    ASSERT_GT(*rules::parseNumberText(rules::numberText(store)), store) << "a store its text rounds up";
+    auto s = built(goldMine, 100, 5e8);
+    for (int next = 2; next <= level; ++next) {
+        send(*s, "Ping", pingOf(*s, 1e15, table.find(goldMine, next)->unlockStage));
+        ASSERT_FALSE(send(*s, "BuildingUpgrade", {{"Id", goldMine}}).failed()) << next;
+        wallMs += table.find(goldMine, next)->upgradeSeconds * 1000LL;
+        ASSERT_FALSE(send(*s, "BuildingUpgradeFinish", {{"Id", goldMine}}).failed()) << next;
+    }
+    wallMs += 1000 * 3'600'000LL;
+    const double before = gold(*s);
+    ASSERT_FALSE(collect(*s, goldMine, store).failed());
+    EXPECT_DOUBLE_EQ(gold(*s), before + store);
+    wallMs += 1000 * 3'600'000LL;
+    EXPECT_EQ(errorCode(collect(*s, goldMine, store * (1 + 1e-9))), "NotAllowed");
+}
+
 // The game sends the coefficient it counted with, which bought bonuses take past 2; the server counts
 // with the account's own, so a claimed one above it is taken and pays no more than was made.
 TEST_F(BuildingServerTest, AClaimedCoefficientIsTakenAndPaysNoMoreThanTheAccountsOwn)

@@ -20,6 +20,13 @@ constexpr double msPerSecond = 1000;
 // A collection may round its figure differently from the server's count.
 constexpr double amountTolerance = 1e-6;
 
+// The slack a claimed amount gets against the server's own figure: the game's rounding, and the
+// text it travels as, whose 15 digits may round a full store of 8E+34 up past the store itself.
+double allowance(double figure)
+{
+    return amountTolerance + std::abs(figure) * rules::numberTextRounding;
+}
+
 using rules::BuildingKind;
 
 double secondsSince(std::int64_t fromMs, std::int64_t nowMs)
@@ -108,7 +115,8 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
         const double made = counted * coef + building.boostedGold +
                             boostedExtra(context, *context.account.buildings, id, building.level,
                                          building.sinceMs, now, clockSlackMs);
-        if (amount < 0 || amount > std::min(made, table.maximumGoods(id, building.level)) + amountTolerance)
+        const double limit = std::min(made, table.maximumGoods(id, building.level));
+        if (amount < 0 || amount > limit + allowance(limit))
             throw Refusal(ErrorCode::NotAllowed,
                           fmt::format("Building {} has not made {} yet", id, rules::numberText(amount)));
         break;
@@ -116,7 +124,8 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     case BuildingKind::timeToCollect:
         if (counted < table.timeToCollect(id, building.level))
             throw Refusal(ErrorCode::NotAllowed, fmt::format("Building {} has not finished its cycle", id));
-        if (std::abs(amount - table.maximumGoods(id, building.level)) > amountTolerance)
+        const double goods = table.maximumGoods(id, building.level);
+        if (std::abs(amount - goods) > allowance(goods))
             throw Refusal(ErrorCode::PriceMismatch, fmt::format("Building {} pays another amount", id));
         break;
     }
