@@ -313,10 +313,11 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && w[1].text == "on" && !w[2].quoted && w[2].text == "top" &&
         w[3].quoted)
         return expectOnTop(w[3].text);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect KEY OP "
-                      "VALUE | expect agreed");
+    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
+                      "\"TEXT\" | expect KEY OP VALUE | expect agreed");
 }
 
 void ScriptRunner::expectText(const std::string& text, bool present)
@@ -337,6 +338,15 @@ void ScriptRunner::expectOnTop(const std::string& text)
     if (!now.shows(wanted))
         throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
     throw PlayFailure(fmt::format("\"{}\" is drawn under something else", text));
+}
+
+void ScriptRunner::expectUnder(const std::string& text)
+{
+    const Screen now = screen();
+    const QString wanted = shownText(text);
+    if (!now.shows(wanted))
+        throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
+    if (now.showsOnTop(wanted)) throw PlayFailure(fmt::format("\"{}\" is drawn on top", text));
 }
 
 void ScriptRunner::until(const ScriptLine& line)

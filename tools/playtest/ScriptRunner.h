@@ -76,6 +76,7 @@ private:
 
     Screen screen();
     void expectOnTop(const std::string& text);
+    void expectUnder(const std::string& text);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

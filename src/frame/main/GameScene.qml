@@ -343,6 +343,7 @@ Node {
     // The store's own sheet lies over everything while a purchase waits for the player's word.
     StoreSheetView {}
     TutorialLayer {
+        id: tutorialLayer
         popupScript: popups
         navContent: navigation
         mainUI: [resources, settingsButton, tutorialProgress, worldMapButton, profileButton, worldMap, player,
@@ -365,7 +366,7 @@ Node {
         objectName: "Alerts"
         anchors.fill: parent
         z: 200
-        ExitPopup { id: exit }
+        ExitPopup { id: exit; guide: tutorialLayer ? tutorialLayer.guide : null }
         NoConnectionPopup { id: noConnection }
     }
 

@@ -25,16 +25,42 @@ void ExitGamePopup::onCreate()
 
 void ExitGamePopup::onEnable()
 {
-    InGameTutorial* guide = InGameTutorial::Instance;
-    if (!guide) return;
-    merlinWasActive = guide->merlinActive();
-    overlayWasShown = guide->overlayShown();
+    InGameTutorial* tutorial = InGameTutorial::Instance;
+    if (!tutorial) return;
+    merlinWasActive = tutorial->merlinActive();
+    overlayWasShown = tutorial->overlayShown();
     if (merlinWasActive)
-        guide->HideHint();
+        tutorial->HideHint();
     else
-        guide->ShowMerlin(true, 0, false, true);
-    // The question is not put in the dark with the game behind it.
-    guide->setOverlayShown(false);
+        tutorial->ShowMerlin(true, 0, false, true);
+    // The question brings its own dark.
+    tutorial->setOverlayShown(false);
+    liftGuide();
+}
+
+void ExitGamePopup::onDisable()
+{
+    putGuideBack();
+}
+
+void ExitGamePopup::liftGuide()
+{
+    QQuickItem* home = guide ? guide->parentItem() : nullptr;
+    if (!home || home == guideStand) return;
+    const QList<QQuickItem*> siblings = home->childItems();
+    const qsizetype at = siblings.indexOf(guide);
+    guideHome = home;
+    guideNextSibling = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
+    guide->setParentItem(guideStand);
+}
+
+void ExitGamePopup::putGuideBack()
+{
+    if (!guide || !guideHome) return;
+    guide->setParentItem(guideHome);
+    if (guideNextSibling && guideNextSibling->parentItem() == guideHome) guide->stackBefore(guideNextSibling);
+    guideHome = nullptr;
+    guideNextSibling = nullptr;
 }
 
 void ExitGamePopup::OnClickYes()
@@ -52,12 +78,13 @@ void ExitGamePopup::OnClickNo()
     // The game goes on as it was before Yes: a battle held by a report stays held.
     if (leaving_) Main::running = wasRunning_;
     leaving_ = false;
-    if (InGameTutorial* guide = InGameTutorial::Instance) {
+    putGuideBack();
+    if (InGameTutorial* tutorial = InGameTutorial::Instance) {
         if (merlinWasActive)
-            guide->ShowHint();
+            tutorial->ShowHint();
         else
-            guide->HideMerlin();
-        guide->setOverlayShown(overlayWasShown);
+            tutorial->HideMerlin();
+        tutorial->setOverlayShown(overlayWasShown);
     }
     engine::Node::setActive(node(), false);
 }

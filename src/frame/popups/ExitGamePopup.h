@@ -2,12 +2,14 @@
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
 // player; No closes the popup alone and lets the game go on as it was. The tutorial's guide stands beside the
-// question; what he was saying comes back on No.
+// question, lifted over the dark that covers whatever lay open; what he was saying comes back on No.
 
 #include "Behaviour.h"
 #include "Pressable.h"
 
+#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
+#include <QtQuick/QQuickItem>
 
 class ExitGamePopup : public engine::Behaviour
 {
@@ -15,6 +17,9 @@ class ExitGamePopup : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(engine::Pressable* yesButton MEMBER yesButton REQUIRED)
     Q_PROPERTY(engine::Pressable* noButton MEMBER noButton REQUIRED)
+    // The guide's figure, and the place in this popup that he stands in while it is open.
+    Q_PROPERTY(QQuickItem* guide MEMBER guide)
+    Q_PROPERTY(QQuickItem* guideStand MEMBER guideStand REQUIRED)
 
 public:
     explicit ExitGamePopup(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -25,12 +30,20 @@ public:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     engine::Routine QuitWhenReported();
+    void liftGuide();
+    void putGuideBack();
 
     engine::Pressable* yesButton = nullptr;
     engine::Pressable* noButton = nullptr;
+    QQuickItem* guide = nullptr;
+    QQuickItem* guideStand = nullptr;
+    // Where the guide stood among the tutorial's layers before he was lifted.
+    QPointer<QQuickItem> guideHome;
+    QPointer<QQuickItem> guideNextSibling;
     bool leaving_ = false;
     // Main::running as Yes found it, for No to give back.
     bool wasRunning_ = false;

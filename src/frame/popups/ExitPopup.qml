@@ -10,16 +10,29 @@ Node {
     anchors.fill: parent
     active: false
 
+    // The tutorial's guide, who stands beside the question.
+    property Item guide: null
+
     ExitGamePopup {
         id: exit
         yesButton: yes
         noButton: no
+        guide: popup.guide
+        guideStand: stand
     }
 
-    // The question is answered by its buttons: a tap beside it reaches nothing behind. It is not
-    // put in the dark, so that the guide beside it stays in plain sight.
+    // The question is answered by its buttons: a tap beside it reaches nothing behind. Whatever lies
+    // open under it goes into the dark, so that its frame and ribbon never read as part of this one.
     Pressable {
         objectName: "ExitDim"
+        anchors.fill: parent
+        Rectangle { anchors.fill: parent; color: Theme.dim }
+    }
+
+    // Where the guide is lifted to while the question is asked, over the dark and beside the frame:
+    // the layers fill the same scene, so he keeps his place.
+    Item {
+        id: stand
         anchors.fill: parent
     }
 
