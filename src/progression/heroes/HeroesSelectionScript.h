@@ -6,7 +6,8 @@
 // field follows each purchase and rank-up too.
 //
 // The template binds to the properties below and calls the invokable actions; nothing here knows
-// the layout.
+// the layout. The roster, the offer and the tabs are HeroesSelectionScript.cpp, the rank-up and its
+// payment HeroesSelectionRankUp.cpp.
 
 #include "Behaviour.h"
 
