@@ -306,11 +306,14 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
                     {options.dataFolder, options.windowOr(QSize(benchWidth, benchHeight)), options.seed,
                      options.language, false, options.safeArea});
     try {
+        const auto writing = Clock::now();
         Saves::prepare(options.save, session, options.tutorialStage, runesHeld);
+        // Writing the save is the tool's own work: a returning player finds it on the disk.
+        const double saveWriting = millisecondsSince(writing);
         session.launch();
         session.frame();
         session.draw();
-        const double firstFrame = millisecondsSinceProcessStart();
+        const double firstFrame = millisecondsSinceProcessStart() - saveWriting;
         session.play(settleSeconds);
 
         // The player comes back: the loading scene again, up to the fight.
@@ -345,9 +348,10 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
         out << "open_ms=" << opened.each << "\n";
         out << "open_cpu_ms=" << opened.eachCpu << "\n";
         const double stepCpu = std::accumulate(stepTimes.cpu.begin(), stepTimes.cpu.end(), 0.0) / 1000.0;
-        out << fmt::format("step_cpu_median_ms={:.3f} step_cpu_p99_ms={:.3f} cpu_speedup={:.0f}\n",
-                           percentile(stepTimes.cpu, 0.5), percentile(stepTimes.cpu, 0.99),
-                           stepCpu > 0 ? gameSeconds / stepCpu : 0.0);
+        out << fmt::format(
+            "step_cpu_median_ms={:.3f} step_cpu_p99_ms={:.3f} cpu_speedup={:.0f} save_ms={:.0f}\n",
+            percentile(stepTimes.cpu, 0.5), percentile(stepTimes.cpu, 0.99),
+            stepCpu > 0 ? gameSeconds / stepCpu : 0.0, saveWriting);
         for (const std::string& name : opened.failed)
             out << "could not open " << name << "\n";
         return 0;

@@ -75,9 +75,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Brindlemark"));
     QGuiApplication::setOrganizationName(QStringLiteral("Brindlemark"));
-    // The compiled templates are kept beside this build, as an installed game keeps its own: builds
-    // of other checkouts share the templates' names, and each would compile them again over the
-    // other's, inside the openings that the bench times.
+    // The game's templates come compiled with it; what a script brings of its own is compiled here
+    // and kept beside this build, since builds of other checkouts would share its names.
     if (qEnvironmentVariableIsEmpty("QML_DISK_CACHE_PATH"))
         qputenv("QML_DISK_CACHE_PATH",
                 QFile::encodeName(QCoreApplication::applicationDirPath() + "/qmlcache"));
