@@ -299,8 +299,10 @@ HEROES = [
     ("Edith", "Ranged", "Physical", 0.16, 2.4, 1.6, 1.0, 50, 9, 0.07,
      ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
 ]
-# The gold price of the first hero of roster slots 1 to 5, read from these rows.
-SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 8e3, "Drogo": 1e6, "Elaine": 2.5e7}
+# The gold price of the first hero of roster slots 1 to 5, read from these rows. The fifth hero comes
+# with the second day's gold for the time away (some 140K to 800K from where a new party ends its
+# first day), before the boss of 50.
+SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 8e3, "Drogo": 1e5, "Elaine": 2.5e7}
 PROPERTY_COLUMNS = 51
 # Relics of the hero's own kind for each star of a tier; within a tier the star s costs index s,
 # and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a

@@ -32,10 +32,16 @@ SKILL_CAPS = [5, 5, 10, 10, 15, 20]
 TIER_FACTOR = [1.0, 1.5, 2.25]
 # Each tier's prices start this much higher.
 TIER_PRICE = [1.0, 10.0, 100.0]
-# The first tier's active and passive skills cost this share of the rest's: their first rank, and
-# the price every skill jumps to at the first rank-up, are what a party earns between the bosses of
-# 30 and 40 in its first hour, and come within it at the full price now that every tap lands.
-FIRST_TIER_SKILL_SHARE = 1.0
+# The first tier's active and passive skills start at this many times the rest's first prices and
+# grow FIRST_TIER_SKILL_FACTOR a level where the rest grow SKILL_GOLD_FACTOR. Their first rank costs
+# what it did at the full price and the steeper growth, which is what a party earns between the
+# bosses of 30 and 40 in its first hour; but its dearest last level, the price that every level of
+# the second rank starts from, is a fifth lower. The second rank is what a party buys again after its
+# first eclipse on its way to the boss of 50, and its first rank's last levels are the longest waits
+# of the first hour.
+FIRST_TIER_SKILL_SHARE = 1.3
+FIRST_TIER_SKILL_FACTOR = 1.2
+SKILL_GOLD_FACTOR = 1.35
 # The first tier's core levels cost this many times the rest's: a new party takes its first caps on
 # the way to the boss of stage 10, not before its fifth stage.
 FIRST_TIER_CORE_FACTOR = 2.5
@@ -328,9 +334,11 @@ def rows():
             for index, (name, x, y, z, pattern) in enumerate(KINDS[hero]):
                 info = "skills.info.active" if index == 0 else "skills.info.passive"
                 gold = 150 if index == 0 else 400 * (index + 1)
+                gold_factor = SKILL_GOLD_FACTOR
                 if tier == 0:
                     gold *= FIRST_TIER_SKILL_SHARE
-                out.append(row(prefix + name, info, [x, y, z], gold, 1.35, SKILL_CAPS, pattern, tier))
+                    gold_factor = FIRST_TIER_SKILL_FACTOR
+                out.append(row(prefix + name, info, [x, y, z], gold, gold_factor, SKILL_CAPS, pattern, tier))
     return out
 
 
