@@ -80,6 +80,15 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
         {[] { NetworkHelper::BuildingUpgradeSpeedUp(3, 12, nullptr, nullptr); }, {{"Id", 3}, {"Price", 12}}},
         {[] { NetworkHelper::EclipseStartFake(10, 10, 0, nullptr, nullptr); },
          {{"DefaultStage", 10}, {"SelectedStage", 10}, {"Price", 0}}},
+        // The real start's offer is made as it leaves the queue.
+        {[] {
+             NetworkHelper::EclipseStart(
+                 [] {
+                     return NetworkHelper::EclipseOffer{168, 190, 20};
+                 },
+                 nullptr, nullptr);
+         },
+         {{"DefaultStage", 168}, {"SelectedStage", 190}, {"Price", 20}}},
     };
     for (const Case& c : cases) {
         service.sent.clear();

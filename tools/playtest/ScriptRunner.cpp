@@ -310,6 +310,8 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "no" && w[2].quoted)
         return expectText(w[2].text, false);
     if (w.size() == 2 && !w[1].quoted && w[1].text == "agreed") return expectAgreed();
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "no" && !w[2].quoted && w[2].text == "refusal")
+        return expectNoRefusal();
     if (w.size() == 4 && !w[1].quoted && w[1].text == "on" && !w[2].quoted && w[2].text == "top" &&
         w[3].quoted)
         return expectOnTop(w[3].text);
@@ -317,7 +319,16 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-                      "\"TEXT\" | expect KEY OP VALUE | expect agreed");
+                      "\"TEXT\" | expect KEY OP VALUE | expect agreed | expect no refusal");
+}
+
+void ScriptRunner::expectNoRefusal()
+{
+    const std::vector<ServerRefusal>& refused = session_.refusals();
+    if (refused.empty()) return;
+    const ServerRefusal& first = refused.front();
+    throw PlayFailure(fmt::format("the server refused {}: {} ({}), {} refusal(s) in all", first.event,
+                                  first.code, first.message, refused.size()));
 }
 
 void ScriptRunner::expectText(const std::string& text, bool present)

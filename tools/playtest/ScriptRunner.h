@@ -80,6 +80,7 @@ private:
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();
+    void expectNoRefusal();
     nlohmann::ordered_json readKey(const std::string& path);
     nlohmann::ordered_json stateRecord();
     // One frame between the steps of a touch, so the game sees each on its own frame.

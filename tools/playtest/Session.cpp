@@ -113,7 +113,7 @@ void Session::open()
         game_ = std::make_unique<Bootstrap>(options);
         // Before the start, whose login may be the first request refused.
         server_ = connectServer(*game_);
-        if (server_) server_->watchRefusals(refusalWatch_);
+        watchRefusals();
         // As if the player had chosen it on an earlier run: saved, and the labels read again.
         if (!settings_.language.empty()) ::Options::setLang(settings_.language);
         drawGate_ = std::make_unique<DrawGate>();
@@ -319,7 +319,16 @@ void Session::setFault(ServerFault fault)
 void Session::setRefusalWatch(EmbeddedService::RefusalWatch watch)
 {
     refusalWatch_ = std::move(watch);
-    if (server_) server_->watchRefusals(refusalWatch_);
+    watchRefusals();
+}
+
+void Session::watchRefusals()
+{
+    if (!server_) return;
+    server_->watchRefusals([this](const ServerRefusal& refusal) {
+        refusals_.push_back(refusal);
+        if (refusalWatch_) refusalWatch_(refusal);
+    });
 }
 
 namespace {

@@ -111,6 +111,8 @@ public:
     void setFault(ServerFault fault);
     // Told of each request that the server refuses by its own rules, across every start.
     void setRefusalWatch(EmbeddedService::RefusalWatch watch);
+    // Every request that the server refused by its own rules, across every start.
+    const std::vector<ServerRefusal>& refusals() const { return refusals_; }
     // Draws the window as it stands.
     QImage draw();
     // Throws the first failure that the log saw since the last check.
@@ -123,6 +125,8 @@ private:
     // Closes the game, then runs the check between runs.
     void closeBetweenRuns();
     void acceptTerms();
+    // Tells the refusals of the running server to the record and to the watch.
+    void watchRefusals();
     QQuickItem* place(QQmlComponent& component, const QVariantMap& properties, const QString& name);
 
     SimulatedTime& time_;
@@ -138,6 +142,7 @@ private:
     std::vector<QPointer<QQuickItem>> overlays_;
     ServerFault fault_ = ServerFault::Up;
     EmbeddedService::RefusalWatch refusalWatch_;
+    std::vector<ServerRefusal> refusals_;
     BetweenRuns betweenRuns_;
     std::uint64_t ticks_ = 0;
 };

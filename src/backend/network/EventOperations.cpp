@@ -12,6 +12,8 @@
 #include "Globals.h"
 #include "WireNumbers.h"
 
+#include <memory>
+
 namespace {
 
 using namespace EventCalls;
@@ -202,11 +204,22 @@ void NetworkHelper::EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, F
                std::move(onFailed)));
 }
 
-void NetworkHelper::EclipseStart(int defaultStage, int selectedStage, int price, Success onSuccess,
-                                 Failure onFailed)
+void NetworkHelper::EclipseStart(std::function<EclipseOffer()> offer,
+                                 std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed)
 {
-    Call call = event("EclipseStart", plain(std::move(onSuccess)), std::move(onFailed));
-    call.attributes.add("DefaultStage", defaultStage).add("SelectedStage", selectedStage).add("Price", price);
+    auto sent = std::make_shared<EclipseOffer>();
+    Call call = event("EclipseStart", plain([sent, onSuccess = std::move(onSuccess)] {
+                          if (onSuccess) onSuccess(*sent);
+                      }),
+                      std::move(onFailed));
+    call.fillWhenSent = [sent, offer = std::move(offer)] {
+        *sent = offer();
+        return RequestAttributes()
+            .add("DefaultStage", sent->defaultStage)
+            .add("SelectedStage", sent->selectedStage)
+            .add("Price", sent->price)
+            .take();
+    };
     send(std::move(call));
 }
 

@@ -366,6 +366,10 @@ void NetworkHelper::queueEvent(EventCall call)
         QueuedRequest request;
         request.key = std::string(call.key);
         request.attributes = call.attributes.take();
+        if (call.fillWhenSent)
+            request.fillWhenSent = [fill = call.fillWhenSent]() -> std::optional<platform::Record> {
+                return fill();
+            };
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         const bool retries = options.retries(call.asked);

@@ -65,6 +65,9 @@ public:
         bool atHead = false;
         // Sends the event again after a failure, for the events that retry.
         std::function<void()> again;
+        // Fills the attributes as the event leaves the queue instead, for figures that must match
+        // the state report that left just before it.
+        std::function<platform::Record()> fillWhenSent;
     };
     // The one mechanism behind every event operation: the options of the event's row, the
     // connection test (not connected ends in the failure callback on a later frame), the logged
@@ -205,8 +208,18 @@ public:
 
     // The eclipse.
     static void EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, Failure onFailed);
-    static void EclipseStart(int defaultStage, int selectedStage, int price, Success onSuccess,
-                             Failure onFailed);
+    // What an eclipse start asks for: the stage the run would restart at for nothing, the stage
+    // chosen, and the gems that the difference costs.
+    struct EclipseOffer
+    {
+        int defaultStage = 1;
+        int selectedStage = 1;
+        int price = 0;
+    };
+    // The offer is made as the start leaves the queue, from the stage that the state report just
+    // ahead of it carries; the success is told the offer that was sent.
+    static void EclipseStart(std::function<EclipseOffer()> offer,
+                             std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed);
     static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
                                  Failure onFailed);
     // Decodes the whole answer before anything is applied, so a broken answer changes nothing.

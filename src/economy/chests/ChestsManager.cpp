@@ -7,6 +7,7 @@
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "RewardsChestsWindow.h"
+#include "Shop.h"
 #include "StateProbe.h"
 #include "Timer.h"
 
@@ -100,7 +101,8 @@ void ChestsManager::CheckForChest()
     if (!openNext) return;
     for (int slot :
          ChestsToStart(Globals::chests, Globals::locksmithLevel(), Globals::liberatorLevel(), starting_))
-        if (const RewardChest* chest = Globals::FindChest(slot)) UnlockChest(*chest);
+        if (const RewardChest* chest = Globals::FindChest(slot); chest && !Shop::chestUnlockAsked(slot))
+            UnlockChest(*chest);
 }
 
 void ChestsManager::UnlockChest(const RewardChest& chest)

@@ -130,6 +130,10 @@ void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, i
 void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool remind)
 {
     if (starting_) return;
+    // A chest opened, or bought open and not yet answered, has no countdown left to start: the
+    // popup's Start may still be under the player's finger.
+    const RewardChest* chest = Globals::FindChest(id);
+    if (!chest || chest->opened || Shop::chestUnlockAsked(id)) return;
     QPointer<RewardsChestsWindow> self(this);
     QPointer<ChestSlotItem> slot(chestSlot);
     const int unlocking = ChestsManager::unlockingCount();

@@ -69,6 +69,7 @@ void Shop::onCreate()
     // marked as asked would keep its hero out of every later state report.
     inFlight_.clear();
     chargeSlotsAsked_.clear();
+    chestUnlocksAsked_.clear();
     // Back from the background, the offers and the monthly card's day may have moved on.
     engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
         if (!paused) UpdateShopValues();
@@ -87,6 +88,7 @@ void Shop::onDestroy()
     BaseSingleton::onDestroy();
     inFlight_.clear();
     chargeSlotsAsked_.clear();
+    chestUnlocksAsked_.clear();
 }
 
 void Shop::onStart()
@@ -229,16 +231,19 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             ChestUnlock(slotId, price, onSuccess, onFailed);
         }))
         return;
+    chestUnlocksAsked_.insert(slotId);
     NetworkHelper::ChestUnlock(
         slotId,
-        [price, onSuccess](const ChestContents& contents) {
+        [slotId, price, onSuccess](const ChestContents& contents) {
             inFlight_.erase(guard);
+            chestUnlocksAsked_.erase(slotId);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess(contents);
             reportGemPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
         },
-        [onFailed](const std::string& error) {
+        [slotId, onFailed](const std::string& error) {
             inFlight_.erase(guard);
+            chestUnlocksAsked_.erase(slotId);
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
         },

@@ -78,6 +78,9 @@ public:
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
+    // Whether the chest of the slot is bought open and not yet answered: the service has emptied
+    // the slot from the request on.
+    static bool chestUnlockAsked(int slotId) { return chestUnlocksAsked_.contains(slotId); }
 
     // Opens the not-enough-gems popup for the shortage; `onSuccess` is the purchase to retry once
     // a pack is bought there.
@@ -142,4 +145,6 @@ private:
     static inline std::set<std::string> inFlight_;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
+    // The slots of the chests bought open whose answer is out.
+    static inline std::set<int> chestUnlocksAsked_;
 };

@@ -49,6 +49,18 @@ double tableNumber(const char* key)
     return rules::parseDouble((*row)[1]).value_or(0);
 }
 
+double skippedShare()
+{
+    return tableNumber("eclipse_gameplay_stages_skipped_percentage");
+}
+
+rules::eclipse::StagePrices stagePrices()
+{
+    return {static_cast<int>(tableNumber("eclipse_10stages_gem_price")),
+            static_cast<int>(tableNumber("eclipse_100stages_gem_price")),
+            static_cast<int>(tableNumber("eclipse_1000stages_gem_price"))};
+}
+
 QString art(std::string_view key)
 {
     const PossibleBonusItemSettings* settings = PossibleBonusItems::shared().GetItemSettings(key);
@@ -119,6 +131,17 @@ void EclipseScreen::OnTick(int)
                                    : QString::fromStdString(rules::Util::valToFullTime(untilNext));
     }
     Q_EMIT changed();
+    if (popupShown_) followStage();
+}
+
+void EclipseScreen::followStage()
+{
+    const int defaultStage = rules::eclipse::defaultRestartStage(skippedShare(), Globals::stage());
+    if (defaultStage == defaultStage_) return;
+    defaultStage_ = defaultStage;
+    highestStage_ = std::max(Globals::maxStage(), Globals::stage());
+    price_ = GetPrice(chosenStage_);
+    Q_EMIT popupChanged();
 }
 
 void EclipseScreen::Init(const PossibleRewards& possibleDrops)
@@ -200,8 +223,7 @@ void EclipseScreen::OnClickEnterEclipse()
 
 void EclipseScreen::initLevelUp()
 {
-    defaultStage_ = rules::eclipse::defaultRestartStage(
-        tableNumber("eclipse_gameplay_stages_skipped_percentage"), Globals::stage());
+    defaultStage_ = rules::eclipse::defaultRestartStage(skippedShare(), Globals::stage());
     highestStage_ = std::max(Globals::maxStage(), Globals::stage());
     // The slider starts at the highest stage that costs nothing.
     int stage = defaultStage_ + freeStagesAboveDefault;
@@ -213,10 +235,7 @@ void EclipseScreen::initLevelUp()
 
 int EclipseScreen::GetPrice(int stage) const
 {
-    const rules::eclipse::StagePrices prices{static_cast<int>(tableNumber("eclipse_10stages_gem_price")),
-                                             static_cast<int>(tableNumber("eclipse_100stages_gem_price")),
-                                             static_cast<int>(tableNumber("eclipse_1000stages_gem_price"))};
-    return rules::eclipse::restartPrice(defaultStage_, stage, prices);
+    return rules::eclipse::restartPrice(defaultStage_, stage, stagePrices());
 }
 
 QString EclipseScreen::bonusText() const
@@ -251,18 +270,15 @@ void EclipseScreen::OnClickLevelUpEnter()
 
 void EclipseScreen::enterChosenStage()
 {
-    const int price = price_;
-    const int chosen = chosenStage_;
-    const int defaultStage = defaultStage_;
-    StartEclipse(chosen, [this, price, chosen, defaultStage] {
-        Main::setGem(Main::gem() - price);
+    StartEclipse(chosenStage_, [this](const NetworkHelper::EclipseOffer& sent) {
+        Main::setGem(Main::gem() - sent.price);
         popupShown_ = false;
         Q_EMIT popupChanged();
         auto& p = Globals::userProperties().purchaseProperties;
         p.item_id = p.item_category = "eclipse.stage.boost";
-        p.item_quantity_received = chosen - defaultStage;
+        p.item_quantity_received = sent.selectedStage - sent.defaultStage;
         p.virtual_currency = "Gems";
-        p.virtual_amount = price;
+        p.virtual_amount = sent.price;
         p.relic_type = p.crystal_type = p.crystal_amount = std::string();
         p.relic_amount = 0;
         p.rune_reroll_points = p.item_reroll_points = p.perk_points = 0;
@@ -270,13 +286,29 @@ void EclipseScreen::enterChosenStage()
     });
 }
 
-void EclipseScreen::StartEclipse(int newStage, std::function<void()> onSuccess)
+void EclipseScreen::StartEclipse(int newStage,
+                                 std::function<void(const NetworkHelper::EclipseOffer&)> onSuccess)
 {
-    sendStart(false, defaultStage_, newStage, price_, [this, newStage, onSuccess = std::move(onSuccess)] {
-        if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
-        if (onSuccess) onSuccess();
-        Q_EMIT entered();
-    });
+    // Counted as the start leaves the queue, from the stage of the state report just ahead of it:
+    // the battle goes on behind the popup, and a stage won since it opened moves the free restart
+    // stage up, and the price down if anything.
+    auto offer = [share = skippedShare(), prices = stagePrices(), newStage] {
+        const int defaultStage = rules::eclipse::defaultRestartStage(share, Globals::stage());
+        return NetworkHelper::EclipseOffer{defaultStage, newStage,
+                                           rules::eclipse::restartPrice(defaultStage, newStage, prices)};
+    };
+    sendStart(
+        [this, offer, newStage, onSuccess](NetworkHelper::Success started, NetworkHelper::Failure failed) {
+            NetworkHelper::EclipseStart(
+                offer,
+                [this, started, newStage, onSuccess](const NetworkHelper::EclipseOffer& sent) {
+                    started();
+                    if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
+                    if (onSuccess) onSuccess(sent);
+                    Q_EMIT entered();
+                },
+                failed);
+        });
 }
 
 void EclipseScreen::OnClickEnterTutorialEclipse()
@@ -286,15 +318,20 @@ void EclipseScreen::OnClickEnterTutorialEclipse()
 
 void EclipseScreen::StartTutorialEclipse(int newStage)
 {
-    sendStart(true, newStage, newStage, 0, [this, newStage] {
-        if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
-        Q_EMIT entered();
-        InGameTutorial::BeginEclipse();
+    sendStart([this, newStage](NetworkHelper::Success started, NetworkHelper::Failure failed) {
+        NetworkHelper::EclipseStartFake(
+            newStage, newStage, 0,
+            [this, started, newStage] {
+                started();
+                if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
+                Q_EMIT entered();
+                InGameTutorial::BeginEclipse();
+            },
+            failed);
     });
 }
 
-void EclipseScreen::sendStart(bool tutorialRun, int defaultStage, int selectedStage, int price,
-                              std::function<void()> onStarted)
+void EclipseScreen::sendStart(const std::function<void(NetworkHelper::Success, NetworkHelper::Failure)>& send)
 {
     if (starting_) return;
     starting_ = true;
@@ -303,17 +340,9 @@ void EclipseScreen::sendStart(bool tutorialRun, int defaultStage, int selectedSt
         starting_ = false;
         Q_EMIT popupChanged();
     };
-    auto started = [done, onStarted = std::move(onStarted)] {
-        done();
-        onStarted();
-    };
-    auto failed = [done](const std::string&) { done(); };
     // The state report goes first, so that the service knows the stage the run is priced from.
     NetworkHelper::Ping();
-    if (tutorialRun)
-        NetworkHelper::EclipseStartFake(defaultStage, selectedStage, price, started, failed);
-    else
-        NetworkHelper::EclipseStart(defaultStage, selectedStage, price, started, failed);
+    send(done, [done](const std::string&) { done(); });
 }
 
 #include "moc_EclipseScreen.cpp"

@@ -7,6 +7,7 @@
 #include "Behaviour.h"
 #include "EventResults.h"
 #include "Lifetime.h"
+#include "NetworkHelper.h"
 
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -53,8 +54,9 @@ public:
     Q_INVOKABLE void OnClickLevelUpEnter();
     Q_INVOKABLE void OnClickLater();
 
-    // Sends the start and, once the service has it, enters the run and completes.
-    void StartEclipse(int newStage, std::function<void()> onSuccess);
+    // Sends the start and, once the service has it, enters the run and completes with the offer
+    // that was sent.
+    void StartEclipse(int newStage, std::function<void(const NetworkHelper::EclipseOffer&)> onSuccess);
     void StartTutorialEclipse(int newStage);
 
     int panel() const { return panel_; }
@@ -93,8 +95,12 @@ private:
     // Enters the chosen stage for its price, the gems having sufficed.
     void enterChosenStage();
     void initLevelUp();
-    void sendStart(bool tutorial, int defaultStage, int selectedStage, int price,
-                   std::function<void()> onStarted);
+    // The battle goes on behind the popup: a stage won moves the free restart stage, and with it
+    // the price of the stage chosen.
+    void followStage();
+    // One start at a time, after a state report: `send` asks the service, and calls its first
+    // argument once the run has started or its second once it was refused.
+    void sendStart(const std::function<void(NetworkHelper::Success, NetworkHelper::Failure)>& send);
 
     int panel_ = 0;
     QString timeLeft_;
