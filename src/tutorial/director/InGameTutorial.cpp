@@ -276,6 +276,7 @@ void InGameTutorial::keepHintClearOfHand()
     // What the speech must not lie over: the hand with what it points at, and a figure or place
     // lit up, once the speech would hide a fair part of it.
     QRectF taken;
+    QRectF pointed;
     if (pointer->isVisible() && pointedAt_) {
         const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
         const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
@@ -283,7 +284,8 @@ void InGameTutorial::keepHintClearOfHand()
         const bool fromAbove = pointer->property("fromAbove").toBool();
         const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
                           handSize.width(), handSize.height());
-        if (bubble.intersects(hand) || bubble.intersects(target)) taken = hand.united(target);
+        pointed = hand.united(target);
+        if (bubble.intersects(hand) || bubble.intersects(target)) taken = pointed;
     }
     // What the step speaks of, wherever the speech goes.
     QRectF spoken;
@@ -303,7 +305,8 @@ void InGameTutorial::keepHintClearOfHand()
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
     if (!taken.isEmpty()) {
-        taken |= spoken;
+        // Moved off one thing, the speech never lands on the hand instead.
+        taken |= spoken | pointed;
         const double tall = hintArrow + hintSize_.height();
         auto moveOff = [&](const QRectF& off) {
             // Above, with room to spare or, short of that, with what room there is.
