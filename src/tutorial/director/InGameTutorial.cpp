@@ -391,9 +391,10 @@ void InGameTutorial::setOverlayShown(bool shown)
 
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
 // hand points at or the figure lit up, 1 more when much of him stands under his own words.
-std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
+InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
 {
-    std::vector<QRectF> clear;
+    KeptClear kept;
+    std::vector<QRectF>& clear = kept.areas;
     QQuickItem* layer = merlin->parentItem();
     for (const QStringList* names : {&spokenOf_, &keptInSight_})
         for (const QString& name : *names)
@@ -408,11 +409,12 @@ std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
                             clear.push_back(boundsIn(child, layer));
                 } else {
                     clear.push_back(boundsIn(item, layer));
+                    if (names == &keptInSight_) kept.inSight.push_back(clear.back());
                 }
             }
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
-    return clear;
+    return kept;
 }
 
 std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
@@ -429,7 +431,7 @@ std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
     return found;
 }
 
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -441,15 +443,16 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
     QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
-    // The control the hand points at is hidden once its middle is, or a good part of it under
-    // his staff and sleeves.
-    if (pointer->isVisible() && pointedAt_) {
-        const QRectF target = boundsIn(pointedAt_, layer);
-        const QRectF under = target.intersected(rest.translated(anchor->mapToItem(layer, QPointF(0, 0))));
-        if (body.contains(target.center()) ||
-            under.width() * under.height() > target.width() * target.height() * targetUnderGuide)
-            cost += 2;
-    }
+    // The control the hand points at, or what the step keeps in sight, is hidden once its middle
+    // is, or a good part of it under his staff and sleeves.
+    const QRectF standing = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    auto hides = [&](const QRectF& control) {
+        const QRectF under = control.intersected(standing);
+        return body.contains(control.center()) ||
+               under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
+    };
+    if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
     // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
     // included.
     const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
@@ -459,7 +462,7 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
         const QRectF hidden = figureArea.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
     }
-    for (const QRectF& kept : keepClear) {
+    for (const QRectF& kept : keepClear.areas) {
         const QRectF hidden = figureArea.intersected(kept);
         if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
             cost += 2;
@@ -484,7 +487,7 @@ void InGameTutorial::placeGuide()
     // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    const std::vector<QRectF> keepClear = guideKeepsClearOf();
+    const KeptClear keepClear = guideKeepsClearOf();
     int least = guideInTheWay(anchor, left, keepClear);
     if (least > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first.
