@@ -37,6 +37,7 @@ Node {
         anchors.centerIn: parent
         scale: fit
         Ribbon {
+            objectName: "ProfileRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 440

@@ -27,6 +27,7 @@ Node {
         anchors.centerIn: parent
 
         Ribbon {
+            objectName: "SlotViewRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 420
@@ -38,6 +39,7 @@ Node {
             y: -30
         }
         Label {
+            objectName: "SlotViewDescription"
             x: 40
             y: 70
             width: parent.width - 80

@@ -193,6 +193,8 @@ void InGameTutorial::OpenEclipseScreen()
     // and its list of what a run may bring.
     Instance->SpeakOf({QStringLiteral("EclipseFigures"), QStringLiteral("EclipseRewards"),
                        QStringLiteral("EclipseScreen")});
+    // The way in, which the next step takes, and the screen's title stay clear of his staff.
+    Instance->KeepInSight({QStringLiteral("EnterTutorialEclipse"), QStringLiteral("ProfileRibbon")});
 }
 
 void InGameTutorial::BeginEclipse()

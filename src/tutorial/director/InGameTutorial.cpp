@@ -276,6 +276,7 @@ void InGameTutorial::keepHintClearOfHand()
     // What the speech must not lie over: the hand with what it points at, and a figure or place
     // lit up, once the speech would hide a fair part of it.
     QRectF taken;
+    QRectF pointed;
     if (pointer->isVisible() && pointedAt_) {
         const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
         const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
@@ -283,7 +284,8 @@ void InGameTutorial::keepHintClearOfHand()
         const bool fromAbove = pointer->property("fromAbove").toBool();
         const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
                           handSize.width(), handSize.height());
-        if (bubble.intersects(hand) || bubble.intersects(target)) taken = hand.united(target);
+        pointed = hand.united(target);
+        if (bubble.intersects(hand) || bubble.intersects(target)) taken = pointed;
     }
     // What the step speaks of, wherever the speech goes.
     QRectF spoken;
@@ -303,7 +305,8 @@ void InGameTutorial::keepHintClearOfHand()
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
     if (!taken.isEmpty()) {
-        taken |= spoken;
+        // Moved off one thing, the speech never lands on the hand instead.
+        taken |= spoken | pointed;
         const double tall = hintArrow + hintSize_.height();
         auto moveOff = [&](const QRectF& off) {
             // Above, with room to spare or, short of that, with what room there is.
@@ -388,9 +391,10 @@ void InGameTutorial::setOverlayShown(bool shown)
 
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
 // hand points at or the figure lit up, 1 more when much of him stands under his own words.
-std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
+InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
 {
-    std::vector<QRectF> clear;
+    KeptClear kept;
+    std::vector<QRectF>& clear = kept.areas;
     QQuickItem* layer = merlin->parentItem();
     for (const QStringList* names : {&spokenOf_, &keptInSight_})
         for (const QString& name : *names)
@@ -405,11 +409,12 @@ std::vector<QRectF> InGameTutorial::guideKeepsClearOf() const
                             clear.push_back(boundsIn(child, layer));
                 } else {
                     clear.push_back(boundsIn(item, layer));
+                    if (names == &keptInSight_) kept.inSight.push_back(clear.back());
                 }
             }
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
-    return clear;
+    return kept;
 }
 
 std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
@@ -426,7 +431,7 @@ std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
     return found;
 }
 
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -438,15 +443,16 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
     QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
-    // The control the hand points at is hidden once its middle is, or a good part of it under
-    // his staff and sleeves.
-    if (pointer->isVisible() && pointedAt_) {
-        const QRectF target = boundsIn(pointedAt_, layer);
-        const QRectF under = target.intersected(rest.translated(anchor->mapToItem(layer, QPointF(0, 0))));
-        if (body.contains(target.center()) ||
-            under.width() * under.height() > target.width() * target.height() * targetUnderGuide)
-            cost += 2;
-    }
+    // The control the hand points at, or what the step keeps in sight, is hidden once its middle
+    // is, or a good part of it under his staff and sleeves.
+    const QRectF standing = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    auto hides = [&](const QRectF& control) {
+        const QRectF under = control.intersected(standing);
+        return body.contains(control.center()) ||
+               under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
+    };
+    if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
     // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
     // included.
     const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
@@ -456,7 +462,7 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const std::vect
         const QRectF hidden = figureArea.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
     }
-    for (const QRectF& kept : keepClear) {
+    for (const QRectF& kept : keepClear.areas) {
         const QRectF hidden = figureArea.intersected(kept);
         if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
             cost += 2;
@@ -481,7 +487,7 @@ void InGameTutorial::placeGuide()
     // or up or down, to the first place that is least in the way.
     bool left = merlinIsLeft_;
     QQuickItem* anchor = guideAnchor_;
-    const std::vector<QRectF> keepClear = guideKeepsClearOf();
+    const KeptClear keepClear = guideKeepsClearOf();
     int least = guideInTheWay(anchor, left, keepClear);
     if (least > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first.

@@ -191,7 +191,8 @@ public:
     // What the speech speaks of, by name, which it moves off as it does off the hand; ShowHint
     // forgets it.
     void SpeakOf(QStringList names);
-    // What the guide alone keeps off besides, where the speech may lie over it; ShowHint forgets it.
+    // What the guide alone keeps off besides, staff and orb too, where the speech may lie over it;
+    // ShowHint forgets it.
     void KeepInSight(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
@@ -382,8 +383,15 @@ private:
     void showBubbleFrame();
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
     // world map's signs.
-    int guideInTheWay(QQuickItem* anchor, bool left, const std::vector<QRectF>& keepClear) const;
-    std::vector<QRectF> guideKeepsClearOf() const;
+    // What the guide keeps clear of: the places and figures a step shows, and what it keeps in
+    // sight besides, which his staff and sleeves hide as well as his body.
+    struct KeptClear
+    {
+        std::vector<QRectF> areas;
+        std::vector<QRectF> inSight;
+    };
+    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const;
+    KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
     std::vector<QRectF> areaSigns(QQuickItem* layer) const;
     void placePointer();

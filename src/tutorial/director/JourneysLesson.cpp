@@ -122,8 +122,9 @@ void InGameTutorial::journeyLaunched(bool launched)
         const bool back = journeys->slotViewShown();
         ShowHint(back ? shortJourneyHint : longJourneyHint);
         if (back) {
-            // The party home and what it found: Merlin stands off them.
-            SpeakOf({QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
+            // The journey come home, its party and what it found: Merlin and his words stand off them.
+            SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
+                     QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
             PointAtNamed(QStringLiteral("SlotViewAction"));
         } else
             PointAt(journeys->slotButton(firstSlot));
