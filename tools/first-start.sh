@@ -15,6 +15,7 @@ starts=${2:-3}
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" XDG_CACHE_HOME="$home/cache"
+mkdir -p "$XDG_CACHE_HOME"
 export QT_QPA_PLATFORM=offscreen
 # Qt says so in the log at every frame it draws: the first such line is the first frame.
 export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
