@@ -20,7 +20,10 @@ protected:
         SceneFixture::SetUp();
         // A phone's scale, whose sizes are rounded up as the pictures round them.
         engine::Display::instance().update(0.72, {}, 1334.0 / 750.0);
-        Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 2}, {"StarLvl", 3}}};
+        // Arthur is saved but not yet on the field, as in the opening battle, whose slot stays empty.
+        Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 2}, {"StarLvl", 3}},
+                           {{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}};
+        HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
     }
     void TearDown() override
     {
@@ -40,7 +43,10 @@ protected:
 
 TEST_F(RosterPortraitsTest, TheCardsFindTheirPortraitsDrawnAhead)
 {
+    const auto slots = HeroesSelectionScript::heroSelectionSlots;
+    engine::ArtProvider::takeDrawnHere();
     HeroesSelectionScript::DrawPortraitsAhead();
+    EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots, slots) << "the field's heroes follow the slots";
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(engine::ArtProvider::takeDrawnHere().isEmpty()) << "drawn on the game thread";
 

@@ -346,7 +346,8 @@ QString HeroesSelectionScript::cardArt(int slot)
 
 void HeroesSelectionScript::DrawPortraitsAhead()
 {
-    UpdateSlotsFromRecords();
+    // The slots as the party's making left them, which the screen reads again when it opens: this
+    // only looks, since the field's heroes follow the slots.
     const double scale = engine::Display::instance().pixelScale();
     const QSize size(static_cast<int>(std::ceil(cardPortrait.width() * scale)),
                      static_cast<int>(std::ceil(cardPortrait.height() * scale)));
