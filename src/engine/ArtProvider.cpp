@@ -3,7 +3,10 @@
 #include "Log.h"
 #include "Markup.h"
 
+#include <QtCore/QCache>
 #include <QtCore/QFile>
+#include <QtCore/QMutex>
+#include <QtCore/QThreadPool>
 #include <QtCore/QUrlQuery>
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
@@ -24,9 +27,36 @@ qsizetype costOf(const QImage& image)
 
 } // namespace
 
+// The pictures drawn and kept, shared with the work drawn ahead, which may outlive the provider.
+struct ArtProvider::Store
+{
+    QString root;
+    QMutex mutex;
+    QCache<QString, QImage> cache{cacheBudgetKiB};
+
+    // A picture drawn ahead that fails is neither logged nor kept: the game thread asks for it
+    // again, and says so there.
+    QImage picture(const QString& id, QSize requestedSize, bool ahead = false);
+};
+
+namespace {
+
+thread_local QStringList drawnHere;
+
+} // namespace
+
+std::weak_ptr<ArtProvider::Store>& ArtProvider::latest()
+{
+    static std::weak_ptr<Store> store;
+    return store;
+}
+
 ArtProvider::ArtProvider(QString root)
-    : QQuickImageProvider(QQuickImageProvider::Image), root_(std::move(root)), cache_(cacheBudgetKiB)
-{}
+    : QQuickImageProvider(QQuickImageProvider::Image), store_(std::make_shared<Store>())
+{
+    store_->root = std::move(root);
+    latest() = store_;
+}
 
 namespace {
 
@@ -106,14 +136,34 @@ void ArtProvider::applyGreyscale(QImage& image)
 
 QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
+    QImage image = store_->picture(id, requestedSize);
+    if (size) *size = image.size();
+    return image;
+}
+
+void ArtProvider::drawAhead(std::vector<std::pair<QString, QSize>> pictures)
+{
+    std::shared_ptr<Store> store = latest().lock();
+    if (!store || pictures.empty()) return;
+    // One task draws them all in turn: a single worker, beside the game thread.
+    QThreadPool::globalInstance()->start([store, pictures = std::move(pictures)] {
+        for (const auto& [id, size] : pictures)
+            store->picture(id, size, true);
+    });
+}
+
+QStringList ArtProvider::takeDrawnHere()
+{
+    return std::exchange(drawnHere, {});
+}
+
+QImage ArtProvider::Store::picture(const QString& id, QSize requestedSize, bool ahead)
+{
     const QString key = id + QLatin1Char('@') + QString::number(requestedSize.width()) + QLatin1Char('x') +
                         QString::number(requestedSize.height());
     {
-        QMutexLocker lock(&mutex_);
-        if (const QImage* found = cache_.object(key)) {
-            if (size) *size = found->size();
-            return *found;
-        }
+        QMutexLocker lock(&mutex);
+        if (const QImage* found = cache.object(key)) return *found;
     }
     const qsizetype queryAt = id.indexOf(QLatin1Char('?'));
     const QString path = queryAt < 0 ? id : id.left(queryAt);
@@ -129,7 +179,6 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     if ((size0.width() <= 0) != (size0.height() <= 0)) {
         QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
         blank.fill(Qt::transparent);
-        if (size) *size = blank.size();
         return blank;
     }
     QImage image;
@@ -137,20 +186,21 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
         QStringList over;
         for (const QString& layer : query.queryItemValue(QStringLiteral("over"), QUrl::FullyDecoded)
                                         .split(QLatin1Char(','), Qt::SkipEmptyParts))
-            over.append(root_ + QLatin1Char('/') + layer);
-        image = render(root_ + QLatin1Char('/') + path, size0, over);
+            over.append(root + QLatin1Char('/') + layer);
+        image = render(root + QLatin1Char('/') + path, size0, over);
         if (query.hasQueryItem(QStringLiteral("tint")))
             applyTint(image, Markup::gameColour(query.queryItemValue(QStringLiteral("tint"))));
         if (query.queryItemValue(QStringLiteral("grey")) == QLatin1String("1")) applyGreyscale(image);
     } catch (const std::exception& e) {
+        if (ahead) return {};
         Log::error(e.what(), "art provider");
         image = QImage(std::max(1, requestedSize.width()), std::max(1, requestedSize.height()),
                        QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
     }
-    if (size) *size = image.size();
-    QMutexLocker lock(&mutex_);
-    cache_.insert(key, new QImage(image), costOf(image));
+    drawnHere.append(key);
+    QMutexLocker lock(&mutex);
+    cache.insert(key, new QImage(image), costOf(image));
     return image;
 }
 

@@ -257,6 +257,7 @@ void Main::onStart()
     });
 
     makeParty(tutorialStage);
+    HeroesSelectionScript::DrawPortraitsAhead();
     Globals::UpdateEncounteredEnemies(1);
 
     auto& base = Globals::userProperties().baseUserProperties;

@@ -8,7 +8,9 @@
 #include "ShowcasePose.h"
 #include "Skill.h"
 
+#include "ArtProvider.h"
 #include "Arthur.h"
+#include "Display.h"
 #include "GameLoop.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -45,6 +47,10 @@ constexpr int firstShowcaseSkill = 2;
 constexpr int showcaseSkills = 4;
 constexpr int purchaseBlockedStageA = 82;
 constexpr int purchaseBlockedStageB = 83;
+
+// The portrait as a roster card (HeroCard.qml) lays it out, in design pixels: the card's 108 by 150
+// less its margins of 7.
+constexpr QSizeF cardPortrait(94, 136);
 
 QString portrait(int type, int phase)
 {
@@ -204,23 +210,42 @@ QVariantList HeroesSelectionScript::slots() const
         card["empty"] = record == nullptr;
         card["selected"] = slot == selectedSlot;
         card["purchasable"] = heroPurchaseable[static_cast<std::size_t>(slot)];
+        card["art"] = cardArt(slot);
         if (record) {
-            const int phase = record->at("Phase").get<int>() - 1;
             card["name"] = QString::fromStdString(std::string(rules::heroName(type)));
-            card["art"] = portrait(type, phase);
             card["stars"] = record->at("StarLvl").get<int>();
-            card["phase"] = phase;
+            card["phase"] = record->at("Phase").get<int>() - 1;
         } else {
             const auto& pair = rules::slotHeroTypes[static_cast<std::size_t>(slot)];
             card["name"] = QString::fromStdString(
                 fmt::format("{} & {}", rules::heroName(pair[0]), rules::heroName(pair[1])));
-            card["art"] = portrait(pair[0], 0);
             card["stars"] = 0;
             card["phase"] = 0;
         }
         list.push_back(card);
     }
     return list;
+}
+
+QString HeroesSelectionScript::cardArt(int slot)
+{
+    const int type = slotTypeOf(slot);
+    if (const auto* record = recordOf(type)) return portrait(type, record->at("Phase").get<int>() - 1);
+    return portrait(rules::slotHeroTypes[static_cast<std::size_t>(slot)][0], 0);
+}
+
+void HeroesSelectionScript::DrawPortraitsAhead()
+{
+    // The slots as the party's making left them, which the screen reads again when it opens: this
+    // only looks, since the field's heroes follow the slots.
+    const double scale = engine::Display::instance().pixelScale();
+    const QSize size(static_cast<int>(std::ceil(cardPortrait.width() * scale)),
+                     static_cast<int>(std::ceil(cardPortrait.height() * scale)));
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (int slot = 0; slot < slotCount; ++slot)
+        // An empty slot's card shows its pair greyed, as the card's picture asks for it.
+        pictures.emplace_back(cardArt(slot) + (recordOf(slotTypeOf(slot)) ? "" : "?grey=1"), size);
+    engine::ArtProvider::drawAhead(std::move(pictures));
 }
 
 void HeroesSelectionScript::info(const char* title, const QString& text) const

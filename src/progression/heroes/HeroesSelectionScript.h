@@ -85,6 +85,9 @@ public:
     };
     // The hero in front of the offer on show, at the tier shown; none while no offer is shown.
     static std::optional<ShowcaseHero> ShowcaseFront();
+    // Draws the roster cards' portraits off the game thread, at the size the cards show them, so
+    // that the screen's first frame finds them drawn.
+    static void DrawPortraitsAhead();
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }
@@ -137,6 +140,8 @@ private:
 
     static int slotTypeOf(int slot) { return heroSelectionSlots[static_cast<std::size_t>(slot)]; }
     static const nlohmann::ordered_json* recordOf(int type);
+    // A roster card's portrait: its hero's at his tier, or while the slot is empty its pair's first.
+    static QString cardArt(int slot);
     static RankUpPrice priceOf(int type);
     void showOffer(int slot);
     void loadOfferStars();
