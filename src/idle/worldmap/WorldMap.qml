@@ -50,6 +50,10 @@ Node {
         contentWidth: width
         // Ten areas of 700 under the sea at the top.
         contentHeight: areas.y + 10 * 700 + 40
+        // The first area's foot scrolls clear of a phone's gesture bar.
+        bottomMargin: Display.safeBottom
+        // How far the map scrolls down, to the first area's foot.
+        readonly property real lowest: contentHeight + bottomMargin - height
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
         // Opens on the area of the current stage.
@@ -82,14 +86,14 @@ Node {
         }
         function positionOnStage() {
             let top = areas.y + (9 - currentArea) * 700
-            contentY = Math.max(0, Math.min(contentHeight - height, top - (height - 700) / 2))
+            contentY = Math.max(0, Math.min(lowest, top - (height - bottomMargin - 700) / 2))
             // The sign of the area above, with its name and lock, stands below the title ribbon
             // rather than half under it: the map opens a little lower then, as long as the stage's
-            // area stays in view down to its last point.
+            // area stays in view down to its last point, clear of a phone's gesture bar.
             if (currentArea < 9) {
                 const signTop = top - 700 + signSpan[0] - contentY
                 const lower = title.y + title.height + 8 - signTop
-                const room = height - (top - contentY + lastPointBottom)
+                const room = height - bottomMargin - (top - contentY + lastPointBottom)
                 if (signTop + signSpan[1] > 0 && lower > 0 && lower <= room) contentY = Math.max(0, contentY - lower)
             }
             placedFor = view.opened

@@ -305,8 +305,7 @@ void InGameTutorial::keepHintClearOfHand()
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
     if (!taken.isEmpty()) {
-        // Moved off one thing, the speech never lands on the hand instead.
-        taken |= spoken | pointed;
+        taken |= spoken;
         const double tall = hintArrow + hintSize_.height();
         auto moveOff = [&](const QRectF& off) {
             // Above, with room to spare or, short of that, with what room there is.
@@ -320,6 +319,9 @@ void InGameTutorial::keepHintClearOfHand()
                                  layer->height() - engine::Display::instance().safeBottom() - hintMargin));
         };
         moveOff(taken);
+        // Moved off what it keeps off, the speech never lands on the hand instead.
+        if (!pointed.isEmpty() && bubble.translated(0, at.y() - hintAt_.y()).intersects(pointed))
+            moveOff(taken | pointed);
         // Moved off one place of the world map, it keeps off the name plate of the next one too.
         for (const QRectF& sign : areaSigns(layer))
             if (bubble.translated(0, at.y() - hintAt_.y()).intersects(sign)) {
