@@ -56,13 +56,6 @@ int AnimationEvent::intArgument() const
     throw std::runtime_error("animation event \"" + key.name + "\" of " + clip + " carries no whole number");
 }
 
-float AnimationEvent::floatArgument() const
-{
-    if (const float* v = std::get_if<float>(&key.argument)) return *v;
-    if (const int* v = std::get_if<int>(&key.argument)) return static_cast<float>(*v);
-    throw std::runtime_error("animation event \"" + key.name + "\" of " + clip + " carries no number");
-}
-
 const std::string& AnimationEvent::textArgument() const
 {
     if (const std::string* v = std::get_if<std::string>(&key.argument)) return *v;
@@ -435,11 +428,6 @@ void Animator::resetTrigger(std::string_view name)
 bool Animator::getBool(std::string_view name) const
 {
     return values_[parameter(name, ParameterType::Bool)].flag;
-}
-
-int Animator::getInteger(std::string_view name) const
-{
-    return values_[parameter(name, ParameterType::Int)].integer;
 }
 
 float Animator::getFloat(std::string_view name) const

@@ -50,7 +50,6 @@ struct AnimationEvent
     bool hasArgument() const { return !std::holds_alternative<std::monostate>(key.argument); }
     // The argument of that kind; asking for a kind the event does not carry throws.
     int intArgument() const;
-    float floatArgument() const; // a whole number is a number too
     const std::string& textArgument() const;
 };
 
@@ -100,7 +99,6 @@ public:
     void setTrigger(std::string_view name);
     void resetTrigger(std::string_view name);
     bool getBool(std::string_view name) const;
-    int getInteger(std::string_view name) const;
     float getFloat(std::string_view name) const;
     bool isTriggerSet(std::string_view name) const;
 

@@ -54,16 +54,6 @@ QRectF Collider::box() const
     return QRectF(c.x() - size_.width() / 2, c.y() - size_.height() / 2, size_.width(), size_.height());
 }
 
-bool Collider::containsPoint(QPointF p) const
-{
-    if (shape_ == Circle) {
-        const QPointF d = p - centre();
-        return d.x() * d.x() + d.y() * d.y() <= radius_ * radius_;
-    }
-    const QRectF b = box();
-    return p.x() >= b.left() && p.x() <= b.right() && p.y() >= b.top() && p.y() <= b.bottom();
-}
-
 bool Collider::overlapsCircle(QPointF c, double r) const
 {
     if (shape_ == Circle) {

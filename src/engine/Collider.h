@@ -38,7 +38,6 @@ public:
 
     // The shape's centre in world units, through the main camera.
     QPointF centre() const;
-    bool containsPoint(QPointF world) const;
     bool overlapsCircle(QPointF centre, double radius) const;
     bool overlapsBox(QRectF world) const;
 

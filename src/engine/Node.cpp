@@ -15,11 +15,6 @@ QStringList& sortingLayers()
 }
 } // namespace
 
-void Node::setSortingLayers(QStringList layers)
-{
-    sortingLayers() = std::move(layers);
-}
-
 void Node::setSortingLayer(const QString& layer)
 {
     if (layer == sortingLayer_) return;

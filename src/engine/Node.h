@@ -33,8 +33,6 @@ public:
     void setSortingLayer(const QString& layer);
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order);
-    // The sorting layers, back to front; until they are named there is "Default" alone.
-    static void setSortingLayers(QStringList layers);
     int renderLayer() const { return layer_; }
     void setRenderLayer(int layer);
 

@@ -188,5 +188,4 @@ void SliderValue::OnValueChanged(double value)
     }
     const int whole = static_cast<int>(std::trunc(slider_ ? slider_->value() : value));
     onValueChanged.emit(whole);
-    Q_EMIT valueTold(whole);
 }

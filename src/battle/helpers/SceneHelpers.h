@@ -136,10 +136,6 @@ public:
 
     Q_INVOKABLE void OnValueChanged(double value);
 
-Q_SIGNALS:
-    // The whole value, for templates.
-    void valueTold(int value);
-
 protected:
     void onCreate() override;
 

@@ -252,7 +252,6 @@ void BackgroundScript::UpdateMerlinNotification()
     const MerlinBonus* current = currentBonus();
     if (!current) return;
     const MerlinBonus bonus = *current;
-    Q_EMIT bonusGranted(bonus.type);
     if (!bonus.timed()) {
         switch (bonus.type) {
         case MerlinBonus::gems:

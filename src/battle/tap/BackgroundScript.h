@@ -91,8 +91,6 @@ Q_SIGNALS:
     void bonusChanged();
     void backdropChanged();
     void tapHintChanged();
-    // A bonus was granted: its kind, for the loot and the sound.
-    void bonusGranted(int type);
 
 protected:
     void onCreate() override;

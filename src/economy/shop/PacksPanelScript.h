@@ -2,7 +2,8 @@
 // The packs tab: the gem packs with the purchase bonus card, the monthly card and the bundle
 // offers, all sold through the store. The cards are built from the shop record once the store is
 // ready, and rebuilt after each purchase from the refreshed record. The purchase steps themselves
-// need no tab: the not-enough-gems popup buys through them while the shop is closed.
+// need no tab: the not-enough-gems popup buys through them while the shop is closed. The monthly
+// card is PacksPanelMonthlyCard.cpp, the bundles PacksPanelBundles.cpp.
 
 #include "Behaviour.h"
 #include "Pressable.h"

@@ -3,7 +3,8 @@
 // with ten path points, and in areas 2 to 10 one building each. Opening it asks the service for
 // its count of the buildings and runs their tick until it closes. A tap on a building collects it
 // or opens the upgrade popup; the first opening with something waiting offers the collect-all
-// popup. The window's templates draw what `areas`, `upgrade` and `stack` hold.
+// popup. The window's templates draw what `areas`, `upgrade` and `stack` hold. The upgrade popup's
+// record and purchases are WorldMapUpgrade.cpp.
 
 #include "Behaviour.h"
 #include "Lifetime.h"
