@@ -78,4 +78,34 @@ TEST_F(ChargeReportTest, ARechargeIsReportedAtOnce)
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
+{
+    Skill3* active = arthur->activeSkill();
+    active->castsRemaining = 0;
+    active->cooldown = 2;
+    active->enabled = true;
+    active->updateActiveSkillButton();
+    platform::ServiceAnswer refused;
+    refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
+    service.answer = [refused](const platform::ServiceRequest& r) {
+        return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
+    };
+    playSeconds(4);
+    ASSERT_EQ(active->castsRemaining, 2);
+    service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+    service.sent.clear();
+    cast();
+    playSeconds(1);
+    ASSERT_GE(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[0].eventKey, "Ping") << "the recharge goes first";
+    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    // Once told, the next cast goes alone.
+    service.sent.clear();
+    cast();
+    playSeconds(1);
+    ASSERT_FALSE(service.sent.empty());
+    EXPECT_EQ(service.sent[0].eventKey, "ActiveSkillCast");
+}
+
 } // namespace

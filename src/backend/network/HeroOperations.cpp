@@ -7,7 +7,10 @@
 
 #include "AnswerDecoders.h"
 #include "EventCalls.h"
+#include "Hero.h"
+#include "HeroSkills.h"
 #include "InGameTutorial.h"
+#include "Main.h"
 #include "WireNumbers.h"
 
 #include <cmath>
@@ -93,6 +96,15 @@ void NetworkHelper::SwapHero(const std::string& hero, With<std::optional<Record>
 
 void NetworkHelper::ActiveSkillCast(const std::string& hero, Success onSuccess, Failure onFailed)
 {
+    // A recharge whose report was lost (the service failing) is reported first, or the service,
+    // which counts charges from the reports alone, would find none for this cast.
+    const Hero* caster = Main::GetHero(hero);
+    if (Skill3* skill = caster ? caster->activeSkill() : nullptr; skill && skill->rechargeUnreported) {
+        QPointer<Skill3> reported(skill);
+        Ping([reported] {
+            if (reported) reported->rechargeUnreported = false;
+        });
+    }
     Call call = event("ActiveSkillCast", plain(std::move(onSuccess)), std::move(onFailed));
     call.attributes.add("Hero", hero);
     send(std::move(call));

@@ -368,7 +368,13 @@ engine::Routine Skill3::cooldownDecrease()
             updateActiveSkillButton();
             // The service counts the charges from the reports alone: told now, it has them before
             // the next cast arrives, which it would otherwise refuse.
-            if (recharged && !InGameTutorial::initialTutorial) NetworkHelper::Ping();
+            if (recharged && !InGameTutorial::initialTutorial) {
+                rechargeUnreported = true;
+                QPointer<Skill3> self(this);
+                NetworkHelper::Ping([self] {
+                    if (self) self->rechargeUnreported = false;
+                });
+            }
             co_return;
         }
         cooldown -= cooldownStep;

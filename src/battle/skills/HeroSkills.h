@@ -96,6 +96,8 @@ public:
     // Where Merlin's bolt stream starts.
     QPointF merlinBoltSource;
     int castsRemaining = 1;
+    // The report of the last recharge has not reached the service: the next cast reports first.
+    bool rechargeUnreported = false;
     float cooldownStep = 1;
     QPointer<Merlin> merlinScript;
     float countdown = 0;
