@@ -22,7 +22,7 @@
 namespace {
 
 // A step of a lesson as a picture: each plays the steps before it with a player's taps, at a phone's
-// 9:16 in every language and at a tall phone's 9:21 in the game's own.
+// 9:16 in every language, and at a tall phone's 9:21 and a tablet's 3:4 in the game's own.
 struct LessonStep
 {
     std::string name;
@@ -41,7 +41,8 @@ struct Shape
 
 const std::vector<Shape>& shapes()
 {
-    static const std::vector<Shape> all{{"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}};
+    static const std::vector<Shape> all{
+        {"9x16", {750, 1334}, true}, {"9x21", {750, 1750}, false}, {"3x4", {750, 1000}, false}};
     return all;
 }
 
@@ -167,7 +168,7 @@ const std::vector<LessonStep>& rankUpSteps()
     return steps;
 }
 
-// Each step of a lesson at both shapes; a step's picture is played from the lesson's start through
+// Each step of a lesson at every shape; a step's picture is played from the lesson's start through
 // that step. `add` files the picture under its name.
 template <class Add>
 void addEachStep(const std::string& lesson, std::vector<LessonStep> steps, Add add)
@@ -260,7 +261,7 @@ void addTutorialEntries(Gallery& gallery)
     addOpeningEntries(gallery);
     addLessonsEntries(gallery);
     // The reward popup with a step to collect and with one collected, and Merlin's last words, each
-    // at both shapes, on a finished tutorial's save set to their steps once it has come in.
+    // at every shape, on a finished tutorial's save set to their steps once it has come in.
     for (const Shape& shape : shapes()) {
         auto entry = [&gallery, &shape](const std::string& name, std::function<void(GalleryStage&)> steps) {
             gallery.addLesson(name + "-" + shape.name, "", tutorial::finished, shape.window,
