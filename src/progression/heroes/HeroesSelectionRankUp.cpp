@@ -20,6 +20,7 @@
 #include "HeroSkills.h"
 #include "InGameTutorial.h"
 #include "NetworkHelper.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "SpriteReferences.h"
 
@@ -89,6 +90,23 @@ std::pair<double, double> evolvedStats(Hero& hero)
     const double healthRank = hero.type == 0 ? 1 : rankFactor(hero.healthMultStarLvl, hero.starLvl);
     const double health = first(1, healthFactorCell) * others(hero.getMaxHealth(), healthRank);
     return {damage, health};
+}
+
+// A rank-up whose mana lies beyond the reach of all the mana ever collected.
+bool beyondReach(double mana)
+{
+    return mana > Globals::maxMana * HeroesSelectionScript::manaReach;
+}
+
+// Neither payment is tried for a rank-up beyond the mana's reach: the player is told what to reach.
+bool toldBeyondReach(double mana)
+{
+    if (!beyondReach(mana)) return false;
+    if (PopupScript* popups = PopupScript::instance())
+        popups->ShowInfoPopup(
+            QStringLiteral("heroes.not_enough_mana"),
+            label("heroes.reach_mana").arg(shortNumber(mana / HeroesSelectionScript::manaReach)));
+    return true;
 }
 
 // The record's skills as a new hero of its phase has them: the first two learned, the rest not.
@@ -275,7 +293,7 @@ QVariantMap HeroesSelectionScript::payment() const
     if (type < 0) return map;
     const std::string name(rules::heroName(type));
     const RankUpPrice price = priceOf(type);
-    const bool blocked = price.mana > Globals::maxMana * manaReach;
+    const bool blocked = beyondReach(price.mana);
     map["mana"] = shortNumber(price.mana);
     map["relics"] =
         QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
@@ -300,7 +318,7 @@ void HeroesSelectionScript::SetGemPrice()
     gemsPrice_ = 0;
     quoteFailed_ = false;
     const std::uint64_t serial = ++quoteSerial_;
-    if (price.mana > Globals::maxMana * manaReach) {
+    if (beyondReach(price.mana)) {
         quotesAwaited_ = 0;
         return;
     }
@@ -334,10 +352,7 @@ void HeroesSelectionScript::OnResourcesButtonClick()
     if (!popupOpen_ || requestOut_) return;
     const int type = slotTypeOf(selectedHeroPosition);
     const RankUpPrice price = priceOf(type);
-    if (price.mana > Globals::maxMana * manaReach) {
-        info("heroes.not_enough_mana", label("heroes.reach_mana").arg(shortNumber(price.mana / manaReach)));
-        return;
-    }
+    if (toldBeyondReach(price.mana)) return;
     const std::string name(rules::heroName(type));
     const int relics = Globals::GetRelicsAmount(name, price.relicTier);
     if (Main::mana() < price.mana || relics < price.relics) {
@@ -362,10 +377,7 @@ void HeroesSelectionScript::OnGemsButtonClick()
     if (!popupOpen_ || requestOut_) return;
     const int type = slotTypeOf(selectedHeroPosition);
     const RankUpPrice price = priceOf(type);
-    if (price.mana > Globals::maxMana * manaReach) {
-        info("heroes.not_enough_mana", label("heroes.reach_mana").arg(shortNumber(price.mana / manaReach)));
-        return;
-    }
+    if (toldBeyondReach(price.mana)) return;
     if (quotesAwaited_ > 0 || quoteFailed_) return;
     const int gems = static_cast<int>(std::nearbyint(gemsPrice_));
     if (gems > Main::gem()) {

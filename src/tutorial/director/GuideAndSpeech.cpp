@@ -1,0 +1,384 @@
+// The tutorial director's guide and his speech: where Merlin stands, sliding in beside his place
+// and crossing to another where he would hide what a step shows, and where his speech lies, off
+// the hand and what the step speaks of.
+
+#include "InGameTutorial.h"
+
+#include "Display.h"
+#include "HintBubble.h"
+#include "HintPositions.h"
+#include "Localizer.h"
+#include "Log.h"
+#include "Loop.h"
+#include "MiniExplanationPopup.h"
+#include "Node.h"
+#include "Rig.h"
+#include "TutorialLayout.h"
+#include "TutorialSteps.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace {
+
+using namespace tutorialLayout;
+using lesson::stage;
+
+// The guide slides in from this far beside its anchor, in design pixels, at this rate a second.
+constexpr double slideDistance = 250;
+constexpr double slideRate = 5;
+// When he steps across to the other side, he crosses at this rate a second.
+constexpr double crossRate = 3;
+// The share of the guide's figure at each side that may lie over a control without hiding it.
+constexpr double guideSlack = 0.2;
+// The share of a figure lit up that the guide may stand over, and the share of the guide's figure his
+// speech may cover, before he steps aside.
+constexpr double guideOverFigure = 0.15;
+constexpr double speechOverGuide = 0.2;
+// The share of the control the hand points at that his whole figure may cover.
+constexpr double targetUnderGuide = 0.3;
+constexpr double hintMargin = 16;
+constexpr double hintTopLimit = 200;
+// The share of a figure or place lit up that the speech may cover before it moves off it.
+constexpr double speechOverLit = 0.1;
+constexpr const char* hintDelay = "HintDelay";
+
+} // namespace
+
+// On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
+// the control the hand points at, or below the hand where there is no room above.
+void InGameTutorial::keepHintClearOfHand()
+{
+    if (hintPointsUp_ || !hintPopup->node()->isVisible()) return;
+    QPointF at = hintAt_;
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
+                        at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
+                        hintSize_.height() + hintArrow);
+    // What the speech must not lie over: the hand with what it points at, and a figure or place
+    // lit up, once the speech would hide a fair part of it.
+    QRectF taken;
+    QRectF pointed;
+    if (pointer->isVisible() && pointedAt_) {
+        const QRectF target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
+        const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
+        // The hand hangs below its fingertip, or above it where it points down at the bar.
+        const bool fromAbove = pointer->property("fromAbove").toBool();
+        const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
+                          handSize.width(), handSize.height());
+        pointed = hand.united(target);
+        if (bubble.intersects(hand) || bubble.intersects(target)) taken = pointed;
+    }
+    // What the step speaks of, wherever the speech goes.
+    QRectF spoken;
+    for (const QString& name : spokenOf_)
+        if (QQuickItem* item = findInScene(name, true)) {
+            // A row takes its size only as it is laid out.
+            if (item->width() <= 0 || item->height() <= 0)
+                layOut(item);
+            else
+                item->ensurePolished();
+            spoken |= boundsIn(item, layer);
+        }
+    if (bubble.intersects(spoken)) taken |= spoken;
+    if (highlight->isVisible() && highlighted_) {
+        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        const QRectF hidden = bubble.intersected(lit);
+        if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
+    }
+    if (!taken.isEmpty()) {
+        taken |= spoken;
+        const double tall = hintArrow + hintSize_.height();
+        auto moveOff = [&](const QRectF& off) {
+            // Above, with room to spare or, short of that, with what room there is.
+            if (off.top() - hintMargin - tall >= hintTopLimit)
+                at.setY(off.top() - hintMargin);
+            else if (off.top() - tall >= hintTopLimit)
+                at.setY(hintTopLimit + tall);
+            else
+                // Below, no lower than the screen's foot: a speech cut off there would say nothing.
+                at.setY(std::min(off.bottom() + hintMargin + tall,
+                                 layer->height() - engine::Display::instance().safeBottom() - hintMargin));
+        };
+        moveOff(taken);
+        // Moved off what it keeps off, the speech never lands on the hand instead.
+        if (!pointed.isEmpty() && bubble.translated(0, at.y() - hintAt_.y()).intersects(pointed))
+            moveOff(taken | pointed);
+        // Moved off one place of the world map, it keeps off the name plate of the next one too.
+        for (const QRectF& sign : areaSigns(layer))
+            if (bubble.translated(0, at.y() - hintAt_.y()).intersects(sign)) {
+                moveOff(taken | sign);
+                break;
+            }
+    }
+    if (at != shownHintAt_) {
+        shownHintAt_ = at;
+        hintPopup->SetPosition(at);
+    }
+}
+
+std::string InGameTutorial::guidePlace() const
+{
+    if (!merlin->isVisible() || !guidePlaced_) return {};
+    if (standingAt_ == merlinPosTop) return "top";
+    const std::string side = standingLeft_ ? "left" : "right";
+    const bool low = standingAt_ == merlinPosLeftBottom || standingAt_ == merlinPosRightBottom;
+    return low ? side + "-low" : side;
+}
+
+QQuickItem* InGameTutorial::anchorFor(bool isLeft, bool bottom) const
+{
+    if (isLeft) return bottom ? merlinPosLeftBottom : merlinPosLeft;
+    return bottom ? merlinPosRightBottom : merlinPosRight;
+}
+
+void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
+{
+    if (number < 0 || number >= merlinTemplates) {
+        engine::Log::error(fmt::format("Number can't be more than {}", merlinTemplates - 1));
+        return;
+    }
+    merlinIsLeft_ = isLeft;
+    guideBottom_ = bottom;
+    guideAnchor_ = anchorFor(isLeft, bottom);
+    merlin->setProperty("pose", number);
+    merlin->setProperty("facingLeft", !isLeft);
+    merlin->setVisible(true);
+    merlinShown_ = true;
+    slide_ = 0;
+    guidePlaced_ = false;
+    crossing_ = false;
+    placeGuide();
+    // The opening battle's talk with Arthur leaves the battlefield in plain sight.
+    const int s = stage();
+    if (s < TutorialStep::ArthurSpeaks || s > TutorialStep::ArthurAndMerlin) darkBackground->setVisible(true);
+}
+
+void InGameTutorial::HideMerlin()
+{
+    merlin->setVisible(false);
+    merlinShown_ = false;
+    darkBackground->setVisible(false);
+}
+
+bool InGameTutorial::overlayShown() const
+{
+    return darkBackground->isVisible();
+}
+
+void InGameTutorial::setOverlayShown(bool shown)
+{
+    darkBackground->setVisible(shown);
+}
+
+// How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
+// hand points at or the figure lit up, 1 more when much of him stands under his own words.
+InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
+{
+    KeptClear kept;
+    std::vector<QRectF>& clear = kept.areas;
+    QQuickItem* layer = merlin->parentItem();
+    for (const QStringList* names : {&spokenOf_, &keptInSight_})
+        for (const QString& name : *names)
+            if (QQuickItem* item = findInScene(name, true)) {
+                // A grid or a row filled since it was last drawn takes its new size first.
+                item->ensurePolished();
+                // Each thing a row or a grid holds is kept in sight by itself: to cover one of
+                // them is to hide it, however many there are.
+                if (item->inherits("QQuickBasePositioner")) {
+                    for (QQuickItem* child : item->childItems())
+                        if (child->isVisible() && child->width() > 0 && child->height() > 0)
+                            clear.push_back(boundsIn(child, layer));
+                } else {
+                    clear.push_back(boundsIn(item, layer));
+                    if (names == &keptInSight_) kept.inSight.push_back(clear.back());
+                }
+            }
+    for (const QRectF& sign : areaSigns(layer))
+        clear.push_back(sign);
+    return kept;
+}
+
+std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName() == QLatin1String("AreaSign")) found.push_back(boundsIn(item, layer));
+        for (QQuickItem* child : item->childItems())
+            signs(child);
+    };
+    signs(worldMap);
+    return found;
+}
+
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!anchor || !figure) return 0;
+    QQuickItem* layer = merlin->parentItem();
+    // His figure as it stands on the anchor's point, facing the middle as he does there, less the
+    // shadow and the staff's reach.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
+    int cost = 0;
+    // The control the hand points at, or what the step keeps in sight, is hidden once its middle
+    // is, or a good part of it under his staff and sleeves.
+    const QRectF standing = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    auto hides = [&](const QRectF& control) {
+        const QRectF under = control.intersected(standing);
+        return body.contains(control.center()) ||
+               under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
+    };
+    if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
+    // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
+    // included.
+    const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
+                            body.width(), body.height() / (1 - guideSlack));
+    if (highlight->isVisible() && highlighted_) {
+        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        const QRectF hidden = figureArea.intersected(lit);
+        if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
+    }
+    for (const QRectF& kept : keepClear.areas) {
+        const QRectF hidden = figureArea.intersected(kept);
+        if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
+            cost += 2;
+            break;
+        }
+    }
+    if (QQuickItem* speechLayer = hintPopup->node()->parentItem(); hintPopup->node()->isVisible()) {
+        const double top =
+            hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
+        const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - hintSize_.width() / 2, top,
+                            hintSize_.width(), hintSize_.height() + hintArrow);
+        const QRectF covered = body.intersected(speechLayer->mapRectToItem(layer, speech));
+        if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide) cost += 1;
+    }
+    return cost;
+}
+
+void InGameTutorial::placeGuide()
+{
+    if (!merlinShown_ || !guideAnchor_) return;
+    // Where he stands would hide what the step shows, or his words would hide him: he steps across,
+    // or up or down, to the first place that is least in the way.
+    bool left = merlinIsLeft_;
+    QQuickItem* anchor = guideAnchor_;
+    const KeptClear keepClear = guideKeepsClearOf();
+    int least = guideInTheWay(anchor, left, keepClear);
+    if (least > 0) {
+        // Off what the step shows he crosses over; from under his words he steps up or down first.
+        const bool l = merlinIsLeft_;
+        const bool b = guideBottom_;
+        using Place = std::pair<bool, bool>;
+        const std::array<Place, 3> others = least >= 2 ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
+                                                       : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
+        for (const auto& [side, bottom] : others)
+            if (QQuickItem* other = anchorFor(side, bottom); other) {
+                if (const int cost = guideInTheWay(other, side, keepClear); cost < least) {
+                    least = cost;
+                    left = side;
+                    anchor = other;
+                }
+            }
+    }
+    // Every place on the ground hides what the step shows: he stands on top at the left, over a
+    // screen's first row and clear of its close at the right, where that is clear altogether, or
+    // else steps out of sight until a place comes free.
+    if (least >= 2 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0) {
+        least = 0;
+        left = true;
+        anchor = merlinPosTop;
+    }
+    if (least >= 2) {
+        if (merlin->isVisible()) merlin->setVisible(false);
+        // He comes back as he came first, sliding in beside his place.
+        guidePlaced_ = false;
+        slide_ = 0;
+        return;
+    }
+    if (!merlin->isVisible()) merlin->setVisible(true);
+    if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
+    // Once he stands, a change of place is a walk across from where he is, not a jump.
+    if (!guidePlaced_ || anchor != standingAt_) {
+        if (guidePlaced_) {
+            crossFrom_ = merlin->position();
+            crossing_ = true;
+            slide_ = 0;
+        }
+        guidePlaced_ = true;
+        standingAt_ = anchor;
+        standingLeft_ = left;
+        showBubbleFrame();
+    }
+    const double rate = crossing_ ? crossRate : slideRate;
+    slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * rate);
+    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    if (crossing_) {
+        const double eased = slide_ * slide_ * (3 - 2 * slide_);
+        merlin->setPosition(crossFrom_ + (at - crossFrom_) * eased);
+        if (slide_ >= 1) crossing_ = false;
+        return;
+    }
+    const double away = (1 - slide_) * slideDistance * (left ? -1 : 1);
+    merlin->setPosition({at.x() + away, at.y()});
+}
+
+// The bubble's corner marks the side its speaker stands on: when Merlin has stepped across, his
+// words point at him there.
+void InGameTutorial::showBubbleFrame()
+{
+    const bool merlinSpeaks =
+        shownBanner_ == HintBannerType::MerlinPurple || shownBanner_ == HintBannerType::MerlinRed;
+    const bool across = merlinShown_ && guidePlaced_ && standingLeft_ != merlinIsLeft_ && merlinSpeaks;
+    hintBubble->ShowHint(across ? mirroredCorner(shownCorner_) : shownCorner_, shownBanner_);
+}
+
+void InGameTutorial::ShowHint(int number, bool withDelay)
+{
+    const auto hint = HintPositions::game().GetHintPosition(number);
+    if (!hint) return;
+    const QString description = HintPositions::descriptionFor(
+        engine::Localizer::instance().tr(hint->description), QString::fromStdString(playerName()));
+    const QQuickItem* layer = hintPopup->node()->parentItem();
+    QPointF position = hint->position;
+    // A negative height counts from the bottom, so a hint near the bar sits right on any screen.
+    if (position.y() < 0 && layer) position.setY(layer->height() + position.y());
+    engine::Node::setActive(hintPopup->node(), true);
+    hintPopup->Show(position, hint->size, hint->pointerOnTop(), hint->title, description, 0,
+                    hint->textAlignment);
+    hintAt_ = position;
+    shownHintAt_ = position;
+    spokenOf_.clear();
+    keptInSight_.clear();
+    hintSize_ = hint->size;
+    hintPointsUp_ = hint->pointerOnTop();
+    shownCorner_ = hint->hintType;
+    shownBanner_ = hint->hintBannerType;
+    showBubbleFrame();
+    if (withDelay) {
+        ignoreTaps = true;
+        stop(hintDelay);
+        after(
+            hintTouchDelay, [this] { ignoreTaps = false; }, hintDelay);
+    }
+}
+
+void InGameTutorial::ShowHint()
+{
+    engine::Node::setActive(hintPopup->node(), true);
+}
+
+void InGameTutorial::HideHint()
+{
+    engine::Node::setActive(hintPopup->node(), false);
+}

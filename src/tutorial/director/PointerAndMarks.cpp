@@ -1,0 +1,368 @@
+// The tutorial director's hold on the interface: the interface made deaf and heard again, the
+// hand and the overlay button over the control a step asks for, the ring, the masks and markers
+// round what a step shows, and the idle watches that show the signs again.
+
+#include "InGameTutorial.h"
+
+#include "Input.h"
+#include "NavigationScript.h"
+#include "Node.h"
+#include "PopupScript.h"
+#include "Rig.h"
+#include "TutorialLayout.h"
+#include "TutorialSteps.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace tutorialLayout;
+using lesson::stage;
+
+constexpr const char* idleWatch = "IdleWatch";
+// The large sign shows again after this many idle seconds, the finger after these.
+constexpr double bigSignAfter = 8;
+constexpr double fingerAfter = 2;
+// The ring round a fighter, whose node is a point at its feet.
+constexpr double figureWidth = 230;
+constexpr double figureHeight = 300;
+
+} // namespace
+
+void InGameTutorial::DisableUI()
+{
+    uiDisabled_ = true;
+    if (uiRaycasterNavContent) uiRaycasterNavContent->setEnabled(false);
+    setMainUIEnabled(false);
+    // The popups go deaf one by one: the exit question and the no-connection notice keep hearing.
+    const QQuickItem* exit = popupScript ? popupScript->exitPopupItem() : nullptr;
+    const QQuickItem* offline = popupScript ? popupScript->noConnectionItem() : nullptr;
+    if (popupRaycaster)
+        for (QQuickItem* popup : popupRaycaster->childItems())
+            popup->setEnabled(popup == exit || popup == offline);
+}
+
+void InGameTutorial::EnableUI()
+{
+    uiDisabled_ = false;
+    if (uiRaycasterNavContent) uiRaycasterNavContent->setEnabled(true);
+    setMainUIEnabled(true);
+    if (popupRaycaster)
+        for (QQuickItem* popup : popupRaycaster->childItems())
+            popup->setEnabled(true);
+}
+
+void InGameTutorial::setMainUIEnabled(bool on)
+{
+    for (const QVariant& part : uiRaycasterMainUI)
+        if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setEnabled(on);
+}
+
+void InGameTutorial::PointAtNamed(const QString& name, bool withButton)
+{
+    PointAt(findInScene(name, true), withButton);
+    pointedName_ = name;
+    pointedWithButton_ = withButton;
+}
+
+void InGameTutorial::PointAt(QQuickItem* target, bool withButton)
+{
+    pointedName_.clear();
+    if (!target) dragTo_.clear();
+    pointedAt_ = target;
+    if (held_) {
+        held_ = false;
+        Q_EMIT skillRowChanged();
+    }
+    pointer->setVisible(target != nullptr);
+    overlayButton->setVisible(target != nullptr && withButton);
+    placePointer();
+}
+
+void InGameTutorial::PointAtHeld(QQuickItem* target)
+{
+    PointAt(target, false);
+    held_ = target != nullptr;
+    Q_EMIT skillRowChanged();
+}
+
+void InGameTutorial::FollowWay(int atStage, QStringList way)
+{
+    auto follow = [this, atStage, way] {
+        if (stage() != atStage) {
+            stop("FollowWay");
+            PointAt(nullptr);
+            return;
+        }
+        // The world map, opened meanwhile, lies over the whole way: its close comes first.
+        if (QQuickItem* map = findInScene(QStringLiteral("CloseWorldMap"), true)) {
+            if (pointedAt_ != map) PointAt(map, false);
+            return;
+        }
+        // The last step of the way that shows is the next one to take.
+        for (auto name = way.crbegin(); name != way.crend(); ++name)
+            if (QQuickItem* item = findInScene(*name); item && item->isVisible()) {
+                if (pointedAt_ != item) PointAt(item, false);
+                return;
+            }
+        PointAt(nullptr);
+    };
+    stop("FollowWay");
+    follow();
+    every(0.25, follow, "FollowWay");
+}
+
+void InGameTutorial::Highlight(QQuickItem* target)
+{
+    if (target) layOut(target);
+    highlighted_ = target;
+    highlight->setVisible(target != nullptr);
+    placeHighlight();
+}
+
+void InGameTutorial::placeHighlight()
+{
+    if (!highlighted_) {
+        if (highlight->isVisible()) highlight->setVisible(false);
+        return;
+    }
+    QQuickItem* layer = highlight->parentItem();
+    QRectF target = qobject_cast<engine::Rig*>(highlighted_.data())
+                        ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
+                        : boundsIn(highlighted_, layer);
+    // A fighter's node is a point at its feet: the ring takes the figure standing on it.
+    if (target.isEmpty())
+        target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
+                        figureWidth, figureHeight);
+    highlight->setPosition(target.topLeft());
+    highlight->setSize(target.size());
+}
+
+void InGameTutorial::SpeakOf(QStringList names)
+{
+    spokenOf_ = std::move(names);
+}
+
+void InGameTutorial::KeepInSight(QStringList names)
+{
+    keptInSight_ = std::move(names);
+}
+
+void InGameTutorial::Mark(QQuickItem* item, QStringList around)
+{
+    mark(item, std::move(around), {});
+}
+
+void InGameTutorial::Mark(QQuickItem* item, std::vector<QQuickItem*> around)
+{
+    mark(item, {}, {around.begin(), around.end()});
+}
+
+void InGameTutorial::mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items)
+{
+    if (!item) return;
+    auto marked = std::ranges::find_if(marked_, [item](const Marked& m) { return m.item == item; });
+    if (marked == marked_.end()) marked = marked_.insert(marked_.end(), Marked{item, {}, {}});
+    marked->around = std::move(names);
+    marked->items = std::move(items);
+    item->setVisible(true);
+    placeMarks();
+}
+
+void InGameTutorial::Unmark(QQuickItem* item)
+{
+    if (!item) return;
+    item->setVisible(false);
+    std::erase_if(marked_, [item](const Marked& m) { return m.item == item; });
+}
+
+void InGameTutorial::layOut(QQuickItem* item)
+{
+    // Rows and columns place their children, and take their own size, only as they are drawn: the
+    // screen of a control just shown is laid out first, its inner layouts before the outer ones,
+    // then the control's own line from the outermost in, so that the hand does not point where it
+    // stood before.
+    std::vector<QQuickItem*> chain;
+    for (QQuickItem* up = item; up; up = up->parentItem())
+        chain.push_back(up);
+    // The screen: the part of the scene the control lies in, below the scene's own root.
+    QQuickItem* screen = chain.size() >= 3 ? chain[chain.size() - 3] : chain.back();
+    std::function<void(QQuickItem*)> inner = [&inner](QQuickItem* at) {
+        if (!at->isVisible()) return;
+        for (QQuickItem* child : at->childItems())
+            inner(child);
+        at->ensurePolished();
+    };
+    inner(screen);
+    for (auto up = chain.rbegin(); up != chain.rend(); ++up)
+        (*up)->ensurePolished();
+}
+
+QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
+{
+    if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
+    return item->mapRectToItem(layer, item->boundingRect());
+}
+
+void InGameTutorial::placeMarks()
+{
+    for (Marked& m : marked_) {
+        if (!m.item) continue;
+        QQuickItem* layer = m.item->parentItem();
+        QRectF around;
+        // Looked for anew each frame: the screens make their controls anew as they change.
+        // In the layer's terms, which a mask fills and a marker stands in.
+        for (const QString& name : m.around)
+            if (QQuickItem* control = findInScene(name, true)) around |= boundsIn(control, layer);
+        for (const QPointer<QQuickItem>& control : m.items)
+            if (control) around |= boundsIn(control, layer);
+        // Nothing to lie round: a mask over the whole screen would leave the player no way on.
+        if (around.isEmpty()) around = m.item->boundingRect();
+        if (m.item->property("around").toRectF() != around) m.item->setProperty("around", around);
+    }
+}
+
+void InGameTutorial::runeDragged()
+{
+    const bool masked =
+        std::ranges::any_of(marked_, [this](const Marked& m) { return m.item == runesDarkBackgrounds; });
+    if (stage() != 61 || !masked) return;
+    const auto& touches = engine::Input::instance().touches();
+    const bool dragging = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Moved;
+    });
+    if (dragging)
+        runesDarkBackgrounds->setVisible(false);
+    else if (touches.empty())
+        runesDarkBackgrounds->setVisible(true);
+}
+
+QQuickItem* InGameTutorial::findInScene(const QString& name, bool shownOnly) const
+{
+    QQuickItem* root = node();
+    while (root && root->parentItem())
+        root = root->parentItem();
+    // The visual tree, since the items a repeater makes are not its object children. A screen's
+    // popups may hold a hidden row of the same name as the shown one.
+    std::function<QQuickItem*(QQuickItem*)> search = [&](QQuickItem* item) -> QQuickItem* {
+        if (shownOnly && !item->isVisible()) return nullptr;
+        if (item->objectName() == name) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = search(child)) return found;
+        return nullptr;
+    };
+    return root ? search(root) : nullptr;
+}
+
+void InGameTutorial::closeScreens()
+{
+    if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
+    if (popupScript) popupScript->CloseWorldMap();
+}
+
+bool InGameTutorial::barFree()
+{
+    const NavigationScript* bar = NavigationScript::instance();
+    return !bar || bar->IsInteractable;
+}
+
+void InGameTutorial::putRunesScreenAway() const
+{
+    if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen"))) screen->setProperty("active", false);
+}
+
+void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
+{
+    auto* scroller = findInScene(QStringLiteral("WorldMapScroll"));
+    QQuickItem* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
+    if (!target || !content) return;
+    // The lands are stacked by a column that lays them out only before it is drawn.
+    if (QQuickItem* column = target->parentItem()) column->ensurePolished();
+    const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
+    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
+    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));
+}
+
+void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)
+{
+    StopIdleWatches();
+    stopRoutine = false;
+    watchedSign_ = bigSign;
+    watchedTarget_ = target;
+    bigSign->setVisible(true);
+    PointAt(target, false);
+    auto watch = [this](bool second, double threshold) {
+        auto idle = std::make_shared<double>(0);
+        every(
+            1.0,
+            [this, second, threshold, idle] {
+                bool& touched = second ? click2 : click;
+                *idle = touched ? 0 : *idle + 1;
+                touched = false;
+                if (*idle < threshold || stopRoutine) return;
+                if (second && watchedTarget_)
+                    PointAt(watchedTarget_, false);
+                else if (!second && watchedSign_)
+                    watchedSign_->setVisible(true);
+            },
+            idleWatch);
+    };
+    watch(false, bigSignAfter);
+    watch(true, fingerAfter);
+}
+
+void InGameTutorial::StopIdleWatches()
+{
+    stop(idleWatch);
+    stopRoutine = true;
+    if (watchedSign_) watchedSign_->setVisible(false);
+    if (watchedTarget_ && pointedAt_ == watchedTarget_) PointAt(nullptr);
+    watchedSign_ = nullptr;
+    watchedTarget_ = nullptr;
+}
+
+void InGameTutorial::placePointer()
+{
+    // A control named, which its screen has only now made, or made anew.
+    if (!pointedAt_ && !pointedName_.isEmpty())
+        if (QQuickItem* found = findInScene(pointedName_, true)) {
+            pointedAt_ = found;
+            pointer->setVisible(true);
+            overlayButton->setVisible(pointedWithButton_);
+        }
+    if (!pointedAt_) {
+        if (pointer->isVisible() && pointedAt_.isNull()) {
+            pointer->setVisible(false);
+            overlayButton->setVisible(false);
+        }
+        return;
+    }
+    QQuickItem* layer = overlayButton->parentItem();
+    // A fighter's node is a point at its feet: the hand goes to the figure that stands on it.
+    // A control just pointed at is laid out once; later frames find it as the last drawing left it.
+    if (pointedAt_ != laidOut_) {
+        laidOut_ = pointedAt_;
+        layOut(pointedAt_);
+    }
+    const QRectF target = boundsIn(pointedAt_, layer);
+    // A finger on the button holds it still, so that a screen laying itself out anew under it does
+    // not take the press away before the release.
+    if (overlayButton->down()) return;
+    overlayButton->setPosition(target.topLeft());
+    overlayButton->setSize(target.size());
+    pointer->setPosition(target.center());
+    // A control at the foot of the screen, such as a tab of the bar, is pointed at from above: the
+    // hand hanging below it would be off the screen.
+    const bool fromAbove = target.center().y() + handSize.height() > layer->height();
+    if (pointer->property("fromAbove").toBool() != fromAbove) pointer->setProperty("fromAbove", fromAbove);
+    QPointF drag;
+    if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
+        drag = end->mapToItem(pointer->parentItem(), QPointF(end->width() / 2, end->height() / 2)) -
+               pointer->position();
+    if (drag != dragBy_) {
+        dragBy_ = drag;
+        Q_EMIT skillRowChanged();
+    }
+}
