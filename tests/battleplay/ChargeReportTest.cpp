@@ -38,6 +38,16 @@ protected:
         const std::optional<Record> report = NetworkHelper::fillReport();
         return report ? slotsIn(*report) : Record();
     }
+    // Arthur's active skill with every charge spent, two seconds from its recharge.
+    Skill3* spentActive()
+    {
+        Skill3* active = arthur->activeSkill();
+        active->castsRemaining = 0;
+        active->cooldown = 2;
+        active->enabled = true;
+        active->updateActiveSkillButton();
+        return active;
+    }
     // A tap on the skill's button, as the fight takes it.
     void cast()
     {
@@ -64,11 +74,7 @@ TEST_F(ChargeReportTest, AReportCountsTheChargeOfACastStillInTheQueue)
 
 TEST_F(ChargeReportTest, ARechargeIsReportedAtOnce)
 {
-    Skill3* active = arthur->activeSkill();
-    active->castsRemaining = 0;
-    active->cooldown = 2;
-    active->enabled = true;
-    active->updateActiveSkillButton();
+    Skill3* active = spentActive();
     playSeconds(4);
     ASSERT_EQ(active->castsRemaining, 2);
     const auto report =
@@ -80,11 +86,7 @@ TEST_F(ChargeReportTest, ARechargeIsReportedAtOnce)
 
 TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
 {
-    Skill3* active = arthur->activeSkill();
-    active->castsRemaining = 0;
-    active->cooldown = 2;
-    active->enabled = true;
-    active->updateActiveSkillButton();
+    Skill3* active = spentActive();
     platform::ServiceAnswer refused;
     refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
     service.answer = [refused](const platform::ServiceRequest& r) {
