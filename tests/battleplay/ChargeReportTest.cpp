@@ -110,4 +110,26 @@ TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
     EXPECT_EQ(service.sent[0].eventKey, "ActiveSkillCast");
 }
 
+// A hero saved with no charge left and his countdown run out (the game was closed within the second
+// between the two) refills as the account is read, which the service has not heard of.
+TEST_F(ChargeReportTest, ARefillOnTheAccountsDownloadIsReportedBeforeTheFirstCast)
+{
+    Record skills = Record::array();
+    for (int k = 0; k < 6; ++k)
+        skills.push_back(
+            {{"Id", k}, {"Level", 0}, {"Countdown", 0}, {"Slots", Record::array({false, false})}});
+    Unit::playerHeroes.clear();
+    arthur = Hero::ParseHero({{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}, {"Skills", skills}}, field);
+    ASSERT_NE(arthur, nullptr);
+    Unit::playerHeroes.emplace_back(arthur);
+    ASSERT_EQ(arthur->activeSkill()->castsRemaining, 2);
+    cast();
+    playSeconds(3);
+    ASSERT_GE(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[0].eventKey, "Ping") << "the refill goes first";
+    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 } // namespace
