@@ -110,4 +110,45 @@ TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
     EXPECT_EQ(service.sent[0].eventKey, "ActiveSkillCast");
 }
 
+// A cast sent and not answered may have taken its charge off at the service, or may have been lost
+// in an outage and take it once it is sent again: a report between would count it once too often.
+TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastIsOutUnanswered)
+{
+    service.silent = true;
+    cast();
+    playSeconds(1);
+    ASSERT_EQ(
+        std::ranges::count(service.sent, std::string("ActiveSkillCast"), &platform::ServiceRequest::eventKey),
+        1);
+    EXPECT_EQ(slotsReported(), Record()) << "Arthur stays as the service has him";
+    service.silent = false;
+    for (const auto& answer : service.held)
+        answer(platform::ServiceAnswer{});
+    service.held.clear();
+    playSeconds(1);
+    EXPECT_EQ(slotsReported(), Record::array({true, false})) << "answered, he is reported again";
+}
+
+// A hero saved with no charge left and his countdown run out (the game was closed within the second
+// between the two) refills as the account is read, which the service has not heard of.
+TEST_F(ChargeReportTest, ARefillOnTheAccountsDownloadIsReportedBeforeTheFirstCast)
+{
+    Record skills = Record::array();
+    for (int k = 0; k < 6; ++k)
+        skills.push_back(
+            {{"Id", k}, {"Level", 0}, {"Countdown", 0}, {"Slots", Record::array({false, false})}});
+    Unit::playerHeroes.clear();
+    arthur = Hero::ParseHero({{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}, {"Skills", skills}}, field);
+    ASSERT_NE(arthur, nullptr);
+    Unit::playerHeroes.emplace_back(arthur);
+    ASSERT_EQ(arthur->activeSkill()->castsRemaining, 2);
+    cast();
+    playSeconds(3);
+    ASSERT_GE(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[0].eventKey, "Ping") << "the refill goes first";
+    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    EXPECT_TRUE(logged.empty()) << logged.front();
+}
+
 } // namespace

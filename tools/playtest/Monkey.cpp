@@ -506,8 +506,9 @@ private:
         }
     }
 
-    // The player closes what stands over the fight (a report, a popup, a screen) with the back key
-    // until the battle runs again.
+    // The player closes what stands over the fight until the battle runs again: the report of the
+    // time away (or of the eclipse run that a quit cut short), which holds the battle until its
+    // collect button, and the exit question, which "Play on" answers; else the back key.
     void reachFight()
     {
         for (double waited = 0; battleState() != "fight"; waited += 1) {
@@ -515,11 +516,28 @@ private:
                 throw PlayFailure(
                     fmt::format("the battle stands at \"{}\" after {} s of closing what is shown",
                                 battleState(), fightLimitSeconds));
-            remember("back, to the fight");
-            pointer().back();
+            if (!tapShown("CollectWelcomeBack") && !tapShown("ExitNo")) {
+                remember("back, to the fight");
+                pointer().back();
+            }
             frames(1);
             if (!running()) start([this] { session_.relaunch(1, false); });
         }
+    }
+
+    // Taps the named control where a player sees it and a touch would reach it; whether it did.
+    bool tapShown(const char* name)
+    {
+        Screen screen(session_.window(), session_.host());
+        screen.settle();
+        for (QQuickItem* control : screen.controls()) {
+            if (control->objectName() != QLatin1String(name) || screen.covered(control)) continue;
+            if (const auto rect = screen.shownRect(control)) {
+                tap(rect->center());
+                return true;
+            }
+        }
+        return false;
     }
 
     std::string battleState()

@@ -65,6 +65,11 @@ NetworkClient& NetworkClient::instance()
     return *client;
 }
 
+bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matches) const
+{
+    return std::ranges::any_of(outstanding_, [&](const auto& out) { return matches(out->request); });
+}
+
 void NetworkClient::AddToQueue(QueuedRequest request)
 {
     queue_.push_back(std::move(request));

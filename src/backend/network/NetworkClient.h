@@ -82,6 +82,8 @@ public:
     // Nothing waiting and nothing out.
     bool idle() const { return queue_.empty() && outstanding_.empty(); }
     const std::deque<QueuedRequest>& queue() const { return queue_; }
+    // Whether some request sent and not yet answered is one that `matches` picks.
+    bool anyOut(const std::function<bool(const QueuedRequest&)>& matches) const;
 
     // Forgets everything; for tests.
     void resetForTests();

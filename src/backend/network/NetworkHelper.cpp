@@ -415,15 +415,27 @@ namespace {
 
 constexpr std::string_view castKey = "ActiveSkillCast";
 
+bool isCastOf(const QueuedRequest& request, const std::string& hero)
+{
+    if (request.key != castKey || !request.attributes.is_object()) return false;
+    const auto named = request.attributes.find("Hero");
+    return named != request.attributes.end() && *named == hero;
+}
+
 // The casts of the hero that wait in the queue, not yet sent.
 int castsQueued(const std::string& hero)
 {
     const auto& queue = NetworkClient::instance().queue();
-    return static_cast<int>(std::ranges::count_if(queue, [&hero](const QueuedRequest& request) {
-        if (request.key != castKey || !request.attributes.is_object()) return false;
-        const auto named = request.attributes.find("Hero");
-        return named != request.attributes.end() && *named == hero;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        queue, [&hero](const QueuedRequest& request) { return isCastOf(request, hero); }));
+}
+
+// Whether a cast of the hero is out and unanswered: the service may have taken its charge off, or
+// lost it in an outage and take it when it is sent again.
+bool castOut(const std::string& hero)
+{
+    return NetworkClient::instance().anyOut(
+        [&hero](const QueuedRequest& request) { return isCastOf(request, hero); });
 }
 
 } // namespace
@@ -441,10 +453,11 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     // the report stays as the service has it. A hero whose swap or new charge slot is still to be
     // answered is left out: the service has benched him or counts the slot already, and would
     // refuse the whole report for him. A cast still in the queue reaches the service after this
-    // report and takes its charge off there, so the report counts that charge as left.
+    // report and takes its charge off there, so the report counts that charge as left; a hero with
+    // a cast out and unanswered is left out, since nobody knows yet whether it took its charge.
     platform::Record heroes = platform::Record::array();
     for (const Hero* hero : Main::GetAllHeroes())
-        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name()))
+        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name()) && !castOut(hero->name()))
             heroes.push_back(hero->heroData(castsQueued(hero->name())));
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());

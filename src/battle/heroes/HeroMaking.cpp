@@ -169,7 +169,11 @@ Hero* Hero::ParseHero(const nlohmann::ordered_json& record, QQuickItem* field)
     hero->skillSlotsNumber = total;
     // A hero saved with no charge and its countdown run out refills at once.
     const int countdown = remaining > 0 ? 0 : active.at("Countdown").get<int>();
-    hero->UpdateActiveSkillCharges(total, countdown <= 0 && remaining == 0 ? total : remaining, countdown);
+    const bool refilled = countdown <= 0 && remaining == 0 && total > 0;
+    hero->UpdateActiveSkillCharges(total, refilled ? total : remaining, countdown);
+    // The service, which counts charges from the reports alone, still counts none: the refill is
+    // reported ahead of the hero's first cast, which it would otherwise refuse.
+    if (refilled) hero->activeSkill()->rechargeUnreported = true;
     if (type == arthurType)
         if (Merlin* merlin = Merlin::instance()) merlin->arthur = qobject_cast<Arthur*>(hero);
     // A Merlin made anew, by an evolution, keeps his link to the Arthur already on the field.
