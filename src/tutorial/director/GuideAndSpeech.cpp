@@ -132,10 +132,10 @@ void InGameTutorial::keepHintClearOfHand()
                 break;
             }
     }
-    // Where it still hides the hand, or what the step keeps in sight or lights up, every height from
-    // the top to the foot is weighed: the hand and its control count most, then what is kept in
-    // sight or lit, then what the step speaks of. Of equal places the nearest to the chosen one is
-    // taken.
+    // Where it still hides the hand, what the step keeps in sight or lights up, or a place's name
+    // plate on the world map, every height from the top to the foot is weighed: the hand and its
+    // control count most, then what is kept in sight or lit, then the name plates and what the step
+    // speaks of. Of equal places the nearest to the chosen one is taken.
     std::vector<QRectF> kept;
     for (const QString& name : keptInSight_)
         if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
@@ -149,10 +149,10 @@ void InGameTutorial::keepHintClearOfHand()
         double weight = handWeight * under(pointed);
         for (const QRectF& area : kept)
             weight += keptWeight * under(area);
+        for (const QRectF& area : signs)
+            weight += under(area);
         if (!spokenToo) return weight;
         for (const QRectF& area : spokenParts)
-            weight += under(area);
-        for (const QRectF& area : signs)
             weight += under(area);
         return weight;
     };
