@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game under a virtual display, with a small window manager and a real mouse, on the
 # late save: it waits for the fight, taps the battlefield, lets it run untouched, minimises the window, turns the
-# battery saver on through the options, resizes the window and closes it. It prints the processor
+# battery saver on through the options, resizes the window and closes it through the window manager,
+# as a player closes a window (the game must end by itself and cleanly). It prints the processor
 # time that the game used and the frames it drew in each phase, and fails when a minimised game
 # draws a frame or the battery saver saves too little against the same untouched fight. The saver
 # is judged over several rounds, each an untouched fight with the saver off and then on, by the
@@ -26,7 +27,8 @@ export QT_LOGGING_RULES="qt.scenegraph.time.renderloop.debug=true"
 # The window manager places windows by itself, without title bars, so that a touch at the window's
 # own pixels lands where the layout puts it.
 # Its fonts are the virtual display's own, which has no others.
-printf 'RandomPlacement\nNoTitle\n' >"$home/twmrc"
+# Alt+F4 is its close, which asks the window to close as a desktop's close button does.
+printf 'RandomPlacement\nNoTitle\n"F4" = m : all : f.delete\n' >"$home/twmrc"
 for font in Title Resize Menu Icon IconManager; do echo "${font}Font \"fixed\"" >>"$home/twmrc"; done
 
 # How long each phase is measured, in seconds, and how many rounds of the saver off and on.
@@ -108,7 +110,10 @@ toggleSaver
 xdotool windowsize --sync "$window" 600 900
 sleep 2
 kill -0 "$pid"
-kill -TERM "$pid"
+# Closed as a player closes a window: the game ends by itself, as its exit question's Leave ends it.
+xdotool mousemove --window "$window" 20 20 key alt+F4
+for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+kill -0 "$pid" 2>/dev/null && { echo "the game stayed open when its window was closed"; exit 1; }
 wait "$pid"
 trap - EXIT
 kill "$wm" 2>/dev/null || true

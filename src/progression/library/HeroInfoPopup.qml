@@ -59,7 +59,9 @@ Node {
             x: 36
             y: 70
             width: 250
-            height: 290
+            // On a short screen the figure's box gives up some height, so that more than a row of
+            // the stats below shows at once.
+            height: Math.max(220, Math.min(290, parent.height - 440))
             // A swung blade stays inside the box.
             clip: true
             // A hero stands in its own rig and moves as in the showcase; an enemy is drawn still.
@@ -107,7 +109,8 @@ Node {
             Label {
                 visible: info.isHero
                 width: parent.width
-                height: 180
+                // Beside the figure's box, and no lower.
+                height: Math.min(180, stage.y + stage.height - parent.y - y)
                 content: info.description
                 color: Theme.parchment
                 font.pixelSize: Theme.caption

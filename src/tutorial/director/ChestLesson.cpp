@@ -109,6 +109,8 @@ void InGameTutorial::chestButton()
         setStage(33);
         ShowMerlin(false, 0);
         ShowHint(37);
+        // The words speak of closing the rewards: their cross stays in sight.
+        KeepInSight({QStringLiteral("ClosePanel")});
         if (chestsWindow) chestsWindow->TutorialUnlockChest2();
         PointAt(findInScene(QStringLiteral("RewardsTab")));
         break;

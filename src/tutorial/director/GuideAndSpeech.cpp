@@ -52,6 +52,8 @@ constexpr double speechOverLit = 0.1;
 // and what it keeps in sight or lights up; and the steps in which the heights are tried.
 constexpr double handWeight = 100;
 constexpr double keptWeight = 10;
+// A place's name plate is small beside the land it names, which the step speaks of: it weighs more.
+constexpr double signWeight = 50;
 constexpr double scanStep = 8;
 constexpr const char* hintDelay = "HintDelay";
 
@@ -132,10 +134,10 @@ void InGameTutorial::keepHintClearOfHand()
                 break;
             }
     }
-    // Where it still hides the hand, or what the step keeps in sight or lights up, every height from
-    // the top to the foot is weighed: the hand and its control count most, then what is kept in
-    // sight or lit, then what the step speaks of. Of equal places the nearest to the chosen one is
-    // taken.
+    // Where it still hides the hand, what the step keeps in sight or lights up, or a place's name
+    // plate on the world map, every height from the top to the foot is weighed: the hand and its
+    // control count most, then the name plates, then what is kept in sight or lit, then what the
+    // step speaks of. Of equal places the nearest to the chosen one is taken.
     std::vector<QRectF> kept;
     for (const QString& name : keptInSight_)
         if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
@@ -149,10 +151,10 @@ void InGameTutorial::keepHintClearOfHand()
         double weight = handWeight * under(pointed);
         for (const QRectF& area : kept)
             weight += keptWeight * under(area);
+        for (const QRectF& area : signs)
+            weight += signWeight * under(area);
         if (!spokenToo) return weight;
         for (const QRectF& area : spokenParts)
-            weight += under(area);
-        for (const QRectF& area : signs)
             weight += under(area);
         return weight;
     };
