@@ -340,6 +340,8 @@ private:
     // The screens a lesson begins over: the bar's panels and popups, and the world map, which lies
     // over them all and would catch every touch the lesson asks for.
     void closeScreens();
+    // Turns the main screen's parts of the interface deaf, or lets them hear again.
+    void setMainUIEnabled(bool on);
     // Whether the bar takes a tab's press: a journey or mission on its way holds it.
     static bool barFree();
     // A hero's runes screen stays open under a closed heroes screen and comes back over it when
@@ -349,6 +351,10 @@ private:
     void scrollMapTo(QQuickItem* target, double share = 0.5);
     void placeHighlight();
     void placeMarks();
+    void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
+    // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
+    static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
+    static void layOut(QQuickItem* item);
     // At the rune's drag the masks step aside while the finger is down.
     void runeDragged();
     void fadeStep();
@@ -381,8 +387,6 @@ private:
     std::string guidePlace() const;
     void placeGuide();
     void showBubbleFrame();
-    // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
-    // world map's signs.
     // What the guide keeps clear of: the places and figures a step shows, and what it keeps in
     // sight besides, which his staff and sleeves hide as well as his body.
     struct KeptClear
@@ -390,6 +394,8 @@ private:
         std::vector<QRectF> areas;
         std::vector<QRectF> inSight;
     };
+    // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
+    // world map's signs.
     int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const;
     KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
@@ -408,7 +414,6 @@ private:
     HintBubble* hintBubble = nullptr;
     QQuickItem* uiRaycasterNavContent = nullptr;
     QVariantList uiRaycasterMainUI;
-    void setMainUIEnabled(bool on);
     QQuickItem* popupRaycaster = nullptr;
     PopupScript* popupScript = nullptr;
     QQuickItem* pointer = nullptr;
@@ -435,16 +440,13 @@ private:
     QQuickItem* perksMask = nullptr;
     QQuickItem* heroSwapMask = nullptr;
     QQuickItem* showcaseMask = nullptr;
+    // What each shown mask or marker lies round: the controls named, or the items given.
     struct Marked
     {
         QPointer<QQuickItem> item;
         QStringList around;
         std::vector<QPointer<QQuickItem>> items;
     };
-    void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
-    // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
-    static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
-    static void layOut(QQuickItem* item);
     std::vector<Marked> marked_;
     // The lesson's first chest: opened, or its unlock failed.
     bool chestOpened_ = false;
