@@ -19,6 +19,8 @@ namespace {
 
 // The cache's budget and a picture's cost in it, in KiB of pixels.
 constexpr qsizetype cacheBudgetKiB = 24 * 1024;
+// The size an image asks for when it names none: the art's own.
+constexpr QSize ownSizeAsked(-1, -1);
 
 qsizetype costOf(const QImage& image)
 {
@@ -181,6 +183,19 @@ QImage ArtProvider::Store::picture(const QString& id, QSize requestedSize, bool 
         blank.fill(Qt::transparent);
         return blank;
     }
+    // Before its layout has run at all, a picture asks at no size (the art's own size is asked
+    // as -1 by -1): it gets a blank of the art's own size, which sizes an item that takes its
+    // size from its picture, and the drawing waits for the size it is shown at. Drawn, a
+    // backdrop at its own size took 4 MB and the time of a screen-sized drawing, for nobody.
+    if (size0.width() <= 0 && size0.height() <= 0 && size0 != ownSizeAsked) {
+        const QSize own = QSvgRenderer(root + QLatin1Char('/') + path).defaultSize();
+        // Art that cannot be read is drawn below, which says so.
+        if (!own.isEmpty()) {
+            QImage blank(own, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+    }
     QImage image;
     try {
         QStringList over;
@@ -199,6 +214,7 @@ QImage ArtProvider::Store::picture(const QString& id, QSize requestedSize, bool 
         image.fill(Qt::transparent);
     }
     drawnHere.append(key);
+    if (query.queryItemValue(QStringLiteral("keep")) == QLatin1String("0")) return image;
     QMutexLocker lock(&mutex);
     cache.insert(key, new QImage(image), costOf(image));
     return image;
