@@ -143,15 +143,31 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     return image;
 }
 
+namespace {
+
+// A single worker, beside the game thread: what is drawn ahead is drawn in turn. It finishes its
+// work as the process ends, as Qt's own pool does.
+struct AheadWorker : QThreadPool
+{
+    AheadWorker() { setMaxThreadCount(1); }
+};
+Q_GLOBAL_STATIC(AheadWorker, aheadWorker)
+
+} // namespace
+
 void ArtProvider::drawAhead(std::vector<std::pair<QString, QSize>> pictures)
 {
     std::shared_ptr<Store> store = latest().lock();
     if (!store || pictures.empty()) return;
-    // One task draws them all in turn: a single worker, beside the game thread.
-    QThreadPool::globalInstance()->start([store, pictures = std::move(pictures)] {
+    aheadWorker->start([store, pictures = std::move(pictures)] {
         for (const auto& [id, size] : pictures)
             store->picture(id, size, true);
     });
+}
+
+void ArtProvider::waitForDrawnAhead()
+{
+    aheadWorker->waitForDone();
 }
 
 QStringList ArtProvider::takeDrawnHere()

@@ -31,6 +31,8 @@ public:
     // Draws pictures (an id as templates name it, and the size they will ask for) into the cache on
     // a worker thread, for a screen whose first frame would otherwise draw them.
     static void drawAhead(std::vector<std::pair<QString, QSize>> pictures);
+    // Returns once everything asked to be drawn ahead is drawn.
+    static void waitForDrawnAhead();
     // The pictures ("id@WxH") this thread has drawn since it last asked.
     static QStringList takeDrawnHere();
 
