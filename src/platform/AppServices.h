@@ -45,7 +45,8 @@ public:
     explicit DesktopAppServices(std::function<bool()> serviceOpen, bool preview);
 
     void setTargetFrameRate(int fps) override;
-    void setScreenNeverSleeps(bool never) override { neverSleeps_ = never; }
+    // A desktop's screen sleeps by its owner's settings, which a game leaves alone.
+    void setScreenNeverSleeps(bool) override {}
     Reachability reachability() const override;
     std::string applicationVersion() const override;
     std::string deviceName() const override;
@@ -55,12 +56,9 @@ public:
     bool openUrl(const QUrl& url) override;
     bool previewBuild() const override { return preview_; }
 
-    bool screenNeverSleeps() const { return neverSleeps_; }
-
 private:
     std::function<bool()> serviceOpen_;
     bool preview_;
-    bool neverSleeps_ = false;
 };
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "Enemy.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroKinds.h"
 #include "Options.h"
 #include "Skill.h"
 #include "SkillsPanelScript.h"
@@ -76,9 +77,9 @@ protected:
 
 TEST_F(FighterSoundTest, EveryHeroAtEveryTierAndEveryEnemySpeaks)
 {
-    for (const char* kind : {"Merlin", "Arthur", "Atlas", "Borgia", "Balrog", "Celeste", "Circe", "Danzo",
-                             "Drogo", "Edith", "Elaine"})
+    for (std::string_view name : rules::heroNames())
         for (int tier = 0; tier < 3; ++tier) {
+            const std::string kind(name);
             Hero* hero = Hero::MakeHero(kind, tier, 1, {0, 0, 0, 0, 0, 0}, field);
             ASSERT_NE(hero, nullptr) << kind;
             expectVoice(*hero, kind + std::to_string(tier));

@@ -47,6 +47,11 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         else if (spills(shown.item))
             faults.push_back("text beyond its box " + quoted(shown.text));
     }
+    // The guide's speech over his own hand hides what the step asks the player to press.
+    if (const auto speech = screen.shownNamed(QStringLiteral("TutorialSpeechBubble")))
+        if (const auto hand = screen.shownNamed(QStringLiteral("TutorialHand"));
+            hand && speech->intersects(*hand))
+            faults.push_back("the guide's speech over his hand");
     if (safeArea.top() <= 0 && safeArea.bottom() <= 0) return faults;
     for (QQuickItem* control : screen.controls()) {
         const auto rect = screen.shownRect(control);

@@ -190,6 +190,16 @@ std::optional<QRectF> Screen::shownRect(const QQuickItem* item) const
     return rect;
 }
 
+std::optional<QRectF> Screen::shownNamed(const QString& name) const
+{
+    std::optional<QRectF> found;
+    eachItem(window_.contentItem(), [&](QQuickItem* item) {
+        if (item->objectName() != name) return;
+        if (auto rect = shownRect(item)) found = rect;
+    });
+    return found;
+}
+
 QRectF Screen::designRect(const QRectF& windowRect) const
 {
     return host_.mapRectFromScene(windowRect);

@@ -58,6 +58,8 @@ public:
 
     // The visible part of an item in window pixels, or none when a player cannot see it.
     std::optional<QRectF> shownRect(const QQuickItem* item) const;
+    // The visible part of the last-drawn item of that name, or none when none can be seen.
+    std::optional<QRectF> shownNamed(const QString& name) const;
     // A window rectangle in the design pixels of the host.
     QRectF designRect(const QRectF& windowRect) const;
     // Whether a touch at the middle of a visible control would reach something else.

@@ -59,6 +59,24 @@ std::string_view slotTypeName(SlotType type)
     return "Unknown";
 }
 
+int Shop::ownedSlots(SlotType type)
+{
+    const Slots& slots = Globals::slots();
+    switch (type) {
+    case SlotType::Loot:
+        return slots.Loot;
+    case SlotType::Chests:
+        return slots.Chests;
+    case SlotType::Journeys:
+        return slots.Journeys;
+    case SlotType::Bosses:
+        return slots.Bosses;
+    case SlotType::Skills:
+        break;
+    }
+    return 0;
+}
+
 Shop::Shop(QObject* parent) : BaseSingleton(parent) {}
 Shop::~Shop() = default;
 
@@ -183,6 +201,12 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
 {
     const std::string name(slotTypeName(type));
     const std::string guard = "SlotBuy." + name;
+    // A popup opened while the slot's purchase was on its way still offers that slot once it is
+    // answered; the slot is the player's already, and the service sells only the next one.
+    if (type != SlotType::Skills && id != ownedSlots(type) + 1) {
+        engine::Log::info(fmt::format("{} slot {} is owned already", name, id));
+        return;
+    }
     auto retry = [type, id, heroType, onSuccess, onFailed] {
         buySlot(type, id, heroType, onSuccess, onFailed);
     };

@@ -22,24 +22,6 @@ constexpr SlotType cardTypes[] = {SlotType::Chests, SlotType::Journeys, SlotType
 // A skill row's background by the charges bought.
 constexpr const char* rowLooks[] = {"bronze", "silver", "gold"};
 
-int owned(SlotType type)
-{
-    const Slots& slots = Globals::slots();
-    switch (type) {
-    case SlotType::Loot:
-        return slots.Loot;
-    case SlotType::Chests:
-        return slots.Chests;
-    case SlotType::Journeys:
-        return slots.Journeys;
-    case SlotType::Bosses:
-        return slots.Bosses;
-    case SlotType::Skills:
-        break;
-    }
-    return 0;
-}
-
 void raise(SlotType type)
 {
     Slots slots = Globals::slots();
@@ -137,7 +119,7 @@ void ShopSlotsWindow::Init()
 {
     slotCards_.clear();
     for (SlotType type : cardTypes)
-        slotCards_.push_back(slotCard(type, owned(type)));
+        slotCards_.push_back(slotCard(type, Shop::ownedSlots(type)));
     SetupChargeItems();
     Q_EMIT changed();
 }
@@ -194,7 +176,7 @@ void ShopSlotsWindow::SetupChargeItems()
 void ShopSlotsWindow::OnClickSlot(int typeIndex)
 {
     const auto type = static_cast<SlotType>(typeIndex);
-    const QVariantMap card = slotCard(type, owned(type));
+    const QVariantMap card = slotCard(type, Shop::ownedSlots(type));
     if (card["maxed"].toBool()) return;
     PopupScript* popups = PopupScript::instance();
     if (!popups) return;

@@ -12,6 +12,8 @@ Pressable {
     property string priceIcon: ""
     property string price: ""
     property bool affordable: true
+    // The well holds a mark in place of a price not on offer: drawn plain, not as one out of reach.
+    property bool priceOffered: true
     property int labelSize: Theme.buttonLabel
     // Looks shut but still takes a tap, which then says why it is shut.
     property bool locked: false
@@ -95,7 +97,8 @@ Pressable {
                     content: button.price
                     font.pixelSize: Theme.price
                     font.weight: Font.Black
-                    color: button.affordable && !button.greyed ? Theme.shine : Theme.unaffordable
+                    color: !button.priceOffered ? Theme.shine
+                           : button.affordable && !button.greyed ? Theme.shine : Theme.unaffordable
                     height: priceWell.height
                 }
             }

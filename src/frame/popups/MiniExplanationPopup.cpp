@@ -13,8 +13,6 @@ namespace {
 constexpr double fadeRate = 2;
 // The arrow's own height, between the pointed-at spot and the bubble.
 constexpr double arrowGap = 26;
-// Room above a bubble for the speaker's banner on its top edge.
-constexpr double bannerRoom = 40;
 
 bool pointerReleasedThisFrame()
 {

@@ -28,6 +28,9 @@ public:
 
     // How far from either edge of the half-width the bubble's middle may go.
     static constexpr double edgeMargin = 50;
+    // Room above a bubble, below the safe area's top, for the speaker's banner on its top edge: a
+    // bubble goes no higher.
+    static constexpr double bannerRoom = 40;
 
     void Show(QPointF position, QSizeF size, bool pointerOnTop, const QString& title,
               const QString& description, double timeToClose, Qt::Alignment alignment);

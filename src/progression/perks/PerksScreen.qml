@@ -242,6 +242,9 @@ Node {
                 label: "perks.rankup"
                 priceIcon: "icons/gem.svg"
                 price: screen.chosen.gems || "-"
+                // A dash while the exchange offers no price, as it does once the mana collected
+                // comes to a sixth of the point's mana price.
+                priceOffered: screen.chosen.gems !== undefined && screen.chosen.gems !== "-"
                 locked: screen.chosen.gemsLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithGem()

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -42,23 +43,39 @@ constexpr double speechOverGuide = 0.2;
 // The share of the control the hand points at that his whole figure may cover.
 constexpr double targetUnderGuide = 0.3;
 constexpr double hintMargin = 16;
+// The least height of a speech, for a line or two under its speaker's banner.
+constexpr double speechLeast = 96;
 constexpr double hintTopLimit = 200;
 // The share of a figure or place lit up that the speech may cover before it moves off it.
 constexpr double speechOverLit = 0.1;
+// Where no place is free, how much more the hand and its control weigh than what the step speaks of,
+// and what it keeps in sight or lights up; and the steps in which the heights are tried.
+constexpr double handWeight = 100;
+constexpr double keptWeight = 10;
+constexpr double scanStep = 8;
 constexpr const char* hintDelay = "HintDelay";
 
 } // namespace
 
 // On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
-// the control the hand points at, or below the hand where there is no room above.
+// the control the hand points at, or below the hand where there is no room above. On a short
+// screen, where neither is free and it would hide the hand, it takes the place where it hides least.
 void InGameTutorial::keepHintClearOfHand()
 {
     if (hintPointsUp_ || !hintPopup->node()->isVisible()) return;
     QPointF at = hintAt_;
     QQuickItem* layer = hintPopup->node()->parentItem();
-    const QRectF bubble(layer->width() / 2 + at.x() - hintSize_.width() / 2,
-                        at.y() - hintArrow - hintSize_.height(), hintSize_.width(),
-                        hintSize_.height() + hintArrow);
+    const double tall = hintArrow + hintSize_.height();
+    const double highest = engine::Display::instance().safeTop() + MiniExplanationPopup::bannerRoom;
+    // No lower than the screen's foot: a speech cut off there would say nothing.
+    const double lowest = layer->height() - engine::Display::instance().safeBottom() - hintMargin;
+    // The speech with its arrow, pointing at a spot this high, as the bubble draws it: a spot too
+    // near the top brings it down.
+    auto speechAt = [&](double y) {
+        return QRectF(layer->width() / 2 + at.x() - hintSize_.width() / 2, std::max(y - tall, highest),
+                      hintSize_.width(), tall);
+    };
+    const QRectF bubble = speechAt(at.y());
     // What the speech must not lie over: the hand with what it points at, and a figure or place
     // lit up, once the speech would hide a fair part of it.
     QRectF taken;
@@ -75,6 +92,7 @@ void InGameTutorial::keepHintClearOfHand()
     }
     // What the step speaks of, wherever the speech goes.
     QRectF spoken;
+    std::vector<QRectF> spokenParts;
     for (const QString& name : spokenOf_)
         if (QQuickItem* item = findInScene(name, true)) {
             // A row takes its size only as it is laid out.
@@ -82,17 +100,19 @@ void InGameTutorial::keepHintClearOfHand()
                 layOut(item);
             else
                 item->ensurePolished();
-            spoken |= boundsIn(item, layer);
+            spokenParts.push_back(boundsIn(item, layer));
+            spoken |= spokenParts.back();
         }
     if (bubble.intersects(spoken)) taken |= spoken;
+    QRectF lit;
     if (highlight->isVisible() && highlighted_) {
-        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        lit = highlight->mapRectToItem(layer, highlight->boundingRect());
         const QRectF hidden = bubble.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
+    const std::vector<QRectF> signs = areaSigns(layer);
     if (!taken.isEmpty()) {
         taken |= spoken;
-        const double tall = hintArrow + hintSize_.height();
         auto moveOff = [&](const QRectF& off) {
             // Above, with room to spare or, short of that, with what room there is.
             if (off.top() - hintMargin - tall >= hintTopLimit)
@@ -100,19 +120,50 @@ void InGameTutorial::keepHintClearOfHand()
             else if (off.top() - tall >= hintTopLimit)
                 at.setY(hintTopLimit + tall);
             else
-                // Below, no lower than the screen's foot: a speech cut off there would say nothing.
-                at.setY(std::min(off.bottom() + hintMargin + tall,
-                                 layer->height() - engine::Display::instance().safeBottom() - hintMargin));
+                at.setY(std::min(off.bottom() + hintMargin + tall, lowest));
         };
         moveOff(taken);
         // Moved off what it keeps off, the speech never lands on the hand instead.
-        if (!pointed.isEmpty() && bubble.translated(0, at.y() - hintAt_.y()).intersects(pointed))
-            moveOff(taken | pointed);
+        if (!pointed.isEmpty() && speechAt(at.y()).intersects(pointed)) moveOff(taken | pointed);
         // Moved off one place of the world map, it keeps off the name plate of the next one too.
-        for (const QRectF& sign : areaSigns(layer))
-            if (bubble.translated(0, at.y() - hintAt_.y()).intersects(sign)) {
+        for (const QRectF& sign : signs)
+            if (speechAt(at.y()).intersects(sign)) {
                 moveOff(taken | sign);
                 break;
+            }
+    }
+    // Where it still hides the hand, or what the step keeps in sight or lights up, every height from
+    // the top to the foot is weighed: the hand and its control count most, then what is kept in
+    // sight or lit, then what the step speaks of. Of equal places the nearest to the chosen one is
+    // taken.
+    std::vector<QRectF> kept;
+    for (const QString& name : keptInSight_)
+        if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
+    if (!lit.isEmpty()) kept.push_back(lit);
+    auto hidden = [&](double y, bool spokenToo) {
+        const QRectF speech = speechAt(y);
+        auto under = [&](const QRectF& area) {
+            const QRectF part = speech.intersected(area);
+            return part.width() * part.height();
+        };
+        double weight = handWeight * under(pointed);
+        for (const QRectF& area : kept)
+            weight += keptWeight * under(area);
+        if (!spokenToo) return weight;
+        for (const QRectF& area : spokenParts)
+            weight += under(area);
+        for (const QRectF& area : signs)
+            weight += under(area);
+        return weight;
+    };
+    if (hidden(at.y(), false) > 0) {
+        const double chosen = at.y();
+        double least = hidden(chosen, true);
+        for (double y = highest + tall; y <= lowest; y += scanStep)
+            if (const double weight = hidden(y, true);
+                weight < least || (weight == least && std::abs(y - chosen) < std::abs(at.y() - chosen))) {
+                least = weight;
+                at.setY(y);
             }
     }
     if (at != shownHintAt_) {
@@ -356,11 +407,15 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     engine::Node::setActive(hintPopup->node(), true);
     hintPopup->Show(position, hint->size, hint->pointerOnTop(), hint->title, description, 0,
                     hint->textAlignment);
+    // The speech is as tall as its words at the table's width, however tall the table has it.
+    const double needed = hintPopup->node()->property("neededHeight").toDouble();
+    hintSize_ = QSizeF(hint->size.width(), std::max(speechLeast, needed));
+    hintPopup->SetSize(hintSize_);
+    hintPopup->SetPosition(position);
     hintAt_ = position;
     shownHintAt_ = position;
     spokenOf_.clear();
     keptInSight_.clear();
-    hintSize_ = hint->size;
     hintPointsUp_ = hint->pointerOnTop();
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;

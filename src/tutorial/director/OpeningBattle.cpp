@@ -1,60 +1,44 @@
 // The opening battle: a new player's first minutes. Six heroes at their height face a skeleton, a
 // mage and Mordred on stage 999, in a fight that cannot be lost; Merlin teaches the tap, the hold
-// and the skills, the scene fades, and the real game begins on stage 1 with Merlin and Arthur.
-// Arthur is introduced, the player gives a name and is shown the world map; closing it ends the
-// part and the first reward is due.
+// and the skills, and Mordred, left alone, gathers his power to leave. The scene fades then, and
+// the real game begins on stage 1 (OpeningStageOne.cpp). The taps of every step, those of stage 1
+// too, come in here.
 
+#include "OpeningBattle.h"
 #include "InGameTutorial.h"
 
-#include "Analytics.h"
 #include "AnalyticsManager.h"
 #include "Animator.h"
 #include "Enemy.h"
 #include "GameLoop.h"
-#include "GameServices.h"
-#include "Globals.h"
 #include "Hero.h"
-#include "HeroSkills.h"
-#include "HeroesSelectionScript.h"
 #include "InitialConsentPopup.h"
 #include "Input.h"
 #include "Loop.h"
 #include "Main.h"
 #include "Merlin.h"
 #include "MiniExplanationPopup.h"
-#include "NetworkHelper.h"
 #include "Node.h"
 #include "PopupScript.h"
 #include "Random.h"
-#include "Skill.h"
-#include "TutorialManager.h"
-#include "TutorialRules.h"
 #include "TutorialSteps.h"
-
-#include <nlohmann/json.hpp>
 
 #include <QtCore/QPointer>
 
 #include <algorithm>
 #include <array>
-#include <string>
 
 namespace {
 
-constexpr const char* partId = "01_ftue";
 // Taps at stage 3 before the scripted blow; the next one is it.
 constexpr int tapsBeforeBlow = 10;
 constexpr double holdBoltEvery = 0.15;
 constexpr double blowPause = 1.2;
 constexpr double castLasts = 3;
 constexpr double fadeAfter = 1.25;
-// The camera's fade, each way.
-constexpr double fadeSeconds = 0.8;
 constexpr double dragShare = 0.1;
 constexpr double mordredKeeps = 0.15;
-constexpr double mapStepDelay = 1;
 constexpr int skillButtons = 6;
-constexpr int startingGold = 120;
 // The opening party, at tier 2 and rank 5.
 constexpr std::array<const char*, 6> openingParty{"Merlin", "Arthur", "Balrog", "Circe", "Drogo", "Elaine"};
 constexpr int openingTier = 2;
@@ -62,11 +46,10 @@ constexpr int openingRank = 5;
 
 using lesson::setStage;
 using lesson::stage;
-
-void step(const char* action)
-{
-    AnalyticsManager::SendTutorialEvent(action, partId);
-}
+using opening::figureOf;
+using opening::heroNamed;
+using opening::partId;
+using opening::step;
 
 Enemy* firstEnemy(bool bossesToo)
 {
@@ -75,21 +58,26 @@ Enemy* firstEnemy(bool bossesToo)
     return nullptr;
 }
 
-QQuickItem* figureOf(Unit* unit)
+} // namespace
+
+void opening::step(const char* action)
+{
+    AnalyticsManager::SendTutorialEvent(action, partId);
+}
+
+QQuickItem* opening::figureOf(Unit* unit)
 {
     if (!unit) return nullptr;
     if (auto* enemy = qobject_cast<Enemy*>(unit)) return enemy->root();
     return unit->node();
 }
 
-Hero* heroNamed(const char* name)
+Hero* opening::heroNamed(const char* name)
 {
     for (const auto& unit : Unit::playerHeroes)
         if (auto* hero = qobject_cast<Hero*>(unit.data()); hero && hero->name() == name) return hero;
     return nullptr;
 }
-
-} // namespace
 
 void InGameTutorial::MakeOpeningParty()
 {
@@ -478,198 +466,4 @@ void InGameTutorial::mordredFades()
         fadeDirection_ = 1;
         fade->setVisible(true);
     });
-}
-
-// --- the camera's fade ---------------------------------------------------------------------
-
-void InGameTutorial::fadeStep()
-{
-    if (fadeDirection_ == 0) return;
-    fadeLevel_ = std::clamp(fadeLevel_ + fadeDirection_ * engine::Loop::instance().deltaTime() / fadeSeconds,
-                            0.0, 1.0);
-    fade->setOpacity(fadeLevel_);
-    if (fadeDirection_ > 0 && fadeLevel_ >= 1) {
-        fadeDirection_ = -1;
-        BlurReady();
-    } else if (fadeDirection_ < 0 && fadeLevel_ <= 0) {
-        fadeDirection_ = 0;
-        fade->setVisible(false);
-        BlurDone();
-    }
-}
-
-void InGameTutorial::BlurReady()
-{
-    if (stage() != 11) return;
-    Globals::setStage(1);
-    Globals::wave = 1;
-    const auto enemies = Enemy::enemies;
-    for (const auto& enemy : enemies)
-        if (enemy) engine::Loop::instance().destroyLater(enemy->root());
-    Enemy::enemies.clear();
-    for (const auto& unit : Unit::playerHeroes)
-        if (unit && unit->node()) engine::Loop::instance().destroyLater(unit->node());
-    Unit::playerHeroes.clear();
-    // The opening's borrowed party leaves the roster with the field.
-    Globals::heroesByType.clear();
-    HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
-    GameLoop::waveMaxValue = 0;
-    GameLoop::enemiesInPosition = false;
-    GameLoop::enemiesVisible = false;
-    if (Hero* merlin = Main::MakeHero(Hero::merlinType, 0, 1, {})) {
-        Unit::playerHeroes.emplace_back(merlin);
-        if (Skill3* skill = merlin->activeSkill(); skill && skill->level == Skill::notLearned)
-            skill->levelUp(true, false);
-    }
-    NetworkHelper::GetEnemyStageLoot(false);
-    Globals::UpdateEncounteredEnemies(1);
-    Globals::setGold(startingGold);
-    // Arthur, whom every account has, joins for nothing; the ping that goes first may fail. He
-    // joins all the same when the purchase fails or its answer lacks him: the account holds him,
-    // as the record of its download says.
-    NetworkHelper::Ping();
-    auto joinArthur = [self = QPointer<InGameTutorial>(this)](const nlohmann::ordered_json* record) {
-        // An answer that comes once the game scene is gone has no field to stand on.
-        if (!self || heroNamed("Arthur")) return;
-        if (!record) {
-            auto owned = std::ranges::find_if(Globals::heroes, [](const nlohmann::ordered_json& r) {
-                return r.value("Type", std::string()) == "Arthur";
-            });
-            if (owned != Globals::heroes.end()) record = &*owned;
-        }
-        Hero* arthur = record ? Hero::ParseHero(*record, GameLoop::battlefield())
-                              : Main::MakeHero(Hero::arthurType, 0, 1, {});
-        if (!arthur) return;
-        // Bought on the map, he waits out of the fight until the opening is over.
-        arthur->active = !self->initialTutorial;
-        Unit::playerHeroes.emplace_back(arthur);
-    };
-    NetworkHelper::HeroBuy(
-        "Arthur",
-        [joinArthur](const platform::ServiceAnswer& answer) {
-            auto found = answer.scriptData.find("Hero");
-            joinArthur(found != answer.scriptData.end() && found->is_object() ? &*found : nullptr);
-        },
-        [joinArthur](const std::string&) { joinArthur(nullptr); });
-    setMainScreenShown(false);
-    navigationBar->setVisible(true);
-    if (skillsPanel) skillsPanel->setVisible(true);
-    skillRow->setVisible(false);
-}
-
-void InGameTutorial::BlurDone()
-{
-    if (stage() != 11) return;
-    ShowMerlin(false, 0, false, true);
-    ShowHint(12);
-    Highlight(figureOf(heroNamed("Arthur")));
-    setStage(12);
-    darkBackground->setVisible(false);
-    // The progress icon shows from here on (TutorialNotification).
-    ActionAfterDelay(1, nullptr);
-    step("Step_10_mordred_scene_fades_out");
-}
-
-// --- name and map --------------------------------------------------------------------------
-
-void InGameTutorial::ApplyName(const std::string& name)
-{
-    if (!Instance || stage() != 17) return;
-    InGameTutorial& t = *Instance;
-    setPlayerName(name);
-    engine::Node::setActive(t.namePopup, false);
-    setStage(18);
-    t.ShowHint(18);
-    step("Step_12_player_selects_a_name");
-    t.ShowMerlin(true, 0);
-    t.ActionAfterDelay(mapStepDelay, [&t] {
-        t.worldMapButton->setVisible(true);
-        t.PointAt(t.worldMapButton);
-        step("Step_13_merlin_wrap_up_with_world_map");
-    });
-}
-
-void InGameTutorial::OpenWorldMap()
-{
-    if (stage() != 18 || !worldMapButton->isVisible()) return;
-    HideHint();
-    HideMerlin();
-    PointAt(nullptr);
-    worldMapButton->setVisible(false);
-    engine::Node::setActive(worldMap, true);
-    step("Step_14_world_map_pressed");
-    ignoreTaps = true;
-    ActionAfterDelay(mapStepDelay, [this] {
-        ignoreTaps = false;
-        ShowHint(19);
-        ShowMerlin(true, 0);
-        darkBackground->setVisible(false);
-        QQuickItem* home = findInScene(QStringLiteral("MapArea1"));
-        scrollMapTo(home);
-        Highlight(home);
-        ActionAfterDelay(mapStepDelay, [] { setStage(-18); });
-    });
-}
-
-void InGameTutorial::closeWorldMap()
-{
-    PointAt(nullptr);
-    engine::Node::setActive(worldMap, false);
-    EnableUI();
-    HideHint();
-    HideMerlin();
-    ShowStageCompleteBanner();
-    setStage(tutorial::chestsLesson);
-    setMainScreenShown(true);
-    initialTutorial = false;
-    AnalyticsManager::SendTutorialEvent("ended", partId);
-    if (Hero* arthur = heroNamed("Arthur")) arthur->active = true;
-    Globals::setMaxPlayerPower(0);
-    // The standard app event of a finished tutorial, kept in the local analytics file.
-    if (platform::Analytics* analytics = GameServices::analytics())
-        analytics->logAppEvent("fb_mobile_tutorial_completion", nlohmann::ordered_json::object());
-}
-
-void InGameTutorial::openingButton()
-{
-    switch (stage()) {
-    case 18:
-        OpenWorldMap();
-        break;
-    case 20:
-        closeWorldMap();
-        break;
-    default:
-        break;
-    }
-}
-
-// The answer is kept, and Merlin says what he makes of it; the opening battle stops there.
-void InGameTutorial::SelectTierLevel(TutorialTier tier)
-{
-    if (!Instance) return;
-    InGameTutorial& t = *Instance;
-    TutorialManager::setTutorialTier(tier);
-    engine::Node::setActive(t.selectTutorialTierPopup, false);
-    switch (tier) {
-    case TutorialTier::None:
-        t.ShowHint(23);
-        step("Step_15a_merlin_final_cue_bring_it_on");
-        break;
-    case TutorialTier::Partial:
-        t.ShowHint(24);
-        step("Step_15b_merlin_final_cue_let_me_try");
-        break;
-    case TutorialTier::Full:
-        t.ShowHint(25);
-        step("Step_15c_merlin_final_cue_uhh_no");
-        break;
-    }
-    setStage(TutorialStep::TierChosen);
-}
-
-void InGameTutorial::setMainScreenShown(bool shown)
-{
-    for (const QVariant& part : mainScreenUI)
-        if (auto* item = qvariant_cast<QQuickItem*>(part)) item->setVisible(shown);
 }

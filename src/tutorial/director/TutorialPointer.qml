@@ -76,6 +76,7 @@ Item {
             }
 
             Picture {
+                objectName: "TutorialHand"
                 art: "tutorial/hand.svg"
                 width: 96
                 height: 120

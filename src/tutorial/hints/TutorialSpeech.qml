@@ -11,6 +11,9 @@ Node {
     property alias frame: frameScript
     anchors.fill: parent
     active: false
+    // The height the words need at the bubble's width, title and margins included: the speech takes
+    // that, so that a short line is no tall box hiding what it speaks of on a small screen.
+    readonly property real neededHeight: panel.description.y + measure.implicitHeight + panel.foot
 
     MiniExplanationPopup {
         id: script
@@ -31,15 +34,26 @@ Node {
         downRightBorders: downRight
     }
 
+    // The words laid out at full size, never shrunk, to measure them.
+    Label {
+        id: measure
+        visible: false
+        width: panel.description.width
+        content: panel.description.content
+        font.pixelSize: Theme.body
+        fontSizeMode: Text.FixedSize
+    }
+
     ParchmentBubble {
         id: panel
+        objectName: "TutorialSpeechBubble"
         width: 420
         height: 200
         // Below the speaker's banner; a hint without a title begins its text there.
         inset: 24
         titleTop: 30
         gap: 6
-        foot: 16
+        foot: 22
         title.height: panel.title.content.length > 0 ? 38 : 0
         title.visible: panel.title.content.length > 0
         description.color: Theme.bodyOnParchment

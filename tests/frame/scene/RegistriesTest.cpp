@@ -1,3 +1,4 @@
+#include "HeroKinds.h"
 #include "ObjectTemplate.h"
 #include "PrefabReferences.h"
 #include "SceneFixture.h"
@@ -105,8 +106,7 @@ TEST_F(RegistriesTest, ASpriteListFindsWholeNamesOrPartsOfThem)
 TEST_F(RegistriesTest, TheGamesTablesReadAndTheirSpritesExist)
 {
     auto prefabs = PrefabReferences::load("config/PrefabReferences");
-    for (const char* hero : {"Merlin", "Arthur", "Atlas", "Borgia", "Drogo", "Danzo", "Celeste", "Balrog",
-                             "Circe", "Elaine", "Edith"})
+    for (std::string_view hero : rules::heroNames())
         for (char tier : {'0', '1', '2'}) {
             const std::string name = std::string(hero) + tier;
             EXPECT_TRUE(PrefabReferences::getRef(name, prefabs->heroes)) << name;

@@ -1,0 +1,20 @@
+#pragma once
+// What the opening battle's two halves share: the part's name in analytics, its steps' report, and
+// the figures its steps ring.
+
+class Hero;
+class QQuickItem;
+class Unit;
+
+namespace opening {
+
+inline constexpr const char* partId = "01_ftue";
+
+// Tells analytics that the player reached a step of the opening.
+void step(const char* action);
+// The figure of a unit on the field: an enemy's root, a hero's node.
+QQuickItem* figureOf(Unit* unit);
+// The hero of that name in the party, if he stands in it.
+Hero* heroNamed(const char* name);
+
+} // namespace opening
