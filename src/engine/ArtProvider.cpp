@@ -19,6 +19,8 @@ namespace {
 
 // The cache's budget and a picture's cost in it, in KiB of pixels.
 constexpr qsizetype cacheBudgetKiB = 24 * 1024;
+// The size an image asks for when it names none: the art's own.
+constexpr QSize ownSizeAsked(-1, -1);
 
 qsizetype costOf(const QImage& image)
 {
@@ -141,15 +143,31 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
     return image;
 }
 
+namespace {
+
+// A single worker, beside the game thread: what is drawn ahead is drawn in turn. It finishes its
+// work as the process ends, as Qt's own pool does.
+struct AheadWorker : QThreadPool
+{
+    AheadWorker() { setMaxThreadCount(1); }
+};
+Q_GLOBAL_STATIC(AheadWorker, aheadWorker)
+
+} // namespace
+
 void ArtProvider::drawAhead(std::vector<std::pair<QString, QSize>> pictures)
 {
     std::shared_ptr<Store> store = latest().lock();
     if (!store || pictures.empty()) return;
-    // One task draws them all in turn: a single worker, beside the game thread.
-    QThreadPool::globalInstance()->start([store, pictures = std::move(pictures)] {
+    aheadWorker->start([store, pictures = std::move(pictures)] {
         for (const auto& [id, size] : pictures)
             store->picture(id, size, true);
     });
+}
+
+void ArtProvider::waitForDrawnAhead()
+{
+    aheadWorker->waitForDone();
 }
 
 QStringList ArtProvider::takeDrawnHere()
@@ -181,6 +199,19 @@ QImage ArtProvider::Store::picture(const QString& id, QSize requestedSize, bool 
         blank.fill(Qt::transparent);
         return blank;
     }
+    // Before its layout has run at all, a picture asks at no size (the art's own size is asked
+    // as -1 by -1): it gets a blank of the art's own size, which sizes an item that takes its
+    // size from its picture, and the drawing waits for the size it is shown at. Drawn, a
+    // backdrop at its own size took 4 MB and the time of a screen-sized drawing, for nobody.
+    if (size0.width() <= 0 && size0.height() <= 0 && size0 != ownSizeAsked) {
+        const QSize own = QSvgRenderer(root + QLatin1Char('/') + path).defaultSize();
+        // Art that cannot be read is drawn below, which says so.
+        if (!own.isEmpty()) {
+            QImage blank(own, QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::transparent);
+            return blank;
+        }
+    }
     QImage image;
     try {
         QStringList over;
@@ -199,6 +230,7 @@ QImage ArtProvider::Store::picture(const QString& id, QSize requestedSize, bool 
         image.fill(Qt::transparent);
     }
     drawnHere.append(key);
+    if (query.queryItemValue(QStringLiteral("keep")) == QLatin1String("0")) return image;
     QMutexLocker lock(&mutex);
     cache.insert(key, new QImage(image), costOf(image));
     return image;

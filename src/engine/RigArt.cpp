@@ -7,8 +7,10 @@
 #include <QtGui/QPainter>
 #include <QtSvg/QSvgRenderer>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <deque>
 #include <stdexcept>
 
 namespace engine {
@@ -49,6 +51,19 @@ long long sizeKey(double scale)
     return std::llround(scale * 1000.0);
 }
 
+// The rigs that keep their SVG parsed, the one drawn last first. A parsed SVG keeps a second,
+// flattened copy of every shape it has drawn (about 200 KB a rig), and the fight reads all 62
+// rigs ahead: kept for each, that was 14 MB. A rig's parts are drawn together when it shows at a
+// new size, so a rig that is let go parses again (about 0.6 ms) once for all its parts.
+constexpr std::size_t parsedKept = 4;
+
+std::deque<RigArt*>& parsedRigs()
+{
+    // Never destroyed: the rigs that the cache holds leave it as the process ends.
+    static auto* rigs = new std::deque<RigArt*>;
+    return *rigs;
+}
+
 QHash<QString, std::shared_ptr<RigArt>>& cache()
 {
     static QHash<QString, std::shared_ptr<RigArt>> loaded;
@@ -57,7 +72,25 @@ QHash<QString, std::shared_ptr<RigArt>>& cache()
 
 } // namespace
 
-RigArt::~RigArt() = default;
+RigArt::~RigArt()
+{
+    std::erase(parsedRigs(), this);
+}
+
+QSvgRenderer& RigArt::renderer()
+{
+    if (!renderer_) renderer_ = std::make_unique<QSvgRenderer>(svg_);
+    std::deque<RigArt*>& parsed = parsedRigs();
+    if (parsed.empty() || parsed.front() != this) {
+        std::erase(parsed, this);
+        parsed.push_front(this);
+    }
+    while (parsed.size() > parsedKept) {
+        parsed.back()->renderer_.reset();
+        parsed.pop_back();
+    }
+    return *renderer_;
+}
 
 std::shared_ptr<RigArt> RigArt::load(const QString& source)
 {
@@ -135,10 +168,11 @@ std::shared_ptr<RigArt> RigArt::parse(const QByteArray& svg, const QString& sour
         if (art->parentFirst_.size() == before) fail(source, "has parts that follow each other in a circle");
     }
 
-    art->renderer_ = std::make_unique<QSvgRenderer>(svg);
-    if (!art->renderer_->isValid()) fail(source, "is not a valid SVG for the renderer");
+    art->svg_ = svg;
+    QSvgRenderer& renderer = art->renderer();
+    if (!renderer.isValid()) fail(source, "is not a valid SVG for the renderer");
     for (RigPartArt& part : art->parts_)
-        part.bounds = art->renderer_->boundsOnElement(QString::fromStdString(part.id));
+        part.bounds = renderer.boundsOnElement(QString::fromStdString(part.id));
     return art;
 }
 
@@ -168,7 +202,7 @@ QImage RigArt::render(int part, double scale)
     if (b.isEmpty()) return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer_->render(&painter, QString::fromStdString(parts_[part].id),
+    renderer().render(&painter, QString::fromStdString(parts_[part].id),
                       QRectF(edgePixels, edgePixels, b.width() * scale, b.height() * scale));
     return image;
 }

@@ -3,8 +3,10 @@
 // shows it. The SVG faces right with its origin between the feet; each top-level <g> is a part,
 // back to front, with an `id`, a `data-pivot="x y"` it turns about and an optional
 // `data-parent="id"` it follows; a <g id="shadow"> comes first. Each part is rasterised alone,
-// once for each size and tint, when it is first drawn.
+// once for each size and tint, when it is first drawn. Only the few rigs drawn last keep their SVG
+// parsed; the others parse it again when they are next drawn at a new size.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QString>
@@ -59,8 +61,11 @@ public:
 private:
     RigArt() = default;
     QImage render(int part, double scale);
+    // The parsed SVG, parsed again if it was let go; the rig joins those drawn last.
+    QSvgRenderer& renderer();
 
     QString source_;
+    QByteArray svg_;
     std::unique_ptr<QSvgRenderer> renderer_;
     std::vector<RigPartArt> parts_;
     std::vector<int> parentFirst_;

@@ -8,6 +8,7 @@
 #include "TestClock.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
 
@@ -212,4 +213,27 @@ TEST(Rig, DrawsPosedTintedAndFlashedOffscreen)
     EXPECT_EQ(qBlue(tinted.pixel(orb)), 0);
     EXPECT_EQ(qGreen(tinted.pixel(robe)), 0);
     EXPECT_GT(qRed(tinted.pixel(robe)), 60);
+}
+
+// Only the rigs drawn last keep their art parsed: a rig that was let go while others were drawn
+// parses it again and draws its parts as a rig read afresh does.
+TEST(Rig, ArtLetGoDrawsAsBefore)
+{
+    QFile file(merlin);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    const auto first = RigArt::parse(svg, QStringLiteral("first.svg"));
+    const QImage before = first->image(0, 1.0, 0xffffffffu);
+    std::vector<std::shared_ptr<RigArt>> others;
+    for (int i = 0; i < 8; ++i) {
+        others.push_back(RigArt::parse(svg, QStringLiteral("other%1.svg").arg(i)));
+        others.back()->image(1, 0.5, 0xffffffffu);
+    }
+    const auto fresh = RigArt::parse(svg, QStringLiteral("fresh.svg"));
+    for (int part = 0; part < static_cast<int>(first->parts().size()); ++part)
+        EXPECT_EQ(first->image(part, 0.75, 0xffffffffu), fresh->image(part, 0.75, 0xffffffffu))
+            << first->parts()[part].id;
+    EXPECT_EQ(first->image(0, 1.0, 0xffffffffu), before) << "the pictures drawn before are kept";
+    others.clear();
+    EXPECT_EQ(first->flash(2, 0.75), fresh->flash(2, 0.75));
 }

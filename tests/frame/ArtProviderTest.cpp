@@ -6,8 +6,22 @@
 #include <algorithm>
 #include <cstdlib>
 
-// A picture asked for at no height (or width) is a layout half settled: it is not drawn, while a
-// whole size, or none at all for the art's own, is.
+namespace {
+
+bool blank(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) return false;
+    return true;
+}
+
+} // namespace
+
+// A picture asked for at no height (or width) is a layout half settled, and one asked at no size
+// at all a layout not yet run: neither is drawn, the second blank at the art's own size, which
+// sizes an item that takes its size from its picture. A whole size is drawn, and so is the art's
+// own when no size is named.
 TEST(ArtProvider, DrawsOnlyWholeSizes)
 {
     engine::ArtProvider art(QStringLiteral(":/art"));
@@ -16,15 +30,34 @@ TEST(ArtProvider, DrawsOnlyWholeSizes)
     {
         QSize asked;
         QSize given;
+        bool drawn;
     } cases[] = {
-        {{40, 30}, {40, 30}}, {{68, 0}, {1, 1}}, {{0, 22}, {1, 1}}, {{0, 0}, own}, {{-1, -1}, own},
+        {{40, 30}, {40, 30}, true}, {{68, 0}, {1, 1}, false}, {{0, 22}, {1, 1}, false},
+        {{0, 0}, own, false},       {{0, -60}, own, false},   {{-1, -1}, own, true},
     };
     for (const auto& c : cases) {
         QSize size;
         const QImage image = art.requestImage(QStringLiteral("icons/coin.svg"), &size, c.asked);
         EXPECT_EQ(image.size(), c.given) << c.asked.width() << "x" << c.asked.height();
         EXPECT_EQ(size, c.given);
+        EXPECT_EQ(!blank(image), c.drawn) << c.asked.width() << "x" << c.asked.height();
     }
+}
+
+// A picture is drawn once and then served from the cache, unless it asks not to be kept.
+TEST(ArtProvider, KeepsWhatItDrewUnlessAskedNot)
+{
+    engine::ArtProvider art(QStringLiteral(":/art"));
+    engine::ArtProvider::takeDrawnHere();
+    QSize size;
+    for (int i = 0; i < 2; ++i) {
+        art.requestImage(QStringLiteral("icons/gem.svg"), &size, QSize(30, 30));
+        art.requestImage(QStringLiteral("icons/gem.svg?keep=0"), &size, QSize(30, 30));
+    }
+    EXPECT_EQ(
+        engine::ArtProvider::takeDrawnHere(),
+        QStringList({QStringLiteral("icons/gem.svg@30x30"), QStringLiteral("icons/gem.svg?keep=0@30x30"),
+                     QStringLiteral("icons/gem.svg?keep=0@30x30")}));
 }
 
 // A backdrop's layers drawn into one picture look as the layers stacked one over another do, and

@@ -1,5 +1,6 @@
 // The roster cards' portraits are drawn off the game thread before the heroes screen opens, at the
-// size and in the greys the cards ask for, so that the screen's first frame draws none of them.
+// size and in the greys the cards ask for, so that the screen's first frame draws none of them; the
+// world map's scenery round the stage likewise before the map opens.
 
 #include "SceneFixture.h"
 
@@ -7,8 +8,8 @@
 #include "Display.h"
 #include "Globals.h"
 #include "HeroesSelectionScript.h"
-
-#include <QtCore/QThreadPool>
+#include "TempPreferences.h"
+#include "WorldMapScript.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(RosterPortraitsTest, TheCardsFindTheirPortraitsDrawnAhead)
     engine::ArtProvider::takeDrawnHere();
     HeroesSelectionScript::DrawPortraitsAhead();
     EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots, slots) << "the field's heroes follow the slots";
-    QThreadPool::globalInstance()->waitForDone();
+    engine::ArtProvider::waitForDrawnAhead();
     EXPECT_TRUE(engine::ArtProvider::takeDrawnHere().isEmpty()) << "drawn on the game thread";
 
     // Merlin's card at his second tier, and the next slot's, empty, showing Arthur greyed.
@@ -71,6 +72,38 @@ Row {
     for (const QString& key : drawn)
         EXPECT_FALSE(key.contains(QLatin1String("portraits/"))) << key.toStdString() << " drawn in the frame";
     EXPECT_TRUE(logged.empty());
+}
+
+// On stage 950 the map opens on area 10, locked and greyed until it is unlocked, with area 9 below.
+TEST_F(RosterPortraitsTest, TheMapFindsTheSceneryOfTheStageDrawnAhead)
+{
+    TempPreferences saved;
+    const int stageBefore = Globals::stage();
+    Globals::setMaxStage(950);
+    Globals::setStage(950);
+    engine::ArtProvider::takeDrawnHere();
+    WorldMapScript::DrawSceneryAhead();
+    engine::ArtProvider::waitForDrawnAhead();
+    EXPECT_TRUE(engine::ArtProvider::takeDrawnHere().isEmpty()) << "drawn on the game thread";
+
+    QQuickItem* areas = build(R"(
+Column {
+    MapArea { record: ({ n: 10, art: "map/World_Map_10b_Unlocked.svg", locked: true, unlockable: false,
+                       name: "map.area.10", points: [] }) }
+    MapArea { record: ({ n: 9, art: "map/World_Map_09b_Unlocked.svg", locked: true, unlockable: false,
+                       name: "map.area.9", points: [] }) }
+})");
+    engine::Loop::instance().frame();
+    int scenery = 0;
+    for (auto* item : areas->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickImage") &&
+            item->property("source").toString().contains(QLatin1String("World_Map")))
+            ++scenery;
+    EXPECT_EQ(scenery, 2);
+    for (const QString& key : engine::ArtProvider::takeDrawnHere())
+        EXPECT_FALSE(key.contains(QLatin1String("World_Map"))) << key.toStdString() << " drawn in the frame";
+    EXPECT_TRUE(logged.empty());
+    Globals::setStage(stageBefore);
 }
 
 } // namespace

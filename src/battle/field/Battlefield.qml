@@ -26,9 +26,12 @@ Node {
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
     Picture {
         anchors.fill: parent
-        art: "backdrops/" + backdrop.backdrop + "/sky.svg"
-        over: ["backdrops/" + backdrop.backdrop + "/far.svg", "backdrops/" + backdrop.backdrop + "/mid.svg",
-               "backdrops/" + backdrop.backdrop + "/ground.svg"]
+        // None until the stage has chosen its picture.
+        layers: {
+            const folder = backdrop.backdrop
+            if (folder.length === 0) return []
+            return ["sky", "far", "mid", "ground"].map(layer => "backdrops/" + folder + "/" + layer + ".svg")
+        }
         fillMode: Image.PreserveAspectCrop
     }
     // The backdrop's weather, over its layers and under the fighters.

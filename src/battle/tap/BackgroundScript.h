@@ -27,7 +27,7 @@ class BackgroundScript : public engine::Behaviour
     Q_PROPERTY(bool notifierShown READ notifierShown NOTIFY bonusChanged)
     Q_PROPERTY(QString notifierText READ notifierText NOTIFY bonusChanged)
     Q_PROPERTY(int notifierIcon READ notifierIcon NOTIFY bonusChanged)
-    // The backdrop picture's art folder for the current stage.
+    // The backdrop picture's art folder for the current stage, empty until it is known.
     Q_PROPERTY(QString backdrop READ backdrop NOTIFY backdropChanged)
     // Shown in the first stages until the player taps.
     Q_PROPERTY(bool tapHintShown READ tapHintShown NOTIFY tapHintChanged)
@@ -83,7 +83,10 @@ public:
     bool notifierShown() const { return notifierShown_; }
     QString notifierText() const { return notifierText_; }
     int notifierIcon() const { return notifierIcon_; }
-    QString backdrop() const { return backdropFolder(shownPicture_); }
+    QString backdrop() const
+    {
+        return shownPicture_ == noPicture ? QString() : backdropFolder(shownPicture_);
+    }
     bool tapHintShown() const { return tapHintShown_; }
     Q_INVOKABLE void setTapHintShown(bool shown);
 
@@ -110,6 +113,8 @@ private:
     bool notifierShown_ = false;
     QString notifierText_;
     int notifierIcon_ = 0;
-    int shownPicture_ = 0;
+    // None until the stage has chosen one, so that the battlefield draws no picture before it.
+    static constexpr int noPicture = -1;
+    int shownPicture_ = noPicture;
     bool tapHintShown_ = false;
 };

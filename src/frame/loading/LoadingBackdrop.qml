@@ -23,6 +23,8 @@ Item {
         height: area.pictureHeight
         anchors.bottom: parent.bottom
         fillMode: Image.Stretch
+        // Shown again only after a restart: four pictures the size of the screen, 9 MB.
+        kept: false
         x: (area.width - width) / 2 + shift
         SequentialAnimation {
             running: layer.drift !== 0

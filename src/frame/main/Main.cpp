@@ -15,6 +15,7 @@
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
 #include "Unit.h"
+#include "WorldMapScript.h"
 
 #include "AnalyticsManager.h"
 #include "AppServices.h"
@@ -258,6 +259,7 @@ void Main::onStart()
 
     makeParty(tutorialStage);
     HeroesSelectionScript::DrawPortraitsAhead();
+    WorldMapScript::DrawSceneryAhead();
     Globals::UpdateEncounteredEnemies(1);
 
     auto& base = Globals::userProperties().baseUserProperties;

@@ -2,6 +2,8 @@
 
 #include "WorldMapParts.h"
 
+#include "ArtProvider.h"
+#include "Display.h"
 #include "DropResourceManager.h"
 #include "Globals.h"
 #include "NetworkHelper.h"
@@ -19,7 +21,10 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -32,6 +37,13 @@ std::string areaKey(int area)
 {
     return fmt::format("WorldMapArea{}Unlocked", area);
 }
+
+// An area's scenery, and its size in design pixels as the map lays it out.
+QString areaArt(int area)
+{
+    return QStringLiteral("map/World_Map_%1b_Unlocked.svg").arg(area, 2, 10, QLatin1Char('0'));
+}
+constexpr QSize areaSize(750, 700);
 
 // How far round a building's ring is, for its saved state.
 double ringFill(int id)
@@ -119,6 +131,27 @@ QString WorldMapScript::buildingArt(int id, int level)
     if (level < 1) return QStringLiteral("map/building-plot.svg");
     int grade = level <= 3 ? 1 : level <= 6 ? 2 : 3;
     return QStringLiteral("map/building-%1-%2.svg").arg(id).arg(grade);
+}
+
+int WorldMapScript::areaOfStage(int stage)
+{
+    return std::clamp((stage - 1) / stagesPerArea, 0, areaCount - 1);
+}
+
+void WorldMapScript::DrawSceneryAhead()
+{
+    const int shown = areaOfStage(Globals::stage());
+    const double scale = engine::Display::instance().pixelScale();
+    const QSize size(static_cast<int>(std::ceil(areaSize.width() * scale)),
+                     static_cast<int>(std::ceil(areaSize.height() * scale)));
+    std::vector<std::pair<QString, QSize>> pictures;
+    // The stage's area first, which the first frame shows; a locked area is greyed, as it is drawn.
+    for (int area : {shown, shown + 1, shown - 1}) {
+        if (area < 0 || area >= areaCount) continue;
+        const int n = area + 1;
+        pictures.emplace_back(areaArt(n) + (areaUnlocked(n, Globals::maxStage()) ? "" : "?grey=1"), size);
+    }
+    engine::ArtProvider::drawAhead(std::move(pictures));
 }
 
 void WorldMapScript::onCreate()
@@ -251,7 +284,7 @@ void WorldMapScript::refresh()
             points.append(unlocked ? pointState(n, p, stage) : Invisible);
         QVariantMap area{
             {"n", n},
-            {"art", QStringLiteral("map/World_Map_%1b_Unlocked.svg").arg(n, 2, 10, QLatin1Char('0'))},
+            {"art", areaArt(n)},
             {"locked", !unlocked},
             {"unlockable", !unlocked && (n - 1) * stagesPerArea < maxStage},
             {"points", points},
@@ -261,7 +294,7 @@ void WorldMapScript::refresh()
         areas.append(area);
     }
     // The area first, so that the areas made for the records know at once which lie near it.
-    view->setProperty("currentArea", std::clamp((stage - 1) / stagesPerArea, 0, areaCount - 1));
+    view->setProperty("currentArea", areaOfStage(stage));
     view->setProperty("areas", areas);
     if (upgradeId_ != 0 && M::GetBuildingState(upgradeId_) == State::Upgrading &&
         M::GetUpgradeTimeLeft(upgradeId_) == 0)

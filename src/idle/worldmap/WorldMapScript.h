@@ -48,6 +48,11 @@ public:
     static bool areaUnlocked(int area, int maxStage);
     // The picture of a building at its level: the plot before it is built.
     static QString buildingArt(int id, int level);
+    // The area of a stage, counted from 0, on which the map opens.
+    static int areaOfStage(int stage);
+    // Draws the scenery of the stage's area and the areas beside it on a worker thread, as the
+    // map's first frame would, which then finds it drawn.
+    static void DrawSceneryAhead();
 
     Q_INVOKABLE void tapBuilding(int id);
     Q_INVOKABLE void unlockArea(int area);
