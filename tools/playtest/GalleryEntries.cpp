@@ -303,6 +303,12 @@ void addGalleryEntries(Gallery& gallery)
         s.run("back");
         s.play(0.3);
     });
+    // In the opening battle, which cannot be left yet.
+    gallery.addTutorial("exit-popup-opening", QSize(), true, [](GalleryStage& s) {
+        s.play(8.0);
+        s.run("back");
+        s.play(0.3);
+    });
     gallery.add("toast", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap SocialTab");
@@ -356,6 +362,12 @@ void addGalleryEntries(Gallery& gallery)
     gallery.add("info-large", [](GalleryStage& s) {
         s.play(12.0);
         PopupScript::instance()->showInfoLarge("nav.social.title", "nav.social.text");
+        s.play(0.3);
+    });
+    // As the game's failures show it: a short message with no caption.
+    gallery.add("info-large-plain", [](GalleryStage& s) {
+        s.play(12.0);
+        PopupScript::instance()->showInfoLarge(QString(), "popup.could_not_perform");
         s.play(0.3);
     });
     gallery.add("explanation-bubble", [](GalleryStage& s) {

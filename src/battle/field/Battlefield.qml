@@ -21,6 +21,9 @@ Node {
     readonly property real clearBottom: 264 + Display.safeBottom
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
     readonly property Item skillsPanel: skillButtons
+    // How far in from the left the game scene's own marks reach under the profile (the tutorial's
+    // progress icon): the tap bonus stands to the right of them.
+    property real leftInset: 0
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
@@ -147,7 +150,8 @@ Node {
     }
     TapBonusBar {
         script: backdrop
-        x: 20
+        x: 20 + battlefield.leftInset
+        Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         // Below the profile, which moves down with a phone's notch.
         y: 248 + Display.safeTop
     }

@@ -43,6 +43,7 @@ Node {
     Battlefield {
         id: battlefield
         anchors.fill: parent
+        leftInset: tutorialProgress.shown ? tutorialProgress.x + tutorialProgress.width : 0
     }
 
     // The camera's blur as the eclipse comes over the field.

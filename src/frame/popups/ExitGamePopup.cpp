@@ -25,6 +25,11 @@ void ExitGamePopup::onCreate()
 
 void ExitGamePopup::onEnable()
 {
+    const bool locked = TutorialManager::tutorialStage() <= lastOpeningTutorialStage;
+    if (locked != leaveLocked_) {
+        leaveLocked_ = locked;
+        Q_EMIT leaveLockedChanged();
+    }
     InGameTutorial* tutorial = InGameTutorial::Instance;
     if (!tutorial) return;
     merlinWasActive = tutorial->merlinActive();

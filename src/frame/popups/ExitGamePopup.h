@@ -20,12 +20,19 @@ class ExitGamePopup : public engine::Behaviour
     // The guide's figure, and the place in this popup that he stands in while it is open.
     Q_PROPERTY(QQuickItem* guide MEMBER guide)
     Q_PROPERTY(QQuickItem* guideStand MEMBER guideStand REQUIRED)
+    // Whether Yes is shut, as it is through the opening battle: the popup says so rather than
+    // offer a button that does nothing.
+    Q_PROPERTY(bool leaveLocked READ leaveLocked NOTIFY leaveLockedChanged)
 
 public:
     explicit ExitGamePopup(QObject* parent = nullptr) : Behaviour(parent) {}
 
     void OnClickYes();
     void OnClickNo();
+    bool leaveLocked() const { return leaveLocked_; }
+
+Q_SIGNALS:
+    void leaveLockedChanged();
 
 protected:
     void onCreate() override;
@@ -45,6 +52,7 @@ private:
     QPointer<QQuickItem> guideHome;
     QPointer<QQuickItem> guideNextSibling;
     bool leaving_ = false;
+    bool leaveLocked_ = false;
     // Main::running as Yes found it, for No to give back.
     bool wasRunning_ = false;
     // Whether the guide was showing when the popup opened, and the tutorial's dark overlay.

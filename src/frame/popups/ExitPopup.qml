@@ -39,7 +39,8 @@ Node {
     Frame {
         variant: "popup"
         width: 620
-        height: 400
+        // Room for the line that says why Leave is shut.
+        height: exit.leaveLocked ? 460 : 400
         anchors.centerIn: parent
         // Above the middle, clear of the guide who stands at the lower left.
         anchors.verticalCenterOffset: -parent.height * 0.14
@@ -61,6 +62,20 @@ Node {
             color: Theme.parchment
             font.pixelSize: Theme.body + 4
         }
+        Label {
+            objectName: "ExitLocked"
+            visible: exit.leaveLocked
+            x: 40
+            y: 214
+            width: parent.width - 80
+            height: 56
+            content: "exit.locked"
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            color: Theme.gold
+            font.pixelSize: Theme.body
+        }
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
@@ -79,6 +94,7 @@ Node {
                 width: 240
                 label: "exit.yes"
                 variant: "secondary"
+                locked: exit.leaveLocked
             }
         }
     }

@@ -245,6 +245,8 @@ Node {
                     Tab {
                         required property int index
                         objectName: "Tier" + (index + 1)
+                        // Wide enough for the tier names of every language, with room inside the frame.
+                        width: 196
                         label: "heroes.tier." + (index + 1)
                         look: screen.offer.tier === index ? (index === 0 ? "active_1st" : index === 2 ? "active_last" : "active_middle") : "inactive"
                         onClicked: roster.OnTierClick(index)

@@ -7,6 +7,8 @@ Item {
     id: root
     width: Theme.touchTarget + 8
     height: Theme.touchTarget + 30
+    // Whether the icon is up: while it is, what stands beside it keeps clear.
+    readonly property bool shown: face.visible
 
     TutorialNotification {
         button: face
