@@ -230,8 +230,9 @@ void BackgroundScript::barStep()
 
 void BackgroundScript::setFill(double fill)
 {
+    if (fill_ == fill) return;
     fill_ = fill;
-    Q_EMIT bonusChanged();
+    Q_EMIT fillChanged();
 }
 
 void BackgroundScript::UpdateMerlinBonus()
@@ -321,6 +322,7 @@ void BackgroundScript::UpdateMerlinNotification()
             hero->getDamage().addMod(dmgInc);
     }
     merlinBonusActive = true;
+    Q_EMIT bonusChanged();
     merlinBonusCountdown = static_cast<float>(bonus.time);
     merlinBoostChargeTime = 0.01;
     setFill(0);

@@ -21,7 +21,8 @@ class BackgroundScript : public engine::Behaviour
     Q_OBJECT
     QML_ELEMENT
     // The bar: how full it is, and whether a timed bonus is running it down.
-    Q_PROPERTY(double bonusFill READ bonusFill NOTIFY bonusChanged)
+    // The bar moves every frame of a timed bonus; the banner's texts and icon seldom change.
+    Q_PROPERTY(double bonusFill READ bonusFill NOTIFY fillChanged)
     Q_PROPERTY(bool bonusActive READ bonusActive NOTIFY bonusChanged)
     // The notifier over the bar: shown, its text and its icon (0 gold, 1 gems, 2 damage, 3 time).
     Q_PROPERTY(bool notifierShown READ notifierShown NOTIFY bonusChanged)
@@ -92,6 +93,7 @@ public:
 
 Q_SIGNALS:
     void bonusChanged();
+    void fillChanged();
     void backdropChanged();
     void tapHintChanged();
 
