@@ -54,6 +54,17 @@ protected:
         arthur->activeSkill()->castsRemaining -= 1;
         NetworkHelper::ActiveSkillCast("Arthur", nullptr, nullptr);
     }
+    // A cast of charges the service has not heard of: they go out first, full, in a report of their
+    // own, and the cast behind it.
+    void expectFullChargesReportedAheadOfACast(int seconds, const char* why)
+    {
+        cast();
+        playSeconds(seconds);
+        ASSERT_GE(service.sent.size(), 2u);
+        EXPECT_EQ(service.sent[0].eventKey, "Ping") << why;
+        EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+        EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    }
 
     Hero* arthur = nullptr;
 };
@@ -96,12 +107,7 @@ TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
     ASSERT_EQ(active->castsRemaining, 2);
     service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
     service.sent.clear();
-    cast();
-    playSeconds(1);
-    ASSERT_GE(service.sent.size(), 2u);
-    EXPECT_EQ(service.sent[0].eventKey, "Ping") << "the recharge goes first";
-    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
-    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    expectFullChargesReportedAheadOfACast(1, "the recharge goes first");
     // Once told, the next cast goes alone.
     service.sent.clear();
     cast();
@@ -142,12 +148,7 @@ TEST_F(ChargeReportTest, ARefillOnTheAccountsDownloadIsReportedBeforeTheFirstCas
     ASSERT_NE(arthur, nullptr);
     Unit::playerHeroes.emplace_back(arthur);
     ASSERT_EQ(arthur->activeSkill()->castsRemaining, 2);
-    cast();
-    playSeconds(3);
-    ASSERT_GE(service.sent.size(), 2u);
-    EXPECT_EQ(service.sent[0].eventKey, "Ping") << "the refill goes first";
-    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
-    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    expectFullChargesReportedAheadOfACast(3, "the refill goes first");
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
