@@ -34,13 +34,15 @@ void ExitGamePopup::onEnable()
     if (!tutorial) return;
     merlinWasActive = tutorial->merlinActive();
     overlayWasShown = tutorial->overlayShown();
+    // A lesson's guide waits under the question's dark with the rest of the lesson, his words held
+    // back: lifted, he would stand half behind the frame. Otherwise he comes to stand beside it.
     if (merlinWasActive)
         tutorial->HideHint();
     else
         tutorial->ShowMerlin(true, 0, false, true);
     // The question brings its own dark.
     tutorial->setOverlayShown(false);
-    liftGuide();
+    if (!merlinWasActive) liftGuide();
 }
 
 void ExitGamePopup::onDisable()

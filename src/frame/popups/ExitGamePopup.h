@@ -2,7 +2,8 @@
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
 // player; No closes the popup alone and lets the game go on as it was. The tutorial's guide stands beside the
-// question, lifted over the dark that covers whatever lay open; what he was saying comes back on No.
+// question, lifted over the dark that covers whatever lay open; a guide who was speaking in a lesson
+// stays under that dark instead, and what he was saying comes back on No.
 
 #include "Behaviour.h"
 #include "Pressable.h"
