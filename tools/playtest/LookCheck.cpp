@@ -36,11 +36,19 @@ std::string quoted(const QString& text)
 
 } // namespace
 
+bool looksLikeBrokenNumber(const QString& text)
+{
+    static const QRegularExpression broken(QStringLiteral("\\?\\?\\?|\\b(nan|inf|infinity)\\b"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    return broken.match(text).hasMatch();
+}
+
 std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea)
 {
     std::vector<std::string> faults;
     for (const Screen::ShownText& shown : screen.texts()) {
         if (looksLikeLabelKey(shown.text)) faults.push_back("label key " + quoted(shown.text));
+        if (looksLikeBrokenNumber(shown.text)) faults.push_back("broken number " + quoted(shown.text));
         if (!Screen::isText(shown.item)) continue;
         if (shown.item->property("truncated").toBool())
             faults.push_back("cut text " + quoted(shown.text));

@@ -1,6 +1,6 @@
 #pragma once
 // What a player would wince at in a picture, read off the item tree as it was drawn: a text cut
-// short or spilling out of its box, a label key shown in place of its text, and a control whose
+// short or spilling out of its box, a label key or a broken number shown, and a control whose
 // middle lies under a phone's bars. The gallery prints these beside each picture; it fails nothing,
 // since a picture's eye is the judge.
 
@@ -10,6 +10,11 @@
 #include <string>
 #include <vector>
 
+class QString;
 class Screen;
+
+// Whether a shown text holds a number the game could not write: "???" beyond the last suffix, or a
+// not-a-number or an infinity that reached a text.
+bool looksLikeBrokenNumber(const QString& text);
 
 std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea);

@@ -1,6 +1,7 @@
 #include "Monkey.h"
 
 #include "CommandLine.h"
+#include "LookCheck.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "Saves.h"
@@ -457,6 +458,18 @@ private:
         }
         if (const std::string where = notFinite(client, "state"); !where.empty())
             violation(where + " is not a finite number");
+        checkShownNumbers();
+    }
+
+    // What the state holds is checked above; what the screen writes of it is checked here, once a
+    // text, since a broken number stays on the screen for many steps.
+    void checkShownNumbers()
+    {
+        for (const Screen::ShownText& shown : Screen(session_.window(), session_.host()).texts()) {
+            if (!looksLikeBrokenNumber(shown.text)) continue;
+            std::string text = shown.text.toStdString();
+            if (brokenTexts_.insert(text).second) violation("the screen shows \"" + text + "\"");
+        }
     }
 
     // The first number below its floor in the value, as "path = number"; empty when there is none.
@@ -619,6 +632,7 @@ private:
     std::vector<ServerRefusal> refusals_;
     std::set<std::uint64_t> refusedIds_;
     std::set<std::string> refusedCodes_;
+    std::set<std::string> brokenTexts_;
     // An agreement check put off while a chest was on show.
     bool agreementDue_ = false;
     nlohmann::ordered_json finalState_;
