@@ -99,7 +99,7 @@ Node {
             placedFor = view.opened
         }
         // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
-        readonly property var signSpan: [120, 180]
+        readonly property var signSpan: [522, 176]
         // The foot of an area's lowest point, where its first stage stands.
         readonly property real lastPointBottom: 690
 
