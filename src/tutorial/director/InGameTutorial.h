@@ -470,6 +470,8 @@ private:
     QPointF shownHintAt_;
     QSizeF hintSize_;
     bool hintPointsUp_ = false;
+    // The speech of a hint that points down, turned to point up at what it speaks of above it.
+    bool hintTurnedUp_ = false;
     QStringList spokenOf_;
     QStringList keptInSight_;
 

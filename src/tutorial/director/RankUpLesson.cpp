@@ -96,6 +96,8 @@ void InGameTutorial::rankUpButton()
         Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment")});
         ShowHint(85);
         SpeakOf({QStringLiteral("RankUpPrices")});
+        // The popup's title, which names what is paid for, stays in sight.
+        KeepInSight({QStringLiteral("RankUpTitle")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;
