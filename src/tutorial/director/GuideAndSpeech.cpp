@@ -140,11 +140,12 @@ void InGameTutorial::keepHintClearOfHand()
     }
     // Where it still hides the hand, what the step keeps in sight or lights up, or a place's name
     // plate on the world map, every height from the top to the foot is weighed: the hand and its
-    // control count most, then the name plates, then what is kept in sight or lit, then what the
+    // control count most, then the name plates, then what is kept in sight, kept off or lit, then what the
     // step speaks of. Of equal places the nearest to the chosen one is taken.
     std::vector<QRectF> kept;
-    for (const QString& name : keptInSight_)
-        if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
+    for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
+        for (const QString& name : *names)
+            if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
     if (!lit.isEmpty()) kept.push_back(lit);
     auto hidden = [&](double y, bool spokenToo) {
         const QRectF speech = speechAt(y);
@@ -437,6 +438,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     shownHintAt_ = position;
     spokenOf_.clear();
     keptInSight_.clear();
+    speechKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();
     hintTurnedUp_ = false;
     shownCorner_ = hint->hintType;

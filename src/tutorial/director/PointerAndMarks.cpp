@@ -150,6 +150,11 @@ void InGameTutorial::KeepInSight(QStringList names)
     keptInSight_ = std::move(names);
 }
 
+void InGameTutorial::KeepSpeechOff(QStringList names)
+{
+    speechKeepsOff_ = std::move(names);
+}
+
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
 {
     mark(item, std::move(around), {});
