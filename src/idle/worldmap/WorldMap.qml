@@ -105,6 +105,22 @@ Node {
             contentY = best
             placedFor = view.opened
         }
+        // The view nearest to y, at most a stretch away either way, where no sign lies under the
+        // title ribbon, or the least of one: the tutorial turns the map to a land through it.
+        function clearOfTitle(y, stretch) {
+            const band = title.y + title.height + 8
+            let best = y
+            let least = [signUnderTitle(y, band), 0]
+            for (let d = -stretch; d <= stretch; d += 4) {
+                const at = Math.max(0, Math.min(lowest, y + d))
+                const cost = [signUnderTitle(at, band), Math.abs(at - y)]
+                if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
+                    best = at
+                    least = cost
+                }
+            }
+            return best
+        }
         // How much of a sign in view, if any, lies under the title ribbon with the view at y.
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
