@@ -8,7 +8,8 @@ import Brindlemark
 // their origin at the screen's centre; the ground scales with the screen's width so the design's
 // 750 pixels always span the same stretch of meadow, and on a screen shorter than the design
 // (3:4) it shrinks further and rises, so that both ranks stand clear of the stage strip above and
-// the skill buttons below, which keep their size.
+// the skill buttons below, which keep their size, with the row of the missions notice and the tap
+// bonus over them.
 Node {
     id: battlefield
     objectName: "Battlefield"
@@ -18,7 +19,16 @@ Node {
     readonly property real ranksTop: 300
     readonly property real ranksBottom: 1050
     readonly property real clearTop: 190 + Display.safeTop
-    readonly property real clearBottom: 264 + Display.safeBottom
+    readonly property real clearBottom: (shortScreen ? hudRowBottom + hudRowHeight + 6 : 264) + Display.safeBottom
+    // On a screen too short for the ranks at full size (3:4) the tap bonus leaves the top, where
+    // the upper rank's health bars would run under it, for the row of the missions notice above
+    // the skill buttons, on the right; the ranks then stand clear of that row as well.
+    readonly property bool shortScreen: height - clearTop - 264 - Display.safeBottom
+                                  < (ranksBottom - ranksTop) * width / 750
+    // That row, from the screen's foot to its own, as the game scene places the missions notice.
+    readonly property real hudRowBottom: 276
+    readonly property real hudRowHeight: 96
+    readonly property real hudRowTop: height - Display.safeBottom - hudRowBottom - hudRowHeight
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
     readonly property Item skillsPanel: skillButtons
     // How far in from the left the game scene's own marks reach under the profile (the tutorial's
@@ -72,8 +82,10 @@ Node {
             objectName: "TapHint"
             visible: backdrop.tapHintShown
             x: 2 * 24.7
-            // On a short screen it rises to stay clear of the skill buttons, its finger above them.
-            y: Math.min(10 * 24.7, (skillButtons.y - ground.y) / ground.scale - 130)
+            // On a short screen it rises to stay clear of the skill buttons and the row above them,
+            // its finger above them.
+            y: Math.min(10 * 24.7, ((battlefield.shortScreen ? battlefield.hudRowTop : skillButtons.y) - ground.y)
+                                   / ground.scale - 130)
             z: 40
             TutorialSign {
                 x: -width / 2
@@ -150,9 +162,10 @@ Node {
     }
     TapBonusBar {
         script: backdrop
-        x: 20 + battlefield.leftInset
+        x: battlefield.shortScreen ? battlefield.width - width - 20 : 20 + battlefield.leftInset
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-        // Below the profile, which moves down with a phone's notch.
-        y: 248 + Display.safeTop
+        // Below the profile, which moves down with a phone's notch; on a short screen, beside the
+        // missions notice.
+        y: battlefield.shortScreen ? battlefield.hudRowTop : 248 + Display.safeTop
     }
 }

@@ -139,7 +139,8 @@ Node {
         y: tutorialProgress.y + tutorialProgress.height + 36
     }
 
-    // The mission that has come furthest, over the skill buttons on the left.
+    // The mission that has come furthest, over the skill buttons on the left: on a short screen the
+    // battlefield's tap bonus shares its row, on the right, and the ranks stand above it.
     MissionsNotice {
         id: missionsNotice
         x: 18

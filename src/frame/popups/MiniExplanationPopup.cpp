@@ -58,6 +58,20 @@ void MiniExplanationPopup::SetPosition(QPointF position)
     place();
 }
 
+void MiniExplanationPopup::SetPointerOnTop(bool onTop)
+{
+    pointerOnTop_ = onTop;
+    pointer->setVisible(onTop);
+    pointerDown->setVisible(!onTop);
+    place();
+}
+
+void MiniExplanationPopup::SetArrowOffset(double offset)
+{
+    arrowOffset_ = offset;
+    place();
+}
+
 void MiniExplanationPopup::place()
 {
     const QQuickItem* layer = node()->parentItem();

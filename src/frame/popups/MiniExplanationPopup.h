@@ -36,6 +36,10 @@ public:
               const QString& description, double timeToClose, Qt::Alignment alignment);
     void SetSize(QSizeF size);
     void SetPosition(QPointF position);
+    // Turns the arrow to point up from the bubble's top, or down from its foot, at the same spot.
+    void SetPointerOnTop(bool onTop);
+    // Moves the arrow along the bubble's edge, this far from its middle, the bubble staying put.
+    void SetArrowOffset(double offset);
     // The bubble's middle, from the middle of the screen, once pushed inside.
     double bubbleX() const { return bubbleX_; }
     double arrowOffset() const { return arrowOffset_; }

@@ -3,7 +3,8 @@ import Engine
 import Brindlemark
 
 // One area of the map, 750 by 700: its scenery, the ten points of the road, the sign with its
-// name and the unlock banner, and in areas 2 to 10 a building.
+// name and the unlock banner at the lower left, where the road comes in, and in areas 2 to 10 a
+// building above the sign.
 Item {
     id: area
     objectName: "MapArea" + (known ? record.n : "")
@@ -23,6 +24,8 @@ Item {
     height: 700
 
     readonly property bool known: record.n !== undefined
+    // The sign's height with its unlock button under the name plate.
+    readonly property real signHeight: 176
     readonly property bool locked: known && record.locked
     // The area just unlocked lights up round its sign.
     onLockedChanged: if (!locked && known) unlockFx.restart()
@@ -71,7 +74,7 @@ Item {
         active: area.built
         visible: area.known && area.record.building !== undefined
         x: 190
-        y: 470
+        y: 466
         sourceComponent: MapBuilding {}
     }
     Binding {
@@ -93,8 +96,8 @@ Item {
 
     Picture {
         id: unlockFlash
-        x: 545 - width / 2
-        y: 190 - height / 2
+        x: sign.x + sign.width / 2 - width / 2
+        y: sign.y + 38 - height / 2
         width: 420
         height: 420
         // Drawn only while it plays.
@@ -108,12 +111,15 @@ Item {
         NumberAnimation { target: unlockFlash; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
     }
 
-    // The sign: the area's name, and under it the lock or the unlock banner; made with the road.
+    // The sign: the area's name, and under it the lock or the unlock banner; made with the road. It
+    // stands at the foot of the area, so that the map opened on the area below shows it whole,
+    // and under the building's figures.
     Loader {
         id: sign
         active: area.built
-        x: 545 - width / 2
-        y: 170 - 50
+        x: 16
+        y: area.height - area.signHeight - 2
+        width: 300
         sourceComponent: MapAreaSign {}
     }
     Binding {

@@ -8,7 +8,7 @@ Item {
     property var record: ({})
     signal unlockTapped(int n)
     width: 300
-    height: 170
+    height: 176
 
     readonly property bool known: record.n !== undefined
     readonly property bool locked: known && record.locked
@@ -32,8 +32,9 @@ Item {
         visible: areaSign.locked && areaSign.record.unlockable
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: plate.bottom
-        anchors.topMargin: 6
+        anchors.topMargin: 4
         width: 240
+        height: 96
         label: "map.unlock_area"
         onClicked: areaSign.unlockTapped(areaSign.record.n)
     }

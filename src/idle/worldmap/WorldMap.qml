@@ -84,22 +84,53 @@ Node {
                 item.inView = placed && off < height / 2 + 1.5 * item.height
             }
         }
+        // Opens with the stage's area whole below the title ribbon, down to its first stage's point
+        // clear of a phone's gesture bar, as near the middle as may be where no area's sign, with
+        // its name and lock, lies under the ribbon: the next land's sign then shows whole. Where
+        // every place has one under it, as on a short screen, it shows as much of that sign as it can.
         function positionOnStage() {
-            let top = areas.y + (9 - currentArea) * 700
-            contentY = Math.max(0, Math.min(lowest, top - (height - bottomMargin - 700) / 2))
-            // The sign of the area above, with its name and lock, stands below the title ribbon
-            // rather than half under it: the map opens a little lower then, as long as the stage's
-            // area stays in view down to its last point, clear of a phone's gesture bar.
-            if (currentArea < 9) {
-                const signTop = top - 700 + signSpan[0] - contentY
-                const lower = title.y + title.height + 8 - signTop
-                const room = height - bottomMargin - (top - contentY + lastPointBottom)
-                if (signTop + signSpan[1] > 0 && lower > 0 && lower <= room) contentY = Math.max(0, contentY - lower)
+            const top = areas.y + (9 - currentArea) * 700
+            const foot = height - bottomMargin
+            const band = title.y + title.height + 8
+            const middle = Math.max(0, Math.min(lowest, top - (foot - 700) / 2))
+            let best = middle
+            let least = [signUnderTitle(middle, band), 0]
+            for (let y = Math.max(0, top + lastPointBottom - foot); y <= Math.min(lowest, top - band); y += 4) {
+                const cost = [signUnderTitle(y, band), Math.abs(y - middle)]
+                if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
+                    best = y
+                    least = cost
+                }
             }
+            contentY = best
             placedFor = view.opened
         }
+        // The view nearest to y, at most a stretch away either way, where no sign lies under the
+        // title ribbon, or the least of one: the tutorial turns the map to a land through it.
+        function clearOfTitle(y, stretch) {
+            const band = title.y + title.height + 8
+            let best = y
+            let least = [signUnderTitle(y, band), 0]
+            for (let d = -stretch; d <= stretch; d += 4) {
+                const at = Math.max(0, Math.min(lowest, y + d))
+                const cost = [signUnderTitle(at, band), Math.abs(at - y)]
+                if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
+                    best = at
+                    least = cost
+                }
+            }
+            return best
+        }
+        // How much of a sign in view, if any, lies under the title ribbon with the view at y.
+        function signUnderTitle(y, band) {
+            for (let n = 0; n < 10; ++n) {
+                const signTop = areas.y + (9 - n) * 700 + signSpan[0] - y
+                if (signTop < band && signTop + signSpan[1] > 0) return band - signTop
+            }
+            return 0
+        }
         // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
-        readonly property var signSpan: [120, 180]
+        readonly property var signSpan: [522, 176]
         // The foot of an area's lowest point, where its first stage stands.
         readonly property real lastPointBottom: 690
 

@@ -25,6 +25,7 @@ Item {
         height: 560
         anchors.centerIn: parent
         Ribbon {
+            objectName: "RankUpTitle"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 440

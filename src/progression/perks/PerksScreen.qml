@@ -199,6 +199,7 @@ Node {
         // The row of buttons, under the perk's description.
         readonly property real buttonsAt: screen.compact ? 50 : 80
         Label {
+            objectName: "PerksChoose"
             visible: screen.chosen.description === undefined
             anchors.fill: parent
             anchors.margins: 24

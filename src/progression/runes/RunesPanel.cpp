@@ -60,7 +60,8 @@ void RunesPanel::refresh()
     selectSlot(chosenSlot_);
     // A hero shown over the limit hears why at once.
     if (const std::string hero = selectedHero(); runes().RunePower(hero) > runePowerLimit(hero))
-        message(label("runes.not_enough_power"), filled(label("runes.not_enough_power.text"), text(hero)));
+        message(label("runes.not_enough_power"),
+                filled(label("runes.not_enough_power.text"), heroName(hero)));
 }
 
 void RunesPanel::onUpdate()
@@ -187,7 +188,7 @@ void RunesPanel::equip(const std::string& id, int slot, std::optional<std::strin
             // Power is checked once the service has the rune on; over the limit it comes off again.
             if (runes().RunePower(hero) > runePowerLimit(hero)) {
                 message(label("runes.not_enough_power"),
-                        filled(label("runes.not_enough_power.text"), text(hero)));
+                        filled(label("runes.not_enough_power.text"), heroName(hero)));
                 unequip(id);
                 return;
             }

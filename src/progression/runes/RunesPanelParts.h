@@ -1,10 +1,11 @@
 #pragma once
-// What the runes panel's files share: its texts by label, a format's "{0}" filled, and whether a
-// rune's property may be rerolled.
+// What the runes panel's files share: its texts by label, a format's "{0}" filled, a hero's name, and
+// whether a rune's property may be rerolled.
 
 #include "Localizer.h"
 #include "RunesManager.h"
 
+#include "Letters.h"
 #include "Rarity.h"
 
 #include <QtCore/QString>
@@ -26,6 +27,12 @@ inline QString filled(QString format, const QString& value)
 inline QString text(const std::string& s)
 {
     return QString::fromStdString(s);
+}
+
+// A hero's name in the player's language.
+inline QString heroName(const std::string& hero)
+{
+    return label(("heroes." + rules::lower(hero) + ".name").c_str());
 }
 
 inline bool rerollable(const RunesManager::RuneInstance& rune, std::size_t position, bool rarity)

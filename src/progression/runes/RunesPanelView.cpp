@@ -104,7 +104,7 @@ void RunesPanel::rebuild()
     for (const RuneDisplayData& d : listed)
         inventory.append(card(d, false));
 
-    QVariantMap v{{"hero", text(hero)},
+    QVariantMap v{{"hero", heroName(hero)},
                   {"slots", slots},
                   {"inventory", inventory},
                   {"chosenSlot", chosenSlot_},

@@ -56,6 +56,10 @@ constexpr double keptWeight = 10;
 constexpr double signWeight = 50;
 constexpr double scanStep = 8;
 constexpr const char* hintDelay = "HintDelay";
+// How far a speech's arrow, turned up, keeps from the bubble's left edge, where the speaker's banner
+// stands, and from its right edge.
+constexpr double arrowClearOfBanner = 200;
+constexpr double arrowClearOfEdge = 50;
 
 } // namespace
 
@@ -136,11 +140,12 @@ void InGameTutorial::keepHintClearOfHand()
     }
     // Where it still hides the hand, what the step keeps in sight or lights up, or a place's name
     // plate on the world map, every height from the top to the foot is weighed: the hand and its
-    // control count most, then the name plates, then what is kept in sight or lit, then what the
+    // control count most, then the name plates, then what is kept in sight, kept off or lit, then what the
     // step speaks of. Of equal places the nearest to the chosen one is taken.
     std::vector<QRectF> kept;
-    for (const QString& name : keptInSight_)
-        if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
+    for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
+        for (const QString& name : *names)
+            if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
     if (!lit.isEmpty()) kept.push_back(lit);
     auto hidden = [&](double y, bool spokenToo) {
         const QRectF speech = speechAt(y);
@@ -168,9 +173,24 @@ void InGameTutorial::keepHintClearOfHand()
                 at.setY(y);
             }
     }
-    if (at != shownHintAt_) {
+    // Standing below what it speaks of, the speech points up at it rather than at what lies under it.
+    const QRectF shown = speechAt(at.y());
+    const QRectF subject = !pointed.isEmpty() ? pointed : !lit.isEmpty() ? lit : spoken;
+    const bool pointsUp = !subject.isEmpty() && shown.top() >= subject.center().y();
+    if (at != shownHintAt_ || pointsUp != hintTurnedUp_) {
         shownHintAt_ = at;
-        hintPopup->SetPosition(at);
+        hintTurnedUp_ = pointsUp;
+        // Turned up, the arrow's tip stands where the top of the speech with its arrow would.
+        hintPopup->SetPointerOnTop(pointsUp);
+        hintPopup->SetPosition(pointsUp ? QPointF(at.x(), shown.top()) : at);
+        // Its arrow then leans towards what it speaks of, clear of the speaker's banner at the left.
+        if (pointsUp) {
+            const double middle = hintPopup->bubbleX();
+            const double towards = subject.center().x() - layer->width() / 2 - middle;
+            const double half = hintSize_.width() / 2;
+            hintPopup->SetArrowOffset(
+                std::clamp(towards, -half + arrowClearOfBanner, half - arrowClearOfEdge));
+        }
     }
 }
 
@@ -418,7 +438,9 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     shownHintAt_ = position;
     spokenOf_.clear();
     keptInSight_.clear();
+    speechKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();
+    hintTurnedUp_ = false;
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
     showBubbleFrame();

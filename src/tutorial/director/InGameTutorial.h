@@ -194,6 +194,8 @@ public:
     // What the guide alone keeps off besides, staff and orb too, where the speech may lie over it;
     // ShowHint forgets it.
     void KeepInSight(QStringList names);
+    // What the speech alone keeps off, where the guide may stand over it; ShowHint forgets it.
+    void KeepSpeechOff(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -470,8 +472,11 @@ private:
     QPointF shownHintAt_;
     QSizeF hintSize_;
     bool hintPointsUp_ = false;
+    // The speech of a hint that points down, turned to point up at what it speaks of above it.
+    bool hintTurnedUp_ = false;
     QStringList spokenOf_;
     QStringList keptInSight_;
+    QStringList speechKeepsOff_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

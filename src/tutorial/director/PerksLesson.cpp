@@ -118,6 +118,8 @@ void InGameTutorial::perksButton()
             heroes->openTab(perksTab);
         }
         ShowHint(pairShown);
+        // The speech keeps off the line under the rows, which says how a perk is chosen.
+        KeepSpeechOff({QStringLiteral("PerksChoose")});
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(

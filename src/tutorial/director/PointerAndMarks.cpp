@@ -25,6 +25,8 @@ constexpr const char* idleWatch = "IdleWatch";
 // The large sign shows again after this many idle seconds, the finger after these.
 constexpr double bigSignAfter = 8;
 constexpr double fingerAfter = 2;
+// How far the map may turn from the place asked to keep a land's sign from under its title.
+constexpr double signShift = 200;
 // The ring round a fighter, whose node is a point at its feet.
 constexpr double figureWidth = 230;
 constexpr double figureHeight = 300;
@@ -148,6 +150,11 @@ void InGameTutorial::SpeakOf(QStringList names)
 void InGameTutorial::KeepInSight(QStringList names)
 {
     keptInSight_ = std::move(names);
+}
+
+void InGameTutorial::KeepSpeechOff(QStringList names)
+{
+    speechKeepsOff_ = std::move(names);
 }
 
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
@@ -282,7 +289,13 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     if (QQuickItem* column = target->parentItem()) column->ensurePolished();
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
-    scroller->setProperty("contentY", std::clamp(at.y() - scroller->height() * share, 0.0, most));
+    double y = std::clamp(at.y() - scroller->height() * share, 0.0, most);
+    // A little higher or lower, no land's sign lies half under the map's title.
+    QVariant clear;
+    if (QMetaObject::invokeMethod(scroller, "clearOfTitle", Q_RETURN_ARG(QVariant, clear), Q_ARG(QVariant, y),
+                                  Q_ARG(QVariant, signShift)))
+        y = clear.toDouble();
+    scroller->setProperty("contentY", y);
 }
 
 void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)

@@ -93,9 +93,12 @@ void InGameTutorial::rankUpButton()
             return endRankUpLesson();
         }
         darkBackground->setVisible(false);
-        Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment")});
+        // The popup lies lit with its title, which stands above its frame.
+        Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment"), QStringLiteral("RankUpTitle")});
         ShowHint(85);
         SpeakOf({QStringLiteral("RankUpPrices")});
+        // The popup's title, which names what is paid for, stays in sight.
+        KeepInSight({QStringLiteral("RankUpTitle")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;

@@ -70,13 +70,15 @@ void InGameTutorial::StartWorldMapHint(int number)
 }
 
 // Once the map has laid out its lands and stands where it opens, it is turned to the lesson's land.
-// A map that was open already is ready at once.
+// A map that was open already is ready at once. A land far from the stage's gets its building only
+// once the map is drawn: the lesson that shows the building first waits for it.
 engine::Routine InGameTutorial::showWorldMapPart()
 {
     const int part = worldMapNumber;
     auto ready = [this, part] {
         QQuickItem* scroller = findInScene(QStringLiteral("WorldMapScroll"));
-        return scroller && scroller->property("placed").toBool() && findInScene(areaName(part));
+        return scroller && scroller->property("placed").toBool() && findInScene(areaName(part)) &&
+               (part != buildingFirstPart || findInScene(buildingName(part)));
     };
     if (!ready()) co_await engine::Until{ready};
     if (stage() != baseOf(part) + 1) co_return;
