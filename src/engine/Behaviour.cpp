@@ -16,7 +16,9 @@ Behaviour::~Behaviour()
 
 QQuickItem* Behaviour::node() const
 {
-    return qobject_cast<QQuickItem*>(parent());
+    // Asked every frame by many behaviours: Qt's own flag, not a walk up the parent's classes.
+    QObject* owner = parent();
+    return owner && owner->isQuickItemType() ? static_cast<QQuickItem*>(owner) : nullptr;
 }
 
 bool Behaviour::nodeActive() const

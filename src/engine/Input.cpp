@@ -133,7 +133,11 @@ bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
 bool Input::overUi(QPointF hostPoint) const
 {
     if (!host_) return false;
-    return takesTouchAt(host_, host_->mapToScene(hostPoint));
+    // The host itself catches what no control takes, which is no control.
+    const QPointF scenePoint = host_->mapToScene(hostPoint);
+    const auto children = host_->childItems();
+    return std::any_of(children.begin(), children.end(),
+                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint); });
 }
 
 } // namespace engine

@@ -8,20 +8,52 @@ namespace engine {
 
 namespace {
 
-// Every owner in order of creation. An owner that goes leaves an empty slot, so that a step in
-// progress sees that it is gone without touching it; the slots close up before the next step.
+// The owners that have routines, in order of creation: a frame steps these alone, since most
+// owners have none. An owner that goes or runs out of routines leaves an empty slot, so that a step
+// in progress sees that it is gone without touching it; the slots close up before the next step.
 struct Registry
 {
-    std::vector<RoutineOwner*> order;
+    struct Slot
+    {
+        std::uint64_t order;
+        RoutineOwner* owner;
+    };
+    std::vector<Slot> busy;
+    // Owners made so far: the next one's place in the order of creation.
+    std::uint64_t made = 0;
     std::size_t empty = 0;
     bool stepping = false;
-    // The slot of the owner whose routines run now.
-    std::size_t current = 0;
+    // The owner whose routines run now, or null once it has gone.
+    const RoutineOwner* current = nullptr;
+
+    // The first slot at or after `order` in the order of creation.
+    std::vector<Slot>::iterator from(std::uint64_t order)
+    {
+        return std::lower_bound(busy.begin(), busy.end(), order,
+                                [](const Slot& slot, std::uint64_t o) { return slot.order < o; });
+    }
+
+    void list(std::uint64_t order, RoutineOwner* owner)
+    {
+        auto after = std::upper_bound(busy.begin(), busy.end(), order,
+                                      [](std::uint64_t o, const Slot& slot) { return o < slot.order; });
+        busy.insert(after, {order, owner});
+    }
+
+    void unlist(std::uint64_t order, const RoutineOwner* owner)
+    {
+        for (auto slot = from(order); slot != busy.end() && slot->order == order; ++slot)
+            if (slot->owner == owner) {
+                slot->owner = nullptr;
+                ++empty;
+                return;
+            }
+    }
 
     void closeUp()
     {
         if (stepping || empty == 0) return;
-        std::erase(order, nullptr);
+        std::erase_if(busy, [](const Slot& slot) { return !slot.owner; });
         empty = 0;
     }
 };
@@ -87,18 +119,13 @@ void Routine::rethrowFailure()
     if (auto failure = std::exchange(handle_.promise().failure, nullptr)) std::rethrow_exception(failure);
 }
 
-RoutineOwner::RoutineOwner()
-{
-    registry().order.push_back(this);
-}
+RoutineOwner::RoutineOwner() : order_(registry().made++) {}
 
 RoutineOwner::~RoutineOwner()
 {
     auto& r = registry();
-    if (auto slot = std::find(r.order.begin(), r.order.end(), this); slot != r.order.end()) {
-        *slot = nullptr;
-        ++r.empty;
-    }
+    if (listed_) r.unlist(order_, this);
+    if (r.current == this) r.current = nullptr;
     for (auto& entry : routines_)
         entry->stopped = true;
 }
@@ -108,6 +135,10 @@ RoutineOwner::Id RoutineOwner::start(Routine routine, std::string name)
     Id id = ++nextId_;
     if (routine.done()) return id; // finished before its first wait
     routines_.push_back(std::make_shared<Entry>(Entry{id, std::move(name), std::move(routine)}));
+    if (!listed_) {
+        listed_ = true;
+        registry().list(order_, this);
+    }
     return id;
 }
 
@@ -191,16 +222,7 @@ RoutineOwner::Id RoutineOwner::afterRealSeconds(double seconds, std::function<vo
 
 void RoutineOwner::stepRoutines(const detail::Now& now)
 {
-    if (routines_.empty()) return;
     auto& r = registry();
-    const bool inStep = r.stepping;
-    std::size_t slot = r.current;
-    if (!inStep || slot >= r.order.size() || r.order[slot] != this) {
-        r.closeUp();
-        slot = static_cast<std::size_t>(std::find(r.order.begin(), r.order.end(), this) - r.order.begin());
-        if (slot >= r.order.size()) return;
-    }
-    r.stepping = true;
     // A snapshot: routines started during this step first run on their own next wait.
     const auto snapshot = routines_;
     for (const auto& entry : snapshot) {
@@ -208,13 +230,12 @@ void RoutineOwner::stepRoutines(const detail::Now& now)
         bool finished = true;
         guarded(entry->name.empty() ? std::string_view("routine") : std::string_view(entry->name),
                 [&] { finished = entry->routine.step(now); });
-        if (r.order[slot] != this) break; // the owner went away inside its routine
+        if (r.current != this) break; // the owner went away inside its routine
         if (finished && !entry->stopped) {
             entry->stopped = true;
             std::erase(routines_, entry);
         }
     }
-    r.stepping = inStep;
 }
 
 void RoutineOwner::stepAll(const detail::Now& now)
@@ -222,13 +243,25 @@ void RoutineOwner::stepAll(const detail::Now& now)
     auto& r = registry();
     r.closeUp();
     r.stepping = true;
-    // Owners made during the step wait for the next one.
-    const std::size_t count = r.order.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (RoutineOwner* owner = r.order[i]) {
-            r.current = i;
-            owner->stepRoutines(now);
+    // Owners made during the step wait for the next one. One that starts its first routine during
+    // the step joins it if it comes later in the order, as if every owner were visited in turn.
+    const std::uint64_t madeBefore = r.made;
+    std::uint64_t next = 0;
+    for (;;) {
+        auto slot = r.from(next);
+        while (slot != r.busy.end() && !slot->owner)
+            ++slot;
+        if (slot == r.busy.end() || slot->order >= madeBefore) break;
+        RoutineOwner* owner = slot->owner;
+        next = slot->order + 1;
+        r.current = owner;
+        owner->stepRoutines(now);
+        if (r.current == owner && owner->routines_.empty()) {
+            owner->listed_ = false;
+            r.unlist(owner->order_, owner);
         }
+    }
+    r.current = nullptr;
     r.stepping = false;
 }
 

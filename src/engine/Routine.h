@@ -217,12 +217,13 @@ public:
     Id after(double seconds, std::function<void()> done, std::string name = {});
     Id afterRealSeconds(double seconds, std::function<void()> done, std::string name = {});
 
-    // Steps this owner's routines whose wait is over.
-    void stepRoutines(const detail::Now& now);
-    // Every owner alive, in order of creation; the engine steps them once a frame.
+    // Steps the routines whose wait is over of every owner that has any, in order of creation; the
+    // engine calls it twice a frame.
     static void stepAll(const detail::Now& now);
 
 private:
+    void stepRoutines(const detail::Now& now);
+
     struct Entry
     {
         Id id;
@@ -232,6 +233,9 @@ private:
     };
     std::vector<std::shared_ptr<Entry>> routines_;
     Id nextId_ = 0;
+    // Its place in the order of creation, and whether it is on the list of owners to step.
+    std::uint64_t order_;
+    bool listed_ = false;
 };
 
 } // namespace engine

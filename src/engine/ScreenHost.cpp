@@ -2,6 +2,7 @@
 
 #include "Display.h"
 
+#include <QtGui/QMouseEvent>
 #include <QtQuick/QQuickWindow>
 
 namespace engine {
@@ -10,6 +11,7 @@ ScreenHost::ScreenHost(QQuickItem* windowRoot) : QQuickItem(windowRoot)
 {
     setClip(true);
     setTransformOrigin(QQuickItem::TopLeft);
+    setAcceptedMouseButtons(Qt::LeftButton);
     connect(windowRoot, &QQuickItem::widthChanged, this, &ScreenHost::relayout);
     connect(windowRoot, &QQuickItem::heightChanged, this, &ScreenHost::relayout);
     relayout();
@@ -19,6 +21,21 @@ void ScreenHost::setSafeArea(QMarginsF pixels)
 {
     safeAreaPixels_ = pixels;
     relayout();
+}
+
+void ScreenHost::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ScreenHost::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
+void ScreenHost::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 void ScreenHost::relayout()

@@ -34,6 +34,15 @@ public:
 Q_SIGNALS:
     void layoutChanged();
 
+protected:
+    // A press that no control takes, on the battlefield most of all, ends with the host: holding it,
+    // the host is handed the release straight away, where Qt would otherwise search every item for
+    // a taker once more. The game hears every touch from the window before this, and no control
+    // misses a touch that it would have had.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     void relayout();
 

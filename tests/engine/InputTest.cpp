@@ -1,6 +1,7 @@
 #include "Input.h"
 #include "Loop.h"
 #include "Pressable.h"
+#include "ScreenHost.h"
 #include "TestClock.h"
 
 #include <QtGui/QKeyEvent>
@@ -58,4 +59,37 @@ TEST(Input, AControlHiddenWhilePressedIsLetGo)
     panel.setVisible(true);
     press(QEvent::MouseButtonPress);
     EXPECT_EQ(presses, 2);
+}
+
+// The host holds a press that no control takes, and is no control itself: a touch beside the
+// button is not over the interface, and the button still has the presses on it.
+TEST(Input, TheHostHoldsWhatNoControlTakes)
+{
+    QQuickWindow window;
+    window.resize(750, 1334);
+    window.contentItem()->setSize({750, 1334});
+    ScreenHost host(window.contentItem());
+    Input::instance().attach(&window, &host);
+    Pressable button(&host);
+    button.setSize({100, 100});
+    int presses = 0;
+    QObject::connect(&button, &Pressable::pressed, [&] { ++presses; });
+    const auto send = [&](QEvent::Type type, QPointF at) {
+        QMouseEvent event(type, at, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+
+    send(QEvent::MouseButtonPress, {400, 400});
+    EXPECT_EQ(window.mouseGrabberItem(), &host);
+    EXPECT_FALSE(Input::instance().overUi({400, 400}));
+    send(QEvent::MouseButtonRelease, {400, 400});
+    EXPECT_EQ(window.mouseGrabberItem(), nullptr);
+
+    send(QEvent::MouseButtonPress, {50, 50});
+    EXPECT_EQ(window.mouseGrabberItem(), &button);
+    EXPECT_TRUE(button.down());
+    EXPECT_TRUE(Input::instance().overUi({50, 50}));
+    send(QEvent::MouseButtonRelease, {50, 50});
+    EXPECT_EQ(presses, 1);
 }

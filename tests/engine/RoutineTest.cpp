@@ -105,6 +105,50 @@ TEST(Routine, AThrowingRoutineIsLoggedAndTheOthersGoOn)
     EXPECT_EQ(owner.routineCount(), 1u);
 }
 
+// Owners step in the order they were made, whichever of them have routines at the time: one that
+// starts its first routine during a step joins that step if it was made after the owner stepping
+// now, and waits for the next frame if it was made before; one made during the step waits too, and
+// one that goes inside a routine of its own stops there.
+TEST(Routine, OwnersStepInTheOrderTheyWereMadeAsTheyGainAndLoseRoutines)
+{
+    std::vector<std::string> steps;
+    auto note = [&steps](std::string name) -> Routine {
+        co_await Seconds{0};
+        steps.push_back(std::move(name));
+    };
+    auto first = std::make_unique<Owner>();
+    Owner second;
+    Owner third;
+    std::unique_ptr<Owner> late;
+    second.start([](std::vector<std::string>& out, Owner& before, Owner& after, std::unique_ptr<Owner>& made,
+                    auto& noteIn) -> Routine {
+        co_await NextFrame{};
+        out.push_back("second");
+        before.start(noteIn("first"));
+        after.start(noteIn("third"));
+        made = std::make_unique<Owner>();
+        made->start(noteIn("late"));
+    }(steps, *first, third, late, note));
+    playFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"second", "third"}));
+    playFrames(1);
+    EXPECT_EQ(steps, (std::vector<std::string>{"second", "third", "first", "late"}));
+
+    // Run dry, the owners drop out of the step and come back with their next routine.
+    steps.clear();
+    third.start(note("third"));
+    first->start([](std::unique_ptr<Owner>& self, std::vector<std::string>& out) -> Routine {
+        co_await NextFrame{};
+        out.push_back("first");
+        self.reset();
+        out.push_back("gone");
+    }(first, steps));
+    first->start(note("never"));
+    playFrames(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "gone", "third"}));
+    EXPECT_EQ(third.routineCount(), 0u);
+}
+
 TEST(Event, SnapshotOrderAndOwnership)
 {
     Event<int> event;

@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "PlayFailure.h"
+#include "ScreenHost.h"
 
 #include <QtGui/QTextDocumentFragment>
 #include <QtQuick/QQuickItem>
@@ -122,8 +123,9 @@ QString Screen::linkAt(QQuickItem* text, QPointF local)
 
 bool Screen::takesTouches(const QQuickItem* item)
 {
-    // Styled text asks for the mouse only to find its links, and lets every other touch through.
-    if (isText(item)) return false;
+    // Styled text asks for the mouse only to find its links, and lets every other touch through;
+    // the screen's host catches only the touches that no control takes.
+    if (isText(item) || qobject_cast<const engine::ScreenHost*>(item)) return false;
     return (item->acceptedMouseButtons() & Qt::LeftButton) || item->acceptTouchEvents();
 }
 

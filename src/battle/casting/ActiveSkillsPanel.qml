@@ -28,6 +28,8 @@ Row {
 
             Rectangle {
                 anchors.fill: parent
+                // Takes no touch: out of the search for a control under each one.
+                enabled: false
                 radius: 22
                 color: Theme.slateDark
                 // The cast circle: the colour of the hero's rank.

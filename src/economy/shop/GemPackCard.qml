@@ -16,6 +16,8 @@ Frame {
     height: 292
 
     Skin {
+        // Its label takes touches, as every label does.
+        enabled: true
         visible: card.pack.bannerArt !== undefined && card.pack.bannerArt.length > 0
         anchors.horizontalCenter: parent.horizontalCenter
         y: -12

@@ -96,6 +96,8 @@ Item {
             variant: "card"
             opacity: deal.modelData.bought ? 0.75 : 1
             Skin {
+                // Its label takes touches, as every label does.
+                enabled: true
                 visible: deal.modelData.bonus
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -12

@@ -72,6 +72,8 @@ Pressable {
 
         Skin {
             id: priceWell
+            // Its label takes touches, as every label does.
+            enabled: true
             visible: button.price.length > 0
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

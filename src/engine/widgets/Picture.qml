@@ -5,6 +5,9 @@ import Engine
 // without touching the template's own; `tint` and `grey` are drawn into it.
 Image {
     id: picture
+    // A picture takes no touch, so the search for a control under each touch passes it by; one
+    // that holds a label or a control of its own says `enabled: true`.
+    enabled: false
     // A path under the art folder, e.g. "icons/gold.svg".
     property string art: ""
     property string override: ""

@@ -28,6 +28,8 @@ Item {
         height: 22 * bar.unit
         width: (bar.width - 5 * bar.unit) * bar.shown
         clip: true
+        // Takes no touch: out of the search for a control under each one.
+        enabled: false
         visible: bar.shown > 0
         Behavior on width { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
         Skin {

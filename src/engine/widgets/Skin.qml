@@ -6,6 +6,9 @@ import Engine
 // sliced across only.
 Item {
     id: skin
+    // A piece of art takes no touch, so the search for a control under each touch passes it by;
+    // one that holds a label of its own says `enabled: true`.
+    enabled: false
     property string art: ""
     property real naturalWidth: 100
     property real naturalHeight: 100

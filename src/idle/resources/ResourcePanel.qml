@@ -82,6 +82,8 @@ Item {
 
         Picture {
             id: medallion
+            // Its label takes touches, as every label does.
+            enabled: true
             x: 0
             y: 0
             width: 76
@@ -119,6 +121,8 @@ Item {
             height: 76
             Picture {
                 id: nextStage
+                // Its label takes touches, as every label does.
+                enabled: true
                 objectName: "NextStage"
                 property string text: ""
                 anchors.centerIn: parent

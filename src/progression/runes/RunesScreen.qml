@@ -224,6 +224,8 @@ Node {
 
         // What the last upgrade roll gave, for a moment.
         Picture {
+            // Its label takes touches, as every label does.
+            enabled: true
             objectName: "UpgradeBanner"
             visible: (screen.view.banner || "") !== ""
             anchors.horizontalCenter: parent.horizontalCenter
