@@ -61,8 +61,6 @@ private:
     void runes();
     // False when the map could not be opened.
     bool worldMap();
-    // Unlocks the areas it can and upgrades or collects each building shown that is not yet visited.
-    void visitMap(std::set<int>& visited);
     void chests();
     // The chest window, if one is open, tapped through to its loot.
     void takeChest();
