@@ -57,7 +57,8 @@ TEST(VoiceCap, ReadsTheLengthOfAClip)
     EXPECT_EQ(engine::VoiceCap::clipSeconds(QUrl(QStringLiteral("qrc:/sounds/no_such_sound.wav"))), 0.0);
 }
 
-// Every fighter's clips are real sounds of its own, and its voice shares the cap.
+// Every fighter's clips are real sounds of its own, each sound in two takes picked at random, and
+// its voice shares the cap.
 class FighterSoundTest : public BattleFixture
 {
 protected:
@@ -68,10 +69,13 @@ protected:
         for (const auto* list : {&unit.attackSounds, &unit.critSounds, &unit.castSounds})
             EXPECT_FALSE(list->isEmpty()) << who << " is silent";
         for (const auto* list : {&unit.attackSounds, &unit.secondAttackSounds, &unit.critSounds,
-                                 &unit.castSounds, &unit.secondCastSounds, &unit.passiveSounds})
+                                 &unit.castSounds, &unit.secondCastSounds, &unit.passiveSounds}) {
+            EXPECT_TRUE(list->isEmpty() || list->size() == 2)
+                << who << ": " << list->size() << " takes of " << list->value(0).toString().toStdString();
             for (const QUrl& clip : *list)
                 EXPECT_GT(engine::VoiceCap::clipSeconds(clip), 0.0)
                     << who << ": " << clip.toString().toStdString();
+        }
     }
 };
 
@@ -94,7 +98,7 @@ TEST_F(FighterSoundTest, EveryHeroAtEveryTierAndEveryEnemySpeaks)
 }
 
 // A hero's clips speak by their type: the second swing and the second cast have their own sounds,
-// and the passive skill's cast its own.
+// and the passive skill's cast its own (in either of its takes).
 TEST_F(FighterSoundTest, EachSwingAndCastPlaysTheSoundOfItsType)
 {
     struct Clip
@@ -109,7 +113,10 @@ TEST_F(FighterSoundTest, EachSwingAndCastPlaysTheSoundOfItsType)
     for (const Clip& clip : clips) {
         hero->animator->play(clip.state);
         playSeconds(1.2);
-        EXPECT_EQ(hero->audioSource->source().fileName().toStdString(), clip.sound) << clip.state;
+        const QString played = hero->audioSource->source().fileName();
+        EXPECT_EQ(QString(played).replace(QStringLiteral("_alt.wav"), QStringLiteral(".wav")).toStdString(),
+                  clip.sound)
+            << clip.state << ": " << played.toStdString();
     }
     EXPECT_TRUE(logged.empty()) << logged.front();
 }

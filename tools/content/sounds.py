@@ -23,6 +23,7 @@ from synth import (
     mix,
     mix_wrap,
     mul,
+    retune,
     scale,
     add,
     env_perc,
@@ -1065,6 +1066,24 @@ HERO_EXTRAS = {
 }
 HERO_EXTRA_CLIPS = ("cast_2", "passive")
 
+# A clip that a fighter plays on its own has a second take, and the battle picks one of the two at
+# random, so that a fight's hundreds of blows do not all sound alike: the same gesture drawn from
+# its own seed and played a shade higher. The enemies' two swings are already two takes, and so are
+# the clips that a fighter already plays in pairs.
+ALT_TAKE_SUFFIX = "_alt"
+ALT_TAKE_PITCH = 1.06
+HEROES = ("merlin",) + tuple(HERO_EXTRAS)
+ENEMY_ALT_CLIPS = ("crit", "cast")
+PLAYED_IN_PAIRS = {"merlin_attack_1", "merlin_attack_2", "danzo_cast", "danzo_cast_2", "edith_attack_1",
+                   "edith_attack_2", "edith_cast", "edith_cast_2"}
+
+
+def takes_twice(name: str) -> bool:
+    kind, _, clip = name.partition("_")
+    if name.startswith("mage_"):
+        kind, _, clip = name[len("mage_"):].partition("_")
+    return name not in PLAYED_IN_PAIRS and (kind in HEROES or clip in ENEMY_ALT_CLIPS)
+
 
 # ---------------------------------------------------------------------------------------------
 # Loot: gold and runes have three clips each, drawn at random; chests one by rarity band.
@@ -1517,12 +1536,14 @@ def one_shots():
         yield name, globals()[f"snd_{name}"], INTERFACE_PEAK_DB
     for name in BATTLE:
         yield name, globals()[f"snd_{name}"], EFFECT_PEAK_DB
-    for kind, makers in FIGHTERS.items():
-        for clip, make in zip(FIGHTER_CLIPS, makers):
-            yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
-    for kind, makers in HERO_EXTRAS.items():
-        for clip, make in zip(HERO_EXTRA_CLIPS, makers):
-            yield f"{kind}_{clip}", (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
+    for kind, clips, makers in [(kind, FIGHTER_CLIPS, makers) for kind, makers in FIGHTERS.items()] + \
+            [(kind, HERO_EXTRA_CLIPS, makers) for kind, makers in HERO_EXTRAS.items()]:
+        for clip, make in zip(clips, makers):
+            name = f"{kind}_{clip}"
+            yield name, (lambda rng, make=make: attack_envelope(make(rng))), FIGHTER_PEAK_DB
+            if takes_twice(name):
+                yield name + ALT_TAKE_SUFFIX, (lambda rng, make=make: attack_envelope(
+                    retune(make(rng), ALT_TAKE_PITCH))), FIGHTER_PEAK_DB
 
 
 def main(argv: list[str]) -> int:

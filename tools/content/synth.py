@@ -70,6 +70,19 @@ def mix_wrap(dst: list[float], src: list[float], start: int, gain: float = 1.0) 
         pos = 0
 
 
+def retune(x: list[float], factor: float) -> list[float]:
+    """The buffer played back `factor` times as fast, read between samples: higher and shorter above 1."""
+    n = max(1, int(len(x) / factor))
+    last = len(x) - 1
+    out = []
+    for i in range(n):
+        at = i * factor
+        j = min(int(at), last)
+        k = min(j + 1, last)
+        out.append(x[j] + (x[k] - x[j]) * (at - j))
+    return out
+
+
 def mul(a: list[float], b: list[float]) -> list[float]:
     return [x * y for x, y in zip(a, b)]
 

@@ -12,7 +12,7 @@ EnemyFigure {
         uiContainer: figure.ui
         attackSounds: ["qrc:/sounds/celt_attack_1.wav", "qrc:/sounds/celt_attack_2.wav"]
         fx: ["CeltTriskele", "CeltStream", "CeltBolt", "CeltFury"]
-        critSounds: ["qrc:/sounds/celt_crit.wav"]
-        castSounds: ["qrc:/sounds/celt_cast.wav"]
+        critSounds: ["qrc:/sounds/celt_crit.wav", "qrc:/sounds/celt_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/celt_cast.wav", "qrc:/sounds/celt_cast_alt.wav"]
     }
 }

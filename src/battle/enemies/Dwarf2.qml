@@ -12,7 +12,7 @@ EnemyFigure {
         uiContainer: figure.ui
         attackSounds: ["qrc:/sounds/dwarf_attack_1.wav", "qrc:/sounds/dwarf_attack_2.wav"]
         fx: ["DwarfSlam", "DwarfShout"]
-        critSounds: ["qrc:/sounds/dwarf_crit.wav"]
-        castSounds: ["qrc:/sounds/dwarf_cast.wav"]
+        critSounds: ["qrc:/sounds/dwarf_crit.wav", "qrc:/sounds/dwarf_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/dwarf_cast.wav", "qrc:/sounds/dwarf_cast_alt.wav"]
     }
 }

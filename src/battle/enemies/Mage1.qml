@@ -13,7 +13,7 @@ EnemyFigure {
         ranged: true
         attackSounds: ["qrc:/sounds/mage_fire_attack_1.wav", "qrc:/sounds/mage_fire_attack_2.wav"]
         fx: ["MageFireball", "MageFireballCrit", "MageFirestorm"]
-        critSounds: ["qrc:/sounds/mage_fire_crit.wav"]
-        castSounds: ["qrc:/sounds/mage_fire_cast.wav"]
+        critSounds: ["qrc:/sounds/mage_fire_crit.wav", "qrc:/sounds/mage_fire_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/mage_fire_cast.wav", "qrc:/sounds/mage_fire_cast_alt.wav"]
     }
 }

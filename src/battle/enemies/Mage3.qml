@@ -13,7 +13,7 @@ EnemyFigure {
         ranged: true
         attackSounds: ["qrc:/sounds/mage_frost_attack_1.wav", "qrc:/sounds/mage_frost_attack_2.wav"]
         fx: ["MageShard", "MageShardCrit", "MageIcicle"]
-        critSounds: ["qrc:/sounds/mage_frost_crit.wav"]
-        castSounds: ["qrc:/sounds/mage_frost_cast.wav"]
+        critSounds: ["qrc:/sounds/mage_frost_crit.wav", "qrc:/sounds/mage_frost_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/mage_frost_cast.wav", "qrc:/sounds/mage_frost_cast_alt.wav"]
     }
 }

@@ -12,7 +12,7 @@ EnemyFigure {
         uiContainer: figure.ui
         attackSounds: ["qrc:/sounds/pirate_attack_1.wav", "qrc:/sounds/pirate_attack_2.wav"]
         fx: ["PirateHook"]
-        critSounds: ["qrc:/sounds/pirate_crit.wav"]
-        castSounds: ["qrc:/sounds/pirate_cast.wav"]
+        critSounds: ["qrc:/sounds/pirate_crit.wav", "qrc:/sounds/pirate_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/pirate_cast.wav", "qrc:/sounds/pirate_cast_alt.wav"]
     }
 }

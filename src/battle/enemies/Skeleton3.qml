@@ -12,8 +12,8 @@ EnemyFigure {
         uiContainer: figure.ui
         ranged: true
         attackSounds: ["qrc:/sounds/skeleton_attack_1.wav", "qrc:/sounds/skeleton_attack_2.wav"]
-        critSounds: ["qrc:/sounds/skeleton_crit.wav"]
-        castSounds: ["qrc:/sounds/skeleton_cast.wav"]
+        critSounds: ["qrc:/sounds/skeleton_crit.wav", "qrc:/sounds/skeleton_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/skeleton_cast.wav", "qrc:/sounds/skeleton_cast_alt.wav"]
         fx: ["EnemyArrow", "EnemyFireArrow"]
     }
 }

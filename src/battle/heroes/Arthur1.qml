@@ -15,11 +15,11 @@ HeroFigure {
         skillsConfigKey: ["Arthur2.STRENGTH", "Arthur2.VITALITY", "Arthur2.EXCALIBUR", "Arthur2.AEGIS", "Arthur2.RECOVERY", "Arthur2.BRAWL"]
         skillsIcons: ["skills/arthur-1.svg", "skills/arthur-2.svg", "skills/arthur-3.svg", "skills/arthur-4.svg", "skills/arthur-5.svg", "skills/arthur-6.svg"]
         activeSkillIcon: "skills/arthur-3.svg"
-        attackSounds: ["qrc:/sounds/arthur_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/arthur_attack_2.wav"]
-        critSounds: ["qrc:/sounds/arthur_crit.wav"]
-        castSounds: ["qrc:/sounds/arthur_cast.wav"]
-        secondCastSounds: ["qrc:/sounds/arthur_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/arthur_passive.wav"]
+        attackSounds: ["qrc:/sounds/arthur_attack_1.wav", "qrc:/sounds/arthur_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/arthur_attack_2.wav", "qrc:/sounds/arthur_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/arthur_crit.wav", "qrc:/sounds/arthur_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/arthur_cast.wav", "qrc:/sounds/arthur_cast_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/arthur_cast_2.wav", "qrc:/sounds/arthur_cast_2_alt.wav"]
+        passiveSounds: ["qrc:/sounds/arthur_passive.wav", "qrc:/sounds/arthur_passive_alt.wav"]
     }
 }

@@ -17,12 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Atlas3.STRENGTH", "Atlas3.VITALITY", "Atlas3.DEFLECT", "Atlas3.BULWARK", "Atlas3.TREMOR", "Atlas3.QUAGMIRE"]
         skillsIcons: ["skills/atlas-1.svg", "skills/atlas-2.svg", "skills/atlas-3.svg", "skills/atlas-4.svg", "skills/atlas-5.svg", "skills/atlas-6.svg"]
         activeSkillIcon: "skills/atlas-3.svg"
-        attackSounds: ["qrc:/sounds/atlas_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/atlas_attack_2.wav"]
-        critSounds: ["qrc:/sounds/atlas_crit.wav"]
-        castSounds: ["qrc:/sounds/atlas_cast.wav"]
-        secondCastSounds: ["qrc:/sounds/atlas_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/atlas_passive.wav"]
+        attackSounds: ["qrc:/sounds/atlas_attack_1.wav", "qrc:/sounds/atlas_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/atlas_attack_2.wav", "qrc:/sounds/atlas_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/atlas_crit.wav", "qrc:/sounds/atlas_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/atlas_cast.wav", "qrc:/sounds/atlas_cast_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/atlas_cast_2.wav", "qrc:/sounds/atlas_cast_2_alt.wav"]
+        passiveSounds: ["qrc:/sounds/atlas_passive.wav", "qrc:/sounds/atlas_passive_alt.wav"]
         
     }
 }

@@ -17,12 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Balrog3.STRENGTH", "Balrog3.VITALITY", "Balrog3.INFERNO", "Balrog3.STOKE", "Balrog3.EMBERS", "Balrog3.MAGMA"]
         skillsIcons: ["skills/balrog-1.svg", "skills/balrog-2.svg", "skills/balrog-3.svg", "skills/balrog-4.svg", "skills/balrog-5.svg", "skills/balrog-6.svg"]
         activeSkillIcon: "skills/balrog-3.svg"
-        attackSounds: ["qrc:/sounds/balrog_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/balrog_attack_2.wav"]
-        critSounds: ["qrc:/sounds/balrog_crit.wav"]
-        castSounds: ["qrc:/sounds/balrog_cast.wav"]
-        secondCastSounds: ["qrc:/sounds/balrog_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/balrog_passive.wav"]
+        attackSounds: ["qrc:/sounds/balrog_attack_1.wav", "qrc:/sounds/balrog_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/balrog_attack_2.wav", "qrc:/sounds/balrog_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/balrog_crit.wav", "qrc:/sounds/balrog_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/balrog_cast.wav", "qrc:/sounds/balrog_cast_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/balrog_cast_2.wav", "qrc:/sounds/balrog_cast_2_alt.wav"]
+        passiveSounds: ["qrc:/sounds/balrog_passive.wav", "qrc:/sounds/balrog_passive_alt.wav"]
         pfxBallPrefab: "BalrogFireball"
         pfxCritBallPrefab: "BalrogCritFireball"
         activeFxBall1: "BalrogBurn"

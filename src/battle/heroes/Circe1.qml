@@ -17,12 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Circe2.STRENGTH", "Circe2.VITALITY", "Circe2.HEX", "Circe2.CHARM", "Circe2.POTION", "Circe2.TRANSMUTE"]
         skillsIcons: ["skills/circe-1.svg", "skills/circe-2.svg", "skills/circe-3.svg", "skills/circe-4.svg", "skills/circe-5.svg", "skills/circe-6.svg"]
         activeSkillIcon: "skills/circe-3.svg"
-        attackSounds: ["qrc:/sounds/circe_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/circe_attack_2.wav"]
-        critSounds: ["qrc:/sounds/circe_crit.wav"]
-        castSounds: ["qrc:/sounds/circe_cast.wav"]
-        secondCastSounds: ["qrc:/sounds/circe_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/circe_passive.wav"]
+        attackSounds: ["qrc:/sounds/circe_attack_1.wav", "qrc:/sounds/circe_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/circe_attack_2.wav", "qrc:/sounds/circe_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/circe_crit.wav", "qrc:/sounds/circe_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/circe_cast.wav", "qrc:/sounds/circe_cast_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/circe_cast_2.wav", "qrc:/sounds/circe_cast_2_alt.wav"]
+        passiveSounds: ["qrc:/sounds/circe_passive.wav", "qrc:/sounds/circe_passive_alt.wav"]
         pfxBallPrefab1: "CirceOrb"
         pfxBallPrefab2: "CirceOrb2"
         critBallPrefab: "CirceCritOrb"

@@ -17,11 +17,11 @@ HeroFigure {
         skillsConfigKey: ["Danzo1.STRENGTH", "Danzo1.VITALITY", "Danzo1.HEMORRHAGE", "Danzo1.FINISHER", "Danzo1.BASH", "Danzo1.SHADOW"]
         skillsIcons: ["skills/danzo-1.svg", "skills/danzo-2.svg", "skills/danzo-3.svg", "skills/danzo-4.svg", "skills/danzo-5.svg", "skills/danzo-6.svg"]
         activeSkillIcon: "skills/danzo-3.svg"
-        attackSounds: ["qrc:/sounds/danzo_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/danzo_attack_2.wav"]
-        critSounds: ["qrc:/sounds/danzo_crit.wav"]
+        attackSounds: ["qrc:/sounds/danzo_attack_1.wav", "qrc:/sounds/danzo_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/danzo_attack_2.wav", "qrc:/sounds/danzo_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/danzo_crit.wav", "qrc:/sounds/danzo_crit_alt.wav"]
         castSounds: ["qrc:/sounds/danzo_cast.wav", "qrc:/sounds/danzo_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/danzo_passive.wav"]
+        passiveSounds: ["qrc:/sounds/danzo_passive.wav", "qrc:/sounds/danzo_passive_alt.wav"]
         smoke: "DanzoSmoke"
     }
 }

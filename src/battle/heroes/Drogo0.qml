@@ -17,12 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Drogo1.STRENGTH", "Drogo1.VITALITY", "Drogo1.EXECUTE", "Drogo1.BERSERK", "Drogo1.FRENZY", "Drogo1.WARCRY"]
         skillsIcons: ["skills/drogo-1.svg", "skills/drogo-2.svg", "skills/drogo-3.svg", "skills/drogo-4.svg", "skills/drogo-5.svg", "skills/drogo-6.svg"]
         activeSkillIcon: "skills/drogo-3.svg"
-        attackSounds: ["qrc:/sounds/drogo_attack_1.wav"]
-        secondAttackSounds: ["qrc:/sounds/drogo_attack_2.wav"]
-        critSounds: ["qrc:/sounds/drogo_crit.wav"]
-        castSounds: ["qrc:/sounds/drogo_cast.wav"]
-        secondCastSounds: ["qrc:/sounds/drogo_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/drogo_passive.wav"]
+        attackSounds: ["qrc:/sounds/drogo_attack_1.wav", "qrc:/sounds/drogo_attack_1_alt.wav"]
+        secondAttackSounds: ["qrc:/sounds/drogo_attack_2.wav", "qrc:/sounds/drogo_attack_2_alt.wav"]
+        critSounds: ["qrc:/sounds/drogo_crit.wav", "qrc:/sounds/drogo_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/drogo_cast.wav", "qrc:/sounds/drogo_cast_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/drogo_cast_2.wav", "qrc:/sounds/drogo_cast_2_alt.wav"]
+        passiveSounds: ["qrc:/sounds/drogo_passive.wav", "qrc:/sounds/drogo_passive_alt.wav"]
         normalAttack02Arc: "DrogoArc"
         activeSkillFx: "DrogoWhirl"
     }

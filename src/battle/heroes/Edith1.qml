@@ -18,9 +18,9 @@ HeroFigure {
         skillsIcons: ["skills/edith-1.svg", "skills/edith-2.svg", "skills/edith-3.svg", "skills/edith-4.svg", "skills/edith-5.svg", "skills/edith-6.svg"]
         activeSkillIcon: "skills/edith-3.svg"
         attackSounds: ["qrc:/sounds/edith_attack_1.wav", "qrc:/sounds/edith_attack_2.wav"]
-        critSounds: ["qrc:/sounds/edith_crit.wav"]
+        critSounds: ["qrc:/sounds/edith_crit.wav", "qrc:/sounds/edith_crit_alt.wav"]
         castSounds: ["qrc:/sounds/edith_cast.wav", "qrc:/sounds/edith_cast_2.wav"]
-        passiveSounds: ["qrc:/sounds/edith_passive.wav"]
+        passiveSounds: ["qrc:/sounds/edith_passive.wav", "qrc:/sounds/edith_passive_alt.wav"]
         arrowNormal: "EdithBolt"
         arrowCrit: "EdithCritBolt"
         arrowCast: "EdithCastBolt"

@@ -25,7 +25,7 @@ HeroFigure {
         launcherS3: "MerlinStarfall"
         skill3BallPrefabs: ["MerlinOrb", "MerlinOrbSage", "MerlinOrbArch"]
         attackSounds: ["qrc:/sounds/merlin_attack_1.wav", "qrc:/sounds/merlin_attack_2.wav"]
-        critSounds: ["qrc:/sounds/merlin_crit.wav"]
-        castSounds: ["qrc:/sounds/merlin_cast.wav"]
+        critSounds: ["qrc:/sounds/merlin_crit.wav", "qrc:/sounds/merlin_crit_alt.wav"]
+        castSounds: ["qrc:/sounds/merlin_cast.wav", "qrc:/sounds/merlin_cast_alt.wav"]
     }
 }
