@@ -115,7 +115,7 @@ Item {
 
     // The sign: the area's name, and under it the lock or the unlock banner; made with the road. It
     // stands at the foot of the area, so that the map opened on the area below shows it whole,
-    // and under the building's figures.
+    // and under the building's figures; on a short screen lower still, over the edge of that area.
     Loader {
         id: sign
         active: area.built
