@@ -43,7 +43,7 @@ Node {
     readonly property real titleMargin: 8
     readonly property real standardSignTop: 522
     // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
-    readonly property real compactSignDrop: 44
+    readonly property real compactSignDrop: 40
 
     // Taps fall on the map, not on the battle behind it.
     MouseArea { anchors.fill: parent }
@@ -145,10 +145,18 @@ Node {
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
                 const signTop = areas.y + (9 - n) * 700 + signSpan[0] - y
-                if (signTop < band && signTop + signSpan[1] > 0) return band - signTop
+                if (signTop < band && signTop + signReach(n) > 0) return band - signTop
             }
             return 0
         }
+        // How tall the sign of the area counted n from 0 stands. On a short screen a locked sign
+        // counts as tall as its lock, so that a view which leaves only the empty place of an unlock
+        // at the top edge may take it.
+        function signReach(n) {
+            const record = view.areas[n]
+            return map.compact && record && record.locked && !record.unlockable ? lockedSignHeight : signSpan[1]
+        }
+        readonly property real lockedSignHeight: 136
         // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
         readonly property var signSpan: [map.standardSignTop + (map.compact ? map.compactSignDrop : 0), 176]
         // The foot of an area's lowest point, where its first stage stands.
