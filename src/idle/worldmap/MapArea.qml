@@ -26,6 +26,8 @@ Item {
     readonly property bool known: record.n !== undefined
     // The sign's height with its unlock button under the name plate.
     readonly property real signHeight: 176
+    // How far the sign stands below its place at the area's foot, reaching into the area below.
+    property real signDrop: 0
     readonly property bool locked: known && record.locked
     // The area just unlocked lights up round its sign.
     onLockedChanged: if (!locked && known) unlockFx.restart()
@@ -113,12 +115,12 @@ Item {
 
     // The sign: the area's name, and under it the lock or the unlock banner; made with the road. It
     // stands at the foot of the area, so that the map opened on the area below shows it whole,
-    // and under the building's figures.
+    // and under the building's figures; on a short screen lower still, over the edge of that area.
     Loader {
         id: sign
         active: area.built
         x: 16
-        y: area.height - area.signHeight - 2
+        y: area.height - area.signHeight - 2 + area.signDrop
         width: 300
         sourceComponent: MapAreaSign {}
     }
@@ -127,6 +129,12 @@ Item {
         when: sign.item !== null
         property: "record"
         value: area.record
+    }
+    Binding {
+        target: sign.item
+        when: sign.item !== null
+        property: "low"
+        value: area.signDrop > 0
     }
     Connections {
         target: sign.item

@@ -6,6 +6,8 @@ Item {
     id: areaSign
     objectName: "AreaSign"
     property var record: ({})
+    // Whether the sign stands low, with its lock in the haze on the edge of the land below.
+    property bool low: false
     signal unlockTapped(int n)
     width: 300
     height: 176
@@ -38,9 +40,20 @@ Item {
         label: "map.unlock_area"
         onClicked: areaSign.unlockTapped(areaSign.record.n)
     }
+    // In the haze the lock's words stand on a well, as a building's figure does.
+    Frame {
+        visible: lock.visible && areaSign.low
+        variant: "well"
+        anchors.centerIn: lock
+        width: lock.width + 24
+        height: lock.height + 8
+    }
     Row {
+        id: lock
         visible: areaSign.locked && !areaSign.record.unlockable
         anchors.horizontalCenter: parent.horizontalCenter
+        // Longer than the sign, on its well, it starts at the sign's left edge, clear of the screen's.
+        anchors.horizontalCenterOffset: areaSign.low ? Math.max(0, (width - areaSign.width) / 2) : 0
         anchors.top: plate.bottom
         anchors.topMargin: 8
         spacing: 8

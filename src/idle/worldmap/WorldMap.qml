@@ -32,6 +32,19 @@ Node {
         property bool complete: false
     }
 
+    // A screen too short for the stage's area with the next land's sign whole above it, under the
+    // title ribbon: there the ribbon is slimmer and higher, and the signs stand lower, on the edge
+    // of the land below.
+    readonly property bool compact: height - Display.safeBottom <
+        scroller.lastPointBottom + 700 - standardSignTop + titlePlace[0] + titlePlace[1] + titleMargin
+    // The ribbon's top and height, and on a short screen; signs keep this far below it.
+    readonly property var titlePlace: [44, 84]
+    readonly property var compactTitlePlace: [8, 68]
+    readonly property real titleMargin: 8
+    readonly property real standardSignTop: 522
+    // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
+    readonly property real compactSignDrop: 40
+
     // Taps fall on the map, not on the battle behind it.
     MouseArea { anchors.fill: parent }
 
@@ -50,9 +63,15 @@ Node {
         contentWidth: width
         // Ten areas of 700 under the sea at the top.
         contentHeight: areas.y + 10 * 700 + 40
-        // The first area's foot scrolls clear of a phone's gesture bar.
-        bottomMargin: Display.safeBottom
-        // How far the map scrolls down, to the first area's foot.
+        // The first area's foot scrolls clear of a phone's gesture bar, and on a tall screen out to
+        // sea by the shore.
+        bottomMargin: Display.safeBottom + shore
+        // A screen tall enough to reach from the first area's foot to the third area's sign would
+        // open on the first area with that sign under the title: the map reaches that much further
+        // out to sea, so that the sign stands out of sight above.
+        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot))
+        readonly property real thirdSignFoot: areas.y + 7 * 700 + signSpan[0] + signSpan[1]
+        // How far the map scrolls down, to the first area's foot or the shore below it.
         readonly property real lowest: contentHeight + bottomMargin - height
         boundsBehavior: Flickable.StopAtBounds
         flickableDirection: Flickable.VerticalFlick
@@ -87,11 +106,12 @@ Node {
         // Opens with the stage's area whole below the title ribbon, down to its first stage's point
         // clear of a phone's gesture bar, as near the middle as may be where no area's sign, with
         // its name and lock, lies under the ribbon: the next land's sign then shows whole. Where
-        // every place has one under it, as on a short screen, it shows as much of that sign as it can.
+        // every place has one under it, on a screen shorter still, it shows as much of that sign as
+        // it can.
         function positionOnStage() {
             const top = areas.y + (9 - currentArea) * 700
-            const foot = height - bottomMargin
-            const band = title.y + title.height + 8
+            const foot = height - Display.safeBottom
+            const band = title.y + title.height + map.titleMargin
             const middle = Math.max(0, Math.min(lowest, top - (foot - 700) / 2))
             let best = middle
             let least = [signUnderTitle(middle, band), 0]
@@ -108,7 +128,7 @@ Node {
         // The view nearest to y, at most a stretch away either way, where no sign lies under the
         // title ribbon, or the least of one: the tutorial turns the map to a land through it.
         function clearOfTitle(y, stretch) {
-            const band = title.y + title.height + 8
+            const band = title.y + title.height + map.titleMargin
             let best = y
             let least = [signUnderTitle(y, band), 0]
             for (let d = -stretch; d <= stretch; d += 4) {
@@ -125,12 +145,20 @@ Node {
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
                 const signTop = areas.y + (9 - n) * 700 + signSpan[0] - y
-                if (signTop < band && signTop + signSpan[1] > 0) return band - signTop
+                if (signTop < band && signTop + signReach(n) > 0) return band - signTop
             }
             return 0
         }
+        // How tall the sign of the area counted n from 0 stands. On a short screen a locked sign
+        // counts as tall as its lock, so that a view which leaves only the empty place of an unlock
+        // at the top edge may take it.
+        function signReach(n) {
+            const record = view.areas[n]
+            return map.compact && record && record.locked && !record.unlockable ? lockedSignHeight : signSpan[1]
+        }
+        readonly property real lockedSignHeight: 136
         // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
-        readonly property var signSpan: [522, 176]
+        readonly property var signSpan: [map.standardSignTop + (map.compact ? map.compactSignDrop : 0), 176]
         // The foot of an area's lowest point, where its first stage stands.
         readonly property real lastPointBottom: 690
 
@@ -147,6 +175,10 @@ Node {
                 onItemAdded: scroller.markAreasInView()
                 delegate: MapArea {
                     required property int index
+                    // Where the signs stand lower, each area lies over the one below, which its
+                    // sign reaches into.
+                    z: map.compact ? -index : 0
+                    signDrop: map.compact ? map.compactSignDrop : 0
                     record: view.areas[view.areas.length - 1 - index]
                     inView: false
                     seen: false
@@ -162,8 +194,9 @@ Node {
     Ribbon {
         id: title
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 44
+        y: (map.compact ? map.compactTitlePlace : map.titlePlace)[0]
         width: 460
+        height: (map.compact ? map.compactTitlePlace : map.titlePlace)[1]
         title: "map.title"
     }
     CloseButton {
@@ -171,7 +204,7 @@ Node {
         objectName: "CloseWorldMap"
         anchors.right: parent.right
         anchors.rightMargin: 20
-        y: 30
+        y: map.compact ? 0 : 30
     }
 
     BuildingUpgradePopup {
