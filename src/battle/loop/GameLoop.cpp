@@ -11,8 +11,10 @@
 
 #include "BackgroundScript.h"
 #include "Config.h"
+#include "DropResourceManager.h"
 #include "Enemy.h"
 #include "EnemyReuse.h"
+#include "FloatingNumber.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
@@ -25,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -41,6 +44,47 @@ constexpr const char* walkingParameter = "walking";
 constexpr const char* attackParameter = "attack";
 // The tap hint teaches the first stages, up to the ninth.
 constexpr int tapHintStages = 10;
+// The stages, from the one played, whose waves have their figures built at the battle's start: the
+// first minutes of a fast fight.
+constexpr int stagesAhead = 10;
+// A wave of a stage comes in while the last one's figures still fall, and spares are built for the
+// one after it: so many figures of a kind are about for each that one wave shows.
+constexpr std::size_t figuresPerShown = 3;
+// The loot sprites and numbers that a busy fight shows at once, more or less, made at its start.
+constexpr std::size_t lootSpritesAhead = 40;
+constexpr std::size_t floatingNumbersAhead = 20;
+// Where an ordinary wave's places after the three named ones take their kind from.
+constexpr int namedPlaces = 3;
+
+// How many figures of each template the waves of the stages from `first` on keep about at most.
+// Places of a random kind and the bosses are left to the spares that each wave has built.
+std::map<std::string, std::size_t> figuresAhead(int first, int count)
+{
+    std::map<std::string, std::size_t> most;
+    if (!Config::prefabRefs || !Stage::loaded()) return most;
+    for (int stage = std::max(first, 1); stage < first + count; ++stage) {
+        const Stage& row = Stage::at(stage);
+        const std::array<const std::string*, 3> kinds{&row.main, &row.support1, &row.support2};
+        // Places 0 and 1 are always filled, the third only in a wave of more; any after it is one
+        // of the three drawn anew each time, which could be any of them.
+        const int named = row.enemyCount > 2 ? namedPlaces : 2;
+        const auto drawn = static_cast<std::size_t>(std::max(0, row.enemyCount - namedPlaces));
+        std::map<std::string, std::size_t> wave;
+        for (int place = 0; place < named; ++place) {
+            const std::string& kind = *kinds[static_cast<std::size_t>(place)];
+            if (kind == Stage::randomEnemy) continue;
+            if (auto figure = Config::prefabRefs->getEnemyPrefab(kind)) ++wave[figure->name()];
+        }
+        std::map<std::string, bool> drawable;
+        for (const std::string* kind : kinds)
+            if (*kind != Stage::randomEnemy)
+                if (auto figure = Config::prefabRefs->getEnemyPrefab(*kind)) drawable[figure->name()] = true;
+        for (const auto& [name, _] : drawable)
+            if (const std::size_t shown = wave[name] + drawn; shown > 0)
+                most[name] = std::max(most[name], shown * figuresPerShown);
+    }
+    return most;
+}
 
 void setWalking(Enemy& enemy, bool walking)
 {
@@ -152,6 +196,24 @@ engine::Routine GameLoop::readFightersAhead()
         built.push_back(figure->name());
         co_await engine::NextFrame{};
         if (field) EnemyReuse::prepare(*figure, field, 1);
+    }
+    // The stages ahead bring their kinds by the wave: their figures are built now rather than in the
+    // fight's frames, and so are the loot sprites and numbers that its kills throw up.
+    for (const auto& [name, count] : figuresAhead(Globals::stage(), stagesAhead)) {
+        auto figure = ObjectTemplate::find(name);
+        if (!figure) continue;
+        do
+            co_await engine::NextFrame{};
+        while (field && EnemyReuse::prepare(*figure, field, count));
+    }
+    for (std::size_t made = 0; made < lootSpritesAhead; ++made) {
+        co_await engine::NextFrame{};
+        if (DropResourceManager* drops = DropResourceManager::Instance)
+            drops->prepareSprites(lootSpritesAhead);
+    }
+    for (std::size_t made = 0; made < floatingNumbersAhead; ++made) {
+        co_await engine::NextFrame{};
+        FloatingNumber::prepare(field, floatingNumbersAhead);
     }
     // The next wave of a stage brings the same kinds while the figures of this one are still
     // falling: as many more figures of each kind as this wave shows are built, one a frame.

@@ -179,6 +179,16 @@ void DropResourceManager::spawnOne(const std::string& resource, QQuickItem* pare
     motion->Init(resource, targetOf(resource), moveToResources, speedUp);
 }
 
+bool DropResourceManager::prepareSprites(std::size_t count)
+{
+    // Every kind flies on the one sprite template; gold, the commonest, names it.
+    const Refs* ref = Config::prefabRefs ? Config::prefabRefs->getResourcePrefab("Gold") : nullptr;
+    if (!ref || !ref->obj || !enemyDropPanel || ScenePool::resting(enemyDropPanel, ref->obj->name()) >= count)
+        return false;
+    ScenePool::retire(ScenePool::make(*ref->obj, enemyDropPanel));
+    return true;
+}
+
 QQuickItem* DropResourceManager::targetOf(const std::string& resource)
 {
     const QString name = targetName(resource);

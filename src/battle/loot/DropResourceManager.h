@@ -13,6 +13,7 @@
 #include <QtCore/QUrl>
 #include <QtQuick/QQuickItem>
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -62,6 +63,11 @@ public:
     void SpawnResourceCount(const std::string& resource, QQuickItem* parent, int count, bool topLayer,
                             bool isBoss, const LootLook& look = {}, bool moveToResources = true,
                             bool increaseSize = false, bool speedUp = false);
+
+    // Makes one loot sprite to rest on the enemies' drop panel, unless `count` rest there already: the
+    // sprites of a busy fight's kills are made at its start rather than in its frames. True when it
+    // made one.
+    bool prepareSprites(std::size_t count);
 
     // The usual count for a kind, drawn; 0 for a kind that has no sprite.
     static int usualCount(const std::string& resource);

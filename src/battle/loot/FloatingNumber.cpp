@@ -26,15 +26,34 @@ void FloatingNumber::show(QQuickItem* field, QPointF at, const std::string& kind
             idle = number;
             break;
         }
-    if (!idle) {
-        const Refs& ref = Config::prefabRefs->getUnitDamageResourceNumber();
-        if (!ref.obj) return;
-        QQuickItem* item = ref.obj->instantiate(field);
-        idle = item->findChild<FloatingNumber*>();
-        if (!idle) return;
-        made_.emplace_back(idle);
-    }
-    idle->start(at, kind, text);
+    if (!idle) idle = make(field);
+    if (idle) idle->start(at, kind, text);
+}
+
+FloatingNumber* FloatingNumber::make(QQuickItem* field)
+{
+    const Refs& ref = Config::prefabRefs->getUnitDamageResourceNumber();
+    if (!ref.obj) return nullptr;
+    QQuickItem* item = ref.obj->instantiate(field);
+    auto* made = item->findChild<FloatingNumber*>();
+    if (!made) return nullptr;
+    made_.emplace_back(made);
+    return made;
+}
+
+bool FloatingNumber::prepare(QQuickItem* field, std::size_t count)
+{
+    if (!field || !Config::prefabRefs) return false;
+    std::erase_if(made_, [](const QPointer<FloatingNumber>& n) { return !n || !n->node(); });
+    const auto waiting =
+        static_cast<std::size_t>(std::count_if(made_.begin(), made_.end(), [field](const auto& n) {
+            return !n->running_ && n->node()->parentItem() == field;
+        }));
+    if (waiting >= count) return false;
+    FloatingNumber* made = make(field);
+    if (!made) return false;
+    made->node()->setVisible(false);
+    return true;
 }
 
 int FloatingNumber::shownCount(QQuickItem* field)

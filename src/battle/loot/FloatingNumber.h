@@ -9,6 +9,7 @@
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -29,12 +30,17 @@ public:
     static void show(QQuickItem* field, QPointF at, const std::string& kind, const QString& text);
     // How many numbers are up on a field now, and how many wait in its pool.
     static int shownCount(QQuickItem* field);
+    // Makes one number to wait on `field`, unless `count` wait there already: a busy fight's
+    // numbers are made at its start rather than in its frames. True when it made one.
+    static bool prepare(QQuickItem* field, std::size_t count);
 
 protected:
     void onUpdate() override;
 
 private:
     void start(QPointF at, const std::string& kind, const QString& text);
+    // A number made from the template under `field`, hidden and waiting; none without a template.
+    static FloatingNumber* make(QQuickItem* field);
 
     QPointF from_;
     double time_ = 0;
