@@ -38,6 +38,10 @@ constexpr int runeSlots = 6;
 constexpr int runeAnswerWait = 10;
 constexpr int mapAreas = 9;
 constexpr int mapBuildings = 9;
+// The drag that brings the lands below the stage's into sight, in shares of the window: the map
+// glides on after the finger, one or two lands.
+constexpr QPointF mapDragFrom{0.5, 0.8};
+constexpr QPointF mapDragTo{0.5, 0.3};
 // A player who has stood this long on one stage goes through the eclipse, once it is open.
 constexpr double eclipseAfter = 5 * 60;
 // Gold that has bought no level for this long no longer carries the party.
@@ -449,10 +453,33 @@ bool LongGame::worldMap()
     takeChest();
     if (tap(QStringLiteral("CollectAll"))) collected();
     tap(QStringLiteral("CloseStack"));
+    // The map opens on the stage's land with the next land's sign in sight. Past the first land
+    // there are lands below it too: the bot looks at what the map shows, then drags them into sight
+    // and looks again.
+    std::set<int> visited;
+    visitMap(visited);
+    if (stageArea() > 0) {
+        player_.dragFrom(player_.windowPoint(mapDragFrom), player_.windowPoint(mapDragTo));
+        session_.play(1);
+        visitMap(visited);
+    }
+    tap(QStringLiteral("CloseWorldMap"));
+    return true;
+}
+
+int LongGame::stageArea()
+{
+    QQuickItem* view = player_.find(QStringLiteral("WorldMapView"));
+    return view ? view->property("currentArea").toInt() : 0;
+}
+
+void LongGame::visitMap(std::set<int>& visited)
+{
     for (int area = 1; area <= mapAreas; ++area)
         spend(QStringLiteral("UnlockArea%1").arg(area));
     for (int building = 1; building <= mapBuildings; ++building) {
-        if (!tap(QStringLiteral("Building%1").arg(building))) continue;
+        if (visited.count(building) || !tap(QStringLiteral("Building%1").arg(building))) continue;
+        visited.insert(building);
         // A tap on a building with something in store collects it and opens nothing. The battle's
         // own drops meanwhile hide what it brought, so it is not counted as a collection.
         if (!player_.shown(player_.find(QStringLiteral("BuildingUpgradePopup")))) continue;
@@ -463,8 +490,6 @@ bool LongGame::worldMap()
         if (!speedUp && spend(QStringLiteral("ConfirmUpgrade"))) session_.play(1);
         tap(QStringLiteral("CloseUpgrade"));
     }
-    tap(QStringLiteral("CloseWorldMap"));
-    return true;
 }
 
 void LongGame::takeChest()

@@ -61,6 +61,10 @@ private:
     void runes();
     // False when the map could not be opened.
     bool worldMap();
+    // The land of the stage that the open map stands on, counted from 0.
+    int stageArea();
+    // Unlocks the areas it can and upgrades or collects each building shown that is not yet visited.
+    void visitMap(std::set<int>& visited);
     void chests();
     // The chest window, if one is open, tapped through to its loot.
     void takeChest();
