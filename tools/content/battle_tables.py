@@ -311,7 +311,7 @@ PROPERTY_COLUMNS = 51
 # day or two, and the two evolved tiers' stars take about two weeks together.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
-    [100, 60, 90, 120, 150, 180],
+    [120, 72, 108, 144, 180, 216],
     [190, 190, 275, 375, 475, 560],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
