@@ -42,6 +42,18 @@ protected:
         Globals::ResetEnemyStageLoot();
         BattleFixture::TearDown();
     }
+    // Runs `body` and checks that it drew nothing from the game's chance: the next draw is the one a
+    // generator seeded the same gives untouched.
+    template <class Body>
+    void expectNoChanceDrawn(Body body)
+    {
+        auto& chance = engine::Random::game();
+        chance.seed(9);
+        const float next = chance.value();
+        chance.seed(9);
+        body();
+        EXPECT_EQ(chance.value(), next);
+    }
     // Landed sprites rest hidden in the pool for the next ones; only the shown ones fly.
     int flying() const
     {
@@ -159,46 +171,41 @@ TEST_F(LootTest, WhatIsOnlySeenOrHeardLeavesTheGamesChanceAlone)
 {
     // Sprites, their sound and a floating number roll on their own stream, so a seeded fight goes
     // the same however many of them it shows.
-    auto& chance = engine::Random::game();
-    chance.seed(9);
-    const float next = chance.value();
-    chance.seed(9);
     ASSERT_TRUE(DropResourceManager::Instance);
-    DropResourceManager::Instance->SpawnResources("Gold", field, false, false);
-    DropResourceManager::lootClip("Rune", "common");
-    FloatingNumber::show(field, {10, 10}, "hit", QStringLiteral("12"));
-    playFrames(30);
+    expectNoChanceDrawn([&] {
+        DropResourceManager::Instance->SpawnResources("Gold", field, false, false);
+        DropResourceManager::lootClip("Rune", "common");
+        FloatingNumber::show(field, {10, 10}, "hit", QStringLiteral("12"));
+        playFrames(30);
+    });
     EXPECT_GT(flying(), 0);
-    EXPECT_EQ(chance.value(), next);
 }
 
 TEST_F(LootTest, SpritesAndNumbersMadeAheadWaitHiddenForTheNextKill)
 {
     // Made at the fight's start so that a kill's frame makes none; the fight's chance is not drawn.
-    auto& chance = engine::Random::game();
-    chance.seed(4);
-    const float next = chance.value();
-    chance.seed(4);
     ASSERT_TRUE(DropResourceManager::Instance);
     DropResourceManager& drops = *DropResourceManager::Instance;
-    const std::vector<bool> made{drops.prepareSprites(3), drops.prepareSprites(3), drops.prepareSprites(3),
-                                 drops.prepareSprites(3)};
-    EXPECT_EQ(made, (std::vector<bool>{true, true, true, false}));
-    EXPECT_TRUE(FloatingNumber::prepare(field, 2));
-    EXPECT_TRUE(FloatingNumber::prepare(field, 2));
-    EXPECT_FALSE(FloatingNumber::prepare(field, 2));
-    playFrames(2);
-    EXPECT_EQ(flying(), 0);
-    EXPECT_EQ(FloatingNumber::shownCount(field), 0);
+    expectNoChanceDrawn([&] {
+        const std::vector<bool> made{drops.prepareSprites(3), drops.prepareSprites(3),
+                                     drops.prepareSprites(3), drops.prepareSprites(3)};
+        EXPECT_EQ(made, (std::vector<bool>{true, true, true, false}));
+        EXPECT_TRUE(FloatingNumber::prepare(field, 2));
+        EXPECT_TRUE(FloatingNumber::prepare(field, 2));
+        EXPECT_FALSE(FloatingNumber::prepare(field, 2));
+        playFrames(2);
+        EXPECT_EQ(flying(), 0);
+        EXPECT_EQ(FloatingNumber::shownCount(field), 0);
 
-    drops.SpawnResourceCount("Gold", field, 3, false, false);
-    FloatingNumber::show(field, {10, 10}, "hit", QStringLiteral("12"));
-    playFrames(2);
-    EXPECT_EQ(flying(), 3);
-    EXPECT_EQ(scene->findChildren<ResourceSpawnSprite*>().size(), 3) << "the kill took the waiting sprites";
-    EXPECT_EQ(FloatingNumber::shownCount(field), 1);
-    EXPECT_EQ(field->findChildren<FloatingNumber*>().size(), 2);
-    EXPECT_EQ(chance.value(), next);
+        drops.SpawnResourceCount("Gold", field, 3, false, false);
+        FloatingNumber::show(field, {10, 10}, "hit", QStringLiteral("12"));
+        playFrames(2);
+        EXPECT_EQ(flying(), 3);
+        EXPECT_EQ(scene->findChildren<ResourceSpawnSprite*>().size(), 3)
+            << "the kill took the waiting sprites";
+        EXPECT_EQ(FloatingNumber::shownCount(field), 1);
+        EXPECT_EQ(field->findChildren<FloatingNumber*>().size(), 2);
+    });
 }
 
 TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)
