@@ -5,6 +5,7 @@
 #include "Loop.h"
 #include "Node.h"
 #include "ResourcePanelScript.h"
+#include "ResourceSpawnSprite.h"
 #include "SceneFixture.h"
 #include "Stage.h"
 
@@ -97,4 +98,18 @@ TEST(ResourcePanelGems, AreGroupedBeforeTheirLastThreeDigits)
     EXPECT_EQ(ResourcePanelScript::gemText(1000), "1 000");
     EXPECT_EQ(ResourcePanelScript::gemText(12345), "12 345");
     EXPECT_EQ(ResourcePanelScript::gemText(1234567), "1234 567");
+}
+
+// A gain shows in the balance at once, but its counter pulses only as its loot lands there.
+TEST_F(ResourcePanelTest, ACounterPulsesAsItsLootLandsOnIt)
+{
+    auto pulsing = [&](const char* counter) { return named(root, counter)->property("pulsing").toBool(); };
+    Globals::setGold(Globals::gold() + 100);
+    engine::Loop::instance().frame();
+    EXPECT_FALSE(pulsing("GoldCounter")) << "the coins are still on their way";
+    ResourceSpawnSprite::arrived.emit("Gold", named(root, "GoldCounter"));
+    EXPECT_TRUE(pulsing("GoldCounter"));
+    EXPECT_FALSE(pulsing("ManaCounter"));
+    ResourceSpawnSprite::arrived.emit("Chest", named(root, "RewardsTab"));
+    EXPECT_FALSE(pulsing("ManaCounter"));
 }

@@ -14,9 +14,12 @@
 #include "TestClock.h"
 #include "VoiceCap.h"
 
+#include <QtCore/QSet>
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,22 +60,41 @@ TEST(VoiceCap, ReadsTheLengthOfAClip)
     EXPECT_EQ(engine::VoiceCap::clipSeconds(QUrl(QStringLiteral("qrc:/sounds/no_such_sound.wav"))), 0.0);
 }
 
-// Every fighter's clips are real sounds of its own, each sound in two takes picked at random, and
-// its voice shares the cap.
+// Every fighter's clips are real sounds of its own, each sound in two takes picked at random where
+// the fighter has a choice, and its voice shares the cap.
 class FighterSoundTest : public BattleFixture
 {
 protected:
-    void expectVoice(const Unit& unit, const std::string& who)
+    // The takes of each list: attack, second attack, crit, cast, second cast, passive. Two where
+    // nothing else is said; Merlin's bolt draws from four, and some heroes speak with one clip.
+    static std::array<int, 6> takesOf(const std::string& who)
+    {
+        static const std::map<std::string, std::array<int, 6>> fixed = {
+            {"Merlin", {4, 0, 2, 2, 0, 0}},
+            {"Borgia", {1, 1, 1, 1, 1, 1}},
+            {"Elaine", {1, 1, 2, 1, 1, 2}},
+            {"Arthur", {2, 2, 2, 2, 1, 2}},
+        };
+        const auto found = fixed.find(who);
+        return found == fixed.end() ? std::array<int, 6>{2, 2, 2, 2, 2, 2} : found->second;
+    }
+
+    void expectVoice(const Unit& unit, const std::string& kind, const std::string& who)
     {
         ASSERT_TRUE(unit.audioSource) << who << " has no voice";
         EXPECT_TRUE(unit.audioSource->capped()) << who << "'s voice is not capped";
         for (const auto* list : {&unit.attackSounds, &unit.critSounds, &unit.castSounds})
             EXPECT_FALSE(list->isEmpty()) << who << " is silent";
-        for (const auto* list : {&unit.attackSounds, &unit.secondAttackSounds, &unit.critSounds,
-                                 &unit.castSounds, &unit.secondCastSounds, &unit.passiveSounds}) {
-            EXPECT_TRUE(list->isEmpty() || list->size() == 2)
-                << who << ": " << list->size() << " takes of " << list->value(0).toString().toStdString();
-            for (const QUrl& clip : *list)
+        const std::array<const QList<QUrl>*, 6> lists = {&unit.attackSounds,     &unit.secondAttackSounds,
+                                                         &unit.critSounds,       &unit.castSounds,
+                                                         &unit.secondCastSounds, &unit.passiveSounds};
+        const std::array<int, 6> takes = takesOf(kind);
+        for (size_t k = 0; k < lists.size(); ++k) {
+            const QList<QUrl>& list = *lists[k];
+            EXPECT_TRUE(list.isEmpty() || list.size() == takes[k])
+                << who << ": " << list.size() << " takes of " << list.value(0).toString().toStdString();
+            EXPECT_EQ(QSet<QUrl>(list.begin(), list.end()).size(), list.size()) << who << " repeats a take";
+            for (const QUrl& clip : list)
                 EXPECT_GT(engine::VoiceCap::clipSeconds(clip), 0.0)
                     << who << ": " << clip.toString().toStdString();
         }
@@ -86,14 +108,14 @@ TEST_F(FighterSoundTest, EveryHeroAtEveryTierAndEveryEnemySpeaks)
             const std::string kind(name);
             Hero* hero = Hero::MakeHero(kind, tier, 1, {0, 0, 0, 0, 0, 0}, field);
             ASSERT_NE(hero, nullptr) << kind;
-            expectVoice(*hero, kind + std::to_string(tier));
+            expectVoice(*hero, kind, kind + std::to_string(tier));
         }
     for (const char* model :
          {"Celt_1",     "Celt_2",     "Celt_3",    "Goblin_1",  "Goblin_2",  "Goblin_3", "Skeleton_1",
           "Skeleton_2", "Skeleton_3", "Samurai_1", "Samurai_2", "Samurai_3", "Dwarf_1",  "Dwarf_2",
           "Dwarf_3",    "Knight_1",   "Knight_2",  "Knight_3",  "Mage_1",    "Mage_2",   "Mage_3",
           "Pirate_1",   "Pirate_2",   "Pirate_3",  "Golem_1",   "Golem_2",   "Golem_3",  "Mordred"})
-        expectVoice(*make(model), model);
+        expectVoice(*make(model), model, model);
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

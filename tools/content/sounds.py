@@ -1069,20 +1069,23 @@ HERO_EXTRA_CLIPS = ("cast_2", "passive")
 # A clip that a fighter plays on its own has a second take, and the battle picks one of the two at
 # random, so that a fight's hundreds of blows do not all sound alike: the same gesture drawn from
 # its own seed and played a shade higher. The enemies' two swings are already two takes, and so are
-# the clips that a fighter already plays in pairs.
+# the clips that a fighter already plays in pairs. Merlin's bolt draws from four: both swings in
+# both takes. Borgia speaks every event with one clip, and Elaine her shots and casts, and Arthur
+# his second cast: theirs have no second take.
 ALT_TAKE_SUFFIX = "_alt"
 ALT_TAKE_PITCH = 1.06
 HEROES = ("merlin",) + tuple(HERO_EXTRAS)
 ENEMY_ALT_CLIPS = ("crit", "cast")
-PLAYED_IN_PAIRS = {"merlin_attack_1", "merlin_attack_2", "danzo_cast", "danzo_cast_2", "edith_attack_1",
-                   "edith_attack_2", "edith_cast", "edith_cast_2"}
+PLAYED_IN_PAIRS = {"danzo_cast", "danzo_cast_2", "edith_attack_1", "edith_attack_2", "edith_cast", "edith_cast_2"}
+ONE_CLIP = {f"borgia_{clip}" for clip in FIGHTER_CLIPS + HERO_EXTRA_CLIPS} | \
+    {"elaine_attack_1", "elaine_attack_2", "elaine_cast", "elaine_cast_2", "arthur_cast_2"}
 
 
 def takes_twice(name: str) -> bool:
     kind, _, clip = name.partition("_")
     if name.startswith("mage_"):
         kind, _, clip = name[len("mage_"):].partition("_")
-    return name not in PLAYED_IN_PAIRS and (kind in HEROES or clip in ENEMY_ALT_CLIPS)
+    return name not in PLAYED_IN_PAIRS | ONE_CLIP and (kind in HEROES or clip in ENEMY_ALT_CLIPS)
 
 
 # ---------------------------------------------------------------------------------------------

@@ -38,10 +38,12 @@ constexpr int runeSlots = 6;
 constexpr int runeAnswerWait = 10;
 constexpr int mapAreas = 9;
 constexpr int mapBuildings = 9;
-// The drag that brings the lands below the stage's into sight, in shares of the window: the map
-// glides on after the finger, one or two lands.
+// The drag that brings the lands below the stage's into sight, in shares of the window, some four
+// fifths of a land, the finger held still before it lifts so that the map does not glide past them.
 constexpr QPointF mapDragFrom{0.5, 0.8};
 constexpr QPointF mapDragTo{0.5, 0.3};
+constexpr double mapDragHold = 0.3;
+constexpr int mapDragsAtMost = 2 * mapAreas;
 // A player who has stood this long on one stage goes through the eclipse, once it is open.
 constexpr double eclipseAfter = 5 * 60;
 // Gold that has bought no level for this long no longer carries the party.
@@ -454,13 +456,15 @@ bool LongGame::worldMap()
     if (tap(QStringLiteral("CollectAll"))) collected();
     tap(QStringLiteral("CloseStack"));
     // The map opens on the stage's land with the next land's sign in sight. Past the first land
-    // there are lands below it too: the bot looks at what the map shows, then drags them into sight
-    // and looks again.
+    // there are lands below it too: the bot looks at what the map shows, then drags the lands below
+    // into sight one after another, looking at each, until the map goes no further.
     std::set<int> visited;
     visitMap(visited);
-    if (stageArea() > 0) {
-        player_.dragFrom(player_.windowPoint(mapDragFrom), player_.windowPoint(mapDragTo));
+    for (int drag = 0; drag < mapDragsAtMost && stageArea() > 0; ++drag) {
+        const double before = mapScroll();
+        player_.dragFrom(player_.windowPoint(mapDragFrom), player_.windowPoint(mapDragTo), mapDragHold);
         session_.play(1);
+        if (mapScroll() == before) break;
         visitMap(visited);
     }
     tap(QStringLiteral("CloseWorldMap"));
@@ -471,6 +475,12 @@ int LongGame::stageArea()
 {
     QQuickItem* view = player_.find(QStringLiteral("WorldMapView"));
     return view ? view->property("currentArea").toInt() : 0;
+}
+
+double LongGame::mapScroll()
+{
+    QQuickItem* map = player_.find(QStringLiteral("WorldMapScroll"));
+    return map ? map->property("contentY").toDouble() : 0;
 }
 
 void LongGame::visitMap(std::set<int>& visited)

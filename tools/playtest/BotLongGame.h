@@ -63,6 +63,8 @@ private:
     bool worldMap();
     // The land of the stage that the open map stands on, counted from 0.
     int stageArea();
+    // How far the open map is scrolled, to see whether a drag still moves it.
+    double mapScroll();
     // Unlocks the areas it can and upgrades or collects each building shown that is not yet visited.
     void visitMap(std::set<int>& visited);
     void chests();

@@ -127,7 +127,7 @@ void Player::holdAt(QPointF point, double seconds)
     session_.frame();
 }
 
-void Player::dragFrom(QPointF from, QPointF to)
+void Player::dragFrom(QPointF from, QPointF to, double holdBeforeLift)
 {
     Pointer p = pointer();
     p.press(from);
@@ -136,6 +136,7 @@ void Player::dragFrom(QPointF from, QPointF to)
         p.move(from + (to - from) * (static_cast<double>(step) / dragSteps));
         session_.frame();
     }
+    if (holdBeforeLift > 0) session_.play(holdBeforeLift);
     p.release(to);
     session_.frame();
 }

@@ -51,7 +51,8 @@ public:
     Pointer pointer();
     void tapAt(QPointF point);
     void holdAt(QPointF point, double seconds);
-    void dragFrom(QPointF from, QPointF to);
+    // A finger held still before it lifts leaves a list or a map where it was, with no glide.
+    void dragFrom(QPointF from, QPointF to, double holdBeforeLift = 0);
 
 private:
     bool collectRewards();

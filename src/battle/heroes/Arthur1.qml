@@ -19,7 +19,7 @@ HeroFigure {
         secondAttackSounds: ["qrc:/sounds/arthur_attack_2.wav", "qrc:/sounds/arthur_attack_2_alt.wav"]
         critSounds: ["qrc:/sounds/arthur_crit.wav", "qrc:/sounds/arthur_crit_alt.wav"]
         castSounds: ["qrc:/sounds/arthur_cast.wav", "qrc:/sounds/arthur_cast_alt.wav"]
-        secondCastSounds: ["qrc:/sounds/arthur_cast_2.wav", "qrc:/sounds/arthur_cast_2_alt.wav"]
+        secondCastSounds: ["qrc:/sounds/arthur_cast_2.wav"]
         passiveSounds: ["qrc:/sounds/arthur_passive.wav", "qrc:/sounds/arthur_passive_alt.wav"]
     }
 }

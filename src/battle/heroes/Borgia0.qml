@@ -17,12 +17,12 @@ HeroFigure {
         skillsConfigKey: ["Borgia1.STRENGTH", "Borgia1.VITALITY", "Borgia1.SUNDER", "Borgia1.MOMENTUM", "Borgia1.PROD", "Borgia1.IRONHIDE"]
         skillsIcons: ["skills/borgia-1.svg", "skills/borgia-2.svg", "skills/borgia-3.svg", "skills/borgia-4.svg", "skills/borgia-5.svg", "skills/borgia-6.svg"]
         activeSkillIcon: "skills/borgia-3.svg"
-        attackSounds: ["qrc:/sounds/borgia_attack_1.wav", "qrc:/sounds/borgia_attack_1_alt.wav"]
-        secondAttackSounds: ["qrc:/sounds/borgia_attack_2.wav", "qrc:/sounds/borgia_attack_2_alt.wav"]
-        critSounds: ["qrc:/sounds/borgia_crit.wav", "qrc:/sounds/borgia_crit_alt.wav"]
-        castSounds: ["qrc:/sounds/borgia_cast.wav", "qrc:/sounds/borgia_cast_alt.wav"]
-        secondCastSounds: ["qrc:/sounds/borgia_cast_2.wav", "qrc:/sounds/borgia_cast_2_alt.wav"]
-        passiveSounds: ["qrc:/sounds/borgia_passive.wav", "qrc:/sounds/borgia_passive_alt.wav"]
+        attackSounds: ["qrc:/sounds/borgia_attack_1.wav"]
+        secondAttackSounds: ["qrc:/sounds/borgia_attack_2.wav"]
+        critSounds: ["qrc:/sounds/borgia_crit.wav"]
+        castSounds: ["qrc:/sounds/borgia_cast.wav"]
+        secondCastSounds: ["qrc:/sounds/borgia_cast_2.wav"]
+        passiveSounds: ["qrc:/sounds/borgia_passive.wav"]
         
     }
 }

@@ -17,11 +17,11 @@ HeroFigure {
         skillsConfigKey: ["Elaine2.STRENGTH", "Elaine2.VITALITY", "Elaine2.VOLLEY", "Elaine2.LAKESONG", "Elaine2.MIST", "Elaine2.TIDE"]
         skillsIcons: ["skills/elaine-1.svg", "skills/elaine-2.svg", "skills/elaine-3.svg", "skills/elaine-4.svg", "skills/elaine-5.svg", "skills/elaine-6.svg"]
         activeSkillIcon: "skills/elaine-3.svg"
-        attackSounds: ["qrc:/sounds/elaine_attack_1.wav", "qrc:/sounds/elaine_attack_1_alt.wav"]
-        secondAttackSounds: ["qrc:/sounds/elaine_attack_2.wav", "qrc:/sounds/elaine_attack_2_alt.wav"]
+        attackSounds: ["qrc:/sounds/elaine_attack_1.wav"]
+        secondAttackSounds: ["qrc:/sounds/elaine_attack_2.wav"]
         critSounds: ["qrc:/sounds/elaine_crit.wav", "qrc:/sounds/elaine_crit_alt.wav"]
-        castSounds: ["qrc:/sounds/elaine_cast.wav", "qrc:/sounds/elaine_cast_alt.wav"]
-        secondCastSounds: ["qrc:/sounds/elaine_cast_2.wav", "qrc:/sounds/elaine_cast_2_alt.wav"]
+        castSounds: ["qrc:/sounds/elaine_cast.wav"]
+        secondCastSounds: ["qrc:/sounds/elaine_cast_2.wav"]
         passiveSounds: ["qrc:/sounds/elaine_passive.wav", "qrc:/sounds/elaine_passive_alt.wav"]
         bullet1: "ElaineBullet"
         bullet2: "ElaineBullet2"

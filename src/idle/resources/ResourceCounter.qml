@@ -11,6 +11,7 @@ Item {
     height: 60
 
     function pulse() { pulseAnimation.restart() }
+    readonly property alias pulsing: pulseAnimation.running
 
     Skin {
         x: 26

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "NavigationScript.h"
 #include "NumberText.h"
+#include "ResourceSpawnSprite.h"
 #include "Stage.h"
 
 namespace {
@@ -24,15 +25,11 @@ enum WaveIcon
 void ResourcePanelScript::onCreate()
 {
     Instance = this;
-    auto pulseOnGain = [this](engine::Event<double>& event, QQuickItem* counter) {
-        event.connect(lifetime(), [counter](double change) {
-            if (change > 0) QMetaObject::invokeMethod(counter, "pulse");
-        });
-    };
-    pulseOnGain(Globals::Events::OnGoldChange, goldCounter);
-    pulseOnGain(Globals::Events::OnManaChange, manaCounter);
-    pulseOnGain(Globals::Events::OnDustChange, dustCounter);
-    pulseOnGain(Globals::Events::OnGemsChange, gemsCounter);
+    // The balance grows at once; its counter pulses as each coin or crystal of it lands there.
+    ResourceSpawnSprite::arrived.connect(lifetime(), [this](const std::string&, QQuickItem* target) {
+        for (QQuickItem* counter : {goldCounter, manaCounter, dustCounter, gemsCounter})
+            if (target && target == counter) QMetaObject::invokeMethod(counter, "pulse");
+    });
     Globals::onUpdateStage.connect(lifetime(), [this](int stage) { OnUpdateStage(stage); });
     Main::onApplicationQuit.connect(lifetime(), [this] { Globals::onUpdateStage.disconnect(lifetime()); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The top resource panel: gold, mana, dust and gem counters with their icons, the stage with a
 // hint of what the next one brings, the five wave markers of the stage and the health left in the
-// wave. A counter pulses when its balance grows, as loot lands; tapping the gems opens the shop.
+// wave. A counter pulses as each piece of its loot lands on it; tapping the gems opens the shop.
 
 #include "Behaviour.h"
 
