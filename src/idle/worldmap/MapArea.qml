@@ -96,10 +96,13 @@ Item {
         function onTapped(id) { area.buildingTapped(id) }
     }
 
+    // Where the sign stands low, the map opens with it near the top corner of a short screen: there
+    // the flash lights the whole sign and grows less, so that it stays on the screen round it.
+    readonly property bool flashLow: signDrop > 0
     Picture {
         id: unlockFlash
         x: sign.x + sign.width / 2 - width / 2
-        y: sign.y + 38 - height / 2
+        y: sign.y + (area.flashLow ? area.signHeight / 2 : 38) - height / 2
         width: 420
         height: 420
         // Drawn only while it plays.
@@ -109,7 +112,7 @@ Item {
     }
     ParallelAnimation {
         id: unlockFx
-        NumberAnimation { target: unlockFlash; property: "scale"; from: 0.3; to: 1.4; duration: 900; easing.type: Easing.OutCubic }
+        NumberAnimation { target: unlockFlash; property: "scale"; from: 0.3; to: area.flashLow ? 0.9 : 1.4; duration: 900; easing.type: Easing.OutCubic }
         NumberAnimation { target: unlockFlash; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
     }
 

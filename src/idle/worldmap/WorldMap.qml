@@ -44,6 +44,8 @@ Node {
     readonly property real standardSignTop: 522
     // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
     readonly property real compactSignDrop: 40
+    // How far the map carries on after a drag, at most: a sign with its unlock and a little more.
+    readonly property real settleReach: 200
 
     // Taps fall on the map, not on the battle behind it.
     MouseArea { anchors.fill: parent }
@@ -87,6 +89,27 @@ Node {
                 if (scroller.placedFor === view.opened || view.areas.length === 0) return
                 Qt.callLater(scroller.positionOnStage)
             }
+        }
+        // On a short screen a drag that leaves a land's sign under the title ribbon carries the map
+        // on a little the way it went, until the sign stands clear below or out of sight above.
+        property real movedFrom: 0
+        onMovementStarted: {
+            settle.stop()
+            movedFrom = contentY
+        }
+        onMovementEnded: {
+            if (!map.compact || contentY === movedFrom) return
+            const to = clearOfTitleToward(contentY, contentY > movedFrom ? 1 : -1, map.settleReach)
+            if (to === contentY) return
+            settle.to = to
+            settle.start()
+        }
+        NumberAnimation {
+            id: settle
+            target: scroller
+            property: "contentY"
+            duration: 200
+            easing.type: Easing.OutQuad
         }
         onContentYChanged: markAreasInView()
         onHeightChanged: markAreasInView()
@@ -140,6 +163,16 @@ Node {
                 }
             }
             return best
+        }
+        // The first view from y on, one way, at most a stretch off, where no sign lies under the
+        // title ribbon; y itself where there is none.
+        function clearOfTitleToward(y, way, stretch) {
+            const band = title.y + title.height + map.titleMargin
+            for (let d = 0; d <= stretch; d += 4) {
+                const at = Math.max(0, Math.min(lowest, y + way * d))
+                if (signUnderTitle(at, band) === 0) return at
+            }
+            return y
         }
         // How much of a sign in view, if any, lies under the title ribbon with the view at y.
         function signUnderTitle(y, band) {

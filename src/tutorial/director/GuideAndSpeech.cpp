@@ -54,12 +54,22 @@ constexpr double handWeight = 100;
 constexpr double keptWeight = 10;
 // A place's name plate is small beside the land it names, which the step speaks of: it weighs more.
 constexpr double signWeight = 50;
+// On a short screen no place may be clear of both a land lit and the name plate of the land above,
+// which stands low over its edge: there a plate is kept clear whatever the speech hides instead.
+constexpr double lowSignWeight = 1000;
 constexpr double scanStep = 8;
 constexpr const char* hintDelay = "HintDelay";
 // How far a speech's arrow, turned up, keeps from the bubble's left edge, where the speaker's banner
 // stands, and from its right edge.
 constexpr double arrowClearOfBanner = 200;
 constexpr double arrowClearOfEdge = 50;
+
+// Whether the world map is shown on a screen too short for a land with the next one's sign above
+// it, as the map itself tells.
+bool shortMapShown(const QQuickItem* worldMap)
+{
+    return worldMap && worldMap->isVisible() && worldMap->property("compact").toBool();
+}
 
 } // namespace
 
@@ -142,6 +152,7 @@ void InGameTutorial::keepHintClearOfHand()
     // plate on the world map, every height from the top to the foot is weighed: the hand and its
     // control count most, then the name plates, then what is kept in sight, kept off or lit, then what the
     // step speaks of. Of equal places the nearest to the chosen one is taken.
+    const bool shortMap = shortMapShown(worldMap);
     std::vector<QRectF> kept;
     for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
         for (const QString& name : *names)
@@ -157,18 +168,22 @@ void InGameTutorial::keepHintClearOfHand()
         for (const QRectF& area : kept)
             weight += keptWeight * under(area);
         for (const QRectF& area : signs)
-            weight += signWeight * under(area);
+            weight += (shortMap ? lowSignWeight : signWeight) * under(area);
         if (!spokenToo) return weight;
         for (const QRectF& area : spokenParts)
             weight += under(area);
         return weight;
     };
+    // On the short map's lands, of equal places the highest is taken: the land's far end, clear of
+    // its foot, where its name, its landmark and the road's first stage stand.
     if (hidden(at.y(), false) > 0) {
         const double chosen = at.y();
         double least = hidden(chosen, true);
+        auto nearer = [&](double y) {
+            return shortMap ? y < at.y() : std::abs(y - chosen) < std::abs(at.y() - chosen);
+        };
         for (double y = highest + tall; y <= lowest; y += scanStep)
-            if (const double weight = hidden(y, true);
-                weight < least || (weight == least && std::abs(y - chosen) < std::abs(at.y() - chosen))) {
+            if (const double weight = hidden(y, true); weight < least || (weight == least && nearer(y))) {
                 least = weight;
                 at.setY(y);
             }
@@ -349,11 +364,14 @@ void InGameTutorial::placeGuide()
     const KeptClear keepClear = guideKeepsClearOf();
     int least = guideInTheWay(anchor, left, keepClear);
     if (least > 0) {
-        // Off what the step shows he crosses over; from under his words he steps up or down first.
+        // Off what the step shows he crosses over; from under his words he steps up or down first,
+        // but on the short map's lands he crosses over then too, since lower down he would stand on
+        // a land's foot, over its name and landmark.
         const bool l = merlinIsLeft_;
         const bool b = guideBottom_;
         using Place = std::pair<bool, bool>;
-        const std::array<Place, 3> others = least >= 2 ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
+        const bool crossFirst = least >= 2 || shortMapShown(worldMap);
+        const std::array<Place, 3> others = crossFirst ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
                                                        : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
