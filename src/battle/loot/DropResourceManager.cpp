@@ -10,6 +10,7 @@
 #include "PrefabReferences.h"
 #include "ResourceSpawnSprite.h"
 #include "ScenePool.h"
+#include "StateProbe.h"
 #include "Util.h"
 
 #include <algorithm>
@@ -106,6 +107,14 @@ void DropResourceManager::onCreate()
     if (audioSource) audioSource->setVolume(Options::effectsVolume());
     Options::onChangeEffectsVolume.connect(lifetime(), [this](float volume) {
         if (audioSource) audioSource->setVolume(volume);
+    });
+    // The rewards on their way over the panels, to see that a collect sends its loot flying.
+    StateProbe::add(lifetime(), "rewardsFlying", [this] {
+        int flying = 0;
+        if (topLayerDropPanel)
+            for (const QQuickItem* sprite : topLayerDropPanel->childItems())
+                if (sprite->isVisible() && sprite->findChild<ResourceSpawnSprite*>()) ++flying;
+        return StateProbe::Value(flying);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "Clocks.h"
 #include "DataFolder.h"
+#include "DropResourceManager.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "Log.h"
@@ -89,11 +90,20 @@ std::string_view relicTier(const std::string& heroName)
 }
 
 // A merged rune joins the inventory as the service made it.
+// A collected reward flies from the middle of the screen to its counter or tab, as loot does.
+void showReward(const std::string& kind, const LootLook& look = {})
+{
+    if (DropResourceManager::Instance)
+        DropResourceManager::Instance->SpawnResources(kind, nullptr, true, false, look, true, true, true);
+}
+
 void addRune(const Mission::Reward& reward)
 {
     if (!reward.rune || !RunesManager::exists()) return;
     try {
-        RunesManager::instance().AddRune(*OfflineBonusesData::readRune(*reward.rune));
+        const std::shared_ptr<OfflineBonusesData::Rune> rune = OfflineBonusesData::readRune(*reward.rune);
+        RunesManager::instance().AddRune(*rune);
+        showReward("Rune", LootLook::of(*rune));
     } catch (const std::exception& e) {
         engine::Log::error(fmt::format("A mission's rune does not read: {}", e.what()));
     }
@@ -391,19 +401,24 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
         switch (mission.rewardType) {
         case Mission::Gold:
             Globals::setGold(Globals::gold() + amount);
+            showReward("Gold");
             break;
         case Mission::Mana:
             Globals::setMana(Globals::mana() + amount);
+            showReward("Mana");
             break;
         case Mission::Dust:
             Globals::setDust(Globals::dust() + amount);
+            showReward("Dust");
             break;
         case Mission::Gems:
             Globals::setGem(Globals::gem() + static_cast<int>(amount));
+            showReward("Gems");
             break;
         case Mission::Relics:
             Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
                               static_cast<int>(amount));
+            showReward("Relics", LootLook::relics(mission.reward->heroType));
             break;
         default:
             addRune(*mission.reward);
