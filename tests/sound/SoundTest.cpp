@@ -66,17 +66,19 @@ class FighterSoundTest : public BattleFixture
 {
 protected:
     // The takes of each list: attack, second attack, crit, cast, second cast, passive. Two where
-    // nothing else is said; Merlin's bolt draws from four, and some heroes speak with one clip.
+    // a fighter picks at random, one where he always plays the same clip, none where the event
+    // borrows another list (a second swing the first's, a passive the cast's) or makes no sound.
     static std::array<int, 6> takesOf(const std::string& who)
     {
-        static const std::map<std::string, std::array<int, 6>> fixed = {
-            {"Merlin", {4, 0, 2, 2, 0, 0}},
-            {"Borgia", {1, 1, 1, 1, 1, 1}},
-            {"Elaine", {1, 1, 2, 1, 1, 2}},
-            {"Arthur", {2, 2, 2, 2, 1, 2}},
+        static const std::map<std::string, std::array<int, 6>> heroes = {
+            {"Merlin", {4, 0, 2, 2, 0, 0}}, {"Arthur", {2, 2, 2, 2, 1, 2}}, {"Atlas", {2, 2, 2, 2, 2, 2}},
+            {"Balrog", {2, 2, 2, 2, 2, 2}}, {"Borgia", {1, 1, 1, 1, 1, 1}}, {"Celeste", {2, 2, 2, 2, 2, 2}},
+            {"Circe", {2, 2, 2, 2, 2, 2}},  {"Danzo", {2, 2, 2, 2, 0, 2}},  {"Drogo", {2, 2, 2, 2, 2, 2}},
+            {"Edith", {2, 0, 2, 2, 0, 2}},  {"Elaine", {1, 1, 2, 1, 1, 2}},
         };
-        const auto found = fixed.find(who);
-        return found == fixed.end() ? std::array<int, 6>{2, 2, 2, 2, 2, 2} : found->second;
+        const auto found = heroes.find(who);
+        // Every enemy swings, strikes critically and casts, each in two takes.
+        return found == heroes.end() ? std::array<int, 6>{2, 0, 2, 2, 0, 0} : found->second;
     }
 
     void expectVoice(const Unit& unit, const std::string& kind, const std::string& who)
@@ -91,7 +93,7 @@ protected:
         const std::array<int, 6> takes = takesOf(kind);
         for (size_t k = 0; k < lists.size(); ++k) {
             const QList<QUrl>& list = *lists[k];
-            EXPECT_TRUE(list.isEmpty() || list.size() == takes[k])
+            EXPECT_EQ(list.size(), takes[k])
                 << who << ": " << list.size() << " takes of " << list.value(0).toString().toStdString();
             EXPECT_EQ(QSet<QUrl>(list.begin(), list.end()).size(), list.size()) << who << " repeats a take";
             for (const QUrl& clip : list)

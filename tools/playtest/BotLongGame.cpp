@@ -39,7 +39,8 @@ constexpr int runeAnswerWait = 10;
 constexpr int mapAreas = 9;
 constexpr int mapBuildings = 9;
 // The drag that brings the lands below the stage's into sight, in shares of the window, some four
-// fifths of a land, the finger held still before it lifts so that the map does not glide past them.
+// fifths of a land at 450x800, the finger held still before it lifts so that the map does not glide
+// past them.
 constexpr QPointF mapDragFrom{0.5, 0.8};
 constexpr QPointF mapDragTo{0.5, 0.3};
 constexpr double mapDragHold = 0.3;

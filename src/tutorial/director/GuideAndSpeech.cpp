@@ -55,8 +55,10 @@ constexpr double keptWeight = 10;
 // A place's name plate is small beside the land it names, which the step speaks of: it weighs more.
 constexpr double signWeight = 50;
 // On a short screen no place may be clear of both a land lit and the name plate of the land above,
-// which stands low over its edge: there a plate is kept clear whatever the speech hides instead.
+// which stands low over its edge: there a plate is kept clear whatever the speech hides instead,
+// but for the hand, which still weighs most.
 constexpr double lowSignWeight = 1000;
+constexpr double shortMapHandWeight = 100 * lowSignWeight;
 constexpr double scanStep = 8;
 constexpr const char* hintDelay = "HintDelay";
 // How far a speech's arrow, turned up, keeps from the bubble's left edge, where the speaker's banner
@@ -151,7 +153,8 @@ void InGameTutorial::keepHintClearOfHand()
     // Where it still hides the hand, what the step keeps in sight or lights up, or a place's name
     // plate on the world map, every height from the top to the foot is weighed: the hand and its
     // control count most, then the name plates, then what is kept in sight, kept off or lit, then what the
-    // step speaks of. Of equal places the nearest to the chosen one is taken.
+    // step speaks of. Of equal places the nearest to the chosen one is taken (on the short map the
+    // highest, below).
     const bool shortMap = shortMapShown(worldMap);
     std::vector<QRectF> kept;
     for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
@@ -164,7 +167,7 @@ void InGameTutorial::keepHintClearOfHand()
             const QRectF part = speech.intersected(area);
             return part.width() * part.height();
         };
-        double weight = handWeight * under(pointed);
+        double weight = (shortMap ? shortMapHandWeight : handWeight) * under(pointed);
         for (const QRectF& area : kept)
             weight += keptWeight * under(area);
         for (const QRectF& area : signs)
