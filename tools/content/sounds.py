@@ -212,144 +212,6 @@ def snd_rune_upgrade_fail(rng):
 # Battle sounds
 
 
-def snd_tap_bolt(rng):
-    """The wizard's bolt: a crackling FM zap that dives in pitch onto a thump."""
-    x = silence(0.4)
-    n = count(0.4)
-    # The bolt itself: a clangorous FM tone diving from a hiss to a growl.
-    carrier = phases(n, glide(n, 1500.0, 160.0, 0.06))
-    mod = phases(n, glide(n, 1500.0 * 1.41, 160.0 * 1.41, 0.06))
-    depth = glide(n, 5.0, 1.0, 0.1)
-    zap = [math.sin(c + d * math.sin(m)) for c, d, m in zip(carrier, depth, mod)]
-    mix(x, lowpass1(mul(zap, env_perc(n, 0.002, 0.07)), 7000.0), 0.0, 0.45)
-    # Crackle: sparse sparks that thin out as the charge spends itself.
-    sparks = [0.0] * n
-    gate = 0.0
-    for i in range(n):
-        if i % 40 == 0:
-            gate = 1.0 if rng.random() < 0.75 * math.exp(-i / (0.12 * RATE)) else 0.0
-        sparks[i] = gate * (2.0 * rng.random() - 1.0)
-    sparks = mul(highpass1(sparks, 2500.0), env_perc(n, 0.001, 0.12))
-    mix(x, lowpass1(sparks, 9000.0), 0.0, 0.35)
-    mix(x, thump(0.3, 120.0, 55.0, 0.025, 0.07), 0.005, 0.6)
-    mix(x, fm_bell(hz("A6"), 0.3, ratio=3.5, index=0.8, tau=0.08), 0.01, 0.08)
-    return x
-
-
-def snd_hit_sword(rng):
-    """A blade's swish, the impact, and a short ring of steel."""
-    x = silence(0.28)
-    n = count(0.07)
-    mix(x, mul(biquad(noise(n, rng), "bp", sweep(n, 1200.0, 3500.0), 1.5), env_window(n)), 0.0, 0.35)
-    mix(x, thump(0.2, 140.0, 80.0, 0.015, 0.035), 0.035, 0.7)
-    mix(x, burst(0.1, rng, "lp", 2000.0, 0.7, 0.0005, 0.02), 0.035, 0.4)
-    n = count(0.24)
-    ring = [0.0] * n
-    for f, g in ((2100.0, 0.12), (2106.0, 0.08), (3240.0, 0.08), (4700.0, 0.05), (6130.0, 0.03)):
-        ring = add(ring, sine(n, f, rng.random() * TAU), g)
-    mix(x, mul(ring, env_perc(n, 0.001, 0.07)), 0.035, 1.0)
-    return x
-
-
-def snd_hit_blunt(rng):
-    """A club landing: a deep thud, a wooden knock and a smack."""
-    x = silence(0.28)
-    mix(x, thump(0.28, 220.0, 75.0, 0.02, 0.06), 0.0, 0.45)
-    mix(x, burst(0.15, rng, "lp", 700.0, 0.7, 0.0008, 0.04), 0.0, 0.55)
-    mix(x, burst(0.2, rng, "bp", 420.0, 6.0, 0.0005, 0.05), 0.0, 2.0)
-    mix(x, burst(0.03, rng, "hp", 1500.0, 0.7, 0.0003, 0.008), 0.0, 0.2)
-    mix(x, burst(0.06, rng, "bp", 1200.0, 1.5, 0.0003, 0.015), 0.0, 1.2)  # the smack small speakers keep
-    return x
-
-
-def snd_arrow_shot(rng):
-    """A bowstring's twang and the arrow's whoosh as it leaves."""
-    x = silence(0.32)
-    n = count(0.32)
-    string = pluck(hz("E3"), 0.32, rng, t60=0.3, bright=0.45, position=0.25, attack=0.0005)
-    mix(x, mul(string, env_perc(n, 0.0005, 0.06)), 0.0, 0.5)
-    n = count(0.29)
-    air = biquad(noise(n, rng), "bp", sweep(n, 1800.0, 1150.0), 1.4)
-    mix(x, mul(air, mul(env_swell(n, 0.05, 0.22), env_perc(n, 0.0, 0.12, hold=0.04))), 0.012, 0.75)
-    return x
-
-
-def snd_arrow_hit(rng):
-    """An arrow biting into wood and hide, its shaft still quivering."""
-    x = silence(0.25)
-    mix(x, thump(0.2, 260.0, 130.0, 0.012, 0.03), 0.0, 0.7)
-    mix(x, burst(0.02, rng, "bp", 2500.0, 1.0, 0.0003, 0.005), 0.0, 0.5)
-    mix(x, burst(0.15, rng, "bp", 700.0, 4.0, 0.0005, 0.035), 0.0, 0.6)
-    mix(x, burst(0.08, rng, "bp", 1100.0, 5.0, 0.0005, 0.02), 0.0, 0.4)
-    n = count(0.24)
-    flutter = [0.6 + 0.4 * math.sin(TAU * 28.0 * i / RATE) for i in range(n)]
-    wobble = mul(sine(n, 340.0), flutter)
-    mix(x, mul(wobble, env_perc(n, 0.003, 0.07)), 0.005, 0.18)
-    return x
-
-
-def snd_crit(rng):
-    """A heavier blow with a bright metallic ring on top: the critical hit."""
-    x = silence(0.55)
-    n = count(0.08)
-    mix(x, mul(sine(n, sweep(n, 600.0, 1800.0)), env_window(n)), 0.0, 0.12)
-    mix(x, thump(0.45, 180.0, 55.0, 0.02, 0.09), 0.0, 0.9)
-    mix(x, burst(0.06, rng, "bp", 3000.0, 0.8, 0.0003, 0.015), 0.0, 0.5)
-    mix(x, burst(0.25, rng, "lp", 1000.0, 0.7, 0.0005, 0.06), 0.0, 0.4)
-    mix(x, fm_bell(hz("E6"), 0.5, ratio=1.41, index=2.0, tau=0.2, index_tau=0.06), 0.004, 0.25)
-    mix(x, fm_bell(hz("B6"), 0.5, ratio=1.41, index=1.5, tau=0.16, index_tau=0.05), 0.004, 0.15)
-    return with_reverb(x, 0.25, size=0.4, tail=0.2)
-
-
-def snd_enemy_death(rng):
-    """A cartoon poof of smoke, a falling bloop and a few sparks of loot."""
-    x = silence(0.5)
-    n = count(0.4)
-    poof = mul(biquad(noise(n, rng), "lp", sweep(n, 3000.0, 400.0), 0.8), env_perc(n, 0.01, 0.12))
-    mix(x, poof, 0.0, 0.5)
-    n = count(0.4)
-    f = glide(n, 520.0, 140.0, 0.11)
-    ph = phases(n, f)
-    bloop = [math.sin(p) + 0.25 * math.sin(2 * p) for p in ph]
-    mix(x, mul(bloop, env_perc(n, 0.005, 0.11)), 0.0, 0.45)
-    for _ in range(3):
-        m = count(0.12)
-        grain = mul(sine(m, rng.uniform(2500.0, 5000.0)), env_perc(m, 0.001, 0.035))
-        mix(x, grain, rng.uniform(0.08, 0.2), 0.06)
-    return x
-
-
-def snd_hero_death(rng):
-    """A soft fall and a sigh down the D minor triad, kind rather than grim."""
-    x = silence(1.5)
-    mix(x, thump(0.3, 120.0, 60.0, 0.03, 0.08), 0.0, 0.5)
-    mix(x, burst(0.2, rng, "lp", 500.0, 0.7, 0.002, 0.05), 0.0, 0.25)
-    for at, name, tau in ((0.0, "A4", 0.3), (0.22, "F4", 0.3), (0.44, "D4", 0.4)):
-        sigh = fm_bell(hz(name), 1.5 - at, ratio=1.0, index=1.2, tau=tau, index_tau=0.15, attack=0.01)
-        mix(x, sigh, at, 0.4)
-    n = count(0.9)
-    hum = [math.sin(p) + 0.2 * math.sin(2 * p) for p in phases(n, hz("D3"))]
-    mix(x, mul(hum, env_swell(n, 0.3, 0.5)), 0.2, 0.12)
-    return with_reverb(x, 0.3, size=0.6, tail=0.3)
-
-
-def snd_revive(rng):
-    """Light gathering: a rising shimmer and a D major arpeggio that blooms into a chord."""
-    x = silence(1.1)
-    n = count(0.7)
-    rise = mul(biquad(noise(n, rng), "bp", sweep(n, 400.0, 4000.0), 2.0), env_window(n))
-    mix(x, rise, 0.0, 0.15)
-    for i, name in enumerate(("D5", "F#5", "A5", "D6")):
-        mix(x, fm_bell(hz(name), 0.8, ratio=2.0, index=1.0, tau=0.25), 0.09 * i, 0.35)
-        mix(x, fm_bell(hz(name) * 2, 0.5, ratio=3.5, index=0.6, tau=0.12), 0.09 * i + 0.005, 0.06)
-    for name in ("D6", "F#6", "A6"):
-        mix(x, fm_bell(hz(name), 0.7, ratio=2.0, index=0.5, tau=0.3, attack=0.05), 0.4, 0.13)
-    for name in ("D4", "A4", "D5"):
-        n = count(1.0)
-        mix(x, mul(sine(n, hz(name)), env_swell(n, 0.35, 0.55)), 0.0, 0.08)
-    return with_reverb(x, 0.3, size=0.65, tail=0.35)
-
-
 def taiko(rng, seconds: float = 0.7) -> list[float]:
     out = thump(seconds, 95.0, 48.0, 0.03, 0.25)
     mix(out, burst(0.12, rng, "lp", 300.0, 0.7, 0.001, 0.04), 0.0, 0.5)
@@ -464,25 +326,6 @@ def snd_dust_collect(rng):
     return x
 
 
-def snd_skill_cast(rng):
-    """A charge that rises in pitch and brightness, released as a bell chord and a thump."""
-    x = silence(0.75)
-    charge = 0.42
-    n = count(charge)
-    rise = [(i / n) ** 2 for i in range(n)]
-    mix(x, mul(biquad(noise(n, rng), "bp", sweep(n, 300.0, 3000.0), 2.0), rise), 0.0, 0.3)
-    f = sweep(n, 220.0, 880.0)
-    pc = phases(n, f)
-    pm = phases(n, scale(f, 2.0))
-    tone = [r * math.sin(c + (1.0 + 2.0 * r) * math.sin(m)) for r, c, m in zip(rise, pc, pm)]
-    mix(x, tone, 0.0, 0.28)
-    for name in ("D5", "A5", "D6"):
-        mix(x, fm_bell(hz(name), 0.33, ratio=3.5, index=2.0, tau=0.12), charge, 0.2)
-    mix(x, thump(0.25, 100.0, 50.0, 0.02, 0.08), charge, 0.5)
-    mix(x, burst(0.25, rng, "hp", 2500.0, 0.7, 0.001, 0.06), charge, 0.2)
-    return with_reverb(x, 0.3, size=0.55, tail=0.3)
-
-
 def creak(seconds: float, rng: random.Random) -> list[float]:
     """Wood straining: stick-slip clicks at a wandering rate through two wooden resonances."""
     n = count(seconds)
@@ -497,23 +340,6 @@ def creak(seconds: float, rng: random.Random) -> list[float]:
         t += 1.0 / rate
     body = add(biquad(pulses, "bp", 600.0, 3.0), biquad(pulses, "bp", 1400.0, 4.0), 0.6)
     return mul(body, env_swell(n, 0.05, 0.1))
-
-
-def snd_chest_open(rng):
-    """The latch, the creaking lid, and a sparkling run of bells as the treasure shows."""
-    x = silence(1.5)
-    mix(x, thump(0.15, 200.0, 90.0, 0.01, 0.03), 0.0, 0.5)
-    mix(x, burst(0.02, rng, "bp", 2000.0, 1.0, 0.0003, 0.005), 0.0, 0.3)
-    mix(x, creak(0.38, rng), 0.05, 6.0)
-    lid = 0.44
-    mix(x, thump(0.2, 150.0, 70.0, 0.015, 0.05), lid, 0.45)
-    reveal = lid + 0.05
-    for i, name in enumerate(("A5", "D6", "F#6", "A6", "D7")):
-        mix(x, fm_bell(hz(name), 0.45, ratio=2.0, index=0.9, tau=0.16), reveal + 0.04 * i, 0.22)
-    for name in ("D6", "F#6", "A6"):
-        mix(x, fm_bell(hz(name), 0.8, ratio=2.0, index=0.4, tau=0.3, attack=0.03), reveal + 0.2, 0.12)
-    sparkles(x, rng, reveal + 0.1, 0.6, 20, ("D7", "E7", "F#7", "A7"), 0.08)
-    return with_reverb(x, 0.3, size=0.6, tail=0.3)
 
 
 def snd_level_up(rng):
@@ -546,78 +372,6 @@ def formants(src: list[float], bands: tuple[tuple[float, float, float], ...]) ->
     for f, q, g in bands:
         out = add(out, biquad(src, "bp", f, q), g)
     return out
-
-
-def snd_goblin_laugh(rng):
-    """A cheeky "heh-heh-heh-hee!": a small throat, a high voice and quick syllables."""
-    x = silence(1.0)
-    heh = ((660.0, 5.0, 1.0), (2300.0, 8.0, 1.6), (3150.0, 10.0, 0.8))
-    hee = ((400.0, 5.0, 1.0), (2900.0, 9.0, 1.8), (3700.0, 10.0, 0.7))
-    # Five quick falling "heh"s with a breath of silence between them, then a rising squeal.
-    syllables = [(0.125 * i, 0.06, 640.0 - 30.0 * i, 0.88, heh) for i in range(5)]
-    syllables.append((0.64, 0.16, 700.0, 1.12, hee))
-    for at, voiced, pitch, bend, vowel in syllables:
-        aspirate = 0.025
-        n = count(aspirate + voiced + 0.025)
-        start = count(aspirate)
-        f = [0.0] * n
-        for i in range(n):
-            t = max(0.0, (i - start) / max(1, n - start))
-            f[i] = pitch * (1.0 + (bend - 1.0) * t) * (1.0 + 0.02 * math.sin(TAU * 9.0 * i / RATE))
-        f = [v * (1.0 + 0.01 * rng.uniform(-1, 1)) for v in f]
-        source = wavetable(n, table(harmonics(lambda k: k ** -1.2, pitch * bend, most=24)), f)
-        voice_env = [0.0] * n
-        tail = count(0.025)
-        for i in range(start, n):
-            rise = min(1.0, (i - start) / count(0.012))
-            fall = min(1.0, (n - 1 - i) / tail)
-            voice_env[i] = rise * (0.5 - 0.5 * math.cos(math.pi * fall))
-        breath = noise(n, rng)
-        h_env = [0.0] * n
-        for i in range(n):
-            h_env[i] = math.sin(math.pi * min(1.0, i / (2 * start))) ** 2 if i < 2 * start else 0.0
-        src = [v * e + b * (0.45 * h + 0.05 * e) for v, e, b, h in zip(source, voice_env, breath, h_env)]
-        mix(x, formants(src, vowel), at, 0.6)
-    return x
-
-
-def snd_dragon_roar(rng):
-    """A huge throat: a rough low voice, heavy breath and a growling flutter, in a big hall."""
-    dur = 2.2
-    n = count(dur)
-    peak_at = 0.9
-    f0 = [0.0] * n
-    for i in range(n):
-        t = i / RATE
-        if t < peak_at:
-            arc = math.sin(0.5 * math.pi * t / peak_at)
-        else:
-            arc = math.cos(0.5 * math.pi * min(1.0, (t - peak_at) / (1.9 - peak_at)))
-        f0[i] = 62.0 + 38.0 * arc
-    wander = lowpass1(lowpass1(noise(n, rng), 12.0), 12.0)
-    top = max(abs(v) for v in wander)
-    f = [a * (1.0 + 0.08 * w / top) for a, w in zip(f0, wander)]
-    saw = wavetable(n, table(harmonics(lambda k: 1.0 / k, 100.0, most=70)), f)
-    sub = sine(n, scale(f, 0.5))
-    growl = phases(n, 31.0)
-    flutter = [1.0 + 0.45 * math.sin(g + 0.3 * math.sin(TAU * 7.0 * i / RATE)) for i, g in enumerate(growl)]
-    breath = lowpass1(noise(n, rng), 3000.0)
-    src = [(s + 0.35 * b) * fl + 0.9 * br for s, b, fl, br in zip(saw, sub, flutter, breath)]
-    throat = formants(src, ((420.0, 4.0, 1.0), (700.0, 5.0, 1.0), (1500.0, 6.0, 0.6), (2500.0, 4.0, 0.25)))
-    body = lowpass1(lowpass1(src, 300.0), 300.0)
-    y = soft_clip(add(throat, body, 0.35), 1.8)
-    env = [0.0] * n
-    for i in range(n):
-        t = i / RATE
-        if t < 0.3:
-            env[i] = 0.5 - 0.5 * math.cos(math.pi * t / 0.3)
-        elif t < 1.2:
-            env[i] = 1.0
-        else:
-            env[i] = 0.5 + 0.5 * math.cos(math.pi * min(1.0, (t - 1.2) / 0.9))
-    y = mul(y, env)
-    mix(y, mul(sine(n, 58.0), env), 0.0, 0.3)
-    return with_reverb(y, 0.3, size=0.75, tail=0.4)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -1525,11 +1279,9 @@ def check(name: str, channels: list[list[float]], loops: bool) -> tuple[str, lis
 INTERFACE = ("button", "popup", "info", "close_popup", "scene_open", "navigation", "top_navigation", "select_hero",
              "perk_upgrade", "perk_upgrade_locked", "perk_unlock_break", "rune_upgrade_success",
              "rune_upgrade_fail")
-BATTLE = ("tap_bolt", "hit_sword", "hit_blunt", "arrow_shot", "arrow_hit", "crit", "enemy_death",
-          "hero_death", "revive", "boss_appear", "stage_complete", "coin_collect", "coin_collect_2",
-          "coin_collect_3", "gem_collect", "mana_collect", "dust_collect", "crystal_collect", "relic_collect",
-          "rune_1", "rune_2", "rune_3", "chest_common", "chest_rare", "chest_epic", "skill_cast",
-          "chest_open", "level_up", "level_up_out", "goblin_laugh", "dragon_roar")
+BATTLE = ("boss_appear", "stage_complete", "coin_collect", "coin_collect_2", "coin_collect_3", "gem_collect",
+          "mana_collect", "dust_collect", "crystal_collect", "relic_collect", "rune_1", "rune_2", "rune_3",
+          "chest_common", "chest_rare", "chest_epic", "level_up", "level_up_out")
 MUSIC = {"music_battle": render_battle_music}
 
 
