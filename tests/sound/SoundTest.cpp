@@ -67,11 +67,12 @@ class FighterSoundTest : public BattleFixture
 protected:
     // The takes of each list: attack, second attack, crit, cast, second cast, passive. Two where
     // a fighter picks at random, one where he always plays the same clip, none where the event
-    // borrows another list (a second swing the first's, a passive the cast's) or makes no sound.
+    // borrows another list (a second swing the first's, a passive the cast's) or makes no sound
+    // (Merlin's skill, whose bolts sound as his swings).
     static std::array<int, 6> takesOf(const std::string& who)
     {
         static const std::map<std::string, std::array<int, 6>> heroes = {
-            {"Merlin", {4, 0, 2, 2, 0, 0}}, {"Arthur", {2, 2, 2, 2, 1, 2}}, {"Atlas", {2, 2, 2, 2, 2, 2}},
+            {"Merlin", {4, 0, 2, 0, 0, 0}}, {"Arthur", {2, 2, 2, 2, 1, 2}}, {"Atlas", {2, 2, 2, 2, 2, 2}},
             {"Balrog", {2, 2, 2, 2, 2, 2}}, {"Borgia", {1, 1, 1, 1, 1, 1}}, {"Celeste", {2, 2, 2, 2, 2, 2}},
             {"Circe", {2, 2, 2, 2, 2, 2}},  {"Danzo", {2, 2, 2, 2, 0, 2}},  {"Drogo", {2, 2, 2, 2, 2, 2}},
             {"Edith", {2, 0, 2, 2, 0, 2}},  {"Elaine", {1, 1, 2, 1, 1, 2}},
@@ -85,7 +86,7 @@ protected:
     {
         ASSERT_TRUE(unit.audioSource) << who << " has no voice";
         EXPECT_TRUE(unit.audioSource->capped()) << who << "'s voice is not capped";
-        for (const auto* list : {&unit.attackSounds, &unit.critSounds, &unit.castSounds})
+        for (const auto* list : {&unit.attackSounds, &unit.critSounds})
             EXPECT_FALSE(list->isEmpty()) << who << " is silent";
         const std::array<const QList<QUrl>*, 6> lists = {&unit.attackSounds,     &unit.secondAttackSounds,
                                                          &unit.critSounds,       &unit.castSounds,

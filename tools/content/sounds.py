@@ -723,10 +723,10 @@ def fam_holy(rng):
 
 # What each fighter sounds like: two swings, the critical blow and the cast. Heroes are named by
 # kind, enemies by species (the mages by their element, since each variant throws another spell).
+# Merlin has no cast of his own: his skill is a stream of bolts, each with a swing's sound.
 FIGHTERS = {
     "merlin": (lambda r: fam_zap(r, 1500.0, 160.0), lambda r: fam_zap(r, 1700.0, 180.0, "B6"),
-               lambda r: with_reverb(fam_zap(r, 2200.0, 110.0, "D7", 1.3), 0.25, 0.4, tail=0.2),
-               lambda r: fam_spell(r, "arcane", 0.35)),
+               lambda r: with_reverb(fam_zap(r, 2200.0, 110.0, "D7", 1.3), 0.25, 0.4, tail=0.2)),
     "arthur": (lambda r: fam_blade(r, 1.0, 2100.0), lambda r: fam_blade(r, 1.0, 2250.0, swish_lo=1000.0),
                lambda r: with_reverb(fam_blade(r, 1.6, 1900.0, 0.14), 0.25, 0.4, tail=0.2), fam_holy),
     "atlas": (lambda r: fam_blunt(r, 180.0, 380.0, metal=0.9, weight=1.4),

@@ -27,6 +27,5 @@ HeroFigure {
         attackSounds: ["qrc:/sounds/merlin_attack_1.wav", "qrc:/sounds/merlin_attack_1_alt.wav",
                        "qrc:/sounds/merlin_attack_2.wav", "qrc:/sounds/merlin_attack_2_alt.wav"]
         critSounds: ["qrc:/sounds/merlin_crit.wav", "qrc:/sounds/merlin_crit_alt.wav"]
-        castSounds: ["qrc:/sounds/merlin_cast.wav", "qrc:/sounds/merlin_cast_alt.wav"]
     }
 }
