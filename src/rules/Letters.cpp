@@ -21,4 +21,11 @@ std::string upper(std::string_view text)
     return out;
 }
 
+std::string replaceAll(std::string text, std::string_view what, std::string_view with)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 } // namespace rules

@@ -1,5 +1,6 @@
 #pragma once
-// Case changes of the game's own words (table keys, hero and rarity names), which are plain ASCII.
+// Case changes and replacements in the game's own words (table keys, hero and rarity names, label
+// templates), which are plain ASCII.
 
 #include <string>
 #include <string_view>
@@ -8,5 +9,7 @@ namespace rules {
 
 std::string lower(std::string_view text);
 std::string upper(std::string_view text);
+// Every `what` in `text` replaced by `with`, left to right; what a replacement brings is not searched.
+std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 
 } // namespace rules

@@ -37,7 +37,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // Long enough to reach the fight from the loading scene.
-constexpr double settleSeconds = 14;
+constexpr double loadingSeconds = 14;
 constexpr int stepsMeasured = 60 * 60;
 constexpr int framesDrawn = 240;
 constexpr int framesPerTap = 6;
@@ -314,12 +314,12 @@ int Bench::run(const CommandLine& options, SimulatedTime& time, LogWatch& log, s
         session.frame();
         session.draw();
         const double firstFrame = millisecondsSinceProcessStart() - saveWriting;
-        session.play(settleSeconds);
+        session.play(loadingSeconds);
 
         // The player comes back: the loading scene again, up to the fight.
         session.relaunch(1, false);
         const double toFight = secondsToFight(session);
-        session.play(settleSeconds);
+        session.play(loadingSeconds);
 
         const auto start = Clock::now();
         const FrameTimes stepTimes = play(session, stepsMeasured, false);

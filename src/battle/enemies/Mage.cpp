@@ -7,7 +7,7 @@
 #include "Projectile.h"
 
 namespace {
-constexpr std::size_t castTargets = 3;
+constexpr std::size_t mageCastTargets = 3;
 constexpr double fallSeconds = 1;
 // A falling spell shows this far above the hero, turned to fall straight down.
 constexpr double fallHeight = 35;
@@ -29,7 +29,7 @@ void Mage::mageAttack(int isCrit)
 
 void Mage::mageCast()
 {
-    for (Unit* hero : BattleEffects::pickHeroes(castTargets)) {
+    for (Unit* hero : BattleEffects::pickHeroes(mageCastTargets)) {
         if (fx.size() > 2) {
             const QPointF at = hero->worldPosition();
             if (QQuickItem* fall = BattleEffects::spawnAt(

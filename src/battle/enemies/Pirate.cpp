@@ -7,7 +7,7 @@
 #include "Projectile.h"
 
 namespace {
-constexpr std::size_t castTargets = 3;
+constexpr std::size_t pirateCastTargets = 3;
 // The hand holding the coiled hook, on the rig.
 constexpr QPointF hookHand{-36, -32};
 } // namespace
@@ -15,7 +15,7 @@ constexpr QPointF hookHand{-36, -32};
 void Pirate::spawnPirateHooks()
 {
     const QPointF from = rigPoint(hookHand);
-    for (Unit* hero : BattleEffects::pickHeroes(castTargets)) {
+    for (Unit* hero : BattleEffects::pickHeroes(pirateCastTargets)) {
         if (fx.isEmpty() || !root()) break;
         Projectile* hook = Projectile::launch(fx[0], root()->parentItem(), from, hero);
         if (hook) hook->setSource(this);

@@ -21,11 +21,6 @@ constexpr int slashSkill = 2;
 // A heal after a blow is at most this share of his health now.
 constexpr double leechCap = 0.1;
 
-bool startsWith(const std::string& text, std::string_view prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 // A speed modifier: the attack rate times (1 + 0.1 v), the cooldown times (1 - 0.9 v).
 Property::Mod rateMod(double v)
 {
@@ -96,7 +91,7 @@ bool Arthur::takeDamage(Unit* source, double damage, const std::string& dmgType,
 engine::Routine Arthur::defend(std::string incomingDmgType)
 {
     Skill* guard = skill(guardSkill);
-    if (!guard || guard->active || !startsWith(incomingDmgType, "Ranged")) co_return;
+    if (!guard || guard->active || !incomingDmgType.starts_with("Ranged")) co_return;
     if (engine::Random::game().value() > guard->y) co_return;
     guard->active = true;
     guardRate = rateMod(guard->z);
@@ -118,7 +113,7 @@ void Arthur::endGuard()
 
 void Arthur::recovery(const std::string& incomingDmgType)
 {
-    if (!startsWith(incomingDmgType, "Melee")) return;
+    if (!incomingDmgType.starts_with("Melee")) return;
     const Skill* heal = skill(recoverySkill);
     if (engine::Random::game().value() <= heal->x) setHealth(health + heal->y * MaxHealth());
 }
@@ -160,7 +155,7 @@ engine::Routine Arthur::brawl()
     brawlCooldown = cooldownMod(rally->x);
     brawlers.clear();
     for (const auto& unit : playerHeroes) {
-        if (!unit || !startsWith(unit->damageType, "Melee")) continue;
+        if (!unit || !unit->damageType.starts_with("Melee")) continue;
         unit->getAttackRate().addMod(brawlRate);
         unit->getAttackCoolDown().addMod(brawlCooldown);
         brawlers.emplace_back(unit);

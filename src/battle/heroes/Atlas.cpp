@@ -16,11 +16,6 @@ constexpr int thornSkill = 3;
 constexpr int burstSkill = 4;
 constexpr int slowSkill = 5;
 
-bool startsWith(const std::string& text, std::string_view prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 } // namespace
 
 Atlas::Atlas(QObject* parent) : Hero(parent) {}
@@ -79,7 +74,7 @@ bool Atlas::takeDamage(Unit* source, double damage, const std::string& dmgType, 
 engine::Routine Atlas::thorn(std::string incomingDmgType)
 {
     Skill* sharpen = skill(thornSkill);
-    if (sharpen->active || !startsWith(incomingDmgType, "Melee")) co_return;
+    if (sharpen->active || !incomingDmgType.starts_with("Melee")) co_return;
     if (engine::Random::game().value() > sharpen->y) co_return;
     sharpen->active = true;
     const double factor = sharpen->z;
@@ -153,7 +148,7 @@ engine::Routine Atlas::respect()
     slowCooldown = Property::makeMod([v](float& f, double&) { f = static_cast<float>(f * (1 + 0.9 * v)); });
     slowed.clear();
     for (const auto& enemy : Enemy::enemies) {
-        if (!enemy || !startsWith(enemy->damageType, "Melee")) continue;
+        if (!enemy || !enemy->damageType.starts_with("Melee")) continue;
         enemy->getAttackRate().addMod(slowRate);
         enemy->getAttackCoolDown().addMod(slowCooldown);
         slowed.emplace_back(enemy);

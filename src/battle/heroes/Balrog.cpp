@@ -27,11 +27,6 @@ constexpr QPointF critBuildup{63, -199};
 constexpr const char* farHand = "fireball";
 constexpr const char* nearHand = "flame";
 
-bool startsWith(const std::string& text, std::string_view prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
-
 } // namespace
 
 Balrog::Balrog(QObject* parent) : Hero(parent) {}
@@ -134,7 +129,7 @@ engine::Routine Balrog::subdue()
     const double factor = weaken->x;
     const auto mod = Property::makeMod([factor](float& f, double&) { f = static_cast<float>(f * factor); });
     for (const auto& enemy : Enemy::enemies)
-        if (enemy && startsWith(enemy->damageType, "Melee")) weakened.add(enemy, magicEntries, mod);
+        if (enemy && enemy->damageType.starts_with("Melee")) weakened.add(enemy, magicEntries, mod);
     co_await engine::Seconds{weaken->y};
     endSubdue();
 }

@@ -14,15 +14,10 @@
 namespace {
 
 constexpr int breakSkill = 2;
-constexpr int stackSkill = 3;
+constexpr int poisonStackSkill = 3;
 constexpr int prodSkill = 4;
 constexpr int crippleSkill = 5;
 const std::vector<std::string> physicalEntries{"Melee.Physical", "Ranged.Physical"};
-
-bool startsWith(const std::string& text, std::string_view prefix)
-{
-    return text.rfind(prefix, 0) == 0;
-}
 
 } // namespace
 
@@ -42,8 +37,8 @@ void Borgia::dealDamage(Unit* t)
     if (!t) t = getClosestOpponent();
     if (engine::Random::game().value() <= miss || !t) return;
     double amount = Damage();
-    if (learned(stackSkill) && phase == 0)
-        amount = std::max(1, stacks.count(t)) * skill(stackSkill)->x * Damage();
+    if (learned(poisonStackSkill) && phase == 0)
+        amount = std::max(1, stacks.count(t)) * skill(poisonStackSkill)->x * Damage();
     const bool refused = t->takeDamage(this, amount, damageType, false);
     if (!refused) healBy(cappedLeech(amount));
     if (learned(prodSkill) && engine::Random::game().value() <= skill(prodSkill)->x && phase == 0) prod();
@@ -77,10 +72,10 @@ void Borgia::dealCritDamage(Unit*)
     if (!enemy) return;
     const double plain = Damage() * static_cast<double>(AttackCritMult());
     double amount = plain;
-    if (!learned(stackSkill)) {
+    if (!learned(poisonStackSkill)) {
         if (enemy->takeDamage(this, amount, damageType, true)) return;
     } else {
-        const Skill* stack = skill(stackSkill);
+        const Skill* stack = skill(poisonStackSkill);
         if (stacks.has(enemy)) {
             stacks.raise(enemy, static_cast<int>(std::floor(stack->y)));
             amount = stack->x * stacks.count(enemy) * plain;
@@ -97,7 +92,7 @@ void Borgia::dealCritDamage(Unit*)
 engine::Routine Borgia::ferocity(QPointer<Unit> gj)
 {
     stacks.open(gj);
-    co_await engine::Seconds{skill(stackSkill)->z};
+    co_await engine::Seconds{skill(poisonStackSkill)->z};
     stacks.close(gj);
 }
 
@@ -137,7 +132,7 @@ engine::Routine Borgia::cripple()
     const double factor = weaken->x;
     defDec = Property::makeMod([factor](float& f, double&) { f = static_cast<float>(f * factor); });
     for (const auto& enemy : Enemy::enemies)
-        if (enemy && startsWith(enemy->damageType, "Melee")) crippled.add(enemy, physicalEntries, defDec);
+        if (enemy && enemy->damageType.starts_with("Melee")) crippled.add(enemy, physicalEntries, defDec);
     co_await engine::Seconds{weaken->y};
     endCripple();
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int executeSkill = 2;
+constexpr int drogoExecuteSkill = 2;
 constexpr int berserkSkill = 3;
 constexpr int frenzySkill = 4;
 constexpr double arcSeconds = 0.5;
@@ -138,7 +138,7 @@ engine::Routine Drogo::ambush()
         healBy(cappedLeech(blow));
     }
     if (!enemy) co_return;
-    const Skill* execution = skill(executeSkill);
+    const Skill* execution = skill(drogoExecuteSkill);
     if (auto* foe = qobject_cast<Enemy*>(enemy.data()))
         foe->execute(execution->x * foe->MaxHealth());
     else

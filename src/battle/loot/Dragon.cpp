@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double sameSpot = 0.00001;
+constexpr double dragonSameSpot = 0.00001;
 constexpr const char* idleState = "DRAGON_Idle_State_";
 
 double pixelsPerUnit()
@@ -60,7 +60,7 @@ bool Dragon::fly()
     const double step = speed * engine::Loop::instance().deltaTime();
     const QPointF next = distance <= step ? target : here + d * (step / distance);
     placeAt(next);
-    if (std::hypot(target.x() - next.x(), target.y() - next.y()) >= sameSpot) return false;
+    if (std::hypot(target.x() - next.x(), target.y() - next.y()) >= dragonSameSpot) return false;
     if (currentTarget == static_cast<int>(targets.size()) - 1) {
         // Away with the offer: this stage's ad is gone.
         Globals::enemyStageLoot.clear("Ad");

@@ -1,6 +1,7 @@
 #include "DropResourceManager.h"
 
 #include "AudioSource.h"
+#include "Letters.h"
 #include "Random.h"
 
 #include "Config.h"
@@ -45,13 +46,6 @@ QString defaultArt(const std::string& resource)
     return QStringLiteral("icons/question.svg");
 }
 
-std::string lowerCased(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 // The tint of a crystal sprite by its rarity.
 QString rarityTint(const std::string& rarity)
 {
@@ -67,7 +61,7 @@ QString rarityTint(const std::string& rarity)
 
 LootLook LootLook::chest(const std::string& rarity)
 {
-    const std::string word = lowerCased(rarity.empty() ? std::string("common") : rarity);
+    const std::string word = rules::lower(rarity.empty() ? std::string("common") : rarity);
     return {QString::fromStdString("chests/" + word + "-closed.svg"), {}, word, {}};
 }
 
@@ -80,9 +74,9 @@ LootLook LootLook::relics(const std::string& hero)
 
 LootLook LootLook::rune(const std::string& family, const std::string& rarity)
 {
-    const std::string word = lowerCased(rarity.empty() ? std::string("common") : rarity);
+    const std::string word = rules::lower(rarity.empty() ? std::string("common") : rarity);
     LootLook look{QString::fromStdString("runes/stone-" + word + ".svg"), {}, word, {}};
-    if (!family.empty()) look.mark = QString::fromStdString("runes/" + lowerCased(family) + ".svg");
+    if (!family.empty()) look.mark = QString::fromStdString("runes/" + rules::lower(family) + ".svg");
     return look;
 }
 
@@ -97,7 +91,7 @@ LootLook LootLook::of(const OfflineBonusesData::ILootItem& item)
         return LootLook::relics(relics->HeroType);
     LootLook look;
     if (const auto* crystals = dynamic_cast<const Data::Crystals*>(&item))
-        look.tint = rarityTint(lowerCased(crystals->Rarity.value_or("common")));
+        look.tint = rarityTint(rules::lower(crystals->Rarity.value_or("common")));
     return look;
 }
 

@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* enemiesPath = "config/enemies";
-constexpr char separator = ';';
+constexpr char enemySeparator = ';';
 constexpr std::size_t enemyCells = 33;
 constexpr std::size_t reachCell = 14;
 constexpr std::size_t natureCell = 15;
@@ -73,7 +73,7 @@ std::optional<EnemyProperties> readEnemy(const rules::Row& cells)
 void EnemyProperties::parse()
 {
     EnemyPropertiesMap rows;
-    for (const auto& cells : Config::readFile(enemiesPath, separator))
+    for (const auto& cells : Config::readFile(enemiesPath, enemySeparator))
         if (auto row = readEnemy(cells)) rows.try_emplace(cells[0], std::move(*row));
     Config::enemyProperties() = std::move(rows);
 }

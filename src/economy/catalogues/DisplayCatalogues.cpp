@@ -1,6 +1,7 @@
 #include "DisplayCatalogues.h"
 
 #include "Config.h"
+#include "Letters.h"
 #include "Log.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 #include <stdexcept>
 
 namespace {
-
-std::string lowerCased(std::string_view text)
-{
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
-    return out;
-}
 
 const rules::Row& needCells(const rules::Row& row, std::size_t cells, const char* table)
 {
@@ -41,9 +35,9 @@ const PossibleBonusItems& PossibleBonusItems::shared()
 
 const PossibleBonusItemSettings* PossibleBonusItems::GetItemSettings(std::string_view name) const
 {
-    const std::string wanted = lowerCased(name);
+    const std::string wanted = rules::lower(name);
     for (const auto& settings : itemSettings)
-        if (lowerCased(settings.name) == wanted) return &settings;
+        if (rules::lower(settings.name) == wanted) return &settings;
     engine::Log::info("PossibleBonusItems Can't find " + wanted);
     return nullptr;
 }
@@ -64,9 +58,9 @@ const ChestWindowItems& ChestWindowItems::shared()
 
 const ChestWindowItemSettings* ChestWindowItems::GetItemSettings(std::string_view name) const
 {
-    const std::string wanted = lowerCased(name);
+    const std::string wanted = rules::lower(name);
     for (const auto& settings : itemSettings)
-        if (lowerCased(settings.name) == wanted) return &settings;
+        if (rules::lower(settings.name) == wanted) return &settings;
     engine::Log::error("ChestWindowItems Can't find item " + std::string(name));
     return nullptr;
 }

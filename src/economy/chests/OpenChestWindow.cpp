@@ -6,6 +6,7 @@
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "Letters.h"
 #include "Localizer.h"
 #include "Log.h"
 #include "Loop.h"
@@ -34,12 +35,6 @@ constexpr double cardSeconds = 0.5;
 constexpr double fastSpeed = 10;
 // A second tap closes only this long after the first.
 constexpr double secondTapSeconds = 0.5;
-
-std::string lowerCased(std::string text)
-{
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
 
 double amountOf(const OfflineBonusesData::ILootItem& item)
 {
@@ -96,7 +91,7 @@ void OpenChestWindow::onDestroy()
 QString OpenChestWindow::valueText(double value, const std::string& name)
 {
     if (value == 0) return {};
-    const std::string lower = lowerCased(name);
+    const std::string lower = rules::lower(name);
     const QString amount = QString::fromStdString(rules::Util::valToText2(value));
     for (const char* counted : {"relics", "crystal", "reroll", "rune"})
         if (lower.find(counted) != std::string::npos) return QStringLiteral("x") + amount;
@@ -107,11 +102,11 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
 {
     const std::string name(item.name());
     const PossibleBonusItems& catalogue = PossibleBonusItems::shared();
-    std::string key = lowerCased(name);
+    std::string key = rules::lower(name);
     QString tint;
     QString art;
     if (item.type() == OfflineBonusesData::LootKind::Rune) {
-        const std::string rarity = lowerCased(rarityOf(item));
+        const std::string rarity = rules::lower(rarityOf(item));
         if (!rarity.empty()) key = "rune." + rarity;
         engine::Log::info("Get Rune settings " + key);
     } else if (item.type() == OfflineBonusesData::LootKind::Crystals) {
@@ -132,10 +127,10 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     }
     const PossibleBonusItemSettings* settings = catalogue.GetItemSettings(key);
     if (!settings) return {};
-    QString title = QString::fromStdString("loot." + lowerCased(std::string(item.name())));
+    QString title = QString::fromStdString("loot." + rules::lower(std::string(item.name())));
     if (const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(&item)) {
         // The hero's name in the player's language, where the labels have it.
-        const QString key = QString::fromStdString("heroes." + lowerCased(relics->HeroType) + ".name");
+        const QString key = QString::fromStdString("heroes." + rules::lower(relics->HeroType) + ".name");
         title = engine::Localizer::instance().tr(key) != key ? key : QString::fromStdString(relics->HeroType);
     }
     if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
@@ -158,7 +153,7 @@ void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
     applied_ = false;
     onClose_ = std::move(onClose);
     // Rarity words come in any letter case; the art is named in lower case.
-    rarity_ = QString::fromStdString(lowerCased(chest_->Rarity.value_or("")));
+    rarity_ = QString::fromStdString(rules::lower(chest_->Rarity.value_or("")));
     const ChestWindowItemSettings* art = ChestWindowItems::shared().GetItemSettings(rarity_.toStdString());
     if (art) chestArt_ = QString::fromStdString(art->backgroundImage);
     muteField();

@@ -157,12 +157,12 @@ struct SlotKind
     std::vector<ShopData::SlotCards::SlotItem> ShopData::SlotCards::AllSlots::*list;
 };
 using Types = ShopData::SlotCards::SlotCardTypes;
-using Slots = ShopData::SlotCards::AllSlots;
-constexpr SlotKind slotKinds[] = {{"chests", &Types::chests, &Slots::chests},
-                                  {"journeys", &Types::journeys, &Slots::journeys},
-                                  {"bosses", &Types::bosses, &Slots::bosses},
-                                  {"loot", &Types::loot, &Slots::loot},
-                                  {"skills", &Types::skills, &Slots::skills}};
+using SlotLists = ShopData::SlotCards::AllSlots;
+constexpr SlotKind slotKinds[] = {{"chests", &Types::chests, &SlotLists::chests},
+                                  {"journeys", &Types::journeys, &SlotLists::journeys},
+                                  {"bosses", &Types::bosses, &SlotLists::bosses},
+                                  {"loot", &Types::loot, &SlotLists::loot},
+                                  {"skills", &Types::skills, &SlotLists::skills}};
 
 void readSlotCards(const Json& j, ShopData::SlotCards& s)
 {

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* paymentProvider = "Google";
+constexpr const char* storePaymentProvider = "Google";
 
 // Loot sprites for a store reward: enlarged and fast, flying to the counters unless it is a chest.
 void spawnReward(const OfflineBonusesData::ILootItem& item)
@@ -64,7 +64,7 @@ void Shop::fillIAPRecord(const std::string& productId)
         record.real_currency = product->isoCurrencyCode;
     }
     record.iap_name = productId;
-    record.payment_provider = paymentProvider;
+    record.payment_provider = storePaymentProvider;
 }
 
 namespace {

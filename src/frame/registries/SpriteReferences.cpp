@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char separator = ';';
+constexpr char spriteSeparator = ';';
 
 // The lists with their names in the table, writable or not as the registry is.
 template <class Registry>
@@ -47,7 +47,7 @@ std::shared_ptr<const SpriteReferences> SpriteReferences::parse(std::string_view
 {
     auto refs = std::make_shared<SpriteReferences>();
     int line = 0;
-    for (const auto& row : rules::splitTable(text, separator)) {
+    for (const auto& row : rules::splitTable(text, spriteSeparator)) {
         ++line;
         if (row.empty()) continue;
         std::vector<SpriteRef>* list = listNamed(*refs, row[0]);

@@ -5,6 +5,7 @@
 #include "GameLoop.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "Letters.h"
 #include "Node.h"
 #include "OpenChestWindow.h"
 #include "Shop.h"
@@ -21,16 +22,9 @@ namespace {
 constexpr int eclipseLessonStage = 109;
 constexpr const char* perkPointsArt = "eclipse/perk-points.svg";
 
-std::string lowerCased(std::string text)
-{
-    std::ranges::transform(text, text.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
-
 bool isChest(const OfflineBonusesData::ILootItem& item)
 {
-    return lowerCased(std::string(item.name())) == "chest";
+    return rules::lower(std::string(item.name())) == "chest";
 }
 
 // A row's value: none for a chest and for amounts of 0 and 1.
@@ -66,7 +60,7 @@ void ClaimEclipsePopup::Show()
         QVariantMap row;
         if (auto chest = std::dynamic_pointer_cast<OfflineBonusesData::Chest>(item)) {
             chests_.push_back(chest);
-            const std::string rarity = lowerCased(chest->Rarity.value_or("common"));
+            const std::string rarity = rules::lower(chest->Rarity.value_or("common"));
             // Named as the loot cards beside it are, in plain words: its rarity by the chest's picture.
             row = {{"name", QString::fromStdString("chests.rarity." + rarity)},
                    {"art", QString::fromStdString("chests/" + rarity + "-closed.svg")},

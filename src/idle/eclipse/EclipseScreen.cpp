@@ -6,6 +6,7 @@
 #include "EclipseManager.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "Letters.h"
 #include "Main.h"
 #include "Markup.h"
 #include "NetworkHelper.h"
@@ -75,13 +76,6 @@ QString range(const DropRange& r)
 QVariantMap row(const char* name, const QString& value, const QString& picture, const QString& tint = {})
 {
     return {{"name", QString::fromLatin1(name)}, {"value", value}, {"art", picture}, {"tint", tint}};
-}
-
-std::string lowerCased(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
 }
 
 } // namespace
@@ -189,7 +183,7 @@ void EclipseScreen::Init(const PossibleRewards& possibleDrops)
             rows_.push_back(row(kind.label, range(*r), picture,
                                 engine::Markup::gameColourText(QColor::fromRgbF(c[0], c[1], c[2], c[3]))));
         } else {
-            rows_.push_back(row(kind.label, range(*r), art(lowerCased(key))));
+            rows_.push_back(row(kind.label, range(*r), art(rules::lower(key))));
         }
     }
     if (!find("Perks"))
@@ -200,11 +194,12 @@ void EclipseScreen::Init(const PossibleRewards& possibleDrops)
     rows_.push_back(
         row("eclipse.reward.item_reroll", QStringLiteral("0-2"), QStringLiteral("eclipse/item-reroll.svg")));
     const std::string chest = EclipseManager::GetPossibleChestRarity();
-    rows_.push_back(row("eclipse.reward.chest", QString::fromStdString("eclipse.up_to." + lowerCased(chest)),
-                        QString::fromStdString("chests/" + lowerCased(chest) + "-closed.svg")));
+    rows_.push_back(row("eclipse.reward.chest",
+                        QString::fromStdString("eclipse.up_to." + rules::lower(chest)),
+                        QString::fromStdString("chests/" + rules::lower(chest) + "-closed.svg")));
     const std::string rune = EclipseManager::GetPossibleRuneRarity();
-    rows_.push_back(row("eclipse.reward.rune", QString::fromStdString("eclipse.up_to." + lowerCased(rune)),
-                        art("rune." + lowerCased(rune))));
+    rows_.push_back(row("eclipse.reward.rune", QString::fromStdString("eclipse.up_to." + rules::lower(rune)),
+                        art("rune." + rules::lower(rune))));
     Q_EMIT changed();
 }
 

@@ -1,6 +1,7 @@
 #include "ItemsManager.h"
 
 #include "Globals.h"
+#include "Letters.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "Random.h"
@@ -21,13 +22,6 @@ std::unique_ptr<ItemsManager>& model()
 std::string tr(const std::string& key)
 {
     return engine::Localizer::instance().tr(QString::fromStdString(key)).toStdString();
-}
-
-std::string replaceAll(std::string text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
 }
 
 } // namespace
@@ -279,7 +273,8 @@ void ItemsManager::RerollItem(const std::string& hero, ItemInstance& item, int s
 std::string ItemsManager::GetPropertyDescription(const ItemData& item, int level, int stars, int slot) const
 {
     const ItemProperty& p = item.Properties.at(static_cast<std::size_t>(slot));
-    return replaceAll(tr(p.Data->description), "{0}", data_.GetPropertyValueText(item, level, stars, slot));
+    return rules::replaceAll(tr(p.Data->description), "{0}",
+                             data_.GetPropertyValueText(item, level, stars, slot));
 }
 
 void ItemsManager::FillHeroItems(std::map<ItemType, ItemDisplayData>& output, const std::string& hero)

@@ -42,13 +42,6 @@ constexpr const char* currentTabColor = "#FFFBEA";
 constexpr const char* enabledTabColor = "#F8C03C";
 constexpr const char* disabledTabColor = "#6E7590";
 
-std::string replaceAll(std::string text, std::string_view what, std::string_view with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-    return text;
-}
-
 std::string colourTag(const char* rgba)
 {
     return std::string("<color=#") + rgba + ">";
@@ -303,14 +296,15 @@ QString ItemsPanel::descriptionText(int slot) const
         const std::string next = d.CanRankUp ? data.GetPropertyValueText(*d.Data, d.Level, d.Stars + 1, slot)
                                              : data.GetPropertyValueText(*d.Data, d.Level + 1, d.Stars, slot);
         const auto* property = d.Data->Properties.at(static_cast<std::size_t>(slot)).Data;
-        std::string arrow = replaceAll(
-            replaceAll(std::string(property->isPercentage ? RankUpPercentFormat : RankUpFormat), "{0}", now),
+        std::string arrow = rules::replaceAll(
+            rules::replaceAll(std::string(property->isPercentage ? RankUpPercentFormat : RankUpFormat), "{0}",
+                              now),
             "{1}", next);
-        arrow = replaceAll(arrow, ColorTag, colourTag(nextValueColor));
+        arrow = rules::replaceAll(arrow, ColorTag, colourTag(nextValueColor));
         // The arrow stands in for the value; a percentage's own sign then follows the next value.
-        result = replaceAll(labelText(property->description), "{0}", arrow);
+        result = rules::replaceAll(labelText(property->description), "{0}", arrow);
     }
-    return text(replaceAll(result, ColorTag, colourTag(valueColor)));
+    return text(rules::replaceAll(result, ColorTag, colourTag(valueColor)));
 }
 
 QVariantMap ItemsPanel::propertyView() const
@@ -379,8 +373,8 @@ QVariantMap ItemsPanel::rerollView() const
     const double freeLeft = Main::freeRerolls();
     const std::string current =
         std::string(BulletTag) +
-        replaceAll(items().GetPropertyDescription(*d.Data, d.Level, d.Stars, popupSlot_), ColorTag,
-                   colourTag(valueColor));
+        rules::replaceAll(items().GetPropertyDescription(*d.Data, d.Level, d.Stars, popupSlot_), ColorTag,
+                          colourTag(valueColor));
     QVariantList rolls;
     const auto& pool = data.item(d.HeroName, d.Type).PropertiesPool.at(static_cast<std::size_t>(popupSlot_));
     const auto rarity = static_cast<rules::Rarity>(row.Rarity);
@@ -393,12 +387,13 @@ QVariantMap ItemsPanel::rerollView() const
             min *= 100;
         }
         const auto [low, high] = rollRangeTexts(min, max);
-        const std::string range =
-            replaceAll(replaceAll(std::string(RollPropertyValuesFormat), "{0}", low), "{1}", high);
-        const std::string line = replaceAll(labelText(entry.description), "{0}", range);
-        rolls.append(QVariantMap{{"text", text(replaceAll(line, ColorTag, colourTag(rollValuesColor)))},
-                                 {"rarity", 0},
-                                 {"state", static_cast<int>(PropertyState::Enabled)}});
+        const std::string range = rules::replaceAll(
+            rules::replaceAll(std::string(RollPropertyValuesFormat), "{0}", low), "{1}", high);
+        const std::string line = rules::replaceAll(labelText(entry.description), "{0}", range);
+        rolls.append(
+            QVariantMap{{"text", text(rules::replaceAll(line, ColorTag, colourTag(rollValuesColor)))},
+                        {"rarity", 0},
+                        {"state", static_cast<int>(PropertyState::Enabled)}});
     }
     return {{"item", QVariantMap{{"art", pictureOf(d)},
                                  {"name", text(d.Name)},

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* ratingGiftKey = "rate.gift.gems";
 
-std::optional<double> amountOf(const Record& item)
+std::optional<double> rewardAmount(const Record& item)
 {
     const Record* amount = nullptr;
     if (item.contains("Item") && item["Item"].is_object() && item["Item"].contains("Amount"))
@@ -42,8 +42,8 @@ bool sameReward(const Record& offered, const Record& merged)
     const Record& expected = offered[kind];
     if (expected.contains("HeroType") && item.value("HeroType", Record()) != expected["HeroType"])
         return false;
-    auto have = amountOf(item);
-    auto want = amountOf(expected);
+    auto have = rewardAmount(item);
+    auto want = rewardAmount(expected);
     return have && want && *have == *want;
 }
 
@@ -60,14 +60,14 @@ void payRelics(Account& account, const Record& item)
     const HeroRecord* hero = account.hero(heroName);
     int tier = hero ? hero->phase - 1 : 0;
     if (int* count = account.relics.edit().find(rules::relicKey(heroName, tier)))
-        *count =
-            addSaturated(*count, static_cast<long long>(*amountOf(item)), std::numeric_limits<int>::max());
+        *count = addSaturated(*count, static_cast<long long>(*rewardAmount(item)),
+                              std::numeric_limits<int>::max());
 }
 
 void pay(EventContext& context, const std::string& kind, const Record& item)
 {
     Profile& profile = context.account.profile.edit();
-    double amount = *amountOf(item);
+    double amount = *rewardAmount(item);
     // Gold is the game's to report, with the next state report.
     if (kind == "Gold") return;
     if (kind == "Mana") {

@@ -17,7 +17,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr std::int64_t msPerSecond = 1000;
 constexpr int wavesPerStage = 5;
 constexpr int bossEvery = 5;
 constexpr int secondsPerHour = 3600;
@@ -50,7 +49,7 @@ int addSaturated(int balance, long long value)
     return static_cast<int>(std::min<long long>(balance + value, std::numeric_limits<int>::max()));
 }
 
-double amountOf(const Record& item)
+double reportedAmount(const Record& item)
 {
     return rules::parseNumberText(item.at("Amount").get<std::string>()).value_or(0);
 }
@@ -210,7 +209,7 @@ Record adBonusApply(EventContext& context)
         throw Refusal(ErrorCode::NotAllowed, fmt::format("loot cell {} has no boost on offer", slot));
     Record& cell = report.loot[static_cast<std::size_t>(slot)];
     const std::string kind = cell.begin().key();
-    const double before = amountOf(cell.begin().value());
+    const double before = reportedAmount(cell.begin().value());
     const double after = std::floor(before * report.boostFactor);
     credit(context.account.profile.edit(), kind, after - before);
     cell[kind] = amount(after);

@@ -16,7 +16,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr double msPerSecond = 1000;
 // A collection may round its figure differently from the server's count.
 constexpr double amountTolerance = 1e-6;
 
@@ -149,7 +148,7 @@ void collect(EventContext& context, int id, double amount, double claimedCoef, c
     building.boostedGold = 0;
 }
 
-double amountOf(const Record& text)
+double paidAmount(const Record& text)
 {
     auto amount = text.is_string() ? rules::parseNumberText(text.get<std::string>()) : std::nullopt;
     if (!amount) throw Refusal(ErrorCode::WrongType, "The amount is not a number");
@@ -221,8 +220,8 @@ Record buildingCollectAll(EventContext& context)
     for (const Record& item : context.record("Buildings")) {
         std::optional<std::string> hero;
         if (item.contains("Hero")) hero = item["Hero"].get<std::string>();
-        double coef = item.contains("Coef") ? amountOf(item["Coef"]) : 1;
-        collect(context, item["Id"].get<int>(), amountOf(item["Amount"]), coef, hero ? &*hero : nullptr);
+        double coef = item.contains("Coef") ? paidAmount(item["Coef"]) : 1;
+        collect(context, item["Id"].get<int>(), paidAmount(item["Amount"]), coef, hero ? &*hero : nullptr);
     }
     return Record::object();
 }

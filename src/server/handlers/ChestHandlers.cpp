@@ -13,7 +13,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr std::size_t runeIdDigits = 24;
 // A free unlock the game saw within the Liberator's last seconds may reach the server a little
 // after them.
 constexpr int freeUnlockGraceSeconds = 10;

@@ -21,9 +21,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr std::int64_t msPerSecond = 1000;
-constexpr std::size_t runeIdDigits = 24;
-
 // A reward that grows with the stages a run reached: the base, and so much more for each stage.
 int grown(const ServerTables& tables, const char* key, int stages)
 {

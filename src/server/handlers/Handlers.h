@@ -5,7 +5,15 @@
 #include "EventContext.h"
 #include "Record.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace server::handlers {
+
+// The clock of the records counts milliseconds.
+inline constexpr std::int64_t msPerSecond = 1000;
+// A new rune's id: this many hexadecimal digits.
+inline constexpr std::size_t runeIdDigits = 24;
 
 // State and error reports.
 Record ping(EventContext& context);

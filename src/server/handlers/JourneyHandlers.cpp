@@ -15,7 +15,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr std::int64_t msPerSecond = 1000;
 // The game counts a journey down on its own clock; a claim this early still counts as on time.
 constexpr std::int64_t clockSlackMs = 3 * msPerSecond;
 

@@ -33,7 +33,6 @@ constexpr double dustPerStage = 0.4;
 constexpr double dustBase = 20;
 constexpr double relicsBase = 5;
 constexpr double gemsBase = 5;
-constexpr int runeIdDigits = 24;
 
 std::vector<PendingMissionReward>::iterator pendingOf(MissionRewards& rewards, int missionId, int span)
 {

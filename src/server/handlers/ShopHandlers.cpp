@@ -17,7 +17,6 @@ namespace server::handlers {
 namespace {
 
 constexpr std::int64_t msPerDay = 24LL * 3600 * 1000;
-constexpr std::size_t runeIdDigits = 24;
 // The struck-through price of the monthly card, as a multiple of its own.
 constexpr double monthlyCardPriceMultiplier = 5;
 // A multiplier the game sends as text may differ from the table's in its last digits.

@@ -15,7 +15,6 @@ constexpr int timedGoldBonus = 0;
 constexpr int gemsBonus = 1;
 constexpr int chestTimeBonus = 3;
 constexpr int journeyTimeBonus = 4;
-constexpr std::int64_t msPerSecond = 1000;
 
 // The amounts the tap bonus table grants for a kind; anything else is refused.
 void checkAmount(const ServerTables& tables, std::string_view key, int amount)

@@ -11,7 +11,6 @@ namespace server::handlers {
 
 namespace {
 
-constexpr std::size_t runeIdDigits = 24;
 constexpr int topLiberatorCard = 6;
 constexpr int topLocksmithCard = 11;
 

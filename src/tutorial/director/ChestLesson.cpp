@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr const char* partId = "02_chest_and_relics";
+constexpr const char* chestPart = "02_chest_and_relics";
 constexpr double chestTapPause = 0.5;
 // What the relic the first chest held is for.
 constexpr int relicHint = 35;
@@ -56,7 +56,7 @@ void InGameTutorial::StartChestTutorial()
         MissionManager::start();
         return;
     }
-    AnalyticsManager::SendTutorialEvent("started", partId);
+    AnalyticsManager::SendTutorialEvent("started", chestPart);
     t.DisableUI();
     t.closeScreens();
     setStage(26);
@@ -121,7 +121,7 @@ void InGameTutorial::chestButton()
         HideMerlin();
         EnableUI();
         setStage(tutorial::heroLesson);
-        AnalyticsManager::SendTutorialEvent("ended", partId);
+        AnalyticsManager::SendTutorialEvent("ended", chestPart);
         ShowStageCompleteBanner();
         MissionManager::start();
         break;

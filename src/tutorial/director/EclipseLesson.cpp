@@ -25,10 +25,10 @@
 
 namespace {
 
-constexpr const char* partId = "07_eclipse";
+constexpr const char* eclipsePart = "07_eclipse";
 
 // The lesson's steps by the numbers they are saved as.
-constexpr int begun = 91;
+constexpr int eclipseBegun = 91;
 constexpr int wayShown = 96;
 constexpr int screenOpen = 97;
 constexpr int enterAwaited = 98;
@@ -62,13 +62,13 @@ bool fieldEmpty()
 void InGameTutorial::StartEclipseTutorial()
 {
     if (!Instance) return;
-    Instance->beginLesson(partId, begun, true);
+    Instance->beginLesson(eclipsePart, eclipseBegun, true);
 }
 
 void InGameTutorial::eclipseTap()
 {
     switch (stage()) {
-    case begun:
+    case eclipseBegun:
         ShowHint(93);
         setStage(wayShown);
         // The way in is the profile, behind the player's portrait at the top.
@@ -91,7 +91,7 @@ void InGameTutorial::eclipseTap()
         HideHint();
         EnableUI();
         setStage(tutorial::eclipseFought);
-        AnalyticsManager::SendTutorialEvent("ended", partId);
+        AnalyticsManager::SendTutorialEvent("ended", eclipsePart);
         break;
     case swapShown:
         showSwap();

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* partId = "03_hero_selection";
+constexpr const char* heroPart = "03_hero_selection";
 constexpr int thirdSlot = 2;
 // A swipe is a finger drawn this share of the screen's width across the showcase.
 constexpr double swipeShare = 0.15;
@@ -53,14 +53,14 @@ void InGameTutorial::SkipNewHeroTutorial()
     if (!Instance) return;
     Instance->EnableUI();
     setStage(tutorial::journeysLesson);
-    AnalyticsManager::SendTutorialEvent("ended", partId);
+    AnalyticsManager::SendTutorialEvent("ended", heroPart);
 }
 
 void InGameTutorial::StartNewHeroTutorial()
 {
     if (!Instance) return;
     InGameTutorial& t = *Instance;
-    AnalyticsManager::SendTutorialEvent("started", partId);
+    AnalyticsManager::SendTutorialEvent("started", heroPart);
     t.DestroyRewardPopup();
     // The third slot's hero is within reach whatever the player has spent.
     const double price = HeroesSelectionScript::SlotPrice(thirdSlot);
@@ -116,7 +116,7 @@ void InGameTutorial::heroButton()
         EnableUI();
         if (auto* info = qobject_cast<engine::Pressable*>(findInScene(QStringLiteral("HeroInfo"))))
             info->click();
-        AnalyticsManager::SendTutorialEvent("ended", partId);
+        AnalyticsManager::SendTutorialEvent("ended", heroPart);
         break;
     }
     default:

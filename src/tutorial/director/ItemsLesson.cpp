@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* partId = "09_items";
-constexpr int begun = 121;
+constexpr const char* itemsPart = "09_items";
+constexpr int itemsBegun = 121;
 constexpr int heroesShown = 122;
 constexpr int itemsTabShown = 123;
 constexpr int hatPressed = 124;
@@ -31,20 +31,20 @@ using lesson::stage;
 
 void InGameTutorial::StartItemsTutorial()
 {
-    AnalyticsManager::SendTutorialEvent("started", partId);
+    AnalyticsManager::SendTutorialEvent("started", itemsPart);
     setStage(tutorial::firstWorldMapLesson);
 }
 
 void InGameTutorial::itemsTap()
 {
     const int s = stage();
-    if (s < begun || s > lastTalk) return;
+    if (s < itemsBegun || s > lastTalk) return;
     auto press = [this](const char* name) {
         if (auto* button = qobject_cast<engine::Pressable*>(findInScene(QString::fromLatin1(name))))
             button->click();
     };
     switch (s) {
-    case begun:
+    case itemsBegun:
         setStage(heroesShown);
         ShowHint(heroesShown);
         PointAt(findInScene(QStringLiteral("HeroesTab")), false);
@@ -83,7 +83,7 @@ void InGameTutorial::itemsTap()
         HideMerlin();
         EnableUI();
         setStage(tutorial::firstWorldMapLesson);
-        AnalyticsManager::SendTutorialEvent("ended", partId);
+        AnalyticsManager::SendTutorialEvent("ended", itemsPart);
         break;
     default:
         setStage(s + 1);

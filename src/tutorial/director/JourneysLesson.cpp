@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr const char* partId = "04_journeys";
+constexpr const char* journeysPart = "04_journeys";
 constexpr int firstSlot = 0;
 constexpr int nextSlot = 1;
 constexpr int shortJourneyHint = 46;
@@ -38,7 +38,7 @@ void InGameTutorial::StartJourneysTutorial()
 {
     if (!Instance) return;
     InGameTutorial& t = *Instance;
-    AnalyticsManager::SendTutorialEvent("started", partId);
+    AnalyticsManager::SendTutorialEvent("started", journeysPart);
     t.DestroyRewardPopup();
     t.closeScreens();
     setStage(41);
@@ -181,7 +181,7 @@ void InGameTutorial::endJourneysLesson()
     HideHint();
     EnableUI();
     setStage(tutorial::runesLesson);
-    AnalyticsManager::SendTutorialEvent("ended", partId);
+    AnalyticsManager::SendTutorialEvent("ended", journeysPart);
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
     ShowStageCompleteBanner();
 }

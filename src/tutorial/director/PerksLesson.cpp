@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr const char* partId = "08_perks";
+constexpr const char* perksPart = "08_perks";
 // Each side of the first pair is lit this long.
 constexpr double sideLit = 2;
 constexpr const char* sidesShown = "PerkSides";
 
-constexpr int begun = 111;
+constexpr int perksBegun = 111;
 constexpr int heroesAwaited = 112;
 constexpr int perksTabAwaited = 113;
 constexpr int pairShown = 114;
@@ -43,13 +43,13 @@ PerksPanel* perksPanel(QQuickItem* screen)
 void InGameTutorial::StartPerksTutorial()
 {
     if (!Instance) return;
-    Instance->beginLesson(partId, begun, true);
+    Instance->beginLesson(perksPart, perksBegun, true);
 }
 
 void InGameTutorial::perksTap()
 {
     switch (stage()) {
-    case begun:
+    case perksBegun:
         setStage(heroesAwaited);
         ShowMerlin(false, 0, false, true);
         ShowHint(heroesAwaited);
@@ -83,7 +83,7 @@ void InGameTutorial::perksTap()
         HideHint();
         HideMerlin();
         PointAt(nullptr);
-        AnalyticsManager::SendTutorialEvent("ended", partId);
+        AnalyticsManager::SendTutorialEvent("ended", perksPart);
         if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
         ShowStageCompleteBanner();
         break;

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr const char* partId = "06_hero_rankup";
+constexpr const char* rankUpPart = "06_hero_rankup";
 constexpr int arthursSlot = 1;
 constexpr int skillsTab = 0;
 constexpr const char* skillsWatch = "RankUpSkillsWatch";
@@ -47,7 +47,7 @@ void InGameTutorial::StartRankUpTutorial()
     if (!Instance) return;
     InGameTutorial& t = *Instance;
     rankUpHeroTutorial = true;
-    t.beginLesson(partId, 81, false);
+    t.beginLesson(rankUpPart, 81, false);
     t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
 }
 
@@ -240,6 +240,6 @@ void InGameTutorial::endRankUpLesson()
     if (HeroesSelectionScript* heroes = roster()) heroes->ClosePopup();
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
     rankUpHeroTutorial = false;
-    AnalyticsManager::SendTutorialEvent("ended", partId);
+    AnalyticsManager::SendTutorialEvent("ended", rankUpPart);
     ShowStageCompleteBanner();
 }

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* partId = "05_runes";
+constexpr const char* runesPart = "05_runes";
 constexpr int merlinsSlot = 0;
 constexpr int runesTab = 1;
 
@@ -57,7 +57,7 @@ void InGameTutorial::StartRunesTutorial()
 {
     if (!Instance || stage() != tutorial::runesLesson) return;
     InGameTutorial& t = *Instance;
-    AnalyticsManager::SendTutorialEvent("started", partId);
+    AnalyticsManager::SendTutorialEvent("started", runesPart);
     t.closeScreens();
     t.DestroyRewardPopup();
     t.DisableUI();
@@ -253,7 +253,7 @@ void InGameTutorial::endRunesLesson()
     HideHint();
     EnableUI();
     setStage(tutorial::rankUpLesson);
-    AnalyticsManager::SendTutorialEvent("ended", partId);
+    AnalyticsManager::SendTutorialEvent("ended", runesPart);
     putRunesScreenAway();
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
     ShowStageCompleteBanner();

@@ -33,7 +33,7 @@ int baseOf(int part)
     return tutorial::firstWorldMapLesson + tutorial::worldMapLessonStep * part;
 }
 
-std::string partId(int part)
+std::string worldMapPartId(int part)
 {
     return fmt::format("10_world_map_0{}", part + 1);
 }
@@ -56,7 +56,7 @@ void InGameTutorial::StartWorldMapHint(int number)
     InGameTutorial& t = *Instance;
     t.worldMapNumber = number;
     t.DestroyRewardPopup();
-    AnalyticsManager::SendTutorialEvent("started", partId(number));
+    AnalyticsManager::SendTutorialEvent("started", worldMapPartId(number));
     // The profile and the other popups lie above the map: they close as at any lesson's start. The
     // map stays open, since its close is what leads on to a finished lesson's reward.
     if (NavigationScript* bar = NavigationScript::instance()) bar->CloseAllPanels();
@@ -129,7 +129,7 @@ void InGameTutorial::endWorldMapPart()
     HideHint();
     HideMerlin();
     EnableUI();
-    AnalyticsManager::SendTutorialEvent("ended", partId(part));
+    AnalyticsManager::SendTutorialEvent("ended", worldMapPartId(part));
 }
 
 // The first lesson's reward is due once its map is closed.
