@@ -113,7 +113,12 @@ Node {
         anchors.bottomMargin: 134 + Display.safeBottom + 16
     }
 
-    TutorialHighlight { id: ring }
+    TutorialHighlight {
+        id: ring
+        // On a short screen the world map is too short for a whole land with its ring.
+        ceiling: layer.worldMap && layer.worldMap.visible && layer.worldMap.compact
+                 ? layer.worldMap.mapToItem(layer, 0, 0).y : -Infinity
+    }
 
     // The guide's four places: his feet stand on these points.
     // Standing high, the guide leaves room above his hat for his speech even on a short screen.
