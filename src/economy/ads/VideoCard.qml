@@ -38,10 +38,14 @@ Node {
             objectName: "CloseVideo"
             anchors.right: parent.right
             anchors.rightMargin: 24
-            y: 140
+            // High over the card; on a short screen, where the card reaches up to it, on the
+            // card's corner and drawn over it, as a popup's close stands.
+            y: Math.min(140, videoFrame.y - height / 2)
+            z: 1
         }
 
         Frame {
+            id: videoFrame
             variant: "popup"
             width: 620
             height: 640

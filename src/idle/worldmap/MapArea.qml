@@ -99,6 +99,10 @@ Item {
     // Where the sign stands low, the map opens with it near the top corner of a short screen: there
     // the flash lights the whole sign and grows less, so that it stays on the screen round it.
     readonly property bool flashLow: signDrop > 0
+    // How far the flash grows. A low sign with its unlock on show stands whole below the title
+    // ribbon, its middle some 170 below the map's top edge: grown this far, the burst's rays end
+    // inside the map and are not cut off along the top panel over the screen's corner.
+    readonly property real flashScale: flashLow ? 0.8 : 1.4
     Picture {
         id: unlockFlash
         x: sign.x + sign.width / 2 - width / 2
@@ -112,7 +116,7 @@ Item {
     }
     ParallelAnimation {
         id: unlockFx
-        NumberAnimation { target: unlockFlash; property: "scale"; from: 0.3; to: area.flashLow ? 0.9 : 1.4; duration: 900; easing.type: Easing.OutCubic }
+        NumberAnimation { target: unlockFlash; property: "scale"; from: 0.3; to: area.flashScale; duration: 900; easing.type: Easing.OutCubic }
         NumberAnimation { target: unlockFlash; property: "opacity"; from: 1; to: 0; duration: 900; easing.type: Easing.InQuad }
     }
 

@@ -5,12 +5,20 @@ import Engine
 Item {
     id: ring
     objectName: "TutorialHighlight"
+    // The highest the ring reaches, in its parent's coordinates: a whole land of the world map on
+    // a short screen stands taller than the map, and its ring keeps inside the map, off the
+    // counters above it.
+    property real ceiling: -Infinity
+    // How far the outer ring stands out round what it marks.
+    readonly property real reach: 25
+    readonly property real cut: Math.max(0, ceiling + 2 - (y - reach))
 
     Rectangle {
         id: glow
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -18 + ring.cut
         width: parent.width + 36
-        height: parent.height + 36
+        height: parent.height + 36 - ring.cut
         radius: Math.min(width, height) / 6
         color: "transparent"
         border.color: Theme.goldLight
@@ -23,9 +31,10 @@ Item {
         }
     }
     Rectangle {
-        anchors.centerIn: parent
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: -ring.reach + ring.cut
         width: glow.width + 14
-        height: glow.height + 14
+        height: parent.height + 2 * ring.reach - ring.cut
         radius: glow.radius + 7
         color: "transparent"
         border.color: Theme.gold

@@ -90,19 +90,23 @@ Node {
     TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent }
     TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
 
-    // The large signs stand over the enemies' side of the field.
+    // The large signs stand over the enemies' side of the field. The field keeps its place round
+    // the screen's middle, so on a screen taller than the design's the signs keep as far above the
+    // middle as there, clear of the hand that points at the first enemy.
+    readonly property real designHeight: 1334
+    readonly property real signY: layer.height * 0.42 + Math.max(0, 0.08 * (layer.height - designHeight))
     TutorialSign {
         id: tapSign
         objectName: "TutorialTapSign"
         x: layer.width * 0.68 - width / 2
-        y: layer.height * 0.42 - height / 2
+        y: layer.signY - height / 2
     }
     TutorialSign {
         id: holdSign
         objectName: "TutorialHoldSign"
         hold: true
         x: layer.width * 0.68 - width / 2
-        y: layer.height * 0.42 - height / 2
+        y: layer.signY - height / 2
     }
     // Where the battle's own skill row stands.
     TutorialSkillRow {
@@ -113,7 +117,12 @@ Node {
         anchors.bottomMargin: 134 + Display.safeBottom + 16
     }
 
-    TutorialHighlight { id: ring }
+    TutorialHighlight {
+        id: ring
+        // On a short screen the world map is too short for a whole land with its ring.
+        ceiling: layer.worldMap && layer.worldMap.visible && layer.worldMap.compact
+                 ? layer.worldMap.mapToItem(layer, 0, 0).y : -Infinity
+    }
 
     // The guide's four places: his feet stand on these points.
     // Standing high, the guide leaves room above his hat for his speech even on a short screen.
