@@ -199,6 +199,11 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     EXPECT_EQ(relicsLook.value, "x25");
     EXPECT_EQ(relicsLook.category, "celeste.relics");
     EXPECT_EQ(relicsLook.art, "items/Relics_Bronze_Celeste.svg") << "the hero's own relics";
+    // In the player's language, by the hero's name and not the kind's.
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("heroes.celeste.name"), QStringLiteral("Селеста")}});
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Relics", relics)).rarity, QStringLiteral("СЕЛЕСТА"));
+    engine::Localizer::instance().setLabels({});
 
     auto mana = std::make_shared<OfflineBonusesData::Mana>();
     mana->setAmount("821");

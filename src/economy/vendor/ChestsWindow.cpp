@@ -2,6 +2,7 @@
 
 #include "BuyDropPopup.h"
 #include "EssentialPopup.h"
+#include "Letters.h"
 
 #include "Localizer.h"
 #include "Markup.h"
@@ -28,16 +29,17 @@
 
 namespace {
 
-std::string lower(std::string text)
-{
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
-
 QString label(const QString& key)
 {
     return engine::Localizer::instance().tr(key);
+}
+
+// A hero's name in the player's language; a kind with no name of its own is shown as it is.
+QString heroName(const std::string& kind)
+{
+    const QString key = QString::fromStdString("heroes." + rules::lower(kind) + ".name");
+    const QString name = label(key);
+    return name != key ? name : QString::fromStdString(kind);
 }
 
 QString bonusText(int discount)
@@ -114,19 +116,19 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
         engine::Log::info("Get Crystals settings " + catalogueName);
     }
     look.name = QString::fromStdString(catalogueName);
-    const std::string kind = lower(card.item);
-    std::string rarityWord = lower(rarity.empty() ? "common" : rarity);
+    const std::string kind = rules::lower(card.item);
+    std::string rarityWord = rules::lower(rarity.empty() ? "common" : rarity);
     look.title = label(QStringLiteral("loot.") + QString::fromStdString(kind)).toUpper();
     look.rarity = label(QStringLiteral("chests.rarity.") +
-                        QString::fromStdString(lower(rarity.empty() ? "common" : rarity)))
+                        QString::fromStdString(rules::lower(rarity.empty() ? "common" : rarity)))
                       .toUpper();
     const double value = amountOf(card.realLoot);
     const std::string shown = rules::Util::valToText2(value);
     if (kind.find("relics") != std::string::npos) {
         auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get());
         // The relics' rarity line names their hero.
-        look.rarity = relics ? QString::fromStdString(relics->HeroType).toUpper() : QString();
-        rarityWord = relics ? lower(relics->HeroType) : std::string();
+        look.rarity = relics ? heroName(relics->HeroType).toUpper() : QString();
+        rarityWord = relics ? rules::lower(relics->HeroType) : std::string();
         look.value = QStringLiteral("x") + QString::fromStdString(shown);
     } else if (kind.find("rune") != std::string::npos) {
         look.tint = runeTint(rarity);
@@ -140,7 +142,7 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
         look.art = ownArt;
     else if (const auto* settings = PossibleBonusItems::shared().GetItemSettings(catalogueName))
         look.art = QString::fromStdString(settings->sprite);
-    look.category = rarityWord + "." + lower(catalogueName);
+    look.category = rarityWord + "." + rules::lower(catalogueName);
     return look;
 }
 
@@ -156,7 +158,7 @@ void ChestsWindow::buildCards()
         // picture keeps its place empty.
         if (!settings) continue;
         const int price = static_cast<int>(card.gems);
-        const std::string rarity = lower(card.rarity);
+        const std::string rarity = rules::lower(card.rarity);
         const auto* special = PossibleBonusItems::shared().GetItemSettings(card.name);
         chestCards_.push_back(QVariantMap{
             {QStringLiteral("id"), static_cast<int>(i) + 1},
@@ -309,7 +311,7 @@ void ChestsWindow::grantDrop(const ShopData::DropCard& card, const DropLook& loo
     purchase.virtual_amount = card.gems;
     AnalyticsManager::SendPurchaseEvent();
     if (!card.realLoot) return;
-    if (lower(card.item) == "relics") {
+    if (rules::lower(card.item) == "relics") {
         auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(card.realLoot.get());
         const std::string hero = relics ? relics->HeroType : std::string();
         Globals::AddRelic(hero, Util::GetRelicColor(Main::GetHero(hero)), rules::roundHalfEven(value));
