@@ -52,14 +52,15 @@ Item {
             objectName: "MonthlyCard"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 16
-            height: 150
+            // Tall enough for the title, two lines of text and the button inside the frame.
+            height: 164
             onClicked: tab.script.tapMonthlyCard()
             Frame {
                 anchors.fill: parent
                 variant: "card"
                 Picture {
                     x: 14
-                    y: 10
+                    anchors.verticalCenter: parent.verticalCenter
                     width: 216
                     height: 130
                     art: tab.script?.monthlyState === 1 ? "shop/monthly-card-inactive.svg" : "shop/monthly-card-active.svg"

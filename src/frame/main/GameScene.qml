@@ -66,6 +66,7 @@ Node {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
+        eclipseShown: eclipseHud.visible
     }
 
     // The stage markers stay in sight above it.

@@ -9,6 +9,9 @@ Item {
     objectName: "ResourcePanel"
     height: Display.safeTop + 84
     property alias behaviour: script
+    // While an eclipse runs its countdown stands over the waves and its end-run button in the corner
+    // where the next stage stands: both stay out of sight.
+    property bool eclipseShown: false
 
     ResourcePanelScript {
         id: script
@@ -107,6 +110,7 @@ Item {
         Row {
             id: waveMarkers
             objectName: "WaveMarkers"
+            visible: !panel.eclipseShown
             anchors.verticalCenter: medallion.verticalCenter
             x: medallion.width + 12
             spacing: 4
@@ -119,6 +123,7 @@ Item {
             x: waveMarkers.x + waveMarkers.width + 10
             width: 76
             height: 76
+            visible: !panel.eclipseShown
             Picture {
                 id: nextStage
                 // Its label takes touches, as every label does.
