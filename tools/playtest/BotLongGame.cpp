@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <vector>
 
 namespace bot {
 
@@ -328,6 +329,7 @@ void LongGame::heroes()
     // heroes with every skill at its cap, who wait for their next star.
     std::optional<double> cheapestLevel;
     std::set<QString> hired;
+    std::vector<int> shortOfRelics;
     int capped = 0;
     for (int turn = 0; turn < heroSlots; ++turn) {
         const int slot = (levelFrom_ + turn) % heroSlots;
@@ -337,23 +339,7 @@ void LongGame::heroes()
             for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
             }
         if (const std::optional<bool> atCaps = skillsAtCaps(cheapestLevel, hired)) capped += *atCaps ? 1 : 0;
-        // A hero at his caps opens his rank-up view by himself when chosen.
-        if (tap(QStringLiteral("OpenRankUp")) || usable(player_.find(QStringLiteral("RankUpHero")))) {
-            tap(QStringLiteral("RankUpHero"));
-            // Short of relics, a star the gems at hand can pay is bought with them: the relics
-            // come too slowly for a player held at a wall.
-            if (!spend(QStringLiteral("PayWithResources"))) {
-                session_.play(1);
-                spend(QStringLiteral("PayWithGems"));
-            }
-            session_.play(1);
-            // A payment short of gold, mana or gems opens its shortage over the view: declined, or
-            // it would cover every control of the round after it.
-            tap(QStringLiteral("CloseNotEnoughResources"));
-            tap(QStringLiteral("CloseNotEnoughGems"));
-            tap(QStringLiteral("CloseRankUp"));
-            tap(QStringLiteral("BackFromRankUp"));
-        }
+        if (rankUp(false) == Star::shortOfRelics) shortOfRelics.push_back(slot);
         if (lookAtRunes && tap(QStringLiteral("RunesTab"))) {
             if (tap(QStringLiteral("RunesButton"))) {
                 session_.play(1);
@@ -378,8 +364,53 @@ void LongGame::heroes()
                               gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt),
                               saving ? " (saved for)" : "", capped, hired.size()));
     partyAtCaps_ = !hired.empty() && capped == static_cast<int>(hired.size());
+    // Held at a wall with every hero waiting for his star, a player buys the relics one of them
+    // lacks with gems rather than let an eclipse take his levels: the star stays, the levels would
+    // not.
+    if (partyAtCaps_ && heldAtWall())
+        for (int slot : shortOfRelics)
+            if (tap(QStringLiteral("HeroSlot%1").arg(slot))) {
+                tap(QStringLiteral("BackToRoster"));
+                if (rankUp(true) != Star::boughtRelics) continue;
+                partyAtCaps_ = false;
+                break;
+            }
     perks();
     tap(QStringLiteral("ClosePanel"));
+}
+
+LongGame::Star LongGame::rankUp(bool buyMissing)
+{
+    // A hero at his caps opens his rank-up view by himself when chosen.
+    if (!tap(QStringLiteral("OpenRankUp")) && !usable(player_.find(QStringLiteral("RankUpHero"))))
+        return Star::none;
+    tap(QStringLiteral("RankUpHero"));
+    // With the mana out of reach the resources are blocked; the gems may still pay the whole price.
+    if (!spend(QStringLiteral("PayWithResources"))) {
+        session_.play(1);
+        spend(QStringLiteral("PayWithGems"));
+    }
+    session_.play(1);
+    // Short of relics, the payment offers the missing ones for gems, and pays the star once they
+    // are bought.
+    const bool shortOfRelics = player_.shown(player_.find(QStringLiteral("ExchangeBuy")));
+    const bool bought = shortOfRelics && buyMissing && spend(QStringLiteral("ExchangeBuy"));
+    if (bought) session_.play(2);
+    // A payment short of gold, mana or gems opens its shortage over the view: declined, or it would
+    // cover every control of the round after it.
+    tap(QStringLiteral("CloseNotEnoughResources"));
+    tap(QStringLiteral("CloseNotEnoughGems"));
+    tap(QStringLiteral("CloseRankUp"));
+    tap(QStringLiteral("BackFromRankUp"));
+    return bought ? Star::boughtRelics : shortOfRelics ? Star::shortOfRelics : Star::paid;
+}
+
+bool LongGame::heldAtWall() const
+{
+    // The first eclipse is the one its lesson leads into.
+    const int tutorialStage = TutorialManager::tutorialStage();
+    if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return false;
+    return pace_.stalledFor(played_) >= eclipseAfter;
 }
 
 std::optional<bool> LongGame::skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen)
@@ -563,10 +594,7 @@ void LongGame::journeys()
 
 void LongGame::eclipse()
 {
-    // The first eclipse is the one its lesson leads into.
-    const int tutorialStage = TutorialManager::tutorialStage();
-    if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return;
-    if (pace_.stalledFor(played_) < eclipseAfter) return;
+    if (!heldAtWall()) return;
     // An eclipse takes the levels and the gold and pays a few perk points: a player goes through it
     // when the levels have stopped carrying him. That is when every hero waits at his caps for his
     // next star, whose relics the climb back brings; or when he stands higher than at the last

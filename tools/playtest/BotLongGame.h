@@ -57,6 +57,20 @@ private:
     // Whether the hero the skills tab shows has every skill at its cap, none if he is not hired or
     // was counted already; the cheapest level beyond the gold at hand is kept.
     std::optional<bool> skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen);
+    // What became of the chosen hero's next star: no rank-up on offer, paid, waiting for relics,
+    // or paid with relics bought with gems.
+    enum class Star
+    {
+        none,
+        paid,
+        shortOfRelics,
+        boughtRelics
+    };
+    // Opens the chosen hero's rank-up view, if he waits at his caps, and pays his star; short of
+    // relics, with gems for the missing ones when buyMissing.
+    Star rankUp(bool buyMissing);
+    // Whether the player has stood long enough on one stage to think of an eclipse.
+    bool heldAtWall() const;
     void perks();
     void runes();
     // False when the map could not be opened.
