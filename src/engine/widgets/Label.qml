@@ -16,9 +16,7 @@ Text {
     enabled: false
 
     readonly property string shown: {
-        // Read for its value, so that a new language asks every text again: a bare read of it is
-        // dropped where the binding is compiled to C++.
-        if (Localizer.revision < 0) return ""
+        Localizer.revision
         // A player's own text is never taken for a label key.
         return literal ? Markup.escape(content) : Localizer.tr(content)
     }
