@@ -11,9 +11,6 @@ Text {
     property bool literal: false
     property bool outlined: false
     property bool title: false
-    // A text takes no touch (game text holds no links), so the search for a control under each
-    // touch passes it by.
-    enabled: false
 
     readonly property string shown: {
         Localizer.revision
