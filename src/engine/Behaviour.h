@@ -20,6 +20,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <cstdint>
+
 namespace engine {
 
 class Behaviour : public QObject, public QQmlParserStatus, public RoutineOwner
@@ -75,14 +77,22 @@ protected:
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onStart() {}
-    virtual void onUpdate() {}
-    virtual void onAnimate() {}
-    virtual void onLateUpdate() {}
+    // Left as they are here, these three are called once and then no more: the loop learns that
+    // this behaviour has nothing to do in that pass. An override never calls them.
+    virtual void onUpdate() { emptyHooks_ |= updateHook; }
+    virtual void onAnimate() { emptyHooks_ |= animateHook; }
+    virtual void onLateUpdate() { emptyHooks_ |= lateUpdateHook; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
 private:
     friend class Loop;
+    enum FrameHook : std::uint8_t
+    {
+        updateHook = 1,
+        animateHook = 2,
+        lateUpdateHook = 4
+    };
     void completed();
     void wake();
     void refresh();
@@ -98,6 +108,8 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool tornDown_ = false;
+    // The frame's hooks (FrameHook) that this behaviour leaves empty, as found when first called.
+    std::uint8_t emptyHooks_ = 0;
 };
 
 } // namespace engine

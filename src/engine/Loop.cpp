@@ -33,6 +33,8 @@ Loop& Loop::instance()
 }
 
 Loop::Loop()
+    : updates_{Behaviour::updateHook, {}}, animations_{Behaviour::animateHook, {}},
+      lateUpdates_{Behaviour::lateUpdateHook, {}}
 {
     startMonotonic_ = Clocks::current().monotonicSeconds();
     lastMonotonic_ = startMonotonic_;
@@ -62,23 +64,27 @@ void Loop::post(const Lifetime& owner, std::function<void()> callback)
 
 void Loop::add(Behaviour* b)
 {
-    behaviours_.push_back(b);
+    // One that comes back (a pooled node taken up again) skips the passes it is known to leave.
+    for (Pass* pass : {&updates_, &animations_, &lateUpdates_})
+        if (!(b->emptyHooks_ & pass->hook)) pass->behaviours.push_back(b);
 }
 
 void Loop::remove(Behaviour* b)
 {
     // The slot stays empty until the passes of the frame are over, so that a pass skips it.
-    auto slot = std::find(behaviours_.begin(), behaviours_.end(), b);
-    if (slot == behaviours_.end()) return;
-    *slot = nullptr;
-    ++emptySlots_;
+    for (Pass* pass : {&updates_, &animations_, &lateUpdates_}) {
+        auto slot = std::find(pass->behaviours.begin(), pass->behaviours.end(), b);
+        if (slot == pass->behaviours.end()) continue;
+        *slot = nullptr;
+        ++pass->emptySlots;
+    }
 }
 
-void Loop::closeUp()
+void Loop::closeUp(Pass& pass)
 {
-    if (passes_ > 0 || emptySlots_ == 0) return;
-    std::erase(behaviours_, nullptr);
-    emptySlots_ = 0;
+    if (passes_ > 0 || pass.emptySlots == 0) return;
+    std::erase(pass.behaviours, nullptr);
+    pass.emptySlots = 0;
 }
 
 void Loop::queueStart(Behaviour* b)
@@ -98,10 +104,10 @@ void Loop::frame()
     beginFrame.emit();
     runPosted();
     runStarts();
-    eachLive([](Behaviour* b) { b->onUpdate(); });
+    eachLive(updates_, [](Behaviour* b) { b->onUpdate(); });
     RoutineOwner::stepAll(detail::now());
-    eachLive([](Behaviour* b) { b->onAnimate(); });
-    eachLive([](Behaviour* b) { b->onLateUpdate(); });
+    eachLive(animations_, [](Behaviour* b) { b->onAnimate(); });
+    eachLive(lateUpdates_, [](Behaviour* b) { b->onLateUpdate(); });
     inEndOfFrame_ = true;
     RoutineOwner::stepAll(detail::now());
     endOfFrame.emit();
@@ -131,22 +137,29 @@ void Loop::runStarts()
 }
 
 template <class Hook>
-void Loop::eachLive(Hook hook)
+void Loop::eachLive(Pass& pass, Hook hook)
 {
-    closeUp();
+    closeUp(pass);
     ++passes_;
     // Behaviours made during the pass wait for the next one; those that go leave an empty slot.
-    const std::size_t count = behaviours_.size();
+    std::vector<Behaviour*>& behaviours = pass.behaviours;
+    const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = behaviours[i];
         if (!b || !b->live_ || !b->started_) continue;
         try {
             hook(b);
         } catch (const std::exception& e) {
             // Named only when it fails: looking the name up for every hook costs a busy frame dearly.
-            Log::exception(e, behaviours_[i] == b ? b->metaObject()->className() : "behaviour");
+            Log::exception(e, behaviours[i] == b ? b->metaObject()->className() : "behaviour");
         } catch (...) {
-            Log::error("unknown exception", behaviours_[i] == b ? b->metaObject()->className() : "behaviour");
+            Log::error("unknown exception", behaviours[i] == b ? b->metaObject()->className() : "behaviour");
+        }
+        // A behaviour whose hook is the empty one of its base leaves this pass for good: most have
+        // no per-frame work, and visiting them all three times a frame costs a busy fight dearly.
+        if (behaviours[i] == b && (b->emptyHooks_ & pass.hook)) {
+            behaviours[i] = nullptr;
+            ++pass.emptySlots;
         }
     }
     --passes_;

@@ -89,10 +89,18 @@ private:
     void queueStart(Behaviour* b);
     void runPosted();
     void runStarts();
+    // One of the three hooks that run every frame, with the behaviours it may still call, in the
+    // order they joined the loop.
+    struct Pass
+    {
+        std::uint8_t hook;
+        std::vector<Behaviour*> behaviours;
+        std::size_t emptySlots = 0;
+    };
     template <class Hook>
-    void eachLive(Hook hook);
+    void eachLive(Pass& pass, Hook hook);
     // Closes the empty slots of behaviours that went, unless a pass is under way.
-    void closeUp();
+    void closeUp(Pass& pass);
 
     double startMonotonic_ = 0;
     double lastMonotonic_ = 0;
@@ -106,8 +114,9 @@ private:
     bool inEndOfFrame_ = false;
     QQmlEngine* qmlEngine_ = nullptr;
 
-    std::vector<Behaviour*> behaviours_;
-    std::size_t emptySlots_ = 0;
+    Pass updates_;
+    Pass animations_;
+    Pass lateUpdates_;
     int passes_ = 0;
     std::vector<QPointer<Behaviour>> starts_;
     std::vector<QPointer<Behaviour>> held_;

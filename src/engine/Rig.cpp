@@ -151,10 +151,13 @@ void Rig::placeParts()
         const Affine local{
             m11, m12, m21, m22, px + p.x - (px * m11 + py * m21), py + p.y - (px * m12 + py * m22)};
         const Affine& w = world_[index] = art.parent >= 0 ? compose(local, world_[art.parent]) : local;
-        opacity_[index] = p.opacity * (art.parent >= 0 ? opacity_[art.parent] : 1.0);
         parts_[index]->setMatrix(
             QTransform(w.m11 * sx, w.m12 * sy, w.m21 * sx, w.m22 * sy, w.dx * sx, w.dy * sy));
-        parts_[index]->setOpacity(opacity_[index]);
+        // Most parts keep their opacity from frame to frame: only a change is handed on.
+        const qreal opacity = p.opacity * (art.parent >= 0 ? opacity_[art.parent] : 1.0);
+        if (opacity == opacity_[index]) continue;
+        opacity_[index] = opacity;
+        parts_[index]->setOpacity(opacity);
     }
 }
 

@@ -223,19 +223,26 @@ RoutineOwner::Id RoutineOwner::afterRealSeconds(double seconds, std::function<vo
 void RoutineOwner::stepRoutines(const detail::Now& now)
 {
     auto& r = registry();
-    // A snapshot: routines started during this step first run on their own next wait.
-    const auto snapshot = routines_;
-    for (const auto& entry : snapshot) {
+    // A snapshot: routines started during this step first run on their own next wait, and one that
+    // is stopped while it runs lives until its step is over. It is kept in one buffer for every
+    // owner, each owner's at its end, so that a busy frame makes no copy on the heap.
+    static std::vector<std::shared_ptr<Entry>> snapshots;
+    const std::size_t first = snapshots.size();
+    snapshots.insert(snapshots.end(), routines_.begin(), routines_.end());
+    const std::size_t last = snapshots.size();
+    for (std::size_t i = first; i < last; ++i) {
+        const std::shared_ptr<Entry>& entry = snapshots[i];
         if (entry->stopped) continue;
         bool finished = true;
         guarded(entry->name.empty() ? std::string_view("routine") : std::string_view(entry->name),
-                [&] { finished = entry->routine.step(now); });
+                [&] { finished = snapshots[i]->routine.step(now); });
         if (r.current != this) break; // the owner went away inside its routine
-        if (finished && !entry->stopped) {
-            entry->stopped = true;
-            std::erase(routines_, entry);
+        if (finished && !snapshots[i]->stopped) {
+            snapshots[i]->stopped = true;
+            std::erase(routines_, snapshots[i]);
         }
     }
+    snapshots.resize(first);
 }
 
 void RoutineOwner::stepAll(const detail::Now& now)

@@ -167,6 +167,63 @@ TEST(Behaviour, APassSkipsWhatEndedInItAndLeavesWhatWasMadeForTheNext)
     Loop::instance().destroyNow(root);
 }
 
+namespace {
+
+// Writes its name into the journal in the hooks it overrides, and leaves the others as they are.
+class UpdateOnly : public Behaviour
+{
+public:
+    explicit UpdateOnly(std::string name) : name_(std::move(name)) {}
+
+protected:
+    void onUpdate() override { journal.push_back(name_ + ":update"); }
+
+private:
+    std::string name_;
+};
+
+class LateOnly : public Behaviour
+{
+public:
+    explicit LateOnly(std::string name) : name_(std::move(name)) {}
+
+protected:
+    void onLateUpdate() override { journal.push_back(name_ + ":late"); }
+
+private:
+    std::string name_;
+};
+
+} // namespace
+
+TEST(Behaviour, EachPassCallsWhatOverridesItsHookInTheOrderMadeAcrossARest)
+{
+    journal.clear();
+    auto* root = new Node;
+    auto* resting = new Node(root);
+    auto* a = Behaviour::attach<UpdateOnly>(root, "a");
+    Behaviour::attach<LateOnly>(root, "b");
+    Behaviour::attach<UpdateOnly>(resting, "c");
+    Behaviour::attach<UpdateOnly>(root, "d");
+    playFrames(3);
+    const std::vector<std::string> frame{"a:update", "c:update", "d:update", "b:late"};
+    ASSERT_EQ(journal.size(), 3 * frame.size());
+    for (std::size_t i = 0; i < journal.size(); ++i)
+        EXPECT_EQ(journal[i], frame[i % frame.size()]) << "at " << i;
+
+    // A node that rests and is shown again keeps its turn; a behaviour taken up anew goes last.
+    journal.clear();
+    resting->setActive(false);
+    playFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:update", "d:update", "b:late"}));
+    journal.clear();
+    resting->setActive(true);
+    a->rejoin();
+    playFrames(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:update", "d:update", "a:update", "b:late"}));
+    Loop::instance().destroyNow(root);
+}
+
 TEST(Node, FindsByPathAndReordersSiblings)
 {
     Node root;

@@ -20,12 +20,17 @@ void FloatingNumber::show(QQuickItem* field, QPointF at, const std::string& kind
     if (!field || !Config::prefabRefs) return;
     // A finished number waits hidden under the field for the next one.
     std::erase_if(made_, [](const QPointer<FloatingNumber>& n) { return !n || !n->node(); });
+    // The first that waits, or better one that last showed this very number (a hero's blows hit
+    // alike): it is dressed already, and its text needs no new layout.
     FloatingNumber* idle = nullptr;
-    for (const auto& number : made_)
-        if (!number->running_ && number->node()->parentItem() == field) {
+    for (const auto& number : made_) {
+        if (number->running_ || number->node()->parentItem() != field) continue;
+        if (number->kind_ == kind && number->text_ == text) {
             idle = number;
             break;
         }
+        if (!idle) idle = number;
+    }
     if (!idle) idle = make(field);
     if (idle) idle->start(at, kind, text);
 }
@@ -67,8 +72,10 @@ int FloatingNumber::shownCount(QQuickItem* field)
 void FloatingNumber::start(QPointF at, const std::string& kind, const QString& text)
 {
     QQuickItem* item = node();
-    item->setProperty("kind", QString::fromStdString(kind));
-    item->setProperty("text", text);
+    if (kind != kind_) item->setProperty("kind", QString::fromStdString(kind));
+    if (text != text_) item->setProperty("text", text);
+    kind_ = kind;
+    text_ = text;
     from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
     item->setPosition(from_);
     item->setOpacity(1);

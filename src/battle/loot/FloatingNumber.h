@@ -45,6 +45,9 @@ private:
     QPointF from_;
     double time_ = 0;
     bool running_ = false;
+    // What it showed last, which it keeps while it waits.
+    std::string kind_;
+    QString text_;
     // Every number made, on whichever field; a number gone with its field reads as none.
     static inline std::vector<QPointer<FloatingNumber>> made_;
 };

@@ -10,6 +10,8 @@ Node {
     // The root behaviour sits on a node of its own, which it takes down when the game quits.
     Node {
         objectName: "MainCamera"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         Main {
             popupScript: popups
             resourcePanel: resources.behaviour
@@ -29,6 +31,8 @@ Node {
     // The rewarded-video gateway and the ad bonuses it pays for.
     Node {
         objectName: "Ads"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         AdvertisingAgent {}
         AdModifiers { id: adModifiers; adNotification: adBadge.script }
         RateGameManager {}
@@ -37,6 +41,8 @@ Node {
     // Journeys, and the other timed systems, run whether or not their panels are shown.
     Node {
         objectName: "TimedSystems"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         TimedSystems {}
     }
 
@@ -55,6 +61,8 @@ Node {
 
     Node {
         objectName: "Eclipse"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         EclipseManager {
             id: eclipse
             countdownText: eclipseHud.countdown
@@ -188,6 +196,8 @@ Node {
 
     Node {
         objectName: "Shop"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         Shop {
             popupScript: popups
             notEnoughGemsPopup: notEnoughGems.script
@@ -204,6 +214,8 @@ Node {
     // The red dots: what waits behind which button.
     Node {
         objectName: "Badges"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         ButtonNotificationsAgent {
             navContent: navigation.navContent
             heroesPanel: navigation.heroesPanel
@@ -229,6 +241,8 @@ Node {
 
     Node {
         objectName: "Chests"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         ChestsManager {
             openChestWindow: openChest.script
             rewardChestsWindow: navigation.chestsWindow
@@ -392,6 +406,8 @@ Node {
     // The shared panels and screen controllers, for every feature to reach.
     Node {
         objectName: "References"
+        // Logic only: out of the search for a control under each touch.
+        enabled: false
         // Set once the scene is whole, and kept as they are while it is taken down.
         GlobalScriptReferences {
             Component.onCompleted: {

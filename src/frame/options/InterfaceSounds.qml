@@ -6,6 +6,8 @@ import Brindlemark
 Node {
     id: sounds
     objectName: "InterfaceSounds"
+    // Logic only: out of the search for a control under each touch.
+    enabled: false
 
     SoundManager {
         buttonAudioSource: button

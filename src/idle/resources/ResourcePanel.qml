@@ -40,8 +40,10 @@ Item {
         waveHealth: healthBar
     }
 
+    // The panel's ground and its gold rule take no touch: out of the search for a control under each.
     Rectangle {
         anchors.fill: parent
+        enabled: false
         gradient: Gradient {
             GradientStop { position: 0.0; color: Theme.slateDark }
             GradientStop { position: 1.0; color: Theme.slate }
@@ -52,6 +54,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 4
+        enabled: false
         color: Theme.goldDark
     }
     Row {
@@ -111,6 +114,8 @@ Item {
             id: waveMarkers
             objectName: "WaveMarkers"
             visible: !panel.eclipseShown
+            // Pictures only: out of the search for a control under each touch.
+            enabled: false
             anchors.verticalCenter: medallion.verticalCenter
             x: medallion.width + 12
             spacing: 4

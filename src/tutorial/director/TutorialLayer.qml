@@ -127,12 +127,13 @@ Node {
     // The guide's four places: his feet stand on these points.
     // Standing high, the guide leaves room above his hat for his speech even on a short screen.
     readonly property real highStance: Math.max(layer.height - layer.bottomBar - 420, Display.safeTop + 640)
-    Item { id: posLeft; x: 150; y: layer.highStance }
-    Item { id: posRight; x: layer.width - 150; y: layer.highStance }
-    Item { id: posLeftBottom; x: 150; y: layer.height - layer.bottomBar - 20 }
-    Item { id: posRightBottom; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
+    // Marks of where the guide stands, which take no touch: out of the search for a control under each.
+    Item { id: posLeft; enabled: false; x: 150; y: layer.highStance }
+    Item { id: posRight; enabled: false; x: layer.width - 150; y: layer.highStance }
+    Item { id: posLeftBottom; enabled: false; x: 150; y: layer.height - layer.bottomBar - 20 }
+    Item { id: posRightBottom; enabled: false; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
     // Standing on top, his hat keeps below the counters.
-    Item { id: posTop; x: 150; y: Display.safeTop + 425 }
+    Item { id: posTop; enabled: false; x: 150; y: Display.safeTop + 425 }
 
     TutorialGuide { id: guide }
 
