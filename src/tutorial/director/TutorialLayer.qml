@@ -21,7 +21,7 @@ Node {
     property Item skillsPanel: null
     property RewardsChestsWindow chestsWindow: null
     property OpenChestWindow openChestWindow: null
-    property Item worldMap: null
+    property WorldMap worldMap: null
     property Item worldMapButton: null
     // Merlin as the guide, for the exit question to show beside it.
     readonly property alias guide: guide
