@@ -170,28 +170,34 @@ TEST(Behaviour, APassSkipsWhatEndedInItAndLeavesWhatWasMadeForTheNext)
 namespace {
 
 // Writes its name into the journal in the hooks it overrides, and leaves the others as they are.
-class UpdateOnly : public Behaviour
+class Journaling : public Behaviour
 {
 public:
-    explicit UpdateOnly(std::string name) : name_(std::move(name)) {}
+    explicit Journaling(std::string name) : name_(std::move(name)) {}
 
 protected:
-    void onUpdate() override { journal.push_back(name_ + ":update"); }
+    void note(const char* hook) { journal.push_back(name_ + ":" + hook); }
 
 private:
     std::string name_;
 };
 
-class LateOnly : public Behaviour
+class UpdateOnly : public Journaling
 {
 public:
-    explicit LateOnly(std::string name) : name_(std::move(name)) {}
+    using Journaling::Journaling;
 
 protected:
-    void onLateUpdate() override { journal.push_back(name_ + ":late"); }
+    void onUpdate() override { note("update"); }
+};
 
-private:
-    std::string name_;
+class LateOnly : public Journaling
+{
+public:
+    using Journaling::Journaling;
+
+protected:
+    void onLateUpdate() override { note("late"); }
 };
 
 } // namespace
