@@ -74,16 +74,18 @@ Node {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
-        eclipseShown: eclipseHud.visible
     }
 
-    // The stage markers stay in sight above it.
+    // Clear of the stage strip, whose markers show the eclipse's waves: under it, where the settings
+    // and the map's button stand outside an eclipse; on a short screen, whose ranks reach up to the
+    // strip, in the row of the missions notice, which an eclipse puts away.
     EclipseHud {
         id: eclipseHud
         manager: eclipse
         anchors.left: parent.left
         anchors.right: parent.right
-        y: resources.height + 18
+        leftSide: battlefield.shortScreen
+        y: battlefield.shortScreen ? battlefield.hudRowTop : resources.stageBottom + 8
         height: 80
     }
 

@@ -2,20 +2,23 @@ import QtQuick
 import Engine
 import Brindlemark
 
-// The eclipse's own head-up display: the countdown under the stage markers and the button that
-// ends the run, with its confirmation.
+// The eclipse's own head-up display: the countdown and the button that ends the run, and the run's
+// end confirmation, side by side: at the right, clear of the tap bonus bar on the left; or at the
+// left (`leftSide`), where the tap bonus stands on the right.
 Item {
     id: hud
     property EclipseManager manager
+    property bool leftSide: false
     // The countdown text, which the battle writes.
     readonly property alias countdown: countdown
     visible: manager ? manager.hud : false
 
     Frame {
+        id: countdownFrame
         variant: "well"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 0
-        width: 240
+        x: hud.leftSide ? 18 : endButton.x - 12 - width
+        y: 2
+        width: 180
         height: 76
         Picture {
             x: 10
@@ -43,9 +46,9 @@ Item {
     }
 
     Button {
+        id: endButton
         objectName: "EndEclipse"
-        anchors.right: parent.right
-        anchors.rightMargin: 18
+        x: hud.leftSide ? 18 + countdownFrame.width + 12 : parent.width - 18 - width
         y: 0
         width: 200
         height: 80

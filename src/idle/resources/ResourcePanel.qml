@@ -9,9 +9,8 @@ Item {
     objectName: "ResourcePanel"
     height: Display.safeTop + 84
     property alias behaviour: script
-    // While an eclipse runs its countdown stands over the waves and its end-run button in the corner
-    // where the next stage stands: both stay out of sight.
-    property bool eclipseShown: false
+    // Where the stage strip ends below the panel, for what stands under it.
+    readonly property real stageBottom: stageStrip.y + stageStrip.height
 
     ResourcePanelScript {
         id: script
@@ -113,7 +112,6 @@ Item {
         Row {
             id: waveMarkers
             objectName: "WaveMarkers"
-            visible: !panel.eclipseShown
             // Pictures only: out of the search for a control under each touch.
             enabled: false
             anchors.verticalCenter: medallion.verticalCenter
@@ -128,7 +126,6 @@ Item {
             x: waveMarkers.x + waveMarkers.width + 10
             width: 76
             height: 76
-            visible: !panel.eclipseShown
             Picture {
                 id: nextStage
                 // Its label takes touches, as every label does.
