@@ -35,6 +35,9 @@ struct Party
     int highestStage = 0;
 };
 
+// The gems of the wall save: enough for the relics of one hero's second star, not of two.
+constexpr int wallGems = 15;
+
 // What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 280
 // with six of the second tier, runes, chests and one eclipse behind it; stage 950 with every slot filled
 // at the top tier; each party about as strong as its stage asks (a second-tier hero is at least as
@@ -98,6 +101,11 @@ Party partyOf(const std::string& name)
         party.levels = Levels{325, 325, 65, 65, 65, 65};
         return party;
     }
+    // Every slot filled at the first tier, each hero at his first caps without a relic for his next
+    // star, on a stage far beyond the party: a wall. The mana pays every star and the gems the missing
+    // relics of one.
+    if (name == "wall")
+        return {400, 0, 1e5, 0, wallGems, {0, 1, 3, 6, 4, 9}, 1, 1, Levels{25, 25, 5, 5, 5, 5}, 0, 0, 1};
     // The mid party with not a gem left: every price in gems is a shortage.
     if (name == "broke") {
         Party party = partyOf("mid");

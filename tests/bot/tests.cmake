@@ -1,0 +1,16 @@
+# The bot's long game, played from a save: what it buys and when it goes through an eclipse.
+function(bot_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "OPTIONS;EXPECT")
+  add_test(NAME bot.${name} COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest>
+    "-DOPTIONS=${arg_OPTIONS}" "-DEXPECT=${arg_EXPECT}" -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/LongGame.cmake)
+  set_tests_properties(bot.${name} PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()
+
+# A party on its way climbs; its gold buys levels, and its mana and relics the stars it holds them for.
+bot_test(climbs OPTIONS --save mid --hours 0.1 EXPECT "max_stage>280" "spent.gold>0" "spent.mana>0"
+  "spent.relics>0")
+# Held at a wall with every hero at his caps for want of relics, the player buys a hero's missing
+# relics with gems and pays his star; once the gems no longer pay the next one's, he goes through the
+# eclipse.
+bot_test(wall OPTIONS --save wall --hours 0.15 EXPECT "spent.gems>=10" "spent.relics>=5" "eclipses==1"
+  "first_eclipse_min>=5")
