@@ -1,6 +1,7 @@
 #include "ChestLoot.h"
 
 #include "Chance.h"
+#include "LootAmounts.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
 
@@ -32,23 +33,13 @@ void perRarity(std::array<T, rules::rarityCount>& out, const std::vector<double>
         out[i] = static_cast<T>(values[i]);
 }
 
-Record amount(double value)
-{
-    return Record{{"Amount", rules::numberText(value)}};
-}
-
 double drawRange(Chance& chance, double low, double high)
 {
     if (high <= low) return std::round(low);
     return std::round(low + chance.uniform() * (high - low));
 }
 
-int addSaturated(int balance, long long amount)
-{
-    return static_cast<int>(std::min<long long>(balance + amount, std::numeric_limits<int>::max()));
-}
-
-double amountOf(const Record& item)
+double chestAmount(const Record& item)
 {
     auto value = rules::parseNumberText(item.at("Amount").get<std::string>());
     if (!value) throw std::logic_error("a chest amount is not a number");
@@ -184,13 +175,13 @@ void ChestLoot::pay(Account& account, const Record& contents, std::uint64_t rune
         // Gold is the game's to report: it comes with the state report that follows the opening.
         if (kind == "Mana") {
             Profile& profile = account.profile.edit();
-            profile.mana += amountOf(item);
-            profile.collectedMana += amountOf(item);
+            profile.mana += chestAmount(item);
+            profile.collectedMana += chestAmount(item);
         } else if (kind == "Dust") {
-            account.profile.edit().dust += amountOf(item);
+            account.profile.edit().dust += chestAmount(item);
         } else if (kind == "Gems") {
             Profile& profile = account.profile.edit();
-            profile.gems = addSaturated(profile.gems, static_cast<long long>(amountOf(item)));
+            profile.gems = addSaturated(profile.gems, static_cast<long long>(chestAmount(item)));
         } else if (kind == "Relics") {
             const HeroRecord* hero = account.hero(item.at("HeroType").get<std::string>());
             if (!hero) continue;

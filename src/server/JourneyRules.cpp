@@ -1,6 +1,7 @@
 #include "JourneyRules.h"
 
 #include "ChestRules.h"
+#include "LootAmounts.h"
 #include "ServerTables.h"
 
 #include "HeroKinds.h"
@@ -31,11 +32,6 @@ rules::Rarity rarityOf(const std::string& word)
 double between(Chance& chance, double low, double high)
 {
     return std::floor(low + (high - low) * chance.uniform());
-}
-
-int addSaturated(int balance, long long amount)
-{
-    return static_cast<int>(std::min<long long>(balance + amount, std::numeric_limits<int>::max()));
 }
 
 double amountOf(const Record& item)

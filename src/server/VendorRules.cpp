@@ -2,6 +2,7 @@
 
 #include "Chance.h"
 #include "ChestRules.h"
+#include "LootAmounts.h"
 #include "RuneForge.h"
 #include "ServerTables.h"
 
@@ -38,11 +39,6 @@ rules::Rarity rarityNamed(const std::string& word)
     auto rarity = rules::rarityFromWord(word);
     if (!rarity) throw std::invalid_argument(fmt::format("the vendor names no rarity \"{}\"", word));
     return *rarity;
-}
-
-Record amount(double value)
-{
-    return Record{{"Amount", rules::numberText(value)}};
 }
 
 } // namespace

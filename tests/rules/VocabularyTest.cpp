@@ -1,5 +1,6 @@
 #include "Vocabulary.h"
 #include "Chance.h"
+#include "Letters.h"
 #include "Pricing.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +32,17 @@ TEST(Vocabulary, Words)
     EXPECT_THROW(Util::GetHeroName(11), std::out_of_range);
     EXPECT_THROW(Util::GetEnemyTier(-1), std::out_of_range);
     EXPECT_THROW(Util::NumberToString(19), std::out_of_range);
+}
+
+TEST(Letters, CaseAndReplacements)
+{
+    EXPECT_EQ(rules::lower("Arthur_Bronze"), "arthur_bronze");
+    EXPECT_TRUE(rules::sameIgnoringCase("GEMS", "gems"));
+    EXPECT_FALSE(rules::sameIgnoringCase("gem", "gems"));
+    EXPECT_EQ(rules::replaceAll("{0} of {0}", "{0}", "{0}{0}"), "{0}{0} of {0}{0}");
+    // An empty pattern changes nothing, where it once looped for ever.
+    EXPECT_EQ(rules::replaceAll("abc", "", ""), "abc");
+    EXPECT_EQ(rules::replaceAll("abc", "", "x"), "abc");
 }
 
 TEST(Vocabulary, StarColours)

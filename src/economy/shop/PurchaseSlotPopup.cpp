@@ -9,23 +9,6 @@
 
 namespace {
 
-const char* kindKey(SlotType type)
-{
-    switch (type) {
-    case SlotType::Loot:
-        return "loot";
-    case SlotType::Chests:
-        return "chests";
-    case SlotType::Journeys:
-        return "journeys";
-    case SlotType::Bosses:
-        return "bosses";
-    case SlotType::Skills:
-        return "skills";
-    }
-    return "loot";
-}
-
 QString label(const QString& key)
 {
     return engine::Localizer::instance().tr(key);
@@ -57,12 +40,12 @@ void PurchaseSlotPopup::onCreate()
 
 QString PurchaseSlotPopup::imageOf(SlotType type)
 {
-    return QStringLiteral("shop/slot-%1.svg").arg(QString::fromLatin1(kindKey(type)));
+    return QStringLiteral("shop/slot-%1.svg").arg(QString::fromStdString(slotKindKey(type)));
 }
 
 PurchaseSlotPopup::Texts PurchaseSlotPopup::textsOf(SlotType type, int slotId, const SlotPopupValues& values)
 {
-    const QString kind = QString::fromLatin1(kindKey(type));
+    const QString kind = QString::fromStdString(slotKindKey(type));
     const QString number = QString::number(slotId);
     const QString value = QString::fromStdString(values.highlightedTextInBonus2);
     Texts texts;

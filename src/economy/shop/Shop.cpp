@@ -59,6 +59,11 @@ std::string_view slotTypeName(SlotType type)
     return "Unknown";
 }
 
+std::string slotKindKey(SlotType type)
+{
+    return rules::lower(slotTypeName(type));
+}
+
 int Shop::ownedSlots(SlotType type)
 {
     const Slots& slots = Globals::slots();

@@ -46,23 +46,6 @@ void raise(SlotType type)
     if (type == SlotType::Journeys) JourneyBook::slotBought();
 }
 
-QString kindKey(SlotType type)
-{
-    switch (type) {
-    case SlotType::Loot:
-        return QStringLiteral("loot");
-    case SlotType::Chests:
-        return QStringLiteral("chests");
-    case SlotType::Journeys:
-        return QStringLiteral("journeys");
-    case SlotType::Bosses:
-        return QStringLiteral("bosses");
-    case SlotType::Skills:
-        break;
-    }
-    return QStringLiteral("skills");
-}
-
 QString skillNameOf(const Hero* hero)
 {
     const Skill3* skill = hero ? hero->activeSkill() : nullptr;
@@ -108,7 +91,8 @@ QVariantMap ShopSlotsWindow::slotCard(SlotType type, int ownedSlots)
         {"type", static_cast<int>(type)},
         {"id", id},
         {"maxed", maxed},
-        {"title", engine::Localizer::instance().tr(QStringLiteral("shop.slot.%1.title").arg(kindKey(type)))},
+        {"title", engine::Localizer::instance().tr(
+                      QStringLiteral("shop.slot.%1.title").arg(QString::fromStdString(slotKindKey(type))))},
         {"bonus", bonus},
         {"price", values.price},
         {"owned", ownedSlots},

@@ -15,6 +15,8 @@ enum class SlotType
 
 // The kind's name as the game writes it: "Loot", "Chests", ...; "Unknown" for any other value.
 std::string_view slotTypeName(SlotType type);
+// The kind as label keys and pictures name it: "loot", "chests", ...
+std::string slotKindKey(SlotType type);
 
 struct Slots
 {

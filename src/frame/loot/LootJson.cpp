@@ -1,5 +1,7 @@
 #include "LootJson.h"
 
+#include "Letters.h"
+
 #include <algorithm>
 #include <cctype>
 #include <stdexcept>
@@ -7,13 +9,6 @@
 namespace lootjson {
 
 namespace {
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
 
 const Json* present(const Json& object, std::string_view key)
 {
@@ -28,7 +23,7 @@ const Json* find(const Json& object, std::string_view key)
     if (!object.is_object()) return nullptr;
     if (auto exact = object.find(key); exact != object.end()) return &*exact;
     for (auto it = object.begin(); it != object.end(); ++it)
-        if (sameIgnoringCase(it.key(), key)) return &it.value();
+        if (rules::sameIgnoringCase(it.key(), key)) return &it.value();
     return nullptr;
 }
 

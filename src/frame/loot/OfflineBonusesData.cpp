@@ -1,5 +1,7 @@
 #include "OfflineBonusesData.h"
 
+#include "Letters.h"
+
 #include "Log.h"
 #include "LootJson.h"
 
@@ -41,13 +43,6 @@ std::optional<int> parseInt(const std::string& text)
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (ec != std::errc{} || ptr != end || text.empty()) return std::nullopt;
     return value;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
 }
 
 template <class T>
@@ -168,7 +163,7 @@ OfflineBonusesData::Item OfflineBonusesData::AdDrop::AdReward::GetReward() const
 int OfflineBonusesData::GetChargesSum(std::string_view heroName) const
 {
     for (const auto& [hero, charges] : skills)
-        if (sameIgnoringCase(hero, heroName)) return static_cast<int>(charges.size());
+        if (rules::sameIgnoringCase(hero, heroName)) return static_cast<int>(charges.size());
     return 0;
 }
 

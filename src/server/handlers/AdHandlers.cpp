@@ -1,5 +1,6 @@
 #include "Handlers.h"
 
+#include "LootAmounts.h"
 #include "Refusal.h"
 #include "Rulebook.h"
 
@@ -47,21 +48,15 @@ bool sameReward(const Record& offered, const Record& merged)
     return have && want && *have == *want;
 }
 
-int addSaturated(int balance, long long amount, int limit)
-{
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(balance) + amount, 0, limit));
-}
-
 // Relics go to the hero's tier of now; a hero no longer on the roster takes them as bronze, as the
 // game credits them.
-void payRelics(Account& account, const Record& item)
+void payAdRelics(Account& account, const Record& item)
 {
     const std::string& heroName = item.at("HeroType").get<std::string>();
     const HeroRecord* hero = account.hero(heroName);
     int tier = hero ? hero->phase - 1 : 0;
     if (int* count = account.relics.edit().find(rules::relicKey(heroName, tier)))
-        *count = addSaturated(*count, static_cast<long long>(*rewardAmount(item)),
-                              std::numeric_limits<int>::max());
+        *count = addSaturated(*count, static_cast<long long>(*rewardAmount(item)));
 }
 
 void pay(EventContext& context, const std::string& kind, const Record& item)
@@ -76,7 +71,7 @@ void pay(EventContext& context, const std::string& kind, const Record& item)
     } else if (kind == "Gems") {
         profile.gems = addSaturated(profile.gems, static_cast<long long>(amount), context.rules.limits.gems);
     } else if (kind == "Relics") {
-        payRelics(context.account, item);
+        payAdRelics(context.account, item);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Handlers.h"
 
+#include "LootAmounts.h"
 #include "Refusal.h"
 #include "Rulebook.h"
 
@@ -37,16 +38,6 @@ double over(const ServerTables& tables, const char* key, int from, int stages, d
     for (int s = from; s < from + stages; ++s)
         sum += growing(tables, key, s);
     return std::floor(sum + growing(tables, key, from + stages) * partial);
-}
-
-Record amount(double value)
-{
-    return Record{{"Amount", rules::numberText(value)}};
-}
-
-int addSaturated(int balance, long long value)
-{
-    return static_cast<int>(std::min<long long>(balance + value, std::numeric_limits<int>::max()));
 }
 
 double reportedAmount(const Record& item)

@@ -1,6 +1,7 @@
 #include "Handlers.h"
 
 #include "ChestLoot.h"
+#include "LootAmounts.h"
 #include "Refusal.h"
 #include "Rulebook.h"
 
@@ -39,16 +40,6 @@ rules::Rarity chestRarity(const ServerTables& tables, int stages)
     if (stages >= tables.integer("eclipse_rewards_chests_supreme_minimum")) return rules::Rarity::Supreme;
     if (stages >= tables.integer("eclipse_rewards_chests_rare_minimum")) return rules::Rarity::Rare;
     return rules::Rarity::Uncommon;
-}
-
-int addSaturated(int balance, long long amount)
-{
-    return static_cast<int>(std::min<long long>(balance + amount, std::numeric_limits<int>::max()));
-}
-
-Record amount(double value)
-{
-    return Record{{"Amount", rules::numberText(value)}};
 }
 
 rules::eclipse::StagePrices prices(const ServerTables& tables)

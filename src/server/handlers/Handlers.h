@@ -5,6 +5,7 @@
 #include "EventContext.h"
 #include "Record.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +15,12 @@ namespace server::handlers {
 inline constexpr std::int64_t msPerSecond = 1000;
 // A new rune's id: this many hexadecimal digits.
 inline constexpr std::size_t runeIdDigits = 24;
+
+// The whole seconds from now until a moment, a part of a second counted whole; none once it passed.
+inline int wholeSecondsUntil(std::int64_t atMs, std::int64_t nowMs)
+{
+    return static_cast<int>(std::max<std::int64_t>(0, (atMs - nowMs + msPerSecond - 1) / msPerSecond));
+}
 
 // State and error reports.
 Record ping(EventContext& context);

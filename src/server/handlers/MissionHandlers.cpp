@@ -1,5 +1,6 @@
 #include "Handlers.h"
 
+#include "LootAmounts.h"
 #include "Refusal.h"
 #include "Rulebook.h"
 
@@ -41,14 +42,9 @@ std::vector<PendingMissionReward>::iterator pendingOf(MissionRewards& rewards, i
     });
 }
 
-Record amount(double value)
+Record wholeAmount(double value)
 {
     return Record{{"Amount", rules::numberText(std::max(1.0, std::floor(value)))}};
-}
-
-int addSaturated(int balance, long long amount)
-{
-    return static_cast<int>(std::min<long long>(balance + amount, std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -80,16 +76,16 @@ Record getMissionReward(EventContext& context)
         ChestRecord unit = context.rules.chests.make(stage, rules::Rarity::Common);
         switch (type) {
         case Gold:
-            reward.item = amount(unit.goldMax * worth);
+            reward.item = wholeAmount(unit.goldMax * worth);
             break;
         case Mana:
-            reward.item = amount(unit.manaMax * worth);
+            reward.item = wholeAmount(unit.manaMax * worth);
             break;
         case Dust:
-            reward.item = amount((dustBase + dustPerStage * stage) * worth);
+            reward.item = wholeAmount((dustBase + dustPerStage * stage) * worth);
             break;
         case Gems:
-            reward.item = amount(gemsBase * worth);
+            reward.item = wholeAmount(gemsBase * worth);
             break;
         case Relics: {
             const auto& heroes = *context.account.heroes;

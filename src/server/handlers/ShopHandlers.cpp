@@ -22,11 +22,6 @@ constexpr double monthlyCardPriceMultiplier = 5;
 // A multiplier the game sends as text may differ from the table's in its last digits.
 constexpr double multiplierTolerance = 1e-4;
 
-int wholeSecondsUntil(std::int64_t atMs, std::int64_t nowMs)
-{
-    return static_cast<int>(std::max<std::int64_t>(0, (atMs - nowMs + 999) / 1000));
-}
-
 bool monthlyCardActive(const ShopState& shop, const ShopRules::MonthlyCard& card)
 {
     return shop.monthlyCardSinceMs > 0 && shop.monthlyClaims < card.days;

@@ -1,5 +1,6 @@
 #include "Handlers.h"
 
+#include "LootAmounts.h"
 #include "Refusal.h"
 #include "Rulebook.h"
 
@@ -164,28 +165,21 @@ void spend(LootBundle& bundle, const std::string& kind, bool goblin)
         item["Amount"] = "0";
 }
 
-int addSaturated(int balance, int amount, int limit)
-{
-    return static_cast<int>(std::min<long long>(static_cast<long long>(balance) + amount, limit));
-}
-
 void payCrystals(Account& account, const Record& item)
 {
     auto rarity = rules::rarityFromWord(item.at("Item").at("Rarity").get<std::string>());
     auto& counts = account.crystals.edit().counts[item.at("Type").get<std::string>()];
     int& count = counts[static_cast<std::size_t>(rarity.value_or(rules::Rarity::Common))];
-    count = addSaturated(count, item.at("Item").at("Amount").get<int>(), std::numeric_limits<int>::max());
+    count = addSaturated(count, item.at("Item").at("Amount").get<int>());
 }
 
-void payRelics(Account& account, const Record& item)
+void payStageRelics(Account& account, const Record& item)
 {
     const HeroRecord* hero = account.hero(item.at("HeroType").get<std::string>());
     // Relics of a hero swapped out since the offer have nobody to go to.
     if (!hero) return;
     int* count = account.relics.edit().find(rules::relicKey(hero->name(), hero->phase - 1));
-    if (count)
-        *count =
-            addSaturated(*count, item.at("Item").at("Amount").get<int>(), std::numeric_limits<int>::max());
+    if (count) *count = addSaturated(*count, item.at("Item").at("Amount").get<int>());
 }
 
 Record payRunes(EventContext& context, LootBundle& bundle)
@@ -288,7 +282,7 @@ Record merge(EventContext& context, bool goblin)
     } else if (kind == "Crystals") {
         payCrystals(account, item);
     } else if (kind == "Relics") {
-        payRelics(account, item);
+        payStageRelics(account, item);
     } else if (kind == "Rune") {
         answer["RuneIds"] = payRunes(context, bundle);
     } else if (kind == "Chest") {

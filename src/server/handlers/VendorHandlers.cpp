@@ -14,11 +14,6 @@ namespace {
 constexpr int topLiberatorCard = 6;
 constexpr int topLocksmithCard = 11;
 
-int wholeSecondsUntil(std::int64_t atMs, std::int64_t nowMs)
-{
-    return static_cast<int>(std::max<std::int64_t>(0, (atMs - nowMs + 999) / 1000));
-}
-
 // The deals as they stand, rolled afresh when there are none yet or their time is up.
 const Record& currentDeals(EventContext& context)
 {
