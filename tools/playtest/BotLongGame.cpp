@@ -386,9 +386,10 @@ LongGame::Star LongGame::rankUp(bool buyMissing)
         return Star::none;
     tap(QStringLiteral("RankUpHero"));
     // With the mana out of reach the resources are blocked; the gems may still pay the whole price.
-    if (!spend(QStringLiteral("PayWithResources"))) {
+    bool paying = spend(QStringLiteral("PayWithResources"));
+    if (!paying) {
         session_.play(1);
-        spend(QStringLiteral("PayWithGems"));
+        paying = spend(QStringLiteral("PayWithGems"));
     }
     session_.play(1);
     // Short of relics, the payment offers the missing ones for gems, and pays the star once they
@@ -402,7 +403,9 @@ LongGame::Star LongGame::rankUp(bool buyMissing)
     tap(QStringLiteral("CloseNotEnoughGems"));
     tap(QStringLiteral("CloseRankUp"));
     tap(QStringLiteral("BackFromRankUp"));
-    return bought ? Star::boughtRelics : shortOfRelics ? Star::shortOfRelics : Star::paid;
+    if (bought) return Star::boughtRelics;
+    if (shortOfRelics) return Star::shortOfRelics;
+    return paying ? Star::paid : Star::none;
 }
 
 bool LongGame::heldAtWall() const

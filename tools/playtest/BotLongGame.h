@@ -57,8 +57,8 @@ private:
     // Whether the hero the skills tab shows has every skill at its cap, none if he is not hired or
     // was counted already; the cheapest level beyond the gold at hand is kept.
     std::optional<bool> skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen);
-    // What became of the chosen hero's next star: no rank-up on offer, paid, waiting for relics,
-    // or paid with relics bought with gems.
+    // What became of the chosen hero's next star: none (no rank-up on offer, or nothing to pay it
+    // with), paid, waiting for relics, or paid with relics bought with gems.
     enum class Star
     {
         none,
