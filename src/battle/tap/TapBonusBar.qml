@@ -52,6 +52,8 @@ Item {
     Row {
         y: 52
         spacing: 8
+        // The icon and a bar without a text take no touch: out of the search for a control under each.
+        enabled: false
         Picture {
             art: "skills/merlin-2.svg"
             width: 40
