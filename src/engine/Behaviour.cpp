@@ -69,6 +69,7 @@ void Behaviour::refresh()
     const bool live = active && enabled_ && created_;
     if (live == live_) return;
     live_ = live;
+    updateAwake();
     if (live) {
         guarded(metaObject()->className(), [this] { onEnable(); });
         if (!started_) Loop::instance().queueStart(this);
@@ -85,6 +86,7 @@ void Behaviour::rejoin()
     Loop::instance().remove(this);
     Loop::instance().add(this);
     started_ = false;
+    updateAwake();
     if (live_) Loop::instance().queueStart(this);
 }
 
@@ -92,7 +94,13 @@ void Behaviour::runStart()
 {
     if (started_ || !live_) return;
     started_ = true;
+    updateAwake();
     guarded(metaObject()->className(), [this] { onStart(); });
+}
+
+void Behaviour::updateAwake()
+{
+    Loop::instance().setAwake(this, registered_ && live_ && started_);
 }
 
 void Behaviour::teardown()
@@ -100,6 +108,7 @@ void Behaviour::teardown()
     if (tornDown_) return;
     if (live_) {
         live_ = false;
+        updateAwake();
         guarded(metaObject()->className(), [this] { onDisable(); });
     }
     tornDown_ = true;

@@ -98,6 +98,7 @@ private:
     void refresh();
     void teardown();
     void runStart();
+    void updateAwake();
     bool nodeActive() const;
 
     Lifetime lifetime_;
@@ -108,6 +109,10 @@ private:
     bool live_ = false;
     bool started_ = false;
     bool tornDown_ = false;
+    // Live and started, and so in the frame's passes (see Loop::setAwake).
+    bool awake_ = false;
+    // Its place in the order of the frame's hooks: when it joined the loop.
+    std::uint64_t turn_ = 0;
     // The frame's hooks (FrameHook) that this behaviour leaves empty, as found when first called.
     std::uint8_t emptyHooks_ = 0;
 };

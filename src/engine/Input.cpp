@@ -119,9 +119,14 @@ namespace {
 
 bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
 {
-    if (!item->isVisible() || !item->isEnabled() || item->opacity() <= 0) return false;
-    if ((item->acceptedMouseButtons() & Qt::LeftButton) && item->contains(item->mapFromScene(scenePoint)))
-        return true;
+    if (!item->isVisible() || item->opacity() <= 0) return false;
+    const bool leftButton = item->acceptedMouseButtons() & Qt::LeftButton;
+    // The search stops at whatever takes no touch, but for a text: the game's texts take none, so
+    // that Qt's own search passes them by, and a tap on one over the field is still the interface's.
+    // (Only a text's own flag is met here, as no disabled item is looked into.)
+    if (!item->isEnabled())
+        return leftButton && item->inherits("QQuickText") && item->contains(item->mapFromScene(scenePoint));
+    if (leftButton && item->contains(item->mapFromScene(scenePoint))) return true;
     // Whether any control takes it, not which one: the stacking order does not matter here.
     const auto children = item->childItems();
     return std::any_of(children.begin(), children.end(),

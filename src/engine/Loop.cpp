@@ -64,26 +64,52 @@ void Loop::post(const Lifetime& owner, std::function<void()> callback)
 
 void Loop::add(Behaviour* b)
 {
-    // One that comes back (a pooled node taken up again) skips the passes it is known to leave.
-    for (Pass* pass : {&updates_, &animations_, &lateUpdates_})
-        if (!(b->emptyHooks_ & pass->hook)) pass->behaviours.push_back(b);
+    b->turn_ = ++turns_;
 }
 
 void Loop::remove(Behaviour* b)
 {
-    // The slot stays empty until the passes of the frame are over, so that a pass skips it.
+    setAwake(b, false);
+}
+
+void Loop::setAwake(Behaviour* b, bool awake)
+{
+    if (b->awake_ == awake) return;
+    b->awake_ = awake;
     for (Pass* pass : {&updates_, &animations_, &lateUpdates_}) {
-        auto slot = std::find(pass->behaviours.begin(), pass->behaviours.end(), b);
-        if (slot == pass->behaviours.end()) continue;
-        *slot = nullptr;
-        ++pass->emptySlots;
+        if (!awake)
+            leave(*pass, b);
+        else if (!(b->emptyHooks_ & pass->hook)) // one known to have nothing to do there stays out
+            join(*pass, b);
     }
+}
+
+void Loop::join(Pass& pass, Behaviour* b)
+{
+    // Before any slot of the same turn: one that left in this pass and comes back is not called
+    // twice in it.
+    const auto at = std::lower_bound(pass.slots.begin(), pass.slots.end(), b->turn_,
+                                     [](const Slot& slot, std::uint64_t turn) { return slot.turn < turn; });
+    const auto index = static_cast<std::size_t>(at - pass.slots.begin());
+    pass.slots.insert(at, {b, b->turn_});
+    // Its turn has gone by in this pass: it waits for the next, as the pass goes on where it was.
+    if (pass.running && index <= pass.cursor) ++pass.cursor;
+}
+
+void Loop::leave(Pass& pass, Behaviour* b)
+{
+    // The slot stays empty until the passes of the frame are over, so that a pass skips it.
+    const auto slot =
+        std::find_if(pass.slots.begin(), pass.slots.end(), [b](const Slot& s) { return s.behaviour == b; });
+    if (slot == pass.slots.end()) return;
+    slot->behaviour = nullptr;
+    ++pass.emptySlots;
 }
 
 void Loop::closeUp(Pass& pass)
 {
     if (passes_ > 0 || pass.emptySlots == 0) return;
-    std::erase(pass.behaviours, nullptr);
+    std::erase_if(pass.slots, [](const Slot& slot) { return !slot.behaviour; });
     pass.emptySlots = 0;
 }
 
@@ -141,27 +167,33 @@ void Loop::eachLive(Pass& pass, Hook hook)
 {
     closeUp(pass);
     ++passes_;
+    pass.running = true;
     // Behaviours made during the pass wait for the next one; those that go leave an empty slot.
-    std::vector<Behaviour*>& behaviours = pass.behaviours;
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours[i];
-        if (!b || !b->live_ || !b->started_) continue;
+    const std::uint64_t lastTurn = turns_;
+    for (pass.cursor = 0; pass.cursor < pass.slots.size(); ++pass.cursor) {
+        const Slot slot = pass.slots[pass.cursor];
+        if (slot.turn > lastTurn) break;
+        Behaviour* b = slot.behaviour;
+        if (!b) continue;
         try {
             hook(b);
         } catch (const std::exception& e) {
             // Named only when it fails: looking the name up for every hook costs a busy frame dearly.
-            Log::exception(e, behaviours[i] == b ? b->metaObject()->className() : "behaviour");
+            Log::exception(e, pass.slots[pass.cursor].behaviour == b ? b->metaObject()->className()
+                                                                     : "behaviour");
         } catch (...) {
-            Log::error("unknown exception", behaviours[i] == b ? b->metaObject()->className() : "behaviour");
+            Log::error("unknown exception",
+                       pass.slots[pass.cursor].behaviour == b ? b->metaObject()->className() : "behaviour");
         }
         // A behaviour whose hook is the empty one of its base leaves this pass for good: most have
         // no per-frame work, and visiting them all three times a frame costs a busy fight dearly.
-        if (behaviours[i] == b && (b->emptyHooks_ & pass.hook)) {
-            behaviours[i] = nullptr;
+        Slot& now = pass.slots[pass.cursor];
+        if (now.behaviour == b && (b->emptyHooks_ & pass.hook)) {
+            now.behaviour = nullptr;
             ++pass.emptySlots;
         }
     }
+    pass.running = false;
     --passes_;
 }
 

@@ -84,19 +84,35 @@ public:
 private:
     friend class Behaviour;
     Loop();
+    // A behaviour joins the loop once it is made, and takes the turn that orders its hooks.
     void add(Behaviour* b);
     void remove(Behaviour* b);
+    // A behaviour is in the passes only while it is live and started: most of the game's rest
+    // hidden (pooled figures, sprites, numbers), and a frame should not look at each of them three
+    // times. One that wakes comes back at its turn, even in the middle of a pass.
+    void setAwake(Behaviour* b, bool awake);
     void queueStart(Behaviour* b);
     void runPosted();
     void runStarts();
-    // One of the three hooks that run every frame, with the behaviours it may still call, in the
-    // order they joined the loop.
+    // A behaviour's place in a pass; the turn stays when the behaviour leaves it empty.
+    struct Slot
+    {
+        Behaviour* behaviour;
+        std::uint64_t turn;
+    };
+    // One of the three hooks that run every frame, with the awake behaviours it may still call,
+    // in the order of their turns.
     struct Pass
     {
         std::uint8_t hook;
-        std::vector<Behaviour*> behaviours;
+        std::vector<Slot> slots;
         std::size_t emptySlots = 0;
+        // The slot being called while the pass runs, kept on it as behaviours wake before it.
+        std::size_t cursor = 0;
+        bool running = false;
     };
+    void join(Pass& pass, Behaviour* b);
+    void leave(Pass& pass, Behaviour* b);
     template <class Hook>
     void eachLive(Pass& pass, Hook hook);
     // Closes the empty slots of behaviours that went, unless a pass is under way.
@@ -118,6 +134,7 @@ private:
     Pass animations_;
     Pass lateUpdates_;
     int passes_ = 0;
+    std::uint64_t turns_ = 0;
     std::vector<QPointer<Behaviour>> starts_;
     std::vector<QPointer<Behaviour>> held_;
     struct Posted

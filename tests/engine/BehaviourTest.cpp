@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -227,6 +228,56 @@ TEST(Behaviour, EachPassCallsWhatOverridesItsHookInTheOrderMadeAcrossARest)
     a->rejoin();
     playFrames(1);
     EXPECT_EQ(journal, (std::vector<std::string>{"c:update", "d:update", "a:update", "b:late"}));
+    Loop::instance().destroyNow(root);
+}
+
+namespace {
+
+// In its update, shows the nodes it is given, and rests and shows its own node again.
+class Waker : public Journaling
+{
+public:
+    using Journaling::Journaling;
+    std::vector<Node*> toShow;
+
+protected:
+    void onUpdate() override
+    {
+        note("update");
+        for (Node* node : std::exchange(toShow, {}))
+            node->setActive(true);
+        auto* own = static_cast<Node*>(node());
+        own->setActive(false);
+        own->setActive(true);
+    }
+};
+
+} // namespace
+
+TEST(Behaviour, OneShownInAPassTakesItsTurnThereOnlyIfItIsStillToCome)
+{
+    journal.clear();
+    auto* root = new Node;
+    auto* before = new Node(root);
+    auto* waking = new Node(root);
+    auto* after = new Node(root);
+    Behaviour::attach<UpdateOnly>(before, "before");
+    auto* waker = Behaviour::attach<Waker>(waking, "waker");
+    Behaviour::attach<UpdateOnly>(after, "after");
+    playFrames(1);
+    before->setActive(false);
+    after->setActive(false);
+    playFrames(1);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"before:update", "waker:update", "after:update", "waker:update"}));
+
+    // Shown by the waker's update: the later one is called in the same pass, the earlier one from
+    // the next frame on; the waker, resting and shown in its own turn, is not called twice.
+    journal.clear();
+    waker->toShow = {before, after};
+    playFrames(2);
+    EXPECT_EQ(journal, (std::vector<std::string>{"waker:update", "after:update", "before:update",
+                                                 "waker:update", "after:update"}));
     Loop::instance().destroyNow(root);
 }
 

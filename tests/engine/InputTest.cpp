@@ -6,9 +6,13 @@
 
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace engine;
 
@@ -92,4 +96,49 @@ TEST(Input, TheHostHoldsWhatNoControlTakes)
     EXPECT_TRUE(Input::instance().overUi({50, 50}));
     send(QEvent::MouseButtonRelease, {50, 50});
     EXPECT_EQ(presses, 1);
+}
+
+// A text takes no touch: Qt passes the press by to the host. A tap on it still counts as one on the
+// interface, unless the text lies inside something that takes no touch.
+TEST(Input, ATextTakesNoTouchYetCountsAsTheInterface)
+{
+    QQuickWindow window;
+    window.resize(750, 1334);
+    window.contentItem()->setSize({750, 1334});
+    ScreenHost host(window.contentItem());
+    Input::instance().attach(&window, &host);
+    QQmlEngine qml;
+    qml.addImportPath("qrc:/qt/qml");
+    QQmlComponent component(&qml);
+    component.setData(R"(
+        import QtQuick
+        import Engine
+        Item {
+            width: 750
+            height: 1334
+            Label { x: 0; y: 0; width: 200; height: 60; content: "12.3K" }
+            Item {
+                enabled: false
+                y: 200
+                width: 200
+                height: 60
+                Label { width: 200; height: 60; content: "4.56M" }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QQuickItem> panel(qobject_cast<QQuickItem*>(component.create()));
+    ASSERT_TRUE(panel) << component.errorString().toStdString();
+    panel->setParentItem(&host);
+
+    QMouseEvent press(QEvent::MouseButtonPress, {100, 30}, {100, 30}, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_EQ(window.mouseGrabberItem(), &host);
+    QMouseEvent release(QEvent::MouseButtonRelease, {100, 30}, {100, 30}, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &release);
+
+    EXPECT_TRUE(Input::instance().overUi({100, 30}));
+    EXPECT_FALSE(Input::instance().overUi({100, 230}));
+    EXPECT_FALSE(Input::instance().overUi({400, 30}));
 }

@@ -20,6 +20,8 @@ Pressable {
     Frame {
         variant: "well"
         anchors.fill: parent
+        // An empty frame takes no touch: out of the search for a control under each one.
+        enabled: false
     }
     Picture {
         x: 4

@@ -9,14 +9,33 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// Marks an item as one of the pool's, with the name of its template.
-constexpr const char* templateKey = "scenePoolTemplate";
-// Marks a pooled item that rests, so that a second ending does not shelve it twice.
-constexpr const char* restingKey = "scenePoolResting";
+// What the pool knows of each item it made: the name of its template, and whether it rests, so that
+// a second ending does not shelve it twice. Kept beside the items rather than as properties of
+// theirs, which Qt looks up by name on every shot and spark.
+struct Mark
+{
+    std::string templateName;
+    bool resting = false;
+};
+
+std::unordered_map<const QQuickItem*, Mark>& marks()
+{
+    // Never destroyed, as the last items may go after the program's statics.
+    static auto* all = new std::unordered_map<const QQuickItem*, Mark>;
+    return *all;
+}
+
+Mark* markOf(const QQuickItem* item)
+{
+    const auto found = marks().find(item);
+    return found == marks().end() ? nullptr : &found->second;
+}
+
 // More than a busy fight ever shows of one kind at once; beyond it an ended item is destroyed.
 constexpr std::size_t shelfLimit = 48;
 
@@ -70,7 +89,7 @@ QQuickItem* take(const ObjectTemplate& from, QQuickItem* parent)
         QPointer<QQuickItem> item = shelf.items.back();
         shelf.items.pop_back();
         if (!item || item->parentItem() != parent) continue;
-        item->setProperty(restingKey, false);
+        if (Mark* mark = markOf(item)) mark->resting = false;
         raise(item);
         item->setVisible(true);
         return item;
@@ -82,32 +101,34 @@ QQuickItem* make(const ObjectTemplate& from, QQuickItem* parent)
 {
     if (!parent) return nullptr;
     QQuickItem* made = from.instantiate(parent);
-    made->setProperty(templateKey, QString::fromStdString(from.name()));
+    marks()[made] = Mark{from.name()};
+    QObject::connect(made, &QObject::destroyed, [made] { marks().erase(made); });
     return made;
 }
 
 void retire(QQuickItem* item)
 {
     if (!item) return;
-    const QVariant name = item->property(templateKey);
-    if (!name.isValid() || !item->parentItem()) {
+    Mark* mark = markOf(item);
+    if (!mark || !item->parentItem()) {
         engine::Loop::instance().destroyLater(item);
         return;
     }
-    if (item->property(restingKey).toBool()) return;
-    Shelf& shelf = shelfOf(name.toString().toStdString(), item->parentItem());
+    if (mark->resting) return;
+    Shelf& shelf = shelfOf(mark->templateName, item->parentItem());
     if (shelf.items.size() >= shelfLimit) {
         engine::Loop::instance().destroyLater(item);
         return;
     }
-    item->setProperty(restingKey, true);
+    mark->resting = true;
     item->setVisible(false);
     shelf.items.emplace_back(item);
 }
 
 std::string templateOf(const QQuickItem& item)
 {
-    return item.property(templateKey).toString().toStdString();
+    const Mark* mark = markOf(&item);
+    return mark ? mark->templateName : std::string();
 }
 
 std::size_t resting(const QQuickItem* parent, const std::string& templateName)

@@ -24,6 +24,8 @@ Item {
         Behavior on scale { NumberAnimation { duration: 260; easing.type: Easing.OutBack } }
         Rectangle {
             anchors.fill: parent
+            // The banner's ground takes no touch: out of the search for a control under each one.
+            enabled: false
             radius: height / 2
             color: Theme.slate
             border.color: Theme.ink
@@ -52,6 +54,8 @@ Item {
     Row {
         y: 52
         spacing: 8
+        // The icon and a bar without a text take no touch: out of the search for a control under each.
+        enabled: false
         Picture {
             art: "skills/merlin-2.svg"
             width: 40

@@ -147,6 +147,7 @@ void PacksPanelScript::createBundle()
     every(
         1.0, [this] { bundleTimer(); }, "BundleTimer");
     Q_EMIT changed();
+    Q_EMIT bundleTimeChanged();
 }
 
 void PacksPanelScript::bundleTimer()
@@ -159,7 +160,7 @@ void PacksPanelScript::bundleTimer()
         return;
     }
     bundleTime_ = QString::fromStdString(rules::Util::valToTimeWholeNumbers(bundleAvailableFor));
-    Q_EMIT changed();
+    Q_EMIT bundleTimeChanged();
 }
 
 void PacksPanelScript::ShowBundlePopup(int id, double closeDelay)

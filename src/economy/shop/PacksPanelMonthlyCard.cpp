@@ -57,7 +57,7 @@ void PacksPanelScript::monthlyCardTimer()
         return;
     }
     monthlyTime_ = QString::fromStdString(rules::Util::valToTimeWholeNumbers(timeToCollect));
-    Q_EMIT changed();
+    Q_EMIT monthlyTimeChanged();
 }
 
 void PacksPanelScript::tapMonthlyCard()

@@ -30,12 +30,12 @@ class PacksPanelScript : public engine::Behaviour
     Q_PROPERTY(QVariantList gemCards READ gemCards NOTIFY changed)
     Q_PROPERTY(QVariantMap bonusCard READ bonusCard NOTIFY changed)
     Q_PROPERTY(int monthlyState READ monthlyState NOTIFY changed)
-    Q_PROPERTY(QString monthlyTime READ monthlyTime NOTIFY changed)
+    Q_PROPERTY(QString monthlyTime READ monthlyTime NOTIFY monthlyTimeChanged)
     Q_PROPERTY(int dailyGems READ dailyGems NOTIFY changed)
     Q_PROPERTY(QVariantMap monthlyPopup READ monthlyPopup NOTIFY changed)
     Q_PROPERTY(QVariantList bundles READ bundles NOTIFY changed)
     Q_PROPERTY(QVariantMap bundleShown READ bundleShown NOTIFY changed)
-    Q_PROPERTY(QString bundleTime READ bundleTime NOTIFY changed)
+    Q_PROPERTY(QString bundleTime READ bundleTime NOTIFY bundleTimeChanged)
     Q_PROPERTY(QVariantMap bonusPopup READ bonusPopup NOTIFY changed)
     Q_PROPERTY(bool ready READ ready NOTIFY changed)
 
@@ -102,6 +102,9 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The two countdowns tick every second, which must not make every card and list read itself again.
+    void bundleTimeChanged();
+    void monthlyTimeChanged();
 
 protected:
     void onCreate() override;

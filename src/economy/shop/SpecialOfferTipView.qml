@@ -25,6 +25,8 @@ Node {
             border.width: 6
             border.color: script.frameColor
             clip: true
+            // The portrait takes no touch: the tip's own press does.
+            enabled: false
             Picture { anchors.fill: parent; anchors.margins: 6; art: script.background }
             Picture { anchors.fill: parent; anchors.margins: 8; art: script.hero }
             Rectangle {

@@ -11,6 +11,10 @@ Text {
     property bool literal: false
     property bool outlined: false
     property bool title: false
+    // A text takes no touch (it shows no links), so Qt's search for a control under each touch
+    // passes it by; the game still counts a tap on a text over the field as one on the interface
+    // (Input::overUi).
+    enabled: false
 
     readonly property string shown: {
         Localizer.revision

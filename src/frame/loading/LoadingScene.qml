@@ -19,6 +19,8 @@ Node {
     // goes on into the game scene.
     Node {
         objectName: "Clock"
+        // It only holds the clock: out of the search for a control under each touch.
+        enabled: false
         GameClock {}
     }
 

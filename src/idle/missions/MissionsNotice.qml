@@ -68,12 +68,16 @@ Node {
                 height: 28
                 fill: script.complete ? "green" : "gold"
                 value: script.ratio
+                // A bar without a text takes no touch: out of the search for a control under each one.
+                enabled: false
             }
         }
         // Gold stars thrown up from the tick, and glints along the bar.
         ParticleSystem {
             anchors.fill: parent
             running: false
+            // Sparks take no touch (an emitter's own enabled flag is another).
+            enabled: false
             Particles { id: stars }
             ImageParticle { source: Theme.art("icons/star.svg"); rotationVariation: 40 }
             Emitter {
@@ -94,6 +98,8 @@ Node {
         ParticleSystem {
             anchors.fill: parent
             running: false
+            // Sparks take no touch (an emitter's own enabled flag is another).
+            enabled: false
             Particles { id: glints }
             ImageParticle { source: Theme.art("fx/merlin-hit.svg"); color: "#FFF0B0"; alpha: 0.9 }
             Emitter {
