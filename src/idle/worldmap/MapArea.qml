@@ -20,6 +20,8 @@ Item {
     Component.onCompleted: if (wanted) built = true
     signal buildingTapped(int id)
     signal unlockTapped(int n)
+    // The area has just been unlocked.
+    signal opened()
     width: 750
     height: 700
 
@@ -30,7 +32,11 @@ Item {
     property real signDrop: 0
     readonly property bool locked: known && record.locked
     // The area just unlocked lights up round its sign.
-    onLockedChanged: if (!locked && known) unlockFx.restart()
+    onLockedChanged: {
+        if (locked || !known) return
+        unlockFx.restart()
+        opened()
+    }
     readonly property var points: [[421, 665], [496, 595], [525, 525], [496, 455], [421, 385],
                                    [329, 315], [254, 245], [225, 175], [254, 105], [329, 35]]
 

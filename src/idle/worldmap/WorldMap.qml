@@ -41,6 +41,8 @@ Node {
     readonly property var titlePlace: [44, 84]
     readonly property var compactTitlePlace: [8, 68]
     readonly property real titleMargin: 8
+    // An Unlock shown first at the foot keeps this far above it.
+    readonly property real footMargin: 8
     readonly property real standardSignTop: 522
     // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
     readonly property real compactSignDrop: 40
@@ -131,22 +133,40 @@ Node {
         // its name and lock, lies under the ribbon: the next land's sign then shows whole. Where
         // every place has one under it, on a screen shorter still, it shows as much of that sign as
         // it can.
+        //
+        // On a short screen a stage's area that waits to be unlocked shows its own sign whole
+        // first, its Unlock clear of the foot: there the area's top may pass under the ribbon, so
+        // that the sign of the land above stands out of sight.
         function positionOnStage() {
             const top = areas.y + (9 - currentArea) * 700
             const foot = height - Display.safeBottom
             const band = title.y + title.height + map.titleMargin
-            const middle = Math.max(0, Math.min(lowest, top - (foot - 700) / 2))
-            let best = middle
-            let least = [signUnderTitle(middle, band), 0]
-            for (let y = Math.max(0, top + lastPointBottom - foot); y <= Math.min(lowest, top - band); y += 4) {
-                const cost = [signUnderTitle(y, band), Math.abs(y - middle)]
+            const record = view.areas[currentArea]
+            const unlockFirst = map.compact && record && record.locked && record.unlockable
+            // The views tried run from the one with the first stage's point, or the Unlock, at the
+            // foot to the one with the area's top, or its sign, just below the ribbon.
+            const first = unlockFirst ? top + signSpan[0] + signSpan[1] + map.footMargin - foot
+                                      : top + lastPointBottom - foot
+            const last = unlockFirst ? Math.max(first, top + signSpan[0] - band) : top - band
+            const centred = top - (foot - 700) / 2
+            const middle = Math.max(0, Math.min(lowest, unlockFirst ? Math.max(first, Math.min(last, centred)) : centred))
+            contentY = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
+            placedFor = view.opened
+        }
+        // Of the views from `from` to `to` and `near` itself, the one with the least of a sign under
+        // the title ribbon, and of those the nearest to `near`.
+        function clearestBetween(from, to, near) {
+            const band = title.y + title.height + map.titleMargin
+            let best = near
+            let least = [signUnderTitle(near, band), 0]
+            for (let y = from; y <= to; y += 4) {
+                const cost = [signUnderTitle(y, band), Math.abs(y - near)]
                 if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
                     best = y
                     least = cost
                 }
             }
-            contentY = best
-            placedFor = view.opened
+            return best
         }
         // The view nearest to y, at most a stretch away either way, where no sign lies under the
         // title ribbon, or the least of one: the tutorial turns the map to a land through it.
@@ -174,6 +194,22 @@ Node {
             }
             return y
         }
+        // On a short screen an area just unlocked may have its building, and the building's
+        // label, under the title ribbon: the map carries on until the building stands whole below
+        // it, with the area's sign still in view and no sign under the ribbon where it can.
+        function showOpened(n) {
+            if (!map.compact || !view.areas[n] || view.areas[n].building === undefined) return
+            const top = areas.y + (9 - n) * 700
+            const band = title.y + title.height + map.titleMargin
+            const from = Math.max(0, top + signSpan[0] + signSpan[1] - (height - Display.safeBottom))
+            const to = Math.min(lowest, top + buildingTop - band)
+            if (contentY >= from && contentY <= to) return
+            settle.stop()
+            settle.to = clearestBetween(from, to, Math.max(from, Math.min(to, contentY)))
+            settle.start()
+        }
+        // Where an area's building, its figure on its plot, begins from the area's top.
+        readonly property real buildingTop: 270
         // How much of a sign in view, if any, lies under the title ribbon with the view at y.
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
@@ -183,13 +219,13 @@ Node {
             return 0
         }
         // How tall the sign of the area counted n from 0 stands. On a short screen a locked sign
-        // counts as tall as its lock, so that a view which leaves only the empty place of an unlock
-        // at the top edge may take it.
+        // counts as tall as its lock on its well, so that a view which leaves only the empty place
+        // of an unlock at the top edge may take it.
         function signReach(n) {
             const record = view.areas[n]
             return map.compact && record && record.locked && !record.unlockable ? lockedSignHeight : signSpan[1]
         }
-        readonly property real lockedSignHeight: 136
+        readonly property real lockedSignHeight: 140
         // Where an area's sign lies in it, from the top, and how tall it is with its lock or banner.
         readonly property var signSpan: [map.standardSignTop + (map.compact ? map.compactSignDrop : 0), 176]
         // The foot of an area's lowest point, where its first stage stands.
@@ -219,6 +255,7 @@ Node {
                     wanted: view.complete || Math.abs(9 - index - view.currentArea) <= 1
                     onBuildingTapped: (id) => script.tapBuilding(id)
                     onUnlockTapped: (n) => script.unlockArea(n)
+                    onOpened: scroller.showOpened(9 - index)
                 }
             }
         }

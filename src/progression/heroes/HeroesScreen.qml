@@ -34,6 +34,11 @@ Node {
         readonly property real fit: Math.min(1, (screen.height - 40) / 880)
         // On a short screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: screen.height - 40 < 1000
+        // The offer and the rank-up each fill a view this tall on the design's screen. What a taller
+        // screen gains is not left empty under the figures: the rank-up's figure and stats keep
+        // their distance above the price, and the offer's two heroes stand in the middle of it.
+        readonly property real designViewHeight: 802
+        readonly property real roomGained: Math.max(0, rankView.height - designViewHeight)
         x: (screen.width - width) / 2
         y: 40
         width: screen.width / fit
@@ -256,7 +261,7 @@ Node {
 
             Item {
                 id: stage
-                y: tiers.height + 10
+                y: tiers.height + 10 + heroesFrame.roomGained / 2
                 width: parent.width
                 // The figures give up height first when the screen is short; what is under them keeps its size.
                 height: Math.min(420, showcaseSkills.y - y - 2)
@@ -435,7 +440,7 @@ Node {
                     id: figure
                     objectName: "RankUpFigure"
                     x: 20
-                    y: 10
+                    y: 10 + heroesFrame.roomGained
                     width: rankView.width * 0.42
                     height: Math.min(380, rankCost.y - 20)
                     art: screen.rank.art || ""
@@ -447,7 +452,7 @@ Node {
                 objectName: "RankUpInfo"
                 icon: "icons/info.svg"
                 anchors.right: parent.right
-                y: 10
+                y: 10 + heroesFrame.roomGained
                 onClicked: {
                     heroInfo.active = true
                     heroInfo.behaviour.InitHero(screen.rank.name, screen.rank.infoLevel || 1)
@@ -457,7 +462,7 @@ Node {
                 id: stats
                 objectName: "RankUpStats"
                 x: figure.x + figure.width + 20
-                y: 20
+                y: 20 + heroesFrame.roomGained
                 width: parent.width - x - 10
                 spacing: rankView.height < 600 ? 4 : 14
                 Label { width: parent.width; height: 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }

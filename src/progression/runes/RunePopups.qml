@@ -12,6 +12,9 @@ Node {
     readonly property string kind: view.popup || ""
     readonly property var selected: view.selected
     active: kind.length > 0
+    // A short screen, as the runes screen's own: the replace popup's sides draw tighter, so that the
+    // popup shrinks less.
+    readonly property bool compact: height < 1000
 
     Pressable {
         anchors.fill: parent
@@ -24,13 +27,20 @@ Node {
         width: 690
         readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0
         height: sheet.kind === "reroll" ? 400 + 86 * rowCount
-                                         : sheet.kind === "replace" ? 520 + 72 * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
+                                         : sheet.kind === "replace" ? (sheet.compact ? 480 : 520) + (sheet.compact ? 70 : 72) * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
                                          : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
         anchors.centerIn: parent
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included,
-        // below the screen's own back and close buttons.
-        scale: Math.min(1, (sheet.height - 130) / (height + 90))
-        anchors.verticalCenterOffset: scale < 1 ? 55 : 50
+        // A popup taller than the screen shrinks whole to fit, its ribbon and close button included,
+        // below the screen's own back and close buttons. On a short screen, where it shrinks most,
+        // it takes the room those give up while it is up, from below the screen's title ribbon down
+        // to a margin above the foot.
+        readonly property real topClear: 80
+        readonly property real footClear: 20
+        readonly property real ribbonRise: 40
+        scale: sheet.compact ? Math.min(1, (sheet.height - topClear - footClear) / (height + ribbonRise))
+                             : Math.min(1, (sheet.height - 130) / (height + 90))
+        anchors.verticalCenterOffset: scale === 1 ? 50
+                                      : sheet.compact ? topClear + scale * (ribbonRise + height / 2) - sheet.height / 2 : 55
         Ribbon {
             objectName: "PopupRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -58,10 +68,10 @@ Node {
                     required property var modelData
                     required property int index
                     width: 300
-                    spacing: 8
-                    Label { width: 300; height: 40; content: side.index === 0 ? "runes.replace.worn" : "runes.replace.new"; horizontalAlignment: Text.AlignHCenter; color: Theme.steel }
+                    spacing: sheet.compact ? 6 : 8
+                    Label { width: 300; height: sheet.compact ? 32 : 40; content: side.index === 0 ? "runes.replace.worn" : "runes.replace.new"; horizontalAlignment: Text.AlignHCenter; color: Theme.steel }
                     RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: side.modelData || ({}) }
-                    Label { width: 300; height: 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
+                    Label { width: 300; height: sheet.compact ? 36 : 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
                     Repeater {
                         model: side.modelData ? side.modelData.rows : []
                         RunePropertyRow {

@@ -13,6 +13,7 @@
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "Rig.h"
+#include "ScreenHost.h"
 #include "TutorialLayout.h"
 #include "TutorialSteps.h"
 
@@ -128,7 +129,13 @@ void InGameTutorial::keepHintClearOfHand()
         const QRectF hidden = bubble.intersected(lit);
         if (hidden.width() * hidden.height() > lit.width() * lit.height() * speechOverLit) taken |= lit;
     }
-    const std::vector<QRectF> signs = areaSigns(layer);
+    std::vector<QRectF> signs = areaSigns(layer);
+    // On a screen taller than the design's, where a speech placed from the bottom stands low on the
+    // map, over the land below the one it speaks of, it keeps off a locked building's lock as off a
+    // name plate.
+    if (layer->height() > engine::ScreenHost::designHeight && !shortMapShown(worldMap))
+        for (const QRectF& plot : lockedBuildings(layer))
+            signs.push_back(plot);
     if (!taken.isEmpty()) {
         taken |= spoken;
         auto moveOff = [&](const QRectF& off) {
@@ -305,6 +312,23 @@ std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
             signs(child);
     };
     signs(worldMap);
+    return found;
+}
+
+std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    std::function<void(QQuickItem*)> plots = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->objectName().startsWith(QLatin1String("MapBuilding")) && item->property("locked").toBool())
+            for (QQuickItem* face : item->childItems())
+                if (face->objectName().startsWith(QLatin1String("Building")))
+                    found.push_back(boundsIn(face, layer));
+        for (QQuickItem* child : item->childItems())
+            plots(child);
+    };
+    plots(worldMap);
     return found;
 }
 

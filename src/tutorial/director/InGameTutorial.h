@@ -402,6 +402,8 @@ private:
     KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
     std::vector<QRectF> areaSigns(QQuickItem* layer) const;
+    // The plots of the world map's locked buildings, each with its lock, likewise.
+    std::vector<QRectF> lockedBuildings(QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
 
