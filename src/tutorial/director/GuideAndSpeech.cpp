@@ -74,6 +74,15 @@ bool shortMapShown(const QQuickItem* worldMap)
     return worldMap && worldMap->isVisible() && worldMap->property("compact").toBool();
 }
 
+// Calls `visit` on the item and on everything shown under it, the hidden left out with theirs.
+void eachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
+{
+    if (!item->isVisible()) return;
+    visit(item);
+    for (QQuickItem* child : item->childItems())
+        eachShown(child, visit);
+}
+
 } // namespace
 
 // On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
@@ -305,13 +314,9 @@ std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
 {
     std::vector<QRectF> found;
     if (!worldMap || !worldMap->isVisible()) return found;
-    std::function<void(QQuickItem*)> signs = [&](QQuickItem* item) {
-        if (!item->isVisible()) return;
+    eachShown(worldMap, [&](QQuickItem* item) {
         if (item->objectName() == QLatin1String("AreaSign")) found.push_back(boundsIn(item, layer));
-        for (QQuickItem* child : item->childItems())
-            signs(child);
-    };
-    signs(worldMap);
+    });
     return found;
 }
 
@@ -319,16 +324,12 @@ std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
 {
     std::vector<QRectF> found;
     if (!worldMap || !worldMap->isVisible()) return found;
-    std::function<void(QQuickItem*)> plots = [&](QQuickItem* item) {
-        if (!item->isVisible()) return;
+    eachShown(worldMap, [&](QQuickItem* item) {
         if (item->objectName().startsWith(QLatin1String("MapBuilding")) && item->property("locked").toBool())
             for (QQuickItem* face : item->childItems())
                 if (face->objectName().startsWith(QLatin1String("Building")))
                     found.push_back(boundsIn(face, layer));
-        for (QQuickItem* child : item->childItems())
-            plots(child);
-    };
-    plots(worldMap);
+    });
     return found;
 }
 
