@@ -45,15 +45,18 @@ SEED = 20261229
 # its first levels before stage 11: full waves, veterans among the goblins and skeletons, from stage 6
 # the golems, who take the most blows for their gold, and a golem champion for the boss of 10. The
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
-# no champion beside them: the party comes to them before its second stars. Between them the
-# stages grow evenly: no wall of golems on 35 to 37, where the drawn rows put one or two (a golem pays
-# half the gold of a goblin or a skeleton for the blows it takes, and on 37, buying its dearest
-# levels, a party waited longest for the next one), and a third foe a wave on 37 and 38. The party meets the bosses of 50 and 60 on its second day, climbing back after
-# its first eclipse with its second stars: the first great boss is a goblin of the line with no
-# champion beside it, and the boss of 60 keeps the longer timer, so that each asks about four times
-# the blows of the one ten stages before, as the stages between them grow. Between them 54 to 58
-# bring three foes a wave and a golem at most, where the drawn rows put four with two golems and
-# the party stood ten minutes on the first of them.
+# no champion beside them: the party comes to them before its second stars. The boss of 30 is a
+# skeleton of the line (a veteran held a party of three there for the rest of its first hour), the
+# boss of 40 a goblin of the rank and file with a minute on its timer. Between them every stage
+# brings four foes a wave (see NO_VETERANS), 31 and 35 one golem among them, and 36 and 37, where a
+# party buys its dearest first-rank levels, none: a golem pays half the gold of a goblin or a
+# skeleton for the blows it takes, and there a party waited longest for its next level. The party
+# meets the bosses of 50 and 60 on its second day, climbing back after its first eclipse with its
+# second stars: the first great boss is a goblin of the line with no champion beside it, and the
+# boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
+# stages before, as the stages between them grow. Between them 54 to 58 bring three foes a wave and
+# a golem at most, where the drawn rows put four with two golems and the party stood ten minutes on
+# the first of them.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -64,12 +67,13 @@ HAND_LAID_STAGES = {
     8: "4;Golem;Golem;Golem_3;0;none",
     9: "4;Golem;Golem;Golem;0;none",
     10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
-    30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton",
-    35: "3;Goblin_3;Golem_3;Skeleton_3;0;none",
-    36: "3;Golem_3;Goblin_3;Skeleton_3;0;none",
-    37: "3;Goblin_3;Skeleton_3;Golem_2;0;none",
-    38: "3;Goblin_3;Goblin_3;Skeleton_2;0;none",
-    40: "2;Goblin_2;Skeleton_3;Skeleton_3;45;Goblin_2",
+    30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton_3",
+    31: "4;Goblin_3;Golem_3;Skeleton_2;0;none",
+    35: "4;Goblin_3;Golem_3;Skeleton_3;0;none",
+    36: "4;Skeleton_2;Goblin_3;Skeleton_3;0;none",
+    37: "4;Goblin_3;Skeleton_3;Goblin_2;0;none",
+    38: "4;Goblin_3;Goblin_3;Skeleton_2;0;none",
+    40: "2;Goblin_2;Skeleton_3;Skeleton_3;60;Goblin_2",
     50: "2;Golem_2;Goblin_3;Skeleton_3;45;Goblin_3",
     54: "3;Goblin;Goblin_3;Skeleton_2;0;none",
     55: "3;Skeleton;Goblin_2;Goblin_3;0;none",
@@ -84,7 +88,9 @@ HAND_LAID_STAGES = {
 FULL_WAVES = range(11, 30)
 MOST_WAVES = 4
 # Between the bosses of 30 and 40 a party works through its first rank's dearest levels: the waves
-# bring no veterans yet, so that it keeps winning the gold for them.
+# bring no veterans yet, so that it keeps winning the gold for them, and four foes each, so that the
+# road to the boss of 40, and the eclipse lesson after it, takes the three quarters of an hour it
+# should however the party's draws have gone (with two or three it came after 39 minutes on some).
 NO_VETERANS = range(31, 40)
 
 
@@ -244,6 +250,7 @@ def stage_rows():
             rows[stage - 1] = ";".join(cells)
     for stage in NO_VETERANS:
         cells = rows[stage - 1].split(";")
+        cells[1] = str(MOST_WAVES)
         cells[2:5] = [name + "_3" if name in SPECIES_BY_NAME else name for name in cells[2:5]]
         rows[stage - 1] = ";".join(cells)
     for stage, row in HAND_LAID_STAGES.items():

@@ -284,8 +284,10 @@ void LongGame::tick()
 void LongGame::chores()
 {
     closeAll();
-    // A boss left behind is fought again whenever the party may have grown.
-    if (QQuickItem* boss = player_.find(QStringLiteral("ChallengeBoss")); boss && usable(boss))
+    // A boss left behind is fought again whenever the party may have grown; one being fought is not
+    // given up: the same button reads LEAVE then.
+    if (QQuickItem* boss = player_.find(QStringLiteral("ChallengeBoss"));
+        boss && usable(boss) && boss->property("label").toString() == QStringLiteral("battle.fight"))
         tap(boss->objectName());
     heroes();
     chests();

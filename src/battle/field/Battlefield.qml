@@ -123,9 +123,12 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        anchors.right: parent.right
-        anchors.rightMargin: 22
-        y: 300 + Display.safeTop
+        // Under the boss timer it belongs to, a little right of its centre: clear of the tap bonus on
+        // the left and of the special offer's badge below the world map's button on the right, which
+        // would otherwise lie over it.
+        anchors.horizontalCenter: timer.horizontalCenter
+        anchors.horizontalCenterOffset: 44
+        y: timer.y + timer.height + 12
         width: 172
         height: 78
         label: "battle.leave"
