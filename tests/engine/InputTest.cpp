@@ -65,24 +65,35 @@ TEST(Input, AControlHiddenWhilePressedIsLetGo)
     EXPECT_EQ(presses, 2);
 }
 
+// A window at the design's size with the screen host in it, taking the game's input.
+class HostedInput : public ::testing::Test
+{
+protected:
+    HostedInput()
+    {
+        window.resize(750, 1334);
+        window.contentItem()->setSize({750, 1334});
+        Input::instance().attach(&window, &host);
+    }
+    void send(QEvent::Type type, QPointF at)
+    {
+        QMouseEvent event(type, at, at, Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+
+    QQuickWindow window;
+    ScreenHost host{window.contentItem()};
+};
+
 // The host holds a press that no control takes, and is no control itself: a touch beside the
 // button is not over the interface, and the button still has the presses on it.
-TEST(Input, TheHostHoldsWhatNoControlTakes)
+TEST_F(HostedInput, TheHostHoldsWhatNoControlTakes)
 {
-    QQuickWindow window;
-    window.resize(750, 1334);
-    window.contentItem()->setSize({750, 1334});
-    ScreenHost host(window.contentItem());
-    Input::instance().attach(&window, &host);
     Pressable button(&host);
     button.setSize({100, 100});
     int presses = 0;
     QObject::connect(&button, &Pressable::pressed, [&] { ++presses; });
-    const auto send = [&](QEvent::Type type, QPointF at) {
-        QMouseEvent event(type, at, at, Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &event);
-    };
 
     send(QEvent::MouseButtonPress, {400, 400});
     EXPECT_EQ(window.mouseGrabberItem(), &host);
@@ -100,13 +111,8 @@ TEST(Input, TheHostHoldsWhatNoControlTakes)
 
 // A text takes no touch: Qt passes the press by to the host. A tap on it still counts as one on the
 // interface, unless the text lies inside something that takes no touch.
-TEST(Input, ATextTakesNoTouchYetCountsAsTheInterface)
+TEST_F(HostedInput, ATextTakesNoTouchYetCountsAsTheInterface)
 {
-    QQuickWindow window;
-    window.resize(750, 1334);
-    window.contentItem()->setSize({750, 1334});
-    ScreenHost host(window.contentItem());
-    Input::instance().attach(&window, &host);
     QQmlEngine qml;
     qml.addImportPath("qrc:/qt/qml");
     QQmlComponent component(&qml);
@@ -130,13 +136,9 @@ TEST(Input, ATextTakesNoTouchYetCountsAsTheInterface)
     ASSERT_TRUE(panel) << component.errorString().toStdString();
     panel->setParentItem(&host);
 
-    QMouseEvent press(QEvent::MouseButtonPress, {100, 30}, {100, 30}, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &press);
+    send(QEvent::MouseButtonPress, {100, 30});
     EXPECT_EQ(window.mouseGrabberItem(), &host);
-    QMouseEvent release(QEvent::MouseButtonRelease, {100, 30}, {100, 30}, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(&window, &release);
+    send(QEvent::MouseButtonRelease, {100, 30});
 
     EXPECT_TRUE(Input::instance().overUi({100, 30}));
     EXPECT_FALSE(Input::instance().overUi({100, 230}));
