@@ -125,11 +125,13 @@ Node {
         objectName: "ChallengeBoss"
         // Under the boss timer it belongs to, a little right of its centre: clear of the tap bonus on
         // the left and of the special offer's badge below the world map's button on the right, which
-        // would otherwise lie over it.
-        anchors.horizontalCenter: timer.horizontalCenter
-        anchors.horizontalCenterOffset: 44
+        // would otherwise lie over it. While the tutorial's progress icon pushes the tap bonus to the
+        // right, the button stands a little narrower beyond the bonus's end, short of the boss's
+        // health bar.
+        readonly property bool besideBonus: battlefield.leftInset > 0 && !battlefield.shortScreen
+        x: besideBonus ? 20 + battlefield.leftInset + tapBonus.width + 10 : timer.x + (timer.width - width) / 2 + 44
         y: timer.y + timer.height + 12
-        width: 172
+        width: besideBonus ? 156 : 172
         height: 78
         label: "battle.leave"
         variant: label === "battle.fight" ? "action" : "danger"
@@ -164,7 +166,11 @@ Node {
         anchors.bottomMargin: 134 + Display.safeBottom + 16
     }
     TapBonusBar {
+        id: tapBonus
         script: backdrop
+        // Beside the tutorial's progress icon a little shorter, so that the boss's button still fits
+        // between its end and the special offer's badge.
+        width: challenge.besideBonus ? 260 : 300
         x: battlefield.shortScreen ? battlefield.width - width - 20 : 20 + battlefield.leftInset
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         // Below the profile, which moves down with a phone's notch; on a short screen, beside the
