@@ -263,6 +263,7 @@ Node {
 
     Ribbon {
         id: title
+        objectName: "WorldMapTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: (map.compact ? map.compactTitlePlace : map.titlePlace)[0]
         width: 460
