@@ -25,6 +25,7 @@ Node {
         ribbonWidth: 420
         closeName: "CloseShopPopup"
         fits: true
+        fillsShortScreen: true
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 70
             content: script.subtitle

@@ -93,7 +93,8 @@ Node {
             }
         }
         // On a short screen a drag that leaves a land's sign under the title ribbon carries the map
-        // on a little the way it went, until the sign stands clear below or out of sight above.
+        // on a little the way it went, until the sign stands clear below or out of sight above. At
+        // the map's end, where it can go no further, it settles back a little instead.
         property real movedFrom: 0
         onMovementStarted: {
             settle.stop()
@@ -101,7 +102,9 @@ Node {
         }
         onMovementEnded: {
             if (!map.compact || contentY === movedFrom) return
-            const to = clearOfTitleToward(contentY, contentY > movedFrom ? 1 : -1, map.settleReach)
+            const way = contentY > movedFrom ? 1 : -1
+            let to = clearOfTitleToward(contentY, way, map.settleReach)
+            if (to === contentY) to = clearOfTitleToward(contentY, -way, map.settleReach)
             if (to === contentY) return
             settle.to = to
             settle.start()
@@ -263,6 +266,7 @@ Node {
 
     Ribbon {
         id: title
+        objectName: "WorldMapTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: (map.compact ? map.compactTitlePlace : map.titlePlace)[0]
         width: 460

@@ -21,12 +21,18 @@ Node {
     }
 
     ScreenFrame {
+        id: frame
         // A short screen draws the whole screen a little smaller rather than cut off its lower part.
         // Below a phone's notch, its close button clear of it.
         host: screen
         topEdge: 40 + Display.safeTop
         tallest: 1040
         title: "items.title"
+        // On a screen taller than the design's the room gained is shared out: the chosen piece, its
+        // slots and its action each stand a share lower, so that the foot keeps the margin it has
+        // there rather than lie empty.
+        readonly property real designHeight: 1294
+        readonly property real gap: Math.max(0, height - designHeight) / 3
         CloseButton {
             objectName: "ItemsBack"
             x: parent.width - width + 10
@@ -117,7 +123,7 @@ Node {
             id: details
             variant: "well"
             x: 30
-            y: 262
+            y: 262 + frame.gap
             width: parent.width - 60
             height: 300
             Picture {
@@ -216,7 +222,7 @@ Node {
         Row {
             id: tabRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 584
+            y: 584 + 2 * frame.gap
             spacing: 8
             Repeater {
                 model: screen.view.tabs || []
@@ -258,7 +264,7 @@ Node {
             id: slotArea
             variant: "well"
             x: 30
-            y: 676
+            y: 676 + 2 * frame.gap
             width: parent.width - 60
             height: 220
             Label {
@@ -330,7 +336,7 @@ Node {
         // The one action of the chosen piece.
         Item {
             x: 30
-            y: 916
+            y: 916 + 3 * frame.gap
             width: parent.width - 60
             height: 120
             Button {

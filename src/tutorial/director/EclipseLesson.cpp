@@ -85,6 +85,7 @@ void InGameTutorial::eclipseTap()
     case runBegun:
         setStage(runExplained);
         ShowHint(runExplained);
+        KeepInSight({QStringLiteral("EclipseCountdown")});
         break;
     case runExplained:
         HideMerlin();
@@ -207,6 +208,9 @@ void InGameTutorial::BeginEclipse()
     setStage(runBegun);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(runBegun);
+    // The run's clock, which both steps speak of, stays clear of his figure; on a short screen it
+    // stands low, beside where he would.
+    t.KeepInSight({QStringLiteral("EclipseCountdown")});
     t.DisableUI();
 }
 

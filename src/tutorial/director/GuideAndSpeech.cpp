@@ -90,9 +90,17 @@ void eachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
 // screen, where neither is free and it would hide the hand, it takes the place where it hides least.
 void InGameTutorial::keepHintClearOfHand()
 {
-    if (hintPointsUp_ || !hintPopup->node()->isVisible()) return;
-    QPointF at = hintAt_;
+    if (!hintPopup->node()->isVisible()) return;
     QQuickItem* layer = hintPopup->node()->parentItem();
+    // A window resized while the speech is up puts it where the hint would on the new screen.
+    QPointF at = hintPlace(layer);
+    if (hintPointsUp_) {
+        if (at != shownHintAt_) {
+            shownHintAt_ = at;
+            hintPopup->SetPosition(at);
+        }
+        return;
+    }
     const double tall = hintArrow + hintSize_.height();
     const double highest = engine::Display::instance().safeTop() + MiniExplanationPopup::bannerRoom;
     // No lower than the screen's foot: a speech cut off there would say nothing.
@@ -177,6 +185,11 @@ void InGameTutorial::keepHintClearOfHand()
         for (const QString& name : *names)
             if (QQuickItem* item = findInScene(name, true)) kept.push_back(boundsIn(item, layer));
     if (!lit.isEmpty()) kept.push_back(lit);
+    // On the world map its title stays in sight: a speech pushed up off a land lit below stops
+    // under it, or keeps to the land.
+    if (worldMap && worldMap->isVisible())
+        if (QQuickItem* title = findInScene(QStringLiteral("WorldMapTitle"), true))
+            kept.push_back(boundsIn(title, layer));
     auto hidden = [&](double y, bool spokenToo) {
         const QRectF speech = speechAt(y);
         auto under = [&](const QRectF& area) {
@@ -468,10 +481,8 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     if (!hint) return;
     const QString description = HintPositions::descriptionFor(
         engine::Localizer::instance().tr(hint->description), QString::fromStdString(playerName()));
-    const QQuickItem* layer = hintPopup->node()->parentItem();
-    QPointF position = hint->position;
-    // A negative height counts from the bottom, so a hint near the bar sits right on any screen.
-    if (position.y() < 0 && layer) position.setY(layer->height() + position.y());
+    hintAt_ = hint->position;
+    const QPointF position = hintPlace(hintPopup->node()->parentItem());
     engine::Node::setActive(hintPopup->node(), true);
     hintPopup->Show(position, hint->size, hint->pointerOnTop(), hint->title, description, 0,
                     hint->textAlignment);
@@ -480,7 +491,6 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     hintSize_ = QSizeF(hint->size.width(), std::max(speechLeast, needed));
     hintPopup->SetSize(hintSize_);
     hintPopup->SetPosition(position);
-    hintAt_ = position;
     shownHintAt_ = position;
     spokenOf_.clear();
     keptInSight_.clear();
@@ -496,6 +506,14 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
         after(
             hintTouchDelay, [this] { ignoreTaps = false; }, hintDelay);
     }
+}
+
+QPointF InGameTutorial::hintPlace(const QQuickItem* layer) const
+{
+    QPointF at = hintAt_;
+    // A negative height counts from the bottom, so a hint near the bar sits right on any screen.
+    if (at.y() < 0 && layer) at.setY(layer->height() + at.y());
+    return at;
 }
 
 void InGameTutorial::ShowHint()

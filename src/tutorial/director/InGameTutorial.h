@@ -406,6 +406,8 @@ private:
     std::vector<QRectF> lockedBuildings(QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
+    // Where the hint's table puts the shown speech on this screen.
+    QPointF hintPlace(const QQuickItem* layer) const;
 
     QQuickItem* darkBackground = nullptr;
     QQuickItem* merlin = nullptr;
@@ -469,7 +471,8 @@ private:
     bool pointedWithButton_ = true;
     QString dragTo_;
     QPointF dragBy_;
-    // Where the shown speech points, as its hint says and as it is drawn.
+    // Where the shown speech points, as its hint's table says (a negative height counts from the
+    // bottom) and as it is drawn.
     QPointF hintAt_;
     QPointF shownHintAt_;
     QSizeF hintSize_;

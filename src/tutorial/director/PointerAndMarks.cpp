@@ -288,7 +288,10 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     // The lands are stacked by a column that lays them out only before it is drawn.
     if (QQuickItem* column = target->parentItem()) column->ensurePolished();
     const QPointF at = target->mapToItem(content, QPointF(0, target->height() / 2));
-    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - scroller->height());
+    // As far down as the map itself scrolls: past its foot by its bottom margin, where a tall screen
+    // reaches out to sea so that the land above the two in view stands out of sight.
+    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() +
+                                          scroller->property("bottomMargin").toDouble() - scroller->height());
     double y = std::clamp(at.y() - scroller->height() * share, 0.0, most);
     // A little higher or lower, no land's sign lies half under the map's title.
     QVariant clear;
