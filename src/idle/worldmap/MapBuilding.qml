@@ -16,7 +16,8 @@ Item {
 
     // The effects the map's script plays: the flash of a collection, the work going on while it
     // produces or is upgraded, and twinkles where something waits for a tap.
-    // They are made when one first plays, which the map's clock sets going, never as the map opens.
+    // They are made when one first plays (on the map's clock, or at a collection), never as the map
+    // opens.
     function playCollect() { lights().playCollect() }
     function playStars() { lights().playStars() }
     function playOngoing() {
