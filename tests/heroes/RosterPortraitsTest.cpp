@@ -1,6 +1,7 @@
 // The roster cards' portraits are drawn off the game thread before the heroes screen opens, at the
 // size and in the greys the cards ask for, so that the screen's first frame draws none of them; the
-// world map's scenery round the stage likewise before the map opens.
+// world map's scenery round the stage likewise before the map opens, and the perk icons of the
+// selected hero's tree before the perks tab opens.
 
 #include "SceneFixture.h"
 
@@ -8,8 +9,13 @@
 #include "Display.h"
 #include "Globals.h"
 #include "HeroesSelectionScript.h"
+#include "Localizer.h"
+#include "Node.h"
+#include "PerksPanel.h"
 #include "TempPreferences.h"
 #include "WorldMapScript.h"
+
+#include <vector>
 
 namespace {
 
@@ -104,6 +110,57 @@ Column {
         EXPECT_FALSE(key.contains(QLatin1String("World_Map"))) << key.toStdString() << " drawn in the frame";
     EXPECT_TRUE(logged.empty());
     Globals::setStage(stageBefore);
+}
+
+// Merlin's tree, nothing spent: every icon dimmed, the locked nodes' greyed as well. The tab opens
+// with the rows in sight and the next made; the rest come as a drag brings them.
+TEST_F(RosterPortraitsTest, ThePerksFindTheirIconsDrawnAheadAndTheLowerRowsComeWithTheDrag)
+{
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("perks.level_required"), QStringLiteral("Level %1")}});
+    // The rows hang on the tree of items, not of objects.
+    const auto perk = [](QQuickItem* from, const char* name) {
+        std::vector<QQuickItem*> open{from};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (item->objectName() == QLatin1String(name)) return item;
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* host = build(R"(
+Node {
+    width: 750
+    height: 700
+    active: false
+    PerksScreen {}
+})");
+    engine::Loop::instance().frame();
+    engine::ArtProvider::takeDrawnHere();
+    PerksPanel::DrawPicturesAhead();
+    engine::ArtProvider::waitForDrawnAhead();
+    EXPECT_TRUE(engine::ArtProvider::takeDrawnHere().isEmpty()) << "drawn on the game thread";
+
+    engine::Node::setActive(host, true);
+    engine::Loop::instance().frame();
+    ASSERT_NE(perk(host, "Perk0Left"), nullptr);
+    EXPECT_NE(perk(host, "Perk3Right"), nullptr) << "the row under the last one in sight";
+    EXPECT_EQ(perk(host, "Perk9Left"), nullptr) << "made out of sight";
+    for (const QString& key : engine::ArtProvider::takeDrawnHere())
+        EXPECT_FALSE(key.startsWith(QLatin1String("perks/"))) << key.toStdString() << " drawn in the frame";
+
+    QQuickItem* list = nullptr;
+    for (auto* item : host->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickFlickable")) list = item;
+    ASSERT_NE(list, nullptr);
+    // A row of a perk 120 high, its margins and the gap under it, nine times over.
+    constexpr double rowPitch = 120 + 12 + 8;
+    list->setProperty("contentY", 9 * rowPitch);
+    EXPECT_NE(perk(host, "Perk9Left"), nullptr) << "the last row, scrolled to";
+    EXPECT_TRUE(logged.empty());
+    engine::Localizer::instance().setLabels({});
 }
 
 } // namespace

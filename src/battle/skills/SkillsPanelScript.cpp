@@ -1,8 +1,10 @@
 #include "SkillsPanelScript.h"
 #include "Letters.h"
 
+#include "ArtProvider.h"
 #include "AudioSource.h"
 #include "Clocks.h"
+#include "Display.h"
 #include "Input.h"
 #include "VoiceCap.h"
 
@@ -13,10 +15,14 @@
 #include "Main.h"
 #include "Options.h"
 #include "PopupScript.h"
+#include "Skill.h"
 
 #include <QtCore/QString>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,6 +32,9 @@ QString q(const std::string& text)
 {
     return QString::fromStdString(text);
 }
+
+// A row's skill icon, in design pixels, as the row draws it.
+constexpr double rowIconSize = 96;
 
 } // namespace
 
@@ -89,6 +98,21 @@ void SkillsPanelScript::updateSkill(const Row& row)
 {
     // A hero's skills push their rows whatever the tab shows; only the selected hero's are drawn.
     if (Instance && Instance->hero_ && Instance->hero_->name() == row.heroName) Instance->show(row);
+}
+
+void SkillsPanelScript::DrawIconsAhead()
+{
+    const Hero* hero = Main::GetHero(HeroesSelectionScript::GetSelectedHeroName());
+    if (!hero) return;
+    const int pixels = static_cast<int>(std::ceil(rowIconSize * engine::Display::instance().pixelScale()));
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (const Skill* skill : hero->skills())
+        // A skill not learnt yet is greyed, as its row asks for it.
+        if (skill)
+            pictures.emplace_back(q(skill->icon()) +
+                                      (skill->levelInRank() < 0 ? QStringLiteral("?grey=1") : QString()),
+                                  QSize(pixels, pixels));
+    engine::ArtProvider::drawAhead(std::move(pictures));
 }
 
 QString SkillsPanelScript::heroName() const

@@ -72,6 +72,9 @@ public:
 
     // Shows one row, when it belongs to the selected hero.
     static void updateSkill(const Row& row);
+    // Draws the skill icons of the hero that the heroes screen opens on, on a worker thread, as its
+    // rows ask for them: its first frame finds them drawn.
+    static void DrawIconsAhead();
     // Selects the hero whose skills the tab shows, and refreshes every row.
     Q_INVOKABLE void selectHero(const QString& name);
     void updateSkillsPanel();

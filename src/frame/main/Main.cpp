@@ -2,6 +2,7 @@
 #include "RunesManager.h"
 
 #include "PerksPanel.h"
+#include "SkillsPanelScript.h"
 
 #include "IAPManager.h"
 #include "PacksPanelScript.h"
@@ -259,6 +260,7 @@ void Main::onStart()
 
     makeParty(tutorialStage);
     HeroesSelectionScript::DrawPortraitsAhead();
+    SkillsPanelScript::DrawIconsAhead();
     WorldMapScript::DrawSceneryAhead();
     Globals::UpdateEncounteredEnemies(1);
 
@@ -305,6 +307,7 @@ void Main::onStart()
     // The bonuses of the journeys the account has finished, on the heroes just made.
     JourneyBook::applyFinishedBonuses();
     PerksPanel::LoadAccountPerks();
+    PerksPanel::DrawPicturesAhead();
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
     StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });

@@ -57,7 +57,7 @@ Item {
         anchors.top: plate.bottom
         anchors.topMargin: 8
         spacing: 8
-        Picture { width: 52; height: 52; art: "map/building-lock.svg" }
+        Picture { width: 52; height: 52; art: areaSign.locked && !areaSign.record.unlockable ? "map/building-lock.svg" : "" }
         Label {
             height: 52
             content: Localizer.tr("map.area_locked").replace("{0}", areaSign.known ? (areaSign.record.n - 1) * 100 : 0)

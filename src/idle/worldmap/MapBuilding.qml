@@ -16,18 +16,20 @@ Item {
 
     // The effects the map's script plays: the flash of a collection, the work going on while it
     // produces or is upgraded, and twinkles where something waits for a tap.
-    function playCollect() { collectFx.restart() }
-    function playStars() {
-        for (const star of [star1, star2, star3, star4, star5])
-            star.play()
-    }
+    // They are made when one first plays (on the map's clock, or at a collection), never as the map
+    // opens.
+    function playCollect() { lights().playCollect() }
+    function playStars() { lights().playStars() }
     function playOngoing() {
         const upgrading = known && record.scaffold
         const art = upgrading ? "map/fx-puff.svg" : (known ? record.icon : "")
         if (art.length === 0)
             return
-        for (const wisp of [wisp1, wisp2, wisp3])
-            wisp.play(art, upgrading)
+        lights().playOngoing(art, upgrading)
+    }
+    function lights() {
+        effectsMade.model = 1
+        return effectsMade.itemAt(0)
     }
 
     // A twinkle at its place round the building, after its delay.
@@ -36,7 +38,8 @@ Item {
         property int delay: 0
         width: 48
         height: 48
-        art: "map/fx-star.svg"
+        // Drawn only while it plays.
+        art: scale > 0 ? "map/fx-star.svg" : ""
         scale: 0
         visible: scale > 0
         function play() { twinkleFx.restart() }
@@ -90,21 +93,22 @@ Item {
 
         Picture {
             anchors.fill: parent
-            art: building.known ? building.record.art : "map/building-plot.svg"
+            // Nothing until the map hands the building its record, which it does as it makes it.
+            art: building.known ? building.record.art : ""
             grey: building.locked
             scale: face.down ? 0.96 : 1
         }
         Picture {
             anchors.fill: parent
             visible: building.known && building.record.scaffold
-            art: "map/building-upgrading.svg"
+            art: building.known && building.record.scaffold ? "map/building-upgrading.svg" : ""
         }
         Picture {
             visible: building.locked
             width: 90
             height: 90
             anchors.centerIn: parent
-            art: "map/building-lock.svg"
+            art: building.locked ? "map/building-lock.svg" : ""
         }
     }
 
@@ -118,32 +122,47 @@ Item {
     Item {
         id: effects
         visible: building.known && !building.locked
-        Twinkle { id: star1; x: -104; y: -170; delay: 0 }
-        Twinkle { id: star2; x: 50; y: -196; delay: 140 }
-        Twinkle { id: star3; x: -36; y: -236; delay: 280 }
-        Twinkle { id: star4; x: 70; y: -100; delay: 420 }
-        Twinkle { id: star5; x: -112; y: -78; delay: 560 }
-        Item {
-            id: roof
-            y: -130
-            Wisp { id: wisp1; anchors.centerIn: parent; delay: 0; drift: -70 }
-            Wisp { id: wisp2; anchors.centerIn: parent; delay: 380; drift: 60 }
-            Wisp { id: wisp3; anchors.centerIn: parent; delay: 760; drift: -20 }
-        }
-        Picture {
-            id: burst
-            x: -120
-            y: -230
-            width: 240
-            height: 240
-            art: "map/fx-burst.svg"
-            opacity: 0
-            visible: opacity > 0
-        }
-        ParallelAnimation {
-            id: collectFx
-            NumberAnimation { target: burst; property: "scale"; from: 0.35; to: 1.3; duration: 560; easing.type: Easing.OutCubic }
-            NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 560; easing.type: Easing.InQuad }
+        Repeater {
+            id: effectsMade
+            model: 0
+            Item {
+                function playCollect() { collectFx.restart() }
+                function playStars() {
+                    for (const star of [star1, star2, star3, star4, star5])
+                        star.play()
+                }
+                function playOngoing(art: string, upgrading: bool) {
+                    for (const wisp of [wisp1, wisp2, wisp3])
+                        wisp.play(art, upgrading)
+                }
+                Twinkle { id: star1; x: -104; y: -170; delay: 0 }
+                Twinkle { id: star2; x: 50; y: -196; delay: 140 }
+                Twinkle { id: star3; x: -36; y: -236; delay: 280 }
+                Twinkle { id: star4; x: 70; y: -100; delay: 420 }
+                Twinkle { id: star5; x: -112; y: -78; delay: 560 }
+                Item {
+                    id: roof
+                    y: -130
+                    Wisp { id: wisp1; anchors.centerIn: parent; delay: 0; drift: -70 }
+                    Wisp { id: wisp2; anchors.centerIn: parent; delay: 380; drift: 60 }
+                    Wisp { id: wisp3; anchors.centerIn: parent; delay: 760; drift: -20 }
+                }
+                Picture {
+                    id: burst
+                    x: -120
+                    y: -230
+                    width: 240
+                    height: 240
+                    art: opacity > 0 ? "map/fx-burst.svg" : ""
+                    opacity: 0
+                    visible: opacity > 0
+                }
+                ParallelAnimation {
+                    id: collectFx
+                    NumberAnimation { target: burst; property: "scale"; from: 0.35; to: 1.3; duration: 560; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: burst; property: "opacity"; from: 1; to: 0; duration: 560; easing.type: Easing.InQuad }
+                }
+            }
         }
     }
 

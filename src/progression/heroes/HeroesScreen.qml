@@ -477,7 +477,7 @@ Node {
                 Row {
                     spacing: 8
                     // The skill the damage comes from.
-                    Picture { objectName: "RankUpDamageSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[0] || "" }
+                    Picture { objectName: "RankUpDamageSkill"; width: 44; height: 44; art: roster.view === "rankup" ? (screen.rank.skillIcons || [])[0] || "" : "" }
                     Label {
                         objectName: "DamagePreview"
                         width: rankView.width - figure.width - 100
@@ -490,7 +490,7 @@ Node {
                 Row {
                     visible: screen.rank.showHealth === true
                     spacing: 8
-                    Picture { objectName: "RankUpHealthSkill"; width: 44; height: 44; art: (screen.rank.skillIcons || [])[1] || "" }
+                    Picture { objectName: "RankUpHealthSkill"; width: 44; height: 44; art: roster.view === "rankup" ? (screen.rank.skillIcons || [])[1] || "" : "" }
                     Label {
                         objectName: "HealthPreview"
                         width: rankView.width - figure.width - 100

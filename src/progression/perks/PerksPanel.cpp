@@ -2,6 +2,9 @@
 
 #include "Shop.h"
 
+#include "ArtProvider.h"
+#include "Display.h"
+
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
@@ -17,6 +20,7 @@
 #include "NumberText.h"
 
 #include <QtCore/QPointer>
+#include <QtCore/QUrl>
 
 #include <cmath>
 
@@ -55,7 +59,55 @@ QString description(const PerkDisplayData& perk)
     return engine::Localizer::instance().tr(QString::fromStdString(d.Description)).arg(value);
 }
 
+// The rows as the screen shows them: for each node its two perks, with the one selected.
+QVariantList rowsOf(const std::vector<PerkPairDisplayData>& pairs, int selectedNode, int selectedSide)
+{
+    QVariantList list;
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        QVariantMap row;
+        QVariantList sides;
+        for (const PerkDisplayData* perk : {&pairs[i].LeftPerk, &pairs[i].RightPerk}) {
+            QVariantMap side;
+            side["icon"] = QStringLiteral("perks/%1.svg").arg(QString::fromStdString(perk->Definition->Icon));
+            side["points"] = perk->InvestedPerkPoints;
+            side["progress"] = perk->MaxPerkPoints > 0
+                                   ? static_cast<double>(perk->InvestedPerkPoints) / perk->MaxPerkPoints
+                                   : 0.0;
+            side["maxed"] = perk->IsRankUpCompleted();
+            side["rank"] =
+                perk->IsRankUpCompleted()
+                    ? label("perks.maxed")
+                    : QStringLiteral("%1/%2").arg(perk->InvestedPerkPoints).arg(perk->MaxPerkPoints);
+            side["frame"] = perk->IsLocked                 ? QStringLiteral("locked-level")
+                            : perk->IsLockedByOppositePerk ? QStringLiteral("locked-perk")
+                                                           : QStringLiteral("unlocked");
+            const bool selected =
+                static_cast<int>(i) == selectedNode && (perk->IsLeft ? 0 : 1) == selectedSide;
+            side["selected"] = selected;
+            // An icon is drawn in full while it holds points or is chosen and open; else dimmed.
+            side["lit"] = (selected && !perk->IsLockedByOppositePerk) || perk->InvestedPerkPoints > 0;
+            sides.push_back(side);
+        }
+        row["sides"] = sides;
+        row["locked"] = pairs[i].LeftPerk.IsLocked;
+        row["level"] = label("perks.level_required").arg(pairs[i].LeftPerk.UnlockLevel);
+        list.push_back(row);
+    }
+    return list;
+}
+
+QSize pixelsOf(double side)
+{
+    const int pixels = static_cast<int>(std::ceil(side * engine::Display::instance().pixelScale()));
+    return {pixels, pixels};
+}
+
 } // namespace
+
+PerksPanel::PerksPanel(QObject* parent) : Behaviour(parent)
+{
+    latest_ = this;
+}
 
 QString PerksPanel::gemPriceText(double gems)
 {
@@ -86,6 +138,36 @@ void PerksPanel::LoadAccountPerks()
     PerksModel().ParsePerks();
 }
 
+void PerksPanel::DrawPicturesAhead()
+{
+    const PerksPanel* panel = latest_;
+    if (!panel || panel->iconSize_ <= 0) return;
+    // Nothing is selected as the screen opens for the first time.
+    const auto pairs =
+        PerksModel().GetPerksToDisplay(HeroesSelectionScript::GetSelectedHeroName(), true, false);
+    std::vector<std::pair<QString, QSize>> pictures;
+    for (const QVariant& row : rowsOf(pairs, -1, 0)) {
+        for (const QVariant& each : row.toMap().value(QStringLiteral("sides")).toList()) {
+            const QVariantMap side = each.toMap();
+            const QString frame = side.value(QStringLiteral("frame")).toString();
+            // The query as the screen's picture writes it: the tint first, then the grey.
+            QStringList query;
+            if (!side.value(QStringLiteral("lit")).toBool())
+                query << QStringLiteral("tint=") +
+                             QString::fromLatin1(QUrl::toPercentEncoding(panel->dimmed_));
+            if (side.value(QStringLiteral("points")).toInt() == 0 && frame == QLatin1String("locked-level"))
+                query << QStringLiteral("grey=1");
+            const QString icon = side.value(QStringLiteral("icon")).toString();
+            pictures.emplace_back(query.isEmpty() ? icon
+                                                  : icon + QLatin1Char('?') + query.join(QLatin1Char('&')),
+                                  pixelsOf(panel->iconSize_));
+            pictures.emplace_back(QStringLiteral("perks/frame-%1-inactive.svg").arg(frame),
+                                  pixelsOf(panel->frameSize_));
+        }
+    }
+    engine::ArtProvider::drawAhead(std::move(pictures));
+}
+
 void PerksPanel::onCreate()
 {
     static bool registered = false;
@@ -111,38 +193,7 @@ void PerksPanel::UpdateList()
 
 QVariantList PerksPanel::rows() const
 {
-    QVariantList list;
-    for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        QVariantMap row;
-        QVariantList sides;
-        for (const PerkDisplayData* perk : {&pairs_[i].LeftPerk, &pairs_[i].RightPerk}) {
-            QVariantMap side;
-            side["icon"] = QStringLiteral("perks/%1.svg").arg(QString::fromStdString(perk->Definition->Icon));
-            side["points"] = perk->InvestedPerkPoints;
-            side["progress"] = perk->MaxPerkPoints > 0
-                                   ? static_cast<double>(perk->InvestedPerkPoints) / perk->MaxPerkPoints
-                                   : 0.0;
-            side["maxed"] = perk->IsRankUpCompleted();
-            side["rank"] =
-                perk->IsRankUpCompleted()
-                    ? label("perks.maxed")
-                    : QStringLiteral("%1/%2").arg(perk->InvestedPerkPoints).arg(perk->MaxPerkPoints);
-            side["frame"] = perk->IsLocked                 ? QStringLiteral("locked-level")
-                            : perk->IsLockedByOppositePerk ? QStringLiteral("locked-perk")
-                                                           : QStringLiteral("unlocked");
-            const bool selected =
-                static_cast<int>(i) == selectedNode_ && (perk->IsLeft ? 0 : 1) == selectedSide_;
-            side["selected"] = selected;
-            // An icon is drawn in full while it holds points or is chosen and open; else dimmed.
-            side["lit"] = (selected && !perk->IsLockedByOppositePerk) || perk->InvestedPerkPoints > 0;
-            sides.push_back(side);
-        }
-        row["sides"] = sides;
-        row["locked"] = pairs_[i].LeftPerk.IsLocked;
-        row["level"] = label("perks.level_required").arg(pairs_[i].LeftPerk.UnlockLevel);
-        list.push_back(row);
-    }
-    return list;
+    return rowsOf(pairs_, selectedNode_, selectedSide_);
 }
 
 QString PerksPanel::perkPointsText() const

@@ -8,6 +8,7 @@
 #include "Event.h"
 #include "PerksManager.h"
 
+#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -24,15 +25,23 @@ class PerksPanel : public engine::Behaviour
     Q_PROPERTY(QString perkPoints READ perkPointsText NOTIFY changed)
     // The selected perk with its texts and prices, or empty when none is selected.
     Q_PROPERTY(QVariantMap selected READ selected NOTIFY changed)
+    // How the screen draws a perk, in design pixels, and the tint of a dimmed icon: the pictures
+    // drawn ahead are the ones its first frame asks for.
+    Q_PROPERTY(double iconSize MEMBER iconSize_)
+    Q_PROPERTY(double frameSize MEMBER frameSize_)
+    Q_PROPERTY(QString dimmed MEMBER dimmed_)
 
 public:
-    explicit PerksPanel(QObject* parent = nullptr) : Behaviour(parent) {}
+    explicit PerksPanel(QObject* parent = nullptr);
 
     // The game's one perk model, made from the perks table on first use and ended when the game
     // quits, with every effect it laid.
     static PerksManager& PerksModel();
     // The account's points of every hero, and their effects; the game start calls it.
     static void LoadAccountPerks();
+    // Draws the perk icons and frames of the selected hero's tree on a worker thread, as the screen
+    // made last shows them when it opens: its first frame finds them drawn.
+    static void DrawPicturesAhead();
 
     QVariantList rows() const;
     QString perkPointsText() const;
@@ -75,6 +84,11 @@ private:
     // The exchange price of the selected perk's next point; 0 while unknown or out of reach.
     double gemPrice_ = 0;
     std::uint64_t gemSerial_ = 0;
+    double iconSize_ = 0;
+    double frameSize_ = 0;
+    QString dimmed_;
+
+    static inline QPointer<PerksPanel> latest_;
 
     static inline std::unique_ptr<PerksManager> model_;
     static inline engine::Lifetime quitListener_;

@@ -13,8 +13,15 @@ Node {
     // show above the actions.
     property bool compact: false
     readonly property real perkSize: compact ? 96 : 120
+    readonly property real iconSize: perkSize * 0.7
+    readonly property real rowHeight: perkSize + 12
 
-    PerksPanel { id: perks }
+    PerksPanel {
+        id: perks
+        iconSize: screen.iconSize
+        frameSize: screen.perkSize
+        dimmed: screen.dimmed
+    }
     readonly property alias panel: perks
     readonly property var chosen: perks.selected
     // A perk neither chosen nor holding points is drawn dimmed.
@@ -43,6 +50,10 @@ Node {
         Label { objectName: "PerkPoints"; width: 120; height: header.height; content: perks.perkPoints; literal: true; title: true }
     }
 
+    // The rows as the panel last gave them. The rows are made once for each node and refilled from
+    // this, so that a tap on a perk does not make every row anew and a light that plays goes on.
+    readonly property var rows: perks.rows
+
     ScrollView {
         id: list
         y: header.height + (screen.compact ? 2 : 6)
@@ -50,140 +61,108 @@ Node {
         height: parent.height - y - actions.height - (screen.compact ? 4 : 10)
         spacing: 8
         Repeater {
-            model: perks.rows
-            Frame {
+            model: screen.rows.length
+            Item {
                 id: row
                 required property int index
-                required property var modelData
-                variant: "well"
+                readonly property var modelData: screen.rows[index] || ({ sides: [{}, {}] })
                 width: list.width - 16
-                height: screen.perkSize + 12
+                height: screen.rowHeight
+                // A row is made when it comes in sight or is the next below it, and then kept:
+                // the tree opens with the rows on show, and a drag brings the others as they come.
+                // Counted from the index and the screen's sizes, which are settled, since the
+                // column lays its rows out only later and the row's own height comes after this.
+                readonly property bool near: index * (screen.rowHeight + list.spacing) < list.contentY + list.height + screen.rowHeight
+                property bool built: false
+                onNearChanged: if (near) built = true
+                Component.onCompleted: if (near) built = true
                 Repeater {
-                    model: row.modelData.sides
-                    Pressable {
-                        id: perk
-                        required property int index
-                        required property var modelData
-                        objectName: "Perk" + row.index + (index === 0 ? "Left" : "Right")
-                        x: index === 0 ? 20 : row.width - width - 20
-                        y: 6
-                        width: screen.perkSize
-                        height: screen.perkSize
-                        onClicked: perks.SelectPerk(row.index, perk.index)
-                        Picture {
-                            anchors.centerIn: parent
-                            width: screen.perkSize * 0.7
-                            height: width
-                            art: perk.modelData.icon
-                            grey: perk.modelData.points === 0 && perk.modelData.frame === "locked-level"
-                            tint: perk.modelData.lit ? "" : screen.dimmed
-                        }
-                        Picture {
-                            anchors.fill: parent
-                            art: "perks/frame-" + perk.modelData.frame + (perk.modelData.selected ? "-active" : "-inactive") + ".svg"
-                        }
-                        // The light of a point going in, or the burst of the last one.
-                        Picture {
-                            id: glow
-                            anchors.centerIn: parent
-                            width: 160
-                            height: 160
-                            opacity: 0
-                            art: "perks/fx-upgrade.svg"
-                        }
-                        Picture {
-                            id: burst
-                            anchors.centerIn: parent
-                            width: 170
-                            height: 170
-                            opacity: 0
-                            art: "perks/fx-maxed.svg"
-                        }
-                        // The lock of the other perk, breaking in two.
-                        Picture {
-                            id: chainLeft
-                            anchors.centerIn: parent
-                            width: 60
-                            height: 40
-                            opacity: 0
-                            art: "perks/fx-chain.svg"
-                        }
-                        Picture {
-                            id: chainRight
-                            anchors.centerIn: parent
-                            width: 60
-                            height: 40
-                            opacity: 0
-                            mirror: true
-                            art: "perks/fx-chain.svg"
-                        }
-                        ParallelAnimation {
-                            id: upgrade
-                            property Item shine: glow
-                            NumberAnimation { target: upgrade.shine; property: "scale"; from: 0.5; to: 1.25; duration: 1000; easing.type: Easing.OutCubic }
-                            SequentialAnimation {
-                                NumberAnimation { target: upgrade.shine; property: "opacity"; from: 0; to: 1; duration: 150 }
-                                NumberAnimation { target: upgrade.shine; property: "opacity"; to: 0; duration: 850; easing.type: Easing.InQuad }
-                            }
-                            SequentialAnimation {
-                                NumberAnimation { target: perk; property: "scale"; to: 1.12; duration: 140; easing.type: Easing.OutQuad }
-                                NumberAnimation { target: perk; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+                    model: row.built ? 1 : 0
+                    Frame {
+                        variant: "well"
+                        width: row.width
+                        height: row.height
+                        Repeater {
+                            model: 2
+                            Pressable {
+                                id: perk
+                                required property int index
+                                readonly property var modelData: row.modelData.sides[index] || ({})
+                                objectName: "Perk" + row.index + (index === 0 ? "Left" : "Right")
+                                x: index === 0 ? 20 : row.width - width - 20
+                                y: 6
+                                width: screen.perkSize
+                                height: screen.perkSize
+                                onClicked: perks.SelectPerk(row.index, perk.index)
+                                Picture {
+                                    anchors.centerIn: parent
+                                    width: screen.iconSize
+                                    height: width
+                                    art: perk.modelData.icon || ""
+                                    grey: perk.modelData.points === 0 && perk.modelData.frame === "locked-level"
+                                    tint: perk.modelData.lit ? "" : screen.dimmed
+                                }
+                                Picture {
+                                    anchors.fill: parent
+                                    art: perk.modelData.frame === undefined ? "" : "perks/frame-" + perk.modelData.frame + (perk.modelData.selected ? "-active" : "-inactive") + ".svg"
+                                }
+                                // The lights of a point going in and of a lock breaking, made when
+                                // they first play.
+                                Repeater {
+                                    id: lights
+                                    model: 0
+                                    PerkLights {
+                                        width: perk.width
+                                        height: perk.height
+                                        host: perk
+                                    }
+                                }
+                                Connections {
+                                    target: perks
+                                    function onUpgradeEffect(node: int, left: bool, gems: bool, maxed: bool) {
+                                        if (node !== row.index || left !== (perk.index === 0)) return
+                                        lights.model = 1
+                                        lights.itemAt(0).upgrade(maxed)
+                                    }
+                                    function onChainBreak(node: int, left: bool) {
+                                        if (node !== row.index || left !== (perk.index === 0)) return
+                                        lights.model = 1
+                                        lights.itemAt(0).breakChain()
+                                    }
+                                }
                             }
                         }
-                        ParallelAnimation {
-                            id: breaking
-                            NumberAnimation { targets: [chainLeft, chainRight]; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InQuad }
-                            NumberAnimation { target: chainLeft; property: "anchors.horizontalCenterOffset"; from: -12; to: -56; duration: 700; easing.type: Easing.OutCubic }
-                            NumberAnimation { target: chainRight; property: "anchors.horizontalCenterOffset"; from: 12; to: 56; duration: 700; easing.type: Easing.OutCubic }
-                            NumberAnimation { target: chainLeft; property: "rotation"; from: 0; to: -35; duration: 700 }
-                            NumberAnimation { target: chainRight; property: "rotation"; from: 0; to: 35; duration: 700 }
-                        }
-                        Connections {
-                            target: perks
-                            function onUpgradeEffect(node: int, left: bool, gems: bool, maxed: bool) {
-                                if (node !== row.index || left !== (perk.index === 0)) return
-                                upgrade.stop()
-                                glow.opacity = 0
-                                burst.opacity = 0
-                                upgrade.shine = maxed ? burst : glow
-                                upgrade.start()
-                            }
-                            function onChainBreak(node: int, left: bool) {
-                                if (node !== row.index || left !== (perk.index === 0)) return
-                                breaking.restart()
+                        // How far each perk has come: shown once it holds a point.
+                        Repeater {
+                            model: 2
+                            ProgressBar {
+                                id: progress
+                                required property int index
+                                readonly property var modelData: row.modelData.sides[index] || ({})
+                                objectName: "PerkProgress" + row.index + (index === 0 ? "Left" : "Right")
+                                visible: modelData.points > 0
+                                x: index === 0 ? screen.perkSize + 30 : row.width - width - screen.perkSize - 30
+                                y: (row.height - height) / 2
+                                width: 170
+                                height: 40
+                                value: modelData.progress || 0
+                                fill: modelData.maxed ? "green" : "gold"
+                                text: modelData.rank || ""
                             }
                         }
-                    }
-                }
-                // How far each perk has come: shown once it holds a point.
-                Repeater {
-                    model: row.modelData.sides
-                    ProgressBar {
-                        id: progress
-                        required property int index
-                        required property var modelData
-                        objectName: "PerkProgress" + row.index + (index === 0 ? "Left" : "Right")
-                        visible: modelData.points > 0
-                        x: index === 0 ? screen.perkSize + 30 : row.width - width - screen.perkSize - 30
-                        y: (row.height - height) / 2
-                        width: 170
-                        height: 40
-                        value: modelData.progress
-                        fill: modelData.maxed ? "green" : "gold"
-                        text: modelData.rank
-                    }
-                }
-                Column {
-                    anchors.centerIn: parent
-                    width: row.width - 300
-                    Label {
-                        visible: row.modelData.locked
-                        width: parent.width
-                        height: 40
-                        horizontalAlignment: Text.AlignHCenter
-                        literal: true
-                        content: row.modelData.level
-                        color: Theme.parchment
+                        Column {
+                            anchors.centerIn: parent
+                            width: row.width - 300
+                            Label {
+                                visible: row.modelData.locked === true
+                                width: parent.width
+                                height: 40
+                                horizontalAlignment: Text.AlignHCenter
+                                literal: true
+                                content: row.modelData.level || ""
+                                color: Theme.parchment
+                            }
+                        }
                     }
                 }
             }
@@ -275,6 +254,76 @@ Node {
             horizontalAlignment: Text.AlignHCenter
             content: screen.chosen.maxed === true ? "perks.maxed" : "perks.locked"
             color: Theme.parchment
+        }
+    }
+
+    // The light of a point going in, or the burst of the last one, over a perk; and the lock of
+    // the other perk, breaking in two.
+    component PerkLights: Item {
+        id: lights
+        // The perk that swells as its point goes in.
+        required property Item host
+        function upgrade(maxed: bool) {
+            growing.stop()
+            glow.opacity = 0
+            burst.opacity = 0
+            growing.shine = maxed ? burst : glow
+            growing.start()
+        }
+        function breakChain() { breaking.restart() }
+        Picture {
+            id: glow
+            anchors.centerIn: parent
+            width: 160
+            height: 160
+            opacity: 0
+            art: "perks/fx-upgrade.svg"
+        }
+        Picture {
+            id: burst
+            anchors.centerIn: parent
+            width: 170
+            height: 170
+            opacity: 0
+            art: "perks/fx-maxed.svg"
+        }
+        Picture {
+            id: chainLeft
+            anchors.centerIn: parent
+            width: 60
+            height: 40
+            opacity: 0
+            art: "perks/fx-chain.svg"
+        }
+        Picture {
+            id: chainRight
+            anchors.centerIn: parent
+            width: 60
+            height: 40
+            opacity: 0
+            mirror: true
+            art: "perks/fx-chain.svg"
+        }
+        ParallelAnimation {
+            id: growing
+            property Item shine: glow
+            NumberAnimation { target: growing.shine; property: "scale"; from: 0.5; to: 1.25; duration: 1000; easing.type: Easing.OutCubic }
+            SequentialAnimation {
+                NumberAnimation { target: growing.shine; property: "opacity"; from: 0; to: 1; duration: 150 }
+                NumberAnimation { target: growing.shine; property: "opacity"; to: 0; duration: 850; easing.type: Easing.InQuad }
+            }
+            SequentialAnimation {
+                NumberAnimation { target: lights.host; property: "scale"; to: 1.12; duration: 140; easing.type: Easing.OutQuad }
+                NumberAnimation { target: lights.host; property: "scale"; to: 1; duration: 260; easing.type: Easing.OutBack }
+            }
+        }
+        ParallelAnimation {
+            id: breaking
+            NumberAnimation { targets: [chainLeft, chainRight]; property: "opacity"; from: 1; to: 0; duration: 700; easing.type: Easing.InQuad }
+            NumberAnimation { target: chainLeft; property: "anchors.horizontalCenterOffset"; from: -12; to: -56; duration: 700; easing.type: Easing.OutCubic }
+            NumberAnimation { target: chainRight; property: "anchors.horizontalCenterOffset"; from: 12; to: 56; duration: 700; easing.type: Easing.OutCubic }
+            NumberAnimation { target: chainLeft; property: "rotation"; from: 0; to: -35; duration: 700 }
+            NumberAnimation { target: chainRight; property: "rotation"; from: 0; to: 35; duration: 700 }
         }
     }
 

@@ -24,6 +24,8 @@ Item {
     readonly property var rarityWords: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
     readonly property string rarityWord: rarityWords[rune.rarity !== undefined ? rune.rarity : 0]
     readonly property real squareSize: Math.min(width, height * 0.76)
+    // A card without a rune (an empty slot's, a closed popup's) draws no stone: it is not shown.
+    readonly property bool known: rune.family !== undefined
 
     Item {
         id: face
@@ -40,17 +42,17 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width * 0.76
                 height: width
-                art: "runes/stone-" + card.rarityWord + ".svg"
+                art: card.known ? "runes/stone-" + card.rarityWord + ".svg" : ""
             }
             Picture {
                 anchors.centerIn: parent
                 width: stone.width * 0.72
                 height: width
-                art: "runes/" + (card.rune.family || "ares") + ".svg"
+                art: card.known ? "runes/" + card.rune.family + ".svg" : ""
             }
-            Picture { visible: !!card.rune.selected; anchors.fill: parent; art: "runes/frame-selected.svg" }
+            Picture { visible: !!card.rune.selected; anchors.fill: parent; art: card.rune.selected ? "runes/frame-selected.svg" : "" }
             // The glow of an upgrade roll, while its banner shows.
-            Picture { visible: !!card.rune.glow; anchors.centerIn: parent; width: parent.width * 1.18; height: width; opacity: 0.8; art: "runes/frame-selected.svg" }
+            Picture { visible: !!card.rune.glow; anchors.centerIn: parent; width: parent.width * 1.18; height: width; opacity: 0.8; art: card.rune.glow ? "runes/frame-selected.svg" : "" }
         }
         RuneStars {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -82,18 +84,19 @@ Item {
         width: card.width
         height: card.height
         z: 100
+        // Drawn only while the rune is lifted.
         Picture {
             id: ghostStone
             anchors.centerIn: parent
             width: card.squareSize * 0.9
             height: width
-            art: "runes/stone-" + card.rarityWord + ".svg"
+            art: card.lifted && card.known ? "runes/stone-" + card.rarityWord + ".svg" : ""
         }
         Picture {
             anchors.centerIn: parent
             width: ghostStone.width * 0.72
             height: width
-            art: "runes/" + (card.rune.family || "ares") + ".svg"
+            art: card.lifted && card.known ? "runes/" + card.rune.family + ".svg" : ""
         }
     }
 

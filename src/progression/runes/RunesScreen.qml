@@ -87,19 +87,20 @@ Node {
                     objectName: "RuneSlot" + modelData.slot
                     width: 104
                     height: 120
+                    // A slot's own pictures are drawn only while it shows them.
                     Picture {
                         visible: !slotItem.modelData.rune
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 100
                         height: 100
-                        art: "runes/slot-empty.svg"
+                        art: visible ? "runes/slot-empty.svg" : ""
                     }
                     Picture {
                         visible: !slotItem.modelData.rune && slotItem.modelData.chosen
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: 100
                         height: 100
-                        art: "runes/frame-selected.svg"
+                        art: visible ? "runes/frame-selected.svg" : ""
                     }
                     Label {
                         visible: !slotItem.modelData.rune
@@ -126,13 +127,16 @@ Node {
                         z: 2
                         width: 100
                         height: 100
-                        art: "runes/frame-selected.svg"
+                        art: visible ? "runes/frame-selected.svg" : ""
                     }
                     RuneCard {
                         id: wornCard
                         objectName: slotItem.modelData.rune ? "Worn" + slotItem.modelData.slot : ""
                         visible: !!slotItem.modelData.rune
-                        anchors.fill: parent
+                        // Sized by bindings, not anchors, which the card would take only once its
+                        // pictures had been drawn at its own first size.
+                        width: slotItem.width
+                        height: slotItem.height
                         rune: slotItem.modelData.rune || ({})
                     }
                 }
