@@ -315,11 +315,12 @@ PROPERTY_COLUMNS = 51
 # and index 0 is the evolution into the tier. The first stars come within an hour's drops, so that a
 # hero at his first caps has a star to work for. On the evolved tiers the relics bring a player's
 # stages on more than anything: a day's drops of one kind (some two hundred there) buy a star every
-# day or two, and the two evolved tiers' stars take about two weeks together.
+# day or two, and the two evolved tiers' stars take about two weeks together. The third tier's are
+# priced with the gems a player spends at his walls on the relics a star lacks beside the drops.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
     [120, 72, 108, 144, 180, 216],
-    [190, 190, 275, 375, 475, 560],
+    [200, 200, 300, 410, 520, 615],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]

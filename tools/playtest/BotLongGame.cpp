@@ -369,7 +369,8 @@ void LongGame::heroes()
     // Held at a wall with every hero waiting for his star, a player buys the relics one of them
     // lacks with gems rather than let an eclipse take his levels: the star stays, the levels would
     // not.
-    if (partyAtCaps_ && heldAtWall())
+    heldAtRound_ = heldAtWall();
+    if (partyAtCaps_ && heldAtRound_)
         for (int slot : shortOfRelics)
             if (tap(QStringLiteral("HeroSlot%1").arg(slot))) {
                 tap(QStringLiteral("BackToRoster"));
@@ -599,7 +600,9 @@ void LongGame::journeys()
 
 void LongGame::eclipse()
 {
-    if (!heldAtWall()) return;
+    // The heroes round before it may have come a few seconds short of the wall: the eclipse waits
+    // for the next one, which buys the relics a star lacks if the gems pay them.
+    if (!heldAtWall() || !heldAtRound_) return;
     // An eclipse takes the levels and the gold and pays a few perk points: a player goes through it
     // when the levels have stopped carrying him. That is when every hero waits at his caps for his
     // next star, whose relics the climb back brings; or when he stands higher than at the last
@@ -622,8 +625,10 @@ void LongGame::eclipse()
 std::string LongGame::partyLine() const
 {
     // What holds a party back at a wall: each hero's stars and main skill's level in its rank, the
-    // gold and mana at hand, and the relics held of each kind.
-    std::string line = fmt::format("  gold {:.3g} mana {:.3g} |", Globals::gold(), Globals::mana());
+    // gold, mana and gems at hand (the gems pay a star's missing relics at a wall), and the relics
+    // held of each kind.
+    std::string line =
+        fmt::format("  gold {:.3g} mana {:.3g} gems {} |", Globals::gold(), Globals::mana(), Globals::gem());
     const StateProbe::Value heroes = StateProbe::read("heroes");
     for (const auto& hero : heroes)
         if (hero.contains("Type") && hero.contains("StarLvl") && hero.contains("Levels") &&

@@ -111,6 +111,9 @@ private:
     // Whether the last heroes round found every hero of the party at his caps, with no level left
     // to buy before his next star.
     bool partyAtCaps_ = false;
+    // Whether that round already stood at a wall: the round buys a star's missing relics there,
+    // and no eclipse comes before a round has had the chance to.
+    bool heldAtRound_ = false;
     // When the gold last bought a level.
     double lastLevelBought_ = 0;
     // The highest stage the profile showed when the last eclipse began, and whether one is on.
