@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // The light of a point going in, or the burst of the last one, over a perk; and the lock of
 // the other perk, breaking in two.
