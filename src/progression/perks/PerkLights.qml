@@ -6,7 +6,7 @@ import Engine
 Item {
     id: perkLights
     // The perk that swells as its point goes in.
-    required property Item host
+    property Item host: null
     function upgrade(maxed: bool) {
         growing.stop()
         glow.opacity = 0
