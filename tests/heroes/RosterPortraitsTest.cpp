@@ -118,6 +118,11 @@ TEST_F(RosterPortraitsTest, ThePerksFindTheirIconsDrawnAheadAndTheLowerRowsComeW
 {
     engine::Localizer::instance().setLabels(
         {{QStringLiteral("perks.level_required"), QStringLiteral("Level %1")}});
+    // Cleared however the test ends, so that no later test reads these labels.
+    struct ClearLabels
+    {
+        ~ClearLabels() { engine::Localizer::instance().setLabels({}); }
+    } clearLabels;
     // The rows hang on the tree of items, not of objects.
     const auto perk = [](QQuickItem* from, const char* name) {
         std::vector<QQuickItem*> open{from};
@@ -160,7 +165,6 @@ Node {
     list->setProperty("contentY", 9 * rowPitch);
     EXPECT_NE(perk(host, "Perk9Left"), nullptr) << "the last row, scrolled to";
     EXPECT_TRUE(logged.empty());
-    engine::Localizer::instance().setLabels({});
 }
 
 } // namespace

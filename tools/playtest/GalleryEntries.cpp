@@ -91,6 +91,13 @@ void addShopEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // A short screen with a notch: the profile, which shrinks into the screen, keeps inside the safe
+    // area.
+    gallery.addNotched("profile-notch-short", {768, 1024}, {0, 60, 0, 40}, [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap ProfileButton");
+        s.play(0.3);
+    });
     gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");

@@ -29,17 +29,19 @@ Node {
         variant: "popup"
         // A short screen closes up the header and draws the whole profile a little smaller rather than
         // cut its tabs short. There it shrinks only into the room it needs: from just under the
-        // screen's top edge, its ribbon included, to just above the foot.
+        // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
         readonly property bool compact: popup.height < 1320
         readonly property real tallest: compact ? 1160 : 1220
         readonly property real ribbonRise: 40
         readonly property real edgeClear: 10
-        readonly property real fit: compact ? Math.min(1, (popup.height - 2 * edgeClear) / (tallest + ribbonRise))
+        readonly property real fit: compact ? Math.min(1, (popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
+                                                          / (tallest + ribbonRise))
                                             : Math.min(1, (popup.height - 100) / tallest)
         width: 700
         height: compact ? tallest : Math.min(tallest, (popup.height - 100) / fit)
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: compact && fit < 1 ? edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2 : 0
+        anchors.verticalCenterOffset: compact && fit < 1 ? Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2
+                                                         : 0
         scale: fit
         Ribbon {
             objectName: "ProfileRibbon"

@@ -13,17 +13,18 @@ Frame {
     readonly property alias closeButton: close
     property bool fits: false
     // With `fillsShortScreen` as well, it shrinks only into the room it needs: from just under the
-    // screen's top edge, its ribbon included, to just above the foot.
+    // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
     property bool fillsShortScreen: false
     readonly property real ribbonRise: 40
     readonly property real edgeClear: 10
     readonly property real fit: !fits || !popup ? 1
-                                : fillsShortScreen ? Math.min(1, (popup.height - 2 * edgeClear) / (height + ribbonRise))
+                                : fillsShortScreen ? Math.min(1, (popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
+                                                                 / (height + ribbonRise))
                                                    : Math.min(1, (popup.height - 40) / (height + 90))
     variant: "popup"
     anchors.centerIn: parent
     anchors.verticalCenterOffset: fit >= 1 ? 0
-                                  : fillsShortScreen ? edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2 : 20
+                                  : fillsShortScreen ? Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2 : 20
     scale: (popup && popup.active ? 1 : 0.85) * fit
     Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
 

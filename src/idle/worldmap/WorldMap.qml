@@ -93,8 +93,9 @@ Node {
             }
         }
         // On a short screen a drag that leaves a land's sign under the title ribbon carries the map
-        // on a little the way it went, until the sign stands clear below or out of sight above. At
-        // the map's end, where it can go no further, it settles back a little instead.
+        // on a little the way it went, until the sign stands clear below or out of sight above. Where
+        // no clear place lies within reach that way (at the map's end, where it can go no further),
+        // it settles back a little instead.
         property real movedFrom: 0
         onMovementStarted: {
             settle.stop()

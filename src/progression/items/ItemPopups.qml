@@ -27,12 +27,14 @@ Node {
         height: sheet.kind === "reroll" ? 720 + 62 * (sheet.reroll.rolls || []).length : 780
         anchors.centerIn: parent
         // A popup taller than a short screen shrinks whole, into the room from just under the
-        // screen's top edge, its ribbon included, to just above the foot, rather than lose its foot.
+        // screen's top edge, its ribbon included, to just above the foot, both inside the safe area,
+        // rather than lose its foot.
         readonly property real ribbonRise: 40
         readonly property real edgeClear: 10
-        readonly property real fit: Math.min(1, (sheet.height - 2 * edgeClear) / (height + ribbonRise))
+        readonly property real fit: Math.min(1, (sheet.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
+                                                / (height + ribbonRise))
         scale: fit
-        anchors.verticalCenterOffset: fit < 1 ? edgeClear + (height / 2 + ribbonRise) * fit - sheet.height / 2
+        anchors.verticalCenterOffset: fit < 1 ? Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit - sheet.height / 2
                                               : Math.min(40, (sheet.height - height) / 2 - edgeClear)
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
