@@ -2,6 +2,7 @@
 
 #include "Markup.h"
 #include "PlayFailure.h"
+#include "Rig.h"
 #include "ScreenHost.h"
 
 #include <QtGui/QTextDocumentFragment>
@@ -67,6 +68,9 @@ QQuickItem* takerUnder(QQuickItem* item, QPointF point)
 
 QRectF ownRect(const QQuickItem* item)
 {
+    // A figure is drawn at its own origin, between its feet: what it shows is its body at rest.
+    if (const auto* rig = qobject_cast<const engine::Rig*>(item))
+        return item->mapRectToScene(rig->restBounds());
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 

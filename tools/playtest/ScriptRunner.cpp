@@ -316,10 +316,12 @@ void ScriptRunner::expect(const ScriptLine& line)
         w[3].quoted)
         return expectOnTop(w[3].text);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-                      "\"TEXT\" | expect KEY OP VALUE | expect agreed | expect no refusal");
+    throw PlayFailure(
+        "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
+        "\"TEXT\" | expect apart T T | expect KEY OP VALUE | expect agreed | expect no refusal");
 }
 
 void ScriptRunner::expectNoRefusal()
@@ -358,6 +360,23 @@ void ScriptRunner::expectUnder(const std::string& text)
     if (!now.shows(wanted))
         throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
     if (now.showsOnTop(wanted)) throw PlayFailure(fmt::format("\"{}\" is drawn on top", text));
+}
+
+void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second)
+{
+    const Screen now = screen();
+    auto shown = [&now](const ScriptWord& word) {
+        const Screen::Aim aim = now.locate(word.text, word.quoted);
+        const auto rect = aim.item ? now.shownRect(aim.item) : std::nullopt;
+        if (!rect) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+        return std::pair(aim.name, *rect);
+    };
+    const auto [a, aRect] = shown(first);
+    const auto [b, bRect] = shown(second);
+    if (!aRect.intersects(bRect)) return;
+    const QRectF both = aRect & bRect;
+    throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
+                                  both.width(), both.height(), both.x(), both.y()));
 }
 
 void ScriptRunner::until(const ScriptLine& line)

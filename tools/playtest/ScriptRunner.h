@@ -10,6 +10,7 @@
 //                                  negative: the clock went back) and plays up to its game scene
 //     server up|down|refuse|slow   the fault at the service boundary
 //     expect "text", expect no "text", until "text" S, until no "text" S
+//     expect apart T T             the two targets' shown rectangles do not meet
 //     expect KEY OP VALUE          a key of `state` (server.KEY for the server's), OP == != < <= > >=
 //     until KEY OP VALUE S         plays until the key holds, at most S seconds
 //     expect agreed                client and server agree once no request is under way
@@ -32,6 +33,7 @@
 
 class Session;
 struct ScriptLine;
+struct ScriptWord;
 
 class ScriptRunner
 {
@@ -77,6 +79,7 @@ private:
     Screen screen();
     void expectOnTop(const std::string& text);
     void expectUnder(const std::string& text);
+    void expectApart(const ScriptWord& first, const ScriptWord& second);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

@@ -252,6 +252,9 @@ void Enemy::makeBossOf(bool bigBoss, const std::vector<std::string>& mods)
     lifeleech *= engine::Random::game().range(bossLeechLow, bossLeechHigh);
     regen *= engine::Random::game().range(bossRegenLow, bossRegenHigh);
     isBoss = true;
+    // Named, as the screen's controls are, so that a script can tell what lies over him.
+    if (QQuickItem* figure = root()) figure->setObjectName(QStringLiteral("Boss"));
+    if (healthBar) healthBar->setObjectName(QStringLiteral("BossHealthBar"));
 }
 
 double Enemy::capForBoss(double amount) const

@@ -19,11 +19,13 @@
 
 namespace {
 
-// What a life changes on the figure itself: a boss's size, the flash and tilt of a hit, the
-// opening's smaller skeleton.
-constexpr std::array<const char*, 6> figureLooks{"scale", "rotation", "opacity", "z", "unitScale", "flash"};
-// What it changes on the items the enemy is wired to: the health bar that a fall hides, its fill.
-constexpr std::array<const char*, 3> wiredLooks{"visible", "opacity", "value"};
+// What a life changes on the figure itself: a boss's size and name, the flash and tilt of a hit,
+// the opening's smaller skeleton.
+constexpr std::array<const char*, 7> figureLooks{"scale",     "rotation", "opacity",   "z",
+                                                 "unitScale", "flash",    "objectName"};
+// What it changes on the items the enemy is wired to: the health bar that a fall hides, its fill,
+// a boss's name for it.
+constexpr std::array<const char*, 4> wiredLooks{"visible", "opacity", "value", "objectName"};
 
 // Every object of a tree: its QObject children and its child items, which need not be the same.
 void collect(QObject* object, std::vector<QObject*>& out)
