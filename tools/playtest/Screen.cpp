@@ -173,6 +173,11 @@ std::string Screen::whyUnseen(const QString& name) const
     return "is hidden (off the screen or clipped away)";
 }
 
+QRectF Screen::wholeRect(const QQuickItem* item)
+{
+    return ownRect(item);
+}
+
 std::optional<QRectF> Screen::shownRect(const QQuickItem* item) const
 {
     if (!item->isVisible()) return std::nullopt;

@@ -58,6 +58,8 @@ public:
 
     // The visible part of an item in window pixels, or none when a player cannot see it.
     std::optional<QRectF> shownRect(const QQuickItem* item) const;
+    // Its rectangle as drawn, whether or not a clip or the window's edge cuts it.
+    static QRectF wholeRect(const QQuickItem* item);
     // The visible part of the last-drawn item of that name, or none when none can be seen.
     std::optional<QRectF> shownNamed(const QString& name) const;
     // A window rectangle in the design pixels of the host.

@@ -317,11 +317,12 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectOnTop(w[3].text);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure(
-        "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-        "\"TEXT\" | expect apart T T | expect KEY OP VALUE | expect agreed | expect no refusal");
+    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
+                      "\"TEXT\" | expect apart T T | expect whole T | expect KEY OP VALUE | expect agreed | "
+                      "expect no refusal");
 }
 
 void ScriptRunner::expectNoRefusal()
@@ -377,6 +378,20 @@ void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second
     const QRectF both = aRect & bRect;
     throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
                                   both.width(), both.height(), both.x(), both.y()));
+}
+
+void ScriptRunner::expectWhole(const ScriptWord& target)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    const auto shown = aim.item ? now.shownRect(aim.item) : std::nullopt;
+    if (!shown) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    const QRectF whole = Screen::wholeRect(aim.item);
+    // A fraction of a pixel is the rounding of a scroll, not a cut.
+    constexpr double slack = 0.5;
+    if (shown->height() >= whole.height() - slack && shown->width() >= whole.width() - slack) return;
+    throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
+                                  shown->width(), shown->height(), whole.width(), whole.height()));
 }
 
 void ScriptRunner::until(const ScriptLine& line)

@@ -11,6 +11,7 @@
 //     server up|down|refuse|slow   the fault at the service boundary
 //     expect "text", expect no "text", until "text" S, until no "text" S
 //     expect apart T T             the two targets' shown rectangles do not meet
+//     expect whole T               the target is shown uncut by a clip or the window's edge
 //     expect KEY OP VALUE          a key of `state` (server.KEY for the server's), OP == != < <= > >=
 //     until KEY OP VALUE S         plays until the key holds, at most S seconds
 //     expect agreed                client and server agree once no request is under way
@@ -80,6 +81,7 @@ private:
     void expectOnTop(const std::string& text);
     void expectUnder(const std::string& text);
     void expectApart(const ScriptWord& first, const ScriptWord& second);
+    void expectWhole(const ScriptWord& target);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

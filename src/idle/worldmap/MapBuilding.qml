@@ -104,6 +104,7 @@ Item {
             art: building.known && building.record.scaffold ? "map/building-upgrading.svg" : ""
         }
         Picture {
+            objectName: "BuildingLock" + (building.known ? building.record.id : "")
             visible: building.locked
             width: 90
             height: 90
