@@ -39,6 +39,11 @@ constexpr double fadeAfter = 1.25;
 constexpr double dragShare = 0.1;
 constexpr double mordredKeeps = 0.15;
 constexpr int skillButtons = 6;
+// Where the map's second land stands in view, from the top, at its step: lower than the middle, so
+// that the land beyond it stands whole below the title, its building's lock with it, rather than
+// poking out between the top panel and the title. A short screen, where the map is compact, keeps
+// the middle.
+constexpr double secondLandShownAt = 0.69;
 // The opening party, at tier 2 and rank 5.
 constexpr std::array<const char*, 6> openingParty{"Merlin", "Arthur", "Balrog", "Circe", "Drogo", "Elaine"};
 constexpr int openingTier = 2;
@@ -214,7 +219,8 @@ void InGameTutorial::openingTap()
     case -18:
         setStage(19);
         ShowHint(20);
-        scrollMapTo(findInScene(QStringLiteral("MapArea2")));
+        scrollMapTo(findInScene(QStringLiteral("MapArea2")),
+                    worldMap->property("compact").toBool() ? 0.5 : secondLandShownAt);
         Highlight(findInScene(QStringLiteral("MapArea2")));
         ShowMerlin(false, 0);
         break;

@@ -13,6 +13,7 @@
 #include "TutorialSteps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -298,7 +299,8 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     if (QMetaObject::invokeMethod(scroller, "clearOfTitle", Q_RETURN_ARG(QVariant, clear), Q_ARG(QVariant, y),
                                   Q_ARG(QVariant, signShift)))
         y = clear.toDouble();
-    scroller->setProperty("contentY", y);
+    // On a whole pixel: at a fraction the seam between two lands shows.
+    scroller->setProperty("contentY", std::round(y));
 }
 
 void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)
