@@ -9,6 +9,7 @@
 #include "MerlinBonus.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,38 @@ TEST_F(TapBonusTest, ATimedGoldBonusIsAnnouncedAndLiftsTheGoldFactorForItsSpanOn
     playSeconds(31);
     EXPECT_FLOAT_EQ(MerlinBonus::timedGoldFactor, 1);
     EXPECT_FLOAT_EQ(Globals::goldCoef(), 1) << "the saved coefficient is never touched";
+}
+
+// The bar of a timed bonus eases up as it charges, then follows the time left without an
+// animation of its own, moved only by a visible step, and eases again once the bonus is over.
+TEST_F(TapBonusTest, ATimedBonusRunsTheBarDownInVisibleStepsWithoutEasingEachFrame)
+{
+    MerlinBonus::merlin_bonuses = {{MerlinBonus::gold, 3, 30, 2, "merlin_bonus.gold"}};
+    ASSERT_TRUE(backdrop);
+    backdrop->UpdateMerlinNotification();
+    std::vector<double> shown;
+    QObject::connect(backdrop, &BackgroundScript::fillChanged,
+                     [&] { shown.push_back(backdrop->bonusFill()); });
+    playSeconds(BackgroundScript::chargeSeconds);
+    EXPECT_FALSE(backdrop->fillFollowed()) << "the charge eases";
+    EXPECT_NEAR(backdrop->bonusFill(), 1, 0.03);
+    playSeconds(BackgroundScript::followAfterSeconds + 0.1);
+    ASSERT_TRUE(backdrop->fillFollowed());
+    shown.clear();
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+        playFrames(1);
+        const double left = backdrop->merlinBonusCountdown / 30.0;
+        EXPECT_LT(backdrop->bonusFill() - left, BackgroundScript::followedStep + 1e-9)
+            << "never a step behind";
+    }
+    EXPECT_GT(shown.size(), 100U);
+    EXPECT_LT(shown.size(), 600U) << "not moved every frame";
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(shown[i - 1] - shown[i], BackgroundScript::followedStep - 1e-9);
+    playSeconds(21);
+    EXPECT_FALSE(backdrop->bonusActive());
+    EXPECT_FALSE(backdrop->fillFollowed());
+    EXPECT_EQ(backdrop->bonusFill(), 0);
 }
 
 TEST_F(TapBonusTest, AChestsHurryLandsOnTheChestTheServiceWasNamed)

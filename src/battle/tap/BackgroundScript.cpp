@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -222,7 +223,11 @@ void BackgroundScript::barStep()
     merlinBonusCountdown -= static_cast<float>(dt);
     const MerlinBonus* bonus = currentBonus();
     if (merlinBonusCountdown > 0 && bonus) {
-        setFill(merlinBonusCountdown / bonus->time);
+        setFillFollowed(bonus->time - merlinBonusCountdown > followAfterSeconds);
+        const double fill = merlinBonusCountdown / bonus->time;
+        // A followed bar is moved once the change amounts to a thousandth of it, under a pixel on a
+        // tablet's screen: moved a sliver every frame, it draws nothing new.
+        if (!fillFollowed_ || std::abs(fill - fill_) >= followedStep) setFill(fill);
         return;
     }
     endTimedBonus();
@@ -233,6 +238,13 @@ void BackgroundScript::setFill(double fill)
     if (fill_ == fill) return;
     fill_ = fill;
     Q_EMIT fillChanged();
+}
+
+void BackgroundScript::setFillFollowed(bool followed)
+{
+    if (fillFollowed_ == followed) return;
+    fillFollowed_ = followed;
+    Q_EMIT fillFollowedChanged();
 }
 
 void BackgroundScript::UpdateMerlinBonus()
@@ -342,6 +354,7 @@ void BackgroundScript::endTimedBonus()
     ToggleMerlinBonusNotifier(0);
     clickCount = 0;
     nextBonus();
+    setFillFollowed(false);
     setFill(0);
 }
 

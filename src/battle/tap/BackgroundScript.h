@@ -24,6 +24,10 @@ class BackgroundScript : public engine::Behaviour
     // The bar moves every frame of a timed bonus; the banner's texts and icon seldom change.
     Q_PROPERTY(double bonusFill READ bonusFill NOTIFY fillChanged)
     Q_PROPERTY(bool bonusActive READ bonusActive NOTIFY bonusChanged)
+    // A timed bonus runs the bar down a sliver a frame: past its first moments, while the bar still
+    // eases up to it, the bar follows the fill as it goes, where easing to a value that moves every
+    // frame would start an animation every frame.
+    Q_PROPERTY(bool fillFollowed READ fillFollowed NOTIFY fillFollowedChanged)
     // The notifier over the bar: shown, its text and its icon (0 gold, 1 gems, 2 damage, 3 time).
     Q_PROPERTY(bool notifierShown READ notifierShown NOTIFY bonusChanged)
     Q_PROPERTY(QString notifierText READ notifierText NOTIFY bonusChanged)
@@ -41,6 +45,9 @@ public:
     static constexpr float tapHintSeconds = 7;
     static constexpr int firstCountedTutorialStage = 25;
     static constexpr double chargeSeconds = 0.8;
+    // Longer than a bar's ease, so that the bar has caught up with the running fill before it follows it.
+    static constexpr double followAfterSeconds = 0.25;
+    static constexpr double followedStep = 0.001;
 
     explicit BackgroundScript(QObject* parent = nullptr);
     ~BackgroundScript() override;
@@ -81,6 +88,7 @@ public:
 
     double bonusFill() const { return fill_; }
     bool bonusActive() const { return merlinBonusActive; }
+    bool fillFollowed() const { return fillFollowed_; }
     bool notifierShown() const { return notifierShown_; }
     QString notifierText() const { return notifierText_; }
     int notifierIcon() const { return notifierIcon_; }
@@ -94,6 +102,7 @@ public:
 Q_SIGNALS:
     void bonusChanged();
     void fillChanged();
+    void fillFollowedChanged();
     void backdropChanged();
     void tapHintChanged();
 
@@ -109,9 +118,11 @@ private:
     void nextBonus();
     void sendHourglass();
     void setFill(double fill);
+    void setFillFollowed(bool followed);
     void show(int picture);
 
     double fill_ = 0;
+    bool fillFollowed_ = false;
     bool notifierShown_ = false;
     QString notifierText_;
     int notifierIcon_ = 0;

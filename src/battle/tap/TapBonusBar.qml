@@ -68,6 +68,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             value: (tapBonus.script ? tapBonus.script.bonusFill : 0)
             fill: tapBonus.script && tapBonus.script.bonusActive ? "gold" : "mana"
+            eased: !(tapBonus.script && tapBonus.script.fillFollowed)
         }
     }
 }

@@ -8,6 +8,8 @@ Item {
     // "gold", "green", "red" or "mana".
     property string fill: "gold"
     property string text: ""
+    // Eases to each new value; a bar whose value moves a sliver every frame (a countdown) follows it.
+    property bool eased: true
     implicitWidth: 400
     implicitHeight: 36
 
@@ -31,7 +33,10 @@ Item {
         // Takes no touch: out of the search for a control under each one.
         enabled: false
         visible: bar.shown > 0
-        Behavior on width { NumberAnimation { duration: 180; easing.type: Easing.OutCubic } }
+        Behavior on width {
+            enabled: bar.eased
+            NumberAnimation { duration: 180; easing.type: Easing.OutCubic }
+        }
         Skin {
             width: Math.max(parent.width, 22 * bar.unit)
             height: parent.height

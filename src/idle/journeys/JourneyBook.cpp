@@ -1,6 +1,7 @@
 #include "JourneyBook.h"
 
 #include "AnswerDecoders.h"
+#include "Config.h"
 #include "DropResourceManager.h"
 #include "Globals.h"
 #include "Hero.h"
@@ -45,6 +46,14 @@ std::string_view relicTier(int phase)
 
 void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
 {
+    shortJourneys.clear();
+    const int rows = static_cast<int>(Config::journeys().size());
+    for (int id = 1; id <= rows; ++id) {
+        // From the row alone: making each journey of the table, description and all, costs dearly.
+        const rules::Row* row = Config::journeys().find(std::to_string(id));
+        const auto read = row ? rules::readJourneyRow(*row) : std::nullopt;
+        if (read && read->isShort()) shortJourneys.push_back(id);
+    }
     unavailableJourneys.clear();
     slotJourneys.clear();
     journeyCompletions.clear();

@@ -42,6 +42,9 @@ public:
     static inline std::map<int, int> journeyCompletions;
     static inline std::array<JourneySlot, rules::journeySlotCount> slots;
     static inline std::vector<int> heroesOnJourney;
+    // The table's short journeys, read whole as the book loads: the table holds still while the game
+    // runs, and reading its rows at each opening of the journeys panel cost a fifth of the opening.
+    static inline std::vector<int> shortJourneys;
     // Raised whenever a slot, the list or the heroes away change, for the panel to show.
     static inline engine::Event<> onChanged;
     // Heard each second with the index of every slot whose journey can be finished for free: one

@@ -40,15 +40,6 @@ QString label(const char* key)
     return engine::Localizer::instance().tr(QString::fromLatin1(key));
 }
 
-// Whether a journey is a short one, read from its row: the panel asks it of every journey in the
-// table each time it opens, and making each journey, description and all, cost the opening dearly.
-bool isShortJourney(int id)
-{
-    const rules::Row* row = Config::journeys().find(std::to_string(id));
-    const auto read = row ? rules::readJourneyRow(*row) : std::nullopt;
-    return read && read->isShort();
-}
-
 int bulkFee(int count)
 {
     for (auto [upTo, gems] : bulkFees)
@@ -144,9 +135,8 @@ void JourneysPanelScript::createJourneysList()
     for (int i = 0; i < static_cast<int>(availableJourneys.size()); ++i)
         entries.push_back(makeEntry(i, i == selectedJourneyItem));
     journeysList->setProperty("emptyShown", availableJourneys.empty());
-    int bulkCount = 0;
-    for (int id = 1; id <= rows; ++id)
-        if (!JourneyBook::isUnavailable(id) && isShortJourney(id)) ++bulkCount;
+    const auto bulkCount = std::ranges::count_if(JourneyBook::shortJourneys,
+                                                 [](int id) { return !JourneyBook::isUnavailable(id); });
     bulkButton->setProperty("visible", bulkCount >= bulkMinimum);
 }
 
