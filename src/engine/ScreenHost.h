@@ -36,9 +36,9 @@ Q_SIGNALS:
 
 protected:
     // A press that no control takes, on the battlefield most of all, ends with the host: holding it,
-    // the host is handed the release straight away, where Qt would otherwise search every item for
-    // a taker once more. The game hears every touch from the window before this, and no control
-    // misses a touch that it would have had.
+    // the host is the one handed the release, which no other item takes (Qt still walks the items
+    // once more at the release, for their pointer handlers). The game hears every touch from the
+    // window before this, and no control misses a touch that it would have had.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
