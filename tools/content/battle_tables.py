@@ -319,7 +319,7 @@ PROPERTY_COLUMNS = 51
 # priced with the gems a player spends at his walls on the relics a star lacks beside the drops.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
-    [120, 72, 108, 144, 180, 216],
+    [155, 95, 140, 185, 235, 280],
     [200, 200, 300, 410, 520, 615],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
