@@ -91,13 +91,15 @@ void addShopEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
-    // A short screen with a notch: the profile, which shrinks into the screen, keeps inside the safe
-    // area.
-    gallery.addNotched("profile-notch-short", {768, 1024}, {0, 60, 0, 40}, [](GalleryStage& s) {
+    // A short screen with a notch, and a phone whose notch leaves too little room for the profile at
+    // full size: the profile shrinks into the safe area and keeps inside it.
+    auto profile = [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
         s.play(0.3);
-    });
+    };
+    gallery.addNotched("profile-notch-short", {768, 1024}, {0, 60, 0, 40}, profile);
+    gallery.addNotched("profile-notch", {750, 1334}, {0, 56, 0, 42}, profile);
     gallery.add("shop-exchange", "rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");

@@ -387,6 +387,9 @@ void ScriptRunner::expectWhole(const ScriptWord& target)
     const auto shown = aim.item ? now.shownRect(aim.item) : std::nullopt;
     if (!shown) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
     const QRectF whole = Screen::wholeRect(aim.item);
+    // A bare container's size says nothing of what it holds, so it would always pass.
+    if (whole.isEmpty())
+        throw PlayFailure(fmt::format("{} has no size of its own: name one of its parts", aim.name));
     // A fraction of a pixel is the rounding of a scroll, not a cut.
     constexpr double slack = 0.5;
     if (shown->height() >= whole.height() - slack && shown->width() >= whole.width() - slack) return;

@@ -27,21 +27,22 @@ Node {
     Frame {
         id: profileFrame
         variant: "popup"
-        // A short screen closes up the header and draws the whole profile a little smaller rather than
-        // cut its tabs short. There it shrinks only into the room it needs: from just under the
-        // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
-        readonly property bool compact: popup.height < 1320
-        readonly property real tallest: compact ? 1160 : 1220
+        // A screen whose safe area is short closes up the header and draws the whole profile a little
+        // smaller rather than cut its tabs short. There it shrinks only into the room it needs: from
+        // just under the safe area's top, its ribbon included, to just above its foot.
         readonly property real ribbonRise: 40
         readonly property real edgeClear: 10
-        readonly property real fit: compact ? Math.min(1, (popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
-                                                          / (tallest + ribbonRise))
-                                            : Math.min(1, (popup.height - 100) / tallest)
+        readonly property real room: popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear
+        readonly property bool compact: room < 1300
+        readonly property real fit: compact ? Math.min(1, room / (height + ribbonRise)) : 1
         width: 700
-        height: compact ? tallest : Math.min(tallest, (popup.height - 100) / fit)
+        height: compact ? 1160 : 1220
+        // In the screen's middle, moved only as far as keeps the ribbon's top and the foot inside the
+        // safe area.
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: compact && fit < 1 ? Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2
-                                                         : 0
+        anchors.verticalCenterOffset: Math.max(Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit,
+                                               Math.min(popup.height / 2, popup.height - Display.safeBottom - edgeClear - height / 2 * fit))
+                                      - popup.height / 2
         scale: fit
         Ribbon {
             objectName: "ProfileRibbon"

@@ -23,8 +23,14 @@ Frame {
                                                    : Math.min(1, (popup.height - 40) / (height + 90))
     variant: "popup"
     anchors.centerIn: parent
-    anchors.verticalCenterOffset: fit >= 1 ? 0
-                                  : fillsShortScreen ? Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit - popup.height / 2 : 20
+    // It stands in the screen's middle (a shrunk one a little lower, or at the top of its room),
+    // moved only as far as keeps its ribbon's top and its foot inside the safe area; where both
+    // cannot hold, the top wins, with the close button.
+    readonly property real screenHeight: popup ? popup.height : 0
+    readonly property real middle: fit < 1 && !fillsShortScreen ? screenHeight / 2 + 20 : screenHeight / 2
+    anchors.verticalCenterOffset: Math.max(Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit,
+                                           Math.min(middle, screenHeight - Display.safeBottom - edgeClear - height / 2 * fit))
+                                  - screenHeight / 2
     scale: (popup && popup.active ? 1 : 0.85) * fit
     Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
 

@@ -299,8 +299,9 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     if (QMetaObject::invokeMethod(scroller, "clearOfTitle", Q_RETURN_ARG(QVariant, clear), Q_ARG(QVariant, y),
                                   Q_ARG(QVariant, signShift)))
         y = clear.toDouble();
-    // On a whole pixel: at a fraction the seam between two lands shows.
-    scroller->setProperty("contentY", std::round(y));
+    // On a whole pixel: at a fraction the seam between two lands shows. Rounded up, the map's end
+    // could pass by half a pixel.
+    scroller->setProperty("contentY", std::min(std::round(y), std::floor(most)));
 }
 
 void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)
