@@ -21,8 +21,10 @@ Node {
     Frame {
         variant: "popup"
         width: 680
-        height: Math.min(1180, popup.height - 120)
+        // As tall as the safe area leaves room for, its ribbon included, and in that room's middle.
+        height: Math.min(1180, popup.height - Display.safeTop - Display.safeBottom - 120)
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: (Display.safeTop - Display.safeBottom) / 2
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
