@@ -30,20 +30,18 @@ Node {
         // A screen whose safe area is short closes up the header and draws the whole profile a little
         // smaller rather than cut its tabs short. There it shrinks only into the room it needs: from
         // just under the safe area's top, its ribbon included, to just above its foot.
-        readonly property real ribbonRise: 40
-        readonly property real edgeClear: 10
-        readonly property real room: popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear
-        readonly property bool compact: room < 1300
-        readonly property real fit: compact ? Math.min(1, room / (height + ribbonRise)) : 1
+        readonly property bool compact: place.room < 1300
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: profileFrame.height
+            shrinks: profileFrame.compact
+        }
         width: 700
         height: compact ? 1160 : 1220
-        // In the screen's middle, moved only as far as keeps the ribbon's top and the foot inside the
-        // safe area.
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: Math.max(Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit,
-                                               Math.min(popup.height / 2, popup.height - Display.safeBottom - edgeClear - height / 2 * fit))
-                                      - popup.height / 2
-        scale: fit
+        anchors.verticalCenterOffset: place.offset
+        scale: place.fit
         Ribbon {
             objectName: "ProfileRibbon"
             anchors.horizontalCenter: parent.horizontalCenter

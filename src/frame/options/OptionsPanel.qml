@@ -39,10 +39,18 @@ Node {
         id: panel
         variant: "popup"
         width: 680
-        // Whole on a 3:4 screen too, its ribbon included.
+        // Whole on a 3:4 screen too, its ribbon included; where a safe area leaves less room, it
+        // shrinks into it.
         height: 940
+        PopupRoom {
+            id: place
+            screenHeight: screen.height
+            frameHeight: panel.height
+            preferredOffset: 20
+        }
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 20
+        anchors.verticalCenterOffset: place.offset
+        scale: place.fit
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

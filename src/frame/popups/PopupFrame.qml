@@ -15,22 +15,21 @@ Frame {
     // With `fillsShortScreen` as well, it shrinks only into the room it needs: from just under the
     // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
     property bool fillsShortScreen: false
-    readonly property real ribbonRise: 40
-    readonly property real edgeClear: 10
-    readonly property real fit: !fits || !popup ? 1
-                                : fillsShortScreen ? Math.min(1, (popup.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
-                                                                 / (height + ribbonRise))
-                                                   : Math.min(1, (popup.height - 40) / (height + 90))
+    readonly property real fit: place.fit
+    PopupRoom {
+        id: place
+        screenHeight: frame.popup ? frame.popup.height : 0
+        frameHeight: frame.height
+        shrinks: frame.fits && frame.popup !== null
+        // Without `fillsShortScreen` a shrunk popup keeps a wider margin, a little below the middle.
+        fit: !place.shrinks ? 1
+             : frame.fillsShortScreen ? Math.min(1, place.room / (place.frameHeight + place.ribbonRise))
+                                      : Math.min(1, (place.screenHeight - 40) / (place.frameHeight + 90))
+        preferredOffset: place.fit < 1 && !frame.fillsShortScreen ? 20 : 0
+    }
     variant: "popup"
     anchors.centerIn: parent
-    // It stands in the screen's middle (a shrunk one a little lower, or at the top of its room),
-    // moved only as far as keeps its ribbon's top and its foot inside the safe area; where both
-    // cannot hold, the top wins, with the close button.
-    readonly property real screenHeight: popup ? popup.height : 0
-    readonly property real middle: fit < 1 && !fillsShortScreen ? screenHeight / 2 + 20 : screenHeight / 2
-    anchors.verticalCenterOffset: Math.max(Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit,
-                                           Math.min(middle, screenHeight - Display.safeBottom - edgeClear - height / 2 * fit))
-                                  - screenHeight / 2
+    anchors.verticalCenterOffset: place.offset
     scale: (popup && popup.active ? 1 : 0.85) * fit
     Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
 

@@ -22,23 +22,21 @@ Node {
     }
 
     Frame {
+        id: itemFrame
         variant: "popup"
         width: 690
         height: sheet.kind === "reroll" ? 720 + 62 * (sheet.reroll.rolls || []).length : 780
         anchors.centerIn: parent
-        // A popup taller than a short screen shrinks whole, into the room from just under the
-        // screen's top edge, its ribbon included, to just above the foot, both inside the safe area,
-        // rather than lose its foot. At full size it stands a little below the middle, for the ribbon
-        // above it, moved only as far as keeps the ribbon's top and the foot inside the safe area.
-        readonly property real ribbonRise: 40
-        readonly property real edgeClear: 10
-        readonly property real fit: Math.min(1, (sheet.height - Display.safeTop - Display.safeBottom - 2 * edgeClear)
-                                                / (height + ribbonRise))
-        readonly property real middle: sheet.height / 2 + Math.max(0, Math.min(40, (sheet.height - height) / 2 - edgeClear))
-        scale: fit
-        anchors.verticalCenterOffset: Math.max(Display.safeTop + edgeClear + (height / 2 + ribbonRise) * fit,
-                                               Math.min(middle, sheet.height - Display.safeBottom - edgeClear - height / 2 * fit))
-                                      - sheet.height / 2
+        // A popup taller than a short screen shrinks whole into the safe area rather than lose its
+        // foot; at full size it stands a little below the middle, for the ribbon above it.
+        PopupRoom {
+            id: place
+            screenHeight: sheet.height
+            frameHeight: itemFrame.height
+            preferredOffset: 40
+        }
+        scale: place.fit
+        anchors.verticalCenterOffset: place.offset
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
