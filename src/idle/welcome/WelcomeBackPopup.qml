@@ -19,11 +19,19 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
+        id: report
         variant: "popup"
         width: 710
         // As tall as its rows: the loot grid has one to three rows.
         height: charges.y + charges.height + 170
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: report.height
+        }
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: place.offset
+        scale: place.fit
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
