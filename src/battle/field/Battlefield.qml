@@ -123,12 +123,12 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        // Under the boss timer it belongs to, just past the tap bonus's end and short of the boss's
-        // place: the tallest bosses reach up to the timer's row there, so the button stays left of
-        // them. While the tutorial's progress icon pushes the tap bonus to the right, the button
-        // stands beyond the bonus's end a little lower, so that it ends above the highest boss's
-        // head. On a short screen, whose ranks reach up to the timer, it keeps to the right edge,
-        // above the tap bonus in the row of the missions notice.
+        // Under the boss timer it belongs to, just past the tap bonus's end: the tallest boss's sword
+        // reaches up to the timer's row right of there. While the tutorial's progress icon pushes
+        // the tap bonus to the right, the button stands beyond the bonus's end, over the first
+        // bosses' place, and is shorter, so that it ends above their heads. On a short screen, whose
+        // ranks reach up to the timer, it keeps to the right edge, above the tap bonus in the row of
+        // the missions notice.
         readonly property bool besideBonus: battlefield.leftInset > 0 && !battlefield.shortScreen
         x: battlefield.shortScreen ? battlefield.width - width - 18
                                    : 20 + battlefield.leftInset + tapBonus.width + (besideBonus ? 10 : 8)
