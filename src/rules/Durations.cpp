@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace rules::Util {
 
@@ -14,6 +15,8 @@ constexpr int secondsPerHour = 3600;
 constexpr int secondsPerDay = 86400;
 // A first unit of ten or more takes two digits; below it one.
 constexpr int twoDigitUnit = 10;
+
+DurationUnits shownUnits;
 
 // The quotients are taken in single precision, as the timers have always shown them.
 int wholeUnits(int seconds, int unit)
@@ -27,8 +30,8 @@ FormatArg arg(int value)
 }
 
 // `big` units and the `small` units of the rest; `smallPerBig` small units make one big unit.
-std::string oneOrTwoUnits(int seconds, int bigUnit, int smallUnit, int smallPerBig, const char* bigName,
-                          const char* smallName)
+std::string oneOrTwoUnits(int seconds, int bigUnit, int smallUnit, int smallPerBig,
+                          const std::string& bigName, const std::string& smallName)
 {
     int big = wholeUnits(seconds, bigUnit);
     int small = wholeUnits(seconds - big * bigUnit, smallUnit);
@@ -44,17 +47,30 @@ std::string oneOrTwoUnits(int seconds, int bigUnit, int smallUnit, int smallPerB
 std::string minutesAndSeconds(int seconds)
 {
     int minutes = wholeUnits(seconds, secondsPerMinute);
-    return formatText("{0:D2}m {1:D2}s", {arg(minutes), arg(seconds - minutes * secondsPerMinute)});
+    return formatText("{0:D2}" + shownUnits.minute + " {1:D2}" + shownUnits.second,
+                      {arg(minutes), arg(seconds - minutes * secondsPerMinute)});
 }
 
 } // namespace
 
+void setDurationUnits(DurationUnits units)
+{
+    shownUnits = std::move(units);
+}
+
+const DurationUnits& durationUnits()
+{
+    return shownUnits;
+}
+
 std::string valToTimeWholeNumbers(int seconds)
 {
-    if (seconds >= secondsPerDay) return oneOrTwoUnits(seconds, secondsPerDay, secondsPerHour, 24, "d", "h");
+    const DurationUnits& u = shownUnits;
+    if (seconds >= secondsPerDay)
+        return oneOrTwoUnits(seconds, secondsPerDay, secondsPerHour, 24, u.day, u.hour);
     if (seconds >= secondsPerHour)
-        return oneOrTwoUnits(seconds, secondsPerHour, secondsPerMinute, 60, "h", "m");
-    return oneOrTwoUnits(seconds, secondsPerMinute, 1, 60, "m", "s");
+        return oneOrTwoUnits(seconds, secondsPerHour, secondsPerMinute, 60, u.hour, u.minute);
+    return oneOrTwoUnits(seconds, secondsPerMinute, 1, 60, u.minute, u.second);
 }
 
 std::string valToTime(int seconds)
@@ -62,12 +78,13 @@ std::string valToTime(int seconds)
     if (seconds > secondsPerDay) {
         int days = wholeUnits(seconds, secondsPerDay);
         int hours = wholeUnits(seconds - days * secondsPerDay, secondsPerHour);
-        return formatText("{0:D2}d {1:D2}h", {arg(days), arg(hours)});
+        return formatText("{0:D2}" + shownUnits.day + " {1:D2}" + shownUnits.hour, {arg(days), arg(hours)});
     }
     if (seconds > secondsPerHour) {
         int hours = wholeUnits(seconds, secondsPerHour);
         int minutes = wholeUnits(seconds - hours * secondsPerHour, secondsPerMinute);
-        return formatText("{0:D2}h {1:D2}m", {arg(hours), arg(minutes)});
+        return formatText("{0:D2}" + shownUnits.hour + " {1:D2}" + shownUnits.minute,
+                          {arg(hours), arg(minutes)});
     }
     return minutesAndSeconds(seconds);
 }
@@ -85,13 +102,16 @@ std::string valToFullTime(int seconds)
         int rest = seconds - days * secondsPerDay;
         int hours = wholeUnits(rest, secondsPerHour);
         int minutes = wholeUnits(rest - hours * secondsPerHour, secondsPerMinute);
-        return formatText("{0:D2}d {1:D2}h {2:D2}m", {arg(days), arg(hours), arg(minutes)});
+        return formatText("{0:D2}" + shownUnits.day + " {1:D2}" + shownUnits.hour + " {2:D2}" +
+                              shownUnits.minute,
+                          {arg(days), arg(hours), arg(minutes)});
     }
     if (seconds > secondsPerHour) {
         int hours = wholeUnits(seconds, secondsPerHour);
         int rest = seconds - hours * secondsPerHour;
         int minutes = wholeUnits(rest, secondsPerMinute);
-        return formatText("{0:D2}h {1:D2}m {2:D2}s",
+        return formatText("{0:D2}" + shownUnits.hour + " {1:D2}" + shownUnits.minute + " {2:D2}" +
+                              shownUnits.second,
                           {arg(hours), arg(minutes), arg(rest - minutes * secondsPerMinute)});
     }
     return minutesAndSeconds(seconds);

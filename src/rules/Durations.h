@@ -1,11 +1,23 @@
 #pragma once
 // The texts of countdowns and durations, from whole seconds: "1h 01m", "05m 30s", "12:07".
 // Negative counts fall into the minutes form with a negative minute count ("-01m 55s" for -5 s),
-// as timers that overrun have always shown.
+// as timers that overrun have always shown. The unit letters are the game language's ("1ч 01м" in
+// Russian), "d", "h", "m" and "s" until it says otherwise.
 
 #include <string>
 
 namespace rules::Util {
+
+struct DurationUnits
+{
+    std::string day = "d";
+    std::string hour = "h";
+    std::string minute = "m";
+    std::string second = "s";
+};
+
+void setDurationUnits(DurationUnits units);
+const DurationUnits& durationUnits();
 
 // One or two units, the first unpadded; a zero second unit is dropped, not rounded: "1h", "1h 01m".
 std::string valToTimeWholeNumbers(int seconds);

@@ -41,3 +41,14 @@ TEST(Durations, WorkedValues)
         EXPECT_EQ(Util::valToFullTime(c.seconds), c.full) << c.seconds;
     }
 }
+
+TEST(Durations, LanguageUnits)
+{
+    Util::setDurationUnits({"д", "ч", "м", "с"});
+    EXPECT_EQ(Util::valToTimeWholeNumbers(86399), "23ч 59м");
+    EXPECT_EQ(Util::valToTimeWholeNumbers(12 * 86400 + 3 * 3600), "12д 03ч");
+    EXPECT_EQ(Util::valToTime(45), "00м 45с");
+    EXPECT_EQ(Util::valToFullTime(3700), "01ч 01м 40с");
+    Util::setDurationUnits({});
+    EXPECT_EQ(Util::valToTimeWholeNumbers(86399), "23h 59m");
+}

@@ -4,6 +4,7 @@
 
 #include "AdModifiers.h"
 #include "ButtonNotificationsAgent.h"
+#include "Durations.h"
 #include "Gallery.h"
 #include "GalleryLessons.h"
 #include "GallerySheets.h"
@@ -542,6 +543,7 @@ void addGalleryEntries(Gallery& gallery)
             QVariantMap{{"title", "map.figure.rate"}, {"now", shown("70.8M")}, {"next", shown("83.5M")}},
             QVariantMap{{"title", "map.figure.storage"}, {"now", "566M"}, {"next", "668M"}},
         };
+        const QString upgradeTime = QString::fromStdString(rules::Util::valToTimeWholeNumbers(89));
         s.open("BuildingUpgradePopup", {{"record", QVariantMap{{"id", 1},
                                                                {"name", "map.building.1"},
                                                                {"about", "map.building.1.about"},
@@ -550,7 +552,7 @@ void addGalleryEntries(Gallery& gallery)
                                                                {"maxLevel", 300},
                                                                {"figures", figures},
                                                                {"panel", "upgrade"},
-                                                               {"time", "1m 29s"},
+                                                               {"time", upgradeTime},
                                                                {"price", "595M"},
                                                                {"currencyIcon", "icons/coin.svg"},
                                                                {"affordable", true},

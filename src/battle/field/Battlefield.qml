@@ -123,16 +123,19 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        // Under the boss timer it belongs to, a little right of its centre: clear of the tap bonus on
-        // the left and of the special offer's badge below the world map's button on the right, which
-        // would otherwise lie over it. While the tutorial's progress icon pushes the tap bonus to the
-        // right, the button stands a little narrower beyond the bonus's end, short of the boss's
-        // health bar.
+        // Under the boss timer it belongs to, just past the tap bonus's end: the tallest boss's sword
+        // reaches up to the timer's row right of there. While the tutorial's progress icon pushes
+        // the tap bonus to the right, the button stands beyond the bonus's end, over the first
+        // bosses' place, and is shorter, so that it ends above their heads. On a short screen, whose
+        // ranks reach up to the timer, it keeps to the right edge, above the tap bonus in the row of
+        // the missions notice.
         readonly property bool besideBonus: battlefield.leftInset > 0 && !battlefield.shortScreen
-        x: besideBonus ? 20 + battlefield.leftInset + tapBonus.width + 10 : timer.x + (timer.width - width) / 2 + 44
-        y: timer.y + timer.height + 12
-        width: besideBonus ? 156 : 172
-        height: 78
+        x: battlefield.shortScreen ? battlefield.width - width - 18
+                                   : 20 + battlefield.leftInset + tapBonus.width + (besideBonus ? 10 : 8)
+        y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12
+                                   : timer.y + timer.height + (besideBonus ? 6 : 12)
+        width: battlefield.shortScreen || besideBonus ? 156 : 130
+        height: besideBonus ? 64 : 78
         label: "battle.leave"
         variant: label === "battle.fight" ? "action" : "danger"
         visible: false
@@ -169,7 +172,7 @@ Node {
         id: tapBonus
         script: backdrop
         // Beside the tutorial's progress icon a little shorter, so that the boss's button still fits
-        // between its end and the special offer's badge.
+        // between its end and the boss.
         width: challenge.besideBonus ? 260 : 300
         x: battlefield.shortScreen ? battlefield.width - width - 20 : 20 + battlefield.leftInset
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }

@@ -1,6 +1,7 @@
 #include "StatusFx.h"
 
 #include "Animator.h"
+#include "Durations.h"
 #include "Loop.h"
 #include "NumberFormat.h"
 
@@ -36,7 +37,8 @@ void StatusFx::onUpdate()
     }
     time_ = now;
     if (timer)
-        timer->setProperty("content", QString::fromStdString(rules::formatNumber(duration, "0.0") + "s"));
+        timer->setProperty("content", QString::fromStdString(rules::formatNumber(duration, "0.0") +
+                                                             rules::Util::durationUnits().second));
 }
 
 void StatusFxStunned::begin()

@@ -3,13 +3,14 @@ import Engine
 import Brindlemark
 
 // The special offer's badge on the battle screen: the bundle's backdrop and hero in a coloured
-// frame, and the time left. It bounces now and then.
+// frame, and the time left over its foot. It bounces now and then. Small, as the row of the
+// missions notice it shares with the fighters' feet allows.
 Node {
     id: tip
     objectName: "SpecialOfferTip"
     readonly property alias script: script
-    width: 150
-    height: 176
+    width: 104
+    height: 108
     visible: script.shown
 
     SpecialOfferTip { id: script }
@@ -20,19 +21,19 @@ Node {
         onClicked: script.OnClick(0)
         transformOrigin: Item.Bottom
         Rectangle {
-            x: 5; y: 0; width: 140; height: 140; radius: 22
+            x: 4; y: 0; width: 96; height: 96; radius: Theme.radius
             color: Theme.night
-            border.width: 6
+            border.width: 5
             border.color: script.frameColor
             clip: true
             // The portrait takes no touch: the tip's own press does.
             enabled: false
-            Picture { anchors.fill: parent; anchors.margins: 6; art: script.background }
-            Picture { anchors.fill: parent; anchors.margins: 8; art: script.hero }
+            Picture { anchors.fill: parent; anchors.margins: 5; art: script.background }
+            Picture { anchors.fill: parent; anchors.margins: 6; art: script.hero }
             Rectangle {
                 anchors.fill: parent
                 color: "transparent"
-                radius: 22
+                radius: Theme.radius
                 border.width: script.lightFrame ? 3 : 0
                 border.color: Theme.goldLight
             }
@@ -40,12 +41,12 @@ Node {
         Frame {
             variant: "well"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 126
-            width: 150
-            height: 46
+            y: 70
+            width: parent.width
+            height: 38
             Label {
                 anchors.fill: parent
-                anchors.margins: 4
+                anchors.margins: 3
                 content: script.timeText
                 literal: true
                 horizontalAlignment: Text.AlignHCenter

@@ -2,6 +2,7 @@
 
 #include "Localizer.h"
 
+#include "Durations.h"
 #include "EnemyProperties.h"
 #include "Globals.h"
 #include "MerlinBonus.h"
@@ -36,6 +37,20 @@ std::string labelPath(const std::string& lang)
 char decimalMarkOf(const std::string& lang)
 {
     return lang == "de" || lang == "ru" ? ',' : '.';
+}
+
+// The letters of the countdowns' units in the language's labels, the English ones where it has none.
+rules::Util::DurationUnits durationUnitsOf(const Config::TextMap& labels)
+{
+    rules::Util::DurationUnits units;
+    auto take = [&labels](std::string_view key, std::string& unit) {
+        if (auto it = labels.find(key); it != labels.end() && !it->second.empty()) unit = it->second;
+    };
+    take("duration.day", units.day);
+    take("duration.hour", units.hour);
+    take("duration.minute", units.minute);
+    take("duration.second", units.second);
+    return units;
 }
 
 template <class T>
@@ -187,8 +202,9 @@ void Config::parseLabels(const std::string& lang)
         }
         labels.try_emplace(row[0], std::move(text));
     }
-    labels_ = std::move(labels);
     rules::setDecimalMark(decimalMarkOf(lang));
+    rules::Util::setDurationUnits(durationUnitsOf(labels));
+    labels_ = std::move(labels);
     publishLabels(*labels_);
 }
 

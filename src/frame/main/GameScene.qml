@@ -119,13 +119,15 @@ Node {
         }
     }
 
-    // The bundle on offer, under the world map's button.
+    // The bundle on offer, on the right at the end of the missions notice's row: under the world
+    // map's button the boss and the wave's upper places stand, so close to the buttons above them
+    // that nothing fits between. On a short screen, whose ranks keep to the middle and whose row the
+    // tap bonus takes, it stands under the world map's button, clear of the boss.
     SpecialOfferTipView {
         id: offerTip
-        anchors.right: parent.right
-        anchors.rightMargin: 12
-        anchors.top: worldMapButton.bottom
-        anchors.topMargin: 18
+        x: parent.width - width - 14
+        y: battlefield.shortScreen ? worldMapButton.y + worldMapButton.height + 18
+                                   : missionsNotice.y + missionsNotice.height - height
     }
 
     ProfileButton {
