@@ -36,6 +36,7 @@ Node {
             screenHeight: popup.height
             frameHeight: profileFrame.height
             shrinks: profileFrame.compact
+            fillsRoom: true
         }
         width: 700
         height: compact ? 1160 : 1220

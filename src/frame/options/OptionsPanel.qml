@@ -46,6 +46,7 @@ Node {
             id: place
             screenHeight: screen.height
             frameHeight: panel.height
+            fillsRoom: true
             preferredOffset: 20
         }
         anchors.centerIn: parent

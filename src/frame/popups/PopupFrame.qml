@@ -21,11 +21,7 @@ Frame {
         screenHeight: frame.popup ? frame.popup.height : 0
         frameHeight: frame.height
         shrinks: frame.fits && frame.popup !== null
-        // Without `fillsShortScreen` a shrunk popup keeps a wider margin, a little below the middle.
-        fit: !place.shrinks ? 1
-             : frame.fillsShortScreen ? Math.min(1, place.room / (place.frameHeight + place.ribbonRise))
-                                      : Math.min(1, (place.screenHeight - 40) / (place.frameHeight + 90))
-        preferredOffset: place.fit < 1 && !frame.fillsShortScreen ? 20 : 0
+        fillsRoom: frame.fillsShortScreen
     }
     variant: "popup"
     anchors.centerIn: parent

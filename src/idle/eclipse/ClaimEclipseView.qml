@@ -24,13 +24,19 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
+        id: claimFrame
         variant: "popup"
         width: 660
         height: 900
-        anchors.centerIn: parent
         // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        scale: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: scale < 1 ? 20 : 0
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: claimFrame.height
+        }
+        anchors.centerIn: parent
+        scale: place.fit
+        anchors.verticalCenterOffset: place.offset
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40

@@ -28,6 +28,7 @@ Node {
             id: place
             screenHeight: popup.height
             frameHeight: report.height
+            fillsRoom: true
         }
         anchors.centerIn: parent
         anchors.verticalCenterOffset: place.offset

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 // The upgrade popup of a building: its picture, name and level, what it makes and holds now and
 // at the next level, and one bottom panel: build or upgrade for a price, speed up for gems, the
@@ -23,11 +24,19 @@ Item {
     }
 
     Frame {
+        id: upgrade
         objectName: "BuildingUpgradePopup"
         variant: "popup"
         width: 660
         height: 820
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: upgrade.height
+        }
         anchors.centerIn: parent
+        scale: place.fit
+        anchors.verticalCenterOffset: place.offset
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 // The collect-all popup: every building's store or countdown, and one button that collects
 // everything waiting.
@@ -18,14 +19,20 @@ Item {
     }
 
     Frame {
+        id: stack
         objectName: "ResourceStackPopup"
         variant: "popup"
         width: 660
         height: 1000
-        anchors.centerIn: parent
         // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        scale: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: scale < 1 ? 20 : 0
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: stack.height
+        }
+        anchors.centerIn: parent
+        scale: place.fit
+        anchors.verticalCenterOffset: place.offset
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -33,6 +33,7 @@ Node {
             id: place
             screenHeight: sheet.height
             frameHeight: itemFrame.height
+            fillsRoom: true
             preferredOffset: 40
         }
         scale: place.fit

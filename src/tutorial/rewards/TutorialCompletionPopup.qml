@@ -32,13 +32,19 @@ Node {
     }
 
     Frame {
+        id: rewards
         variant: "popup"
         width: 660
         height: 920
-        anchors.centerIn: parent
         // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
-        scale: Math.min(1, (popup.height - 40) / (height + 90))
-        anchors.verticalCenterOffset: scale < 1 ? 20 : 0
+        PopupRoom {
+            id: place
+            screenHeight: popup.height
+            frameHeight: rewards.height
+        }
+        anchors.centerIn: parent
+        scale: place.fit
+        anchors.verticalCenterOffset: place.offset
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -42
