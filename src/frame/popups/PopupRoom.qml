@@ -9,8 +9,8 @@ import Engine
 // and the foot inside the room. Where both cannot hold, the top wins, with the close button.
 QtObject {
     id: place
-    required property real screenHeight
-    required property real frameHeight
+    property real screenHeight: 0
+    property real frameHeight: 0
     property bool shrinks: true
     property bool fillsRoom: false
     readonly property real ribbonRise: 40
