@@ -316,9 +316,13 @@ void LongGame::heroes()
     double nextHero = 0;
     for (int slot = 1; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
+        // An empty slot opens its offer only once the gold pays for it; short of that, the tap shows a
+        // toast with its price.
         QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
-        if (player_.shown(buy) && !spend(QStringLiteral("BuyHero")) && nextHero == 0)
-            nextHero = shownPrice(buy->property("price").toString()).value_or(0);
+        if (player_.shown(buy))
+            spend(QStringLiteral("BuyHero"));
+        else if (nextHero == 0)
+            nextHero = priceInToast().value_or(0);
         tap(QStringLiteral("BackToRoster"));
     }
     const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
@@ -417,6 +421,25 @@ bool LongGame::heldAtWall() const
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return false;
     return pace_.stalledFor(played_) >= eclipseAfter;
+}
+
+std::optional<double> LongGame::priceInToast() const
+{
+    // The newest toast is the last one made; an older one may still be fading out before it.
+    QQuickItem* newest = nullptr;
+    std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("Toast")) newest = item;
+        for (QQuickItem* child : item->childItems())
+            search(child);
+    };
+    search(session_.window().contentItem());
+    if (!player_.shown(newest) ||
+        newest->property("title").toString() != QStringLiteral("heroes.not_enough_gold"))
+        return std::nullopt;
+    // "Get 25.0M gold to unlock Elaine and Edith.": the one word that reads as a price.
+    for (const QString& word : newest->property("description").toString().split(u' ', Qt::SkipEmptyParts))
+        if (const std::optional<double> price = shownPrice(word)) return price;
+    return std::nullopt;
 }
 
 std::optional<bool> LongGame::skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen)
