@@ -57,8 +57,6 @@ constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
 constexpr double serverLookEvery = 10;
 constexpr int heroSlots = 6;
-// A hero for hire priced within this many times the gold at hand is saved for.
-constexpr double heroWithinReach = 4;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
 constexpr int perkRows = 8;
@@ -311,8 +309,9 @@ void LongGame::heroes()
     // The screen opens on the tab it was left on, the perks after the last round or their lesson:
     // the levels are bought on the skills tab.
     tap(QStringLiteral("SkillsTab"));
-    // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
-    // one once it lies within reach.
+    // First the heroes for hire: one bought whenever it can be. A player does not sit on his gold
+    // for the next one while levels are there to buy: held back from them, a party stands still
+    // for minutes at a time. The next one's price goes into the pace record's line.
     double nextHero = 0;
     for (int slot = 1; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
@@ -325,7 +324,6 @@ void LongGame::heroes()
             nextHero = priceInToast().value_or(0);
         tap(QStringLiteral("BackToRoster"));
     }
-    const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
     const bool lookAtRunes = played_ - lastRunesLook_ >= slowChoresEvery;
     if (lookAtRunes) lastRunesLook_ = played_;
     // Buy all spends the gold on one hero, so each round begins with the next hero: the last one
@@ -341,9 +339,8 @@ void LongGame::heroes()
         const int slot = (levelFrom_ + turn) % heroSlots;
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
         tap(QStringLiteral("BackToRoster"));
-        if (!saving)
-            for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
-            }
+        for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
+        }
         if (const std::optional<bool> atCaps = skillsAtCaps(cheapestLevel, hired)) capped += *atCaps ? 1 : 0;
         if (rankUp(false) == Star::shortOfRelics) shortOfRelics.push_back(slot);
         if (lookAtRunes && tap(QStringLiteral("RunesTab"))) {
@@ -364,11 +361,11 @@ void LongGame::heroes()
         played_ > lastHeroesRound_ ? (earned - goldAtLastRound_) / (played_ - lastHeroesRound_) * 60 : 0;
     lastHeroesRound_ = played_;
     goldAtLastRound_ = earned;
-    pace_.lacking(fmt::format("gold {} ({} a minute), cheapest level {}, next hero {}{}, {} of {} heroes at "
+    pace_.lacking(fmt::format("gold {} ({} a minute), cheapest level {}, next hero {}, {} of {} heroes at "
                               "their caps",
                               gold(Globals::gold()), gold(perMinute), gold(cheapestLevel),
-                              gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt),
-                              saving ? " (saved for)" : "", capped, hired.size()));
+                              gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt), capped,
+                              hired.size()));
     partyAtCaps_ = !hired.empty() && capped == static_cast<int>(hired.size());
     // Held at a wall with every hero waiting for his star, a player buys the relics one of them
     // lacks with gems rather than let an eclipse take his levels: the star stays, the levels would
