@@ -14,3 +14,7 @@ bot_test(climbs OPTIONS --save mid --hours 0.1 EXPECT "max_stage>280" "spent.gol
 # eclipse.
 bot_test(wall OPTIONS --save wall --hours 0.15 EXPECT "spent.gems>=10" "spent.relics>=5" "eclipses==1"
   "first_eclipse_min>=5")
+# Late on the road a level costs less than the last digit of the gold at hand, which does not fall:
+# the gold counted spent is what Buy all's levels cost at their prices (some 8e14 for the late
+# party's round).
+bot_test(levels OPTIONS --save late --hours 0.05 EXPECT "spent.gold>100000000000000")

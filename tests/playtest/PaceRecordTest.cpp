@@ -61,4 +61,33 @@ INSTANTIATE_TEST_SUITE_P(
         Purchase{"WhileMoreCameIn", "levels while more came in", 5000, 1000, 7000, 1000, 3000}),
     [](const testing::TestParamInfo<Purchase>& info) { return std::string(info.param.name); });
 
+// The day's hour ends inside an eclipse; the next start finishes it as its report is collected, a
+// tap in, and the gold goes then (a few kills' worth comes in before the look after): taken, not
+// spent. A purchase later that day is spent.
+TEST(PaceRecordEclipse, CutShortByTheDayTakesTheGoldAtTheNextStart)
+{
+    PaceRecord record;
+    PaceRecord::Sample sample = atGold(0, 1e42);
+    record.sample(sample);
+    sample.eclipse = true;
+    sample.played = 1;
+    record.sample(sample);
+    sample.eclipse = false;
+    sample.day = 2;
+    sample.played = 2;
+    record.sample(sample);
+    sample.played = 3;
+    sample.balances["gold"] = 20;
+    record.sample(sample);
+    sample.played = 4;
+    sample.balances["gold"] = 500;
+    record.sample(sample);
+    sample.played = 5;
+    sample.balances["gold"] = 200;
+    record.sample(sample);
+    const nlohmann::json line = nlohmann::json::parse(record.json());
+    EXPECT_DOUBLE_EQ(line["spent"].value("gold", 0.0), 300);
+    EXPECT_EQ(line["eclipses"], 1);
+}
+
 } // namespace

@@ -57,8 +57,6 @@ constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
 constexpr double serverLookEvery = 10;
 constexpr int heroSlots = 6;
-// A hero for hire priced within this many times the gold at hand is saved for.
-constexpr double heroWithinReach = 4;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
 constexpr int perkRows = 8;
@@ -311,17 +309,21 @@ void LongGame::heroes()
     // The screen opens on the tab it was left on, the perks after the last round or their lesson:
     // the levels are bought on the skills tab.
     tap(QStringLiteral("SkillsTab"));
-    // First the heroes for hire: one bought whenever it can be, and the gold saved for the next
-    // one once it lies within reach.
+    // First the heroes for hire: one bought whenever it can be. A player does not sit on his gold
+    // for the next one while levels are there to buy: held back from them, a party stands still
+    // for minutes at a time. The next one's price goes into the pace record's line.
     double nextHero = 0;
     for (int slot = 1; slot < heroSlots; ++slot) {
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
+        // An empty slot opens its offer only once the gold pays for it; short of that, the tap shows a
+        // toast with its price.
         QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
-        if (player_.shown(buy) && !spend(QStringLiteral("BuyHero")) && nextHero == 0)
-            nextHero = shownPrice(buy->property("price").toString()).value_or(0);
+        if (player_.shown(buy))
+            spend(QStringLiteral("BuyHero"));
+        else if (nextHero == 0)
+            nextHero = priceInToast().value_or(0);
         tap(QStringLiteral("BackToRoster"));
     }
-    const bool saving = nextHero > 0 && nextHero <= heroWithinReach * Globals::gold();
     const bool lookAtRunes = played_ - lastRunesLook_ >= slowChoresEvery;
     if (lookAtRunes) lastRunesLook_ = played_;
     // Buy all spends the gold on one hero, so each round begins with the next hero: the last one
@@ -337,9 +339,8 @@ void LongGame::heroes()
         const int slot = (levelFrom_ + turn) % heroSlots;
         if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
         tap(QStringLiteral("BackToRoster"));
-        if (!saving)
-            for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
-            }
+        for (int round = 0; round < 3 && spend(QStringLiteral("BuyAll")); ++round) {
+        }
         if (const std::optional<bool> atCaps = skillsAtCaps(cheapestLevel, hired)) capped += *atCaps ? 1 : 0;
         if (rankUp(false) == Star::shortOfRelics) shortOfRelics.push_back(slot);
         if (lookAtRunes && tap(QStringLiteral("RunesTab"))) {
@@ -360,11 +361,11 @@ void LongGame::heroes()
         played_ > lastHeroesRound_ ? (earned - goldAtLastRound_) / (played_ - lastHeroesRound_) * 60 : 0;
     lastHeroesRound_ = played_;
     goldAtLastRound_ = earned;
-    pace_.lacking(fmt::format("gold {} ({} a minute), cheapest level {}, next hero {}{}, {} of {} heroes at "
+    pace_.lacking(fmt::format("gold {} ({} a minute), cheapest level {}, next hero {}, {} of {} heroes at "
                               "their caps",
                               gold(Globals::gold()), gold(perMinute), gold(cheapestLevel),
-                              gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt),
-                              saving ? " (saved for)" : "", capped, hired.size()));
+                              gold(nextHero > 0 ? std::optional(nextHero) : std::nullopt), capped,
+                              hired.size()));
     partyAtCaps_ = !hired.empty() && capped == static_cast<int>(hired.size());
     // Held at a wall with every hero waiting for his star, a player buys the relics one of them
     // lacks with gems rather than let an eclipse take his levels: the star stays, the levels would
@@ -417,6 +418,25 @@ bool LongGame::heldAtWall() const
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage != tutorial::finished && tutorialStage < tutorial::perksLesson) return false;
     return pace_.stalledFor(played_) >= eclipseAfter;
+}
+
+std::optional<double> LongGame::priceInToast() const
+{
+    // The newest toast is the last one made; an older one may still be fading out before it.
+    QQuickItem* newest = nullptr;
+    std::function<void(QQuickItem*)> search = [&](QQuickItem* item) {
+        if (item->objectName() == QStringLiteral("Toast")) newest = item;
+        for (QQuickItem* child : item->childItems())
+            search(child);
+    };
+    search(session_.window().contentItem());
+    if (!player_.shown(newest) ||
+        newest->property("title").toString() != QStringLiteral("heroes.not_enough_gold"))
+        return std::nullopt;
+    // "Get 25.0M gold to unlock Elaine and Edith.": the one word that reads as a price.
+    for (const QString& word : newest->property("description").toString().split(u' ', Qt::SkipEmptyParts))
+        if (const std::optional<double> price = shownPrice(word)) return price;
+    return std::nullopt;
 }
 
 std::optional<bool> LongGame::skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen)

@@ -54,6 +54,8 @@ private:
     void tick();
     void closeAll();
     void heroes();
+    // The price the last toast names for an empty slot that the gold does not reach, if it shows.
+    std::optional<double> priceInToast() const;
     // Whether the hero the skills tab shows has every skill at its cap, none if he is not hired or
     // was counted already; the cheapest level beyond the gold at hand is kept.
     std::optional<bool> skillsAtCaps(std::optional<double>& cheapestLevel, std::set<QString>& seen);

@@ -57,6 +57,9 @@ void PaceRecord::sample(const Sample& now)
         event(now.played);
     if (!firstWall_ && now.played - stillSince_ >= wallSeconds) firstWall_ = stillAt_;
 
+    // An eclipse still on when the day's hour ended is finished as the next start's report is
+    // collected, before anything else is done, and takes the gold then: the day's first fall of it.
+    if (previous && previous->eclipse && !now.eclipse && now.day != previous->day) eclipseCutShort_ = true;
     // Rises are earnings and falls are spending, except the gold an eclipse takes away. What was
     // paid at a known price is spending whether or not the balance showed it, and the earnings
     // were that much more than the rise.
@@ -67,7 +70,9 @@ void PaceRecord::sample(const Sample& now)
             const auto known = paid_.find(name);
             const double paid = known == paid_.end() ? 0 : known->second;
             const double change = value - before->second + paid;
-            const bool eclipseTook = now.eclipse != previous->eclipse;
+            const bool cutShortTook = name == "gold" && eclipseCutShort_ && change < 0;
+            if (cutShortTook) eclipseCutShort_ = false;
+            const bool eclipseTook = now.eclipse != previous->eclipse || cutShortTook;
             if (paid > 0) {
                 spent_[name] += paid;
                 event(now.played);

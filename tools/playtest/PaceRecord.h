@@ -100,6 +100,8 @@ private:
     // The highest stage of each stretch before an eclipse, and of the current one.
     std::vector<int> bestBeforeEclipses_;
     int eclipses_ = 0;
+    // Whether an eclipse cut short by the end of the day before has yet to take the gold.
+    bool eclipseCutShort_ = false;
     std::map<std::string, double> earned_;
     std::map<std::string, double> spent_;
     std::map<std::string, double> paid_;
