@@ -63,6 +63,11 @@ const DurationUnits& durationUnits()
     return shownUnits;
 }
 
+std::string wholeSeconds(int seconds)
+{
+    return std::to_string(seconds) + shownUnits.second;
+}
+
 std::string valToTimeWholeNumbers(int seconds)
 {
     const DurationUnits& u = shownUnits;

@@ -18,6 +18,8 @@ struct DurationUnits
 
 void setDurationUnits(DurationUnits units);
 const DurationUnits& durationUnits();
+// A whole number of seconds with the language's letter for them, as the countdowns of a fight show.
+std::string wholeSeconds(int seconds);
 
 // One or two units, the first unpadded; a zero second unit is dropped, not rounded: "1h", "1h 01m".
 std::string valToTimeWholeNumbers(int seconds);

@@ -49,6 +49,8 @@ TEST(Durations, LanguageUnits)
     EXPECT_EQ(Util::valToTimeWholeNumbers(12 * 86400 + 3 * 3600), "12д 03ч");
     EXPECT_EQ(Util::valToTime(45), "00м 45с");
     EXPECT_EQ(Util::valToFullTime(3700), "01ч 01м 40с");
+    EXPECT_EQ(Util::wholeSeconds(19), "19с");
     Util::setDurationUnits({});
+    EXPECT_EQ(Util::wholeSeconds(19), "19s");
     EXPECT_EQ(Util::valToTimeWholeNumbers(86399), "23h 59m");
 }

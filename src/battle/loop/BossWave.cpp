@@ -9,6 +9,7 @@
 #include "Random.h"
 
 #include "Config.h"
+#include "Durations.h"
 #include "Enemy.h"
 #include "EnemyProperties.h"
 #include "Globals.h"
@@ -121,7 +122,8 @@ void GameLoop::showBossTimer(bool shown)
     if (!bossTimer) return;
     bossTimer->setVisible(shown);
     bossTimer->setProperty("value", bossTimeMax > 0 ? bossTimeLeft / bossTimeMax : 0);
-    bossTimer->setProperty("text", QStringLiteral("%1s").arg(std::ceil(std::max(0.0, bossTimeLeft))));
+    bossTimer->setProperty("text", QString::fromStdString(rules::Util::wholeSeconds(
+                                       static_cast<int>(std::ceil(std::max(0.0, bossTimeLeft))))));
 }
 
 void GameLoop::updateBossTimer()

@@ -7,6 +7,7 @@
 
 #include "BackgroundScript.h"
 #include "ConfigParser.h"
+#include "Durations.h"
 #include "EclipseManager.h"
 #include "Enemy.h"
 #include "EnemyReuse.h"
@@ -58,7 +59,8 @@ void GameLoop::ShowEclipseBanner()
     }
     // The clock at the top shows the run's whole time until it starts counting.
     if (eclipseCountdownTimer)
-        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseDuration()));
+        eclipseCountdownTimer->setProperty(
+            "text", QString::fromStdString(rules::Util::wholeSeconds(eclipseDuration())));
     bossBanner(0);
 }
 
@@ -82,7 +84,8 @@ void GameLoop::EclipseCountdown()
         return;
     }
     if (eclipseCountdownTimer)
-        eclipseCountdownTimer->setProperty("text", QStringLiteral("%1s").arg(eclipseCountdown));
+        eclipseCountdownTimer->setProperty(
+            "text", QString::fromStdString(rules::Util::wholeSeconds(eclipseCountdown)));
     --eclipseCountdown;
 }
 

@@ -86,9 +86,14 @@ namespace {
 std::string timeLeft(std::int64_t seconds)
 {
     seconds = std::max<std::int64_t>(0, seconds);
-    if (seconds >= 86400) return fmt::format("{:02}d {:02}h", seconds / 86400, seconds % 86400 / 3600);
-    if (seconds >= 3600) return fmt::format("{:02}h {:02}m", seconds / 3600, seconds % 3600 / 60);
-    return fmt::format("{:02}m {:02}s", seconds / 60, seconds % 60);
+    const rules::Util::DurationUnits& unit = rules::Util::durationUnits();
+    auto two = [](std::int64_t big, const std::string& bigName, std::int64_t small,
+                  const std::string& smallName) {
+        return fmt::format("{:02}{} {:02}{}", big, bigName, small, smallName);
+    };
+    if (seconds >= 86400) return two(seconds / 86400, unit.day, seconds % 86400 / 3600, unit.hour);
+    if (seconds >= 3600) return two(seconds / 3600, unit.hour, seconds % 3600 / 60, unit.minute);
+    return two(seconds / 60, unit.minute, seconds % 60, unit.second);
 }
 
 } // namespace

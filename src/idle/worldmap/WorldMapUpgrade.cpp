@@ -42,8 +42,8 @@ QString cycleChange(int seconds)
 {
     constexpr int minute = 60;
     const int size = std::abs(seconds);
-    const std::string amount = size < minute ? std::to_string(size) + rules::Util::durationUnits().second
-                                             : rules::Util::valToTimeWholeNumbers(size);
+    const std::string amount =
+        size < minute ? rules::Util::wholeSeconds(size) : rules::Util::valToTimeWholeNumbers(size);
     return QString::fromUtf8(seconds < 0 ? "−" : "+") + QString::fromStdString(amount);
 }
 
