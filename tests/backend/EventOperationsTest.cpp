@@ -153,10 +153,11 @@ TEST_F(EventOperationsTest, AnswersAreReadIntoTheirValues)
 {
     answers["ClaimDailyReward"] = {{"Whatever", 1}};
     answers["ExchangeGetPrice"] = {{"Response", {{"Gems", 42}}}};
-    answers["MergeTutorialGems"] = {{"Gems", 30}};
+    answers["MergeTutorialGems"] = {{"Gems", 30}, {"Reward", 20}};
     answers["MergeMissionReward"] = Record::object();
     answers["HeroRankUpPriceGet"] = Record::object();
-    int daily = 0, tutorialGems = 0;
+    int daily = 0;
+    TutorialGemsAnswer tutorialGems;
     double price = 0, mana = -1;
     int relics = -1;
     std::optional<std::string> runeId = "unset";
@@ -164,14 +165,15 @@ TEST_F(EventOperationsTest, AnswersAreReadIntoTheirValues)
     NetworkHelper::ExchangeGetPrice(
         "Mana", "", "500", [&](double p) { price = p; }, nullptr);
     NetworkHelper::MergeTutorialGems(
-        8, [&](int g) { tutorialGems = g; }, nullptr);
+        8, [&](const TutorialGemsAnswer& paid) { tutorialGems = paid; }, nullptr);
     NetworkHelper::MergeMissionReward(3, 0, [&](std::optional<std::string> id) { runeId = id; });
     NetworkHelper::HeroRankUpPriceGet(
         "Merlin", [&](double m, int r) { mana = m, relics = r; }, nullptr);
     settle();
     EXPECT_EQ(daily, 150);
     EXPECT_EQ(price, 42);
-    EXPECT_EQ(tutorialGems, 30);
+    EXPECT_EQ(tutorialGems.total, 30);
+    EXPECT_EQ(tutorialGems.reward, 20);
     EXPECT_FALSE(runeId);
     EXPECT_EQ(mana, 0);
     EXPECT_EQ(relics, 0);

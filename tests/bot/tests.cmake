@@ -18,3 +18,7 @@ bot_test(wall OPTIONS --save wall --hours 0.15 EXPECT "spent.gems>=10" "spent.re
 # the gold counted spent is what Buy all's levels cost at their prices (some 8e14 for the late
 # party's round).
 bot_test(levels OPTIONS --save late --hours 0.05 EXPECT "spent.gold>100000000000000")
+# Through the opening lessons the gems the game shows stay the account's: a tutorial reward answered
+# while a gem drop's merge waits behind it in the queue is added to what the game shows, not taken as
+# the new total, which leaves that drop out (seed 2 meets it some seven minutes in).
+bot_test(agrees OPTIONS --save new --follow-tutorial --seed 2 --hours 0.13 EXPECT "max_stage>10")

@@ -1,5 +1,5 @@
 // The tutorial's rewards: each step is paid once, from the tutorial table, and the answer carries
-// the new gem total.
+// the new gem total and the step's reward.
 
 #include "ServerFixture.h"
 
@@ -9,15 +9,19 @@ namespace {
 TEST_F(ServerTest, EachTutorialStepIsPaidOnce)
 {
     auto s = openLoggedIn();
+    const int before = s->view()["gems"].get<int>();
     server::Answer first = send(*s, "MergeTutorialGems", {{"Id", 0}});
     ASSERT_FALSE(first.failed()) << first.scriptData.dump();
     const int afterFirst = first.scriptData["Gems"].get<int>();
     EXPECT_GT(afterFirst, 0);
+    EXPECT_EQ(first.scriptData["Reward"], afterFirst - before);
 
     // Asked again under a new id, as after a lost answer: nothing more is paid, the balance is told.
     server::Answer again = send(*s, "MergeTutorialGems", {{"Id", 0}});
     ASSERT_FALSE(again.failed()) << again.scriptData.dump();
     EXPECT_EQ(again.scriptData["Gems"].get<int>(), afterFirst);
+    EXPECT_EQ(again.scriptData["Reward"], first.scriptData["Reward"])
+        << "the game credits a step it never heard of";
 
     server::Answer later = send(*s, "MergeTutorialGems", {{"Id", 8}});
     ASSERT_FALSE(later.failed()) << later.scriptData.dump();

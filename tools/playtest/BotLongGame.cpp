@@ -56,6 +56,11 @@ constexpr double reportEvery = 30 * 60;
 constexpr double earlyReportEvery = 5 * 60;
 // How often the server's account is read for the balances the screen does not sum up.
 constexpr double serverLookEvery = 10;
+// The balances the service keeps and the game shows as they are. With nothing under way between
+// them they agree but for a moment (a chest on show counts once it is closed); a difference that
+// outlasts this much play is a credit lost or paid twice.
+const char* const keptByTheService[] = {"gems", "perkPoints"};
+constexpr double differenceOutlasts = 30;
 constexpr int heroSlots = 6;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
@@ -196,6 +201,7 @@ void LongGame::sample()
     if (server && played_ - lastServerLook_ >= serverLookEvery) {
         lastServerLook_ = played_;
         const auto view = server->view();
+        if (server->settled()) watchAgreement(view);
         if (view.contains("perkPoints") && view["perkPoints"].is_number())
             serverBalances_["perkPoints"] = view["perkPoints"].get<double>();
         // Relics are kept by hero and kind: their sum is what a player has.
@@ -210,6 +216,27 @@ void LongGame::sample()
     if (now.eclipse && !inEclipse_) highestAtLastEclipse_ = pace_.maxStage();
     inEclipse_ = now.eclipse;
     pace_.sample(now);
+}
+
+void LongGame::watchAgreement(const nlohmann::ordered_json& account)
+{
+    for (const char* key : keptByTheService) {
+        const StateProbe::Value shown = StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
+        if (!shown.is_number_integer() || !account.contains(key) || !account[key].is_number_integer())
+            continue;
+        const long long difference = shown.get<long long>() - account[key].get<long long>();
+        if (difference == 0) {
+            differences_.erase(key);
+            continue;
+        }
+        // Timed from when this difference was first seen; another one starts the clock again.
+        auto [seen, fresh] = differences_.try_emplace(key, Difference{difference, played_});
+        if (!fresh && seen->second.amount != difference) seen->second = Difference{difference, played_};
+        if (played_ - seen->second.since >= differenceOutlasts)
+            throw PlayFailure(
+                fmt::format("the game has shown {} {} for {:.0f} s of play where the account holds {}",
+                            shown.dump(), key, played_ - seen->second.since, account[key].dump()));
+    }
 }
 
 void LongGame::castReady()

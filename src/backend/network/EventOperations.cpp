@@ -301,12 +301,17 @@ void NetworkHelper::MergeMissionReward(int missionId, int span, With<std::option
     send(std::move(call));
 }
 
-void NetworkHelper::MergeTutorialGems(int id, With<int> onSuccess, Failure onFail)
+void NetworkHelper::MergeTutorialGems(int id, With<TutorialGemsAnswer> onSuccess, Failure onFail)
 {
     Call call =
         event("MergeTutorialGems",
               decoded(onSuccess,
-                      [](const platform::ServiceAnswer& a) { return decode::integer(a.scriptData, "Gems"); }),
+                      [](const platform::ServiceAnswer& a) {
+                          TutorialGemsAnswer paid{decode::integer(a.scriptData, "Gems"), std::nullopt};
+                          if (a.scriptData.contains("Reward"))
+                              paid.reward = decode::integer(a.scriptData, "Reward");
+                          return paid;
+                      }),
               std::move(onFail));
     call.attributes.add("Id", id);
     send(std::move(call));

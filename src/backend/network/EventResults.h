@@ -14,6 +14,14 @@
 #include <utility>
 #include <vector>
 
+// A tutorial reward step paid: the account's new gem total, and the step's reward where the service
+// names it.
+struct TutorialGemsAnswer
+{
+    int total = 0;
+    std::optional<int> reward;
+};
+
 // A mission's reward as granted: the item, and the record it came in, which a rune is kept as until
 // its merge gives it an id.
 struct MissionRewardAnswer

@@ -235,7 +235,7 @@ public:
                                  With<MissionRewardAnswer> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
                                    Failure onFailed = nullptr);
-    static void MergeTutorialGems(int id, With<int> onSuccess, Failure onFail);
+    static void MergeTutorialGems(int id, With<TutorialGemsAnswer> onSuccess, Failure onFail);
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
     // A time bonus for one chest slot or journey, named by its id.
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);

@@ -126,11 +126,18 @@ void TutorialPopup::OnItemClick(int id)
     QPointer<TutorialPopup> self(this);
     NetworkHelper::MergeTutorialGems(
         due,
-        [self, due](int gems) {
+        [self, due](const TutorialGemsAnswer& answer) {
+            // The total leaves out the gems the game credited while the request waited in the queue
+            // (a drop whose merge stands behind it), so the step's reward is added to what the game
+            // shows instead: once, unless a download since has counted it already.
+            const bool counted = TutorialManager::collected(due);
             TutorialManager::markCollected(due);
-            Globals::setGem(gems);
+            if (!answer.reward)
+                Globals::setGem(answer.total);
+            else if (!counted)
+                Globals::setGem(Globals::gem() + *answer.reward);
             if (TutorialNotification::Instance) TutorialNotification::Instance->SetStep();
-            if (self) self->paid(due, gems);
+            if (self) self->paid(due, answer.total);
         },
         [self](const std::string&) {
             if (self) self->paying_ = false;
