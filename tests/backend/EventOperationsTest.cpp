@@ -264,6 +264,32 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
 }
 
+TEST_F(EventOperationsTest, AStagesLootAnsweredAfterTheNextStageWasAskedIsLeftUnread)
+{
+    // Each stage's bundle offers as many gems as its number.
+    service.answer = [](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        const std::string gems = std::to_string(r.attributes.value("Stage", 0));
+        a.scriptData = {
+            {"EnemyStageLoot", {{"Mana", nullptr}, {"Dust", nullptr}, {"Gems", {{"Amount", gems}}}}}};
+        return a;
+    };
+    Globals::setStage(41);
+    NetworkHelper::GetEnemyStageLoot();
+    Globals::setStage(42);
+    NetworkHelper::GetEnemyStageLoot();
+    // Stage 41's ask goes out and is answered while stage 42's still waits in the queue.
+    for (int i = 0; i < 20 && service.sent.empty(); ++i)
+        playSeconds(0.1);
+    playFrames(2);
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Gems"))
+        << "a drop from stage 41's bundle would be paid from stage 42's, which the server made since";
+    settle();
+    ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Gems"));
+    EXPECT_EQ(std::get<OfflineBonusesData::Item>(Globals::enemyStageLoot["Gems"])->Amount(), "42");
+}
+
 TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)
 {
     service.login.scriptData = {{"Stage", 7},

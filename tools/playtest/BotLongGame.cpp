@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
+#include "NetworkClient.h"
 #include "PaceRecord.h"
 #include "PlayFailure.h"
 #include "ScriptLine.h"
@@ -201,7 +202,7 @@ void LongGame::sample()
     if (server && played_ - lastServerLook_ >= serverLookEvery) {
         lastServerLook_ = played_;
         const auto view = server->view();
-        if (server->settled()) watchAgreement(view);
+        if (server->settled() && NetworkClient::instance().idle()) watchAgreement(view);
         if (view.contains("perkPoints") && view["perkPoints"].is_number())
             serverBalances_["perkPoints"] = view["perkPoints"].get<double>();
         // Relics are kept by hero and kind: their sum is what a player has.
@@ -224,18 +225,16 @@ void LongGame::watchAgreement(const nlohmann::ordered_json& account)
         const StateProbe::Value shown = StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
         if (!shown.is_number_integer() || !account.contains(key) || !account[key].is_number_integer())
             continue;
-        const long long difference = shown.get<long long>() - account[key].get<long long>();
-        if (difference == 0) {
-            differences_.erase(key);
+        if (shown == account[key]) {
+            differentSince_.erase(key);
             continue;
         }
-        // Timed from when this difference was first seen; another one starts the clock again.
-        auto [seen, fresh] = differences_.try_emplace(key, Difference{difference, played_});
-        if (!fresh && seen->second.amount != difference) seen->second = Difference{difference, played_};
-        if (played_ - seen->second.since >= differenceOutlasts)
+        // Timed from the first look that found them apart since they last agreed.
+        const double since = differentSince_.try_emplace(key, played_).first->second;
+        if (played_ - since >= differenceOutlasts)
             throw PlayFailure(
-                fmt::format("the game has shown {} {} for {:.0f} s of play where the account holds {}",
-                            shown.dump(), key, played_ - seen->second.since, account[key].dump()));
+                fmt::format("the game has shown {} {} where the account holds {}, apart for {:.0f} s of play",
+                            shown.dump(), key, account[key].dump(), played_ - since));
     }
 }
 

@@ -90,8 +90,8 @@ private:
     void journeys();
     void eclipse();
     void sample();
-    // Ends the run once a balance the service keeps has differed from what the game shows, by the
-    // same amount, for half a minute of play with nothing under way.
+    // Ends the run once a balance the service keeps has differed from what the game shows at every
+    // look for half a minute of play, each look made with nothing queued or under way.
     void watchAgreement(const nlohmann::ordered_json& account);
     std::string partyLine() const;
     void collected() { pace_.event(played_); }
@@ -125,12 +125,7 @@ private:
     int highestAtLastEclipse_ = 0;
     bool inEclipse_ = false;
     std::map<std::string, double> serverBalances_;
-    struct Difference
-    {
-        long long amount = 0;
-        double since = 0;
-    };
-    std::map<std::string, Difference> differences_;
+    std::map<std::string, double> differentSince_;
 };
 
 // The long game of --hours or --days, then the pace of it.

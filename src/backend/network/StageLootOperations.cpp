@@ -11,6 +11,7 @@
 #include "WireNumbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
@@ -25,6 +26,11 @@ std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
 }
 
 namespace {
+
+// Counts the asks for a stage's loot. Each ask empties the table, and the server pays a drop from
+// the bundle it made last: an answer to an ask that a newer one has followed would fill the table
+// with a bundle the server no longer pays from, so it is left unread.
+std::uint64_t stageLootAsks = 0;
 
 // A stage's or a goblin's loot, read whole before the table is touched.
 StageLootTable readLoot(StageLootTable table, const platform::Record& record, bool goblin)
@@ -63,6 +69,7 @@ void NetworkHelper::GetEnemyStageLoot(bool retry)
 {
     if (!connected()) return;
     Globals::ResetEnemyStageLoot();
+    const std::uint64_t ask = ++stageLootAsks;
     const std::string_view tutorialCase =
         tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage());
     EventCall call("GetEnemyStageLoot");
@@ -70,10 +77,12 @@ void NetworkHelper::GetEnemyStageLoot(bool retry)
     if (!tutorialCase.empty()) call.attributes.add(tutorialCase, 1);
     call.asked = !tutorialCase.empty();
     call.atHead = retry;
-    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
+    call.decode = [ask](const platform::ServiceAnswer& answer) -> std::function<void()> {
         StageLootTable table = readLoot(Globals::enemyStageLoot,
                                         AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
-        return [table = std::move(table)] { Globals::enemyStageLoot = table; };
+        return [ask, table = std::move(table)] {
+            if (ask == stageLootAsks) Globals::enemyStageLoot = table;
+        };
     };
     call.again = [] { GetEnemyStageLoot(true); };
     queueEvent(std::move(call));
