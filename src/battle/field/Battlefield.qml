@@ -34,6 +34,8 @@ Node {
     // How far in from the left the game scene's own marks reach under the profile (the tutorial's
     // progress icon): the tap bonus stands to the right of them.
     property real leftInset: 0
+    // Where the game scene's missions notice ends in that row, on the left.
+    property real noticeRight: 0
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
@@ -123,19 +125,15 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        // Under the boss timer it belongs to, just past the tap bonus's end: the tallest boss's sword
-        // reaches up to the timer's row right of there. While the tutorial's progress icon pushes
-        // the tap bonus to the right, the button stands beyond the bonus's end, over the first
-        // bosses' place, and is shorter, so that it ends above their heads. On a short screen, whose
-        // ranks reach up to the timer, it keeps to the right edge, above the tap bonus in the row of
-        // the missions notice.
-        readonly property bool besideBonus: battlefield.leftInset > 0 && !battlefield.shortScreen
-        x: battlefield.shortScreen ? battlefield.width - width - 18
-                                   : 20 + battlefield.leftInset + tapBonus.width + (besideBonus ? 10 : 8)
-        y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12
-                                   : timer.y + timer.height + (besideBonus ? 6 : 12)
-        width: battlefield.shortScreen || besideBonus ? 156 : 130
-        height: besideBonus ? 64 : 78
+        // In the row of the missions notice, just past the notice's end: up there, under the boss
+        // timer, the tallest bosses reach up to the stage strip and the tap bonus takes the room
+        // left of them, while down here a boss stage's two or three foes keep to the right, over
+        // the special offer's badge, and their feet stay above the row. On a short screen, whose
+        // row the tap bonus shares, it keeps to the right edge above the bonus.
+        x: battlefield.shortScreen ? battlefield.width - width - 18 : battlefield.noticeRight + 12
+        y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12 : battlefield.hudRowTop
+        width: 156
+        height: battlefield.shortScreen ? Theme.touchTarget : battlefield.hudRowHeight
         label: "battle.leave"
         variant: label === "battle.fight" ? "action" : "danger"
         visible: false
@@ -171,9 +169,6 @@ Node {
     TapBonusBar {
         id: tapBonus
         script: backdrop
-        // Beside the tutorial's progress icon a little shorter, so that the boss's button still fits
-        // between its end and the boss.
-        width: challenge.besideBonus ? 260 : 300
         x: battlefield.shortScreen ? battlefield.width - width - 20 : 20 + battlefield.leftInset
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         // Below the profile, which moves down with a phone's notch; on a short screen, beside the

@@ -50,6 +50,7 @@ Node {
         id: battlefield
         anchors.fill: parent
         leftInset: tutorialProgress.shown ? tutorialProgress.x + tutorialProgress.width : 0
+        noticeRight: missionsNotice.x + missionsNotice.width
     }
 
     // The camera's blur as the eclipse comes over the field.
