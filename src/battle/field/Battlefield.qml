@@ -36,6 +36,11 @@ Node {
     property real leftInset: 0
     // Where the game scene's missions notice ends in that row, on the left.
     property real noticeRight: 0
+    // What stands over the top of the field, from the game scene: the stage strip's foot, and the
+    // left edge and foot of the buttons on the right.
+    property real stripBottom: 0
+    property real buttonsLeft: width
+    property real buttonsBottom: 0
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
@@ -66,6 +71,21 @@ Node {
                     battlefield.height - battlefield.clearBottom - scale * (battlefield.ranksBottom - 667))
         scale: Math.min(battlefield.width / 750, (battlefield.height - battlefield.clearTop - battlefield.clearBottom)
                                                  / (battlefield.ranksBottom - battlefield.ranksTop))
+        // How far a boss's health bar, `bar` in this node's coordinates, moves to stand clear of
+        // what is over the field: the tallest bosses lift it under the stage strip, the boss timer
+        // or the buttons on the right. It keeps below the strip, right of the timer and left of the
+        // buttons, as near its own place as that allows; the boss himself stays where he is.
+        function barShift(bar: rect): point {
+            const gap = 4
+            let x = ground.x + ground.scale * bar.x
+            let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
+            const w = ground.scale * bar.width
+            if (y < timer.y + timer.height + gap && x < timer.x + timer.width + gap && x + w > timer.x - gap)
+                x = timer.x + timer.width + gap
+            if (y < battlefield.buttonsBottom + gap && x + w > battlefield.buttonsLeft - gap)
+                x = battlefield.buttonsLeft - gap - w
+            return Qt.point((x - ground.x) / ground.scale - bar.x, (y - ground.y) / ground.scale - bar.y)
+        }
         // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
         Rectangle {
             objectName: "AimVeil"

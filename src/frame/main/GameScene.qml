@@ -51,6 +51,9 @@ Node {
         anchors.fill: parent
         leftInset: tutorialProgress.shown ? tutorialProgress.x + tutorialProgress.width : 0
         noticeRight: missionsNotice.x + missionsNotice.width
+        stripBottom: resources.stageBottom
+        buttonsLeft: settingsButton.x
+        buttonsBottom: worldMapButton.y + worldMapButton.height
     }
 
     // The camera's blur as the eclipse comes over the field.
