@@ -37,7 +37,7 @@ Node {
     // Where the game scene's missions notice ends in that row, on the left.
     property real noticeRight: 0
     // What stands over the top of the field, from the game scene: the stage strip's foot, and the
-    // left edge and foot of the buttons on the right.
+    // left edge and foot of the buttons on the right while they show.
     property real stripBottom: 0
     property real buttonsLeft: width
     property real buttonsBottom: 0
@@ -80,7 +80,8 @@ Node {
             let x = ground.x + ground.scale * bar.x
             let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
             const w = ground.scale * bar.width
-            if (y < timer.y + timer.height + gap && x < timer.x + timer.width + gap && x + w > timer.x - gap)
+            if (timer.visible && y < timer.y + timer.height + gap && x < timer.x + timer.width + gap
+                    && x + w > timer.x - gap)
                 x = timer.x + timer.width + gap
             if (y < battlefield.buttonsBottom + gap && x + w > battlefield.buttonsLeft - gap)
                 x = battlefield.buttonsLeft - gap - w
