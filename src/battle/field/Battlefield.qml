@@ -146,11 +146,11 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        // In the row of the missions notice, just past the notice's end: up there, under the boss
-        // timer, the tallest bosses reach up to the stage strip and the tap bonus takes the room
-        // left of them, while down here a boss stage's two or three foes keep to the right, over
-        // the special offer's badge, and their feet stay above the row. On a short screen, whose
-        // row the tap bonus shares, it keeps to the right edge above the bonus.
+        // In the row of the missions notice, just past the notice's end. Up under the boss timer
+        // the tallest bosses reach to the stage strip and the tap bonus takes the room left of
+        // them; down here a boss stage's two or three foes stand right of the button or above it.
+        // On a short screen, whose row the tap bonus shares, it keeps to the right edge above the
+        // bonus.
         x: battlefield.shortScreen ? battlefield.width - width - 18 : battlefield.noticeRight + 12
         y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12 : battlefield.hudRowTop
         width: 156
