@@ -37,8 +37,15 @@ Rig {
         y: figure.restBounds.y - 14
         ProgressBar {
             id: healthBar
-            x: -width / 2
-            y: -height
+            // A boss (so named while he is one) may stand so tall that his bar would go under the
+            // bars and buttons over the field, which then moves it clear of them.
+            readonly property var field: figure.parent
+            readonly property point shift: figure.objectName === "Boss" && field && field.barShift
+                                           ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
+                                                                    figure.y + overhead.y - height, width, height))
+                                           : Qt.point(0, 0)
+            x: -width / 2 + shift.x
+            y: -height + shift.y
             width: 84
             height: 17
             fill: "red"

@@ -34,6 +34,13 @@ Node {
     // How far in from the left the game scene's own marks reach under the profile (the tutorial's
     // progress icon): the tap bonus stands to the right of them.
     property real leftInset: 0
+    // Where the game scene's missions notice ends in that row, on the left.
+    property real noticeRight: 0
+    // What stands over the top of the field, from the game scene: the stage strip's foot, and the
+    // left edge and foot of the buttons on the right while they show.
+    property real stripBottom: 0
+    property real buttonsLeft: width
+    property real buttonsBottom: 0
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
@@ -64,6 +71,22 @@ Node {
                     battlefield.height - battlefield.clearBottom - scale * (battlefield.ranksBottom - 667))
         scale: Math.min(battlefield.width / 750, (battlefield.height - battlefield.clearTop - battlefield.clearBottom)
                                                  / (battlefield.ranksBottom - battlefield.ranksTop))
+        // How far a boss's health bar, `bar` in this node's coordinates, moves to stand clear of
+        // what is over the field: the tallest bosses lift it under the stage strip, the boss timer
+        // or the buttons on the right. It keeps below the strip, right of the timer and left of the
+        // buttons, as near its own place as that allows; the boss himself stays where he is.
+        function barShift(bar: rect): point {
+            const gap = 4
+            let x = ground.x + ground.scale * bar.x
+            let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
+            const w = ground.scale * bar.width
+            if (timer.visible && y < timer.y + timer.height + gap && x < timer.x + timer.width + gap
+                    && x + w > timer.x - gap)
+                x = timer.x + timer.width + gap
+            if (y < battlefield.buttonsBottom + gap && x + w > battlefield.buttonsLeft - gap)
+                x = battlefield.buttonsLeft - gap - w
+            return Qt.point((x - ground.x) / ground.scale - bar.x, (y - ground.y) / ground.scale - bar.y)
+        }
         // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
         Rectangle {
             objectName: "AimVeil"
@@ -123,19 +146,15 @@ Node {
     Button {
         id: challenge
         objectName: "ChallengeBoss"
-        // Under the boss timer it belongs to, just past the tap bonus's end: the tallest boss's sword
-        // reaches up to the timer's row right of there. While the tutorial's progress icon pushes
-        // the tap bonus to the right, the button stands beyond the bonus's end, over the first
-        // bosses' place, and is shorter, so that it ends above their heads. On a short screen, whose
-        // ranks reach up to the timer, it keeps to the right edge, above the tap bonus in the row of
-        // the missions notice.
-        readonly property bool besideBonus: battlefield.leftInset > 0 && !battlefield.shortScreen
-        x: battlefield.shortScreen ? battlefield.width - width - 18
-                                   : 20 + battlefield.leftInset + tapBonus.width + (besideBonus ? 10 : 8)
-        y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12
-                                   : timer.y + timer.height + (besideBonus ? 6 : 12)
-        width: battlefield.shortScreen || besideBonus ? 156 : 130
-        height: besideBonus ? 64 : 78
+        // In the row of the missions notice, just past the notice's end. Up under the boss timer
+        // the tallest bosses reach to the stage strip and the tap bonus takes the room left of
+        // them; down here a boss stage's two or three foes stand right of the button or above it.
+        // On a short screen, whose row the tap bonus shares, it keeps to the right edge above the
+        // bonus.
+        x: battlefield.shortScreen ? battlefield.width - width - 18 : battlefield.noticeRight + 12
+        y: battlefield.shortScreen ? battlefield.hudRowTop - height - 12 : battlefield.hudRowTop
+        width: 156
+        height: battlefield.shortScreen ? Theme.touchTarget : battlefield.hudRowHeight
         label: "battle.leave"
         variant: label === "battle.fight" ? "action" : "danger"
         visible: false
@@ -171,9 +190,6 @@ Node {
     TapBonusBar {
         id: tapBonus
         script: backdrop
-        // Beside the tutorial's progress icon a little shorter, so that the boss's button still fits
-        // between its end and the boss.
-        width: challenge.besideBonus ? 260 : 300
         x: battlefield.shortScreen ? battlefield.width - width - 20 : 20 + battlefield.leftInset
         Behavior on x { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         // Below the profile, which moves down with a phone's notch; on a short screen, beside the

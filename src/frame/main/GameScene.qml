@@ -50,6 +50,11 @@ Node {
         id: battlefield
         anchors.fill: parent
         leftInset: tutorialProgress.shown ? tutorialProgress.x + tutorialProgress.width : 0
+        noticeRight: missionsNotice.x + missionsNotice.width
+        stripBottom: resources.stageBottom
+        buttonsLeft: settingsButton.visible || worldMapButton.visible ? settingsButton.x : width
+        buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
+                                              : settingsButton.y + settingsButton.height
     }
 
     // The camera's blur as the eclipse comes over the field.
