@@ -264,7 +264,7 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Chest")) << "merged once, gone from the table";
 }
 
-TEST_F(EventOperationsTest, AStagesLootAnsweredAfterTheNextStageWasAskedIsLeftUnread)
+TEST_F(EventOperationsTest, AStagesLootAnsweredWhileAnotherAskWaitsIsLeftUnread)
 {
     // Each stage's bundle offers as many gems as its number.
     service.answer = [](const platform::ServiceRequest& r) {
@@ -286,8 +286,23 @@ TEST_F(EventOperationsTest, AStagesLootAnsweredAfterTheNextStageWasAskedIsLeftUn
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Gems"))
         << "a drop from stage 41's bundle would be paid from stage 42's, which the server made since";
     settle();
-    ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Gems"));
-    EXPECT_EQ(std::get<OfflineBonusesData::Item>(Globals::enemyStageLoot["Gems"])->Amount(), "42");
+    const auto gems = [] {
+        return Globals::enemyStageLoot.isEmpty("Gems")
+                   ? std::string("none")
+                   : std::get<OfflineBonusesData::Item>(Globals::enemyStageLoot["Gems"])->Amount();
+    };
+    EXPECT_EQ(gems(), "42");
+
+    // An ask sent again at the head of the queue goes out before those that wait: the server's last
+    // bundle is then the last of those, and so is the table's.
+    Globals::setStage(43);
+    NetworkHelper::GetEnemyStageLoot();
+    Globals::setStage(44);
+    NetworkHelper::GetEnemyStageLoot();
+    Globals::setStage(45);
+    NetworkHelper::GetEnemyStageLoot(true);
+    settle();
+    EXPECT_EQ(gems(), "44");
 }
 
 TEST_F(EventOperationsTest, TheLoginKeepsTheWelcomeBackBundleOrFailsWhole)

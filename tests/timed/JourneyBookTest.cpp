@@ -216,6 +216,9 @@ TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
     EXPECT_EQ(JourneyBook::speedUpAnswered(2, 16), 0) << "already back";
     EXPECT_EQ(JourneyBook::speedUpAnswered(2, 99), 0) << "not the slot's journey";
     EXPECT_EQ(Globals::gem(), 94);
+    // The service names what it took by its own clock, ahead of the game's stilled countdown.
+    EXPECT_EQ(JourneyBook::speedUpAnswered(3, 17, 2), 2) << "the slot's price would be none";
+    EXPECT_EQ(Globals::gem(), 92);
     for (const JourneySlot& slot : JourneyBook::slots | std::views::take(3))
         EXPECT_EQ(slot.state, JourneySlotStates::Ready);
 }

@@ -86,7 +86,9 @@ TEST_F(JourneyServerTest, ALongJourneyTakesASlotAndPaysAtTheClaim)
     // Half an hour before the end the speed-up is free; earlier it costs its price in gems.
     wallMs += static_cast<std::int64_t>(left - rules::freeSpeedUpSeconds) * 1000;
     int gems = s->accountDetails().balances["Gems"].get<int>();
-    ASSERT_FALSE(send(*s, "SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}}).failed());
+    server::Answer free = send(*s, "SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}});
+    ASSERT_FALSE(free.failed());
+    EXPECT_EQ(free.scriptData["Gems"], 0);
     EXPECT_EQ(s->accountDetails().balances["Gems"].get<int>(), gems);
     EXPECT_EQ(journeys(*s)["Slots"][0]["TimeLeft"], 0);
 

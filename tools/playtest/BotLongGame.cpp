@@ -223,9 +223,9 @@ void LongGame::watchAgreement(const nlohmann::ordered_json& account)
 {
     for (const char* key : keptByTheService) {
         const StateProbe::Value shown = StateProbe::has(key) ? StateProbe::read(key) : StateProbe::Value();
-        if (!shown.is_number_integer() || !account.contains(key) || !account[key].is_number_integer())
-            continue;
-        if (shown == account[key]) {
+        // The game keeps perk points as a real number, the account as a whole one.
+        if (!shown.is_number() || !account.contains(key) || !account[key].is_number()) continue;
+        if (shown.get<double>() == account[key].get<double>()) {
             differentSince_.erase(key);
             continue;
         }

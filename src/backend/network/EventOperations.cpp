@@ -250,9 +250,17 @@ void NetworkHelper::StartJourney(int journeyId, std::vector<int> heroes,
     send(std::move(call));
 }
 
-void NetworkHelper::SpeedupJourney(int slotId, int journeyId, Success onSuccess, Failure onFail)
+void NetworkHelper::SpeedupJourney(int slotId, int journeyId, With<std::optional<int>> onSuccess,
+                                   Failure onFail)
 {
-    Call call = event("SpeedupJourney", plain(std::move(onSuccess)), std::move(onFail));
+    Call call = event("SpeedupJourney",
+                      decoded(onSuccess,
+                              [](const platform::ServiceAnswer& a) {
+                                  return a.scriptData.contains("Gems")
+                                             ? std::optional<int>(decode::integer(a.scriptData, "Gems"))
+                                             : std::nullopt;
+                              }),
+                      std::move(onFail));
     call.attributes.add("SlotId", slotId).add("JourneyId", journeyId);
     send(std::move(call));
 }

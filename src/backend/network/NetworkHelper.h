@@ -228,7 +228,8 @@ public:
     // Journeys, missions, tutorial rewards and the Merlin bonus.
     static void StartJourney(int journeyId, std::vector<int> heroes,
                              With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail);
-    static void SpeedupJourney(int slotId, int journeyId, Success onSuccess, Failure onFail);
+    // Passes on the gems the service took, when it names them.
+    static void SpeedupJourney(int slotId, int journeyId, With<std::optional<int>> onSuccess, Failure onFail);
     static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
                                    Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,

@@ -6,12 +6,12 @@
 #include "AnswerDecoders.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "NetworkClient.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
 #include "WireNumbers.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <stdexcept>
 
 std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
@@ -27,10 +27,18 @@ std::string_view NetworkHelper::tutorialLootCase(int tutorialStage, int stage)
 
 namespace {
 
-// Counts the asks for a stage's loot. Each ask empties the table, and the server pays a drop from
-// the bundle it made last: an answer to an ask that a newer one has followed would fill the table
-// with a bundle the server no longer pays from, so it is left unread.
-std::uint64_t stageLootAsks = 0;
+constexpr std::string_view stageLootKey = "GetEnemyStageLoot";
+
+// Each ask for a stage's loot empties the table, and the server pays a drop from the bundle it made
+// last. While another ask waits in the queue or is out, the server's bundle will be that one's: an
+// answer then would fill the table with a bundle whose drops the server pays from another, so it is
+// left unread, and the last ask's answer fills it.
+bool anotherStageLootAsk()
+{
+    const auto isAsk = [](const QueuedRequest& request) { return request.key == stageLootKey; };
+    const NetworkClient& client = NetworkClient::instance();
+    return std::ranges::any_of(client.queue(), isAsk) || client.anyOut(isAsk);
+}
 
 // A stage's or a goblin's loot, read whole before the table is touched.
 StageLootTable readLoot(StageLootTable table, const platform::Record& record, bool goblin)
@@ -69,19 +77,18 @@ void NetworkHelper::GetEnemyStageLoot(bool retry)
 {
     if (!connected()) return;
     Globals::ResetEnemyStageLoot();
-    const std::uint64_t ask = ++stageLootAsks;
     const std::string_view tutorialCase =
         tutorialLootCase(TutorialManager::tutorialStage(), Globals::stage());
-    EventCall call("GetEnemyStageLoot");
+    EventCall call(stageLootKey);
     call.attributes.add("Stage", Globals::stage());
     if (!tutorialCase.empty()) call.attributes.add(tutorialCase, 1);
     call.asked = !tutorialCase.empty();
     call.atHead = retry;
-    call.decode = [ask](const platform::ServiceAnswer& answer) -> std::function<void()> {
+    call.decode = [](const platform::ServiceAnswer& answer) -> std::function<void()> {
         StageLootTable table = readLoot(Globals::enemyStageLoot,
                                         AnswerDecoders::child(answer.scriptData, "EnemyStageLoot"), false);
-        return [ask, table = std::move(table)] {
-            if (ask == stageLootAsks) Globals::enemyStageLoot = table;
+        return [table = std::move(table)] {
+            if (!anotherStageLootAsk()) Globals::enemyStageLoot = table;
         };
     };
     call.again = [] { GetEnemyStageLoot(true); };

@@ -292,15 +292,21 @@ void JourneyBook::occupy(JourneySlot& slot, Journey journey, OfflineBonusesData:
     onChanged.emit();
 }
 
-int JourneyBook::speedUpAnswered(int slotId, int journeyId)
+int JourneyBook::speedUpAnswered(int slotId, int journeyId, std::optional<int> charged)
 {
-    if (slotId < 0 || slotId >= rules::journeySlotCount) return 0;
-    JourneySlot& slot = slots[static_cast<std::size_t>(slotId)];
-    LocalNotificationsService::CancelNotification(journeyId);
-    if (!slot.j || slot.j->id != journeyId) return 0;
-    const int price =
-        slot.state == JourneySlotStates::InProgress ? rules::journeySpeedUpGems(slot.j->timeLeft) : 0;
+    const bool known = slotId >= 0 && slotId < rules::journeySlotCount;
+    JourneySlot* held = known ? &slots[static_cast<std::size_t>(slotId)] : nullptr;
+    if (held && (!held->j || held->j->id != journeyId)) held = nullptr;
+    if (known) LocalNotificationsService::CancelNotification(journeyId);
+    // What the service took leaves the balance whatever the slot shows; without it, the game's price.
+    int price = 0;
+    if (charged)
+        price = *charged;
+    else if (held && held->state == JourneySlotStates::InProgress)
+        price = rules::journeySpeedUpGems(held->j->timeLeft);
     Globals::setGem(std::max(0, Globals::gem() - price));
+    if (!held) return price;
+    JourneySlot& slot = *held;
     slot.j->timeLeft = 0;
     slot.j->state = JourneyState::Completed;
     slot.state = JourneySlotStates::Ready;

@@ -91,10 +91,10 @@ public:
 
     // A started long journey takes the slot; its heroes are away until it is collected.
     static void occupy(JourneySlot& slot, Journey journey, OfflineBonusesData::JourneySlotRewards rewards);
-    // The service sped the slot's journey up: it is back, for the gems its time left is worth now
-    // (none once it is in its last half hour or already back). The gems taken; none when the slot
-    // no longer holds that journey.
-    static int speedUpAnswered(int slotId, int journeyId);
+    // The service sped the slot's journey up: it is back, for the gems the service took (`charged`),
+    // or else for what its time left is worth now (none once it is in its last half hour or already
+    // back, none when the slot no longer holds that journey). The gems taken.
+    static int speedUpAnswered(int slotId, int journeyId, std::optional<int> charged = std::nullopt);
     // Empties a collected slot and frees its heroes.
     static void release(JourneySlot& slot);
     // Marks a journey done, and lays its bonus.

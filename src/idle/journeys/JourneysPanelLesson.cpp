@@ -58,8 +58,8 @@ void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
     QPointer<JourneysPanelScript> self(this);
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
-        [self, slotId, journeyId, done] {
-            JourneyBook::speedUpAnswered(slotId, journeyId);
+        [self, slotId, journeyId, done](std::optional<int> charged) {
+            JourneyBook::speedUpAnswered(slotId, journeyId, charged);
             if (!self) {
                 if (done) done(false);
                 return;

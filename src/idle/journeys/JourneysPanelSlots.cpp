@@ -148,10 +148,10 @@ void JourneysPanelScript::onSlotViewAction()
     QPointer<JourneysPanelScript> self(this);
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
-        [self, slotId, journeyId, price] {
+        [self, slotId, journeyId, price](std::optional<int> charged) {
             const bool held =
                 JourneyBook::slotOf(journeyId) == &JourneyBook::slots[static_cast<std::size_t>(slotId)];
-            JourneyBook::speedUpAnswered(slotId, journeyId);
+            JourneyBook::speedUpAnswered(slotId, journeyId, charged);
             // The report names the price the player was shown.
             if (held) reportSpeedUp(journeyId, price);
             if (self) {

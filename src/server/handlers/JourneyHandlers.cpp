@@ -108,7 +108,9 @@ Record startJourney(EventContext& context)
     return journeyAnswer(rewards);
 }
 
-// Finishes a running journey now, for the gems its time left is worth (none in the last half hour).
+// Finishes a running journey now, for the gems its time left is worth (none in the last half hour),
+// and answers what it took: the game's countdown stands still while it is away, so the game's own
+// price may run ahead of the account's clock.
 Record speedupJourney(EventContext& context)
 {
     int id = context.integer("JourneyId");
@@ -123,7 +125,7 @@ Record speedupJourney(EventContext& context)
         throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems to speed the journey up");
     profile.gems -= gems;
     journey->endsAtMs = std::min(journey->endsAtMs, now);
-    return Record::object();
+    return Record{{"Gems", gems}};
 }
 
 // Pays a finished journey's rewards and frees its slot and heroes.
