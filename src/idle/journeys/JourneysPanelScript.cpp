@@ -248,7 +248,9 @@ void JourneysPanelScript::onSeatClick(int seat)
 
 void JourneysPanelScript::onJourneyActionBtnClick()
 {
-    if (waitStartCallback || selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
+    if (waitStartCallback || bulkUnderWay ||
+        selectedJourneyItem >= static_cast<int>(availableJourneys.size()))
+        return;
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     if (j.state == JourneyState::Launchable) return launch(j);
     auto pick = JourneyBook::autoPick(j);
@@ -341,7 +343,7 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
 }
 void JourneysPanelScript::onBulkClick()
 {
-    if (waitStartCallback) return;
+    if (waitStartCallback || bulkUnderWay) return;
     // Quick journeys take no slot, but like any start they need one free.
     if (!JourneyBook::firstAvailableSlot())
         return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
@@ -370,7 +372,7 @@ void JourneysPanelScript::onBulkClick()
     const int count = static_cast<int>(offer.size());
     QPointer<JourneysPanelScript> self(this);
     popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
-        if (!self || self->waitStartCallback) return;
+        if (!self || self->waitStartCallback || bulkUnderWay) return;
         if (Globals::gem() < gems) return toast("journeys.no_gems");
         self->bulkComplete(std::move(offer), gems);
     });
@@ -408,8 +410,10 @@ struct BulkRun
 void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
 {
     lockLaunch(true);
+    bulkUnderWay = true;
     QPointer<JourneysPanelScript> self(this);
     auto finish = [self] {
+        bulkUnderWay = false;
         if (!self) return setNavigation(true);
         self->lockLaunch(false);
         if (self->node() && engine::Node::activeInHierarchy(self->node())) self->createJourneysList();
