@@ -12,6 +12,7 @@
 #include "Log.h"
 #include "Main.h"
 #include "NavigationScript.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "ObjectTemplate.h"
@@ -31,6 +32,18 @@
 namespace {
 
 constexpr int bulkMinimum = 10;
+
+// A bulk run starts its journeys one at a time through the request queue, after its gems, and goes
+// on while a new scene builds the panel anew: while a journey's start or a gem payment waits or is
+// out, no panel offers or starts a journey, which the run may be about to start itself.
+bool journeyStartUnderWay()
+{
+    const auto isStart = [](const QueuedRequest& request) {
+        return request.key == "StartJourney" || request.key == "GemsDecrease";
+    };
+    const NetworkClient& client = NetworkClient::instance();
+    return std::ranges::any_of(client.queue(), isStart) || client.anyOut(isStart);
+}
 // The bulk fee by the number of journeys offered: up to this many, these gems.
 constexpr std::pair<int, int> bulkFees[] = {{20, 10},    {50, 20},    {100, 40},  {500, 80},
                                             {1000, 150}, {2000, 300}, {3600, 500}};
@@ -248,7 +261,7 @@ void JourneysPanelScript::onSeatClick(int seat)
 
 void JourneysPanelScript::onJourneyActionBtnClick()
 {
-    if (waitStartCallback || bulkUnderWay ||
+    if (waitStartCallback || journeyStartUnderWay() ||
         selectedJourneyItem >= static_cast<int>(availableJourneys.size()))
         return;
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
@@ -343,7 +356,7 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
 }
 void JourneysPanelScript::onBulkClick()
 {
-    if (waitStartCallback || bulkUnderWay) return;
+    if (waitStartCallback || journeyStartUnderWay()) return;
     // Quick journeys take no slot, but like any start they need one free.
     if (!JourneyBook::firstAvailableSlot())
         return toast("journeys.no_free_slots", "journeys.no_free_slots.text");
@@ -372,7 +385,7 @@ void JourneysPanelScript::onBulkClick()
     const int count = static_cast<int>(offer.size());
     QPointer<JourneysPanelScript> self(this);
     popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
-        if (!self || self->waitStartCallback || bulkUnderWay) return;
+        if (!self || self->waitStartCallback || journeyStartUnderWay()) return;
         if (Globals::gem() < gems) return toast("journeys.no_gems");
         self->bulkComplete(std::move(offer), gems);
     });
@@ -410,10 +423,8 @@ struct BulkRun
 void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
 {
     lockLaunch(true);
-    bulkUnderWay = true;
     QPointer<JourneysPanelScript> self(this);
     auto finish = [self] {
-        bulkUnderWay = false;
         if (!self) return setNavigation(true);
         self->lockLaunch(false);
         if (self->node() && engine::Node::activeInHierarchy(self->node())) self->createJourneysList();

@@ -99,9 +99,6 @@ private:
     std::vector<QPointer<QQuickItem>> entries;
     int selectedJourneyItem = 0;
     bool waitStartCallback = false;
-    // A bulk run outlives the panel that began it (a tab switch builds the panel anew): while it
-    // goes on, no panel offers or starts a journey, which the run may be about to start itself.
-    static inline bool bulkUnderWay = false;
     bool claimUnderWay = false;
     // The slot whose view is open, or -1; a short journey's view has none and holds its own.
     int selectedSlotId = -1;
