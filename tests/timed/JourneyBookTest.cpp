@@ -207,8 +207,8 @@ TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
     TempPreferences prefs;
     JourneyBook::load(nlohmann::ordered_json::parse(R"({"FinishedJourneys": [], "MaxFinishedJourneys": {},
         "Slots": [{"Id": 14, "Heroes": [0], "TimeLeft": 3600}, {"Id": 15, "Heroes": [1], "TimeLeft": 1801},
-                  {"Id": 16, "Heroes": [3], "TimeLeft": 1}]})"),
-                      3);
+                  {"Id": 16, "Heroes": [3], "TimeLeft": 1}, {"Id": 18, "Heroes": [2], "TimeLeft": 3600}]})"),
+                      4);
     Globals::setGem(100);
     JourneyBook::tick();
     EXPECT_EQ(JourneyBook::speedUpAnswered(0, 14), 6);
@@ -216,10 +216,12 @@ TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
     EXPECT_EQ(JourneyBook::speedUpAnswered(2, 16), 0) << "already back";
     EXPECT_EQ(JourneyBook::speedUpAnswered(2, 99), 0) << "not the slot's journey";
     EXPECT_EQ(Globals::gem(), 94);
-    // The service names what it took by its own clock, ahead of the game's stilled countdown.
-    EXPECT_EQ(JourneyBook::speedUpAnswered(3, 17, 2), 2) << "the slot's price would be none";
-    EXPECT_EQ(Globals::gem(), 92);
-    for (const JourneySlot& slot : JourneyBook::slots | std::views::take(3))
+    // The service names what it took by its clock, which ran on while the game's countdown stood
+    // still: that leaves the balance, whatever the game's own price.
+    EXPECT_EQ(JourneyBook::speedUpAnswered(3, 18, 2), 2) << "the game's price would be 6";
+    EXPECT_EQ(JourneyBook::speedUpAnswered(4, 17, 1), 1) << "the slot holds none: still taken";
+    EXPECT_EQ(Globals::gem(), 91);
+    for (const JourneySlot& slot : JourneyBook::slots | std::views::take(4))
         EXPECT_EQ(slot.state, JourneySlotStates::Ready);
 }
 
