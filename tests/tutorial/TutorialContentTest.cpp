@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace {
@@ -122,6 +123,27 @@ TEST(TutorialRewards, TheIconStaysWhileTheLastRewardIsUnpaid)
     TutorialManager::gemsCollected.back() = true;
     EXPECT_FALSE(TutorialNotification::shownAt(175));
     TutorialManager::gemsCollected.clear();
+}
+
+// A paid step's gems reach what the game shows once, whatever it credited while the request waited.
+TEST(TutorialRewards, APaidStepAddsItsRewardOnceToTheGemsShown)
+{
+    struct Case
+    {
+        const char* what;
+        int shown, total;
+        std::optional<int> reward;
+        bool counted;
+        int expected;
+    };
+    const Case cases[] = {
+        {"the plain case", 10, 25, 15, false, 25},
+        {"a drop of 3 credited while the step waited, its merge behind it", 13, 25, 15, false, 28},
+        {"a download since counted the step and the drop", 28, 25, 15, true, 28},
+        {"an answer naming no reward gives its total", 13, 25, std::nullopt, false, 25},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tutorial::gemsAfterReward(c.shown, c.total, c.reward, c.counted), c.expected) << c.what;
 }
 
 } // namespace

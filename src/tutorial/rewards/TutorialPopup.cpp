@@ -127,15 +127,9 @@ void TutorialPopup::OnItemClick(int id)
     NetworkHelper::MergeTutorialGems(
         due,
         [self, due](const TutorialGemsAnswer& answer) {
-            // The total leaves out the gems the game credited while the request waited in the queue
-            // (a drop whose merge stands behind it), so the step's reward is added to what the game
-            // shows instead: once, unless a download since has counted it already.
             const bool counted = TutorialManager::collected(due);
             TutorialManager::markCollected(due);
-            if (!answer.reward)
-                Globals::setGem(answer.total);
-            else if (!counted)
-                Globals::setGem(Globals::gem() + *answer.reward);
+            Globals::setGem(tutorial::gemsAfterReward(Globals::gem(), answer.total, answer.reward, counted));
             if (TutorialNotification::Instance) TutorialNotification::Instance->SetStep();
             if (self) self->paid(due, answer.total);
         },

@@ -58,4 +58,10 @@ int notificationStep(int t, int last)
     return last;
 }
 
+int gemsAfterReward(int shown, int total, std::optional<int> reward, bool countedAlready)
+{
+    if (!reward) return total;
+    return countedAlready ? shown : shown + *reward;
+}
+
 } // namespace tutorial

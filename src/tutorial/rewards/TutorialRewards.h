@@ -3,6 +3,7 @@
 // each is reached, and what the popup's progress shows.
 
 #include <array>
+#include <optional>
 
 namespace tutorial {
 
@@ -25,5 +26,11 @@ RewardProgress rewardProgress(int tutorialStage, int stage, int wave);
 
 // The step the progress icon shows, from `last` on when no threshold is passed.
 int notificationStep(int tutorialStage, int last);
+
+// The gems to show once a step is paid. The service's total leaves out the gems the game credited
+// while the request waited in the queue (a drop whose merge stands behind it), so the step's reward
+// is added to what the game shows instead: once, unless a download since has counted it already.
+// An answer that names no reward gives its total as it stands.
+int gemsAfterReward(int shown, int total, std::optional<int> reward, bool countedAlready);
 
 } // namespace tutorial
