@@ -194,10 +194,7 @@ void JourneysPanelScript::showList(std::vector<Journey> offer, const Journey* op
         entries.push_back(makeEntry(i, i == selectedJourneyItem));
     if (kept != availableJourneys.end()) updateJourneyView();
     journeysList->setProperty("emptyShown", availableJourneys.empty());
-    const auto bulkCount = std::ranges::count_if(JourneyBook::shortJourneys,
-                                                 [](int id) { return !JourneyBook::isUnavailable(id); });
-    bulkButton->setProperty("visible", bulkCount >= bulkMinimum);
-    showWaiting();
+    showBulkButton();
 }
 
 // The player's choice stands where nothing changed under it: with the same journeys on offer the
@@ -214,6 +211,14 @@ void JourneysPanelScript::refreshList()
     for (std::size_t i = 0; i < entries.size(); ++i)
         if (entries[i])
             fillEntry(entries[i], availableJourneys[i], static_cast<int>(i) == selectedJourneyItem);
+    showBulkButton();
+}
+
+void JourneysPanelScript::showBulkButton()
+{
+    const auto bulkCount = std::ranges::count_if(JourneyBook::shortJourneys,
+                                                 [](int id) { return !JourneyBook::isUnavailable(id); });
+    bulkButton->setProperty("visible", bulkCount >= bulkMinimum);
     showWaiting();
 }
 

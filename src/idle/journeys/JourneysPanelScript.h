@@ -82,6 +82,8 @@ private:
     // Whether a start of this panel or one in the queue is under way, and the buttons that show it.
     bool waiting() const;
     void showWaiting();
+    // The bulk button, shown while enough short journeys are left, and waiting with the rest.
+    void showBulkButton();
     // The expanded entry, or none.
     QQuickItem* openEntry() const;
     QQuickItem* makeEntry(int position, bool expanded);
