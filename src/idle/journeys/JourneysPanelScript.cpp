@@ -19,6 +19,7 @@
 #include "OpenChestWindow.h"
 #include "PopupScript.h"
 #include "SoundManager.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 
 #include "Durations.h"
@@ -35,7 +36,8 @@ constexpr int bulkMinimum = 10;
 
 // A bulk run starts its journeys one at a time through the request queue, after its gems, and goes
 // on while a new scene builds the panel anew: while a journey's start or a gem payment waits or is
-// out, no panel offers or starts a journey, which the run may be about to start itself.
+// out, no panel offers or starts a journey, which the run may be about to start itself. Read from
+// the queue, this holds whichever panel is shown, and nothing but the queue can keep it held.
 bool journeyStartUnderWay()
 {
     const auto isStart = [](const QueuedRequest& request) {
@@ -74,6 +76,27 @@ T* named(QQuickItem* root, const char* name)
     return found;
 }
 
+// The journeys the list offers now: the first that are neither done nor away, whose requirements
+// the owned heroes meet and whose hero is owned.
+std::vector<Journey> offeredJourneys()
+{
+    std::vector<Journey> offer;
+    const int rows = static_cast<int>(Config::journeys().size());
+    for (int id = 1; id <= rows && static_cast<int>(offer.size()) < JourneysPanelScript::listedJourneys;
+         ++id) {
+        if (JourneyBook::isUnavailable(id)) continue;
+        try {
+            Journey j(id);
+            bool heroOwned = j.affectedHero == "Global" || JourneyBook::owns(j.affectedHero);
+            if (!heroOwned || !rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) continue;
+            offer.push_back(std::move(j));
+        } catch (const std::exception& e) {
+            engine::Log::error(fmt::format("Journey {} cannot be listed: {}", id, e.what()));
+        }
+    }
+    return offer;
+}
+
 } // namespace
 
 void JourneysPanelScript::toast(const char* title, const char* text)
@@ -93,6 +116,11 @@ void JourneysPanelScript::onCreate()
     for (const char* closer : {"SlotViewClose", "SlotViewDim"})
         connect(named<engine::Pressable>(slotView, closer), &engine::Pressable::clicked, this,
                 [this] { closeSlotView(); });
+    // Whether the open journey's action button waits on a start under way; none while the panel is hidden.
+    StateProbe::add(lifetime(), "journeyWaiting", [this] {
+        QQuickItem* entry = openEntry();
+        return entry ? StateProbe::Value(entry->property("waiting").toBool()) : StateProbe::Value();
+    });
     // A short journey's chest still unopened when the game leaves is the player's all the same,
     // before the last report.
     Main::onPause.connect(lifetime(), [this] {
@@ -104,6 +132,7 @@ void JourneysPanelScript::onCreate()
 
 void JourneysPanelScript::onEnable()
 {
+    startUnderWay = journeyStartUnderWay();
     createJourneysList();
     showSlots();
     bookListener_.reset();
@@ -111,6 +140,20 @@ void JourneysPanelScript::onEnable()
         showSlots();
         if (slotView->property("active").toBool()) showSlotView();
     });
+}
+
+// A start or a payment settles without a word to a panel that did not send it, such as one made
+// anew while a bulk run goes on: the panel follows the queue, waiting while one is under way and
+// then offering the journeys as they stand.
+void JourneysPanelScript::onUpdate()
+{
+    const bool underWay = journeyStartUnderWay();
+    if (underWay == startUnderWay) return;
+    startUnderWay = underWay;
+    if (underWay)
+        showWaiting();
+    else
+        refreshList();
 }
 
 void JourneysPanelScript::onDisable()
@@ -131,26 +174,71 @@ void JourneysPanelScript::clearList()
 
 void JourneysPanelScript::createJourneysList()
 {
+    showList(offeredJourneys());
+}
+
+void JourneysPanelScript::showList(std::vector<Journey> offer, const Journey* open)
+{
     clearList();
+    availableJourneys = std::move(offer);
     selectedJourneyItem = 0;
-    const int rows = static_cast<int>(Config::journeys().size());
-    for (int id = 1; id <= rows && static_cast<int>(availableJourneys.size()) < listedJourneys; ++id) {
-        if (JourneyBook::isUnavailable(id)) continue;
-        try {
-            Journey j(id);
-            bool heroOwned = j.affectedHero == "Global" || JourneyBook::owns(j.affectedHero);
-            if (!heroOwned || !rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) continue;
-            availableJourneys.push_back(std::move(j));
-        } catch (const std::exception& e) {
-            engine::Log::error(fmt::format("Journey {} cannot be listed: {}", id, e.what()));
-        }
+    auto kept = open ? std::ranges::find(availableJourneys, open->id, &Journey::id) : availableJourneys.end();
+    if (kept != availableJourneys.end()) {
+        selectedJourneyItem = static_cast<int>(kept - availableJourneys.begin());
+        kept->selectedHeroes = open->selectedHeroes;
+        for (int& hero : kept->selectedHeroes)
+            if (std::ranges::find(JourneyBook::heroesOnJourney, hero) != JourneyBook::heroesOnJourney.end())
+                hero = Journey::emptySeat;
     }
     for (int i = 0; i < static_cast<int>(availableJourneys.size()); ++i)
         entries.push_back(makeEntry(i, i == selectedJourneyItem));
+    if (kept != availableJourneys.end()) updateJourneyView();
     journeysList->setProperty("emptyShown", availableJourneys.empty());
+    showBulkButton();
+}
+
+// The player's choice stands where nothing changed under it: with the same journeys on offer the
+// entries only show the balances and the wait as they are now.
+void JourneysPanelScript::refreshList()
+{
+    std::vector<Journey> offer = offeredJourneys();
+    if (!std::ranges::equal(offer, availableJourneys, {}, &Journey::id, &Journey::id)) {
+        std::optional<Journey> open;
+        if (selectedJourneyItem < static_cast<int>(availableJourneys.size()))
+            open = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
+        return showList(std::move(offer), open ? &*open : nullptr);
+    }
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (entries[i])
+            fillEntry(entries[i], availableJourneys[i], static_cast<int>(i) == selectedJourneyItem);
+    showBulkButton();
+}
+
+void JourneysPanelScript::showBulkButton()
+{
     const auto bulkCount = std::ranges::count_if(JourneyBook::shortJourneys,
                                                  [](int id) { return !JourneyBook::isUnavailable(id); });
     bulkButton->setProperty("visible", bulkCount >= bulkMinimum);
+    showWaiting();
+}
+
+bool JourneysPanelScript::waiting() const
+{
+    return waitStartCallback || journeyStartUnderWay();
+}
+
+void JourneysPanelScript::showWaiting()
+{
+    const bool wait = waiting();
+    if (QQuickItem* entry = openEntry()) entry->setProperty("waiting", wait);
+    bulkButton->setInteractable(!wait);
+}
+
+QQuickItem* JourneysPanelScript::openEntry() const
+{
+    return selectedJourneyItem < static_cast<int>(entries.size())
+               ? entries[static_cast<std::size_t>(selectedJourneyItem)].data()
+               : nullptr;
 }
 
 QQuickItem* JourneysPanelScript::makeEntry(int position, bool expanded)
@@ -200,7 +288,7 @@ void JourneysPanelScript::fillEntry(QQuickItem* entry, const Journey& j, bool ex
     entry->setProperty("seats", JourneyViews::seatList(j));
     entry->setProperty("rewards", JourneyViews::rewardPreview(j));
     entry->setProperty("launchable", j.state == JourneyState::Launchable);
-    entry->setProperty("waiting", waitStartCallback);
+    entry->setProperty("waiting", waiting());
 }
 
 void JourneysPanelScript::onDetailsClick(int i)
@@ -230,7 +318,7 @@ void JourneysPanelScript::updateJourneyView()
     if (selectedJourneyItem >= static_cast<int>(availableJourneys.size())) return;
     Journey& j = availableJourneys[static_cast<std::size_t>(selectedJourneyItem)];
     j.state = JourneyBook::launchable(j) ? JourneyState::Launchable : JourneyState::Unlaunchable;
-    if (QQuickItem* entry = entries[static_cast<std::size_t>(selectedJourneyItem)]) fillEntry(entry, j, true);
+    if (QQuickItem* entry = openEntry()) fillEntry(entry, j, true);
 }
 
 void JourneysPanelScript::onSeatClick(int seat)
@@ -290,9 +378,7 @@ void JourneysPanelScript::lockLaunch(bool locked)
 {
     waitStartCallback = locked;
     setNavigation(!locked);
-    if (selectedJourneyItem < static_cast<int>(entries.size()) &&
-        entries[static_cast<std::size_t>(selectedJourneyItem)])
-        entries[static_cast<std::size_t>(selectedJourneyItem)]->setProperty("waiting", locked);
+    showWaiting();
 }
 
 void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
@@ -354,6 +440,46 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
         },
         [unlock](const std::string&) { unlock(); });
 }
+
+namespace {
+
+// A bulk run's journeys, started one at a time; each pays its fee (as far as the gold goes) and its
+// rewards. Only the request under way holds the run, so it ends with its last answer or its first
+// failure, and holds no panel: each reads from the queue whether a start is under way.
+struct BulkRun
+{
+    std::vector<Journey> journeys;
+
+    static void start(const std::shared_ptr<BulkRun>& run, std::size_t i)
+    {
+        if (i >= run->journeys.size()) return;
+        NetworkHelper::StartJourney(
+            run->journeys[i].id, {},
+            [run, i](OfflineBonusesData::JourneySlotRewards rewards) {
+                const Journey& started = run->journeys[i];
+                Globals::setGold(std::max(0.0, Globals::gold() - started.cost));
+                JourneyBook::credit(rewards);
+                JourneyBook::complete(started, false);
+                start(run, i + 1);
+            },
+            nullptr);
+    }
+};
+
+// The gems first; the journeys start once the service has taken them.
+void startBulkRun(std::vector<Journey> journeys, int gems)
+{
+    NetworkHelper::GemsDecrease(
+        gems,
+        [journeys = std::move(journeys), gems]() mutable {
+            Globals::setGem(std::max(0, Globals::gem() - gems));
+            BulkRun::start(std::make_shared<BulkRun>(BulkRun{std::move(journeys)}), 0);
+        },
+        nullptr);
+}
+
+} // namespace
+
 void JourneysPanelScript::onBulkClick()
 {
     if (waitStartCallback || journeyStartUnderWay()) return;
@@ -387,56 +513,7 @@ void JourneysPanelScript::onBulkClick()
     popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
         if (!self || self->waitStartCallback || journeyStartUnderWay()) return;
         if (Globals::gem() < gems) return toast("journeys.no_gems");
-        self->bulkComplete(std::move(offer), gems);
+        startBulkRun(std::move(offer), gems);
+        self->showWaiting();
     });
-}
-
-namespace {
-
-// A bulk run's journeys, started one at a time; each pays its fee (as far as the gold goes) and its
-// rewards. Only the request under way holds the run, so it ends with its last answer or its
-// first failure.
-struct BulkRun
-{
-    std::vector<Journey> journeys;
-    std::function<void()> finish;
-
-    static void start(const std::shared_ptr<BulkRun>& run, std::size_t i)
-    {
-        if (i >= run->journeys.size()) return run->finish();
-        const Journey& j = run->journeys[i];
-        NetworkHelper::StartJourney(
-            j.id, {},
-            [run, i](OfflineBonusesData::JourneySlotRewards rewards) {
-                const Journey& started = run->journeys[i];
-                Globals::setGold(std::max(0.0, Globals::gold() - started.cost));
-                JourneyBook::credit(rewards);
-                JourneyBook::complete(started, false);
-                start(run, i + 1);
-            },
-            [run] { run->finish(); });
-    }
-};
-
-} // namespace
-
-void JourneysPanelScript::bulkComplete(std::vector<Journey> journeys, int gems)
-{
-    lockLaunch(true);
-    QPointer<JourneysPanelScript> self(this);
-    auto finish = [self] {
-        if (!self) return setNavigation(true);
-        self->lockLaunch(false);
-        if (self->node() && engine::Node::activeInHierarchy(self->node())) self->createJourneysList();
-    };
-    NetworkHelper::GemsDecrease(
-        gems,
-        [self, journeys = std::move(journeys), gems, finish]() mutable {
-            Globals::setGem(std::max(0, Globals::gem() - gems));
-            auto run = std::make_shared<BulkRun>();
-            run->journeys = std::move(journeys);
-            run->finish = finish;
-            BulkRun::start(run, 0);
-        },
-        [finish](const std::string&) { finish(); });
 }

@@ -69,10 +69,23 @@ public:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
 private:
     void clearList();
+    // The list of `offer`, with `open` expanded where it is still offered, its seats kept but for
+    // heroes who have left on a journey since; the first journey expanded otherwise.
+    void showList(std::vector<Journey> offer, const Journey* open = nullptr);
+    // The list as it stands once a start or a payment has settled, this panel's or not.
+    void refreshList();
+    // Whether a start of this panel or one in the queue is under way, and the buttons that show it.
+    bool waiting() const;
+    void showWaiting();
+    // The bulk button, shown while enough short journeys are left, and waiting with the rest.
+    void showBulkButton();
+    // The expanded entry, or none.
+    QQuickItem* openEntry() const;
     QQuickItem* makeEntry(int position, bool expanded);
     void fillEntry(QQuickItem* entry, const Journey& j, bool expanded);
     void showSlots();
@@ -86,7 +99,6 @@ private:
     void onSlotViewAction();
     void closeSlotView(double delay = chestDelay);
     void collect(JourneySlot& slot);
-    void bulkComplete(std::vector<Journey> journeys, int gems);
     // A notice of the popup host, by its labels.
     static void toast(const char* title, const char* text = nullptr);
 
@@ -98,7 +110,10 @@ private:
     std::vector<Journey> availableJourneys;
     std::vector<QPointer<QQuickItem>> entries;
     int selectedJourneyItem = 0;
+    // This panel's launch waits for its answer.
     bool waitStartCallback = false;
+    // Whether a journey's start or a gem payment was under way in the queue at the last look.
+    bool startUnderWay = false;
     bool claimUnderWay = false;
     // The slot whose view is open, or -1; a short journey's view has none and holds its own.
     int selectedSlotId = -1;
