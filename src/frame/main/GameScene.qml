@@ -55,6 +55,7 @@ Node {
         buttonsLeft: settingsButton.visible || worldMapButton.visible ? settingsButton.x : width
         buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
                                               : settingsButton.y + settingsButton.height
+        shortTimerSlot: resources.timerSlot
     }
 
     // The camera's blur as the eclipse comes over the field.
@@ -79,6 +80,7 @@ Node {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
+        timerBeside: battlefield.shortScreen && battlefield.timerShown
     }
 
     // Clear of the stage strip, whose markers show the eclipse's waves: under it, where the settings
