@@ -45,6 +45,9 @@ Node {
     // from the game scene; and whether it shows, for the strip to make room.
     property rect shortTimerSlot: Qt.rect(0, 0, 0, 0)
     readonly property bool timerShown: timer.visible
+    // A boss stands on the field (his LEAVE shows), and whether his LEAVE or FIGHT shows at all.
+    readonly property bool bossStands: challenge.visible && challenge.label === "battle.leave"
+    readonly property bool challengeShown: challenge.visible
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.

@@ -14,6 +14,8 @@ Item {
     // On a short screen the upper rank's health bars reach up under the strip, where the boss
     // timer stands on a tall one: while it shows, the wave's health gives it the right of its row.
     property bool timerBeside: false
+    // A boss stage, whose boss the strip marks, until its boss falls and the next stage begins.
+    readonly property bool bossStage: bossMarker.visible || bossPicture.visible
     readonly property rect timerSlot: Qt.rect(stageStrip.x + healthBar.x + healthBar.width + 8,
                                               stageStrip.y + healthBar.y,
                                               healthBar.fullWidth - healthBar.width - 8, healthBar.height)
