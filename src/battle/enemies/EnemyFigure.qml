@@ -37,10 +37,10 @@ Rig {
         y: figure.restBounds.y - 14
         ProgressBar {
             id: healthBar
-            // A boss (so named while he is one) may stand so tall that his bar would go under the
-            // bars and buttons over the field, which then moves it clear of them.
+            // A boss, or a tall foe in a wave's upper place, may stand so tall that his bar would go
+            // under the bars and buttons over the field, which then moves it clear of them.
             readonly property var field: figure.parent
-            readonly property point shift: figure.objectName === "Boss" && field && field.barShift
+            readonly property point shift: field && field.barShift
                                            ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
                                                                     figure.y + overhead.y - height, width, height))
                                            : Qt.point(0, 0)

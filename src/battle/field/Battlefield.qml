@@ -41,6 +41,13 @@ Node {
     property real stripBottom: 0
     property real buttonsLeft: width
     property real buttonsBottom: 0
+    // Where the boss timer stands on a short screen, beside the wave's health in the stage strip,
+    // from the game scene; and whether it shows, for the strip to make room.
+    property rect shortTimerSlot: Qt.rect(0, 0, 0, 0)
+    readonly property bool timerShown: timer.visible
+    // A boss stands on the field (his LEAVE shows), and whether his LEAVE or FIGHT shows at all.
+    readonly property bool bossStands: challenge.visible && challenge.label === "battle.leave"
+    readonly property bool challengeShown: challenge.visible
 
     // The backdrop's four layers, back to front, of the picture the stage shows, drawn as one: they
     // never move apart, and each picture the size of the screen costs its every pixel in each frame.
@@ -135,11 +142,12 @@ Node {
     ProgressBar {
         id: timer
         objectName: "BossTimer"
-        anchors.horizontalCenter: parent.horizontalCenter
-        // Under the stage strip, which moves down with a phone's notch.
-        y: 214 + Display.safeTop
-        width: 300
-        height: 30
+        // Under the stage strip, which moves down with a phone's notch; on a short screen, whose
+        // upper rank's health bars stand there, in the strip beside the wave's health.
+        x: battlefield.shortScreen ? battlefield.shortTimerSlot.x : (battlefield.width - width) / 2
+        y: battlefield.shortScreen ? battlefield.shortTimerSlot.y : 214 + Display.safeTop
+        width: battlefield.shortScreen ? battlefield.shortTimerSlot.width : 300
+        height: battlefield.shortScreen ? battlefield.shortTimerSlot.height : 30
         fill: "gold"
         visible: false
     }

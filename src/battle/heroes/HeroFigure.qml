@@ -49,6 +49,9 @@ Rig {
         }
         ProgressBar {
             id: healthBar
+            // Named after the hero (the kind, as the figure is), so that a script can tell what
+            // lies over it.
+            objectName: figure.objectName + "HealthBar"
             x: -width / 2
             y: -height
             width: 84

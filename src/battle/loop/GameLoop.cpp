@@ -400,6 +400,10 @@ void GameLoop::CreateOpeningWave()
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)
 {
     Enemy* enemy = Enemy::MakeEnemy(type, {place.x() + walkInOffset, place.y()}, field);
+    // Named by its place in the wave, as the boss is, so that a script can tell what lies over it.
+    const QString name = QStringLiteral("Enemy%1").arg(waveFigures_.size() + 1);
+    if (QQuickItem* figure = enemy->root()) figure->setObjectName(name);
+    if (enemy->healthBar) enemy->healthBar->setObjectName(name + QStringLiteral("HealthBar"));
     waveFigures_.push_back(EnemyReuse::templateOf(*enemy));
     enemy->pos = place;
     Enemy::enemies.emplace_back(enemy);

@@ -9,9 +9,11 @@ Node {
     id: tip
     objectName: "SpecialOfferTip"
     readonly property alias script: script
+    // Out of sight while the battle needs its place; the offer goes on counting meanwhile.
+    property bool keptBack: false
     width: 104
     height: 108
-    visible: script.shown
+    visible: script.shown && !keptBack
 
     SpecialOfferTip { id: script }
 

@@ -55,6 +55,7 @@ Node {
         buttonsLeft: settingsButton.visible || worldMapButton.visible ? settingsButton.x : width
         buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
                                               : settingsButton.y + settingsButton.height
+        shortTimerSlot: resources.timerSlot
     }
 
     // The camera's blur as the eclipse comes over the field.
@@ -79,6 +80,7 @@ Node {
         id: resources
         anchors.left: parent.left
         anchors.right: parent.right
+        timerBeside: battlefield.shortScreen && battlefield.timerShown
     }
 
     // Clear of the stage strip, whose markers show the eclipse's waves: under it, where the settings
@@ -126,11 +128,17 @@ Node {
 
     // The bundle on offer, on the right at the end of the missions notice's row: under the world
     // map's button the boss and the wave's upper places stand, so close to the buttons above them
-    // that nothing fits between. On a short screen, whose ranks keep to the middle and whose row the
-    // tap bonus takes, it stands under the world map's button, clear of the boss.
+    // that nothing fits between. A boss stage's waves stand their lowest foe there, so until its
+    // boss comes the badge stands where his LEAVE will, past the notice's end, and it is kept back
+    // while he stands, when every place in the row holds a foe's feet. On a short screen, whose
+    // ranks keep to the middle and whose row the tap bonus takes, it stands under the world map's
+    // button, clear of the boss.
     SpecialOfferTipView {
         id: offerTip
-        x: parent.width - width - 14
+        readonly property bool besideNotice: !battlefield.shortScreen && resources.bossStage
+                                             && !battlefield.challengeShown
+        keptBack: !battlefield.shortScreen && battlefield.bossStands
+        x: besideNotice ? missionsNotice.x + missionsNotice.width + 12 : parent.width - width - 14
         y: battlefield.shortScreen ? worldMapButton.y + worldMapButton.height + 18
                                    : missionsNotice.y + missionsNotice.height - height
     }

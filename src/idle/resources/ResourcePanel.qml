@@ -11,6 +11,14 @@ Item {
     property alias behaviour: script
     // Where the stage strip ends below the panel, for what stands under it.
     readonly property real stageBottom: stageStrip.y + stageStrip.height
+    // On a short screen the upper rank's health bars reach up under the strip, where the boss
+    // timer stands on a tall one: while it shows, the wave's health gives it the right of its row.
+    property bool timerBeside: false
+    // A boss stage, whose boss the strip marks, until its boss falls and the next stage begins.
+    readonly property bool bossStage: bossMarker.visible || bossPicture.visible
+    readonly property rect timerSlot: Qt.rect(stageStrip.x + healthBar.x + healthBar.width + 8,
+                                              stageStrip.y + healthBar.y,
+                                              healthBar.fullWidth - healthBar.width - 8, healthBar.height)
 
     ResourcePanelScript {
         id: script
@@ -171,9 +179,10 @@ Item {
         ProgressBar {
             id: healthBar
             objectName: "WaveHealth"
-            anchors.horizontalCenter: parent.horizontalCenter
+            readonly property real fullWidth: 340
+            x: (parent.width - fullWidth) / 2
             y: medallion.height + 6
-            width: 340
+            width: panel.timerBeside ? 200 : fullWidth
             height: 28
             fill: "red"
         }
