@@ -191,6 +191,39 @@ TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsI
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+// A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits
+// on it (a journey's launch, a building's upgrade) hears of it as a failure, or would wait for good.
+TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    std::vector<std::string> heard;
+    auto ping = [&](std::string name) {
+        NetworkHelper::Ping([&heard, name] { heard.push_back(name + ":answered"); },
+                            [&heard, name](const std::string& e) { heard.push_back(name + ":" + e); });
+    };
+    ping("out");
+    playSeconds(0.5);
+    ping("waiting");
+    ASSERT_EQ(service.sent.size(), 1u);
+    client.disconnect();
+    playFrames(1);
+    EXPECT_EQ(heard, (Keys{"out:Not connected", "waiting:Not connected"}));
+
+    // Sent again after the service came back: a report still out is dropped in the same way.
+    heard.clear();
+    client.setConnected();
+    ping("resent");
+    playSeconds(0.5);
+    client.resendLost();
+    playFrames(1);
+    EXPECT_EQ(heard, Keys{"resent:Not connected"});
+    for (auto& late : service.held)
+        late({});
+    playFrames(1);
+    EXPECT_EQ(heard, Keys{"resent:Not connected"}) << "a late answer to a dropped report calls nobody";
+}
+
 TEST_F(RequestQueueTest, AClockSetBackBeforeTheNextStartGivesOutNoIdAgain)
 {
     auto& client = NetworkClient::instance();

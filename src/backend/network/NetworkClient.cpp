@@ -100,13 +100,34 @@ void NetworkClient::disconnect()
     ++login_;
     std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
     outstanding_.clear();
+    std::vector<QueuedRequest> dropped;
     // Back to the head in the order they left, each under its own id. Their answers were never
     // heard, so nothing of them was applied: the service answers the same id with what it did.
     for (auto it = out.rbegin(); it != out.rend(); ++it) {
         if (owner_ && (*it)->timeout) owner_->stop(*(*it)->timeout);
-        if ((*it)->request.key != reportKey) queue_.push_front(std::move((*it)->request));
+        if ((*it)->request.key != reportKey)
+            queue_.push_front(std::move((*it)->request));
+        else
+            dropped.push_back(std::move((*it)->request));
     }
-    std::erase_if(queue_, [](const QueuedRequest& r) { return r.key == reportKey; });
+    std::erase_if(queue_, [&dropped](QueuedRequest& r) {
+        if (r.key != reportKey) return false;
+        dropped.push_back(std::move(r));
+        return true;
+    });
+    tellDropped(std::move(dropped));
+}
+
+void NetworkClient::tellDropped(std::vector<QueuedRequest> dropped)
+{
+    for (QueuedRequest& request : dropped) {
+        if (!request.onDropped) continue;
+        try {
+            request.onDropped();
+        } catch (const std::exception& e) {
+            engine::Log::exception(e, fmt::format("the dropping of {}", request.key));
+        }
+    }
 }
 
 void NetworkClient::resendLost()
@@ -126,15 +147,20 @@ void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& l
         return true;
     });
     // Each goes back to the head of the queue, so the last taken goes first to keep their order.
+    std::vector<QueuedRequest> dropped;
     for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        sendAgain(**it);
+        sendAgain(**it, dropped);
+    tellDropped(std::move(dropped));
 }
 
-void NetworkClient::sendAgain(Outstanding& out)
+void NetworkClient::sendAgain(Outstanding& out, std::vector<QueuedRequest>& dropped)
 {
     out.resent = true;
     if (out.request.blocking && !out.lastChance) blocked_ = false;
-    if (out.request.key != reportKey) queue_.push_front(out.request);
+    if (out.request.key != reportKey)
+        queue_.push_front(out.request);
+    else
+        dropped.push_back(out.request);
 }
 
 engine::Routine NetworkClient::pump()
@@ -196,7 +222,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     platform::ServiceClient& service = GameServices::service();
     if (request.fillWhenSent) {
         std::optional<platform::Record> attributes = request.fillWhenSent();
-        if (!attributes) return;
+        if (!attributes) return tellDropped({std::move(request)});
         request.attributes = std::move(*attributes);
         request.fillWhenSent = nullptr;
     }

@@ -24,6 +24,10 @@ struct QueuedRequest
     std::function<std::optional<platform::Record>()> fillWhenSent;
     std::function<void(const platform::ServiceAnswer&)> onSuccess;
     std::function<void(const std::string& error)> onFailed;
+    // Called when the queue lets the request go without an answer to come: a report, which the
+    // next report stands for, dropped by a disconnect or a resend, or one that found nothing to send.
+    // Whoever waits on it stops waiting then.
+    std::function<void()> onDropped;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
@@ -99,7 +103,8 @@ private:
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
     // Back to the head under its own id; a later answer to the old send is ignored.
-    void sendAgain(Outstanding& out);
+    void sendAgain(Outstanding& out, std::vector<QueuedRequest>& dropped);
+    static void tellDropped(std::vector<QueuedRequest> dropped);
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
     std::uint64_t mintId();

@@ -479,6 +479,8 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
     request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };
+    // Dropped by a disconnect, it fails as a report sent while disconnected does.
+    request.onDropped = [onFailed] { failLater(onFailed, std::string(notConnected)); };
     request.onFailed = [onFailed = std::move(onFailed)](const std::string& error) {
         engine::Log::error(fmt::format("Ping: {}", error));
         if (onFailed) onFailed(error);
