@@ -222,7 +222,11 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     platform::ServiceClient& service = GameServices::service();
     if (request.fillWhenSent) {
         std::optional<platform::Record> attributes = request.fillWhenSent();
-        if (!attributes) return tellDropped({std::move(request)});
+        if (!attributes) {
+            std::vector<QueuedRequest> dropped;
+            dropped.push_back(std::move(request));
+            return tellDropped(std::move(dropped));
+        }
         request.attributes = std::move(*attributes);
         request.fillWhenSent = nullptr;
     }

@@ -2,7 +2,8 @@
 // The one request queue of the process and its one pump. Requests leave from the head, one every
 // half second; a blocking one holds the queue and the battle until its answer, which every answer
 // then lets fight again. The pump idles while the game is not logged in, and a disconnect releases
-// any hold: what was out goes back to the head under its own id, so the service answers it once.
+// any hold: what was out goes back to the head under its own id, so the service answers it once,
+// but a state report, which the next one stands for, is dropped and its caller told.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -20,7 +21,7 @@ struct QueuedRequest
     std::string key;
     platform::Record attributes = platform::Record::object();
     // Fills the attributes at the moment of sending, so a report shows what is true then; an empty
-    // result sends nothing and calls nobody.
+    // result sends nothing and drops the request.
     std::function<std::optional<platform::Record>()> fillWhenSent;
     std::function<void(const platform::ServiceAnswer&)> onSuccess;
     std::function<void(const std::string& error)> onFailed;
@@ -65,10 +66,11 @@ public:
     // Logged in: the pump starts its work (started once for the process).
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
-    // those requests wait at the head again; waiting state reports are dropped as stale.
+    // those requests wait at the head again; state reports, out or waiting, are dropped as stale.
     void disconnect();
     // The service is reachable again after an outage: requests whose answer never came go out
-    // again at the head, each under its own id, and a hold they kept is released.
+    // again at the head, each under its own id (a state report is dropped), and a hold they kept is
+    // released.
     void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
