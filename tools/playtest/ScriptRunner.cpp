@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
+#include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -44,6 +45,11 @@ constexpr int dragSteps = 12;
 constexpr double settleLimitSeconds = 60;
 // How many visible texts a failed text check lists.
 constexpr std::size_t textsInMessage = 12;
+// The smallest text the look allows, in design pixels, as drawn: a text's own size (after it
+// shrinks to fit its box) times the scale it is drawn at.
+constexpr double smallestText = 20;
+// What rounding may take off that before it counts.
+constexpr double textSlack = 0.05;
 
 void requireWords(const ScriptLine& line, std::size_t count, const char* usage)
 {
@@ -318,6 +324,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
@@ -395,6 +402,26 @@ void ScriptRunner::expectWhole(const ScriptWord& target)
     if (shown->height() >= whole.height() - slack && shown->width() >= whole.width() - slack) return;
     throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
                                   shown->width(), shown->height(), whole.width(), whole.height()));
+}
+
+void ScriptRunner::expectReadable(const ScriptWord& target)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    for (const Screen::ShownText& shown : now.texts()) {
+        if (!Screen::isText(shown.item) || (shown.item != aim.item && !aim.item->isAncestorOf(shown.item)))
+            continue;
+        // The font the text is laid out in, after it shrank to fit its box.
+        const double own =
+            shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+        const QRectF unit = now.designRect(shown.item->mapRectToScene(QRectF(0, 0, 0, 100)));
+        const double drawn = own * unit.height() / 100;
+        if (drawn >= smallestText - textSlack) continue;
+        throw PlayFailure(fmt::format("\"{}\" is drawn {:.1f} pixels tall, under {:.0f}",
+                                      shown.text.toStdString(), drawn, smallestText));
+    }
 }
 
 void ScriptRunner::until(const ScriptLine& line)

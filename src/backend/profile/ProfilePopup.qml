@@ -27,10 +27,12 @@ Node {
     Frame {
         id: profileFrame
         variant: "popup"
-        // A screen whose safe area is short closes up the header and draws the whole profile a little
-        // smaller rather than cut its tabs short. There it shrinks only into the room it needs: from
-        // just under the safe area's top, its ribbon included, to just above its foot.
+        // A screen whose safe area is short closes up the header, and the frame takes the room there
+        // is at full size, the tabs' lists scrolling, down to `shortest`; only a shorter room still
+        // draws the whole profile smaller: from just under the safe area's top, its ribbon included,
+        // to just above its foot.
         readonly property bool compact: place.room < 1300
+        readonly property real shortest: 800
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -39,7 +41,7 @@ Node {
             fillsRoom: true
         }
         width: 700
-        height: compact ? 1160 : 1220
+        height: compact ? Math.max(shortest, Math.min(1160, place.room - place.ribbonRise)) : 1220
         anchors.centerIn: parent
         anchors.verticalCenterOffset: place.offset
         scale: place.fit

@@ -29,6 +29,7 @@ Node {
         ribbonWidth: 480
         closeName: "CloseChestPopup"
         fits: true
+        fillsShortScreen: true
 
         Column {
             id: content

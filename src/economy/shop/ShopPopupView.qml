@@ -20,7 +20,9 @@ Node {
         id: frame
         popup: popup
         width: 720
-        height: 1100
+        // On a short screen the frame takes the room there is and the packs scroll under the title.
+        height: Math.max(frame.shortest, Math.min(1100, frame.roomHeight))
+        readonly property real shortest: 700
         title: "shop.popup.title"
         ribbonWidth: 420
         closeName: "CloseShopPopup"
@@ -33,24 +35,30 @@ Node {
             horizontalAlignment: Text.AlignHCenter
             color: Theme.parchment
         }
-        Grid {
-            anchors.horizontalCenter: parent.horizontalCenter
+        ScrollView {
+            objectName: "ShopPopupPacks"
             y: 140
-            columns: 3
-            spacing: 12
-            rowSpacing: 22
-            GemPackCard {
-                pack: script.bonusCard
-                buttonName: "ShopPopupBuy6"
-                onBought: (id) => script.purchaseGemPack(id)
-            }
-            Repeater {
-                model: script.gemCards
-                delegate: GemPackCard {
-                    required property var modelData
-                    pack: modelData
-                    buttonName: "ShopPopupBuy" + modelData.id
+            width: parent.width
+            height: parent.height - y - 40
+            clip: contentHeight > height
+            Grid {
+                anchors.horizontalCenter: parent.horizontalCenter
+                columns: 3
+                spacing: 12
+                rowSpacing: 22
+                GemPackCard {
+                    pack: script.bonusCard
+                    buttonName: "ShopPopupBuy6"
                     onBought: (id) => script.purchaseGemPack(id)
+                }
+                Repeater {
+                    model: script.gemCards
+                    delegate: GemPackCard {
+                        required property var modelData
+                        pack: modelData
+                        buttonName: "ShopPopupBuy" + modelData.id
+                        onBought: (id) => script.purchaseGemPack(id)
+                    }
                 }
             }
         }

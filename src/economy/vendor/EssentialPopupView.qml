@@ -52,6 +52,7 @@ Node {
         ribbonWidth: 440
         closeName: "CloseEssentialPopup"
         fits: true
+        fillsShortScreen: true
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50

@@ -16,6 +16,8 @@ Frame {
     // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
     property bool fillsShortScreen: false
     readonly property real fit: place.fit
+    // The tallest frame that stands at full size: a popup whose list can scroll takes no more.
+    readonly property real roomHeight: place.tallest
     PopupRoom {
         id: place
         screenHeight: frame.popup ? frame.popup.height : 0

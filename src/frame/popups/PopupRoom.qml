@@ -21,6 +21,9 @@ QtObject {
         const intoRoom = room / (frameHeight + ribbonRise)
         return Math.min(1, intoRoom, fillsRoom ? intoRoom : (screenHeight - 40) / (frameHeight + 90))
     }
+    // The tallest frame that stands here at full size: a popup whose list can scroll takes no more
+    // than this, and keeps its text full size.
+    readonly property real tallest: fillsRoom ? room - ribbonRise : Math.min(room - ribbonRise, screenHeight - 130)
     property real preferredOffset: fit < 1 && !fillsRoom ? 20 : 0
     readonly property real offset: Math.max(Display.safeTop + edgeClear + (frameHeight / 2 + ribbonRise) * fit,
                                             Math.min(screenHeight / 2 + preferredOffset,

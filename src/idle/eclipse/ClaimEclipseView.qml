@@ -28,11 +28,13 @@ Node {
         variant: "popup"
         width: 660
         height: 900
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
+        // On a short screen it fills the room from the top to the foot, and only a room shorter
+        // than the frame shrinks it whole, its ribbon and close button included.
         PopupRoom {
             id: place
             screenHeight: popup.height
             frameHeight: claimFrame.height
+            fillsRoom: true
         }
         anchors.centerIn: parent
         scale: place.fit

@@ -21,140 +21,152 @@ Node {
         onEntered: screen.entered()
     }
 
-    Picture {
-        id: sun
-        x: 0
-        y: 0
-        width: 120
-        height: 120
-        art: "eclipse/eclipse.svg"
-    }
-    Label {
-        x: 140
-        y: 0
-        width: parent.width - x
-        height: 50
-        content: "eclipse.title"
-        title: true
-        outlined: true
-        color: Theme.gold
-        font.pixelSize: Theme.screenTitle
-        horizontalAlignment: Text.AlignLeft
-    }
-    Label {
-        x: 140
-        y: 48
-        width: parent.width - x
-        height: 76
-        content: Localizer.tr("eclipse.about").replace("{0}", script.cooldownHours)
-        color: Theme.steel
-        font.pixelSize: Theme.caption
-        // The German and Russian texts take a fourth line.
-        minimumPixelSize: 15
-        horizontalAlignment: Text.AlignLeft
-    }
+    // The figures and what a run may bring scroll on a short screen; the way in stays in sight.
+    ScrollView {
+        id: about
+        objectName: "EclipseAbout"
+        width: parent.width
+        height: parent.height - wayIn.height - Theme.gap / 2
+        clip: contentHeight > height
+        Item {
+            width: about.width
+            height: rewardGrid.y + rewardGrid.height
+            Picture {
+                id: sun
+                x: 0
+                y: 0
+                width: 120
+                height: 120
+                art: "eclipse/eclipse.svg"
+            }
+            Label {
+                x: 140
+                y: 0
+                width: parent.width - x
+                height: 50
+                content: "eclipse.title"
+                title: true
+                outlined: true
+                color: Theme.gold
+                font.pixelSize: Theme.screenTitle
+                horizontalAlignment: Text.AlignLeft
+            }
+            Label {
+                x: 140
+                y: 48
+                width: parent.width - x
+                height: 76
+                content: Localizer.tr("eclipse.about").replace("{0}", script.cooldownHours)
+                color: Theme.steel
+                font.pixelSize: Theme.caption
+                // The German and Russian texts take a fourth line.
+                minimumPixelSize: 15
+                horizontalAlignment: Text.AlignLeft
+            }
 
-    // The player's figures: stage, level, difficulty and power.
-    Row {
-        id: figures
-        objectName: "EclipseFigures"
-        y: sun.height + 8
-        spacing: 10
-        Repeater {
-            model: [{ art: "icons/sword.svg", label: "eclipse.stage", value: String(script.stage) },
-                    { art: "eclipse/player-level.svg", label: "eclipse.level", value: String(script.level) },
-                    { art: script.modeArt, label: "eclipse.mode", value: Localizer.tr(script.mode) },
-                    { art: "eclipse/power.svg", label: "eclipse.power", value: String(script.power) }]
-            Frame {
-                id: figure
-                required property var modelData
-                variant: "well"
-                width: (screen.width - 30) / 4
-                height: 124
-                Picture {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6
-                    width: 52
-                    height: 52
-                    art: figure.modelData.art
-                }
-                Label {
-                    x: 6
-                    y: 58
-                    width: parent.width - 12
-                    height: 28
-                    content: figure.modelData.label
-                    color: Theme.steel
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignHCenter
-                }
-                Label {
-                    x: 6
-                    y: 86
-                    width: parent.width - 12
-                    height: 34
-                    content: figure.modelData.value
-                    literal: true
-                    title: true
-                    outlined: true
-                    horizontalAlignment: Text.AlignHCenter
+            // The player's figures: stage, level, difficulty and power.
+            Row {
+                id: figures
+                objectName: "EclipseFigures"
+                y: sun.height + 8
+                spacing: 10
+                Repeater {
+                    model: [{ art: "icons/sword.svg", label: "eclipse.stage", value: String(script.stage) },
+                            { art: "eclipse/player-level.svg", label: "eclipse.level", value: String(script.level) },
+                            { art: script.modeArt, label: "eclipse.mode", value: Localizer.tr(script.mode) },
+                            { art: "eclipse/power.svg", label: "eclipse.power", value: String(script.power) }]
+                    Frame {
+                        id: figure
+                        required property var modelData
+                        variant: "well"
+                        width: (screen.width - 30) / 4
+                        height: 124
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 6
+                            width: 52
+                            height: 52
+                            art: figure.modelData.art
+                        }
+                        Label {
+                            x: 6
+                            y: 58
+                            width: parent.width - 12
+                            height: 28
+                            content: figure.modelData.label
+                            color: Theme.steel
+                            font.pixelSize: Theme.caption
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                        Label {
+                            x: 6
+                            y: 86
+                            width: parent.width - 12
+                            height: 34
+                            content: figure.modelData.value
+                            literal: true
+                            title: true
+                            outlined: true
+                            horizontalAlignment: Text.AlignHCenter
+                        }
+                    }
                 }
             }
-        }
-    }
 
-    Label {
-        id: rewardsTitle
-        y: figures.y + figures.height + 6
-        width: parent.width
-        height: 36
-        content: "eclipse.rewards"
-        title: true
-        color: Theme.gold
-        outlined: true
-    }
-    // What a run may bring, two to a row.
-    Grid {
-        id: rewardGrid
-        objectName: "EclipseRewards"
-        y: rewardsTitle.y + rewardsTitle.height + 4
-        columns: 2
-        spacing: 6
-        Repeater {
-            model: script.rows
-            Frame {
-                id: reward
-                required property var modelData
-                variant: "card"
-                width: (screen.width - 6) / 2
-                height: 62
-                Picture {
-                    x: 10
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: 48
-                    height: 48
-                    art: reward.modelData.art
-                    tint: reward.modelData.tint
-                }
-                Label {
-                    x: 66
-                    y: 4
-                    width: parent.width - 76
-                    height: 28
-                    content: reward.modelData.name
-                    color: Theme.ink
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignLeft
-                }
-                Label {
-                    x: 66
-                    y: 30
-                    width: parent.width - 76
-                    height: 28
-                    content: reward.modelData.value
-                    color: Theme.bodyOnParchment
-                    font.pixelSize: Theme.caption
-                    horizontalAlignment: Text.AlignLeft
+            Label {
+                id: rewardsTitle
+                y: figures.y + figures.height + 6
+                width: parent.width
+                height: 36
+                content: "eclipse.rewards"
+                title: true
+                color: Theme.gold
+                outlined: true
+            }
+            // What a run may bring, two to a row.
+            Grid {
+                id: rewardGrid
+                objectName: "EclipseRewards"
+                y: rewardsTitle.y + rewardsTitle.height + 4
+                columns: 2
+                spacing: 6
+                Repeater {
+                    model: script.rows
+                    Frame {
+                        id: reward
+                        required property var modelData
+                        variant: "card"
+                        width: (screen.width - 6) / 2
+                        height: 62
+                        Picture {
+                            x: 10
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 48
+                            height: 48
+                            art: reward.modelData.art
+                            tint: reward.modelData.tint
+                        }
+                        Label {
+                            x: 66
+                            y: 4
+                            width: parent.width - 76
+                            height: 28
+                            content: reward.modelData.name
+                            color: Theme.ink
+                            font.pixelSize: Theme.caption
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                        Label {
+                            x: 66
+                            y: 30
+                            width: parent.width - 76
+                            height: 28
+                            content: reward.modelData.value
+                            color: Theme.bodyOnParchment
+                            font.pixelSize: Theme.caption
+                            horizontalAlignment: Text.AlignLeft
+                        }
+                    }
                 }
             }
         }
@@ -162,6 +174,7 @@ Node {
 
     // The way in: the time left, the button, or the tutorial's button.
     Item {
+        id: wayIn
         anchors.bottom: parent.bottom
         width: parent.width
         height: 104

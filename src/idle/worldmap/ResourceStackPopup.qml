@@ -23,8 +23,10 @@ Item {
         objectName: "ResourceStackPopup"
         variant: "popup"
         width: 660
-        height: 1000
-        // On a short screen the popup shrinks whole to fit, its ribbon and close button included.
+        // On a short screen the popup takes the room there is at full size and its rows scroll;
+        // only a shorter room than `shortest` shrinks it whole, its ribbon and close button included.
+        height: Math.max(stack.shortest, Math.min(1000, place.tallest))
+        readonly property real shortest: 700
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -46,10 +48,13 @@ Item {
             y: -30
             onClicked: popup.close()
         }
-        Column {
+        ScrollView {
+            objectName: "StackRows"
             x: 36
             y: 64
             width: parent.width - 72
+            height: collectAll.y - y - Theme.gap
+            clip: contentHeight > height
             spacing: 8
             Repeater {
                 model: popup.record.rows !== undefined ? popup.record.rows : []
@@ -88,6 +93,7 @@ Item {
             }
         }
         Button {
+            id: collectAll
             objectName: "CollectAll"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

@@ -23,12 +23,17 @@ Node {
 
     Frame {
         id: itemFrame
+        objectName: "ItemPopup"
         variant: "popup"
         width: 690
-        height: sheet.kind === "reroll" ? 720 + 62 * (sheet.reroll.rolls || []).length : 780
+        readonly property int rollCount: (sheet.reroll.rolls || []).length
+        readonly property real naturalHeight: sheet.kind === "reroll" ? 720 + 62 * rollCount : 780
+        // On a short screen the frame takes the room there is at full size and the reroll's pool
+        // scrolls; only a room shorter than `shortest` shrinks it whole into the safe area rather
+        // than lose its foot. At full size it stands a little below the middle, for the ribbon.
+        readonly property real shortest: 780
+        height: Math.max(shortest, Math.min(naturalHeight, place.tallest))
         anchors.centerIn: parent
-        // A popup taller than a short screen shrinks whole into the safe area rather than lose its
-        // foot; at full size it stands a little below the middle, for the ribbon above it.
         PopupRoom {
             id: place
             screenHeight: sheet.height
@@ -135,16 +140,23 @@ Node {
                 }
             }
             Label { width: parent.width; height: 36; content: "items.reroll.pool"; color: Theme.steel; font.pixelSize: Theme.caption }
-            Repeater {
-                model: sheet.kind === "reroll" ? sheet.reroll.rolls : []
-                Rectangle {
-                    id: roll
-                    required property var modelData
-                    width: parent ? parent.width : 0
-                    height: 50
-                    radius: 10
-                    color: Theme.slateDark
-                    Label { x: 18; width: parent.width - 36; height: parent.height; content: roll.modelData.text; font.pixelSize: Theme.caption }
+            ScrollView {
+                objectName: "ItemRerollPool"
+                width: parent.width
+                height: Math.max(0, 62 * itemFrame.rollCount - 12 - (itemFrame.naturalHeight - itemFrame.height))
+                clip: contentHeight > height
+                spacing: 12
+                Repeater {
+                    model: sheet.kind === "reroll" ? sheet.reroll.rolls : []
+                    Rectangle {
+                        id: roll
+                        required property var modelData
+                        width: parent ? parent.width : 0
+                        height: 50
+                        radius: 10
+                        color: Theme.slateDark
+                        Label { x: 18; width: parent.width - 36; height: parent.height; content: roll.modelData.text; font.pixelSize: Theme.caption }
+                    }
                 }
             }
             Label {
