@@ -40,7 +40,9 @@ Rig {
             // A boss, or a tall foe in a wave's upper place, may stand so tall that his bar would go
             // under the bars and buttons over the field, which then moves it clear of them.
             readonly property var field: figure.parent
-            readonly property point shift: field && field.barShift
+            readonly property bool nearTop: field && field.barShift
+                                            && figure.y + overhead.y - height < field.barsClearBelow
+            readonly property point shift: nearTop
                                            ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
                                                                     figure.y + overhead.y - height, width, height))
                                            : Qt.point(0, 0)

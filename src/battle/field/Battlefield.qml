@@ -78,12 +78,19 @@ Node {
                     battlefield.height - battlefield.clearBottom - scale * (battlefield.ranksBottom - 667))
         scale: Math.min(battlefield.width / 750, (battlefield.height - battlefield.clearTop - battlefield.clearBottom)
                                                  / (battlefield.ranksBottom - battlefield.ranksTop))
+        // The room a health bar keeps from what is over the field.
+        readonly property real barGap: 4
+        // A bar whose top stands below this line, in this node's coordinates, is clear of all that
+        // `barShift` keeps it from: each foe asks the one comparison as he moves, and only a bar
+        // above the line the whole placing.
+        readonly property real barsClearBelow: (Math.max(battlefield.stripBottom, battlefield.buttonsBottom,
+                                                         timer.visible ? timer.y + timer.height : 0) + barGap - y) / scale
         // How far a boss's health bar, `bar` in this node's coordinates, moves to stand clear of
         // what is over the field: the tallest bosses lift it under the stage strip, the boss timer
         // or the buttons on the right. It keeps below the strip, right of the timer and left of the
         // buttons, as near its own place as that allows; the boss himself stays where he is.
         function barShift(bar: rect): point {
-            const gap = 4
+            const gap = barGap
             let x = ground.x + ground.scale * bar.x
             let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
             const w = ground.scale * bar.width
