@@ -41,7 +41,7 @@ Rig {
             // under the bars and buttons over the field, which then moves it clear of them.
             readonly property var field: figure.parent
             readonly property bool nearTop: field && field.barShift
-                                            && figure.y + overhead.y - height < field.barsClearBelow
+                                            ? figure.y + overhead.y - height < field.barsClearBelow : false
             readonly property point shift: nearTop
                                            ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
                                                                     figure.y + overhead.y - height, width, height))
