@@ -18,6 +18,8 @@ Item {
     property bool lifted: false
     // A card in the bag shares its gestures with the bag's sideways scroll; one in a slot does not.
     property bool inBag: false
+    // A popup on a short screen writes the level beside a smaller card, at the size of its text.
+    property bool showsLevel: true
     width: 132
     height: 150
 
@@ -62,6 +64,7 @@ Item {
             size: Math.min(card.height * 0.12, (card.width - 8) / ((card.rune.rarity || 0) + 1))
         }
         Label {
+            visible: card.showsLevel
             anchors.horizontalCenter: parent.horizontalCenter
             y: card.squareSize + card.height * 0.1
             width: parent.width - 8

@@ -26,21 +26,33 @@ Node {
         variant: "popup"
         width: 690
         readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0
-        height: sheet.kind === "reroll" ? 400 + 86 * rowCount
-                                         : sheet.kind === "replace" ? (sheet.compact ? 480 : 520) + (sheet.compact ? 70 : 72) * Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
-                                         : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
+        readonly property int replaceRows: Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
+        // On a short screen the frame stands at full size in the room there is, its property rows
+        // scrolling, and only a room shorter than `shortest` shrinks it whole.
+        height: sheet.compact ? Math.max(shortest, Math.min(natural, room)) : tallHeight
+        readonly property real tallHeight: sheet.kind === "reroll" ? 400 + 86 * rowCount
+                                           : sheet.kind === "replace" ? 520 + 72 * replaceRows
+                                           : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
+        // What the frame holds when nothing scrolls: the part above the rows, the rows, the foot.
+        readonly property real natural: sheet.kind === "identify" ? identifyAbout.y + identifyAbout.height + footRoom
+                                        : rows.y + rows.contentHeight + (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) + footRoom
+        readonly property real shortest: sheet.kind === "identify" ? natural : Math.min(natural, rows.y + 2 * 70 + footRoom)
+        readonly property real footRoom: confirm.anchors.bottomMargin + 100 + 12
         anchors.centerIn: parent
         // A popup taller than the screen shrinks whole to fit, its ribbon and close button included,
-        // below the screen's own back and close buttons. On a short screen, where it shrinks most,
-        // it takes the room those give up while it is up, from below the screen's title ribbon down
-        // to a margin above the foot.
-        readonly property real topClear: 80
-        readonly property real footClear: 20
+        // below the screen's own back and close buttons. On a short screen it takes the room those
+        // give up while it is up, its ribbon over the screen's own, down to a margin above the foot.
+        readonly property real topClear: 4
+        readonly property real footClear: 16
         readonly property real ribbonRise: 40
+        readonly property real room: sheet.height - topClear - footClear - ribbonRise
         scale: sheet.compact ? Math.min(1, (sheet.height - topClear - footClear) / (height + ribbonRise))
                              : Math.min(1, (sheet.height - 130) / (height + 90))
-        anchors.verticalCenterOffset: scale === 1 ? 50
-                                      : sheet.compact ? topClear + scale * (ribbonRise + height / 2) - sheet.height / 2 : 55
+        anchors.verticalCenterOffset: sheet.compact
+                                      ? Math.max(topClear + scale * (ribbonRise + height / 2),
+                                                 Math.min(sheet.height / 2 + 30, sheet.height - footClear - scale * height / 2))
+                                        - sheet.height / 2
+                                      : scale === 1 ? 50 : 55
         Ribbon {
             objectName: "PopupRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -59,7 +71,7 @@ Node {
         Row {
             visible: sheet.kind === "replace"
             x: 30
-            y: 70
+            y: sheet.compact ? 60 : 70
             spacing: 20
             Repeater {
                 model: sheet.kind === "replace" ? [sheet.view.replaced, sheet.selected] : []
@@ -70,44 +82,107 @@ Node {
                     width: 300
                     spacing: sheet.compact ? 6 : 8
                     Label { width: 300; height: sheet.compact ? 32 : 40; content: side.index === 0 ? "runes.replace.worn" : "runes.replace.new"; horizontalAlignment: Text.AlignHCenter; color: Theme.steel }
-                    RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: side.modelData || ({}) }
-                    Label { width: 300; height: sheet.compact ? 36 : 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
-                    Repeater {
-                        model: side.modelData ? side.modelData.rows : []
-                        RunePropertyRow {
-                            id: compared
-                            required property var modelData
-                            required property int index
-                            width: 300
-                            height: 64
-                            property: compared.modelData
-                            position: compared.index
-                            buttonName: side.index === 0 ? "WornIdentify" : "NewIdentify"
-                            onIdentify: (i) => sheet.panel.identifyOn(side.modelData.id, i)
-                        }
-                    }
+                    RuneCard { visible: !sheet.compact; anchors.horizontalCenter: parent.horizontalCenter; rune: side.modelData || ({}) }
+                    Label { visible: !sheet.compact; width: 300; height: 44; literal: true; content: side.modelData ? side.modelData.name : ""; horizontalAlignment: Text.AlignHCenter; color: side.modelData ? Theme.rarity[side.modelData.rarity] : Theme.shine; outlined: true }
+                    RuneHead { visible: sheet.compact; width: 300; rune: side.modelData; named: true }
                 }
             }
         }
 
         // Rank-up: what the next star brings and its price.
-        Column {
+        Item {
+            id: rankUpAbout
             objectName: "RuneRankUpAbout"
             visible: sheet.kind === "rankup"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
+            x: 40
+            y: sheet.compact ? 60 : 80
             width: parent.width - 80
-            spacing: 16
-            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
-            Label { width: parent.width; height: 70; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
-            // Each known value now and with the next star.
+            height: rows.y + rows.height - y
+            RuneCard { visible: !sheet.compact; anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
+            Label { visible: !sheet.compact; y: 166; width: parent.width; height: 70; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            RuneHead { visible: sheet.compact; width: parent.width; rune: sheet.selected; about: "runes.rankup.text" }
+        }
+
+        // Identify: the property and its gem price.
+        Item {
+            id: identifyAbout
+            objectName: "RuneIdentifyAbout"
+            visible: sheet.kind === "identify"
+            x: 40
+            y: sheet.compact ? 60 : 80
+            width: parent.width - 80
+            height: identifyText.y + identifyText.height
+            RuneCard { visible: !sheet.compact; anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.view.identifyRune || ({}) }
+            RuneHead { visible: sheet.compact; anchors.horizontalCenter: parent.horizontalCenter; width: 330; rune: sheet.view.identifyRune }
+            Label { id: identifyText; y: sheet.compact ? 130 : 166; width: parent.width; height: 120; literal: true; content: sheet.view.identifyText || ""; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+        }
+
+        // Reroll: what it asks of the player.
+        Label {
+            visible: sheet.kind === "reroll"
+            x: 36
+            y: sheet.compact ? 60 : 70
+            width: parent.width - 72
+            height: 60
+            content: "runes.reroll.text"
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.parchment
+        }
+
+        // The property rows of each popup, which scroll on a short screen between what is above them
+        // and the confirm button.
+        ScrollView {
+            id: rows
+            objectName: "RunePopupRows"
+            visible: sheet.kind !== "identify"
+            x: sheet.kind === "replace" ? 30 : sheet.kind === "rankup" ? 40 : 36
+            y: sheet.kind === "replace" ? (sheet.compact ? 222 : 328)
+               : sheet.kind === "rankup" ? (sheet.compact ? 186 : 332)
+               : sheet.compact ? 130 : 140
+            width: parent.width - 2 * x
+            height: sheet.compact ? confirm.y - 12 - y - (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) : contentHeight
+            clip: contentHeight > height
+            thumbAtRest: true
+            spacing: sheet.kind === "rankup" ? (sheet.compact ? 8 : 16) : 10
+
+            // Replace: each side's rows under its rune.
+            Row {
+                visible: sheet.kind === "replace"
+                spacing: 20
+                Repeater {
+                    model: sheet.kind === "replace" ? [sheet.view.replaced, sheet.selected] : []
+                    Column {
+                        id: compareSide
+                        required property var modelData
+                        required property int index
+                        width: 300
+                        spacing: sheet.compact ? 4 : 8
+                        Repeater {
+                            model: compareSide.modelData ? compareSide.modelData.rows : []
+                            RunePropertyRow {
+                                id: compared
+                                required property var modelData
+                                required property int index
+                                width: 300
+                                height: 64
+                                property: compared.modelData
+                                position: compared.index
+                                buttonName: compareSide.index === 0 ? "WornIdentify" : "NewIdentify"
+                                onIdentify: (i) => sheet.panel.identifyOn(compareSide.modelData.id, i)
+                            }
+                        }
+                    }
+                }
+            }
+
+            // Rank-up: each known value now and with the next star.
             Repeater {
                 model: sheet.kind === "rankup" && sheet.view.rankUp ? sheet.view.rankUp.rows : []
                 RunePropertyRow {
                     id: grown
                     required property var modelData
                     required property int index
-                    width: parent ? parent.width : 0
+                    width: rows.width
                     height: 56
                     property: grown.modelData
                     position: grown.index
@@ -116,28 +191,8 @@ Node {
                     onIdentify: (i) => sheet.panel.identifyOn(sheet.selected.id, i)
                 }
             }
-        }
 
-        // Identify: the property and its gem price.
-        Column {
-            objectName: "RuneIdentifyAbout"
-            visible: sheet.kind === "identify"
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: 80
-            width: parent.width - 80
-            spacing: 16
-            RuneCard { anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.view.identifyRune || ({}) }
-            Label { width: parent.width; height: 120; literal: true; content: sheet.view.identifyText || ""; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
-        }
-
-        // Reroll: per property, its rarity and the property itself.
-        Column {
-            visible: sheet.kind === "reroll"
-            x: 36
-            y: 70
-            width: parent.width - 72
-            spacing: 10
-            Label { width: parent.width; height: 60; content: "runes.reroll.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            // Reroll: per property, its rarity and the property itself.
             Repeater {
                 model: {
                     if (sheet.kind !== "reroll" || !sheet.selected) return []
@@ -153,11 +208,14 @@ Node {
                     // Only an identified property is rerolled, and a legendary rarity stays.
                     readonly property bool known: !!rerollRow.toggles.known
                     readonly property string payIcon: sheet.view.rerollFree ? "icons/rune.svg" : "icons/gem.svg"
+                    // On a short screen the toggles' words are of the size of text, on wider toggles.
+                    readonly property int toggleLabel: sheet.compact ? Theme.caption : Theme.caption - 2
+                    readonly property real toggleWidth: sheet.compact ? 174 : 158
                     signal toggled(int position, bool rarity)
                     spacing: 10
                     height: 76
                     RunePropertyRow {
-                        width: rerollRow.known ? 282 : 608
+                        width: rerollRow.known ? 618 - 2 * (rerollRow.toggleWidth + 10) : 608
                         height: 70
                         property: rerollRow.modelData.row
                         position: rerollRow.index
@@ -168,18 +226,18 @@ Node {
                         objectName: "RerollRarity" + rerollRow.index
                         visible: rerollRow.known && !rerollRow.toggles.rarityLocked
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 158
+                        width: rerollRow.toggleWidth
                         height: 70
                         variant: rerollRow.toggles.rarity ? "action" : "secondary"
                         // A chosen part shows what will pay for it.
                         icon: rerollRow.toggles.rarity ? rerollRow.payIcon : ""
                         label: "runes.reroll.rarity"
-                        labelSize: Theme.caption - 2
+                        labelSize: rerollRow.toggleLabel
                         onClicked: rerollRow.toggled(rerollRow.index, true)
                     }
                     Item {
                         visible: rerollRow.known && !!rerollRow.toggles.rarityLocked
-                        width: 158
+                        width: rerollRow.toggleWidth
                         height: 70
                         Picture { anchors.centerIn: parent; width: 48; height: 48; art: "icons/lock.svg" }
                     }
@@ -187,32 +245,37 @@ Node {
                         objectName: "RerollProperty" + rerollRow.index
                         visible: rerollRow.known
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 158
+                        width: rerollRow.toggleWidth
                         height: 70
                         variant: rerollRow.toggles.property ? "action" : "secondary"
                         icon: rerollRow.toggles.property ? rerollRow.payIcon : ""
                         label: "runes.reroll.property"
-                        labelSize: Theme.caption - 2
+                        labelSize: rerollRow.toggleLabel
                         onClicked: rerollRow.toggled(rerollRow.index, false)
                     }
                 }
             }
-            Label {
-                width: parent.width
-                height: 40
-                literal: true
-                content: Localizer.tr("runes.reroll.free_left").replace("{0}", sheet.view.freeRerolls !== undefined ? sheet.view.freeRerolls : 0)
-                horizontalAlignment: Text.AlignHCenter
-                color: Theme.steel
-                font.pixelSize: Theme.caption
-            }
+        }
+        Label {
+            id: freeLeft
+            visible: sheet.kind === "reroll"
+            x: 36
+            y: rows.y + rows.height + (sheet.compact ? 8 : 10)
+            width: parent.width - 72
+            height: 40
+            literal: true
+            content: Localizer.tr("runes.reroll.free_left").replace("{0}", sheet.view.freeRerolls !== undefined ? sheet.view.freeRerolls : 0)
+            horizontalAlignment: Text.AlignHCenter
+            color: Theme.steel
+            font.pixelSize: Theme.caption
         }
 
         // The confirm buttons.
         Row {
+            id: confirm
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 44
+            anchors.bottomMargin: sheet.compact ? 24 : 44
             spacing: 20
             Button {
                 objectName: "ConfirmReplace"
@@ -273,6 +336,47 @@ Node {
                 price: sheet.view.rerollGems || "-"
                 interactable: !sheet.view.busy && !!sheet.view.rerollLive
                 onClicked: sheet.panel.confirmReroll(true)
+            }
+        }
+    }
+
+    // On a short screen: a smaller card, and beside it the rune's level at the size of text, under
+    // its name or over what the popup says of it.
+    component RuneHead: Row {
+        id: head
+        property var rune: null
+        property bool named: false
+        property string about: ""
+        spacing: 12
+        height: 114
+        RuneCard { width: 100; height: 114; rune: head.rune || ({}); showsLevel: false }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: head.width - 112
+            Label {
+                visible: head.named
+                width: parent.width
+                height: 60
+                literal: true
+                content: head.named && head.rune ? head.rune.name || "" : ""
+                color: head.rune ? Theme.rarity[head.rune.rarity] : Theme.shine
+                outlined: true
+            }
+            Label {
+                width: parent.width
+                height: 32
+                literal: true
+                content: head.rune && head.rune.level !== undefined ? Localizer.tr("runes.level").replace("{0}", head.rune.level) : ""
+                color: Theme.rarity[head.rune && head.rune.rarity !== undefined ? head.rune.rarity : 0]
+                font.pixelSize: Theme.caption
+                outlined: true
+            }
+            Label {
+                visible: head.about.length > 0
+                width: parent.width
+                height: 82
+                content: head.about
+                color: Theme.parchment
             }
         }
     }
