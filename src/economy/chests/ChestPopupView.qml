@@ -30,6 +30,8 @@ Node {
         closeName: "CloseChestPopup"
         fits: true
         fillsShortScreen: true
+        // A short room (under a notch) draws the chest a little smaller rather than shrink whole.
+        readonly property bool shortRoom: roomHeight < 900
 
         Column {
             id: content
@@ -40,18 +42,18 @@ Node {
 
             Item {
                 width: parent.width
-                height: 220
+                height: body.shortRoom ? 180 : 220
                 Image {
                     anchors.centerIn: parent
-                    width: 250; height: 250
+                    width: body.shortRoom ? 210 : 250; height: width
                     source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
-                    sourceSize.width: 250
-                    sourceSize.height: 250
+                    sourceSize.width: width
+                    sourceSize.height: width
                     NumberAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite; running: popup.active }
                 }
                 Picture {
                     anchors.centerIn: parent
-                    width: 200; height: 200
+                    width: body.shortRoom ? 170 : 200; height: width
                     art: script.rarity.length > 0 ? "chests/" + script.rarity + "-closed.svg" : ""
                 }
             }

@@ -47,7 +47,10 @@ Node {
         id: frame
         popup: popup
         width: 640
-        height: 900
+        // A room shorter than the frame (under a notch) takes the room there is above the button,
+        // and only a room shorter than `shortest` shrinks it whole.
+        height: Math.max(shortest, Math.min(900, frame.roomHeight))
+        readonly property real shortest: 824
         title: script.title
         ribbonWidth: 440
         closeName: "CloseEssentialPopup"

@@ -27,9 +27,12 @@ Node {
         id: claimFrame
         variant: "popup"
         width: 660
-        height: 900
+        height: Math.max(shortest, Math.min(900, place.tallest))
         // On a short screen it fills the room from the top to the foot, and only a room shorter
-        // than the frame shrinks it whole, its ribbon and close button included.
+        // than `shortest` shrinks it whole, its ribbon and close button included. A room shorter
+        // than the frame (under a notch) draws the eclipse a little smaller, the rows closer under it.
+        readonly property bool shortRoom: place.tallest < 900
+        readonly property real shortest: 808
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -47,15 +50,15 @@ Node {
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 40
-            width: 170
-            height: 170
+            y: claimFrame.shortRoom ? 36 : 40
+            width: claimFrame.shortRoom ? 140 : 170
+            height: width
             art: "eclipse/eclipse.svg"
         }
         Label {
             objectName: "EclipseProgress"
             x: 40
-            y: 214
+            y: claimFrame.shortRoom ? 180 : 214
             width: parent.width - 80
             height: 80
             content: Localizer.tr("eclipse.claim.subtitle").replace("XX", script.percent)
@@ -65,7 +68,7 @@ Node {
         }
         Grid {
             x: 40
-            y: 304
+            y: claimFrame.shortRoom ? 268 : 304
             columns: 2
             spacing: 10
             Repeater {

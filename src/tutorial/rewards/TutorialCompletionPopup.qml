@@ -35,9 +35,11 @@ Node {
         id: rewards
         variant: "popup"
         width: 660
-        height: 920
+        height: shortRoom ? grid.y + grid.height + 30 : 920
         // On a short screen it fills the room from the top to the foot, and only a room shorter
-        // than the frame shrinks it whole, its ribbon and close button included.
+        // than the frame shrinks it whole, its ribbon and close button included. A room shorter
+        // than the frame (under a notch) draws the steps a little closer and shorter first.
+        readonly property bool shortRoom: place.tallest < 920
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -72,7 +74,7 @@ Node {
         }
         Item {
             x: 40
-            y: 140
+            y: rewards.shortRoom ? 132 : 140
             width: parent.width - 80
             height: 30
             ProgressBar {
@@ -88,19 +90,20 @@ Node {
             }
         }
         Grid {
+            id: grid
             x: (parent.width - width) / 2
-            y: 196
+            y: rewards.shortRoom ? 180 : 196
             columns: 3
-            spacing: 16
-            TutorialRewardStep { id: s0; index: 0; icon: "icons/sword.svg" }
-            TutorialRewardStep { id: s1; index: 1; icon: "icons/chest.svg" }
-            TutorialRewardStep { id: s2; index: 2; icon: "icons/profile.svg" }
-            TutorialRewardStep { id: s3; index: 3; icon: "icons/hourglass.svg" }
-            TutorialRewardStep { id: s4; index: 4; icon: "icons/rune.svg" }
-            TutorialRewardStep { id: s5; index: 5; icon: "icons/star.svg" }
-            TutorialRewardStep { id: s6; index: 6; icon: "icons/crystal.svg" }
-            TutorialRewardStep { id: s7; index: 7; icon: "icons/stats.svg" }
-            TutorialRewardStep { id: s8; index: 8; icon: "icons/language.svg" }
+            spacing: rewards.shortRoom ? 10 : 16
+            TutorialRewardStep { id: s0; index: 0; icon: "icons/sword.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s1; index: 1; icon: "icons/chest.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s2; index: 2; icon: "icons/profile.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s3; index: 3; icon: "icons/hourglass.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s4; index: 4; icon: "icons/rune.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s5; index: 5; icon: "icons/star.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s6; index: 6; icon: "icons/crystal.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s7; index: 7; icon: "icons/stats.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s8; index: 8; icon: "icons/language.svg"; shortRoom: rewards.shortRoom }
         }
     }
 }

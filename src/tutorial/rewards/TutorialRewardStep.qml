@@ -11,8 +11,10 @@ Item {
     property int stepState: 0
     property int pulse: 0
     property alias button: press
+    // A short room draws the step shorter, its picture a little smaller.
+    property bool shortRoom: false
     width: 176
-    height: 214
+    height: shortRoom ? 198 : 214
 
     readonly property bool due: stepState === 2
     readonly property bool coming: stepState === 3
@@ -32,17 +34,17 @@ Item {
             opacity: step.stepState === 0 ? 0.72 : 1
             transformOrigin: Item.Center
             Picture {
-                width: 92
-                height: 92
+                width: step.shortRoom ? 84 : 92
+                height: width
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 18
+                y: step.shortRoom ? 14 : 18
                 art: step.icon
                 grey: step.paid || step.stepState === 0
                 tint: step.paid && step.index === 4 ? "#145711ff" : ""
             }
             Label {
                 x: 8
-                y: 114
+                y: step.shortRoom ? 102 : 114
                 width: parent.width - 16
                 height: 34
                 content: "tutorial.rewards.step." + step.index
@@ -53,7 +55,7 @@ Item {
             Rectangle {
                 visible: step.due || step.coming
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 152
+                y: step.shortRoom ? 140 : 152
                 width: parent.width - 24
                 height: 44
                 radius: 22
