@@ -59,8 +59,6 @@ Node {
                 content: Localizer.tr("eclipse.about").replace("{0}", script.cooldownHours)
                 color: Theme.steel
                 font.pixelSize: Theme.caption
-                // The German and Russian texts take a fourth line.
-                minimumPixelSize: 15
                 horizontalAlignment: Text.AlignLeft
             }
 
