@@ -139,7 +139,10 @@ Node {
             y: sheet.kind === "replace" ? (sheet.compact ? 222 : 328)
                : sheet.kind === "rankup" ? (sheet.compact ? 186 : 332)
                : sheet.compact ? 130 : 140
-            width: parent.width - 2 * x
+            // On a short screen the view reaches a little into the right margin, its thumb beside
+            // the rows rather than over them.
+            readonly property real gutter: sheet.compact ? 14 : 0
+            width: parent.width - 2 * x + gutter
             height: sheet.compact ? confirm.y - 12 - y - (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) : contentHeight
             clip: contentHeight > height
             thumbAtRest: true
@@ -182,7 +185,7 @@ Node {
                     id: grown
                     required property var modelData
                     required property int index
-                    width: rows.width
+                    width: rows.width - rows.gutter
                     height: 56
                     property: grown.modelData
                     position: grown.index
