@@ -41,6 +41,8 @@ Node {
             width: parent.width
             height: parent.height - y - 40
             clip: contentHeight > height
+            // The thumb stays in sight while more lies below the fold.
+            thumbAtRest: true
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3

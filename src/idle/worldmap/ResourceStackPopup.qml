@@ -55,6 +55,8 @@ Item {
             width: parent.width - 72
             height: collectAll.y - y - Theme.gap
             clip: contentHeight > height
+            // The thumb stays in sight while more lies below the fold.
+            thumbAtRest: true
             spacing: 8
             Repeater {
                 model: popup.record.rows !== undefined ? popup.record.rows : []
