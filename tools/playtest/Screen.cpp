@@ -211,6 +211,13 @@ std::optional<QRectF> Screen::shownNamed(const QString& name) const
     return found;
 }
 
+bool Screen::hasNamed(const QString& name) const
+{
+    bool found = false;
+    eachItem(window_.contentItem(), [&](QQuickItem* item) { found = found || item->objectName() == name; });
+    return found;
+}
+
 QRectF Screen::designRect(const QRectF& windowRect) const
 {
     return host_.mapRectFromScene(windowRect);

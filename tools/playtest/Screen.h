@@ -62,6 +62,8 @@ public:
     static QRectF wholeRect(const QQuickItem* item);
     // The visible part of the last-drawn item of that name, or none when none can be seen.
     std::optional<QRectF> shownNamed(const QString& name) const;
+    // Whether any item, shown or not, bears that name.
+    bool hasNamed(const QString& name) const;
     // A window rectangle in the design pixels of the host.
     QRectF designRect(const QRectF& windowRect) const;
     // Whether a touch at the middle of a visible control would reach something else.

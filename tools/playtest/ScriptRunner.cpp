@@ -324,6 +324,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
@@ -385,6 +386,16 @@ void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second
     const QRectF both = aRect & bRect;
     throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
                                   both.width(), both.height(), both.x(), both.y()));
+}
+
+void ScriptRunner::expectHidden(const ScriptWord& target)
+{
+    // A text that is not shown is `expect no "text"`; a name that nothing bears is a slip.
+    if (target.quoted) throw PlayFailure("expect hidden takes an object name");
+    const Screen now = screen();
+    const QString name = QString::fromStdString(target.text);
+    if (!now.hasNamed(name)) throw PlayFailure(fmt::format("nothing is named {}", target.text));
+    if (now.shownNamed(name)) throw PlayFailure(fmt::format("{} is shown", target.text));
 }
 
 void ScriptRunner::expectWhole(const ScriptWord& target)

@@ -82,6 +82,7 @@ private:
     void expectUnder(const std::string& text);
     void expectApart(const ScriptWord& first, const ScriptWord& second);
     void expectWhole(const ScriptWord& target);
+    void expectHidden(const ScriptWord& target);
     void expectReadable(const ScriptWord& target);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);

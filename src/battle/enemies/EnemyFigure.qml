@@ -35,22 +35,28 @@ Rig {
         id: overhead
         x: figure.restBounds.x + figure.restBounds.width / 2
         y: figure.restBounds.y - 14
-        ProgressBar {
-            id: healthBar
-            // A boss, or a tall foe in a wave's upper place, may stand so tall that his bar would go
-            // under the bars and buttons over the field, which then moves it clear of them.
-            readonly property var field: figure.parent
-            readonly property bool nearTop: field && field.barShift
-                                            ? figure.y + overhead.y - height < field.barsClearBelow : false
-            readonly property point shift: nearTop
-                                           ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
-                                                                    figure.y + overhead.y - height, width, height))
-                                           : Qt.point(0, 0)
-            x: -width / 2 + shift.x
-            y: -height + shift.y
-            width: 84
-            height: 17
-            fill: "red"
+        // A bar moved clear of the buttons would stand there while its foe still walks in from beyond
+        // the field's right edge: it waits until his middle is in sight. Not the bar itself, whose
+        // own visibility a fall and a new life set.
+        Item {
+            visible: !healthBar.nearTop || figure.x + overhead.x < healthBar.field.rightEdge
+            ProgressBar {
+                id: healthBar
+                // A boss, or a tall foe in a wave's upper place, may stand so tall that his bar
+                // would go under the bars and buttons over the field, which then moves it clear.
+                readonly property var field: figure.parent
+                readonly property bool nearTop: field && field.barShift
+                                                ? figure.y + overhead.y - height < field.barsClearBelow : false
+                readonly property point shift: nearTop
+                                               ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
+                                                                        figure.y + overhead.y - height, width, height))
+                                               : Qt.point(0, 0)
+                x: -width / 2 + shift.x
+                y: -height + shift.y
+                width: 84
+                height: 17
+                fill: "red"
+            }
         }
         // Where a status effect's mark floats, over the health bar.
         Item {

@@ -41,6 +41,10 @@ Node {
     property real stripBottom: 0
     property real buttonsLeft: width
     property real buttonsBottom: 0
+    // The eclipse's countdown and its end button, under the strip on the right where they show
+    // there: their left edge and foot.
+    property real hudLeft: width
+    property real hudBottom: 0
     // Where the boss timer stands on a short screen, beside the wave's health in the stage strip,
     // from the game scene; and whether it shows, for the strip to make room.
     property rect shortTimerSlot: Qt.rect(0, 0, 0, 0)
@@ -84,16 +88,23 @@ Node {
         // `barShift` keeps it from: each foe asks the one comparison as he moves, and only a bar
         // above the line the whole placing.
         readonly property real barsClearBelow: (Math.max(battlefield.stripBottom, battlefield.buttonsBottom,
+                                                         battlefield.hudBottom,
                                                          timer.visible ? timer.y + timer.height : 0) + barGap - y) / scale
+        // The field's right edge in this node's coordinates: a foe whose middle stands beyond it is
+        // still walking in.
+        readonly property real rightEdge: (battlefield.width - x) / scale
         // How far a boss's health bar, `bar` in this node's coordinates, moves to stand clear of
         // what is over the field: the tallest bosses lift it under the stage strip, the boss timer
-        // or the buttons on the right. It keeps below the strip, right of the timer and left of the
-        // buttons, as near its own place as that allows; the boss himself stays where he is.
+        // or the buttons on the right. It keeps below the strip and the eclipse's countdown, right of
+        // the timer and left of the buttons, as near its own place as that allows; the boss himself
+        // stays where he is.
         function barShift(bar: rect): point {
             const gap = barGap
             let x = ground.x + ground.scale * bar.x
             let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
             const w = ground.scale * bar.width
+            if (y < battlefield.hudBottom + gap && x + w > battlefield.hudLeft - gap)
+                y = battlefield.hudBottom + gap
             if (timer.visible && y < timer.y + timer.height + gap && x < timer.x + timer.width + gap
                     && x + w > timer.x - gap)
                 x = timer.x + timer.width + gap

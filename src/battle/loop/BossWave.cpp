@@ -4,6 +4,7 @@
 #include "GameLoop.h"
 
 #include "Animator.h"
+#include "Localizer.h"
 #include "Loop.h"
 #include "Pressable.h"
 #include "Random.h"
@@ -41,6 +42,15 @@ std::string modLabel(const std::string& mod)
     for (char c : mod)
         key += c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return key;
+}
+
+// The enemy table names its bosses in English; the banner shows the name in the player's language
+// where the library's words have it.
+QString bossTitle(const std::string& bossName)
+{
+    const QString name = QString::fromStdString(bossName);
+    const QString key = QStringLiteral("library.word.") + name;
+    return engine::Localizer::instance().has(key) ? key : name;
 }
 
 } // namespace
@@ -88,8 +98,7 @@ std::vector<std::string> GameLoop::createBossPopup()
         auto it = rows.find(bossType);
         const bool named =
             row.bossType != Stage::randomEnemy && it != rows.end() && !it->second.bossName.empty();
-        banner->setProperty("title", named ? QString::fromStdString(it->second.bossName)
-                                           : QStringLiteral("battle.boss"));
+        banner->setProperty("title", named ? bossTitle(it->second.bossName) : QStringLiteral("battle.boss"));
     }
     bossBanner(rand);
     return list;

@@ -10,7 +10,6 @@
 #include "Durations.h"
 #include "EclipseManager.h"
 #include "Enemy.h"
-#include "EnemyReuse.h"
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
@@ -104,11 +103,7 @@ void GameLoop::createEclipseWave()
     waveMaxValue = 0;
     waveFigures_.clear();
     auto make = [this](const std::string& type, QPointF place) {
-        Enemy* enemy = Enemy::MakeEclipseEnemy(type, {place.x() + walkInOffset, place.y()}, field);
-        waveFigures_.push_back(EnemyReuse::templateOf(*enemy));
-        enemy->pos = place;
-        Enemy::enemies.emplace_back(enemy);
-        waveMaxValue += enemy->MaxHealth();
+        addWaveEnemy(Enemy::MakeEclipseEnemy(type, {place.x() + walkInOffset, place.y()}, field), place);
     };
     make(row.main, enemyPositions[0]);
     make(row.support1, enemyPositions[1]);

@@ -399,7 +399,11 @@ void GameLoop::CreateOpeningWave()
 
 void GameLoop::makeWaveEnemy(const std::string& type, QPointF place)
 {
-    Enemy* enemy = Enemy::MakeEnemy(type, {place.x() + walkInOffset, place.y()}, field);
+    addWaveEnemy(Enemy::MakeEnemy(type, {place.x() + walkInOffset, place.y()}, field), place);
+}
+
+void GameLoop::addWaveEnemy(Enemy* enemy, QPointF place)
+{
     // Named by its place in the wave, as the boss is, so that a script can tell what lies over it.
     const QString name = QStringLiteral("Enemy%1").arg(waveFigures_.size() + 1);
     if (QQuickItem* figure = enemy->root()) figure->setObjectName(name);

@@ -166,5 +166,7 @@ private:
     void tapHintStep();
     void moveEnemiesInPosition();
     void makeWaveEnemy(const std::string& type, QPointF place);
+    // Puts a foe made off the field's right edge into the wave, bound for `place`.
+    void addWaveEnemy(Enemy* enemy, QPointF place);
     std::string randomEncountered(const std::string& withoutType) const;
 };

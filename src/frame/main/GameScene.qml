@@ -56,6 +56,8 @@ Node {
         buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
                                               : settingsButton.y + settingsButton.height
         shortTimerSlot: resources.timerSlot
+        hudLeft: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.x + eclipseHud.contentLeft : width
+        hudBottom: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.y + eclipseHud.height : 0
     }
 
     // The camera's blur as the eclipse comes over the field.

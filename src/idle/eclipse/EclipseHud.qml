@@ -11,6 +11,8 @@ Item {
     property bool leftSide: false
     // The countdown text, which the battle writes.
     readonly property alias countdown: countdown
+    // Where the countdown and the button begin, from the left: the battle keeps its bars clear.
+    readonly property real contentLeft: Math.min(countdownFrame.x, endButton.x)
     visible: manager ? manager.hud : false
 
     Frame {
