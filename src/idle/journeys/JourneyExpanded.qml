@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 
@@ -18,7 +19,11 @@ Item {
     property bool launchable: false
     property bool waiting: false
     width: parent ? parent.width : 600
-    height: 470
+    // In a short screen's list the entry lays itself out closer, down to what its requirements take.
+    readonly property real squeeze: (parent as JourneyList)?.squeeze ?? 0
+    function closer(full, least) { return full + (least - full) * squeeze }
+    readonly property real requirementsFoot: requirementsRow.y + Math.max(44, requirementsFlow.implicitHeight)
+    height: closer(470, requirementsFoot + 194)
 
     Frame {
         anchors.fill: parent
@@ -27,9 +32,9 @@ Item {
         Label {
             objectName: "JourneyDescription"
             x: 28
-            y: 20
+            y: entry.closer(20, 12)
             width: parent.width - 56
-            height: 56
+            height: entry.closer(56, 44)
             literal: true
             content: entry.description
             color: Theme.bodyOnParchment
@@ -39,7 +44,7 @@ Item {
         }
         Row {
             x: 28
-            y: 84
+            y: entry.closer(84, 60)
             spacing: 10
             Picture { width: 36; height: 36; art: "icons/coin.svg" }
             Label {
@@ -74,12 +79,14 @@ Item {
         }
         // Each requirement, ticked once a seated hero meets it; a tap shows them in full.
         Pressable {
+            id: requirementsRow
             objectName: "JourneyRequirementsRow"
             x: 28
-            y: 132
+            y: entry.closer(132, 102)
             width: parent.width - 56
-            height: 88
+            height: entry.closer(88, entry.requirementsFoot - y)
         Flow {
+            id: requirementsFlow
             anchors.fill: parent
             spacing: 8
             Repeater {
@@ -115,7 +122,7 @@ Item {
         }
         Label {
             x: 28
-            y: 226
+            y: entry.closer(226, entry.requirementsFoot + 6)
             width: 200
             height: 30
             content: "journeys.rewards"
@@ -125,15 +132,15 @@ Item {
         }
         Row {
             x: 28
-            y: 258
+            y: entry.closer(258, entry.requirementsFoot + 36)
             spacing: 8
             Repeater {
                 model: entry.rewards
                 Item {
                     id: reward
                     required property var modelData
-                    width: 64
-                    height: 64
+                    width: entry.closer(64, 56)
+                    height: width
                     Picture { anchors.fill: parent; art: reward.modelData.art }
                     Label {
                         anchors.right: parent.right
@@ -156,20 +163,25 @@ Item {
             objectName: "Seats"
             anchors.right: parent.right
             anchors.rightMargin: 28
-            y: 226
+            y: entry.closer(226, entry.requirementsFoot + 6)
             spacing: 8
+            // Seats no lower than a touch needs.
+            readonly property real seatHeight: entry.closer(100, Theme.touchTarget)
             JourneySeat {
                 objectName: "Seat1"
+                height: seatRow.seatHeight
                 visible: entry.seats.length > 0
                 art: entry.seats.length > 0 ? entry.seats[0] : ""
             }
             JourneySeat {
                 objectName: "Seat2"
+                height: seatRow.seatHeight
                 visible: entry.seats.length > 1
                 art: entry.seats.length > 1 ? entry.seats[1] : ""
             }
             JourneySeat {
                 objectName: "Seat3"
+                height: seatRow.seatHeight
                 visible: entry.seats.length > 2
                 art: entry.seats.length > 2 ? entry.seats[2] : ""
             }
@@ -178,7 +190,7 @@ Item {
             id: action
             objectName: "JourneyAction"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 24
+            y: parent.height - height - entry.closer(24, 8)
             width: 320
             height: 84
             variant: entry.launchable ? "action" : "secondary"

@@ -14,11 +14,12 @@ Pressable {
         anchors.fill: parent
         variant: slot.look === "ready" ? "parchment" : "well"
     }
+    // A shorter slot (a short screen) draws its picture a little smaller and higher.
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 16
-        width: 64
-        height: 64
+        y: 16 * slot.height / 140
+        width: 64 - (140 - slot.height) / 2
+        height: width
         art: slot.look === "locked" || slot.look === "unlock" ? "icons/lock.svg"
              : slot.look === "ready" ? "chests/common-open.svg"
              : slot.look === "progress" ? "icons/hourglass.svg" : "nav/buffs.svg"
@@ -26,7 +27,7 @@ Pressable {
     }
     Label {
         x: 6
-        y: 88
+        y: slot.height - 52
         width: parent.width - 12
         height: 40
         horizontalAlignment: Text.AlignHCenter

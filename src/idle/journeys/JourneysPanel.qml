@@ -30,14 +30,18 @@ Node {
     }
 
     ScreenFrame {
-        // A short screen draws the panel a little smaller, so that the first journey's button stays in sight.
+        id: frame
+        // A short screen lays the panel closer, the slots shorter and the unfolded journey tighter, so
+        // that the first journey's button stays in sight at full size; only a shorter one than that
+        // draws the panel a little smaller.
         host: panel
         tallest: 900
+        shortest: 716
         title: "journeys.title"
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 50
+            y: frame.closer(50, 42)
             Tab { id: journeysTab; objectName: "JourneysTab"; width: 220; label: "buffs.journeys"; icon: "nav/buffs.svg" }
             Tab { id: potionsTab; objectName: "PotionsTab"; width: 220; label: "buffs.potions"; icon: "icons/mana.svg" }
             Tab { id: spellsTab; objectName: "SpellsTab"; width: 220; label: "buffs.spells"; icon: "icons/dust.svg" }
@@ -49,13 +53,14 @@ Node {
         Row {
             id: slots
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 12
+            y: frame.closer(12, 4)
             spacing: 10
-            JourneySlotButton { id: slot1; objectName: "JourneySlot1" }
-            JourneySlotButton { id: slot2; objectName: "JourneySlot2" }
-            JourneySlotButton { id: slot3; objectName: "JourneySlot3" }
-            JourneySlotButton { id: slot4; objectName: "JourneySlot4" }
-            JourneySlotButton { id: slot5; objectName: "JourneySlot5" }
+            readonly property real slotHeight: frame.closer(140, 100)
+            JourneySlotButton { id: slot1; objectName: "JourneySlot1"; height: slots.slotHeight }
+            JourneySlotButton { id: slot2; objectName: "JourneySlot2"; height: slots.slotHeight }
+            JourneySlotButton { id: slot3; objectName: "JourneySlot3"; height: slots.slotHeight }
+            JourneySlotButton { id: slot4; objectName: "JourneySlot4"; height: slots.slotHeight }
+            JourneySlotButton { id: slot5; objectName: "JourneySlot5"; height: slots.slotHeight }
         }
         Button {
             id: bulk
@@ -65,21 +70,21 @@ Node {
             width: 360
             height: 72
             anchors.horizontalCenter: parent.horizontalCenter
-            y: slots.y + slots.height + 12
+            y: slots.y + slots.height + frame.closer(12, 6)
             ButtonWithSound {}
         }
         ScrollView {
             id: scroller
             x: 24
-            y: bulk.visible ? bulk.y + bulk.height + 12 : slots.y + slots.height + 16
+            y: bulk.visible ? bulk.y + bulk.height + frame.closer(12, 6) : slots.y + slots.height + frame.closer(16, 8)
             width: parent.width - 48
-            height: parent.height - y - 24
-            Column {
+            height: parent.height - y - frame.closer(24, 8)
+            JourneyList {
                 id: list
                 objectName: "JourneyList"
-                property bool emptyShown: false
                 width: scroller.width
                 spacing: 12
+                squeeze: frame.squeeze
             }
         }
         Label {

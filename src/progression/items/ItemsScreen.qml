@@ -22,11 +22,13 @@ Node {
 
     ScreenFrame {
         id: frame
-        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
-        // Below a phone's notch, its close button clear of it.
+        // A short screen lays the chosen piece, the slots and the action closer, the art a little
+        // smaller, and only a shorter one than that draws the whole screen smaller. Below a phone's
+        // notch, its close button clear of it.
         host: screen
         topEdge: 40 + Display.safeTop
         tallest: 1040
+        shortest: 900
         title: "items.title"
         // On a screen taller than the design's the room gained is shared out: the chosen piece, its
         // slots and its action each stand a share lower, so that the foot keeps the margin it has
@@ -123,29 +125,30 @@ Node {
             id: details
             variant: "well"
             x: 30
-            y: 262 + frame.gap
+            y: frame.closer(262, 250) + frame.gap
             width: parent.width - 60
-            height: 300
+            height: frame.closer(300, 246)
             Picture {
+                id: bigFrame
                 x: 22
-                y: 30
-                width: 220
-                height: 220
+                y: frame.closer(30, 25)
+                width: frame.closer(220, 196)
+                height: width
                 art: screen.item.locked ? "items/frame-locked.svg" : "items/frame-unlocked.svg"
             }
             Picture {
-                x: 44
-                y: 52
-                width: 176
-                height: 176
+                width: frame.closer(176, 156)
+                height: width
+                x: bigFrame.x + (bigFrame.width - width) / 2
+                y: bigFrame.y + (bigFrame.height - height) / 2
                 art: screen.item.art || ""
                 grey: screen.item.locked === true
             }
             Column {
-                x: 266
-                y: 22
+                x: bigFrame.x + bigFrame.width + 24
+                y: frame.closer(22, 14)
                 width: parent.width - x - 20
-                spacing: 8
+                spacing: frame.closer(8, 4)
                 Label {
                     objectName: "ItemName"
                     width: parent.width
@@ -222,7 +225,7 @@ Node {
         Row {
             id: tabRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 584 + 2 * frame.gap
+            y: frame.closer(584, 512) + 2 * frame.gap
             spacing: 8
             Repeater {
                 model: screen.view.tabs || []
@@ -264,16 +267,16 @@ Node {
             id: slotArea
             variant: "well"
             x: 30
-            y: 676 + 2 * frame.gap
+            y: frame.closer(676, 600) + 2 * frame.gap
             width: parent.width - 60
-            height: 220
+            height: frame.closer(220, 188)
             Label {
                 objectName: "PropertyText"
                 visible: screen.property.mode === "active"
                 x: 30
-                y: 20
+                y: frame.closer(20, 12)
                 width: parent.width - 60
-                height: 96
+                height: frame.closer(96, 80)
                 content: screen.property.text || ""
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.body + 2
@@ -282,7 +285,7 @@ Node {
                 objectName: "RerollItemProperty"
                 visible: screen.property.mode === "active"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 124
+                y: frame.closer(124, 92)
                 width: 300
                 variant: "secondary"
                 label: "items.reroll"
@@ -311,9 +314,9 @@ Node {
             Label {
                 visible: screen.property.mode === "gems"
                 x: 30
-                y: 20
+                y: frame.closer(20, 12)
                 width: parent.width - 60
-                height: 80
+                height: frame.closer(80, 72)
                 content: "items.property.activate.text"
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.parchment
@@ -322,7 +325,7 @@ Node {
                 objectName: "ActivateProperty"
                 visible: screen.property.mode === "gems"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: 110
+                y: frame.closer(110, 86)
                 width: 320
                 label: "items.property.activate"
                 priceIcon: "icons/gem.svg"
@@ -336,9 +339,9 @@ Node {
         // The one action of the chosen piece.
         Item {
             x: 30
-            y: 916 + 3 * frame.gap
+            y: frame.closer(916, 792) + 3 * frame.gap
             width: parent.width - 60
-            height: 120
+            height: frame.closer(120, 100)
             Button {
                 objectName: "UpgradeItem"
                 visible: screen.item.mode === "upgrade"

@@ -36,14 +36,17 @@ Node {
     }
 
     ScreenFrame {
-        // A short screen draws the whole screen a little smaller rather than cut off its lower part.
+        id: frame
+        // A short screen lays the slots and the rune's rows a little closer, the rows scrolling, and
+        // only a shorter one than that draws the whole screen smaller.
         host: screen
         tallest: 870
+        shortest: 720
         title: "runes.title"
 
         Row {
             x: 40
-            y: 62
+            y: frame.closer(62, 54)
             spacing: 12
             height: 44
             Label { content: screen.view.hero || ""; literal: true; height: 44; width: 300; title: true; font.pixelSize: Theme.rowTitle; outlined: true }
@@ -51,7 +54,7 @@ Node {
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 40
-            y: 62
+            y: frame.closer(62, 54)
             height: 44
             spacing: 8
             Picture { art: "icons/rune.svg"; width: 44; height: 44 }
@@ -63,7 +66,7 @@ Node {
         Row {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 116
+            y: frame.closer(116, 102)
             spacing: 8
             // By count, so that a new view refills the slots and cards rather than making them
             // anew: a rune lifted under the finger stays lifted while the view follows it.
@@ -146,12 +149,13 @@ Node {
         // The chosen rune, or what an empty slot takes.
         Frame {
             id: details
+            objectName: "RuneDetails"
             variant: "well"
             x: 30
-            y: 252
+            y: frame.closer(252, 228)
             width: parent.width - 60
             // What is left between the slots and the actions; the rows scroll on a short screen.
-            height: Math.max(0, actionRow.y - 12 - y)
+            height: Math.max(0, actionRow.y - frame.closer(12, 6) - y)
 
             Label {
                 visible: !screen.selected
@@ -169,8 +173,8 @@ Node {
                 anchors.fill: parent
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20
-                anchors.topMargin: 16
-                anchors.bottomMargin: 12
+                anchors.topMargin: frame.closer(16, 10)
+                anchors.bottomMargin: frame.closer(12, 8)
                 clip: true
                 contentHeight: detailsColumn.height
                 flickableDirection: Flickable.VerticalFlick
@@ -178,11 +182,11 @@ Node {
             Column {
                 id: detailsColumn
                 width: detailsScroll.width
-                spacing: 8
+                spacing: frame.closer(8, 6)
                 Row {
                     spacing: 14
-                    height: 56
-                    Label { objectName: "RuneName"; content: screen.selected ? screen.selected.name : ""; literal: true; width: 330; height: 56; title: true; font.pixelSize: Theme.rowTitle; color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine; outlined: true }
+                    height: frame.closer(56, 44)
+                    Label { objectName: "RuneName"; content: screen.selected ? screen.selected.name : ""; literal: true; width: 330; height: parent.height; title: true; font.pixelSize: Theme.rowTitle; color: screen.selected ? Theme.rarity[screen.selected.rarity] : Theme.shine; outlined: true }
                     RuneStars { anchors.verticalCenter: parent.verticalCenter; rarity: screen.selected ? screen.selected.rarity : 0; stars: screen.selected ? screen.selected.stars : 1; size: 26 }
                 }
                 Row {
@@ -258,7 +262,7 @@ Node {
             visible: !!screen.selected
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: inventoryWell.top
-            anchors.bottomMargin: screen.compact ? 10 : 16
+            anchors.bottomMargin: screen.compact ? frame.closer(10, 6) : 16
             spacing: 16
             Button {
                 objectName: "UpgradeRune"
@@ -313,7 +317,7 @@ Node {
             variant: "well"
             x: 30
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: screen.compact ? 16 : 24
+            anchors.bottomMargin: screen.compact ? frame.closer(16, 12) : 24
             width: parent.width - 60
             height: screen.compact ? 140 : 176
             Label {
