@@ -26,14 +26,17 @@ Node {
         Rectangle { anchors.fill: parent; color: "#EE0B1020" }
     }
 
-    // The ceremony as laid out for a phone held upright. A shorter screen, down to a 3:4 one, keeps
-    // the title, the cards and the hint at full size: the margins close up and the chest is drawn
-    // smaller in what is left. Only a screen shorter still shows it whole, smaller.
+    // The ceremony as laid out for a phone held upright; a screen a little shorter (a 9:16 one is a
+    // third of a pixel short) shows it whole, a hair smaller. A shorter screen, down to a 3:4 one,
+    // keeps the title, the cards and the hint at full size: the margins close up and the chest is
+    // drawn smaller in what is left. Only a screen shorter still shows it whole, smaller.
     Item {
         id: ceremony
         readonly property real tallest: 1334
+        readonly property real closesUpBelow: 1300
         readonly property real shortest: 1000
-        readonly property real fit: Math.min(1, openWindow.height / shortest)
+        readonly property real laidOutFor: openWindow.height < closesUpBelow ? Math.max(shortest, openWindow.height) : tallest
+        readonly property real fit: Math.min(1, openWindow.height / laidOutFor)
         // How far the screen falls short of the upright phone's height, 1 on a 3:4 screen.
         readonly property real lift: (tallest - height) / (tallest - shortest)
         readonly property real titleY: 150 - 50 * lift
@@ -43,7 +46,7 @@ Node {
         readonly property real chestFit: Math.min(1, (height - fixedHeight) / stage.height)
         anchors.centerIn: parent
         width: openWindow.width / fit
-        height: Math.max(shortest, Math.min(tallest, openWindow.height / fit))
+        height: laidOutFor
         scale: fit
 
         Label {
