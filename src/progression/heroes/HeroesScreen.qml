@@ -30,10 +30,16 @@ Node {
 
     Frame {
         id: heroesFrame
-        // A short screen draws the whole screen a little smaller, so that the lists keep some rows.
-        readonly property real fit: Math.min(1, (screen.height - 40) / 880)
-        // On a short screen the rank panel and the gaps close up, so the skills keep three rows.
+        // On a short screen the roster's cards draw smaller, the rank panel and the gaps close up and
+        // the lists scroll, so that the screen takes the room there is at full size, down to
+        // `shortest`; only a shorter room still draws the whole screen smaller.
         readonly property bool compact: screen.height - 40 < 1000
+        readonly property real shortest: 700
+        readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
+        readonly property real cardsScale: compact ? 0.8 : 1
+        // Where the lists, the offer and the rank-up begin: under the roster's cards.
+        readonly property real viewsY: compact ? cards.y + cards.height * cardsScale + 8 : 230
+        readonly property real bottomMargin: compact ? 16 : 24
         // The offer and the rank-up each fill a view this tall on the design's screen. What a taller
         // screen gains is not left empty under the figures: the rank-up's figure and stats keep
         // their distance above the price, and the offer's two heroes stand in the middle of it.
@@ -57,8 +63,10 @@ Node {
         Row {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: heroesFrame.compact ? 50 : 56
             spacing: 6
+            scale: heroesFrame.cardsScale
+            transformOrigin: Item.Top
             Repeater {
                 model: roster.slots
                 HeroCard {
@@ -80,6 +88,8 @@ Node {
             x: cards.x
             y: cards.y
             spacing: cards.spacing
+            scale: cards.scale
+            transformOrigin: Item.Top
             Item { id: b0; objectName: "HeroSlotBadges0"; width: 108; height: 150 }
             Item { id: b1; objectName: "HeroSlotBadges1"; width: 108; height: 150 }
             Item { id: b2; objectName: "HeroSlotBadges2"; width: 108; height: 150 }
@@ -93,9 +103,9 @@ Node {
             id: lists
             visible: roster.view === "skills"
             x: 24
-            y: heroesFrame.compact ? 214 : 230
+            y: heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             Row {
                 id: tabs
@@ -158,12 +168,14 @@ Node {
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
-                    width: 260
+                    // At full size on a short screen the note takes the caption's size, and the
+                    // room to its left for the longer languages.
+                    width: progressPanel.compact ? 330 : 260
                     height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
-                    font.pixelSize: Theme.caption - 4
+                    font.pixelSize: progressPanel.compact ? Theme.caption : Theme.caption - 4
                 }
             }
 
@@ -238,9 +250,9 @@ Node {
             // On a short screen the figures, their names and the skills draw tighter.
             readonly property bool compact: height < 640
             x: 24
-            y: 230
+            y: heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             Row {
                 id: tiers
@@ -427,9 +439,9 @@ Node {
             objectName: "RankUpView"
             visible: roster.view === "rankup"
             x: 24
-            y: 230
+            y: heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             // A blow's sweep stays on the figure's side of the stats; above and below it is free.
             Item {
