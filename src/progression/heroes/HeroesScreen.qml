@@ -30,16 +30,19 @@ Node {
 
     Frame {
         id: heroesFrame
-        // On a short screen the roster's cards draw smaller, the rank panel and the gaps close up and
-        // the lists scroll, so that the screen takes the room there is at full size, down to
-        // `shortest`; only a shorter room still draws the whole screen smaller.
+        // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: screen.height - 40 < 1000
+        // A room shorter than the screen is laid out for takes it at full size: the roster's cards
+        // draw smaller and the views begin closer under them, the lists scrolling, down to
+        // `shortest`; only a shorter room still draws the whole screen smaller.
+        readonly property real laidOutFor: 880
         readonly property real shortest: 700
+        readonly property bool roomShort: screen.height - 40 < laidOutFor
         readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
-        readonly property real cardsScale: compact ? 0.8 : 1
+        readonly property real cardsScale: roomShort ? 0.8 : 1
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
-        readonly property real viewsY: compact ? cards.y + cards.height * cardsScale + 8 : 230
-        readonly property real bottomMargin: compact ? 16 : 24
+        readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
+        readonly property real bottomMargin: roomShort ? 16 : 24
         // The offer and the rank-up each fill a view this tall on the design's screen. What a taller
         // screen gains is not left empty under the figures: the rank-up's figure and stats keep
         // their distance above the price, and the offer's two heroes stand in the middle of it.
@@ -63,7 +66,7 @@ Node {
         Row {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: heroesFrame.compact ? 50 : 56
+            y: heroesFrame.roomShort ? 50 : 56
             spacing: 6
             scale: heroesFrame.cardsScale
             transformOrigin: Item.Top
@@ -103,7 +106,7 @@ Node {
             id: lists
             visible: roster.view === "skills"
             x: 24
-            y: heroesFrame.viewsY
+            y: heroesFrame.compact && !heroesFrame.roomShort ? 214 : heroesFrame.viewsY
             width: parent.width - 48
             height: parent.height - y - heroesFrame.bottomMargin
 
@@ -168,14 +171,14 @@ Node {
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
-                    // At full size on a short screen the note takes the caption's size, and the
-                    // room to its left for the longer languages.
-                    width: progressPanel.compact ? 330 : 260
+                    // Drawn at full size on a short screen, the note takes the caption's size, and
+                    // the room to its left for the longer languages.
+                    width: heroesFrame.roomShort ? 330 : 260
                     height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
-                    font.pixelSize: progressPanel.compact ? Theme.caption : Theme.caption - 4
+                    font.pixelSize: heroesFrame.roomShort ? Theme.caption : Theme.caption - 4
                 }
             }
 
@@ -342,11 +345,12 @@ Node {
                 }
             }
 
+            // On a short screen the stars stand at the top of the stage, between the heroes' heads.
             Row {
                 id: offerStars
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: backToRoster.top
-                anchors.bottomMargin: 8
+                y: showcase.compact ? stage.y + 4 : backToRoster.y - 8 - height
+                z: 1
                 spacing: -2
                 Repeater {
                     model: 6
@@ -378,22 +382,24 @@ Node {
                 content: "heroes.tier_locked"
                 color: Theme.parchment
             }
-            // The front hero's active skill and passives; a tap tells what each does.
+            // The front hero's active skill and passives; a tap tells what each does. On a short
+            // screen the names keep the caption's size: the cells widen for the longest word and
+            // take a second line for two.
             Row {
                 id: showcaseSkills
                 objectName: "ShowcaseSkills"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: offerStars.top
-                anchors.bottomMargin: 4
-                height: showcase.compact ? 96 : 116
-                spacing: 18
+                anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
+                anchors.bottomMargin: showcase.compact ? 8 : 4
+                height: showcase.compact ? 114 : 116
+                spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
                     Column {
                         id: skillCell
                         required property int index
                         required property var modelData
-                        width: 132
+                        width: showcase.compact ? 166 : 132
                         spacing: 2
                         Pressable {
                             id: skillIcon
@@ -410,7 +416,7 @@ Node {
                         }
                         Label {
                             width: parent.width
-                            height: showcase.compact ? 30 : 44
+                            height: showcase.compact ? 48 : 44
                             horizontalAlignment: Text.AlignHCenter
                             content: skillCell.modelData.title
                             font.pixelSize: Theme.caption
