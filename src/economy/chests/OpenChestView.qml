@@ -26,18 +26,32 @@ Node {
         Rectangle { anchors.fill: parent; color: "#EE0B1020" }
     }
 
-    // The ceremony as laid out for a phone held upright; a shorter screen shows it whole, smaller.
+    // The ceremony as laid out for a phone held upright; a screen a little shorter (a 9:16 one is a
+    // third of a pixel short) shows it whole, a hair smaller. A shorter screen, down to a 3:4 one,
+    // keeps the title, the cards and the hint at full size: the margins close up and the chest is
+    // drawn smaller in what is left. Only a screen shorter still shows it whole, smaller.
     Item {
         id: ceremony
-        readonly property real fit: Math.min(1, openWindow.height / 1334)
+        readonly property real tallest: 1334
+        readonly property real closesUpBelow: 1300
+        readonly property real shortest: 1000
+        readonly property real laidOutFor: openWindow.height < closesUpBelow ? Math.max(shortest, openWindow.height) : tallest
+        readonly property real fit: Math.min(1, openWindow.height / laidOutFor)
+        // How far the screen falls short of the upright phone's height, 1 on a 3:4 screen.
+        readonly property real lift: (tallest - height) / (tallest - shortest)
+        readonly property real titleY: 150 - 50 * lift
+        readonly property real hintMargin: 120 - 40 * lift
+        // The title, the cards, the hint, their gaps and the margins; the chest takes the rest.
+        readonly property real fixedHeight: titleY + 64 + 36 + 20 + 214 + 40 + 40 + hintMargin
+        readonly property real chestFit: Math.min(1, (height - fixedHeight) / stage.height)
         anchors.centerIn: parent
         width: openWindow.width / fit
-        height: 1334
+        height: laidOutFor
         scale: fit
 
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 150
+            y: ceremony.titleY
             width: 600
             height: 64
             content: { Localizer.revision; return Localizer.tr("chests.popup.title").replace("%1", Localizer.tr("chests.rarity." + script.rarity).toUpperCase()) }
@@ -51,9 +65,11 @@ Node {
         Item {
             id: stage
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 250
+            y: ceremony.titleY + 100
             width: 460
             height: 460
+            scale: ceremony.chestFit
+            transformOrigin: Item.Top
 
             Image {
                 anchors.centerIn: parent
@@ -81,7 +97,7 @@ Node {
             id: cards
             objectName: "ChestCards"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 730
+            y: stage.y + stage.height * ceremony.chestFit + 20
             width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)
             spacing: 14
             Repeater {
@@ -139,7 +155,7 @@ Node {
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 120
+            anchors.bottomMargin: ceremony.hintMargin
             width: 600
             height: 40
             content: script.animationFinished ? "chests.open.close" : "chests.open.hurry"

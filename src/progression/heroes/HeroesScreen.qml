@@ -30,10 +30,19 @@ Node {
 
     Frame {
         id: heroesFrame
-        // A short screen draws the whole screen a little smaller, so that the lists keep some rows.
-        readonly property real fit: Math.min(1, (screen.height - 40) / 880)
-        // On a short screen the rank panel and the gaps close up, so the skills keep three rows.
+        // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: screen.height - 40 < 1000
+        // A room shorter than the screen is laid out for takes it at full size: the roster's cards
+        // draw smaller and the views begin closer under them, the lists scrolling, down to
+        // `shortest`; only a shorter room still draws the whole screen smaller.
+        readonly property real laidOutFor: 880
+        readonly property real shortest: 700
+        readonly property bool roomShort: screen.height - 40 < laidOutFor
+        readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
+        readonly property real cardsScale: roomShort ? 0.8 : 1
+        // Where the lists, the offer and the rank-up begin: under the roster's cards.
+        readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
+        readonly property real bottomMargin: roomShort ? 16 : 24
         // The offer and the rank-up each fill a view this tall on the design's screen. What a taller
         // screen gains is not left empty under the figures: the rank-up's figure and stats keep
         // their distance above the price, and the offer's two heroes stand in the middle of it.
@@ -57,8 +66,10 @@ Node {
         Row {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 56
+            y: heroesFrame.roomShort ? 50 : 56
             spacing: 6
+            scale: heroesFrame.cardsScale
+            transformOrigin: Item.Top
             Repeater {
                 model: roster.slots
                 HeroCard {
@@ -80,6 +91,8 @@ Node {
             x: cards.x
             y: cards.y
             spacing: cards.spacing
+            scale: cards.scale
+            transformOrigin: Item.Top
             Item { id: b0; objectName: "HeroSlotBadges0"; width: 108; height: 150 }
             Item { id: b1; objectName: "HeroSlotBadges1"; width: 108; height: 150 }
             Item { id: b2; objectName: "HeroSlotBadges2"; width: 108; height: 150 }
@@ -93,9 +106,9 @@ Node {
             id: lists
             visible: roster.view === "skills"
             x: 24
-            y: heroesFrame.compact ? 214 : 230
+            y: heroesFrame.compact && !heroesFrame.roomShort ? 214 : heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             Row {
                 id: tabs
@@ -158,12 +171,14 @@ Node {
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
-                    width: 260
+                    // Drawn at full size on a short screen, the note takes the caption's size, and
+                    // the room to its left for the longer languages.
+                    width: heroesFrame.roomShort ? 330 : 260
                     height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
-                    font.pixelSize: Theme.caption - 4
+                    font.pixelSize: heroesFrame.roomShort ? Theme.caption : Theme.caption - 4
                 }
             }
 
@@ -238,9 +253,9 @@ Node {
             // On a short screen the figures, their names and the skills draw tighter.
             readonly property bool compact: height < 640
             x: 24
-            y: 230
+            y: heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             Row {
                 id: tiers
@@ -330,11 +345,12 @@ Node {
                 }
             }
 
+            // On a short screen the stars stand at the top of the stage, between the heroes' heads.
             Row {
                 id: offerStars
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: backToRoster.top
-                anchors.bottomMargin: 8
+                y: showcase.compact ? stage.y + 4 : backToRoster.y - 8 - height
+                z: 1
                 spacing: -2
                 Repeater {
                     model: 6
@@ -366,22 +382,24 @@ Node {
                 content: "heroes.tier_locked"
                 color: Theme.parchment
             }
-            // The front hero's active skill and passives; a tap tells what each does.
+            // The front hero's active skill and passives; a tap tells what each does. On a short
+            // screen the names keep the caption's size: the cells widen for the longest word and
+            // take a second line for two.
             Row {
                 id: showcaseSkills
                 objectName: "ShowcaseSkills"
                 anchors.horizontalCenter: parent.horizontalCenter
-                anchors.bottom: offerStars.top
-                anchors.bottomMargin: 4
-                height: showcase.compact ? 96 : 116
-                spacing: 18
+                anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
+                anchors.bottomMargin: showcase.compact ? 8 : 4
+                height: showcase.compact ? 114 : 116
+                spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
                     Column {
                         id: skillCell
                         required property int index
                         required property var modelData
-                        width: 132
+                        width: showcase.compact ? 166 : 132
                         spacing: 2
                         Pressable {
                             id: skillIcon
@@ -398,7 +416,7 @@ Node {
                         }
                         Label {
                             width: parent.width
-                            height: showcase.compact ? 30 : 44
+                            height: showcase.compact ? 48 : 44
                             horizontalAlignment: Text.AlignHCenter
                             content: skillCell.modelData.title
                             font.pixelSize: Theme.caption
@@ -427,9 +445,9 @@ Node {
             objectName: "RankUpView"
             visible: roster.view === "rankup"
             x: 24
-            y: 230
+            y: heroesFrame.viewsY
             width: parent.width - 48
-            height: parent.height - y - 24
+            height: parent.height - y - heroesFrame.bottomMargin
 
             // A blow's sweep stays on the figure's side of the stats; above and below it is free.
             Item {
