@@ -66,7 +66,7 @@ Node {
             x: 30
             y: 64
             width: parent.width - 60
-            height: compact ? 190 : 250
+            height: compact ? 196 : 250
             Picture { x: 20; y: header.compact ? 12 : 20; width: header.compact ? 84 : 110; height: width; art: "icons/profile.svg" }
             Label {
                 objectName: "ProfileName"
@@ -90,7 +90,7 @@ Node {
             }
             Row {
                 x: 20
-                y: header.compact ? 102 : 148
+                y: header.compact ? 100 : 148
                 spacing: 16
                 Repeater {
                     model: [{ platform: 0, name: "SocialSignIn", label: "profile.social" },
@@ -100,7 +100,7 @@ Node {
                         required property var modelData
                         objectName: modelData.name
                         width: 302
-                        height: 80
+                        height: Theme.touchTarget
                         variant: social.online ? "secondary" : "action"
                         label: social.online ? "" : signInButton.modelData.label
                         labelSize: Theme.caption

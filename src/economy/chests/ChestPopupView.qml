@@ -85,15 +85,17 @@ Node {
                 font.pixelSize: Theme.body
             }
             Grid {
+                id: guaranteedGrid
                 columns: 2
-                spacing: 10
+                spacing: possibleGrid.spacing
+                readonly property real tileWidth: (content.width - spacing) / columns
                 Repeater {
                     model: script.guaranteed
                     delegate: Frame {
                         id: guaranteedEntry
                         required property var modelData
                         variant: "well"
-                        width: 275
+                        width: guaranteedGrid.tileWidth
                         height: 86
                         Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
                         Label {
@@ -121,25 +123,28 @@ Node {
                 title: true
                 font.pixelSize: Theme.body
             }
+            // The loot table gives a chest four kinds at most beside its gold and mana (dust, gems,
+            // relics, a rune): four tiles to a row leave the longest word ("САМОЦВЕТЫ") room at
+            // the size of a caption.
             Grid {
-                columns: 5
-                spacing: 10
+                id: possibleGrid
+                columns: 4
+                spacing: 8
+                readonly property real tileWidth: (content.width - spacing * (columns - 1)) / columns
                 Repeater {
                     model: script.possible
                     delegate: Frame {
                         id: possibleEntry
                         required property var modelData
                         variant: "well"
-                        width: 106
+                        width: possibleGrid.tileWidth
                         height: 124
                         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
                         Label {
-                            x: 4; y: 78; width: parent.width - 8; height: 38
+                            x: 2; y: 78; width: parent.width - 4; height: 38
                             content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption
-                            // A long German or Russian word shrinks rather than loses its end.
-                            minimumPixelSize: 12
                             horizontalAlignment: Text.AlignHCenter
                         }
                     }

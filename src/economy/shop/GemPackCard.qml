@@ -13,7 +13,7 @@ Frame {
     signal bought(int id)
     variant: "card"
     width: 212
-    height: 292
+    height: 316
 
     Skin {
         // Its label takes touches, as every label does.
@@ -101,7 +101,7 @@ Frame {
     Item {
         visible: card.pack.discount === true
         anchors.horizontalCenter: parent.horizontalCenter
-        // Clear of the button's top, which stands 74 above the card's foot.
+        // Clear of the button's top, which stands 98 above the card's foot.
         y: 192
         width: oldPrice.implicitWidth
         height: 24
@@ -129,7 +129,7 @@ Frame {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height - height - 10
         width: parent.width - 24
-        height: 64
+        height: Theme.touchTarget
         label: card.pack.discount === true ? card.pack.newPrice : (card.pack.regularPrice || card.pack.price || "")
         onClicked: card.bought(card.pack.id)
     }

@@ -78,6 +78,7 @@ Node {
 
         // Reroll: the slot's property now, what to reroll, and what it may become.
         Column {
+            id: rerollColumn
             visible: sheet.kind === "reroll"
             x: 36
             y: 222
@@ -141,10 +142,17 @@ Node {
             }
             Label { width: parent.width; height: 36; content: "items.reroll.pool"; color: Theme.steel; font.pixelSize: Theme.caption }
             ScrollView {
+                id: pool
                 objectName: "ItemRerollPool"
                 width: parent.width
-                height: Math.max(0, 62 * itemFrame.rollCount - 12 - (itemFrame.naturalHeight - itemFrame.height))
+                // All its rows, unless the room down to a gap above the confirm is shorter: then as
+                // many whole rows as it holds, the rest scrolling, the thumb in sight.
+                readonly property real room: rerollConfirm.y - 12 - freeLeft.height - rerollColumn.spacing - rerollColumn.y - y
+                height: Math.max(0, rowPitch * Math.min(itemFrame.rollCount, Math.floor((room + spacing) / rowPitch)) - spacing)
+                readonly property real rowHeight: 50
+                readonly property real rowPitch: rowHeight + spacing
                 clip: contentHeight > height
+                thumbAtRest: true
                 spacing: 12
                 Repeater {
                     model: sheet.kind === "reroll" ? sheet.reroll.rolls : []
@@ -152,7 +160,7 @@ Node {
                         id: roll
                         required property var modelData
                         width: parent ? parent.width : 0
-                        height: 50
+                        height: pool.rowHeight
                         radius: 10
                         color: Theme.slateDark
                         Label { x: 18; width: parent.width - 36; height: parent.height; content: roll.modelData.text; font.pixelSize: Theme.caption }
@@ -160,6 +168,7 @@ Node {
                 }
             }
             Label {
+                id: freeLeft
                 width: parent.width
                 height: 40
                 literal: true
@@ -170,6 +179,7 @@ Node {
             }
         }
         Item {
+            id: rerollConfirm
             visible: sheet.kind === "reroll"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom

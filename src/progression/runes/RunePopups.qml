@@ -26,13 +26,17 @@ Node {
         variant: "popup"
         width: 690
         readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0
+        // A row with an identify button, and every reroll row with its toggles, holds them at the
+        // size of a touch target.
+        readonly property int touchRowHeight: Theme.touchTarget + 6
         readonly property int replaceRows: Math.max(rowCount, sheet.view.replaced ? sheet.view.replaced.rows.length : 0)
-        // On a short screen the frame stands at full size in the room there is, its property rows
-        // scrolling, and only a room shorter than `shortest` shrinks it whole.
-        height: sheet.compact ? Math.max(shortest, Math.min(natural, room)) : tallHeight
-        readonly property real tallHeight: sheet.kind === "reroll" ? 400 + 86 * rowCount
-                                           : sheet.kind === "replace" ? 520 + 72 * replaceRows
-                                           : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640
+        // The frame stands at full size in the room there is, its property rows scrolling, and only
+        // a room shorter than `shortest` shrinks it whole.
+        height: sheet.compact ? Math.max(shortest, Math.min(natural, room)) : Math.max(shortest, Math.min(tallHeight, tallRoom))
+        // The taller rows of the identify buttons add to it.
+        readonly property real tallHeight: Math.max(natural, sheet.kind === "reroll" ? 400 + (touchRowHeight + 10) * rowCount
+                                                           : sheet.kind === "replace" ? 520 + 72 * replaceRows
+                                                           : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640)
         // What the frame holds when nothing scrolls: the part above the rows, the rows, the foot.
         readonly property real natural: sheet.kind === "identify" ? identifyAbout.y + identifyAbout.height + footRoom
                                         : rows.y + rows.contentHeight + (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) + footRoom
@@ -46,8 +50,12 @@ Node {
         readonly property real footClear: 16
         readonly property real ribbonRise: 40
         readonly property real room: sheet.height - topClear - footClear - ribbonRise
+        // On a taller screen it stands below the screen's own back and close buttons.
+        readonly property real tallClear: 130
+        readonly property real tallRise: 90
+        readonly property real tallRoom: sheet.height - tallClear - tallRise
         scale: sheet.compact ? Math.min(1, (sheet.height - topClear - footClear) / (height + ribbonRise))
-                             : Math.min(1, (sheet.height - 130) / (height + 90))
+                             : Math.min(1, (sheet.height - tallClear) / (height + tallRise))
         anchors.verticalCenterOffset: sheet.compact
                                       ? Math.max(topClear + scale * (ribbonRise + height / 2),
                                                  Math.min(sheet.height / 2 + 30, sheet.height - footClear - scale * height / 2))
@@ -139,11 +147,12 @@ Node {
             y: sheet.kind === "replace" ? (sheet.compact ? 222 : 328)
                : sheet.kind === "rankup" ? (sheet.compact ? 186 : 332)
                : sheet.compact ? 130 : 140
-            // On a short screen the view reaches a little into the right margin, its thumb beside
-            // the rows rather than over them.
-            readonly property real gutter: sheet.compact ? 14 : 0
+            // The view reaches a little into the right margin, its thumb beside the rows rather
+            // than over them.
+            readonly property real gutter: 14
             width: parent.width - 2 * x + gutter
-            height: sheet.compact ? confirm.y - 12 - y - (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) : contentHeight
+            height: sheet.compact ? confirm.y - 12 - y - (sheet.kind === "reroll" ? freeLeft.height + 8 : 0)
+                                  : Math.min(contentHeight, confirm.y - 12 - y - (sheet.kind === "reroll" ? freeLeft.height + 10 : 0))
             clip: contentHeight > height
             thumbAtRest: true
             spacing: sheet.kind === "rankup" ? (sheet.compact ? 8 : 16) : 10
@@ -167,7 +176,7 @@ Node {
                                 required property var modelData
                                 required property int index
                                 width: 300
-                                height: 64
+                                height: canIdentify ? frame.touchRowHeight : 64
                                 property: compared.modelData
                                 position: compared.index
                                 buttonName: compareSide.index === 0 ? "WornIdentify" : "NewIdentify"
@@ -186,10 +195,10 @@ Node {
                     required property var modelData
                     required property int index
                     width: rows.width - rows.gutter
-                    height: 56
                     property: grown.modelData
                     position: grown.index
                     gemsAllowed: false
+                    height: canIdentify ? frame.touchRowHeight : 56
                     buttonName: "RankUpIdentify"
                     onIdentify: (i) => sheet.panel.identifyOn(sheet.selected.id, i)
                 }
@@ -211,15 +220,15 @@ Node {
                     // Only an identified property is rerolled, and a legendary rarity stays.
                     readonly property bool known: !!rerollRow.toggles.known
                     readonly property string payIcon: sheet.view.rerollFree ? "icons/rune.svg" : "icons/gem.svg"
-                    // On a short screen the toggles' words are of the size of text, on wider toggles.
-                    readonly property int toggleLabel: sheet.compact ? Theme.caption : Theme.caption - 2
-                    readonly property real toggleWidth: sheet.compact ? 174 : 158
+                    // The toggles are wide enough for their words at the size of text.
+                    readonly property int toggleLabel: Theme.caption
+                    readonly property real toggleWidth: 174
                     signal toggled(int position, bool rarity)
                     spacing: 10
-                    height: 76
+                    height: frame.touchRowHeight
                     RunePropertyRow {
                         width: rerollRow.known ? 618 - 2 * (rerollRow.toggleWidth + 10) : 608
-                        height: 70
+                        height: frame.touchRowHeight
                         property: rerollRow.modelData.row
                         position: rerollRow.index
                         buttonName: "RerollIdentify"
@@ -230,7 +239,7 @@ Node {
                         visible: rerollRow.known && !rerollRow.toggles.rarityLocked
                         anchors.verticalCenter: parent.verticalCenter
                         width: rerollRow.toggleWidth
-                        height: 70
+                        height: Theme.touchTarget
                         variant: rerollRow.toggles.rarity ? "action" : "secondary"
                         // A chosen part shows what will pay for it.
                         icon: rerollRow.toggles.rarity ? rerollRow.payIcon : ""
@@ -241,7 +250,7 @@ Node {
                     Item {
                         visible: rerollRow.known && !!rerollRow.toggles.rarityLocked
                         width: rerollRow.toggleWidth
-                        height: 70
+                        height: Theme.touchTarget
                         Picture { anchors.centerIn: parent; width: 48; height: 48; art: "icons/lock.svg" }
                     }
                     Button {
@@ -249,7 +258,7 @@ Node {
                         visible: rerollRow.known
                         anchors.verticalCenter: parent.verticalCenter
                         width: rerollRow.toggleWidth
-                        height: 70
+                        height: Theme.touchTarget
                         variant: rerollRow.toggles.property ? "action" : "secondary"
                         icon: rerollRow.toggles.property ? rerollRow.payIcon : ""
                         label: "runes.reroll.property"

@@ -54,7 +54,8 @@ Item {
         x: parent.width - width - 8
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(200, row.width * 0.36)
-        height: Math.min(58, row.height - 6)
+        // As tall as a touch target where the row has room for one.
+        height: Math.min(Theme.touchTarget, row.height - 6)
         variant: "secondary"
         label: row.state_ === 1 ? "runes.identify" : ""
         labelSize: Theme.caption
