@@ -68,7 +68,7 @@ Node {
             variant: "secondary"
             label: "journeys.bulk"
             width: 360
-            height: 72
+            height: Theme.touchTarget
             anchors.horizontalCenter: parent.horizontalCenter
             y: slots.y + slots.height + frame.closer(12, 6)
             ButtonWithSound {}
