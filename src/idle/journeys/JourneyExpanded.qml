@@ -192,7 +192,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: parent.height - height - entry.closer(24, 8)
             width: 320
-            height: 84
+            height: Theme.touchTarget
             variant: entry.launchable ? "action" : "secondary"
             label: entry.launchable ? "journeys.launch" : "journeys.auto_pick"
             interactable: !entry.waiting

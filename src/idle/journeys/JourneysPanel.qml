@@ -55,7 +55,7 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: frame.closer(12, 4)
             spacing: 10
-            readonly property real slotHeight: frame.closer(140, 100)
+            readonly property real slotHeight: frame.closer(140, 92)
             JourneySlotButton { id: slot1; objectName: "JourneySlot1"; height: slots.slotHeight }
             JourneySlotButton { id: slot2; objectName: "JourneySlot2"; height: slots.slotHeight }
             JourneySlotButton { id: slot3; objectName: "JourneySlot3"; height: slots.slotHeight }
@@ -68,15 +68,15 @@ Node {
             variant: "secondary"
             label: "journeys.bulk"
             width: 360
-            height: 72
+            height: Theme.touchTarget
             anchors.horizontalCenter: parent.horizontalCenter
-            y: slots.y + slots.height + frame.closer(12, 6)
+            y: slots.y + slots.height + frame.closer(12, 2)
             ButtonWithSound {}
         }
         ScrollView {
             id: scroller
             x: 24
-            y: bulk.visible ? bulk.y + bulk.height + frame.closer(12, 6) : slots.y + slots.height + frame.closer(16, 8)
+            y: bulk.visible ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + frame.closer(16, 8)
             width: parent.width - 48
             height: parent.height - y - frame.closer(24, 8)
             JourneyList {

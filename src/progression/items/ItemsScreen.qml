@@ -225,7 +225,7 @@ Node {
         Row {
             id: tabRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: frame.closer(584, 512) + 2 * frame.gap
+            y: frame.closer(576, 506) + 2 * frame.gap
             spacing: 8
             Repeater {
                 model: screen.view.tabs || []
@@ -235,7 +235,7 @@ Node {
                     required property int index
                     objectName: "PropertyTab" + index
                     width: 100
-                    height: 76
+                    height: Theme.touchTarget
                     Rectangle {
                         anchors.fill: parent
                         radius: 14

@@ -25,7 +25,13 @@ Item {
 
     readonly property var rarityWords: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
     readonly property string rarityWord: rarityWords[rune.rarity !== undefined ? rune.rarity : 0]
-    readonly property real squareSize: Math.min(width, height * 0.76)
+    // The level keeps a line of the caption's height under the stars, the stone taking what is
+    // left (in Russian the card writes the word short, which the wider lines write in full); a
+    // card that does not show its level gives the stone three quarters of its height.
+    readonly property real levelHeight: 26
+    readonly property real starSize: Math.min(height * 0.12, (width - 8) / ((rune.rarity || 0) + 1))
+    readonly property real squareSize: showsLevel ? Math.min(width, height - levelHeight - starSize + 2)
+                                                  : Math.min(width, height * 0.76)
     // A card without a rune (an empty slot's, a closed popup's) draws no stone: it is not shown.
     readonly property bool known: rune.family !== undefined
 
@@ -61,19 +67,19 @@ Item {
             y: card.squareSize - 2
             rarity: card.rune.rarity || 0
             stars: card.rune.stars || 1
-            size: Math.min(card.height * 0.12, (card.width - 8) / ((card.rune.rarity || 0) + 1))
+            size: card.starSize
         }
         Label {
             visible: card.showsLevel
+            // It may reach a little into the gaps beside the card, as a slot's and the bag's leave.
             anchors.horizontalCenter: parent.horizontalCenter
-            y: card.squareSize + card.height * 0.1
-            width: parent.width - 8
-            height: card.height - y
+            y: card.height - card.levelHeight
+            width: parent.width + 8
+            height: card.levelHeight
             literal: true
-            content: card.rune.level !== undefined ? Localizer.tr("runes.level").replace("{0}", card.rune.level) : ""
+            content: card.rune.level !== undefined ? Localizer.tr("runes.card_level").replace("{0}", card.rune.level) : ""
             horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.caption - 4
-            minimumPixelSize: 12
+            font.pixelSize: Theme.caption
             color: Theme.rarity[card.rune.rarity || 0]
             outlined: true
         }

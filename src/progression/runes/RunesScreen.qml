@@ -37,11 +37,13 @@ Node {
 
     ScreenFrame {
         id: frame
-        // A short screen lays the slots and the rune's rows a little closer, the rows scrolling, and
+        // A short screen lays the slots and the rune's rows a little closer, the rows scrolling; a
+        // shorter one (under a notch) leaves the rows less room, down to the name and one row, and
         // only a shorter one than that draws the whole screen smaller.
         host: screen
         tallest: 870
         shortest: 720
+        smallest: 600
         title: "runes.title"
 
         Row {
