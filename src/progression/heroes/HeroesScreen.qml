@@ -156,8 +156,8 @@ Node {
                     objectName: "OpenRankUp"
                     anchors.right: parent.right
                     anchors.rightMargin: 24
-                    anchors.verticalCenter: progressPanel.compact ? undefined : parent.verticalCenter
-                    y: 2
+                    // Up at the top, clear of the note under it.
+                    y: progressPanel.compact ? 2 : 12
                     width: 260
                     height: progressPanel.compact ? Theme.touchTarget : implicitHeight
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
@@ -171,14 +171,14 @@ Node {
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
-                    // Drawn at full size on a short screen, the note takes the caption's size, and
-                    // the room to its left for the longer languages.
-                    width: heroesFrame.roomShort ? 330 : 260
+                    // The note takes the caption's size, and the room to its left for the longer
+                    // languages.
+                    width: 330
                     height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
-                    font.pixelSize: heroesFrame.roomShort ? Theme.caption : Theme.caption - 4
+                    font.pixelSize: Theme.caption
                 }
             }
 
@@ -294,14 +294,15 @@ Node {
                         z: front ? 1 : 0
                         width: stage.width * 0.4
                         height: stage.height - (showcase.compact ? 8 : 40)
-                        // The one behind stands back, smaller and dimmer; the figure keeps its drawn size.
-                        scale: front ? 1 : 0.84
-                        transformOrigin: Item.Bottom
                         opacity: front ? 1 : 0.55
-                        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
+                        // The one behind stands back, smaller and dimmer; the figure keeps its drawn
+                        // size, and his name under it the size of a name.
                         ShowcaseModel {
                             anchors.fill: parent
                             anchors.bottomMargin: showcase.compact ? 40 : 54
+                            scale: offered.front ? 1 : 0.84
+                            transformOrigin: Item.Bottom
+                            Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
                             art: offered.modelData.art
                             controller: offered.modelData.controller
                             kind: offered.modelData.name
@@ -391,30 +392,29 @@ Node {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
                 anchors.bottomMargin: showcase.compact ? 8 : 4
-                height: showcase.compact ? 114 : 116
                 spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
-                    Column {
+                    // The whole cell, the icon and its name, takes the tap.
+                    Pressable {
                         id: skillCell
                         required property int index
                         required property var modelData
+                        objectName: "ShowcaseSkill" + (index + 1)
                         width: showcase.compact ? 166 : 132
-                        spacing: 2
-                        Pressable {
+                        height: skillName.y + skillName.height
+                        onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(index)
+                        Picture {
                             id: skillIcon
-                            objectName: "ShowcaseSkill" + (skillCell.index + 1)
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: showcase.compact ? 64 : 80
                             height: width
-                            onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(skillCell.index)
-                            Picture {
-                                anchors.fill: parent
-                                scale: skillIcon.down ? 0.94 : 1
-                                art: skillCell.modelData.icon
-                            }
+                            scale: skillCell.down ? 0.94 : 1
+                            art: skillCell.modelData.icon
                         }
                         Label {
+                            id: skillName
+                            y: skillIcon.height + 2
                             width: parent.width
                             height: showcase.compact ? 48 : 44
                             horizontalAlignment: Text.AlignHCenter
