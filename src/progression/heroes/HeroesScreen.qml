@@ -33,13 +33,14 @@ Node {
         // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: screen.height - 40 < 1000
         // A room shorter than the screen is laid out for takes it at full size: the roster's cards
-        // draw smaller and the views begin closer under them, the lists scrolling, down to
-        // `shortest`; only a shorter room still draws the whole screen smaller.
+        // draw smaller (and no narrower than a touch) and the views begin closer under them, the
+        // lists scrolling, down to `shortest`, a 3:4 screen under a notch; only a shorter room
+        // still draws the whole screen smaller.
         readonly property real laidOutFor: 880
-        readonly property real shortest: 700
+        readonly property real shortest: 620
         readonly property bool roomShort: screen.height - 40 < laidOutFor
         readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
-        readonly property real cardsScale: roomShort ? 0.8 : 1
+        readonly property real cardsScale: roomShort ? 0.82 : 1
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
         readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
         readonly property real bottomMargin: roomShort ? 16 : 24
@@ -123,6 +124,9 @@ Node {
                 id: progressPanel
                 variant: "well"
                 readonly property bool compact: heroesFrame.compact
+                // In a short room the perks' tree takes the place of the skills' progress, so
+                // that two of its rows show above the actions.
+                visible: !(heroesFrame.roomShort && roster.tab === 2)
                 y: tabs.height + (compact ? 6 : 12)
                 width: parent.width
                 height: compact ? 110 : 150
@@ -186,7 +190,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12)
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12) : progressPanel.y
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -479,11 +483,13 @@ Node {
             Column {
                 id: stats
                 objectName: "RankUpStats"
+                // In the shortest room (a 3:4 screen under a notch) the rows close up above the price.
+                readonly property bool tight: rankView.height < 480
                 x: figure.x + figure.width + 20
-                y: 20 + heroesFrame.roomGained
+                y: (tight ? 6 : 20) + heroesFrame.roomGained
                 width: parent.width - x - 10
-                spacing: rankView.height < 600 ? 4 : 14
-                Label { width: parent.width; height: 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
+                spacing: tight ? 0 : rankView.height < 600 ? 4 : 14
+                Label { width: parent.width; height: stats.tight ? 48 : 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
                 Row {
                     spacing: -2
                     Repeater {
