@@ -398,8 +398,8 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap SkillsTab");
         s.play(0.2);
         s.run("tap LevelUp1");
-        // The second row, which a short screen still shows whole.
-        s.run("tap LevelUp2");
+        // The second row, which the shortest screen brings into sight by a drag.
+        s.dragToAndTap("LevelUp2", "0.5,0.66 0.5,0.6");
         s.play(0.3);
     });
     gallery.add("tap-bonus", [](GalleryStage& s) {
