@@ -467,19 +467,19 @@ void addGalleryEntries(Gallery& gallery)
     gallery.add("heroes-rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
-        s.run("tap HeroSlot1");
         maxSkills("Arthur");
-        s.play(0.1);
-        s.run("tap OpenRankUp");
+        // A hero at his caps opens on his rank-up; Merlin first makes the tap on Arthur a choice.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
         s.play(0.3);
     });
     gallery.add("heroes-payment", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
-        s.run("tap HeroSlot1");
         maxSkills("Arthur");
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
         s.play(0.1);
-        s.run("tap OpenRankUp");
         s.run("tap RankUpHero");
         s.play(1.0);
     });
