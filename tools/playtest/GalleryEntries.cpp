@@ -398,8 +398,8 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap SkillsTab");
         s.play(0.2);
         s.run("tap LevelUp1");
-        // The second row, which a short screen still shows whole.
-        s.run("tap LevelUp2");
+        // The second row, which the shortest screen brings into sight by a drag.
+        s.dragToAndTap("LevelUp2", "0.5,0.66 0.5,0.6");
         s.play(0.3);
     });
     gallery.add("tap-bonus", [](GalleryStage& s) {
@@ -467,19 +467,19 @@ void addGalleryEntries(Gallery& gallery)
     gallery.add("heroes-rankup", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
-        s.run("tap HeroSlot1");
         maxSkills("Arthur");
-        s.play(0.1);
-        s.run("tap OpenRankUp");
+        // A hero at his caps opens on his rank-up; Merlin first makes the tap on Arthur a choice.
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
         s.play(0.3);
     });
     gallery.add("heroes-payment", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap HeroesTab");
-        s.run("tap HeroSlot1");
         maxSkills("Arthur");
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot1");
         s.play(0.1);
-        s.run("tap OpenRankUp");
         s.run("tap RankUpHero");
         s.play(1.0);
     });

@@ -33,13 +33,14 @@ Node {
         // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: screen.height - 40 < 1000
         // A room shorter than the screen is laid out for takes it at full size: the roster's cards
-        // draw smaller and the views begin closer under them, the lists scrolling, down to
-        // `shortest`; only a shorter room still draws the whole screen smaller.
+        // draw smaller (and no narrower than a touch) and the views begin closer under them, the
+        // lists scrolling, down to `shortest`, a 3:4 screen under a notch; only a shorter room
+        // still draws the whole screen smaller.
         readonly property real laidOutFor: 880
-        readonly property real shortest: 700
+        readonly property real shortest: 620
         readonly property bool roomShort: screen.height - 40 < laidOutFor
         readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
-        readonly property real cardsScale: roomShort ? 0.8 : 1
+        readonly property real cardsScale: roomShort ? 0.82 : 1
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
         readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
         readonly property real bottomMargin: roomShort ? 16 : 24
@@ -123,6 +124,9 @@ Node {
                 id: progressPanel
                 variant: "well"
                 readonly property bool compact: heroesFrame.compact
+                // In a short room the perks' tree takes the place of the skills' progress, so
+                // that two of its rows show above the actions.
+                visible: !(heroesFrame.roomShort && roster.tab === 2)
                 y: tabs.height + (compact ? 6 : 12)
                 width: parent.width
                 height: compact ? 110 : 150
@@ -156,8 +160,8 @@ Node {
                     objectName: "OpenRankUp"
                     anchors.right: parent.right
                     anchors.rightMargin: 24
-                    anchors.verticalCenter: progressPanel.compact ? undefined : parent.verticalCenter
-                    y: 2
+                    // Up at the top, clear of the note under it.
+                    y: progressPanel.compact ? 2 : 12
                     width: 260
                     height: progressPanel.compact ? Theme.touchTarget : implicitHeight
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
@@ -171,14 +175,14 @@ Node {
                     anchors.rightMargin: 24
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 2
-                    // Drawn at full size on a short screen, the note takes the caption's size, and
-                    // the room to its left for the longer languages.
-                    width: heroesFrame.roomShort ? 330 : 260
+                    // The note takes the caption's size, and the room to its left for the longer
+                    // languages.
+                    width: 330
                     height: progressPanel.compact ? 26 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
-                    font.pixelSize: heroesFrame.roomShort ? Theme.caption : Theme.caption - 4
+                    font.pixelSize: Theme.caption
                 }
             }
 
@@ -186,7 +190,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12)
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12) : progressPanel.y
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -294,14 +298,15 @@ Node {
                         z: front ? 1 : 0
                         width: stage.width * 0.4
                         height: stage.height - (showcase.compact ? 8 : 40)
-                        // The one behind stands back, smaller and dimmer; the figure keeps its drawn size.
-                        scale: front ? 1 : 0.84
-                        transformOrigin: Item.Bottom
                         opacity: front ? 1 : 0.55
-                        Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
+                        // The one behind stands back, smaller and dimmer; the figure keeps its drawn
+                        // size, and his name under it the size of a name.
                         ShowcaseModel {
                             anchors.fill: parent
                             anchors.bottomMargin: showcase.compact ? 40 : 54
+                            scale: offered.front ? 1 : 0.84
+                            transformOrigin: Item.Bottom
+                            Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutQuad } }
                             art: offered.modelData.art
                             controller: offered.modelData.controller
                             kind: offered.modelData.name
@@ -391,30 +396,29 @@ Node {
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
                 anchors.bottomMargin: showcase.compact ? 8 : 4
-                height: showcase.compact ? 114 : 116
                 spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
-                    Column {
+                    // The whole cell, the icon and its name, takes the tap.
+                    Pressable {
                         id: skillCell
                         required property int index
                         required property var modelData
+                        objectName: "ShowcaseSkill" + (index + 1)
                         width: showcase.compact ? 166 : 132
-                        spacing: 2
-                        Pressable {
+                        height: skillName.y + skillName.height
+                        onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(index)
+                        Picture {
                             id: skillIcon
-                            objectName: "ShowcaseSkill" + (skillCell.index + 1)
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: showcase.compact ? 64 : 80
                             height: width
-                            onClicked: if (screen.popupScript) screen.popupScript.showSkillsPopupHeroShowcase(skillCell.index)
-                            Picture {
-                                anchors.fill: parent
-                                scale: skillIcon.down ? 0.94 : 1
-                                art: skillCell.modelData.icon
-                            }
+                            scale: skillCell.down ? 0.94 : 1
+                            art: skillCell.modelData.icon
                         }
                         Label {
+                            id: skillName
+                            y: skillIcon.height + 2
                             width: parent.width
                             height: showcase.compact ? 48 : 44
                             horizontalAlignment: Text.AlignHCenter
@@ -479,11 +483,13 @@ Node {
             Column {
                 id: stats
                 objectName: "RankUpStats"
+                // In the shortest room (a 3:4 screen under a notch) the rows close up above the price.
+                readonly property bool tight: rankView.height < 480
                 x: figure.x + figure.width + 20
-                y: 20 + heroesFrame.roomGained
+                y: (tight ? 6 : 20) + heroesFrame.roomGained
                 width: parent.width - x - 10
-                spacing: rankView.height < 600 ? 4 : 14
-                Label { width: parent.width; height: 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
+                spacing: tight ? 0 : rankView.height < 600 ? 4 : 14
+                Label { width: parent.width; height: stats.tight ? 48 : 56; content: screen.rank.name ? "heroes." + screen.rank.name.toLowerCase() + ".name" : ""; title: true; outlined: true }
                 Row {
                     spacing: -2
                     Repeater {
