@@ -63,7 +63,14 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
 {
     const QSize window = entry.window.isEmpty() ? options.windowOr(CommandLine::galleryWindow) : entry.window;
     const QMarginsF safeArea = entry.safeArea.isNull() ? options.safeArea : entry.safeArea;
-    Session session(time, log, {options.dataFolder, window, options.seed, language, false, safeArea});
+    // Each picture plays a game of its own: in a folder shared by all, a save that asks to write
+    // nothing (a new player) would go on from the picture before.
+    std::filesystem::path folder;
+    if (!options.dataFolder.empty()) {
+        folder = options.dataFolder / file.stem();
+        std::filesystem::remove_all(folder);
+    }
+    Session session(time, log, {folder, window, options.seed, language, false, safeArea});
     Saves::prepare(entry.save.empty() ? options.save : entry.save, session,
                    entry.tutorialStage ? entry.tutorialStage : options.tutorialStage);
     // Put back after the picture, however it ends.
