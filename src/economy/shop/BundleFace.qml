@@ -69,14 +69,14 @@ Item {
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: parent.height - 28
+                        y: parent.height - 30
                         width: parent.width - 6
-                        height: 24
+                        height: 28
                         content: reward.modelData.value || ""
                         literal: true
                         horizontalAlignment: Text.AlignHCenter
                         outlined: true
-                        font.pixelSize: Theme.caption - 2
+                        font.pixelSize: Theme.caption
                     }
                 }
             }

@@ -52,8 +52,9 @@ Item {
             objectName: "MonthlyCard"
             anchors.horizontalCenter: parent.horizontalCenter
             width: parent.width - 16
-            // Tall enough for the title, two lines of text and the button inside the frame.
-            height: 164
+            // Tall enough for the title, two lines of text and the button, at a touch target's
+            // height, inside the frame.
+            height: 196
             onClicked: tab.script.tapMonthlyCard()
             Frame {
                 anchors.fill: parent
@@ -95,7 +96,7 @@ Item {
                         ButtonWithSound {}
                         visible: tab.script?.monthlyState !== 0
                         width: 260
-                        height: 56
+                        height: Theme.touchTarget
                         label: tab.script?.monthlyState === 2 ? "shop.monthly.collect" : "shop.monthly.see"
                         icon: tab.script?.monthlyState === 2 ? "icons/gem.svg" : ""
                         onClicked: tab.script.tapMonthlyCard()

@@ -4,7 +4,10 @@ import Engine
 // A slider: a track with a fill and a gold knob that follows the finger.
 SliderBase {
     id: slider
-    inset: height * 0.4
+    // The height the knob is drawn for, centred in the control: a control taller than it takes
+    // touches above and below it too.
+    property real drawnHeight: height
+    inset: drawnHeight * 0.4
     implicitWidth: 420
     implicitHeight: 64
 
@@ -31,7 +34,7 @@ SliderBase {
         }
     }
     Picture {
-        width: slider.height * 0.8
+        width: slider.drawnHeight * 0.8
         height: width * 52 / 48
         x: slider.inset + slider.position * (slider.width - 2 * slider.inset) - width / 2
         y: slider.height / 2 - height * 24 / 52

@@ -8,7 +8,8 @@ Item {
     property string caption: ""
     default property alias control: slot.data
     width: parent ? parent.width : 600
-    height: 80
+    // Its control, a touch target tall, reaches into the spacing between the rows.
+    height: 84
 
     Picture {
         id: picture

@@ -79,7 +79,8 @@ Node {
                     id: effects
                     objectName: "EffectsVolume"
                     width: 280
-                    height: 64
+                    height: Theme.touchTarget
+                    drawnHeight: 64
                     anchors.verticalCenter: parent.verticalCenter
                     maximum: 100
                     wholeNumbers: true
@@ -92,7 +93,8 @@ Node {
                     id: music
                     objectName: "MusicVolume"
                     width: 280
-                    height: 64
+                    height: Theme.touchTarget
+                    drawnHeight: 64
                     anchors.verticalCenter: parent.verticalCenter
                     maximum: 100
                     wholeNumbers: true
@@ -105,6 +107,8 @@ Node {
                     id: batterySaver
                     objectName: "BatterySaver"
                     flipOnTap: true
+                    height: Theme.touchTarget
+                    drawnHeight: implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -115,6 +119,8 @@ Node {
                     id: specialDamage
                     objectName: "SpecialDamageOnly"
                     flipOnTap: true
+                    height: Theme.touchTarget
+                    drawnHeight: implicitHeight
                     anchors.verticalCenter: parent.verticalCenter
                 }
             }
@@ -146,18 +152,22 @@ Node {
             Frame {
                 variant: "well"
                 width: parent.width
-                height: 170
+                height: 172
                 Column {
                     anchors.fill: parent
-                    anchors.margins: 24
-                    spacing: 10
+                    anchors.leftMargin: 24
+                    anchors.rightMargin: 24
+                    anchors.topMargin: 12
+                    anchors.bottomMargin: 12
+                    spacing: 4
+                    // As tall as its button, a touch target.
                     Row {
                         spacing: 16
-                        height: 56
+                        height: Theme.touchTarget
                         Picture { width: 52; height: 52; art: "icons/profile.svg"; anchors.verticalCenter: parent.verticalCenter }
                         Label {
                             width: 150
-                            height: 56
+                            height: parent.height
                             content: "options.name"
                             color: Theme.steel
                         }
@@ -166,7 +176,7 @@ Node {
                             objectName: "PlayerName"
                             literal: true
                             width: 170
-                            height: 56
+                            height: parent.height
                             font.pixelSize: Theme.rowTitle
                             font.weight: Font.Black
                         }
@@ -174,7 +184,7 @@ Node {
                             objectName: "ChangeName"
                             variant: "secondary"
                             width: 124
-                            height: 64
+                            height: Theme.touchTarget
                             anchors.verticalCenter: parent.verticalCenter
                             label: "name.change"
                             labelSize: Theme.caption

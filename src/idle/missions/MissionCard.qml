@@ -10,7 +10,10 @@ Frame {
     property bool busy: false
     signal collect()
     variant: root.card.complete ? "parchment" : "card"
-    height: 150
+    // A card whose reward waits grows to hold its collect button at a touch target's height under
+    // the reward; the goal and its progress bar spread over the height it has.
+    readonly property bool ready: root.card.ready === true
+    height: ready ? 188 : 150
 
     // A collected card folds away while the service merges its reward, and the card in its place
     // (or this one again, if the merge failed) unfolds once it is done.
@@ -36,7 +39,7 @@ Frame {
         x: 78
         y: 14
         width: parent.width - 254
-        height: 56
+        height: root.height - 94
         literal: true
         content: root.card.text || ""
         color: Theme.bodyOnParchment
@@ -45,7 +48,7 @@ Frame {
     }
     ProgressBar {
         x: 24
-        y: 84
+        y: root.height - 66
         width: parent.width - 200
         height: 40
         fill: root.card.complete ? "green" : "gold"
@@ -61,7 +64,7 @@ Frame {
         y: 8
         width: 58
         height: 58
-        readonly property int pile: root.card.ready === true ? 1 : (root.card.rewardPile || 1)
+        readonly property int pile: root.ready ? 1 : (root.card.rewardPile || 1)
         // Where each picture of a pile lies, back to front, in eighths of the reward's size.
         readonly property var places: [[[0, 0, 8]],
                                        [[-2, -1, 6], [2, 1, 6]],
@@ -107,7 +110,7 @@ Frame {
     // A reward that waits to be collected is marked on its card.
     Badge {
         objectName: "MissionReady" + (root.card.id === undefined ? "" : root.card.id)
-        visible: root.card.ready === true
+        visible: root.ready
         // Inside the card's right edge: the list clips at it.
         x: parent.width - width
         y: -height * 0.2
@@ -116,12 +119,12 @@ Frame {
     }
     Button {
         objectName: "CollectMission" + (root.card.id === undefined ? "" : root.card.id)
-        visible: root.card.ready === true
+        visible: root.ready
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: 94
+        y: 92
         width: 150
-        height: 50
+        height: Theme.touchTarget
         label: "missions.collect"
         labelSize: Theme.caption
         interactable: !root.busy
