@@ -23,40 +23,44 @@ Pressable {
         // An empty frame takes no touch: out of the search for a control under each one.
         enabled: false
     }
+    // A smaller portrait than the card's height leaves the power its width at the text's full size.
     Picture {
-        x: 4
-        anchors.verticalCenter: parent.verticalCenter
-        width: 68
-        height: 68
+        x: 2
+        y: 2
+        width: 56
+        height: 56
         art: "icons/profile.svg"
     }
-    // The level in a round badge on the portrait's corner, apart from the power beside it.
+    // The level in a round badge on the portrait's corner, apart from the power beside it; a long
+    // level widens it into a pill rather than shrinking.
     Rectangle {
-        x: 40
+        x: 24
         y: 42
-        width: 30
-        height: 30
-        radius: 15
+        width: Math.max(height, level.implicitWidth + 10)
+        height: 32
+        radius: height / 2
         color: Theme.slate
         border.color: Theme.gold
         border.width: 2
         Label {
+            id: level
             objectName: "ProfileLevel"
             anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
             content: String(profile.level)
             literal: true
-            font.pixelSize: 16
-            minimumPixelSize: 10
+            font.pixelSize: Theme.caption
+            fontSizeMode: Text.FixedSize
+            wrapMode: Text.NoWrap
         }
     }
     Label {
         objectName: "ProfilePower"
-        x: 74
+        x: 58
         // Below the corner that a red dot takes.
-        y: 16
-        width: parent.width - x - 8
-        height: parent.height - y - 4
+        y: 14
+        width: parent.width - x - 4
+        height: parent.height - y - 2
         // The word over the figure, where the figure does not fit beside it.
         horizontalAlignment: Text.AlignHCenter
         content: {
@@ -65,6 +69,5 @@ Pressable {
         }
         outlined: true
         font.pixelSize: Theme.caption
-        minimumPixelSize: 12
     }
 }

@@ -96,7 +96,7 @@ Item {
                 spacing: 20
                 Button {
                     objectName: "EndEclipseNo"
-                    width: 220
+                    width: 250
                     height: 100
                     variant: "secondary"
                     label: "eclipse.end.no"
@@ -104,7 +104,7 @@ Item {
                 }
                 Button {
                     objectName: "EndEclipseYes"
-                    width: 220
+                    width: 250
                     height: 100
                     label: "eclipse.end.yes"
                     onClicked: {

@@ -23,7 +23,7 @@ Node {
         variant: "popup"
         width: 710
         // As tall as its rows: the loot grid has one to three rows.
-        height: charges.y + charges.height + 170
+        height: charges.y + charges.height + 150
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -49,6 +49,7 @@ Node {
             font.pixelSize: Theme.caption
         }
         Row {
+            id: topCells
             x: 35
             y: 86
             spacing: 10
@@ -56,7 +57,7 @@ Node {
                 objectName: "StageCell"
                 wide: true
                 width: 400
-                height: 150
+                height: 194
                 record: script.stageCell
                 onBonus: script.OnExtraBonusClick(0, 0)
             }
@@ -64,14 +65,14 @@ Node {
                 objectName: "BossesCell"
                 wide: false
                 width: 230
-                height: 150
+                height: 194
                 record: script.bossesCell
                 onBonus: script.BuyBossSlot()
             }
         }
         Label {
             x: 40
-            y: 246
+            y: topCells.y + topCells.height + 10
             width: parent.width - 80
             height: 36
             content: "welcome.loot"
@@ -83,7 +84,7 @@ Node {
             id: lootGrid
             objectName: "LootCells"
             x: 35
-            y: 286
+            y: topCells.y + topCells.height + 50
             columns: 3
             spacing: 10
             Repeater {
@@ -93,7 +94,7 @@ Node {
                     required property int index
                     objectName: "LootCell" + index
                     width: 206
-                    height: 158
+                    height: 194
                     record: modelData
                     onBonus: script.OnExtraBonusClick(index === 0 ? 2 : 1, index)
                     onUnlock: script.UnlockItem(index)
@@ -124,7 +125,7 @@ Node {
                     required property int index
                     objectName: "ChargeCell" + index
                     width: 99
-                    height: 150
+                    height: 194
                     record: modelData
                     onBonus: script.OnExtraBonusClick(3, index)
                     onLocked: script.ItemLocked(3, index)
@@ -135,7 +136,7 @@ Node {
             objectName: "CollectWelcomeBack"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 34
+            anchors.bottomMargin: 24
             width: 360
             height: 100
             label: "welcome.collect"

@@ -12,13 +12,16 @@ Frame {
     signal locked()
     variant: "card"
     readonly property int state_: record.state !== undefined ? record.state : 0
+    // The bonus button is a full touch target; the picture, name and value stand above it, the
+    // cells as tall as that takes.
+    readonly property int bonusHeight: 88
 
     Picture {
         id: picture
         visible: cell.state_ === 0 && cell.record.art !== undefined && cell.record.art !== ""
         x: cell.wide ? 14 : (cell.width - width) / 2
-        y: cell.wide ? (cell.height - height) / 2 - 14 : 8
-        width: cell.wide ? 80 : Math.min(60, cell.height * 0.3)
+        y: 8
+        width: cell.wide ? 80 : 40
         height: width
         art: cell.record.art !== undefined ? cell.record.art : ""
     }
@@ -83,14 +86,14 @@ Frame {
         anchors.rightMargin: 8
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 4
-        width: cell.wide ? 190 : cell.width - 12
-        height: 40
+        width: cell.wide ? 190 : cell.width - 8
+        height: cell.bonusHeight
         variant: cell.record.used ? "secondary" : "action"
         // A narrow cell has no room for the bonus's own words.
         label: cell.record.used ? "welcome.claimed"
                                 : cell.width < 120 ? "welcome.boost.short"
                                 : (cell.record.bonusText !== undefined ? cell.record.bonusText : "")
-        labelSize: cell.width < 120 ? 16 : Theme.caption
+        labelSize: Theme.caption
         onClicked: cell.bonus()
     }
 }
