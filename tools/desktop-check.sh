@@ -75,7 +75,7 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 # The save was written on playtest's clock, whose wall starts at the first of January 2027: the
 # real clock, past it, finds the player away, and the welcome-back popup stands over the fight
 # until it is collected. A touch where its COLLECT stands; over the fight it is one more tap.
-touch 375 990
+touch 375 1050
 sleep 2
 
 measure tapping; tapping_pct=$pct
