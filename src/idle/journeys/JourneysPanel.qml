@@ -32,12 +32,15 @@ Node {
     ScreenFrame {
         id: frame
         // A short screen lays the panel closer, the slots shorter and the unfolded journey tighter, so
-        // that the first journey's button stays in sight at full size; only a shorter one than that
-        // draws the panel a little smaller.
+        // that the first journey's button stays in sight at full size. In a shorter room still (a 3:4
+        // screen under a notch) the bulk button stands under the journeys, a drag away, and the list
+        // takes its place; only a shorter one than that draws the panel a little smaller.
         host: panel
         tallest: 900
         shortest: 716
+        smallest: 620
         title: "journeys.title"
+        readonly property bool bulkBelow: height < shortest
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
@@ -65,26 +68,34 @@ Node {
         Button {
             id: bulk
             objectName: "BulkJourneys"
+            parent: frame.bulkBelow ? bulkFoot : journeysContent
             variant: "secondary"
             label: "journeys.bulk"
             width: 360
             height: Theme.touchTarget
             anchors.horizontalCenter: parent.horizontalCenter
-            y: slots.y + slots.height + frame.closer(12, 2)
+            y: frame.bulkBelow ? 0 : slots.y + slots.height + frame.closer(12, 2)
             ButtonWithSound {}
         }
         ScrollView {
             id: scroller
             x: 24
-            y: bulk.visible ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + frame.closer(16, 8)
+            y: bulk.visible && !frame.bulkBelow ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + frame.closer(16, 8)
             width: parent.width - 48
             height: parent.height - y - frame.closer(24, 8)
+            thumbAtRest: frame.bulkBelow
             JourneyList {
                 id: list
                 objectName: "JourneyList"
                 width: scroller.width
                 spacing: 12
                 squeeze: frame.squeeze
+            }
+            Item {
+                id: bulkFoot
+                visible: frame.bulkBelow
+                width: scroller.width
+                height: bulk.visible ? bulk.height : 0
             }
         }
         Label {
