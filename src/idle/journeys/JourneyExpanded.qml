@@ -19,8 +19,10 @@ Item {
     property bool launchable: false
     property bool waiting: false
     width: parent ? parent.width : 600
-    // In a short screen's list the entry lays itself out closer, down to what its requirements take.
-    readonly property real squeeze: (parent as JourneyList)?.squeeze ?? 0
+    // In a short screen's list the entry lays itself out closer, down to what its requirements take;
+    // so it does anywhere when they take three rows, so that its button stays in sight above the
+    // list's foot.
+    readonly property real squeeze: requirementsFlow.implicitHeight > 2 * 44 + 8 ? 1 : (parent as JourneyList)?.squeeze ?? 0
     function closer(full, least) { return full + (least - full) * squeeze }
     readonly property real requirementsFoot: requirementsRow.y + Math.max(44, requirementsFlow.implicitHeight)
     // What stands under the requirements goes down with them when they take more rows than their
