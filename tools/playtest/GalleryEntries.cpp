@@ -697,7 +697,8 @@ void addGalleryEntries(Gallery& gallery)
     gallery.add("journey-bulk", "early", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap BuffsTab");
-        s.run("tap BulkJourneys");
+        // Under a notch on a 3:4 screen the button stands under the journeys, a drag away.
+        s.dragToAndTap("BulkJourneys", "0.5,0.7 0.5,0.4");
         s.play(0.3);
     });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {

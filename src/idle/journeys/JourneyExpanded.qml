@@ -19,11 +19,16 @@ Item {
     property bool launchable: false
     property bool waiting: false
     width: parent ? parent.width : 600
-    // In a short screen's list the entry lays itself out closer, down to what its requirements take.
-    readonly property real squeeze: (parent as JourneyList)?.squeeze ?? 0
+    // In a short screen's list the entry lays itself out closer, down to what its requirements take;
+    // so it does anywhere when they take three rows, so that its button stays in sight above the
+    // list's foot.
+    readonly property real squeeze: requirementsFlow.implicitHeight > 2 * 44 + 8 ? 1 : (parent as JourneyList)?.squeeze ?? 0
     function closer(full, least) { return full + (least - full) * squeeze }
     readonly property real requirementsFoot: requirementsRow.y + Math.max(44, requirementsFlow.implicitHeight)
-    height: closer(470, requirementsFoot + 194)
+    // What stands under the requirements goes down with them when they take more rows than their
+    // place holds (three, with four long ones).
+    readonly property real requirementsBottom: Math.max(closer(220, requirementsFoot), requirementsRow.y + requirementsFlow.implicitHeight)
+    height: requirementsBottom + closer(250, 194)
 
     Frame {
         anchors.fill: parent
@@ -84,7 +89,7 @@ Item {
             x: 28
             y: entry.closer(132, 102)
             width: parent.width - 56
-            height: entry.closer(88, entry.requirementsFoot - y)
+            height: entry.requirementsBottom - y
         Flow {
             id: requirementsFlow
             anchors.fill: parent
@@ -122,7 +127,7 @@ Item {
         }
         Label {
             x: 28
-            y: entry.closer(226, entry.requirementsFoot + 6)
+            y: entry.requirementsBottom + 6
             width: 200
             height: 30
             content: "journeys.rewards"
@@ -132,7 +137,7 @@ Item {
         }
         Row {
             x: 28
-            y: entry.closer(258, entry.requirementsFoot + 36)
+            y: entry.requirementsBottom + entry.closer(38, 36)
             spacing: 8
             Repeater {
                 model: entry.rewards
@@ -163,7 +168,7 @@ Item {
             objectName: "Seats"
             anchors.right: parent.right
             anchors.rightMargin: 28
-            y: entry.closer(226, entry.requirementsFoot + 6)
+            y: entry.requirementsBottom + 6
             spacing: 8
             // Seats no lower than a touch needs.
             readonly property real seatHeight: entry.closer(100, Theme.touchTarget)

@@ -5,7 +5,7 @@ import Engine
 Pressable {
     id: seat
     property string art: ""
-    width: 84
+    width: Theme.touchTarget
     height: 100
 
     Rectangle {

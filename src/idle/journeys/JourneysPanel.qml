@@ -32,12 +32,17 @@ Node {
     ScreenFrame {
         id: frame
         // A short screen lays the panel closer, the slots shorter and the unfolded journey tighter, so
-        // that the first journey's button stays in sight at full size; only a shorter one than that
-        // draws the panel a little smaller.
+        // that the first journey's button stays in sight at full size. In a shorter room still (a 3:4
+        // screen under a notch) the bulk button stands under the journeys, a drag away, and the list
+        // takes its place, the slots and the gaps a little shorter still, so that a journey's button
+        // stays in sight with two rows of requirements too; only a shorter room than that draws the
+        // panel a little smaller.
         host: panel
         tallest: 900
         shortest: 716
+        smallest: 620
         title: "journeys.title"
+        readonly property bool bulkBelow: height < shortest
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
@@ -55,7 +60,7 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: frame.closer(12, 4)
             spacing: 10
-            readonly property real slotHeight: frame.closer(140, 92)
+            readonly property real slotHeight: frame.bulkBelow ? Theme.touchTarget : frame.closer(140, 92)
             JourneySlotButton { id: slot1; objectName: "JourneySlot1"; height: slots.slotHeight }
             JourneySlotButton { id: slot2; objectName: "JourneySlot2"; height: slots.slotHeight }
             JourneySlotButton { id: slot3; objectName: "JourneySlot3"; height: slots.slotHeight }
@@ -65,26 +70,34 @@ Node {
         Button {
             id: bulk
             objectName: "BulkJourneys"
+            parent: frame.bulkBelow ? bulkFoot : journeysContent
             variant: "secondary"
             label: "journeys.bulk"
             width: 360
             height: Theme.touchTarget
             anchors.horizontalCenter: parent.horizontalCenter
-            y: slots.y + slots.height + frame.closer(12, 2)
+            y: frame.bulkBelow ? 0 : slots.y + slots.height + frame.closer(12, 2)
             ButtonWithSound {}
         }
         ScrollView {
             id: scroller
             x: 24
-            y: bulk.visible ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + frame.closer(16, 8)
+            y: bulk.visible && !frame.bulkBelow ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + (frame.bulkBelow ? 4 : frame.closer(16, 8))
             width: parent.width - 48
-            height: parent.height - y - frame.closer(24, 8)
+            height: parent.height - y - (frame.bulkBelow ? 4 : frame.closer(24, 8))
+            thumbAtRest: frame.bulkBelow
             JourneyList {
                 id: list
                 objectName: "JourneyList"
                 width: scroller.width
                 spacing: 12
                 squeeze: frame.squeeze
+            }
+            Item {
+                id: bulkFoot
+                visible: frame.bulkBelow
+                width: scroller.width
+                height: bulk.visible ? bulk.height : 0
             }
         }
         Label {

@@ -32,13 +32,18 @@ Node {
         onClicked: popup.active = false
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
+    // In a short room (a 3:4 screen) the popup reaches from just under the panel's close button to
+    // near the room's foot, so that its stats show more than a row at full size.
+    readonly property bool shortRoom: popup.height < 800
+    readonly property real shortTop: 130
+    readonly property real shortFoot: 16
     Frame {
         variant: "popup"
         width: 680
         // Low enough that its close button clears the panel's own in the corner above.
-        height: Math.min(1180, popup.height - 220)
-        anchors.centerIn: parent
-        anchors.verticalCenterOffset: 60
+        height: popup.shortRoom ? popup.height - popup.shortTop - popup.shortFoot : Math.min(1180, popup.height - 220)
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: popup.shortRoom ? popup.shortTop : (popup.height - height) / 2 + 60
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -61,7 +66,7 @@ Node {
             width: 250
             // On a short screen the figure's box gives up some height, so that more than a row of
             // the stats below shows at once.
-            height: Math.max(220, Math.min(290, parent.height - 440))
+            height: Math.max(popup.shortRoom ? 190 : 220, Math.min(290, parent.height - 440))
             // A swung blade stays inside the box.
             clip: true
             // A hero stands in its own rig and moves as in the showcase; an enemy is drawn still.
@@ -107,6 +112,7 @@ Node {
                 color: Theme.gold
             }
             Label {
+                objectName: "HeroInfoDescription"
                 visible: info.isHero
                 width: parent.width
                 // Beside the figure's box, and no lower.
@@ -123,11 +129,12 @@ Node {
             x: 36
             y: stage.y + stage.height + 18
             width: parent.width - 72
-            height: parent.height - y - 40
+            height: parent.height - y - (popup.shortRoom ? 24 : 40)
             ScrollView {
                 objectName: "HeroInfoStats"
                 anchors.fill: parent
                 anchors.margins: 18
+                thumbAtRest: popup.shortRoom
                 spacing: 2
                 Repeater {
                     model: info.rows
