@@ -3,13 +3,17 @@ import Engine
 import Brindlemark
 
 // The profile button of the main screen: the player's level in a badge and the party's power.
+// The card is shorter than a control: the touch reaches on below it, where the tutorial's progress
+// icon keeps its place under the card, and its top right corner holds the red dot.
 Pressable {
     id: root
     objectName: "ProfileButton"
     property Item playerPopup: null
+    // Where the card ends, for what stands under it.
+    readonly property real cardHeight: 76
     // Narrow enough to leave the stage strip beside it in sight.
     width: 142
-    height: 76
+    height: Theme.touchTarget
 
     PlayerProfileButton {
         id: profile
@@ -19,7 +23,8 @@ Pressable {
 
     Frame {
         variant: "well"
-        anchors.fill: parent
+        width: parent.width
+        height: root.cardHeight
         // An empty frame takes no touch: out of the search for a control under each one.
         enabled: false
     }
@@ -60,7 +65,7 @@ Pressable {
         // Below the corner that a red dot takes.
         y: 14
         width: parent.width - x - 4
-        height: parent.height - y - 2
+        height: root.cardHeight - y - 2
         // The word over the figure, where the figure does not fit beside it.
         horizontalAlignment: Text.AlignHCenter
         content: {

@@ -124,20 +124,28 @@ Node {
             color: "#A0141C30"
         }
         // The first stages' tap hint at the world's point (2, -10), 24.7 pixels to a unit: a while
-        // after the player's last tap a finger taps the meadow, until the next tap.
+        // after the player's last tap a finger taps the meadow, until the next tap. It keeps its
+        // size where the field is drawn smaller (3:4), so that its word reads.
         Node {
             id: tapHint
             objectName: "TapHint"
             visible: backdrop.tapHintShown
             x: 2 * 24.7
+            scale: 1 / ground.scale
             // On a short screen it rises to stay clear of the skill buttons and the row above them,
             // its finger above them.
-            y: Math.min(10 * 24.7, ((battlefield.shortScreen ? battlefield.hudRowTop : skillButtons.y) - ground.y)
-                                   / ground.scale - 130)
+            y: Math.min(10 * 24.7, ((battlefield.shortScreen ? battlefield.hudRowTop : skillButtons.y) - ground.y
+                                    - 130) / ground.scale)
             z: 40
+            // A wider disc than the lessons' signs, with the word up to its rim: "TIPPEN!" reads
+            // at 20 pixels. The finger taps the disc below its word.
             TutorialSign {
+                objectName: "TapSign"
                 x: -width / 2
-                y: -height / 2
+                y: -height / 2 - 40
+                width: 300
+                height: 300
+                wordWidth: width * 0.46
                 scale: 0.7
             }
             Picture {

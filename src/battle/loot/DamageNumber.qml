@@ -9,6 +9,11 @@ Node {
     property string kind: "hit"
     property string text: ""
     readonly property bool loot: kind === "gold" || kind === "mana"
+    // The size of the smallest, a dodge's word; a critical's figure stands larger.
+    readonly property int wordSize: 26
+    // Where the field is drawn smaller (3:4) the numbers shrink less than the fighters: the
+    // smallest still reads at the caption's size. They rise from the same heads as far.
+    scale: parent ? Math.max(1, Theme.caption / (wordSize * parent.scale)) : 1
     z: 50
     enabled: false
     Row {
@@ -31,7 +36,7 @@ Node {
             // stand full height.
             title: true
             font.weight: Font.Black
-            font.pixelSize: number.kind === "crit" ? 44 : (number.kind === "dodge" ? 26 : 32)
+            font.pixelSize: number.kind === "crit" ? 44 : (number.kind === "dodge" ? number.wordSize : 32)
             color: number.kind === "crit" ? "#FFB23F"
                  : number.kind === "dodge" ? "#BFE3FF"
                  : number.kind === "gold" ? "#FFD84A"

@@ -157,7 +157,7 @@ Node {
     TutorialProgressIcon {
         id: tutorialProgress
         x: 18
-        y: profileButton.y + profileButton.height + 14
+        y: profileButton.y + profileButton.cardHeight + 14
     }
 
     // The countdown of a running ad bonus, on the left under the profile.

@@ -64,9 +64,11 @@ Item {
         enabled: false
         color: Theme.goldDark
     }
+    // The counters' row stands this far below the panel's top.
+    readonly property real countersTop: 12
     Row {
         x: 14
-        y: Display.safeTop + 12
+        y: Display.safeTop + panel.countersTop
         spacing: 10
         ResourceCounter { id: gold; objectName: "GoldCounter"; icon: "icons/coin.svg" }
         ResourceCounter { id: mana; objectName: "ManaCounter"; icon: "icons/mana.svg" }
@@ -75,9 +77,13 @@ Item {
             id: gems
             objectName: "GemsCounter"
             icon: "icons/gem.svg"
+            // A touch as tall as a control, from the panel's top edge down over its foot, short of
+            // the stage strip: the counter is drawn as before.
             Pressable {
                 objectName: "GemsButton"
-                anchors.fill: parent
+                y: -panel.countersTop
+                width: parent.width
+                height: Theme.touchTarget
                 onClicked: script.OnClickGemsButton()
             }
         }

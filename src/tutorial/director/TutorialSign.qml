@@ -7,6 +7,8 @@ import Engine
 Item {
     id: sign
     property bool hold: false
+    // The room of the word, which may reach over the disc's rim where the sign is drawn small.
+    property real wordWidth: width * 0.46 - 20
     width: 260
     height: 260
 
@@ -50,7 +52,7 @@ Item {
     Label {
         anchors.centerIn: parent
         // A longer word ("TIPPEN!") shrinks to stay on the disc rather than spill over the ring.
-        width: sign.width * 0.46 - 20
+        width: sign.wordWidth
         height: 70
         content: sign.hold ? "tutorial.sign.hold" : "tutorial.sign.tap"
         title: true
