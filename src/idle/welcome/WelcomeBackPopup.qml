@@ -27,6 +27,8 @@ Node {
         // one row of loot at these lengths lays the report out closer (`compact`), and only a
         // room shorter than that shrinks it whole.
         readonly property bool compact: place.tallest < fullOneRow
+        // One row of loot at full lengths: the top, the stages, the loot's title and row, the
+        // charges' title and row, and the foot with Collect.
         readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + 150
         function closer(full: real, tight: real): real { return compact ? tight : full }
         readonly property real cellHeight: closer(194, 182)
