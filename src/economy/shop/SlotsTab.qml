@@ -61,9 +61,9 @@ Item {
                         ButtonWithSound {}
                         visible: !slotCard.modelData.maxed
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: parent.height - height - 12
+                        y: parent.height - height - 10
                         width: parent.width - 40
-                        height: 84
+                        height: Theme.touchTarget
                         label: "shop.slots.buy"
                         priceIcon: "icons/gem.svg"
                         price: String(slotCard.modelData.price)

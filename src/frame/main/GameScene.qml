@@ -95,7 +95,6 @@ Node {
         anchors.right: parent.right
         leftSide: battlefield.shortScreen
         y: battlefield.shortScreen ? battlefield.hudRowTop : resources.stageBottom + 8
-        height: 80
     }
 
     // Under the navigation panels, which cover it while they are open.

@@ -14,12 +14,13 @@ Item {
     // Where the countdown and the button begin, from the left: the battle keeps its bars clear.
     readonly property real contentLeft: Math.min(countdownFrame.x, endButton.x)
     visible: manager ? manager.hud : false
+    implicitHeight: endButton.height
 
     Frame {
         id: countdownFrame
         variant: "well"
         x: hud.leftSide ? 18 : endButton.x - 12 - width
-        y: 2
+        anchors.verticalCenter: parent.verticalCenter
         width: 180
         height: 76
         Picture {
@@ -53,7 +54,7 @@ Item {
         x: hud.leftSide ? 18 + countdownFrame.width + 12 : parent.width - 18 - width
         y: 0
         width: 200
-        height: 80
+        height: Theme.touchTarget
         variant: "secondary"
         label: "eclipse.end"
         onClicked: confirm.visible = true

@@ -297,12 +297,14 @@ Node {
                 outlined: true
                 color: Theme.gold
             }
+            // A touch target's height, its knob drawn where it stood at 70.
             Slider {
                 objectName: "EclipseStageSlider"
                 x: 40
-                y: 494
+                y: 529 - height / 2
                 width: parent.width - 80
-                height: 70
+                height: Theme.touchTarget
+                drawnHeight: 70
                 minimum: 1
                 maximum: Math.max(1, script.highestStage)
                 wholeNumbers: true

@@ -22,8 +22,21 @@ Node {
         id: report
         variant: "popup"
         width: 710
-        // As tall as its rows: the loot grid has one to three rows.
-        height: charges.y + charges.height + 150
+        // As tall as its rows, the loot grid's one to three rows, where the room allows; in less
+        // room the loot rows scroll, the rest standing whole at full size. A room too short for
+        // one row of loot at these lengths lays the report out closer (`compact`), and only a
+        // room shorter than that shrinks it whole.
+        readonly property bool compact: place.tallest < fullOneRow
+        // One row of loot at full lengths: the top, the stages, the loot's title and row, the
+        // charges' title and row, and the foot with Collect.
+        readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + 150
+        function closer(full: real, tight: real): real { return compact ? tight : full }
+        readonly property real cellHeight: closer(194, 182)
+        // From the loot rows' foot to the frame's: the charges with their title, and Collect.
+        readonly property real belowLoot: closer(24, 10) + closer(40, 38) + cellHeight + closer(150, 128)
+        readonly property real natural: loot.y + loot.contentHeight + belowLoot
+        readonly property real shortest: loot.y + cellHeight + belowLoot
+        height: Math.floor(Math.max(shortest, Math.min(natural, place.tallest)))
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -41,9 +54,9 @@ Node {
         }
         Label {
             x: 40
-            y: 36
+            y: report.closer(36, 32)
             width: parent.width - 80
-            height: 44
+            height: report.closer(44, 36)
             content: "welcome.subtitle"
             color: Theme.steel
             font.pixelSize: Theme.caption
@@ -51,13 +64,14 @@ Node {
         Row {
             id: topCells
             x: 35
-            y: 86
+            y: report.closer(86, 70)
             spacing: 10
             WelcomeCell {
                 objectName: "StageCell"
                 wide: true
                 width: 400
-                height: 194
+                height: report.cellHeight
+                compact: report.compact
                 record: script.stageCell
                 onBonus: script.OnExtraBonusClick(0, 0)
             }
@@ -65,14 +79,15 @@ Node {
                 objectName: "BossesCell"
                 wide: false
                 width: 230
-                height: 194
+                height: report.cellHeight
+                compact: report.compact
                 record: script.bossesCell
                 onBonus: script.BuyBossSlot()
             }
         }
         Label {
             x: 40
-            y: topCells.y + topCells.height + 10
+            y: topCells.y + topCells.height + report.closer(10, 4)
             width: parent.width - 80
             height: 36
             content: "welcome.loot"
@@ -80,32 +95,43 @@ Node {
             color: Theme.gold
             outlined: true
         }
-        Grid {
-            id: lootGrid
-            objectName: "LootCells"
+        // The loot rows, which scroll when the room is short of them; the view reaches a little
+        // into the right margin, its thumb beside the cells rather than over them.
+        ScrollView {
+            id: loot
+            objectName: "LootRows"
             x: 35
-            y: topCells.y + topCells.height + 50
-            columns: 3
-            spacing: 10
-            Repeater {
-                model: script.lootCells
-                WelcomeCell {
-                    required property var modelData
-                    required property int index
-                    objectName: "LootCell" + index
-                    width: 206
-                    height: 194
-                    record: modelData
-                    onBonus: script.OnExtraBonusClick(index === 0 ? 2 : 1, index)
-                    onUnlock: script.UnlockItem(index)
-                    onLocked: script.ItemLocked(1, 0)
+            y: topCells.y + topCells.height + report.closer(50, 42)
+            width: lootGrid.width + 14
+            height: report.height - y - report.belowLoot
+            clip: contentHeight > height
+            thumbAtRest: true
+            Grid {
+                id: lootGrid
+                objectName: "LootCells"
+                columns: 3
+                spacing: report.closer(10, 8)
+                Repeater {
+                    model: script.lootCells
+                    WelcomeCell {
+                        required property var modelData
+                        required property int index
+                        objectName: "LootCell" + index
+                        width: 206
+                        height: report.cellHeight
+                        compact: report.compact
+                        record: modelData
+                        onBonus: script.OnExtraBonusClick(index === 0 ? 2 : 1, index)
+                        onUnlock: script.UnlockItem(index)
+                        onLocked: script.ItemLocked(1, 0)
+                    }
                 }
             }
         }
         Label {
             id: chargesTitle
             x: 40
-            y: lootGrid.y + lootGrid.height + 24
+            y: loot.y + loot.height + report.closer(24, 10)
             width: parent.width - 80
             height: 36
             content: "welcome.charges"
@@ -116,7 +142,7 @@ Node {
         Row {
             id: charges
             x: 35
-            y: chargesTitle.y + 40
+            y: chargesTitle.y + report.closer(40, 38)
             spacing: 8
             Repeater {
                 model: script.chargeCells
@@ -125,7 +151,8 @@ Node {
                     required property int index
                     objectName: "ChargeCell" + index
                     width: 99
-                    height: 194
+                    height: report.cellHeight
+                    compact: report.compact
                     record: modelData
                     onBonus: script.OnExtraBonusClick(3, index)
                     onLocked: script.ItemLocked(3, index)
@@ -136,7 +163,7 @@ Node {
             objectName: "CollectWelcomeBack"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
-            anchors.bottomMargin: 24
+            anchors.bottomMargin: report.closer(24, 16)
             width: 360
             height: 100
             label: "welcome.collect"

@@ -7,6 +7,8 @@ Frame {
     id: cell
     property var record: ({})
     property bool wide: false
+    // In a short room a narrow cell draws its picture smaller and closer to the top.
+    property bool compact: false
     signal bonus()
     signal unlock()
     signal locked()
@@ -20,8 +22,8 @@ Frame {
         id: picture
         visible: cell.state_ === 0 && cell.record.art !== undefined && cell.record.art !== ""
         x: cell.wide ? 14 : (cell.width - width) / 2
-        y: 8
-        width: cell.wide ? 80 : 40
+        y: cell.compact ? 6 : 8
+        width: cell.wide ? 80 : cell.compact ? 32 : 40
         height: width
         art: cell.record.art !== undefined ? cell.record.art : ""
     }
@@ -42,7 +44,7 @@ Frame {
         x: cell.wide ? 104 : 6
         y: cell.wide ? 42 : picture.y + picture.height + 24
         width: cell.width - x - 6
-        height: 30
+        height: cell.compact ? 28 : 30
         content: cell.record.target !== undefined && cell.wide
                  ? cell.record.value + " ▶ " + cell.record.target : (cell.record.value !== undefined ? cell.record.value : "")
         literal: true

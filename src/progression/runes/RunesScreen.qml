@@ -222,7 +222,8 @@ Node {
                         required property var modelData
                         required property int index
                         width: parent ? parent.width : 0
-                        height: 50
+                        // A row with an identify button holds it at the size of a touch target.
+                        height: canIdentify ? Theme.touchTarget + 6 : 50
                         property: propertyRow.modelData
                         position: propertyRow.index
                         onIdentify: (i) => panel.openIdentify(i)

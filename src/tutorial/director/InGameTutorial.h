@@ -351,6 +351,8 @@ private:
     void putRunesScreenAway() const;
     // Scrolls the world map until the target stands at `share` of the map's height.
     void scrollMapTo(QQuickItem* target, double share = 0.5);
+    // Scrolls the nearest list that holds the target as little as brings all of it into sight.
+    static void scrollIntoSight(QQuickItem* target);
     void placeHighlight();
     void placeMarks();
     void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);

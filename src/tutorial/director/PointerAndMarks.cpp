@@ -304,6 +304,25 @@ void InGameTutorial::scrollMapTo(QQuickItem* target, double share)
     scroller->setProperty("contentY", std::min(std::round(y), std::floor(most)));
 }
 
+void InGameTutorial::scrollIntoSight(QQuickItem* target)
+{
+    QQuickItem* scroller = target ? target->parentItem() : nullptr;
+    while (scroller && !scroller->inherits("QQuickFlickable"))
+        scroller = scroller->parentItem();
+    auto* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
+    if (!content) return;
+    // A column lays its rows out only before it is drawn: a row that just grew may stand stale.
+    target->parentItem()->ensurePolished();
+    const QRectF at = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
+    const double view = scroller->height();
+    const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - view);
+    double y = scroller->property("contentY").toDouble();
+    // On whole pixels, rounded towards the target's own edge.
+    if (at.bottom() > y + view) y = std::ceil(at.bottom() - view);
+    if (at.top() < y) y = std::floor(at.top());
+    scroller->setProperty("contentY", std::clamp(y, 0.0, std::floor(most)));
+}
+
 void InGameTutorial::StartIdleWatches(QQuickItem* bigSign, QQuickItem* target)
 {
     StopIdleWatches();

@@ -230,7 +230,10 @@ void InGameTutorial::ShowRuneIdentify()
     if (row < 0) return t.endRunesLesson();
     setStage(66);
     t.ShowHint(64);
-    t.PointAtNamed(QStringLiteral("Identify%1").arg(row));
+    // On a short screen the rune's rows scroll, and the row to identify may lie below their foot.
+    const QString button = QStringLiteral("Identify%1").arg(row);
+    if (QQuickItem* target = t.findInScene(button)) scrollIntoSight(target->parentItem());
+    t.PointAtNamed(button);
 }
 
 void InGameTutorial::RuneIdentifyFailed()
