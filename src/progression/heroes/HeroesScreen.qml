@@ -537,12 +537,26 @@ Node {
                 Row {
                     spacing: 8
                     Picture { width: 44; height: 44; art: "icons/mana.svg" }
-                    Label { width: 150; height: 44; content: screen.rank.mana || ""; literal: true }
+                    Label {
+                        objectName: "RankUpMana"
+                        width: 150
+                        height: 44
+                        content: screen.rank.mana || ""
+                        literal: true
+                        color: screen.rank.manaShort === true ? Theme.unaffordable : Theme.shine
+                    }
                 }
                 Row {
                     spacing: 8
                     Picture { objectName: "RankUpRelic"; width: 44; height: 44; art: screen.rank.relicArt || "icons/relic.svg" }
-                    Label { width: 150; height: 44; content: screen.rank.relics || ""; literal: true }
+                    Label {
+                        objectName: "RankUpRelics"
+                        width: 150
+                        height: 44
+                        content: screen.rank.relics || ""
+                        literal: true
+                        color: screen.rank.relicsShort === true ? Theme.unaffordable : Theme.shine
+                    }
                 }
             }
             Button {
