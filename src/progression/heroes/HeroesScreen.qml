@@ -146,7 +146,14 @@ Node {
                     y: progressPanel.compact ? 58 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
-                    Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
+                    Label {
+                        objectName: "RelicsCount"
+                        width: 120
+                        height: 44
+                        content: screen.progress.relics || ""
+                        literal: true
+                        color: screen.progress.relicsShort === true ? Theme.unaffordable : Theme.shine
+                    }
                     // How far the rank's skill levels have come.
                     ProgressBar {
                         objectName: "SkillProgress"

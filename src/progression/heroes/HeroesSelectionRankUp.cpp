@@ -229,10 +229,9 @@ QVariantMap HeroesSelectionScript::progress() const
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(fmt::format("heroes.{}.name", lower(name)));
     map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
-    map["relics"] =
-        price.maxed
-            ? QStringLiteral("-")
-            : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = price.maxed ? QStringLiteral("-") : QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    map["relicsShort"] = !price.maxed && relics < price.relics;
     const Hero* hero = heroOnField(name);
     const bool rankable = rankableNow(type);
     map["rankable"] = rankable;
