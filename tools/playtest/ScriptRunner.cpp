@@ -50,6 +50,10 @@ constexpr std::size_t textsInMessage = 12;
 constexpr double smallestText = 20;
 // What rounding may take off that before it counts.
 constexpr double textSlack = 0.05;
+// The smallest control the look allows, in design pixels on its shorter side, as drawn.
+constexpr double smallestTouch = 88;
+// What rounding may take off that before it counts.
+constexpr double touchSlack = 0.5;
 
 void requireWords(const ScriptLine& line, std::size_t count, const char* usage)
 {
@@ -326,10 +330,12 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "touchable") return expectTouchable(w[2]);
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
                       "\"TEXT\" | expect apart T T | expect whole T | expect KEY OP VALUE | expect agreed | "
+                      "expect touchable T | "
                       "expect no refusal");
 }
 
@@ -433,6 +439,22 @@ void ScriptRunner::expectReadable(const ScriptWord& target)
         throw PlayFailure(fmt::format("\"{}\" is drawn {:.1f} pixels tall, under {:.0f}",
                                       shown.text.toStdString(), drawn, smallestText));
     }
+}
+
+void ScriptRunner::expectTouchable(const ScriptWord& target)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    // A text or a frame around a control says nothing of where a finger lands.
+    if (!Screen::takesTouches(aim.item))
+        throw PlayFailure(fmt::format("{} takes no touches: name the control", aim.name));
+    // The whole control as drawn, every scale included; a clip that cuts it is `expect whole`.
+    const QRectF drawn = now.designRect(Screen::wholeRect(aim.item));
+    if (std::min(drawn.width(), drawn.height()) >= smallestTouch - touchSlack) return;
+    throw PlayFailure(fmt::format("{} is drawn {:.1f}x{:.1f} pixels, under {:.0f} on its shorter side",
+                                  aim.name, drawn.width(), drawn.height(), smallestTouch));
 }
 
 void ScriptRunner::until(const ScriptLine& line)

@@ -84,6 +84,7 @@ private:
     void expectWhole(const ScriptWord& target);
     void expectHidden(const ScriptWord& target);
     void expectReadable(const ScriptWord& target);
+    void expectTouchable(const ScriptWord& target);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

@@ -54,12 +54,24 @@ Item {
                     Row {
                         spacing: 8
                         Picture { width: 48; height: 48; art: "icons/mana.svg"; anchors.verticalCenter: parent.verticalCenter }
-                        Label { content: popup.pay.mana || ""; width: 130; height: 56; literal: true }
+                        Label {
+                            content: popup.pay.mana || ""
+                            width: 130
+                            height: 56
+                            literal: true
+                            color: popup.pay.manaShort === true ? Theme.unaffordable : Theme.shine
+                        }
                     }
                     Row {
                         spacing: 8
                         Picture { width: 48; height: 48; art: popup.pay.relicArt || "icons/relic.svg"; anchors.verticalCenter: parent.verticalCenter }
-                        Label { content: popup.pay.relics || ""; width: 130; height: 56; literal: true }
+                        Label {
+                            content: popup.pay.relics || ""
+                            width: 130
+                            height: 56
+                            literal: true
+                            color: popup.pay.relicsShort === true ? Theme.unaffordable : Theme.shine
+                        }
                     }
                 }
             }

@@ -127,9 +127,11 @@ Node {
                 // In a short room the perks' tree takes the place of the skills' progress, so
                 // that two of its rows show above the actions.
                 visible: !(heroesFrame.roomShort && roster.tab === 2)
-                y: tabs.height + (compact ? 6 : 12)
+                // Compact, the panel takes three pixels of each gap around it, so that its note
+                // stands clear under the button while the tabs' pages begin where they did.
+                y: tabs.height + (compact ? 3 : 12)
                 width: parent.width
-                height: compact ? 110 : 150
+                height: compact ? 116 : 150
                 Label {
                     x: 28
                     y: progressPanel.compact ? 6 : 16
@@ -144,7 +146,14 @@ Node {
                     y: progressPanel.compact ? 58 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
-                    Label { objectName: "RelicsCount"; width: 120; height: 44; content: screen.progress.relics || ""; literal: true }
+                    Label {
+                        objectName: "RelicsCount"
+                        width: 120
+                        height: 44
+                        content: screen.progress.relics || ""
+                        literal: true
+                        color: screen.progress.relicsShort === true ? Theme.unaffordable : Theme.shine
+                    }
                     // How far the rank's skill levels have come.
                     ProgressBar {
                         objectName: "SkillProgress"
@@ -178,7 +187,7 @@ Node {
                     // The note takes the caption's size, and the room to its left for the longer
                     // languages.
                     width: 330
-                    height: progressPanel.compact ? 26 : 30
+                    height: progressPanel.compact ? 24 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
@@ -190,7 +199,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.compact ? 6 : 12) : progressPanel.y
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.compact ? 3 : 12) : progressPanel.y
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -535,12 +544,26 @@ Node {
                 Row {
                     spacing: 8
                     Picture { width: 44; height: 44; art: "icons/mana.svg" }
-                    Label { width: 150; height: 44; content: screen.rank.mana || ""; literal: true }
+                    Label {
+                        objectName: "RankUpMana"
+                        width: 150
+                        height: 44
+                        content: screen.rank.mana || ""
+                        literal: true
+                        color: screen.rank.manaShort === true ? Theme.unaffordable : Theme.shine
+                    }
                 }
                 Row {
                     spacing: 8
                     Picture { objectName: "RankUpRelic"; width: 44; height: 44; art: screen.rank.relicArt || "icons/relic.svg" }
-                    Label { width: 150; height: 44; content: screen.rank.relics || ""; literal: true }
+                    Label {
+                        objectName: "RankUpRelics"
+                        width: 150
+                        height: 44
+                        content: screen.rank.relics || ""
+                        literal: true
+                        color: screen.rank.relicsShort === true ? Theme.unaffordable : Theme.shine
+                    }
                 }
             }
             Button {

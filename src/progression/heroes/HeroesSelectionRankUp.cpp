@@ -180,8 +180,11 @@ QVariantMap HeroesSelectionScript::rankUp() const
     map["maxed"] = price.maxed;
     map["evolution"] = stars >= maxStars && !price.maxed;
     map["mana"] = shortNumber(price.mana);
-    map["relics"] =
-        QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    // A part of the price that cannot be paid is drawn red.
+    map["manaShort"] = Main::mana() < price.mana;
+    map["relicsShort"] = relics < price.relics;
     map["relicArt"] = relicArt(name, phase);
     // The hero's info at its tier, as the library tells it.
     map["infoLevel"] = phase + 1;
@@ -226,10 +229,9 @@ QVariantMap HeroesSelectionScript::progress() const
     const RankUpPrice price = priceOf(type);
     map["name"] = QString::fromStdString(fmt::format("heroes.{}.name", lower(name)));
     map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
-    map["relics"] =
-        price.maxed
-            ? QStringLiteral("-")
-            : QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = price.maxed ? QStringLiteral("-") : QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    map["relicsShort"] = !price.maxed && relics < price.relics;
     const Hero* hero = heroOnField(name);
     const bool rankable = rankableNow(type);
     map["rankable"] = rankable;
@@ -295,8 +297,10 @@ QVariantMap HeroesSelectionScript::payment() const
     const RankUpPrice price = priceOf(type);
     const bool blocked = beyondReach(price.mana);
     map["mana"] = shortNumber(price.mana);
-    map["relics"] =
-        QStringLiteral("%1/%2").arg(Globals::GetRelicsAmount(name, price.relicTier)).arg(price.relics);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    map["manaShort"] = Main::mana() < price.mana;
+    map["relicsShort"] = relics < price.relics;
     map["blocked"] = blocked;
     if (const auto* record = recordOf(type))
         map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
@@ -306,8 +310,7 @@ QVariantMap HeroesSelectionScript::payment() const
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
     map["gemsReady"] = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["busy"] = requestOut_;
-    map["enough"] =
-        Main::mana() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
+    map["enough"] = Main::mana() >= price.mana && relics >= price.relics;
     return map;
 }
 

@@ -169,21 +169,23 @@ Node {
                 color: Theme.parchment
                 font.pixelSize: Theme.body + 2
             }
-            Flickable {
+            // The rows keep a thumb in sight when they do not all show, so that a row cut at the
+            // edge says that the rest is a drag away.
+            ScrollView {
                 id: detailsScroll
                 visible: !!screen.selected
+                // The view reaches a little into the right margin, its thumb beside the rows rather
+                // than over them.
+                readonly property real gutter: 14
                 anchors.fill: parent
                 anchors.leftMargin: 20
-                anchors.rightMargin: 20
+                anchors.rightMargin: 20 - gutter
                 anchors.topMargin: frame.closer(16, 10)
                 anchors.bottomMargin: frame.closer(12, 8)
-                clip: true
-                contentHeight: detailsColumn.height
-                flickableDirection: Flickable.VerticalFlick
-                boundsBehavior: Flickable.StopAtBounds
+                thumbAtRest: true
             Column {
                 id: detailsColumn
-                width: detailsScroll.width
+                width: detailsScroll.width - detailsScroll.gutter
                 spacing: frame.closer(8, 6)
                 Row {
                     spacing: 14
