@@ -311,8 +311,10 @@ void InGameTutorial::scrollIntoSight(QQuickItem* target)
         scroller = scroller->parentItem();
     auto* content = scroller ? qvariant_cast<QQuickItem*>(scroller->property("contentItem")) : nullptr;
     if (!content) return;
-    // A column lays its rows out only before it is drawn: a row that just grew may stand stale.
-    target->parentItem()->ensurePolished();
+    // A column lays its rows out only before it is drawn: a row that just grew may stand stale, and
+    // so may every column around it up to the list, whose content height follows theirs.
+    for (QQuickItem* item = target->parentItem(); item && item != scroller; item = item->parentItem())
+        item->ensurePolished();
     const QRectF at = target->mapRectToItem(content, QRectF(0, 0, target->width(), target->height()));
     const double view = scroller->height();
     const double most = std::max(0.0, scroller->property("contentHeight").toDouble() - view);
