@@ -13,6 +13,8 @@ namespace {
 // rounding of glyph metrics; down, a line's own leading over a tight pill.
 constexpr double spillAcross = 2;
 constexpr double spillDown = 8;
+// How far a control may reach under the bars, in window pixels, for the rounding of its edge.
+constexpr double edgeSlack = 1;
 
 // How label keys are written in the label tables: "heroes.skills.title"; not a factor such as "x1.25".
 bool looksLikeLabelKey(const QString& text)
@@ -61,13 +63,21 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
             hand && speech->intersects(*hand))
             faults.push_back("the guide's speech over his hand");
     if (safeArea.top() <= 0 && safeArea.bottom() <= 0) return faults;
+    const double safeTop = safeArea.top();
+    const double safeFoot = window.height() - safeArea.bottom();
     for (QQuickItem* control : screen.controls()) {
         const auto rect = screen.shownRect(control);
         if (!rect || screen.covered(control)) continue;
         const double middle = rect->center().y();
-        if (middle < safeArea.top() || middle > window.height() - safeArea.bottom())
+        // A control taller than the room between the bars (a backdrop that takes the touches
+        // around a popup) cannot keep out from under them; any other lies wholly between them.
+        const bool fits = rect->height() <= safeFoot - safeTop;
+        if (middle < safeTop || middle > safeFoot)
             faults.push_back(
                 fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
+        else if (fits && (rect->top() < safeTop - edgeSlack || rect->bottom() > safeFoot + edgeSlack))
+            faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
+                                         Screen::describe(control), rect->top(), rect->bottom()));
     }
     return faults;
 }

@@ -410,9 +410,16 @@ void ScriptRunner::expectWhole(const ScriptWord& target)
         throw PlayFailure(fmt::format("{} has no size of its own: name one of its parts", aim.name));
     // A fraction of a pixel is the rounding of a scroll, not a cut.
     constexpr double slack = 0.5;
-    if (shown->height() >= whole.height() - slack && shown->width() >= whole.width() - slack) return;
-    throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
-                                  shown->width(), shown->height(), whole.width(), whole.height()));
+    if (shown->height() < whole.height() - slack || shown->width() < whole.width() - slack)
+        throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
+                                      shown->width(), shown->height(), whole.width(), whole.height()));
+    // The notch and the gesture bar cut off what lies under them as surely as the window's edge.
+    const QMarginsF& bars = session_.safeArea();
+    const double foot = session_.window().height() - bars.bottom();
+    if (shown->top() < bars.top() - slack || shown->bottom() > foot + slack)
+        throw PlayFailure(fmt::format(
+            "{} reaches under the bars: from y {:.0f} to {:.0f}, the safe area from {:.0f} to {:.0f}",
+            aim.name, shown->top(), shown->bottom(), bars.top(), foot));
 }
 
 void ScriptRunner::expectReadable(const ScriptWord& target)
