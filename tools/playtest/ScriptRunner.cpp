@@ -329,8 +329,8 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-                      "\"TEXT\" | expect apart T T | expect whole T | expect KEY OP VALUE | expect agreed | "
-                      "expect no refusal");
+                      "\"TEXT\" | expect apart T T | expect whole T | expect hidden T | expect readable T | "
+                      "expect KEY OP VALUE | expect agreed | expect no refusal");
 }
 
 void ScriptRunner::expectNoRefusal()
