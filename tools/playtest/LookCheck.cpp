@@ -69,13 +69,16 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         const auto rect = screen.shownRect(control);
         if (!rect || screen.covered(control)) continue;
         const double middle = rect->center().y();
-        // A control taller than the room between the bars (a backdrop that takes the touches
-        // around a popup) cannot keep out from under them; any other lies wholly between them.
-        const bool fits = rect->height() <= safeFoot - safeTop;
+        // A control that runs to the window's edge (a backdrop, or a piece of the dark round the
+        // guide's hole, that takes the touches around what is lit) lies under the bars on purpose,
+        // and what scrolls may run under them as long as its content scrolls clear; any other lies
+        // wholly between them.
+        const bool backdrop = rect->top() <= 0 || rect->bottom() >= window.height();
+        const bool keepsClear = !backdrop && !control->inherits("QQuickFlickable");
         if (middle < safeTop || middle > safeFoot)
             faults.push_back(
                 fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
-        else if (fits && (rect->top() < safeTop - edgeSlack || rect->bottom() > safeFoot + edgeSlack))
+        else if (keepsClear && (rect->top() < safeTop - edgeSlack || rect->bottom() > safeFoot + edgeSlack))
             faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
                                          Screen::describe(control), rect->top(), rect->bottom()));
     }
