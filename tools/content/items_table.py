@@ -195,7 +195,7 @@ PROPERTIES = {
            "gold": "Gold per kill", "mana": "Mana per kill", "tap_damage": "Tap damage", "armour": "Armour",
            "regeneration": "Health per second"},
     "de": {"damage": "Schaden", "health": "Leben", "crit_chance": "Kritische Chance", "crit_damage": "Kritischer Schaden",
-           "attack_speed": "Angriffstempo", "skill_damage": "Fertigkeitsschaden", "boss_damage": "Schaden an Bossen",
+           "attack_speed": "Angriffstempo", "skill_damage": "Fähigkeitsschaden", "boss_damage": "Schaden an Bossen",
            "gold": "Gold pro Sieg", "mana": "Mana pro Sieg", "tap_damage": "Tippschaden", "armour": "Rüstung",
            "regeneration": "Leben pro Sekunde"},
     "ru": {"damage": "Урон", "health": "Здоровье", "crit_chance": "Шанс крита", "crit_damage": "Критический урон",

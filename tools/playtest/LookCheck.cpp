@@ -13,6 +13,8 @@ namespace {
 // rounding of glyph metrics; down, a line's own leading over a tight pill.
 constexpr double spillAcross = 2;
 constexpr double spillDown = 8;
+// How far a control may reach under the bars, in window pixels, for the rounding of its edge.
+constexpr double edgeSlack = 1;
 
 // How label keys are written in the label tables: "heroes.skills.title"; not a factor such as "x1.25".
 bool looksLikeLabelKey(const QString& text)
@@ -61,13 +63,24 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
             hand && speech->intersects(*hand))
             faults.push_back("the guide's speech over his hand");
     if (safeArea.top() <= 0 && safeArea.bottom() <= 0) return faults;
+    const double safeTop = safeArea.top();
+    const double safeFoot = window.height() - safeArea.bottom();
     for (QQuickItem* control : screen.controls()) {
         const auto rect = screen.shownRect(control);
         if (!rect || screen.covered(control)) continue;
         const double middle = rect->center().y();
-        if (middle < safeArea.top() || middle > window.height() - safeArea.bottom())
+        // A control that runs to the window's edge (a backdrop, or a piece of the dark round the
+        // guide's hole, that takes the touches around what is lit) lies under the bars on purpose,
+        // and what scrolls may run under them as long as its content scrolls clear; any other lies
+        // wholly between them.
+        const bool backdrop = rect->top() <= 0 || rect->bottom() >= window.height();
+        const bool keepsClear = !backdrop && !control->inherits("QQuickFlickable");
+        if (middle < safeTop || middle > safeFoot)
             faults.push_back(
                 fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
+        else if (keepsClear && (rect->top() < safeTop - edgeSlack || rect->bottom() > safeFoot + edgeSlack))
+            faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
+                                         Screen::describe(control), rect->top(), rect->bottom()));
     }
     return faults;
 }

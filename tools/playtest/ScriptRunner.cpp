@@ -334,9 +334,8 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-                      "\"TEXT\" | expect apart T T | expect whole T | expect KEY OP VALUE | expect agreed | "
-                      "expect touchable T | "
-                      "expect no refusal");
+                      "\"TEXT\" | expect apart T T | expect whole T | expect hidden T | expect readable T | "
+                      "expect touchable T | expect KEY OP VALUE | expect agreed | expect no refusal");
 }
 
 void ScriptRunner::expectNoRefusal()
@@ -416,9 +415,16 @@ void ScriptRunner::expectWhole(const ScriptWord& target)
         throw PlayFailure(fmt::format("{} has no size of its own: name one of its parts", aim.name));
     // A fraction of a pixel is the rounding of a scroll, not a cut.
     constexpr double slack = 0.5;
-    if (shown->height() >= whole.height() - slack && shown->width() >= whole.width() - slack) return;
-    throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
-                                  shown->width(), shown->height(), whole.width(), whole.height()));
+    if (shown->height() < whole.height() - slack || shown->width() < whole.width() - slack)
+        throw PlayFailure(fmt::format("{} is cut to {:.0f}x{:.0f} of its {:.0f}x{:.0f} pixels", aim.name,
+                                      shown->width(), shown->height(), whole.width(), whole.height()));
+    // The notch and the gesture bar cut off what lies under them as surely as the window's edge.
+    const QMarginsF& bars = session_.safeArea();
+    const double foot = session_.window().height() - bars.bottom();
+    if (shown->top() < bars.top() - slack || shown->bottom() > foot + slack)
+        throw PlayFailure(fmt::format(
+            "{} reaches under the bars: from y {:.0f} to {:.0f}, the safe area from {:.0f} to {:.0f}",
+            aim.name, shown->top(), shown->bottom(), bars.top(), foot));
 }
 
 void ScriptRunner::expectReadable(const ScriptWord& target)

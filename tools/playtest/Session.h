@@ -71,6 +71,8 @@ public:
     SimulatedTime& time() { return time_; }
     const std::filesystem::path& dataFolder() const { return dataFolder_; }
     std::uint64_t seed() const { return settings_.seed; }
+    // What a phone's notch and gesture bar take at the window's top and foot.
+    const QMarginsF& safeArea() const { return settings_.safeArea; }
     // The embedded server of this build, or none.
     ServerControl* server() { return server_.get(); }
 

@@ -52,7 +52,10 @@ Item {
             objectName: "StackRows"
             x: 36
             y: 64
-            width: parent.width - 72
+            // The view reaches a little into the right margin, its thumb beside the rows rather
+            // than over them.
+            readonly property real gutter: 14
+            width: parent.width - 72 + gutter
             height: collectAll.y - y - Theme.gap
             clip: contentHeight > height
             // The thumb stays in sight while more lies below the fold.

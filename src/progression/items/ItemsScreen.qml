@@ -24,11 +24,12 @@ Node {
         id: frame
         // A short screen lays the chosen piece, the slots and the action closer, the art a little
         // smaller, and only a shorter one than that draws the whole screen smaller. Below a phone's
-        // notch, its close button clear of it.
+        // notch, its close button clear of it; above its gesture bar, the action clear of that.
         host: screen
         topEdge: 40 + Display.safeTop
+        bottomEdge: Display.safeBottom
         tallest: 1040
-        shortest: 900
+        shortest: 860
         title: "items.title"
         // On a screen taller than the design's the room gained is shared out: the chosen piece, its
         // slots and its action each stand a share lower, so that the foot keeps the margin it has
@@ -43,7 +44,7 @@ Node {
         }
         Label {
             x: 40
-            y: 58
+            y: frame.closer(58, 48)
             width: 400
             height: 44
             content: screen.view.hero || ""
@@ -56,7 +57,7 @@ Node {
         // The six pieces.
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 112
+            y: frame.closer(112, 100)
             spacing: 10
             Repeater {
                 model: screen.view.buttons || []
@@ -125,13 +126,13 @@ Node {
             id: details
             variant: "well"
             x: 30
-            y: frame.closer(262, 250) + frame.gap
+            y: frame.closer(262, 238) + frame.gap
             width: parent.width - 60
-            height: frame.closer(300, 246)
+            height: frame.closer(300, 230)
             Picture {
                 id: bigFrame
                 x: 22
-                y: frame.closer(30, 25)
+                y: frame.closer(30, 17)
                 width: frame.closer(220, 196)
                 height: width
                 art: screen.item.locked ? "items/frame-locked.svg" : "items/frame-unlocked.svg"
@@ -146,7 +147,7 @@ Node {
             }
             Column {
                 x: bigFrame.x + bigFrame.width + 24
-                y: frame.closer(22, 14)
+                y: frame.closer(22, 8)
                 width: parent.width - x - 20
                 spacing: frame.closer(8, 4)
                 Label {
@@ -225,7 +226,7 @@ Node {
         Row {
             id: tabRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: frame.closer(576, 506) + 2 * frame.gap
+            y: frame.closer(576, 478) + 2 * frame.gap
             spacing: 8
             Repeater {
                 model: screen.view.tabs || []
@@ -267,16 +268,16 @@ Node {
             id: slotArea
             variant: "well"
             x: 30
-            y: frame.closer(676, 600) + 2 * frame.gap
+            y: frame.closer(676, 572) + 2 * frame.gap
             width: parent.width - 60
-            height: frame.closer(220, 188)
+            height: frame.closer(220, 176)
             Label {
                 objectName: "PropertyText"
                 visible: screen.property.mode === "active"
                 x: 30
-                y: frame.closer(20, 12)
+                y: frame.closer(20, 10)
                 width: parent.width - 60
-                height: frame.closer(96, 80)
+                height: frame.closer(96, 70)
                 content: screen.property.text || ""
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.body + 2
@@ -285,7 +286,7 @@ Node {
                 objectName: "RerollItemProperty"
                 visible: screen.property.mode === "active"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: frame.closer(124, 92)
+                y: frame.closer(124, 80)
                 width: 300
                 variant: "secondary"
                 label: "items.reroll"
@@ -314,9 +315,9 @@ Node {
             Label {
                 visible: screen.property.mode === "gems"
                 x: 30
-                y: frame.closer(20, 12)
+                y: frame.closer(20, 10)
                 width: parent.width - 60
-                height: frame.closer(80, 72)
+                height: frame.closer(80, 64)
                 content: "items.property.activate.text"
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.parchment
@@ -325,7 +326,7 @@ Node {
                 objectName: "ActivateProperty"
                 visible: screen.property.mode === "gems"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: frame.closer(110, 86)
+                y: frame.closer(110, 76)
                 width: 320
                 label: "items.property.activate"
                 priceIcon: "icons/gem.svg"
@@ -339,7 +340,7 @@ Node {
         // The one action of the chosen piece.
         Item {
             x: 30
-            y: frame.closer(916, 792) + 3 * frame.gap
+            y: frame.closer(916, 752) + 3 * frame.gap
             width: parent.width - 60
             height: frame.closer(120, 100)
             Button {

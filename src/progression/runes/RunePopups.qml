@@ -34,9 +34,9 @@ Node {
         // a room shorter than `shortest` shrinks it whole.
         height: sheet.compact ? Math.max(shortest, Math.min(natural, room)) : Math.max(shortest, Math.min(tallHeight, tallRoom))
         // The taller rows of the identify buttons add to it.
-        readonly property real tallHeight: Math.max(natural, sheet.kind === "reroll" ? 400 + (touchRowHeight + 10) * rowCount
+        readonly property real tallHeight: Math.max(natural, sheet.kind === "reroll" ? rows.y + 260 + (touchRowHeight + 10) * rowCount
                                                            : sheet.kind === "replace" ? 520 + 72 * replaceRows
-                                                           : sheet.kind === "rankup" ? 560 + 64 * rowCount : 640)
+                                                           : sheet.kind === "rankup" ? 600 + 64 * rowCount : 640)
         // What the frame holds when nothing scrolls: the part above the rows, the rows, the foot.
         readonly property real natural: sheet.kind === "identify" ? identifyAbout.y + identifyAbout.height + footRoom
                                         : rows.y + rows.contentHeight + (sheet.kind === "reroll" ? freeLeft.height + 8 : 0) + footRoom
@@ -107,8 +107,20 @@ Node {
             width: parent.width - 80
             height: rows.y + rows.height - y
             RuneCard { visible: !sheet.compact; anchors.horizontalCenter: parent.horizontalCenter; rune: sheet.selected || ({}) }
-            Label { visible: !sheet.compact; y: 166; width: parent.width; height: 70; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
-            RuneHead { visible: sheet.compact; width: parent.width; rune: sheet.selected; about: "runes.rankup.text" }
+            Label {
+                objectName: "RuneRankUpName"
+                visible: !sheet.compact
+                y: 158
+                width: parent.width
+                height: 44
+                literal: true
+                content: sheet.selected ? sheet.selected.name || "" : ""
+                horizontalAlignment: Text.AlignHCenter
+                color: sheet.selected ? Theme.rarity[sheet.selected.rarity] : Theme.shine
+                outlined: true
+            }
+            Label { visible: !sheet.compact; y: 206; width: parent.width; height: 70; content: "runes.rankup.text"; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
+            RuneHead { id: rankUpHead; visible: sheet.compact; width: parent.width; rune: sheet.selected; named: true; about: "runes.rankup.text" }
         }
 
         // Identify: the property and its gem price.
@@ -125,16 +137,17 @@ Node {
             Label { id: identifyText; y: sheet.compact ? 130 : 166; width: parent.width; height: 120; literal: true; content: sheet.view.identifyText || ""; horizontalAlignment: Text.AlignHCenter; color: Theme.parchment }
         }
 
-        // Reroll: what it asks of the player.
-        Label {
+        // Reroll: the rune, and what it asks of the player.
+        RuneHead {
+            id: rerollHead
+            objectName: "RuneRerollHead"
             visible: sheet.kind === "reroll"
             x: 36
             y: sheet.compact ? 60 : 70
             width: parent.width - 72
-            height: 60
-            content: "runes.reroll.text"
-            horizontalAlignment: Text.AlignHCenter
-            color: Theme.parchment
+            rune: sheet.selected
+            named: true
+            about: "runes.reroll.text"
         }
 
         // The property rows of each popup, which scroll on a short screen between what is above them
@@ -145,8 +158,8 @@ Node {
             visible: sheet.kind !== "identify"
             x: sheet.kind === "replace" ? 30 : sheet.kind === "rankup" ? 40 : 36
             y: sheet.kind === "replace" ? (sheet.compact ? 222 : 328)
-               : sheet.kind === "rankup" ? (sheet.compact ? 186 : 332)
-               : sheet.compact ? 130 : 140
+               : sheet.kind === "rankup" ? (sheet.compact ? rankUpAbout.y + rankUpHead.height + 12 : 372)
+               : rerollHead.y + rerollHead.height + 12
             // The view reaches a little into the right margin, its thumb beside the rows rather
             // than over them.
             readonly property real gutter: 14
@@ -360,15 +373,18 @@ Node {
         property bool named: false
         property string about: ""
         spacing: 12
-        height: 114
-        RuneCard { width: 100; height: 114; rune: head.rune || ({}); showsLevel: false }
+        height: Math.max(114, facts.height)
+        RuneCard { anchors.verticalCenter: parent.verticalCenter; width: 100; height: 114; rune: head.rune || ({}); showsLevel: false }
         Column {
+            id: facts
             anchors.verticalCenter: parent.verticalCenter
             width: head.width - 112
             Label {
+                objectName: "RuneHeadName"
                 visible: head.named
                 width: parent.width
-                height: 60
+                // Beside the words below it, the name takes a line of its own size.
+                height: head.about.length > 0 ? 44 : 60
                 literal: true
                 content: head.named && head.rune ? head.rune.name || "" : ""
                 color: head.rune ? Theme.rarity[head.rune.rarity] : Theme.shine
@@ -386,7 +402,7 @@ Node {
             Label {
                 visible: head.about.length > 0
                 width: parent.width
-                height: 82
+                height: head.named ? 70 : 82
                 content: head.about
                 color: Theme.parchment
             }
