@@ -30,7 +30,9 @@ Node {
         closeName: "CloseChestPopup"
         fits: true
         fillsShortScreen: true
-        // A short room (under a notch) draws the chest a little smaller rather than shrink whole.
+        // A short room (under a notch) draws the chest a little smaller and closes up the rows
+        // rather than shrink whole: a vendor's chest, with its two rows of sure loot, stands at
+        // full size in it too.
         readonly property bool shortRoom: roomHeight < 900
 
         Column {
@@ -38,14 +40,14 @@ Node {
             x: 40
             y: 56
             width: parent.width - 80
-            spacing: 12
+            spacing: body.shortRoom ? 8 : 12
 
             Item {
                 width: parent.width
-                height: body.shortRoom ? 180 : 220
+                height: body.shortRoom ? 160 : 220
                 Image {
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 210 : 250; height: width
+                    width: body.shortRoom ? 190 : 250; height: width
                     source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
                     sourceSize.width: width
                     sourceSize.height: width
@@ -53,7 +55,7 @@ Node {
                 }
                 Picture {
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 170 : 200; height: width
+                    width: body.shortRoom ? 150 : 200; height: width
                     art: script.rarity.length > 0 ? "chests/" + script.rarity + "-closed.svg" : ""
                 }
             }

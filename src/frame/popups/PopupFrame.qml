@@ -28,8 +28,11 @@ Frame {
     variant: "popup"
     anchors.centerIn: parent
     anchors.verticalCenterOffset: place.offset
-    scale: (popup && popup.active ? 1 : 0.85) * fit
-    Behavior on scale { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+    // Only the opening springs: a new fit, which moves the frame at once, scales it at once too,
+    // so that a frame grown taller never stands for a moment at its old size past the room's top.
+    property real spring: popup && popup.active ? 1 : 0.85
+    Behavior on spring { NumberAnimation { duration: 180; easing.type: Easing.OutBack } }
+    scale: spring * fit
 
     Ribbon {
         id: ribbon
