@@ -53,6 +53,7 @@ Node {
             title: "profile.title"
         }
         CloseButton {
+            id: closePlayer
             objectName: "ClosePlayer"
             x: parent.width - width + 18
             y: -30
@@ -174,5 +175,11 @@ Node {
         }
     }
 
-    HeroInfoPopup { id: info }
+    // The info's close cross stands under the profile's own, drawn at the profile's scale about
+    // its middle.
+    HeroInfoPopup {
+        id: info
+        clearBelow: profileFrame.y + profileFrame.height * (1 - profileFrame.scale) / 2
+                    + (closePlayer.y + closePlayer.height) * profileFrame.scale
+    }
 }

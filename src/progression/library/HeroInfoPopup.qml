@@ -37,13 +37,22 @@ Node {
     readonly property bool shortRoom: popup.height < 800
     readonly property real shortTop: 130
     readonly property real shortFoot: 16
+    // Low enough that its close button clears the panel's own in the corner above.
+    readonly property real roomyHeight: popup.shortRoom ? popup.height - popup.shortTop - popup.shortFoot : Math.min(1180, popup.height - 220)
+    readonly property real roomyTop: popup.shortRoom ? popup.shortTop : (popup.height - roomyHeight) / 2 + 60
+    // Over a panel whose close cross stands where the popup's would (the profile's, lowered by a
+    // notch), the frame's top comes down until its cross stands `crossGap` under that cross's
+    // foot, given in the popup's coordinates; its own foot stays.
+    property real clearBelow: 0
+    readonly property real crossGap: 12
+    readonly property real crossRise: 30
+    readonly property real frameTop: Math.max(roomyTop, clearBelow > 0 ? clearBelow + crossGap + crossRise : 0)
     Frame {
         variant: "popup"
         width: 680
-        // Low enough that its close button clears the panel's own in the corner above.
-        height: popup.shortRoom ? popup.height - popup.shortTop - popup.shortFoot : Math.min(1180, popup.height - 220)
+        height: popup.roomyTop + popup.roomyHeight - popup.frameTop
         anchors.horizontalCenter: parent.horizontalCenter
-        y: popup.shortRoom ? popup.shortTop : (popup.height - height) / 2 + 60
+        y: popup.frameTop
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -54,7 +63,7 @@ Node {
         CloseButton {
             objectName: "CloseHeroInfo"
             x: parent.width - width + 18
-            y: -30
+            y: -popup.crossRise
             onClicked: popup.active = false
         }
 
