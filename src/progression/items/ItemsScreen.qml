@@ -36,9 +36,11 @@ Node {
         // there rather than lie empty.
         readonly property real designHeight: 1294
         readonly property real gap: Math.max(0, height - designHeight) / 3
+        // The frame runs the window's width: the cross stands inside its edge, in line with the top
+        // bar's buttons.
         CloseButton {
             objectName: "ItemsBack"
-            x: parent.width - width + 10
+            x: parent.width - width - 18
             y: -26
             onClicked: screen.active = false
         }
