@@ -151,6 +151,17 @@ HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
     return price;
 }
 
+HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
+{
+    Shortfall shortfall;
+    const RankUpPrice price = priceOf(type);
+    if (!recordOf(type) || price.maxed) return shortfall;
+    shortfall.mana = Main::mana() < price.mana;
+    shortfall.relics =
+        Globals::GetRelicsAmount(std::string(rules::heroName(type)), price.relicTier) < price.relics;
+    return shortfall;
+}
+
 bool HeroesSelectionScript::RankUpAffordable(int type)
 {
     const auto* record = recordOf(type);
@@ -183,8 +194,9 @@ QVariantMap HeroesSelectionScript::rankUp() const
     const int relics = Globals::GetRelicsAmount(name, price.relicTier);
     map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
     // A part of the price that cannot be paid is drawn red.
-    map["manaShort"] = Main::mana() < price.mana;
-    map["relicsShort"] = relics < price.relics;
+    const Shortfall shortfall = shortfallOf(type);
+    map["manaShort"] = shortfall.mana;
+    map["relicsShort"] = shortfall.relics;
     map["relicArt"] = relicArt(name, phase);
     // The hero's info at its tier, as the library tells it.
     map["infoLevel"] = phase + 1;
@@ -231,7 +243,7 @@ QVariantMap HeroesSelectionScript::progress() const
     map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
     const int relics = Globals::GetRelicsAmount(name, price.relicTier);
     map["relics"] = price.maxed ? QStringLiteral("-") : QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    map["relicsShort"] = !price.maxed && relics < price.relics;
+    map["relicsShort"] = shortfallOf(type).relics;
     const Hero* hero = heroOnField(name);
     const bool rankable = rankableNow(type);
     map["rankable"] = rankable;
@@ -299,8 +311,9 @@ QVariantMap HeroesSelectionScript::payment() const
     map["mana"] = shortNumber(price.mana);
     const int relics = Globals::GetRelicsAmount(name, price.relicTier);
     map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    map["manaShort"] = Main::mana() < price.mana;
-    map["relicsShort"] = relics < price.relics;
+    const Shortfall shortfall = shortfallOf(type);
+    map["manaShort"] = shortfall.mana;
+    map["relicsShort"] = shortfall.relics;
     map["blocked"] = blocked;
     if (const auto* record = recordOf(type))
         map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);

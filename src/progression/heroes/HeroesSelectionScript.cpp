@@ -176,6 +176,10 @@ void HeroesSelectionScript::onUpdate()
     const bool rankable = skillsMaxed(slotTypeOf(selectedHeroPosition));
     any |= rankable != shownRankable_;
     shownRankable_ = rankable;
+    // Mana and relics come and go without a word to this screen: the price's red follows them.
+    const Shortfall shortfall = shortfallOf(slotTypeOf(selectedHeroPosition));
+    any |= !(shortfall == shownShortfall_);
+    shownShortfall_ = shortfall;
     if (any) Q_EMIT changed();
 }
 

@@ -137,12 +137,20 @@ private:
         std::string relicTier;
         bool maxed = false;
     };
+    // The parts of a rank-up's price that cannot be paid now, which its figures draw red.
+    struct Shortfall
+    {
+        bool mana = false;
+        bool relics = false;
+        bool operator==(const Shortfall&) const = default;
+    };
 
     static int slotTypeOf(int slot) { return heroSelectionSlots[static_cast<std::size_t>(slot)]; }
     static const nlohmann::ordered_json* recordOf(int type);
     // A roster card's portrait: its hero's at his tier, or while the slot is empty its pair's first.
     static QString cardArt(int slot);
     static RankUpPrice priceOf(int type);
+    static Shortfall shortfallOf(int type);
     void showOffer(int slot);
     void loadOfferStars();
     void SetGemPrice();
@@ -174,4 +182,5 @@ private:
     bool gemsShort_ = false;
     std::uint64_t quoteSerial_ = 0;
     bool shownRankable_ = false;
+    Shortfall shownShortfall_;
 };
