@@ -19,11 +19,12 @@ Item {
     property bool launchable: false
     property bool waiting: false
     width: parent ? parent.width : 600
-    // In a short screen's list the entry lays itself out closer, down to what its requirements take;
-    // so it does anywhere when they take three rows, so that its button stays in sight above the
-    // list's foot.
-    readonly property real squeeze: requirementsFlow.implicitHeight > 2 * 44 + 8 ? 1 : (parent as JourneyList)?.squeeze ?? 0
-    function closer(full, least) { return full + (least - full) * squeeze }
+    // In a short screen's list the entry lays itself out closer by its frame's rule, down to what its
+    // requirements take; anywhere it lays itself out as closely as it can when they take three rows,
+    // so that its button stays in sight above the list's foot.
+    readonly property bool threeRows: requirementsFlow.implicitHeight > 2 * 44 + 8
+    readonly property ScreenFrame frame: (parent as JourneyList)?.frame ?? null
+    function closer(full, least) { return threeRows ? least : frame ? frame.closer(full, least) : full }
     readonly property real requirementsFoot: requirementsRow.y + Math.max(44, requirementsFlow.implicitHeight)
     // What stands under the requirements goes down with them when they take more rows than their
     // place holds (three, with four long ones).

@@ -91,7 +91,7 @@ Node {
                 objectName: "JourneyList"
                 width: scroller.width
                 spacing: 12
-                squeeze: frame.squeeze
+                frame: frame
             }
             Item {
                 id: bulkFoot
