@@ -31,6 +31,12 @@ Item {
     // place holds (three, with four long ones).
     readonly property real requirementsBottom: Math.max(closer(220, requirementsFoot), requirementsTop + requirementsFlow.implicitHeight)
     height: requirementsBottom + closer(250, 194)
+    // Made unfolded: the list brings it into sight.
+    Component.onCompleted: {
+        const list = parent as JourneyList
+        if (list)
+            list.unfolded = entry
+    }
 
     Frame {
         anchors.fill: parent

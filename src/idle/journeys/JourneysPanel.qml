@@ -92,6 +92,7 @@ Node {
                 width: scroller.width
                 spacing: 12
                 frame: frame
+                view: scroller
             }
             Item {
                 id: bulkFoot
