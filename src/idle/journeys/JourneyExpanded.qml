@@ -19,16 +19,24 @@ Item {
     property bool launchable: false
     property bool waiting: false
     width: parent ? parent.width : 600
-    // In a short screen's list the entry lays itself out closer, down to what its requirements take;
-    // so it does anywhere when they take three rows, so that its button stays in sight above the
-    // list's foot.
-    readonly property real squeeze: requirementsFlow.implicitHeight > 2 * 44 + 8 ? 1 : (parent as JourneyList)?.squeeze ?? 0
-    function closer(full, least) { return full + (least - full) * squeeze }
-    readonly property real requirementsFoot: requirementsRow.y + Math.max(44, requirementsFlow.implicitHeight)
+    // In a short screen's list the entry lays itself out closer by its frame's rule, down to what its
+    // requirements take; anywhere it lays itself out as closely as it can when they take three rows,
+    // so that its button stays in sight above the list's foot.
+    readonly property bool threeRows: requirementsFlow.implicitHeight > 2 * 44 + 8
+    readonly property ScreenFrame frame: (parent as JourneyList)?.frame ?? null
+    function closer(full, least) { return threeRows ? least : frame ? frame.closer(full, least) : full }
+    readonly property real requirementsTop: closer(132, 102)
+    readonly property real requirementsFoot: requirementsTop + Math.max(44, requirementsFlow.implicitHeight)
     // What stands under the requirements goes down with them when they take more rows than their
     // place holds (three, with four long ones).
-    readonly property real requirementsBottom: Math.max(closer(220, requirementsFoot), requirementsRow.y + requirementsFlow.implicitHeight)
+    readonly property real requirementsBottom: Math.max(closer(220, requirementsFoot), requirementsTop + requirementsFlow.implicitHeight)
     height: requirementsBottom + closer(250, 194)
+    // Made unfolded: the list brings it into sight.
+    Component.onCompleted: {
+        const list = parent as JourneyList
+        if (list)
+            list.unfolded = entry
+    }
 
     Frame {
         anchors.fill: parent
@@ -82,17 +90,21 @@ Item {
                 font.bold: true
             }
         }
-        // Each requirement, ticked once a seated hero meets it; a tap shows them in full.
+        // Each requirement, ticked once a seated hero meets it; a tap shows them in full, after the
+        // stars they add up to. Where a short screen leaves the chips one row, shorter than a touch,
+        // the touch reaches up over the fee, the time and the stars, short of the bonus.
         Pressable {
             id: requirementsRow
             objectName: "JourneyRequirementsRow"
             x: 28
-            y: entry.closer(132, 102)
+            y: Math.min(entry.requirementsTop, entry.requirementsBottom - Theme.touchTarget)
             width: parent.width - 56
             height: entry.requirementsBottom - y
         Flow {
             id: requirementsFlow
-            anchors.fill: parent
+            y: entry.requirementsTop - requirementsRow.y
+            width: parent.width
+            height: entry.requirementsBottom - entry.requirementsTop
             spacing: 8
             Repeater {
                 model: entry.requirements

@@ -2,9 +2,33 @@ import QtQuick
 
 // The journeys on offer, one under the other.
 Column {
+    id: list
     // The list is empty: it says that no journey is left.
     property bool emptyShown: false
-    // How much closer the unfolded journey lays itself out: 0 with room to spare, 1 in the shortest
-    // room of its screen.
-    property real squeeze: 0
+    // The panel's frame, whose rule the unfolded journey lays itself out closer by on a short screen.
+    property ScreenFrame frame: null
+    // The list's scroller, where the journey unfolded last comes whole into sight as the list lays it
+    // out: its button before its top where it is taller than the room (three rows of requirements on
+    // a 3:4 screen), until the player drags the list.
+    property Flickable view: null
+    property Item unfolded: null
+    readonly property real unfoldedTop: unfolded ? y + unfolded.y : 0
+    readonly property real unfoldedFoot: unfolded ? unfoldedTop + unfolded.height : 0
+
+    function showUnfolded() {
+        if (!unfolded || !view)
+            return
+        // On whole pixels, towards the entry's own edge.
+        const at = Math.max(Math.min(view.contentY, Math.floor(unfoldedTop)), Math.ceil(unfoldedFoot - view.height))
+        view.contentY = Math.max(0, Math.min(at, Math.floor(view.contentHeight - view.height)))
+    }
+    onUnfoldedTopChanged: showUnfolded()
+    onUnfoldedFootChanged: showUnfolded()
+
+    Connections {
+        target: list.view
+        function onContentHeightChanged() { list.showUnfolded() }
+        function onHeightChanged() { list.showUnfolded() }
+        function onMovementStarted() { list.unfolded = null }
+    }
 }

@@ -91,7 +91,8 @@ Node {
                 objectName: "JourneyList"
                 width: scroller.width
                 spacing: 12
-                squeeze: frame.squeeze
+                frame: frame
+                view: scroller
             }
             Item {
                 id: bulkFoot
