@@ -46,6 +46,9 @@ Node {
         // A popup taller than the screen shrinks whole to fit, its ribbon and close button included,
         // below the screen's own back and close buttons. On a short screen it takes the room those
         // give up while it is up, its ribbon over the screen's own, down to a margin above the foot.
+        // These are not `PopupRoom`'s clearances: the sheet fills the runes screen, which already
+        // keeps to the safe area between the top bar and the navigation bar, and its margins clear
+        // the screen's own ribbon, buttons and foot rather than the window's edges.
         readonly property real topClear: 4
         readonly property real footClear: 16
         readonly property real ribbonRise: 40

@@ -14,6 +14,11 @@ Node {
     readonly property var selected: view.selected
     // A short screen (a wide phone) tightens the bag and the actions to leave the rows room.
     readonly property bool compact: height < 1000
+    // Shorter still (under a notch), the actions stand beside the bag, which shows fewer cards, and
+    // the slots close up under the title: the chosen rune's rows keep room for its name and two
+    // rows with their identify buttons. The bag keeps to the left, under the first slots: a drag
+    // more sideways than up scrolls it, and the runes lesson draws its rune straight up to slot 1.
+    readonly property bool beside: frame.height < frame.shortest
     // A rune popup is up: the screen's back arrow and close cross give way to the popup's cross.
     readonly property bool popupShown: (view.popup || "").length > 0
 
@@ -38,8 +43,8 @@ Node {
     ScreenFrame {
         id: frame
         // A short screen lays the slots and the rune's rows a little closer, the rows scrolling; a
-        // shorter one (under a notch) leaves the rows less room, down to the name and one row, and
-        // only a shorter one than that draws the whole screen smaller.
+        // shorter one (under a notch) sets the actions beside the bag, and only a shorter one than
+        // `smallest` draws the whole screen smaller.
         host: screen
         tallest: 870
         shortest: 720
@@ -48,7 +53,7 @@ Node {
 
         Row {
             x: 40
-            y: frame.closer(62, 54)
+            y: screen.beside ? 46 : frame.closer(62, 54)
             spacing: 12
             height: 44
             Label { content: screen.view.hero || ""; literal: true; height: 44; width: 300; title: true; font.pixelSize: Theme.rowTitle; outlined: true }
@@ -56,7 +61,7 @@ Node {
         Row {
             anchors.right: parent.right
             anchors.rightMargin: 40
-            y: frame.closer(62, 54)
+            y: screen.beside ? 46 : frame.closer(62, 54)
             height: 44
             spacing: 8
             Picture { art: "icons/rune.svg"; width: 44; height: 44 }
@@ -68,7 +73,7 @@ Node {
         Row {
             id: slotRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: frame.closer(116, 102)
+            y: screen.beside ? 94 : frame.closer(116, 102)
             spacing: 8
             // By count, so that a new view refills the slots and cards rather than making them
             // anew: a rune lifted under the finger stays lifted while the view follows it.
@@ -154,10 +159,11 @@ Node {
             objectName: "RuneDetails"
             variant: "well"
             x: 30
-            y: frame.closer(252, 228)
+            y: screen.beside ? 218 : frame.closer(252, 228)
             width: parent.width - 60
-            // What is left between the slots and the actions; the rows scroll on a short screen.
-            height: Math.max(0, actionRow.y - frame.closer(12, 6) - y)
+            // What is left between the slots and the actions (or the bag, with the actions beside
+            // it); the rows scroll on a short screen.
+            height: Math.max(0, (screen.beside ? inventoryWell.y - 4 : actionRow.y - frame.closer(12, 6)) - y)
 
             Label {
                 visible: !screen.selected
@@ -180,8 +186,8 @@ Node {
                 anchors.fill: parent
                 anchors.leftMargin: 20
                 anchors.rightMargin: 20 - gutter
-                anchors.topMargin: frame.closer(16, 10)
-                anchors.bottomMargin: frame.closer(12, 8)
+                anchors.topMargin: screen.beside ? 8 : frame.closer(16, 10)
+                anchors.bottomMargin: screen.beside ? 6 : frame.closer(12, 8)
                 thumbAtRest: true
             Column {
                 id: detailsColumn
@@ -265,14 +271,21 @@ Node {
         Row {
             id: actionRow
             visible: !!screen.selected
+            // Beside the bag the same anchors move it to the right of the band, its middle level
+            // with the bag's.
             anchors.horizontalCenter: parent.horizontalCenter
+            anchors.horizontalCenterOffset: screen.beside ? parent.width / 2 - 30 - width / 2 : 0
             anchors.bottom: inventoryWell.top
-            anchors.bottomMargin: screen.compact ? frame.closer(10, 6) : 16
-            spacing: 16
+            anchors.bottomMargin: screen.beside ? -(inventoryWell.height + height) / 2
+                                                : screen.compact ? frame.closer(10, 6) : 16
+            spacing: screen.beside ? 12 : 16
+            // Beside the bag the main action takes a little more of the room than the reroll.
+            readonly property real mainWidth: screen.beside ? 205 : 300
+            readonly property real rerollWidth: screen.beside ? 190 : 260
             Button {
                 objectName: "UpgradeRune"
                 visible: !!screen.selected && screen.selected.mode === "upgrade"
-                width: 300
+                width: actionRow.mainWidth
                 height: screen.compact ? 88 : implicitHeight
                 label: "runes.upgrade"
                 priceIcon: "icons/coin.svg"
@@ -285,7 +298,7 @@ Node {
             Button {
                 objectName: "RankUpRune"
                 visible: !!screen.selected && screen.selected.mode === "rankup"
-                width: 300
+                width: actionRow.mainWidth
                 height: screen.compact ? 88 : implicitHeight
                 label: "runes.rankup"
                 priceIcon: "icons/mana.svg"
@@ -298,13 +311,13 @@ Node {
             Frame {
                 visible: !!screen.selected && screen.selected.mode === "maxed"
                 variant: "card"
-                width: 300
+                width: actionRow.mainWidth
                 height: Theme.touchTarget + 12
                 Label { anchors.centerIn: parent; width: parent.width - 20; height: 50; content: "runes.maxed"; horizontalAlignment: Text.AlignHCenter; color: Theme.bodyOnParchment }
             }
             Button {
                 objectName: "RerollRune"
-                width: 260
+                width: actionRow.rerollWidth
                 height: screen.compact ? 88 : implicitHeight
                 variant: "secondary"
                 label: "runes.reroll"
@@ -323,13 +336,14 @@ Node {
             x: 30
             anchors.bottom: parent.bottom
             anchors.bottomMargin: screen.compact ? frame.closer(16, 12) : 24
-            width: parent.width - 60
-            height: screen.compact ? 140 : 176
+            // Beside the actions: two cards and the edge of a third, which says that it scrolls.
+            width: screen.beside ? parent.width - 60 - actionRow.mainWidth - actionRow.rerollWidth - 2 * actionRow.spacing : parent.width - 60
+            height: screen.beside ? 130 : screen.compact ? 140 : 176
             Label {
                 visible: (screen.view.inventory || []).length === 0
                 anchors.centerIn: parent
-                width: parent.width - 60
-                height: 100
+                width: parent.width - (screen.beside ? 20 : 60)
+                height: screen.beside ? parent.height - 16 : 100
                 content: "runes.inventory_empty"
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.steel
@@ -339,7 +353,7 @@ Node {
             ListView {
                 id: inventoryList
                 anchors.fill: parent
-                anchors.margins: 12
+                anchors.margins: screen.beside ? 8 : 12
                 clip: true
                 orientation: ListView.Horizontal
                 spacing: 10
