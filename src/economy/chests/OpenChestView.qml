@@ -30,6 +30,9 @@ Node {
     // third of a pixel short) shows it whole, a hair smaller. A shorter screen, down to a 3:4 one,
     // keeps the title, the cards and the hint at full size: the margins close up and the chest is
     // drawn smaller in what is left. Only a screen shorter still shows it whole, smaller.
+    // Not a `ScreenFrame`: the ceremony has no frame or title, keeps the upright phone's height in
+    // the middle of a taller screen, and a screen only a little short of it draws it a hair smaller
+    // rather than closer.
     Item {
         id: ceremony
         readonly property real tallest: 1334

@@ -15,19 +15,20 @@ void RewardsTabScript::onCreate()
 
 void RewardsTabScript::onChestsClick()
 {
-    if (selectedTabIndex == 0) return;
-    SoundManager::PlaySound(SoundType::TopNavigation);
-    selectedTabIndex = 0;
-    SetTabVisible(chestsPanel);
-    Q_EMIT selectedChanged();
+    openTab(0, chestsPanel);
 }
 
 void RewardsTabScript::onMissionsClick()
 {
-    if (selectedTabIndex == 1) return;
+    openTab(1, missionsPanel);
+}
+
+void RewardsTabScript::openTab(int index, QQuickItem* panel)
+{
+    if (selectedTabIndex == index) return;
     SoundManager::PlaySound(SoundType::TopNavigation);
-    selectedTabIndex = 1;
-    SetTabVisible(missionsPanel);
+    selectedTabIndex = index;
+    SetTabVisible(panel);
     Q_EMIT selectedChanged();
 }
 

@@ -36,6 +36,9 @@ protected:
     void onCreate() override;
 
 private:
+    // The tab of that index and its panel, unless it is open already.
+    void openTab(int index, QQuickItem* panel);
+
     engine::Pressable* chestsBtn = nullptr;
     engine::Pressable* missionsBtn = nullptr;
     QQuickItem* chestsPanel = nullptr;

@@ -28,18 +28,19 @@ Node {
     // A popup of the screen's own is up: the panel's close cross gives way to the popup's.
     readonly property bool popupShown: rankUpPopup.visible || heroInfo.active
 
-    Frame {
+    ScreenFrame {
         id: heroesFrame
+        // A room shorter than `tallest` takes it at full size: the roster's cards draw smaller (and
+        // no narrower than a touch) and the views begin closer under them, all at once, the lists
+        // scrolling, down to `smallest`, a 3:4 screen under a notch; only a shorter room still
+        // draws the whole screen smaller.
+        host: screen
+        tallest: 880
+        smallest: 620
+        title: "nav.heroes"
         // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
-        readonly property bool compact: screen.height - 40 < 1000
-        // A room shorter than the screen is laid out for takes it at full size: the roster's cards
-        // draw smaller (and no narrower than a touch) and the views begin closer under them, the
-        // lists scrolling, down to `shortest`, a 3:4 screen under a notch; only a shorter room
-        // still draws the whole screen smaller.
-        readonly property real laidOutFor: 880
-        readonly property real shortest: 620
-        readonly property bool roomShort: screen.height - 40 < laidOutFor
-        readonly property real fit: Math.min(1, (screen.height - 40) / shortest)
+        readonly property bool compact: height < 1000
+        readonly property bool roomShort: height < tallest
         readonly property real cardsScale: roomShort ? 0.82 : 1
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
         readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
@@ -49,20 +50,6 @@ Node {
         // their distance above the price, and the offer's two heroes stand in the middle of it.
         readonly property real designViewHeight: 802
         readonly property real roomGained: Math.max(0, rankView.height - designViewHeight)
-        x: (screen.width - width) / 2
-        y: 40
-        width: screen.width / fit
-        height: (screen.height - 40) / fit
-        scale: fit
-        transformOrigin: Item.Top
-        variant: "panel"
-
-        Ribbon {
-            anchors.horizontalCenter: parent.horizontalCenter
-            y: -40
-            width: 420
-            title: "nav.heroes"
-        }
 
         Row {
             id: cards

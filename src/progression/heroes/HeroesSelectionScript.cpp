@@ -356,17 +356,18 @@ void HeroesSelectionScript::loadOfferStars()
 
 void HeroesSelectionScript::SwipeRight()
 {
-    if (view_ != QStringLiteral("offer") || offerFront_ == 1) return;
-    offerFront_ = 1;
-    ShowcasePose::clearAdditionalSpawn();
-    loadOfferStars();
-    Q_EMIT changed();
+    bringForward(1);
 }
 
 void HeroesSelectionScript::SwipeLeft()
 {
-    if (view_ != QStringLiteral("offer") || offerFront_ == 0) return;
-    offerFront_ = 0;
+    bringForward(0);
+}
+
+void HeroesSelectionScript::bringForward(int front)
+{
+    if (view_ != QStringLiteral("offer") || offerFront_ == front) return;
+    offerFront_ = front;
     ShowcasePose::clearAdditionalSpawn();
     loadOfferStars();
     Q_EMIT changed();

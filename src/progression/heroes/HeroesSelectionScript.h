@@ -153,6 +153,8 @@ private:
     static Shortfall shortfallOf(int type);
     void showOffer(int slot);
     void loadOfferStars();
+    // The offer's hero of that index (0 the left one) to the front.
+    void bringForward(int front);
     void SetGemPrice();
     void RankupByResources();
     void RankupByGems(int gems);
