@@ -15,8 +15,11 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtGui/QColor>
 #include <QtGui/QImage>
 #include <QtQml/QJSValue>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -28,6 +31,7 @@
 #include <istream>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -54,6 +58,30 @@ constexpr double textSlack = 0.05;
 constexpr double smallestTouch = 88;
 // What rounding may take off that before it counts.
 constexpr double touchSlack = 0.5;
+
+// The red the game's theme draws a price in while it cannot be paid, read from the theme itself.
+QColor unaffordableColour(QQuickItem& anyItem)
+{
+    QQmlEngine* engine = qmlEngine(&anyItem);
+    if (!engine) throw PlayFailure("the theme's red of a price that cannot be paid cannot be read");
+    QQmlComponent component(engine);
+    component.setData(
+        "import QtQuick\nimport Engine\nQtObject { readonly property color red: Theme.unaffordable }\n",
+        QUrl(QStringLiteral("qrc:/playtest/Unaffordable.qml")));
+    const std::unique_ptr<QObject> made(component.create());
+    if (!made) throw PlayFailure("the theme's red of a price that cannot be paid cannot be read");
+    return made->property("red").value<QColor>();
+}
+
+// The texts shown in a target: the target itself when it is one, or those inside it.
+std::vector<Screen::ShownText> textsIn(const Screen& now, const QQuickItem* target)
+{
+    std::vector<Screen::ShownText> inside;
+    for (const Screen::ShownText& shown : now.texts())
+        if (Screen::isText(shown.item) && (shown.item == target || target->isAncestorOf(shown.item)))
+            inside.push_back(shown);
+    return inside;
+}
 
 void requireWords(const ScriptLine& line, std::size_t count, const char* usage)
 {
@@ -331,11 +359,15 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "touchable") return expectTouchable(w[2]);
+    if (w.size() == 3 && !w[1].quoted && (w[1].text == "unaffordable" || w[1].text == "affordable"))
+        return expectAffordable(w[2], w[1].text == "affordable");
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
-    throw PlayFailure("usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-                      "\"TEXT\" | expect apart T T | expect whole T | expect hidden T | expect readable T | "
-                      "expect touchable T | expect KEY OP VALUE | expect agreed | expect no refusal");
+    throw PlayFailure(
+        "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
+        "\"TEXT\" | expect apart T T | expect whole T | expect hidden T | expect readable T | "
+        "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
+        "expect agreed | expect no refusal");
 }
 
 void ScriptRunner::expectNoRefusal()
@@ -433,9 +465,7 @@ void ScriptRunner::expectReadable(const ScriptWord& target)
     const Screen::Aim aim = now.locate(target.text, target.quoted);
     if (!aim.item || !now.shownRect(aim.item))
         throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
-    for (const Screen::ShownText& shown : now.texts()) {
-        if (!Screen::isText(shown.item) || (shown.item != aim.item && !aim.item->isAncestorOf(shown.item)))
-            continue;
+    for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
         // The font the text is laid out in, after it shrank to fit its box.
         const double own =
             shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
@@ -461,6 +491,22 @@ void ScriptRunner::expectTouchable(const ScriptWord& target)
     if (std::min(drawn.width(), drawn.height()) >= smallestTouch - touchSlack) return;
     throw PlayFailure(fmt::format("{} is drawn {:.1f}x{:.1f} pixels, under {:.0f} on its shorter side",
                                   aim.name, drawn.width(), drawn.height(), smallestTouch));
+}
+
+void ScriptRunner::expectAffordable(const ScriptWord& target, bool affordable)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    const std::vector<Screen::ShownText> texts = textsIn(now, aim.item);
+    if (texts.empty()) throw PlayFailure(fmt::format("{} shows no text", aim.name));
+    const QColor red = unaffordableColour(*aim.item);
+    for (const Screen::ShownText& shown : texts) {
+        if ((shown.item->property("color").value<QColor>() == red) == !affordable) continue;
+        throw PlayFailure(fmt::format("\"{}\" is {} in the red of a price that cannot be paid",
+                                      shown.text.toStdString(), affordable ? "drawn" : "not drawn"));
+    }
 }
 
 void ScriptRunner::until(const ScriptLine& line)

@@ -85,6 +85,9 @@ private:
     void expectHidden(const ScriptWord& target);
     void expectReadable(const ScriptWord& target);
     void expectTouchable(const ScriptWord& target);
+    // Every text shown in the target is drawn in the theme's red of a price that cannot be paid
+    // (`affordable` false), or none is.
+    void expectAffordable(const ScriptWord& target, bool affordable);
     void expectText(const std::string& text, bool present);
     void expectKey(const std::string& key, const std::string& op, const nlohmann::ordered_json& wanted);
     void expectAgreed();

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "Numbers.h"
+#include "Options.h"
 #include "SkillsPanelScript.h"
 
 #include <fmt/format.h>
@@ -46,6 +47,21 @@ Skill::~Skill() = default;
 void Skill::init()
 {
     initCommon();
+}
+
+void Skill::onCreate()
+{
+    // The row's figures are written once a level; a language change writes them anew.
+    Options::onChangeLang.connect(lifetime(), [this] { rewriteView(); });
+}
+
+void Skill::rewriteView()
+{
+    // Not set up yet: its first level writes them.
+    if (!reqLvlGold) return;
+    const auto shown = static_cast<std::size_t>(std::max(level, 0));
+    if (!upgradeSeq || shown < upgradeSeq->size()) fillViewFor(shown);
+    updateView();
 }
 
 void Skill::initCommon()

@@ -96,6 +96,7 @@ public:
     static std::string titleKey(std::string_view heroName, std::string_view skillName);
 
 protected:
+    void onCreate() override;
     // The common part of every kind's init: the hero, a fresh price and rank 1.
     void initCommon();
     // Takes the hero's row of skill `index`, reads it and sets the not-learned level.
@@ -104,6 +105,9 @@ protected:
     void fillViewFor(std::size_t seqIndex);
     // The row as the tab shows it, with the texts the skill holds now.
     void sendRow();
+    // Writes the row's figures again from the numbers they show, and sends it: after a language
+    // change, in the new language's decimal mark.
+    void rewriteView();
     std::string format(double value, ValueTypes type) const;
     // The icon of a skill shown without its hero.
     std::string previewIcon_;

@@ -150,6 +150,23 @@ void PacksPanelScript::createBundle()
     Q_EMIT bundleTimeChanged();
 }
 
+void PacksPanelScript::rewriteFigures()
+{
+    const ShopData& shop = Globals::shopData();
+    for (QVariant& entry : bundles_) {
+        QVariantMap card = entry.toMap();
+        const auto id = static_cast<std::size_t>(card["id"].toInt());
+        if (id >= shop.bundles.size()) continue;
+        const ShopData::Bundle& bundle = shop.bundles[id];
+        card["price"] = Shop::priceText(bundle.type, bundle.price);
+        card["rewards"] = rewardPreviews(bundle);
+        entry = card;
+    }
+    if (monthlyState_ == Inactive) populateMonthlyCardPopup();
+    if (ready_) createPacks();
+    Q_EMIT changed();
+}
+
 void PacksPanelScript::bundleTimer()
 {
     bundleAvailableFor -= 1;

@@ -11,6 +11,7 @@
 #include "IAPManager.h"
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
+#include "Options.h"
 #include "PopupScript.h"
 #include "Shop.h"
 
@@ -73,6 +74,7 @@ void PacksPanelScript::onCreate()
         createBundle();
         createPacks();
     }
+    Options::onChangeLang.connect(lifetime(), [this] { rewriteFigures(); });
 }
 
 void PacksPanelScript::onDestroy()

@@ -119,6 +119,9 @@ private:
     void collectDailyGems();
     void populateMonthlyCardPopup();
     void bundleTimer();
+    // The figures of the cards made (prices, a bundle's contents) written again, without
+    // starting their timers anew: after a language change, in its decimal mark.
+    void rewriteFigures();
     void SetBonusValues();
     void onPurchaseBonusClick();
     static std::string GetRandomBackground();
