@@ -12,13 +12,21 @@ Item {
 
     ShopSlotsWindow { id: script }
 
+    // In a short room (a 3:4 screen) the slot cards stand a little shorter and closer, so that
+    // their four buy buttons show whole above the list's foot; the charges come by a drag.
+    readonly property bool shortRoom: tab.height < 600
+    readonly property real gap: shortRoom ? 8 : 14
+    readonly property real cardHeight: shortRoom ? 244 : 250
+    readonly property real headerHeight: shortRoom ? 36 : 40
+
     ScrollView {
         anchors.fill: parent
-        spacing: 14
+        spacing: tab.gap
+        thumbAtRest: true
 
         Label {
             width: parent.width
-            height: 40
+            height: tab.headerHeight
             content: "shop.slots.more"
             title: true
             color: Theme.goldLight
@@ -27,7 +35,7 @@ Item {
         Grid {
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
-            spacing: 14
+            spacing: tab.gap
             Repeater {
                 model: script.slotCards
                 delegate: Frame {
@@ -35,7 +43,7 @@ Item {
                     required property var modelData
                     variant: "card"
                     width: 320
-                    height: 250
+                    height: tab.cardHeight
                     Picture { x: 14; y: 14; width: 96; height: 96; art: slotCard.modelData.image }
                     Label {
                         x: 120; y: 16; width: parent.width - 134; height: 40
@@ -51,7 +59,7 @@ Item {
                         font.pixelSize: Theme.caption
                     }
                     Label {
-                        x: 14; y: 120; width: parent.width - 28; height: 30
+                        x: 14; y: tab.shortRoom ? 114 : 120; width: parent.width - 28; height: 30
                         content: { Localizer.revision; return Localizer.tr("shop.slots.owned").replace("%1", slotCard.modelData.owned) }
                         color: Theme.leather
                         font.pixelSize: Theme.caption
@@ -86,7 +94,7 @@ Item {
 
         Label {
             width: parent.width
-            height: 40
+            height: tab.headerHeight
             content: "shop.slots.charges"
             title: true
             color: Theme.goldLight

@@ -143,7 +143,8 @@ Node {
                 objectName: "HeroInfoStats"
                 anchors.fill: parent
                 anchors.margins: 18
-                thumbAtRest: popup.shortRoom
+                // Wherever the rows go on past the well's foot, the thumb says so.
+                thumbAtRest: true
                 spacing: 2
                 Repeater {
                     model: info.rows
