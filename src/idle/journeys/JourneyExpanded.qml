@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
+import Brindlemark
 
 // The journey on offer that is unfolded: its bonus, fee, time, stars and requirements, what it may
 // pay, the seats for its heroes, and the button that picks heroes or sends them.

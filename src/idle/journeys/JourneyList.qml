@@ -1,4 +1,5 @@
 import QtQuick
+import Brindlemark
 
 // The journeys on offer, one under the other.
 Column {
