@@ -5,6 +5,7 @@
 #include "MissionManager.h"
 #include "MissionPanelScript.h"
 #include "NavigationScript.h"
+#include "Options.h"
 #include "Particles.h"
 #include "RewardsTabScript.h"
 #include "SoundManager.h"
@@ -31,6 +32,7 @@ void MissionsNotification::onStart()
     MissionManager::onChanged.connect(hooks_, [this] { Paint(); });
     // An eclipse hides it; the clock brings it back once the run is over.
     if (Timer::Instance) Timer::Instance->onTick.connect(hooks_, [this](int) { draw(); });
+    Options::onChangeLang.connect(hooks_, [this] { draw(true); });
     SetMostProgressedMission();
 }
 
@@ -71,7 +73,7 @@ void MissionsNotification::Paint()
     draw();
 }
 
-void MissionsNotification::draw()
+void MissionsNotification::draw(bool relabelled)
 {
     const Mission* m = current();
     const bool visible = m && MissionManager::started() &&
@@ -84,7 +86,7 @@ void MissionsNotification::draw()
     const QString art = m ? MissionPanelScript::SpanArt(*m) : QString();
     if (visible == shown_ && text == text_ && art == art_ && ratio == ratio_) return;
     // A mission comes to show done: as it is done, or as the notice comes back with it.
-    const bool justDone = visible && ratio >= 1 && (!shown_ || ratio_ < 1 || text != text_);
+    const bool justDone = visible && ratio >= 1 && (!shown_ || ratio_ < 1 || (text != text_ && !relabelled));
     if (justDone) start(burst(), "Burst");
     shown_ = visible;
     text_ = text;

@@ -59,7 +59,8 @@ private:
     // A mission moved on: one that has come further than the one shown takes its place.
     void Paint();
     const Mission* current() const;
-    void draw();
+    // `relabelled`: only the language changed, so a mission already done shows no new burst.
+    void draw(bool relabelled = false);
     engine::Routine burst();
 
     RewardsTabScript* rewardsTabScript = nullptr;

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "NavigationScript.h"
 #include "NumberText.h"
+#include "Options.h"
 #include "ResourceSpawnSprite.h"
 #include "Stage.h"
 
@@ -31,6 +32,12 @@ void ResourcePanelScript::onCreate()
             if (target && target == counter) QMetaObject::invokeMethod(counter, "pulse");
     });
     Globals::onUpdateStage.connect(lifetime(), [this](int stage) { OnUpdateStage(stage); });
+    // The figures are written only as they change: a new language has them written again, in its
+    // decimal mark, on the next frame.
+    Options::onChangeLang.connect(lifetime(), [this] {
+        shownBalances_.fill(-1);
+        waveCurrentHealth = -1;
+    });
     Main::onApplicationQuit.connect(lifetime(), [this] { Globals::onUpdateStage.disconnect(lifetime()); });
 }
 
