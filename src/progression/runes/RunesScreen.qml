@@ -35,8 +35,11 @@ Node {
                 return
             }
         }
+        // Beside the actions the bag's band takes a worn rune off across the whole foot, so that one
+        // dragged straight down from a slot over the actions still comes off.
         const q = inventoryWell.mapFromItem(screen, point.x, point.y)
-        if (q.x >= 0 && q.y >= 0 && q.x <= inventoryWell.width && q.y <= inventoryWell.height)
+        const bandWidth = screen.beside ? frame.width - 2 * inventoryWell.x : inventoryWell.width
+        if (q.x >= 0 && q.y >= 0 && q.x <= bandWidth && q.y <= inventoryWell.height)
             panel.dropOnInventory(id)
     }
 
