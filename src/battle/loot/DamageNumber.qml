@@ -16,8 +16,22 @@ Node {
     scale: parent ? Math.max(1, Theme.caption / (wordSize * parent.scale)) : 1
     z: 50
     enabled: false
+    // How near the window's side a number may stand, room for its outline.
+    readonly property int sideRoom: 4
+
+    // Where the row starts, centred over the head unless that would run past a side of the window:
+    // over a fighter at the edge of a narrow screen it is pushed back in, whole.
+    // It reads its own place and scale, so it is worked out again for each head it is put over.
+    function inside(span) {
+        const centred = -span / 2
+        if (!parent || !Window.window) return centred
+        const left = (parent.mapFromItem(null, sideRoom, 0).x - x) / scale
+        const right = (parent.mapFromItem(null, Window.width - sideRoom, 0).x - x) / scale
+        return Math.max(left, Math.min(centred, right - span))
+    }
+
     Row {
-        x: -width / 2
+        x: number.inside(width)
         y: -height
         spacing: 4
         Picture {

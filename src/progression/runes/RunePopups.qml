@@ -192,7 +192,8 @@ Node {
                                 required property var modelData
                                 required property int index
                                 width: 300
-                                height: canIdentify ? frame.touchRowHeight : 64
+                                // Half the popup wide, a long property takes three lines.
+                                height: canIdentify ? frame.touchRowHeight : Math.max(64, wordsHeight)
                                 property: compared.modelData
                                 position: compared.index
                                 buttonName: compareSide.index === 0 ? "WornIdentify" : "NewIdentify"

@@ -19,6 +19,10 @@ Item {
     readonly property int state_: property.state !== undefined ? property.state : 0
     readonly property int rarity_: property.rarity !== undefined ? property.rarity : -1
     readonly property bool canIdentify: interactive && (state_ === 1 || (state_ === 2 && gemsAllowed))
+    // The height its words take at their size, with a margin above and below: a narrow row grows
+    // to it rather than press a long property's lines against its frame.
+    readonly property real wordsHeight: words.implicitHeight + 2 * wordsMargin
+    readonly property int wordsMargin: 8
 
     Rectangle {
         anchors.fill: parent
@@ -38,6 +42,7 @@ Item {
         opacity: row.rarity_ >= 0 ? 1 : 0.6
     }
     Label {
+        id: words
         x: rarityMark.x + rarityMark.width + 8
         width: (row.canIdentify ? parent.width - identifyButton.width - 14 : parent.width - 8) - x
         height: parent.height

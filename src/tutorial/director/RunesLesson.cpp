@@ -42,6 +42,13 @@ QString slotName(const RunesManager::Rune& rune)
     return QStringLiteral("RuneSlot%1").arg(rune ? rune->SlotType : 1);
 }
 
+// What the drag lights: the slot, the bag and the words between them that say what to do. The
+// words stand across the screen, wider than the bag where the actions stand beside it.
+QStringList dragMarks(const RunesManager::Rune& rune)
+{
+    return {slotName(rune), QStringLiteral("RuneDetails"), QStringLiteral("RuneInventory")};
+}
+
 // The first property the rune keeps hidden behind a gem price.
 int identifyRow(const RunesManager::Rune& rune)
 {
@@ -160,7 +167,7 @@ void InGameTutorial::runesTap()
     // lies dark.
     PointAtNamed(QStringLiteral("InventoryRune0"), false);
     dragTo_ = slotName(rune);
-    Mark(runesDarkBackgrounds, {slotName(rune), QStringLiteral("RuneInventory")});
+    Mark(runesDarkBackgrounds, dragMarks(rune));
 }
 
 void InGameTutorial::RuneLifted()
@@ -172,7 +179,7 @@ void InGameTutorial::RuneLifted()
 void InGameTutorial::RuneLanded()
 {
     if (!Instance || stage() != 61) return;
-    Instance->Mark(Instance->runesDarkBackgrounds, {slotName(lessonRune()), QStringLiteral("RuneInventory")});
+    Instance->Mark(Instance->runesDarkBackgrounds, dragMarks(lessonRune()));
 }
 
 void InGameTutorial::OnApplyRune()
