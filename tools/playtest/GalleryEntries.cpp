@@ -57,9 +57,7 @@ void addShopEntries(Gallery& gallery)
     };
     gallery.add("shop-packs", "early", shopThen({}));
     gallery.add("shop-slots", "early", shopThen({"SlotsTabButton"}));
-    // The loot slot's card stands in the second row, under the fold of a 3:4 screen with a notch.
-    gallery.add("shop-slot-popup", "early",
-                shopThen({"SlotsTabButton", "drag 0.5,0.75 0.5,0.6", "BuySlot0"}));
+    gallery.add("shop-slot-popup", "early", shopThen({"SlotsTabButton", "BuySlot0"}));
     // The second purchase of a slot the gems do not stretch to.
     gallery.add(
         "shop-not-enough-gems", "early",

@@ -15,9 +15,15 @@ Item {
     // In a short room (a 3:4 screen) the slot cards stand a little shorter and closer, so that
     // their four buy buttons show whole above the list's foot; the charges come by a drag.
     readonly property bool shortRoom: tab.height < 600
-    readonly property real gap: shortRoom ? 8 : 14
-    readonly property real cardHeight: shortRoom ? 244 : 250
+    // Under a notch on a 3:4 screen the room is shorter still: each card writes its count beside a
+    // narrower buy button, under its picture and texts drawn a little smaller, so that the second
+    // row's buttons still show whole at rest.
+    readonly property bool tightRoom: tab.height < 500
+    readonly property real gap: tightRoom ? 6 : (shortRoom ? 8 : 14)
+    readonly property real cardHeight: tightRoom ? 196 : (shortRoom ? 244 : 250)
     readonly property real headerHeight: shortRoom ? 36 : 40
+    // Where a tight card's buy button begins, right of the count.
+    readonly property real tightButtonX: 130
 
     ScrollView {
         anchors.fill: parent
@@ -44,33 +50,46 @@ Item {
                     variant: "card"
                     width: 320
                     height: tab.cardHeight
-                    Picture { x: 14; y: 14; width: 96; height: 96; art: slotCard.modelData.image }
+                    readonly property real textX: tab.tightRoom ? 104 : 120
+                    Picture {
+                        x: tab.tightRoom ? 12 : 14
+                        y: tab.tightRoom ? 10 : 14
+                        width: tab.tightRoom ? 80 : 96
+                        height: width
+                        art: slotCard.modelData.image
+                    }
                     Label {
-                        x: 120; y: 16; width: parent.width - 134; height: 40
+                        x: slotCard.textX; y: tab.tightRoom ? 6 : 16; width: parent.width - x - 14
+                        height: tab.tightRoom ? 36 : 40
                         content: slotCard.modelData.title
                         title: true
                         color: Theme.bodyOnParchment
                         font.pixelSize: Theme.rowTitle - 2
                     }
                     Label {
-                        x: 120; y: 58; width: parent.width - 134; height: 56
+                        x: slotCard.textX; y: tab.tightRoom ? 42 : 58; width: parent.width - x - 14
+                        height: tab.tightRoom ? 54 : 56
                         content: slotCard.modelData.bonus
                         color: Theme.bodyOnParchment
                         font.pixelSize: Theme.caption
                     }
                     Label {
-                        x: 14; y: tab.shortRoom ? 114 : 120; width: parent.width - 28; height: 30
+                        x: 14
+                        y: tab.tightRoom ? buySlot.y : (tab.shortRoom ? 114 : 120)
+                        width: tab.tightRoom ? tab.tightButtonX - 22 : parent.width - 28
+                        height: tab.tightRoom ? buySlot.height : 30
                         content: { Localizer.revision; return Localizer.tr("shop.slots.owned").replace("%1", slotCard.modelData.owned) }
                         color: Theme.leather
                         font.pixelSize: Theme.caption
                     }
                     Button {
+                        id: buySlot
                         objectName: "BuySlot" + slotCard.modelData.type
                         ButtonWithSound {}
                         visible: !slotCard.modelData.maxed
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: parent.height - height - 10
-                        width: parent.width - 40
+                        x: tab.tightRoom ? tab.tightButtonX : 20
+                        y: parent.height - height - (tab.tightRoom ? 8 : 10)
+                        width: parent.width - x - (tab.tightRoom ? 14 : 20)
                         height: Theme.touchTarget
                         label: "shop.slots.buy"
                         priceIcon: "icons/gem.svg"
@@ -79,9 +98,9 @@ Item {
                     }
                     Label {
                         visible: slotCard.modelData.maxed
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: parent.height - 70
-                        width: parent.width - 40
+                        x: buySlot.x
+                        y: tab.tightRoom ? buySlot.y + 19 : parent.height - 70
+                        width: buySlot.width
                         height: 50
                         content: "shop.slots.maxed"
                         title: true
