@@ -13,6 +13,7 @@
 #include "Hero.h"
 #include "ItemsManager.h"
 #include "ItemsPanel.h"
+#include "JourneyBook.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "MissionManager.h"
@@ -699,6 +700,18 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap BuffsTab");
         // Under a notch on a 3:4 screen the button stands under the journeys, a drag away.
         s.dragToAndTap("BulkJourneys", "0.5,0.7 0.5,0.4");
+        s.play(0.3);
+    });
+    // A journey whose four requirements take three rows in Russian, unfolded at the list's top. The
+    // table offers one only far down the road, to a party such as the mid save's: the journeys
+    // before it count as done.
+    gallery.add("journey-three-rows", "mid", [](GalleryStage& s) {
+        constexpr int fourLongRequirements = 215;
+        s.play(12.0);
+        for (int id = 1; id < fourLongRequirements; ++id)
+            if (!JourneyBook::isUnavailable(id)) JourneyBook::unavailableJourneys.push_back(id);
+        JourneyBook::onChanged.emit();
+        s.run("tap BuffsTab");
         s.play(0.3);
     });
     gallery.add("journey-hero-picker", [](GalleryStage& s) {
