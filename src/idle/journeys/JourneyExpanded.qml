@@ -21,11 +21,14 @@ Item {
     property bool waiting: false
     width: parent ? parent.width : 600
     // In a short screen's list the entry lays itself out closer by its frame's rule, down to what its
-    // requirements take; anywhere it lays itself out as closely as it can when they take three rows,
-    // so that its button stays in sight above the list's foot.
+    // requirements take; when they take three rows it lays itself out as closely as it can wherever
+    // the list's room does not hold it at full lengths, so that its button stays in sight above the
+    // list's foot.
     readonly property bool threeRows: requirementsFlow.implicitHeight > 2 * 44 + 8
     readonly property ScreenFrame frame: (parent as JourneyList)?.frame ?? null
-    function closer(full, least) { return threeRows ? least : frame ? frame.closer(full, least) : full }
+    readonly property Flickable view: (parent as JourneyList)?.view ?? null
+    readonly property bool closest: threeRows && !(view && Math.max(220, 132 + requirementsFlow.implicitHeight) + 250 <= view.height)
+    function closer(full, least) { return closest ? least : frame ? frame.closer(full, least) : full }
     readonly property real requirementsTop: closer(132, 102)
     readonly property real requirementsFoot: requirementsTop + Math.max(44, requirementsFlow.implicitHeight)
     // What stands under the requirements goes down with them when they take more rows than their
