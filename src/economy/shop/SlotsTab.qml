@@ -16,8 +16,8 @@ Item {
     // their four buy buttons show whole above the list's foot; the charges come by a drag.
     readonly property bool shortRoom: tab.height < 600
     // Under a notch on a 3:4 screen the room is shorter still: each card writes its count beside a
-    // narrower buy button, under its picture and texts drawn a little smaller, so that the second
-    // row's buttons still show whole at rest.
+    // narrower buy button, its picture a little smaller and its texts a little higher, so that the
+    // second row's buttons still show whole at rest.
     readonly property bool tightRoom: tab.height < 500
     readonly property real gap: tightRoom ? 6 : (shortRoom ? 8 : 14)
     readonly property real cardHeight: tightRoom ? 196 : (shortRoom ? 244 : 250)
