@@ -16,8 +16,9 @@ Node {
     readonly property bool compact: height < 1000
     // Shorter still (under a notch), the actions stand beside the bag, which shows fewer cards, and
     // the slots close up under the title: the chosen rune's rows keep room for its name and two
-    // rows with their identify buttons. The bag keeps to the left, under the first slots: a drag
-    // more sideways than up scrolls it, and the runes lesson draws its rune straight up to slot 1.
+    // rows with their identify buttons. The bag keeps to the left, under the first slots: only a
+    // level drag scrolls it, so that a card dragged to a slot beyond it lifts, and the runes lesson
+    // draws its rune straight up to slot 1.
     readonly property bool beside: frame.height < frame.shortest
     // A rune popup is up: the screen's back arrow and close cross give way to the popup's cross.
     readonly property bool popupShown: (view.popup || "").length > 0
@@ -361,6 +362,27 @@ Node {
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
+                // The card a finger holds, while it does.
+                property RuneCard heldCard: null
+                // The bag takes a drag that starts on a card only while it is level. The finger may
+                // go either way until it is as far off as the bag starts to scroll at; a drag the bag
+                // has let go by then it does not take back, and the card lifts its rune.
+                containmentMask: QtObject {
+                    // Untyped, as the hints' type is not known to the tools.
+                    readonly property var hints: Qt.styleHints
+                    function contains(point: point): bool {
+                        if (point.x < 0 || point.y < 0 || point.x > inventoryList.width || point.y > inventoryList.height)
+                            return false
+                        const card = inventoryList.heldCard
+                        if (!card)
+                            return true
+                        const from = card.mapToItem(inventoryList, card.heldAt.x, card.heldAt.y)
+                        const dx = point.x - from.x
+                        const dy = point.y - from.y
+                        const reach = hints.startDragDistance
+                        return dx * dx + dy * dy <= reach * reach || card.level(dx, dy)
+                    }
+                }
                 // By count, so that a new view refills the cards rather than making them anew.
                 model: (screen.view.inventory || []).length
                 // A new count lays the list out anew; it comes back to where the player had scrolled.
@@ -381,6 +403,12 @@ Node {
                     onTapped: (id) => panel.tapRune(id)
                     onLiftedUp: (id) => panel.liftRune(id)
                     onLanded: panel.landRune()
+                    onHeldChanged: {
+                        if (held)
+                            inventoryList.heldCard = listed
+                        else if (inventoryList.heldCard === listed)
+                            inventoryList.heldCard = null
+                    }
                 }
             }
         }
