@@ -170,6 +170,7 @@ Node {
             height: Math.max(0, (screen.beside ? inventoryWell.y - 4 : actionRow.y - frame.closer(12, 6)) - y)
 
             Label {
+                id: emptySlotWords
                 visible: !screen.selected
                 anchors.centerIn: parent
                 width: parent.width - 80
@@ -178,6 +179,16 @@ Node {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.parchment
                 font.pixelSize: Theme.body + 2
+            }
+            // Those words' lines with a little room round them, which the runes lesson keeps its
+            // guide and his speech off.
+            Item {
+                objectName: "RuneEmptySlotWords"
+                readonly property real room: 16
+                visible: emptySlotWords.visible
+                anchors.centerIn: emptySlotWords
+                width: emptySlotWords.paintedWidth + 2 * room
+                height: emptySlotWords.paintedHeight + 2 * room
             }
             // The rows keep a thumb in sight when they do not all show, so that a row cut at the
             // edge says that the rest is a drag away.
