@@ -19,7 +19,11 @@ Node {
     // rows with their identify buttons. The bag keeps to the left, under the first slots: only a
     // level drag scrolls it, so that a card dragged to a slot beyond it lifts, and the runes lesson
     // draws its rune straight up to slot 1.
-    readonly property bool beside: frame.height < frame.shortest
+    // The switch lies a little below `shortest`, where the rows have begun to scroll shorter: a 3:4
+    // screen leaves the frame only a pixel over `shortest`, and keeps the ordinary layout, which
+    // reads well there, should a bar above or below it grow a few pixels.
+    readonly property real besideMargin: 20
+    readonly property bool beside: frame.height < frame.shortest - besideMargin
     // A rune popup is up: the screen's back arrow and close cross give way to the popup's cross.
     readonly property bool popupShown: (view.popup || "").length > 0
 
