@@ -3,8 +3,8 @@ import Engine
 import Brindlemark
 
 // One rune: its family stone in a frame of its rarity's colour, its stars and level. A tap selects
-// it, a second tap at once equips or unequips it; an upward drag lifts it to a slot, while a
-// sideways one leaves the list to scroll.
+// it, a second tap at once equips or unequips it; a drag lifts it to a slot, while a level one
+// along the bag leaves the bag to scroll.
 Item {
     id: card
     property var rune: ({})
@@ -20,6 +20,10 @@ Item {
     property bool inBag: false
     // A popup on a short screen writes the level beside a smaller card, at the size of its text.
     property bool showsLevel: true
+    // Where a finger holds the card, in its own coordinates, so that the bag can tell its scroll
+    // from a lift.
+    readonly property bool held: touch.pressed
+    readonly property point heldAt: touch.start
     width: 132
     height: 150
 
@@ -109,12 +113,19 @@ Item {
         }
     }
 
+    // A drag along the bag is level while it rises or falls less than half as far as it goes
+    // sideways: only such a drag scrolls the bag. Any other lifts the rune, even one heading far
+    // sideways to a slot beyond the end of a narrow bag.
+    function level(dx, dy) {
+        return 2 * Math.abs(dy) < Math.abs(dx)
+    }
+
     MouseArea {
         id: touch
         anchors.fill: parent
-        // Below this the gesture is still a tap; in the bag, once the finger is this far off, more
-        // sideways than up is a scroll and anything else a lift, while a slot's card follows the
-        // finger at once, any way.
+        // Below this the gesture is still a tap; in the bag, once the finger is this far off, a
+        // drag that is not level lifts the rune (a level one the bag has taken by then), while a
+        // slot's card follows the finger at once, any way.
         readonly property real liftDistance: 50
         readonly property real slotLiftDistance: 6
         property point start
@@ -126,7 +137,7 @@ Item {
             // The still copies in the popups have no layer to be lifted into.
             const reach = card.inBag ? liftDistance : slotLiftDistance
             if (card.dragLayer && !card.lifted && dx * dx + dy * dy >= reach * reach
-                    && (!card.inBag || Math.abs(dx) <= Math.abs(dy))) {
+                    && (!card.inBag || !card.level(dx, dy))) {
                 card.lifted = true
                 card.liftedUp(card.rune.id)
             }

@@ -16,9 +16,14 @@ Node {
     readonly property bool compact: height < 1000
     // Shorter still (under a notch), the actions stand beside the bag, which shows fewer cards, and
     // the slots close up under the title: the chosen rune's rows keep room for its name and two
-    // rows with their identify buttons. The bag keeps to the left, under the first slots: a drag
-    // more sideways than up scrolls it, and the runes lesson draws its rune straight up to slot 1.
-    readonly property bool beside: frame.height < frame.shortest
+    // rows with their identify buttons. The bag keeps to the left, under the first slots: only a
+    // level drag scrolls it, so that a card dragged to a slot beyond it lifts, and the runes lesson
+    // draws its rune straight up to slot 1.
+    // The switch lies a little below `shortest`, where the rows have begun to scroll shorter: a 3:4
+    // screen leaves the frame only a pixel over `shortest`, and keeps the ordinary layout, which
+    // reads well there, should a bar above or below it grow a few pixels.
+    readonly property real besideMargin: 20
+    readonly property bool beside: frame.height < frame.shortest - besideMargin
     // A rune popup is up: the screen's back arrow and close cross give way to the popup's cross.
     readonly property bool popupShown: (view.popup || "").length > 0
 
@@ -169,6 +174,7 @@ Node {
             height: Math.max(0, (screen.beside ? inventoryWell.y - 4 : actionRow.y - frame.closer(12, 6)) - y)
 
             Label {
+                id: emptySlotWords
                 visible: !screen.selected
                 anchors.centerIn: parent
                 width: parent.width - 80
@@ -177,6 +183,16 @@ Node {
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.parchment
                 font.pixelSize: Theme.body + 2
+            }
+            // Those words' lines with a little room round them, which the runes lesson keeps its
+            // guide and his speech off.
+            Item {
+                objectName: "RuneEmptySlotWords"
+                readonly property real room: 16
+                visible: emptySlotWords.visible
+                anchors.centerIn: emptySlotWords
+                width: emptySlotWords.paintedWidth + 2 * room
+                height: emptySlotWords.paintedHeight + 2 * room
             }
             // The rows keep a thumb in sight when they do not all show, so that a row cut at the
             // edge says that the rest is a drag away.
@@ -361,6 +377,27 @@ Node {
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
+                // The card a finger holds, while it does.
+                property RuneCard heldCard: null
+                // The bag takes a drag that starts on a card only while it is level. The finger may
+                // go either way until it is as far off as the bag starts to scroll at; a drag the bag
+                // has let go by then it does not take back, and the card lifts its rune.
+                containmentMask: QtObject {
+                    // Untyped, as the hints' type is not known to the tools.
+                    readonly property var hints: Qt.styleHints
+                    function contains(point: point): bool {
+                        if (point.x < 0 || point.y < 0 || point.x > inventoryList.width || point.y > inventoryList.height)
+                            return false
+                        const card = inventoryList.heldCard
+                        if (!card)
+                            return true
+                        const from = card.mapToItem(inventoryList, card.heldAt.x, card.heldAt.y)
+                        const dx = point.x - from.x
+                        const dy = point.y - from.y
+                        const reach = hints.startDragDistance
+                        return dx * dx + dy * dy <= reach * reach || card.level(dx, dy)
+                    }
+                }
                 // By count, so that a new view refills the cards rather than making them anew.
                 model: (screen.view.inventory || []).length
                 // A new count lays the list out anew; it comes back to where the player had scrolled.
@@ -381,6 +418,12 @@ Node {
                     onTapped: (id) => panel.tapRune(id)
                     onLiftedUp: (id) => panel.liftRune(id)
                     onLanded: panel.landRune()
+                    onHeldChanged: {
+                        if (held)
+                            inventoryList.heldCard = listed
+                        else if (inventoryList.heldCard === listed)
+                            inventoryList.heldCard = null
+                    }
                 }
             }
         }

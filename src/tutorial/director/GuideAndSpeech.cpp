@@ -320,6 +320,8 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
             }
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
+    for (const QString& name : guideKeepsOff_)
+        if (QQuickItem* item = findInScene(name, true)) kept.wholly.push_back(boundsIn(item, layer));
     return kept;
 }
 
@@ -368,6 +370,8 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
     };
     if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
     if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
+    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return standing.intersects(area); }))
+        cost += 2;
     // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
     // included.
     const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
@@ -495,6 +499,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     spokenOf_.clear();
     keptInSight_.clear();
     speechKeepsOff_.clear();
+    guideKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();
     hintTurnedUp_ = false;
     shownCorner_ = hint->hintType;

@@ -196,6 +196,9 @@ public:
     void KeepInSight(QStringList names);
     // What the speech alone keeps off, where the guide may stand over it; ShowHint forgets it.
     void KeepSpeechOff(QStringList names);
+    // What the guide keeps wholly clear of, no corner of his figure at rest over it, where what a
+    // step speaks of may lie a little under his hat or sleeve; ShowHint forgets it.
+    void KeepGuideOff(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -397,6 +400,7 @@ private:
     {
         std::vector<QRectF> areas;
         std::vector<QRectF> inSight;
+        std::vector<QRectF> wholly;
     };
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
     // world map's signs.
@@ -484,6 +488,7 @@ private:
     QStringList spokenOf_;
     QStringList keptInSight_;
     QStringList speechKeepsOff_;
+    QStringList guideKeepsOff_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

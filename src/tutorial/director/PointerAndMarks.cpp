@@ -158,6 +158,11 @@ void InGameTutorial::KeepSpeechOff(QStringList names)
     speechKeepsOff_ = std::move(names);
 }
 
+void InGameTutorial::KeepGuideOff(QStringList names)
+{
+    guideKeepsOff_ = std::move(names);
+}
+
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
 {
     mark(item, std::move(around), {});

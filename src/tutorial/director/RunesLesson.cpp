@@ -162,6 +162,12 @@ void InGameTutorial::runesTap()
     darkBackground->setVisible(false);
     setStage(61);
     ShowHint(61);
+    // The empty slot's words, lit with the slot and the bag, say the same: his speech stands off
+    // them, and Merlin off them and the slot, out of sight where a short screen leaves him no room.
+    const QString words = QStringLiteral("RuneEmptySlotWords");
+    SpeakOf({words});
+    KeepGuideOff({words});
+    KeepInSight({slotName(rune)});
     EnableUI();
     // The rune is laid into its slot by hand: the hand shows the way, and the rest of the screen
     // lies dark.
