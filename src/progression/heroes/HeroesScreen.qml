@@ -262,8 +262,10 @@ Node {
             id: showcase
             objectName: "Showcase"
             visible: roster.view === "offer"
-            // On a short screen the figures, their names and the skills draw tighter.
+            // On a short screen the figures, their names and the skills draw tighter; in the
+            // shortest room the skills' icons draw smaller and the gaps close, for the figures.
             readonly property bool compact: height < 640
+            readonly property bool tight: heroesFrame.tight
             x: 24
             y: heroesFrame.viewsY
             width: parent.width - 48
@@ -288,7 +290,7 @@ Node {
 
             Item {
                 id: stage
-                y: tiers.height + 10 + heroesFrame.roomGained / 2
+                y: tiers.height + (showcase.tight ? 2 : 10) + heroesFrame.roomGained / 2
                 width: parent.width
                 // The figures give up height first when the screen is short; what is under them keeps its size.
                 height: Math.min(420, showcaseSkills.y - y - 2)
@@ -302,10 +304,10 @@ Node {
                         // The hero lesson lifts the front hero out of its dark.
                         objectName: front ? "ShowcaseFront" : ""
                         x: (index === 0 ? 0.08 : 0.52) * stage.width
-                        y: showcase.compact ? 4 : 20
+                        y: showcase.tight ? 0 : showcase.compact ? 4 : 20
                         z: front ? 1 : 0
                         width: stage.width * 0.4
-                        height: stage.height - (showcase.compact ? 8 : 40)
+                        height: stage.height - (showcase.tight ? 0 : showcase.compact ? 8 : 40)
                         opacity: front ? 1 : 0.55
                         // The one behind stands back, smaller and dimmer; the figure keeps its drawn
                         // size, and his name under it the size of a name.
@@ -403,7 +405,7 @@ Node {
                 objectName: "ShowcaseSkills"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
-                anchors.bottomMargin: showcase.compact ? 8 : 4
+                anchors.bottomMargin: showcase.compact && !showcase.tight ? 8 : 4
                 spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
@@ -419,7 +421,7 @@ Node {
                         Picture {
                             id: skillIcon
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: showcase.compact ? 64 : 80
+                            width: showcase.tight ? 56 : showcase.compact ? 64 : 80
                             height: width
                             scale: skillCell.down ? 0.94 : 1
                             art: skillCell.modelData.icon
