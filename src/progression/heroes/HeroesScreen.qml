@@ -42,9 +42,9 @@ Node {
         readonly property bool compact: height < 1000
         readonly property bool roomShort: height < tallest
         readonly property real cardsScale: roomShort ? 0.82 : 1
-        // The shortest room (a 3:4 screen under a notch) stands the cards square and closes the
+        // A 3:4 screen's room, with a notch or without, stands the cards square and closes the
         // rank panel to one line, its button beside buy all, so that two skills show whole.
-        readonly property bool tight: height < 660
+        readonly property bool tight: height < 760
         readonly property real cardHeight: tight ? 108 : 150
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
         readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + (tight ? 4 : 8) : 230
