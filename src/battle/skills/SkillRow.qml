@@ -8,7 +8,7 @@ Frame {
     variant: "card"
     property int rowIndex: 0
     property var view: ({})
-    // Closed up in the shortest room: less margin around the button, the lines of the middle
+    // Closed up on a 3:4 screen: less margin around the button, the lines of the middle
     // touching.
     property bool tight: false
     // Pressed, released and tapped, for the tab to buy one level or hold to buy many.

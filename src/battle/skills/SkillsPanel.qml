@@ -16,7 +16,7 @@ Item {
     readonly property bool chosen: panel.heroName.length > 0
     // A short screen closes up the gap under the list and the button's margin, to keep three rows.
     property bool compact: false
-    // The shortest room closes the rows up, so that two stand whole with their buttons.
+    // A 3:4 screen closes the rows up, so that two stand whole with their buttons.
     property bool tight: false
     // A host that stands an action of its own right of buy all leaves it this much room.
     property real besideWidth: 0

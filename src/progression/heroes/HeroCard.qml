@@ -7,7 +7,7 @@ import Engine
 Pressable {
     id: card
     property var info: ({})
-    // In the shortest room the card stands square, its stars over the portrait's foot.
+    // On a 3:4 screen the card stands square, its stars over the portrait's foot.
     property bool square: false
     readonly property bool empty: info.empty === true
     readonly property int stars: info.stars || 0

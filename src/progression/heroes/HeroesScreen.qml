@@ -102,7 +102,7 @@ Node {
             y: heroesFrame.compact && !heroesFrame.roomShort ? 214 : heroesFrame.viewsY
             width: parent.width - 48
             height: parent.height - y - heroesFrame.bottomMargin
-            // The rank-up's width and its gap, beside buy all in the shortest room.
+            // The rank-up's width and its gap, beside buy all on a 3:4 screen.
             readonly property real besideRoom: 276
 
             Row {
@@ -164,9 +164,9 @@ Node {
                     objectName: "OpenRankUp"
                     anchors.right: progressPanel.tight ? undefined : parent.right
                     anchors.rightMargin: 24
-                    // Up at the top, clear of the note under it; in the shortest room down beside
-                    // buy all, at the foot of the lists.
-                    x: (lists.width - lists.besideRoom - 360) / 2 + lists.besideRoom - width + 360
+                    // Up at the top, clear of the note under it; on a 3:4 screen down beside
+                    // buy all, at the foot of the lists: right of its 360, the gap between.
+                    x: (lists.width - lists.besideRoom - 360) / 2 + 360 + lists.besideRoom - width
                     y: progressPanel.tight ? lists.height - progressPanel.y - height : progressPanel.compact ? 2 : 12
                     width: 260
                     height: progressPanel.compact ? Theme.touchTarget : implicitHeight
@@ -182,7 +182,7 @@ Node {
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: progressPanel.tight ? 1 : 2
                     // The note takes the caption's size, and the room to its left for the longer
-                    // languages; in the shortest room two lines right of the relics.
+                    // languages; on a 3:4 screen two lines right of the relics.
                     width: progressPanel.tight ? 216 : 330
                     height: progressPanel.tight ? 48 : progressPanel.compact ? 24 : 30
                     content: "heroes.rankup.skills_first"
@@ -262,8 +262,8 @@ Node {
             id: showcase
             objectName: "Showcase"
             visible: roster.view === "offer"
-            // On a short screen the figures, their names and the skills draw tighter; in the
-            // shortest room the skills' icons draw smaller and the gaps close, for the figures.
+            // On a short screen the figures, their names and the skills draw tighter; on a
+            // 3:4 screen the skills' icons draw smaller and the gaps close, for the figures.
             readonly property bool compact: height < 640
             readonly property bool tight: heroesFrame.tight
             x: 24
