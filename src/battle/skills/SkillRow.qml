@@ -8,6 +8,9 @@ Frame {
     variant: "card"
     property int rowIndex: 0
     property var view: ({})
+    // Closed up on a 3:4 screen: less margin around the button, the lines of the middle
+    // touching.
+    property bool tight: false
     // Pressed, released and tapped, for the tab to buy one level or hold to buy many.
     signal held()
     signal letGo()
@@ -18,7 +21,7 @@ Frame {
     readonly property bool locked: view.locked === true
     readonly property bool maxed: view.maxed === true
 
-    height: 136
+    height: tight ? 112 : 136
 
     Pressable {
         id: icon
@@ -39,7 +42,7 @@ Frame {
         x: icon.x + icon.width + 14
         width: buy.x - x - 14
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 4
+        spacing: row.tight ? 0 : 4
         Label {
             width: parent.width
             height: 32
@@ -51,7 +54,7 @@ Frame {
         Label {
             width: parent.width
             // A maxed skill's word on the rank-up is long in German and Russian: two lines.
-            height: row.maxed ? 54 : 26
+            height: row.maxed ? (row.tight ? 48 : 54) : 26
             content: row.locked ? "heroes.skills.locked" : (row.view.desc || "")
             color: row.locked || row.maxed ? Theme.ink : Theme.goldDark
             font.pixelSize: Theme.caption

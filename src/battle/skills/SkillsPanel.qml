@@ -16,6 +16,10 @@ Item {
     readonly property bool chosen: panel.heroName.length > 0
     // A short screen closes up the gap under the list and the button's margin, to keep three rows.
     property bool compact: false
+    // A 3:4 screen closes the rows up, so that two stand whole with their buttons.
+    property bool tight: false
+    // A host that stands an action of its own right of buy all leaves it this much room.
+    property real besideWidth: 0
 
     SkillsPanelScript {
         id: panel
@@ -49,6 +53,7 @@ Item {
                     id: skillRow
                     width: slot.width
                     rowIndex: slot.index
+                    tight: tab.tight
                     view: panel.rows[slot.index] || ({})
                     onHeld: panel.onHoldLevelUp(slot.index)
                     onLetGo: panel.onReleaseLevelUp(slot.index)
@@ -62,7 +67,7 @@ Item {
         id: buyAll
         visible: tab.chosen
         objectName: "BuyAll"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: (parent.width - tab.besideWidth - width) / 2
         anchors.bottom: parent.bottom
         width: 360
         height: tab.compact ? Theme.touchTarget : implicitHeight

@@ -7,13 +7,15 @@ import Engine
 Pressable {
     id: card
     property var info: ({})
+    // On a 3:4 screen the card stands square, its stars over the portrait's foot.
+    property bool square: false
     readonly property bool empty: info.empty === true
     readonly property int stars: info.stars || 0
     // Frame colours by stars, as the cast circles have them.
     readonly property var starColors: ["#A5A5A5", "#A5A5A5", "#C45F5F", "#44C95F", "#3073CB", "#9321E0", "#DABB22"]
 
     width: 108
-    height: 150
+    height: square ? 108 : 150
     y: info.selected === true ? -10 : 0
 
     Rectangle {

@@ -91,6 +91,7 @@ Item {
                 label: "heroes.pay.gems"
                 priceIcon: "icons/gem.svg"
                 price: popup.pay.gems || "…"
+                affordable: popup.pay.gemsShort !== true
                 interactable: popup.pay.busy !== true && (popup.pay.gemsReady === true || popup.pay.blocked === true)
                 locked: popup.pay.blocked === true
                 onClicked: popup.roster.OnGemsButtonClick()

@@ -42,9 +42,13 @@ Node {
         readonly property bool compact: height < 1000
         readonly property bool roomShort: height < tallest
         readonly property real cardsScale: roomShort ? 0.82 : 1
+        // A 3:4 screen's room, with a notch or without, stands the cards square and closes the
+        // rank panel to one line, its button beside buy all, so that two skills show whole.
+        readonly property bool tight: height < 760
+        readonly property real cardHeight: tight ? 108 : 150
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
-        readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + 8 : 230
-        readonly property real bottomMargin: roomShort ? 16 : 24
+        readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + (tight ? 4 : 8) : 230
+        readonly property real bottomMargin: tight ? 8 : roomShort ? 16 : 24
         // The offer and the rank-up each fill a view this tall on the design's screen. What a taller
         // screen gains is not left empty under the figures: the rank-up's figure and stats keep
         // their distance above the price, and the offer's two heroes stand in the middle of it.
@@ -65,6 +69,7 @@ Node {
                     required property var modelData
                     objectName: "HeroSlot" + index
                     info: modelData
+                    square: heroesFrame.tight
                     onClicked: {
                         slotFocus.focus(slotBadges.children[index])
                         roster.onHeroSelect(index)
@@ -81,12 +86,12 @@ Node {
             spacing: cards.spacing
             scale: cards.scale
             transformOrigin: Item.Top
-            Item { id: b0; objectName: "HeroSlotBadges0"; width: 108; height: 150 }
-            Item { id: b1; objectName: "HeroSlotBadges1"; width: 108; height: 150 }
-            Item { id: b2; objectName: "HeroSlotBadges2"; width: 108; height: 150 }
-            Item { id: b3; objectName: "HeroSlotBadges3"; width: 108; height: 150 }
-            Item { id: b4; objectName: "HeroSlotBadges4"; width: 108; height: 150 }
-            Item { id: b5; objectName: "HeroSlotBadges5"; width: 108; height: 150 }
+            Item { id: b0; objectName: "HeroSlotBadges0"; width: 108; height: heroesFrame.cardHeight }
+            Item { id: b1; objectName: "HeroSlotBadges1"; width: 108; height: heroesFrame.cardHeight }
+            Item { id: b2; objectName: "HeroSlotBadges2"; width: 108; height: heroesFrame.cardHeight }
+            Item { id: b3; objectName: "HeroSlotBadges3"; width: 108; height: heroesFrame.cardHeight }
+            Item { id: b4; objectName: "HeroSlotBadges4"; width: 108; height: heroesFrame.cardHeight }
+            Item { id: b5; objectName: "HeroSlotBadges5"; width: 108; height: heroesFrame.cardHeight }
         }
 
         // The lists of the selected hero.
@@ -97,6 +102,8 @@ Node {
             y: heroesFrame.compact && !heroesFrame.roomShort ? 214 : heroesFrame.viewsY
             width: parent.width - 48
             height: parent.height - y - heroesFrame.bottomMargin
+            // The rank-up's width and its gap, beside buy all on a 3:4 screen.
+            readonly property real besideRoom: 276
 
             Row {
                 id: tabs
@@ -111,31 +118,32 @@ Node {
                 id: progressPanel
                 variant: "well"
                 readonly property bool compact: heroesFrame.compact
+                readonly property bool tight: heroesFrame.tight
                 // In a short room the perks' tree takes the place of the skills' progress, so
                 // that two of its rows show above the actions.
                 visible: !(heroesFrame.roomShort && roster.tab === 2)
                 // Compact, the panel takes three pixels of each gap around it, so that its note
                 // stands clear under the button while the tabs' pages begin where they did.
-                y: tabs.height + (compact ? 3 : 12)
+                y: tabs.height + (tight ? 2 : compact ? 3 : 12)
                 width: parent.width
-                height: compact ? 116 : 150
+                height: tight ? 50 : compact ? 116 : 150
                 Label {
                     x: 28
-                    y: progressPanel.compact ? 6 : 16
-                    width: 300
+                    y: progressPanel.tight ? 0 : progressPanel.compact ? 6 : 16
+                    width: progressPanel.tight ? 140 : 300
                     height: 50
                     content: screen.progress.name || ""
                     title: true
                     outlined: true
                 }
                 Row {
-                    x: 28
-                    y: progressPanel.compact ? 58 : 80
+                    x: progressPanel.tight ? 176 : 28
+                    y: progressPanel.tight ? 3 : progressPanel.compact ? 58 : 80
                     spacing: 10
                     Picture { width: 44; height: 44; art: screen.progress.relicArt || "icons/relic.svg" }
                     Label {
                         objectName: "RelicsCount"
-                        width: 120
+                        width: progressPanel.tight ? 100 : 120
                         height: 44
                         content: screen.progress.relics || ""
                         literal: true
@@ -145,7 +153,7 @@ Node {
                     ProgressBar {
                         objectName: "SkillProgress"
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 130
+                        width: progressPanel.tight ? 100 : 130
                         height: 32
                         fill: "gold"
                         value: (screen.progress.skillPercent || 0) / 100
@@ -154,10 +162,12 @@ Node {
                 }
                 Button {
                     objectName: "OpenRankUp"
-                    anchors.right: parent.right
+                    anchors.right: progressPanel.tight ? undefined : parent.right
                     anchors.rightMargin: 24
-                    // Up at the top, clear of the note under it.
-                    y: progressPanel.compact ? 2 : 12
+                    // Up at the top, clear of the note under it; on a 3:4 screen down beside
+                    // buy all, at the foot of the lists: right of its 360, the gap between.
+                    x: (lists.width - lists.besideRoom - 360) / 2 + 360 + lists.besideRoom - width
+                    y: progressPanel.tight ? lists.height - progressPanel.y - height : progressPanel.compact ? 2 : 12
                     width: 260
                     height: progressPanel.compact ? Theme.touchTarget : implicitHeight
                     label: screen.progress.maxed === true ? "heroes.maxed" : "heroes.rankup"
@@ -168,13 +178,13 @@ Node {
                     objectName: "RankUpNeedsSkills"
                     visible: screen.progress.needsSkills === true
                     anchors.right: parent.right
-                    anchors.rightMargin: 24
+                    anchors.rightMargin: progressPanel.tight ? 16 : 24
                     anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 2
+                    anchors.bottomMargin: progressPanel.tight ? 1 : 2
                     // The note takes the caption's size, and the room to its left for the longer
-                    // languages.
-                    width: 330
-                    height: progressPanel.compact ? 24 : 30
+                    // languages; on a 3:4 screen two lines right of the relics.
+                    width: progressPanel.tight ? 216 : 330
+                    height: progressPanel.tight ? 48 : progressPanel.compact ? 24 : 30
                     content: "heroes.rankup.skills_first"
                     horizontalAlignment: Text.AlignHCenter
                     color: Theme.steel
@@ -186,7 +196,7 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.compact ? 3 : 12) : progressPanel.y
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12) : progressPanel.y
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -199,6 +209,8 @@ Node {
                         id: skillsPanel
                         anchors.fill: parent
                         compact: heroesFrame.compact
+                        tight: heroesFrame.tight
+                        besideWidth: heroesFrame.tight ? lists.besideRoom : 0
                         hero: roster.selectedHeroName
                     }
                     // A hero who does not fight on the field yet has no skills to level.
@@ -250,8 +262,10 @@ Node {
             id: showcase
             objectName: "Showcase"
             visible: roster.view === "offer"
-            // On a short screen the figures, their names and the skills draw tighter.
+            // On a short screen the figures, their names and the skills draw tighter; on a
+            // 3:4 screen the skills' icons draw smaller and the gaps close, for the figures.
             readonly property bool compact: height < 640
+            readonly property bool tight: heroesFrame.tight
             x: 24
             y: heroesFrame.viewsY
             width: parent.width - 48
@@ -276,7 +290,7 @@ Node {
 
             Item {
                 id: stage
-                y: tiers.height + 10 + heroesFrame.roomGained / 2
+                y: tiers.height + (showcase.tight ? 2 : 10) + heroesFrame.roomGained / 2
                 width: parent.width
                 // The figures give up height first when the screen is short; what is under them keeps its size.
                 height: Math.min(420, showcaseSkills.y - y - 2)
@@ -290,10 +304,10 @@ Node {
                         // The hero lesson lifts the front hero out of its dark.
                         objectName: front ? "ShowcaseFront" : ""
                         x: (index === 0 ? 0.08 : 0.52) * stage.width
-                        y: showcase.compact ? 4 : 20
+                        y: showcase.tight ? 0 : showcase.compact ? 4 : 20
                         z: front ? 1 : 0
                         width: stage.width * 0.4
-                        height: stage.height - (showcase.compact ? 8 : 40)
+                        height: stage.height - (showcase.tight ? 0 : showcase.compact ? 8 : 40)
                         opacity: front ? 1 : 0.55
                         // The one behind stands back, smaller and dimmer; the figure keeps its drawn
                         // size, and his name under it the size of a name.
@@ -391,7 +405,7 @@ Node {
                 objectName: "ShowcaseSkills"
                 anchors.horizontalCenter: parent.horizontalCenter
                 anchors.bottom: showcase.compact ? backToRoster.top : offerStars.top
-                anchors.bottomMargin: showcase.compact ? 8 : 4
+                anchors.bottomMargin: showcase.compact && !showcase.tight ? 8 : 4
                 spacing: showcase.compact ? 12 : 18
                 Repeater {
                     model: screen.offer.skills || []
@@ -407,7 +421,7 @@ Node {
                         Picture {
                             id: skillIcon
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: showcase.compact ? 64 : 80
+                            width: showcase.tight ? 56 : showcase.compact ? 64 : 80
                             height: width
                             scale: skillCell.down ? 0.94 : 1
                             art: skillCell.modelData.icon

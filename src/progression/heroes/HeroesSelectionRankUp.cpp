@@ -321,7 +321,11 @@ QVariantMap HeroesSelectionScript::payment() const
                   : quotesAwaited_ > 0    ? QString()
                   : gemsShort_            ? shortNumber(gemsPrice_)
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
-    map["gemsReady"] = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
+    const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
+    map["gemsReady"] = gemsReady;
+    // Like the mana and the relics, a gem price the balance cannot pay is drawn red; a tap still
+    // offers the gems it lacks.
+    map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Main::gem();
     map["busy"] = requestOut_;
     map["enough"] = Main::mana() >= price.mana && relics >= price.relics;
     return map;

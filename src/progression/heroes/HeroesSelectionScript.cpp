@@ -123,6 +123,10 @@ void HeroesSelectionScript::onCreate()
     Instance = this;
     // A new heroes screen opens on its skills tab.
     selectedTabIndex = 0;
+    // Gems bought while the payment is up may bring its gem price out of the red.
+    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) {
+        if (popupOpen_) Q_EMIT changed();
+    });
     // The account's records live for the process, and so does their key.
     static bool registered = false;
     if (registered) return;
