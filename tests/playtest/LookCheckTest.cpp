@@ -1,7 +1,17 @@
 #include "LookCheck.h"
 
+#include "Screen.h"
+
+#include <QtCore/QMarginsF>
 #include <QtCore/QString>
+#include <QtQml/QQmlComponent>
+#include <QtQml/QQmlEngine>
+#include <QtQuick/QQuickItem>
+#include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
 
 TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
 {
@@ -16,4 +26,57 @@ TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
     };
     for (const auto& c : cases)
         EXPECT_EQ(looksLikeBrokenNumber(QString::fromUtf8(c.text)), c.broken) << c.text;
+}
+
+// A window of controls laid out as the screens lay theirs: what the check reports of each, with a
+// phone's bars and without.
+TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(R"(
+        import QtQuick
+        Item {
+            width: 400; height: 800
+            // A backdrop from the top to the foot, a bar along the foot a little wider than the
+            // window, a thin one along the top, and a button down in a corner.
+            MouseArea { objectName: "Backdrop"; anchors.fill: parent; z: -1 }
+            MouseArea { objectName: "Bar"; x: -10; y: 700; width: 420; height: 100 }
+            MouseArea { objectName: "Strip"; width: 400; height: 40 }
+            MouseArea { objectName: "Corner"; x: 20; y: 640; width: 100; height: 160; z: 1 }
+            MouseArea { objectName: "Inside"; x: 20; y: 300; width: 100; height: 100 }
+            MouseArea { objectName: "PastRight"; x: 350; y: 300; width: 100; height: 100 }
+            // A list's row scrolled half out of its view, and a list that runs past the right edge.
+            Flickable {
+                objectName: "List"; clip: true; y: 100; width: 400; height: 150; contentHeight: 400
+                MouseArea { objectName: "Scrolled"; x: 20; y: 100; width: 100; height: 100 }
+            }
+            Flickable {
+                objectName: "Wide"; clip: true; x: 200; y: 450; width: 300; height: 150
+                MouseArea { objectName: "Row"; x: 100; width: 150; height: 100 }
+            }
+        })",
+                      QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    ASSERT_TRUE(made) << component.errorString().toStdString();
+    QQuickWindow window;
+    window.resize(400, 800);
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    root->setParentItem(window.contentItem());
+    const Screen screen(window, *root);
+
+    auto faults = [&](const QMarginsF& bars) {
+        std::string all;
+        for (const std::string& fault : lookFaults(screen, window.size(), bars))
+            all += fault + "\n";
+        return all;
+    };
+    EXPECT_EQ(faults({}), "control cut by the window's edge PastRight from 350,300 to 450,400\n"
+                          "control cut by the window's edge Wide from 200,450 to 500,600\n"
+                          "control cut by the window's edge Row from 300,450 to 450,550\n");
+    EXPECT_EQ(faults({0, 60, 0, 40}), "control under the bars Strip at y 20\n"
+                                      "control cut by the window's edge PastRight from 350,300 to 450,400\n"
+                                      "control cut by the window's edge Wide from 200,450 to 500,600\n"
+                                      "control cut by the window's edge Row from 300,450 to 450,550\n"
+                                      "control reaching under the bars Corner from y 640 to 800\n");
 }

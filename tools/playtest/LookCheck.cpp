@@ -62,25 +62,43 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         if (const auto hand = screen.shownNamed(QStringLiteral("TutorialHand"));
             hand && speech->intersects(*hand))
             faults.push_back("the guide's speech over his hand");
-    if (safeArea.top() <= 0 && safeArea.bottom() <= 0) return faults;
+    const QRectF frame(QPointF(0, 0), QSizeF(window));
     const double safeTop = safeArea.top();
     const double safeFoot = window.height() - safeArea.bottom();
     for (QQuickItem* control : screen.controls()) {
-        const auto rect = screen.shownRect(control);
-        if (!rect || screen.covered(control)) continue;
-        const double middle = rect->center().y();
-        // A control that runs to the window's edge (a backdrop, or a piece of the dark round the
-        // guide's hole, that takes the touches around what is lit) lies under the bars on purpose,
-        // and what scrolls may run under them as long as its content scrolls clear; any other lies
-        // wholly between them.
-        const bool backdrop = rect->top() <= 0 || rect->bottom() >= window.height();
-        const bool keepsClear = !backdrop && !control->inherits("QQuickFlickable");
+        if (screen.covered(control)) continue;
+        // Where it is in sight: a list's view cuts a control scrolled part way out of it, as a
+        // drag brings it whole, but the window's edge and the bars do not move.
+        const QRectF rect = screen.inSightRect(control);
+        if (rect.isEmpty()) continue;
+        // A control meant to run to the window's edge (a backdrop, a full-width bar, a piece of the
+        // dark round the guide's hole) may run past the sides it spans, but not cut across them.
+        const bool acrossWidth = rect.left() <= edgeSlack && rect.right() >= frame.right() - edgeSlack;
+        const bool acrossHeight = rect.top() <= edgeSlack && rect.bottom() >= frame.bottom() - edgeSlack;
+        const bool cutAcross =
+            !acrossWidth && (rect.left() < -edgeSlack || rect.right() > frame.right() + edgeSlack);
+        const bool cutDown =
+            !acrossHeight && (rect.top() < -edgeSlack || rect.bottom() > frame.bottom() + edgeSlack);
+        if (cutAcross || cutDown)
+            faults.push_back(
+                fmt::format("control cut by the window's edge {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                            Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
+        if (safeTop <= 0 && safeArea.bottom() <= 0) continue;
+        const QRectF shown = rect & frame;
+        const double middle = shown.center().y();
+        // A backdrop that runs from the window's top to its foot, or a bar across the window along
+        // its top or foot (the navigation bar, a piece of the dark round the guide's hole), reaches
+        // under the bars on purpose, and what scrolls may run under them as long as its content
+        // scrolls clear; any other control lies wholly between them, a row of a list in sight too.
+        const bool alongEdge =
+            acrossWidth && (rect.top() <= edgeSlack || rect.bottom() >= frame.bottom() - edgeSlack);
+        const bool keepsClear = !acrossHeight && !alongEdge && !control->inherits("QQuickFlickable");
         if (middle < safeTop || middle > safeFoot)
             faults.push_back(
                 fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
-        else if (keepsClear && (rect->top() < safeTop - edgeSlack || rect->bottom() > safeFoot + edgeSlack))
+        else if (keepsClear && (shown.top() < safeTop - edgeSlack || shown.bottom() > safeFoot + edgeSlack))
             faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
-                                         Screen::describe(control), rect->top(), rect->bottom()));
+                                         Screen::describe(control), shown.top(), shown.bottom()));
     }
     return faults;
 }

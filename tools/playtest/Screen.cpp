@@ -178,6 +178,14 @@ QRectF Screen::wholeRect(const QQuickItem* item)
     return ownRect(item);
 }
 
+QRectF Screen::inSightRect(const QQuickItem* item)
+{
+    QRectF rect = ownRect(item);
+    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem())
+        if (a->clip()) rect &= ownRect(a);
+    return rect;
+}
+
 std::optional<QRectF> Screen::shownRect(const QQuickItem* item) const
 {
     if (!item->isVisible()) return std::nullopt;
@@ -194,9 +202,7 @@ std::optional<QRectF> Screen::shownRect(const QQuickItem* item) const
             if (auto shown = shownRect(child)) children = children.united(*shown);
         return children.isEmpty() ? std::nullopt : std::optional<QRectF>(children);
     }
-    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem())
-        if (a->clip()) rect &= ownRect(a);
-    rect &= QRectF(QPointF(0, 0), QSizeF(window_.size()));
+    rect = inSightRect(item) & QRectF(QPointF(0, 0), QSizeF(window_.size()));
     if (rect.isEmpty()) return std::nullopt;
     return rect;
 }

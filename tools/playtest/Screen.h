@@ -58,6 +58,9 @@ public:
 
     // The visible part of an item in window pixels, or none when a player cannot see it.
     std::optional<QRectF> shownRect(const QQuickItem* item) const;
+    // Its rectangle as the clips of the items it lies in cut it (a list's view), but not the
+    // window's edge; empty when they hide it.
+    static QRectF inSightRect(const QQuickItem* item);
     // Its rectangle as drawn, whether or not a clip or the window's edge cuts it.
     static QRectF wholeRect(const QQuickItem* item);
     // The visible part of the last-drawn item of that name, or none when none can be seen.

@@ -90,6 +90,10 @@ Node {
         readonly property real barsClearBelow: (Math.max(battlefield.stripBottom, battlefield.buttonsBottom,
                                                          battlefield.hudBottom,
                                                          timer.visible ? timer.y + timer.height : 0) + barGap - y) / scale
+        // The line in this node's coordinates that a number rising over a head keeps below: the
+        // stage strip with the wave's bar is drawn over the numbers, and the upper foes' heads stand
+        // close under it where the field is drawn smaller (3:4).
+        readonly property real numbersBelow: (battlefield.stripBottom + barGap - y) / scale
         // The field's right edge in this node's coordinates: a foe whose middle stands beyond it is
         // still walking in.
         readonly property real rightEdge: (battlefield.width - x) / scale

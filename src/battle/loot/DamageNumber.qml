@@ -30,9 +30,20 @@ Node {
         return Math.max(left, Math.min(centred, right - span))
     }
 
+    // The line in its parent's coordinates that its top keeps below, from the field as it starts:
+    // the stage strip with the wave's bar is drawn over the field.
+    property real ceiling: -Infinity
+    // The highest its point may rise, so that a number rising over a head close under the strip
+    // stops where its top meets the line, whole.
+    readonly property real highest: ceiling + row.height * scale
+
     Row {
+        id: row
         x: number.inside(width)
         y: -height
+        // As tall as its tallest part, as a row lays itself out, but known as soon as the text
+        // changes rather than at the next layout: the rise keeps to it from its first frame.
+        height: Math.max(number.loot ? 30 : 0, words.implicitHeight)
         spacing: 4
         Picture {
             visible: number.loot
@@ -42,6 +53,7 @@ Node {
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
+            id: words
             content: number.text
             wrapMode: Text.NoWrap
             fontSizeMode: Text.FixedSize

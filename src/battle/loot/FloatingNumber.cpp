@@ -77,7 +77,12 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     kind_ = kind;
     text_ = text;
     from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
-    item->setPosition(from_);
+    // The field says where the numbers keep below what is drawn over it, if anything is.
+    if (const QVariant ceiling = item->parentItem()->property("numbersBelow"); ceiling.isValid())
+        item->setProperty("ceiling", ceiling);
+    if (!highest_.isValid())
+        highest_ = item->metaObject()->property(item->metaObject()->indexOfProperty("highest"));
+    rise(0);
     item->setOpacity(1);
     item->setVisible(true);
     // Over whatever was drawn before it: the newest number reads first.
@@ -87,6 +92,14 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     running_ = true;
 }
 
+void FloatingNumber::rise(double part)
+{
+    QQuickItem* item = node();
+    // No higher than the number lets it, which keeps it clear of what is drawn over the field.
+    const double highest = highest_.isValid() ? highest_.read(item).toDouble() : -qInf();
+    item->setPosition(QPointF(from_.x(), std::max(from_.y() - risePixels * part, highest)));
+}
+
 void FloatingNumber::onUpdate()
 {
     if (!running_) return;
@@ -94,8 +107,7 @@ void FloatingNumber::onUpdate()
     QQuickItem* item = node();
     const double t = std::min(time_ / lifeSeconds, 1.0);
     // Quick out, slow at the top.
-    const double eased = 1 - (1 - t) * (1 - t);
-    item->setPosition(from_ - QPointF(0, risePixels * eased));
+    rise(1 - (1 - t) * (1 - t));
     const double fadeFrom = lifeSeconds - fadeSeconds;
     item->setOpacity(time_ < fadeFrom ? 1 : std::max(0.0, 1 - (time_ - fadeFrom) / fadeSeconds));
     if (time_ < lifeSeconds) return;

@@ -5,6 +5,7 @@
 
 #include "Behaviour.h"
 
+#include <QtCore/QMetaProperty>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickItem>
@@ -39,10 +40,14 @@ protected:
 
 private:
     void start(QPointF at, const std::string& kind, const QString& text);
+    // Stands that part of the way up its rise, from 0 to 1.
+    void rise(double part);
     // A number made from the template under `field`, hidden and waiting; none without a template.
     static FloatingNumber* make(QQuickItem* field);
 
     QPointF from_;
+    // The number's `highest`, the top of its rise that keeps it whole under what is over the field.
+    QMetaProperty highest_;
     double time_ = 0;
     bool running_ = false;
     // What it showed last, which it keeps while it waits.
