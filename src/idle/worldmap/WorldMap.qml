@@ -44,8 +44,10 @@ Node {
     // An Unlock shown first at the foot keeps this far above it.
     readonly property real footMargin: 8
     readonly property real standardSignTop: 522
-    // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
-    readonly property real compactSignDrop: 40
+    // How much lower the signs stand on a short screen: far enough below the building above that
+    // a view holds the sign whole under the title ribbon with the building out of sight above, a
+    // locked sign's lock ending in the haze at its land's foot.
+    readonly property real compactSignDrop: 60
     // How far the map carries on after a drag, at most: a sign with its unlock and a little more.
     readonly property real settleReach: 200
 
@@ -157,14 +159,14 @@ Node {
             contentY = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
             placedFor = view.opened
         }
-        // Of the views from `from` to `to` and `near` itself, the one with the least of a sign under
-        // the title ribbon, and of those the nearest to `near`.
+        // Of the views from `from` to `to` and `near` itself, the one with the least of a sign, or on
+        // a short screen a building, under the title ribbon, and of those the nearest to `near`.
         function clearestBetween(from, to, near) {
             const band = title.y + title.height + map.titleMargin
             let best = near
-            let least = [signUnderTitle(near, band), 0]
+            let least = [coveredByTitle(near, band), 0]
             for (let y = from; y <= to; y += 4) {
-                const cost = [signUnderTitle(y, band), Math.abs(y - near)]
+                const cost = [coveredByTitle(y, band), Math.abs(y - near)]
                 if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
                     best = y
                     least = cost
@@ -212,8 +214,20 @@ Node {
             settle.to = clearestBetween(from, to, Math.max(from, Math.min(to, contentY)))
             settle.start()
         }
-        // Where an area's building, its figure on its plot, begins from the area's top.
+        // Where an area's building, its figure on its plot, begins and ends from the area's top.
         readonly property real buildingTop: 270
+        readonly property real buildingBottom: 490
+        // How much of a sign, and on a short screen of a building's figure, lies under the title
+        // ribbon with the view at y: there the ribbon reaches over the buildings' column too.
+        function coveredByTitle(y, band) {
+            const sign = signUnderTitle(y, band)
+            if (!map.compact) return sign
+            for (let n = 1; n < 10; ++n) {
+                const top = areas.y + (9 - n) * 700 + buildingTop - y
+                if (top < band && top - buildingTop + buildingBottom > 0) return sign + band - top
+            }
+            return sign
+        }
         // How much of a sign in view, if any, lies under the title ribbon with the view at y.
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
