@@ -74,9 +74,15 @@ Node {
         bottomMargin: Display.safeBottom + shore
         // A screen tall enough to reach from the first area's foot to the third area's sign would
         // open on the first area with that sign under the title: the map reaches that much further
-        // out to sea, so that the sign stands out of sight above.
-        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot))
+        // out to sea, so that the sign stands out of sight above. A short screen too short for the
+        // first area with the second's sign whole below the title (3:4 under a notch) reaches out
+        // far enough for that sign to stand out of sight above instead.
+        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot),
+                                               seaward ? height - Display.safeBottom - (contentHeight - secondSignFoot) : 0)
         readonly property real thirdSignFoot: areas.y + 7 * 700 + signSpan[0] + signSpan[1]
+        readonly property real secondSignFoot: areas.y + 8 * 700 + signSpan[0] + signReach(1)
+        readonly property bool seaward: map.compact && height - Display.safeBottom <
+            title.y + title.height + map.titleMargin + 700 - signSpan[0] + lastPointBottom
         // How far the map scrolls down, to the first area's foot or the shore below it.
         readonly property real lowest: contentHeight + bottomMargin - height
         boundsBehavior: Flickable.StopAtBounds
@@ -156,7 +162,19 @@ Node {
             const last = unlockFirst ? Math.max(first, top + signSpan[0] - band) : top - band
             const centred = top - (foot - 700) / 2
             const middle = Math.max(0, Math.min(lowest, unlockFirst ? Math.max(first, Math.min(last, centred)) : centred))
-            contentY = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
+            let y = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
+            // Where every such view has the next land's sign or building under the ribbon (a short
+            // screen under a notch), the area's top passes under the ribbon, as little as may be,
+            // until they stand out of sight above.
+            if (map.compact && coveredByTitle(y, band) > 0) {
+                const hidden = Math.min(lowest, top - 700 + signSpan[0] + signReach(currentArea + 1))
+                for (let at = Math.max(0, last); at <= hidden; at = at < hidden ? Math.min(hidden, at + 4) : hidden + 1) {
+                    if (coveredByTitle(at, band) > 0) continue
+                    y = at
+                    break
+                }
+            }
+            contentY = y
             placedFor = view.opened
         }
         // Of the views from `from` to `to` and `near` itself, the one with the least of a sign, or on
