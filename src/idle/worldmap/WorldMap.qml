@@ -164,19 +164,40 @@ Node {
             const middle = Math.max(0, Math.min(lowest, unlockFirst ? Math.max(first, Math.min(last, centred)) : centred))
             let y = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
             // Where every such view has the next land's sign or building under the ribbon (a short
-            // screen under a notch), the area's top passes under the ribbon, as little as may be,
-            // until they stand out of sight above.
+            // screen under a notch), the nearest clear view that still shows the stage's own point:
+            // the area's foot passing below the screen's, which shows that sign whole, or its top
+            // under the ribbon, as little as may be, until they stand out of sight above.
             if (map.compact && coveredByTitle(y, band) > 0) {
                 const hidden = Math.min(lowest, top - 700 + signSpan[0] + signReach(currentArea + 1))
-                for (let at = Math.max(0, last); at <= hidden; at = at < hidden ? Math.min(hidden, at + 4) : hidden + 1) {
-                    if (coveredByTitle(at, band) > 0) continue
-                    y = at
-                    break
-                }
+                const lowestShowingPoint = Math.max(0, top + currentPointBottom() - foot)
+                const up = firstClear(Math.max(0, last), hidden, 4, band)
+                const down = firstClear(Math.min(lowest, first), lowestShowingPoint, -4, band)
+                const best = [up, down].filter(at => at !== undefined)
+                    .sort((a, b) => Math.abs(a - (a > last ? last : first)) - Math.abs(b - (b > last ? last : first)))
+                if (best.length > 0) y = best[0]
             }
             contentY = y
             placedFor = view.opened
         }
+        // The first view from `from` on towards `to`, by steps of `step`, with no sign or building
+        // under the title ribbon; undefined where there is none.
+        function firstClear(from, to, step, band) {
+            for (let at = from; step > 0 ? at <= to : at >= to; ) {
+                if (coveredByTitle(at, band) === 0) return at
+                if (at === to) break
+                at = step > 0 ? Math.min(to, at + step) : Math.max(to, at + step)
+            }
+            return undefined
+        }
+        // The foot of the stage's own point in its area, from the area's top.
+        function currentPointBottom() {
+            const record = view.areas[currentArea]
+            const item = areaRepeater.itemAt(9 - currentArea) as MapArea
+            const at = record && record.points ? record.points.indexOf(1) : -1
+            return item && at >= 0 ? item.points[at][1] + currentPointReach : lastPointBottom
+        }
+        // How far the stage's point, pulsing, reaches below its middle.
+        readonly property real currentPointReach: 27
         // Of the views from `from` to `to` and `near` itself, the one with the least of a sign, or on
         // a short screen a building, under the title ribbon, and of those the nearest to `near`.
         function clearestBetween(from, to, near) {
