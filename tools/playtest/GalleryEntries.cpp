@@ -556,7 +556,8 @@ void addGalleryEntries(Gallery& gallery)
                                                                {"time", upgradeTime},
                                                                {"price", "595M"},
                                                                {"currencyIcon", "icons/coin.svg"},
-                                                               {"affordable", true},
+                                                               // A new game's 120 gold is short of it.
+                                                               {"affordable", false},
                                                                {"busy", false}}}});
     });
     gallery.add("building-stack", [](GalleryStage& s) {

@@ -42,6 +42,23 @@ void EnterNamePopup::onEnable()
 {
     SoundManager::PlaySound(SoundType::Popup);
     inputField->setProperty("text", QString());
+    setAffordable(tutorialEntry || Main::gem() >= renamePrice);
+    // Gems heard before they are stored, with what they grow by.
+    if (!tutorialEntry)
+        Globals::Events::OnGemsChange.connect(
+            listener_, [this](double change) { setAffordable(Main::gem() + change >= renamePrice); });
+}
+
+void EnterNamePopup::onDisable()
+{
+    listener_.reset();
+}
+
+void EnterNamePopup::setAffordable(bool affordable)
+{
+    if (affordable == affordable_) return;
+    affordable_ = affordable;
+    Q_EMIT affordableChanged();
 }
 
 void EnterNamePopup::ApplyNewName()
@@ -68,6 +85,7 @@ void EnterNamePopup::ApplyNewName()
             InGameTutorial::setPlayerName(name);
             Options::NameChanged(InGameTutorial::playerName());
             if (!self) return;
+            self->setAffordable(Main::gem() >= renamePrice);
             self->paying_ = false;
             self->confirmButton->setInteractable(true);
             self->Dismiss();

@@ -4,6 +4,7 @@
 // characters; control characters are dropped. While a payment is out, further taps are ignored.
 
 #include "Behaviour.h"
+#include "Lifetime.h"
 #include "Pressable.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -21,6 +22,8 @@ class EnterNamePopup : public engine::Behaviour
     // The tutorial's name entry: the first name is free, a blank one is not taken, and Enter
     // gives it too.
     Q_PROPERTY(bool tutorialEntry MEMBER tutorialEntry)
+    // Whether the gems cover a rename: its price is drawn red when they do not.
+    Q_PROPERTY(bool affordable READ affordable NOTIFY affordableChanged)
 
 public:
     static constexpr int renamePrice = 50;
@@ -35,9 +38,13 @@ public:
     Q_SLOT void finishTutorialEntry();
     void Dismiss();
 
+    bool affordable() const { return affordable_; }
+    Q_SIGNAL void affordableChanged();
+
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     QQuickItem* inputField = nullptr;
@@ -46,4 +53,8 @@ private:
     engine::Pressable* dark = nullptr;
     bool tutorialEntry = false;
     bool paying_ = false;
+    bool affordable_ = true;
+    engine::Lifetime listener_;
+
+    void setAffordable(bool affordable);
 };

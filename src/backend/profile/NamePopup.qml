@@ -10,6 +10,7 @@ Node {
     active: false
 
     EnterNamePopup {
+        id: script
         inputField: field
         confirmButton: confirm
         closeButton: close
@@ -64,6 +65,7 @@ Node {
                 label: "name.confirm"
                 priceIcon: "icons/gem.svg"
                 price: "50"
+                affordable: script.affordable
             }
         }
     }

@@ -15,19 +15,29 @@ Node {
     property Item overlay: screen
     // A run has begun from this tab.
     signal entered()
+    // A tab too short to show the first row of rewards whole below the figures (a 3:4 screen under a
+    // notch): the figures stand shorter and the rewards' title closer.
+    readonly property bool closer: height < fullTop + figureHeight + 6 + 36 + 4 + rewardHeight
+                                           + Theme.gap / 2 + wayIn.height
+    readonly property real fullTop: 128
+    readonly property real figureHeight: 124
+    readonly property real rewardHeight: 62
+    readonly property real thumbGutter: 14
 
     EclipseScreen {
         id: script
         onEntered: screen.entered()
     }
 
-    // The figures and what a run may bring scroll on a short screen; the way in stays in sight.
+    // The figures and what a run may bring scroll on a short screen, the thumb in sight; the way in
+    // stays in sight.
     ScrollView {
         id: about
         objectName: "EclipseAbout"
         width: parent.width
         height: parent.height - wayIn.height - Theme.gap / 2
         clip: contentHeight > height
+        thumbAtRest: true
         Item {
             width: about.width
             height: rewardGrid.y + rewardGrid.height
@@ -54,7 +64,8 @@ Node {
             Label {
                 x: 140
                 y: 48
-                width: parent.width - x
+                // Clear of the thumb where it shows.
+                width: parent.width - x - (about.contentHeight > about.height ? screen.thumbGutter : 0)
                 height: 76
                 content: Localizer.tr("eclipse.about").replace("{0}", script.cooldownHours)
                 color: Theme.steel
@@ -66,7 +77,7 @@ Node {
             Row {
                 id: figures
                 objectName: "EclipseFigures"
-                y: sun.height + 8
+                y: screen.fullTop
                 spacing: 10
                 Repeater {
                     model: [{ art: "icons/sword.svg", label: "eclipse.stage", value: String(script.stage) },
@@ -78,19 +89,19 @@ Node {
                         required property var modelData
                         variant: "well"
                         width: (screen.width - 30) / 4
-                        height: 124
+                        height: screen.closer ? 96 : screen.figureHeight
                         Picture {
                             anchors.horizontalCenter: parent.horizontalCenter
-                            y: 6
-                            width: 52
-                            height: 52
+                            y: screen.closer ? 4 : 6
+                            width: screen.closer ? 40 : 52
+                            height: width
                             art: figure.modelData.art
                         }
                         Label {
                             x: 6
-                            y: 58
+                            y: screen.closer ? 44 : 58
                             width: parent.width - 12
-                            height: 28
+                            height: screen.closer ? 24 : 28
                             content: figure.modelData.label
                             color: Theme.steel
                             font.pixelSize: Theme.caption
@@ -98,9 +109,9 @@ Node {
                         }
                         Label {
                             x: 6
-                            y: 86
+                            y: screen.closer ? 68 : 86
                             width: parent.width - 12
-                            height: 34
+                            height: screen.closer ? 28 : 34
                             content: figure.modelData.value
                             literal: true
                             title: true
@@ -113,9 +124,9 @@ Node {
 
             Label {
                 id: rewardsTitle
-                y: figures.y + figures.height + 6
+                y: figures.y + figures.height + (screen.closer ? 4 : 6)
                 width: parent.width
-                height: 36
+                height: screen.closer ? 32 : 36
                 content: "eclipse.rewards"
                 title: true
                 color: Theme.gold
@@ -125,7 +136,7 @@ Node {
             Grid {
                 id: rewardGrid
                 objectName: "EclipseRewards"
-                y: rewardsTitle.y + rewardsTitle.height + 4
+                y: rewardsTitle.y + rewardsTitle.height + (screen.closer ? 2 : 4)
                 columns: 2
                 spacing: 6
                 Repeater {
@@ -135,7 +146,7 @@ Node {
                         required property var modelData
                         variant: "card"
                         width: (screen.width - 6) / 2
-                        height: 62
+                        height: screen.rewardHeight
                         Picture {
                             x: 10
                             anchors.verticalCenter: parent.verticalCenter
@@ -177,10 +188,15 @@ Node {
         width: parent.width
         height: 104
         Frame {
+            id: notReady
             visible: script.panel === 0
             variant: "well"
             anchors.fill: parent
+            // Below the eclipse's stage the line says what it waits for, not a time: no heading then.
+            readonly property bool waitsForStage: script.timeLeft === "eclipse.reach_stage"
             Label {
+                objectName: "EclipseNextIn"
+                visible: !notReady.waitsForStage
                 x: 20
                 width: parent.width - 40
                 height: 44
@@ -192,7 +208,7 @@ Node {
             Label {
                 objectName: "EclipseTimeLeft"
                 x: 20
-                y: 50
+                y: notReady.waitsForStage ? (parent.height - height) / 2 : 50
                 width: parent.width - 40
                 height: 50
                 content: script.timeLeft

@@ -44,8 +44,10 @@ Node {
     // An Unlock shown first at the foot keeps this far above it.
     readonly property real footMargin: 8
     readonly property real standardSignTop: 522
-    // How much lower the signs stand on a short screen: a locked sign's lock still ends on its land.
-    readonly property real compactSignDrop: 40
+    // How much lower the signs stand on a short screen: far enough below the building above that
+    // a view holds the sign whole under the title ribbon with the building out of sight above, a
+    // locked sign's lock ending in the haze at its land's foot.
+    readonly property real compactSignDrop: 60
     // How far the map carries on after a drag, at most: a sign with its unlock and a little more.
     readonly property real settleReach: 200
 
@@ -72,9 +74,15 @@ Node {
         bottomMargin: Display.safeBottom + shore
         // A screen tall enough to reach from the first area's foot to the third area's sign would
         // open on the first area with that sign under the title: the map reaches that much further
-        // out to sea, so that the sign stands out of sight above.
-        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot))
+        // out to sea, so that the sign stands out of sight above. A short screen too short for the
+        // first area with the second's sign whole below the title (3:4 under a notch) reaches out
+        // far enough for that sign to stand out of sight above instead.
+        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot),
+                                               seaward ? height - Display.safeBottom - (contentHeight - secondSignFoot) : 0)
         readonly property real thirdSignFoot: areas.y + 7 * 700 + signSpan[0] + signSpan[1]
+        readonly property real secondSignFoot: areas.y + 8 * 700 + signSpan[0] + signReach(1)
+        readonly property bool seaward: map.compact && height - Display.safeBottom <
+            title.y + title.height + map.titleMargin + 700 - signSpan[0] + lastPointBottom
         // How far the map scrolls down, to the first area's foot or the shore below it.
         readonly property real lowest: contentHeight + bottomMargin - height
         boundsBehavior: Flickable.StopAtBounds
@@ -154,17 +162,50 @@ Node {
             const last = unlockFirst ? Math.max(first, top + signSpan[0] - band) : top - band
             const centred = top - (foot - 700) / 2
             const middle = Math.max(0, Math.min(lowest, unlockFirst ? Math.max(first, Math.min(last, centred)) : centred))
-            contentY = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
+            let y = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
+            // Where every such view has the next land's sign or building under the ribbon (a short
+            // screen under a notch), the nearest clear view that still shows the stage's own point:
+            // the area's foot passing below the screen's, which shows that sign whole, or its top
+            // under the ribbon, as little as may be, until they stand out of sight above.
+            if (map.compact && coveredByTitle(y, band) > 0) {
+                const hidden = Math.min(lowest, top - 700 + signSpan[0] + signReach(currentArea + 1))
+                const lowestShowingPoint = Math.max(0, top + currentPointBottom() - foot)
+                const up = firstClear(Math.max(0, last), hidden, 4, band)
+                const down = firstClear(Math.min(lowest, first), lowestShowingPoint, -4, band)
+                const best = [up, down].filter(at => at !== undefined)
+                    .sort((a, b) => Math.abs(a - (a > last ? last : first)) - Math.abs(b - (b > last ? last : first)))
+                if (best.length > 0) y = best[0]
+            }
+            contentY = y
             placedFor = view.opened
         }
-        // Of the views from `from` to `to` and `near` itself, the one with the least of a sign under
-        // the title ribbon, and of those the nearest to `near`.
+        // The first view from `from` on towards `to`, by steps of `step`, with no sign or building
+        // under the title ribbon; undefined where there is none.
+        function firstClear(from, to, step, band) {
+            for (let at = from; step > 0 ? at <= to : at >= to; ) {
+                if (coveredByTitle(at, band) === 0) return at
+                if (at === to) break
+                at = step > 0 ? Math.min(to, at + step) : Math.max(to, at + step)
+            }
+            return undefined
+        }
+        // The foot of the stage's own point in its area, from the area's top.
+        function currentPointBottom() {
+            const record = view.areas[currentArea]
+            const item = areaRepeater.itemAt(9 - currentArea) as MapArea
+            const at = record && record.points ? record.points.indexOf(1) : -1
+            return item && at >= 0 ? item.points[at][1] + currentPointReach : lastPointBottom
+        }
+        // How far the stage's point, pulsing, reaches below its middle.
+        readonly property real currentPointReach: 27
+        // Of the views from `from` to `to` and `near` itself, the one with the least of a sign, or on
+        // a short screen a building, under the title ribbon, and of those the nearest to `near`.
         function clearestBetween(from, to, near) {
             const band = title.y + title.height + map.titleMargin
             let best = near
-            let least = [signUnderTitle(near, band), 0]
+            let least = [coveredByTitle(near, band), 0]
             for (let y = from; y <= to; y += 4) {
-                const cost = [signUnderTitle(y, band), Math.abs(y - near)]
+                const cost = [coveredByTitle(y, band), Math.abs(y - near)]
                 if (cost[0] < least[0] || (cost[0] === least[0] && cost[1] < least[1])) {
                     best = y
                     least = cost
@@ -212,8 +253,20 @@ Node {
             settle.to = clearestBetween(from, to, Math.max(from, Math.min(to, contentY)))
             settle.start()
         }
-        // Where an area's building, its figure on its plot, begins from the area's top.
+        // Where an area's building, its figure on its plot, begins and ends from the area's top.
         readonly property real buildingTop: 270
+        readonly property real buildingBottom: 490
+        // How much of a sign, and on a short screen of a building's figure, lies under the title
+        // ribbon with the view at y: there the ribbon reaches over the buildings' column too.
+        function coveredByTitle(y, band) {
+            const sign = signUnderTitle(y, band)
+            if (!map.compact) return sign
+            for (let n = 1; n < 10; ++n) {
+                const top = areas.y + (9 - n) * 700 + buildingTop - y
+                if (top < band && top - buildingTop + buildingBottom > 0) return sign + band - top
+            }
+            return sign
+        }
         // How much of a sign in view, if any, lies under the title ribbon with the view at y.
         function signUnderTitle(y, band) {
             for (let n = 0; n < 10; ++n) {
