@@ -228,3 +228,21 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     EXPECT_EQ(manaLook.category, "common.mana");
     EXPECT_TRUE(manaLook.tint.isEmpty());
 }
+
+TEST(VendorCardTest, TheRarityWordAgreesWithTheDropItNames)
+{
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    auto rune = std::make_shared<OfflineBonusesData::Rune>();
+    rune->Rarity = "rare";
+    auto gold = std::make_shared<OfflineBonusesData::Gold>();
+    // Mana and a rune have words of their own; gold has none here and takes the chest's.
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("chests.rarity.common"), QStringLiteral("Обычный")},
+         {QStringLiteral("chests.rarity.rare"), QStringLiteral("Редкий")},
+         {QStringLiteral("vendor.drop.rarity.mana.common"), QStringLiteral("Обычная")},
+         {QStringLiteral("vendor.drop.rarity.rune.rare"), QStringLiteral("Редкая")}});
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Mana", mana)).rarity, QStringLiteral("ОБЫЧНАЯ"));
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Rune", rune)).rarity, QStringLiteral("РЕДКАЯ"));
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Gold", gold)).rarity, QStringLiteral("ОБЫЧНЫЙ"));
+    engine::Localizer::instance().setLabels({});
+}
