@@ -103,8 +103,8 @@ void InGameTutorial::heroButton()
         setStage(37);
         Q_EMIT skillRowChanged();
         ShowHint(74);
-        // The hero in front, his skills and the buttons below the showcase stay in sight.
-        SpeakOf({QStringLiteral("ShowcaseFront"), QStringLiteral("ShowcaseSkills"),
+        // Both heroes, the front one's skills and the buttons below the showcase stay in sight.
+        SpeakOf({QStringLiteral("ShowcaseStage"), QStringLiteral("ShowcaseSkills"),
                  QStringLiteral("BackToRoster"), QStringLiteral("BuyHero")});
         break;
     case 39: {
