@@ -3,6 +3,7 @@
 // itself, and how a vendor's drop card shows its loot.
 
 #include "ChestsWindow.h"
+#include "ConfigParser.h"
 #include "EventResults.h"
 #include "GemPackItems.h"
 #include "Localizer.h"
@@ -62,6 +63,20 @@ TEST(PackCardTest, ItsBannerSpeaksThePlayersLanguage)
     EXPECT_EQ(GemPackItems::packCard(shop, 0)["banner"].toString(), "20% MEHR");
     EXPECT_EQ(GemPackItems::packCard(shop, 1)["banner"].toString(), "25% RABATT");
     engine::Localizer::instance().setLabels({});
+}
+
+TEST(PackCardTest, TheBonusCardNamesWhatItGives)
+{
+    // Rows as the bonus table has them: a gold and a mana multiplier, then a chest.
+    for (const char* kind : {"gold", "mana", "chest"})
+        ConfigParser::shopBonuses.add({std::to_string(ConfigParser::shopBonuses.size() + 1), "gems_handful",
+                                       "1", "1.25", "1", std::string("shop.bonus.") + kind, "", "{PRICE_0}"});
+    EXPECT_EQ(PacksPanelScript::bonusCardOf(1, false)["kind"], "gold");
+    EXPECT_EQ(PacksPanelScript::bonusCardOf(2, true)["kind"], "mana");
+    EXPECT_EQ(PacksPanelScript::bonusCardOf(3, false)["kind"], "chest");
+    // Past the table the card stays a plain purchase bonus.
+    EXPECT_FALSE(PacksPanelScript::bonusCardOf(4, false).contains("kind"));
+    ConfigParser::Restart();
 }
 
 TEST(NotEnoughGemsTest, AShortageOffersTheSmallestPacksThatCoverIt)
@@ -212,4 +227,22 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     EXPECT_EQ(manaLook.value, "821");
     EXPECT_EQ(manaLook.category, "common.mana");
     EXPECT_TRUE(manaLook.tint.isEmpty());
+}
+
+TEST(VendorCardTest, TheRarityWordAgreesWithTheDropItNames)
+{
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    auto rune = std::make_shared<OfflineBonusesData::Rune>();
+    rune->Rarity = "rare";
+    auto gold = std::make_shared<OfflineBonusesData::Gold>();
+    // Mana and a rune have words of their own; gold has none here and takes the chest's.
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("chests.rarity.common"), QStringLiteral("Обычный")},
+         {QStringLiteral("chests.rarity.rare"), QStringLiteral("Редкий")},
+         {QStringLiteral("vendor.drop.rarity.mana.common"), QStringLiteral("Обычная")},
+         {QStringLiteral("vendor.drop.rarity.rune.rare"), QStringLiteral("Редкая")}});
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Mana", mana)).rarity, QStringLiteral("ОБЫЧНАЯ"));
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Rune", rune)).rarity, QStringLiteral("РЕДКАЯ"));
+    EXPECT_EQ(ChestsWindow::dropLook(dropCard("Gold", gold)).rarity, QStringLiteral("ОБЫЧНЫЙ"));
+    engine::Localizer::instance().setLabels({});
 }

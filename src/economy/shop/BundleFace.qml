@@ -28,7 +28,18 @@ Item {
         height: parent.height * 0.92
         art: face.bundle.hero || ""
     }
+    // A veil under the name and what it holds, so that they read over the bright sky of the art.
+    Rectangle {
+        x: words.x - 10
+        y: words.y - 6
+        width: words.width + 16
+        // Down to just above the rewards, 6 below the words.
+        height: description.y + description.height + 9
+        radius: 12
+        color: Theme.dim
+    }
     Column {
+        id: words
         x: parent.width * 0.38
         y: 14
         width: parent.width * 0.6
@@ -43,6 +54,7 @@ Item {
             font.pixelSize: Theme.rowTitle
         }
         Label {
+            id: description
             width: parent.width
             height: 50
             content: face.bundle.description || ""

@@ -5,11 +5,21 @@ import Brindlemark
 
 // One gem pack: its banner, picture and name, the gems it holds (the old amount struck through
 // when the pack holds more than before) and the buy button with its price (the old price struck
-// through above it for a discount). The purchase bonus card uses the same face.
+// through above it for a discount). The purchase bonus card uses the same face, with the icon of
+// what it gives.
 Frame {
     id: card
     property var pack: ({})
     property string buttonName: "BuyPack" + pack.id
+    // A purchase bonus names what it gives; a pack holds gems.
+    readonly property var kinds: ({
+            gold: {icon: "icons/coin.svg", tint: Theme.gold},
+            mana: {icon: "icons/mana.svg", tint: Theme.mana},
+            chest: {icon: "icons/chest.svg", tint: Theme.gold}
+        })
+    readonly property var kind: kinds[pack.kind] ?? {icon: "icons/gem.svg", tint: Theme.gem}
+    readonly property string icon: kind.icon
+    readonly property color tint: kind.tint
     signal bought(int id)
     variant: "card"
     width: 212
@@ -63,7 +73,7 @@ Frame {
         y: 154
         height: 40
         spacing: 6
-        Picture { art: "icons/gem.svg"; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
+        Picture { art: card.icon; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
         Item {
             visible: (card.pack.oldAmount || "").length > 0
             width: visible ? oldAmount.implicitWidth : 0
@@ -90,7 +100,7 @@ Frame {
         Label {
             content: (card.pack.regularAmount || "").length > 0 ? card.pack.regularAmount : (card.pack.newAmount || card.pack.amount || "")
             literal: true
-            color: Theme.gem
+            color: card.tint
             outlined: true
             title: true
             font.pixelSize: Theme.counter + 2

@@ -131,7 +131,10 @@ QVariantMap PacksPanelScript::bonusCardOf(int number, bool ready)
         {"ready", ready}};
     const rules::Row* row = bonusRow(number);
     if (!row) return card;
-    card["title"] = QString::fromStdString(cell(*row, titleColumn));
+    const std::string title = cell(*row, titleColumn);
+    card["title"] = QString::fromStdString(title);
+    // The card shows what the bonus gives ("gold", "mana", "chest"), the last word of its title.
+    card["kind"] = QString::fromStdString(title.substr(title.rfind('.') + 1));
     card["amount"] = GemPackItems::amountText(bonusValue(number, *row));
     return card;
 }

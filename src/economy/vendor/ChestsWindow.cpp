@@ -42,6 +42,15 @@ QString heroName(const std::string& kind)
     return name != key ? name : QString::fromStdString(kind);
 }
 
+// The rarity word as it agrees with the drop it names ("common" gold, mana or rune in languages
+// where those differ); a kind without words of its own takes the chest's.
+QString rarityLabel(const std::string& kind, const std::string& rarity)
+{
+    const QString own = QString::fromStdString("vendor.drop.rarity." + kind + "." + rarity);
+    const QString word = label(own);
+    return word != own ? word : label(QString::fromStdString("chests.rarity." + rarity));
+}
+
 QString bonusText(int discount)
 {
     return discount != 0
@@ -119,9 +128,7 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
     const std::string kind = rules::lower(card.item);
     std::string rarityWord = rules::lower(rarity.empty() ? "common" : rarity);
     look.title = label(QStringLiteral("loot.") + QString::fromStdString(kind)).toUpper();
-    look.rarity = label(QStringLiteral("chests.rarity.") +
-                        QString::fromStdString(rules::lower(rarity.empty() ? "common" : rarity)))
-                      .toUpper();
+    look.rarity = rarityLabel(kind, rarityWord).toUpper();
     const double value = amountOf(card.realLoot);
     const std::string shown = rules::Util::valToText2(value);
     if (kind.find("relics") != std::string::npos) {

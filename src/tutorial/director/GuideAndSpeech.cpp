@@ -427,10 +427,10 @@ void InGameTutorial::placeGuide()
                 }
             }
     }
-    // Every place on the ground hides what the step shows: he stands on top at the left, over a
-    // screen's first row and clear of its close at the right, where that is clear altogether, or
-    // else steps out of sight until a place comes free.
-    if (least >= 2 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0) {
+    // Every place on the ground hides what the step shows, or him under his words: he stands on
+    // top at the left, over a screen's first row and clear of its close at the right, where that is
+    // clear altogether, or else steps out of sight until a place comes free.
+    if (least >= 1 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0) {
         least = 0;
         left = true;
         anchor = merlinPosTop;

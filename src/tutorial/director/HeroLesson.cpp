@@ -103,8 +103,9 @@ void InGameTutorial::heroButton()
         setStage(37);
         Q_EMIT skillRowChanged();
         ShowHint(74);
-        // The hero's price and skills below the showcase stay in sight.
-        SpeakOf({QStringLiteral("BuyHero")});
+        // Both heroes, the front one's skills and the buttons below the showcase stay in sight.
+        SpeakOf({QStringLiteral("ShowcaseStage"), QStringLiteral("ShowcaseSkills"),
+                 QStringLiteral("BackToRoster"), QStringLiteral("BuyHero")});
         break;
     case 39: {
         // The front hero is the one the story is about.

@@ -31,6 +31,9 @@ constexpr double signShift = 200;
 // The ring round a fighter, whose node is a point at its feet.
 constexpr double figureWidth = 230;
 constexpr double figureHeight = 300;
+// A swipe's hand hangs over the upper part of what it swipes, clear of this share at its foot,
+// where a showcase names its heroes.
+constexpr double swipeFoot = 1.0 / 3;
 
 } // namespace
 
@@ -397,7 +400,11 @@ void InGameTutorial::placePointer()
     if (overlayButton->down()) return;
     overlayButton->setPosition(target.topLeft());
     overlayButton->setSize(target.size());
-    pointer->setPosition(target.center());
+    QPointF fingertip = target.center();
+    if (swipeShown_ != 0)
+        fingertip.setY(std::clamp(target.bottom() - target.height() * swipeFoot - handSize.height(),
+                                  target.top(), fingertip.y()));
+    pointer->setPosition(fingertip);
     // A control at the foot of the screen, such as a tab of the bar, is pointed at from above: the
     // hand hanging below it would be off the screen.
     const bool fromAbove = target.center().y() + handSize.height() > layer->height();
