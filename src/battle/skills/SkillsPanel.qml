@@ -41,6 +41,8 @@ Item {
         anchors.top: parent.top
         anchors.bottom: buyAll.top
         anchors.bottomMargin: tab.compact ? 4 : 12
+        // Closed up, the list shows two or three rows whole: its thumb says the rest lie below.
+        thumbAtRest: tab.compact
         spacing: 8
         Repeater {
             model: 6

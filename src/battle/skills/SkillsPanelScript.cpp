@@ -157,7 +157,7 @@ void SkillsPanelScript::show(const Row& row)
         view["current"] = QString();
         view["next"] = QString();
     } else if (row.isMaxed) {
-        view["desc"] = peakWord();
+        view["desc"] = QStringLiteral("heroes.max_skills_to_rankup");
         view["level"] = QString();
         view["fill"] = 1.0;
         view["current"] = QString();
@@ -171,23 +171,7 @@ void SkillsPanelScript::show(const Row& row)
     }
     view["affordable"] = !row.isMaxed && affordable(row.skillNumber);
     rows_[row.skillNumber] = view;
-    // The skill that reaches the last peak turns the rows that reached theirs before to the rank-up.
-    const QString peak = peakWord();
-    for (QVariant& shown : rows_) {
-        QVariantMap other = shown.toMap();
-        if (other.value("maxed").toBool() && other.value("desc") != peak) {
-            other["desc"] = peak;
-            shown = other;
-        }
-    }
     Q_EMIT rowsChanged();
-}
-
-QString SkillsPanelScript::peakWord() const
-{
-    // The rank-up is the word only once every skill of the hero stands at its peak.
-    return hero_ && hero_->allSkillsMaxed() ? QStringLiteral("heroes.max_skills_to_rankup")
-                                            : QStringLiteral("heroes.skills.at_peak");
 }
 
 bool SkillsPanelScript::affordable(int i) const

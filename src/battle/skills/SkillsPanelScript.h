@@ -108,8 +108,6 @@ protected:
 private:
     void show(const Row& row);
     bool affordable(int i) const;
-    // What a row at its peak says: rank the hero up, or, while another skill is short, only that it is there.
-    QString peakWord() const;
     void endHold(int i);
     // Plays the level-up run at the tab's volume times `volumeFactor`.
     void playLevelUp(float volumeFactor);

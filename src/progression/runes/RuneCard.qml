@@ -113,11 +113,13 @@ Item {
         }
     }
 
-    // A drag along the bag is level while it rises or falls less than half as far as it goes
-    // sideways: only such a drag scrolls the bag. Any other lifts the rune, even one heading far
-    // sideways to a slot beyond the end of a narrow bag.
+    // A drag along the bag is level while it goes further sideways than up or down: only such a
+    // drag scrolls the bag, and any other lifts the rune. A narrow bag beside the actions takes only
+    // the flatter drags, those that rise or fall less than half as far as they go sideways, so that
+    // a rune heading far sideways to a slot beyond its end lifts too.
+    property bool narrowBag: false
     function level(dx, dy) {
-        return 2 * Math.abs(dy) < Math.abs(dx)
+        return (narrowBag ? 2 : 1) * Math.abs(dy) < Math.abs(dx)
     }
 
     MouseArea {

@@ -379,9 +379,10 @@ Node {
                 boundsBehavior: Flickable.StopAtBounds
                 // The card a finger holds, while it does.
                 property RuneCard heldCard: null
-                // The bag takes a drag that starts on a card only while it is level. The finger may
-                // go either way until it is as far off as the bag starts to scroll at; a drag the bag
-                // has let go by then it does not take back, and the card lifts its rune.
+                // The bag takes a drag that starts on a card only while it is level, as the card
+                // judges it. The finger may go either way until it is as far off as the bag starts to
+                // scroll at; the bag asks again at every move, so a finger that turns level before
+                // the card has lifted its rune may still scroll it.
                 containmentMask: QtObject {
                     // Untyped, as the hints' type is not known to the tools.
                     readonly property var hints: Qt.styleHints
@@ -410,6 +411,7 @@ Node {
                     readonly property var modelData: screen.view.inventory[index]
                     objectName: "InventoryRune" + listed.index
                     inBag: true
+                    narrowBag: screen.beside
                     dragLayer: screen
                     width: screen.compact ? 100 : 132
                     height: screen.compact ? 114 : 150
