@@ -20,6 +20,9 @@ Frame {
 
     readonly property bool locked: view.locked === true
     readonly property bool maxed: view.maxed === true
+    // Closed up, a maxed row has no figures beside its bar: the bar moves up beside the name, so
+    // that the two lines of its word fit with the margins of a levelling row.
+    readonly property bool barBeside: tight && maxed
 
     height: tight ? 112 : 136
 
@@ -39,12 +42,13 @@ Frame {
         }
     }
     Column {
+        id: middle
         x: icon.x + icon.width + 14
         width: buy.x - x - 14
         anchors.verticalCenter: parent.verticalCenter
-        spacing: row.tight ? 0 : 4
+        spacing: row.barBeside ? 8 : row.tight ? 0 : 4
         Label {
-            width: parent.width
+            width: parent.width - (row.barBeside ? levelBar.width + 10 : 0)
             height: 32
             content: row.view.nameKey || ""
             title: true
@@ -60,21 +64,13 @@ Frame {
             font.pixelSize: Theme.caption
         }
         Item {
+            id: barLine
+            visible: !row.barBeside
             width: parent.width
             height: 30
-            ProgressBar {
-                id: levelBar
-                width: parent.width * 0.46
-                height: 26
-                anchors.verticalCenter: parent.verticalCenter
-                value: row.view.fill || 0
-                fill: row.maxed ? "gold" : "green"
-                text: row.view.level || ""
-            }
             Label {
                 visible: !row.locked && !row.maxed
-                anchors.left: levelBar.right
-                anchors.leftMargin: 10
+                x: levelBar.width + 10
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - levelBar.width - 10
                 height: 28
@@ -84,6 +80,16 @@ Frame {
                 font.pixelSize: Theme.caption
             }
         }
+    }
+    ProgressBar {
+        id: levelBar
+        x: middle.x + (row.barBeside ? middle.width - width : 0)
+        y: middle.y + (row.barBeside ? (32 - height) / 2 : barLine.y + (barLine.height - height) / 2)
+        width: middle.width * 0.46
+        height: 26
+        value: row.view.fill || 0
+        fill: row.maxed ? "gold" : "green"
+        text: row.view.level || ""
     }
     Button {
         id: buy
