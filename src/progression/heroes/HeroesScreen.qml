@@ -165,8 +165,10 @@ Node {
                     anchors.right: progressPanel.tight ? undefined : parent.right
                     anchors.rightMargin: 24
                     // Up at the top, clear of the note under it; on a 3:4 screen down beside
-                    // buy all, at the foot of the lists: right of its 360, the gap between.
-                    x: (lists.width - lists.besideRoom - 360) / 2 + 360 + lists.besideRoom - width
+                    // buy all, at the foot of the lists: right of its 360, the gap between. The
+                    // other tabs have no buy all, and there it stands alone in the middle.
+                    x: roster.tab === 0 ? (lists.width - lists.besideRoom - 360) / 2 + 360 + lists.besideRoom - width
+                                        : (lists.width - width) / 2
                     y: progressPanel.tight ? lists.height - progressPanel.y - height : progressPanel.compact ? 2 : 12
                     width: 260
                     height: progressPanel.compact ? Theme.touchTarget : implicitHeight
