@@ -85,7 +85,8 @@ Frame {
         id: levelBar
         x: middle.x + (row.barBeside ? middle.width - width : 0)
         y: middle.y + (row.barBeside ? (32 - height) / 2 : barLine.y + (barLine.height - height) / 2)
-        width: middle.width * 0.46
+        // Beside the name it is narrower, to leave the longer names their room.
+        width: middle.width * (row.barBeside ? 0.3 : 0.46)
         height: 26
         value: row.view.fill || 0
         fill: row.maxed ? "gold" : "green"
