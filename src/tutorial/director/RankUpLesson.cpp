@@ -71,6 +71,8 @@ void InGameTutorial::rankUpButton()
         }
         setStage(82);
         ShowHint(82);
+        // He speaks of the skills and the rank-up: he stands clear of their buttons and bars.
+        KeepGuideOff({QStringLiteral("SkillsPage"), QStringLiteral("OpenRankUp")});
         darkBackground->setVisible(false);
         // The skills are what the lesson is about: the hero and the rest of the screen are out
         // of reach until the rank-up opens.
