@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -353,7 +354,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && w[1].text == "on" && !w[2].quoted && w[2].text == "top" &&
         w[3].quoted)
         return expectOnTop(w[3].text);
-    if (w.size() == 3 && !w[1].quoted && w[1].text == "under" && w[2].quoted) return expectUnder(w[2].text);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "under") return expectUnder(w[2]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
@@ -364,8 +365,8 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 4 && !w[1].quoted && !w[2].quoted)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure(
-        "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under "
-        "\"TEXT\" | expect apart T T | expect whole T | expect hidden T | expect readable T | "
+        "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under T | "
+        "expect apart T T | expect whole T | expect hidden T | expect readable T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
         "expect agreed | expect no refusal");
 }
@@ -399,13 +400,29 @@ void ScriptRunner::expectOnTop(const std::string& text)
     throw PlayFailure(fmt::format("\"{}\" is drawn under something else", text));
 }
 
-void ScriptRunner::expectUnder(const std::string& text)
+void ScriptRunner::expectUnder(const ScriptWord& target)
 {
     const Screen now = screen();
-    const QString wanted = shownText(text);
-    if (!now.shows(wanted))
-        throw PlayFailure(fmt::format("no visible text contains \"{}\" ({})", text, visibleTexts(now)));
-    if (now.showsOnTop(wanted)) throw PlayFailure(fmt::format("\"{}\" is drawn on top", text));
+    if (target.quoted) {
+        const QString wanted = shownText(target.text);
+        if (!now.shows(wanted))
+            throw PlayFailure(
+                fmt::format("no visible text contains \"{}\" ({})", target.text, visibleTexts(now)));
+        if (now.showsOnTop(wanted)) throw PlayFailure(fmt::format("\"{}\" is drawn on top", target.text));
+        return;
+    }
+    // A figure or a control: something is laid over the middle of each of its parts that draws.
+    const Screen::Aim aim = now.locate(target.text, false);
+    if (!aim.item || !now.shownRect(aim.item)) throw PlayFailure(fmt::format("{} is not shown", aim.name));
+    std::function<bool(const QQuickItem*)> drawnOnTop = [&](const QQuickItem* item) {
+        if (!item->isVisible()) return false;
+        const auto rect = item->flags() & QQuickItem::ItemHasContents ? now.shownRect(item) : std::nullopt;
+        const QQuickItem* top = rect ? now.paintedAt(rect->center()) : nullptr;
+        if (top && (top == aim.item || aim.item->isAncestorOf(top))) return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.begin(), children.end(), drawnOnTop);
+    };
+    if (drawnOnTop(aim.item)) throw PlayFailure(fmt::format("{} is drawn on top", aim.name));
 }
 
 void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second)

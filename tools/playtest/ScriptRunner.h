@@ -79,7 +79,7 @@ private:
 
     Screen screen();
     void expectOnTop(const std::string& text);
-    void expectUnder(const std::string& text);
+    void expectUnder(const ScriptWord& target);
     void expectApart(const ScriptWord& first, const ScriptWord& second);
     void expectWhole(const ScriptWord& target);
     void expectHidden(const ScriptWord& target);

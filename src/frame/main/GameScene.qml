@@ -401,7 +401,7 @@ Node {
         objectName: "Alerts"
         anchors.fill: parent
         z: 200
-        ExitPopup { id: exit; guide: tutorialLayer ? tutorialLayer.guide : null }
+        ExitPopup { id: exit }
         NoConnectionPopup { id: noConnection }
     }
 

@@ -34,40 +34,14 @@ void ExitGamePopup::onEnable()
     if (!tutorial) return;
     merlinWasActive = tutorial->merlinActive();
     overlayWasShown = tutorial->overlayShown();
-    // A lesson's guide waits under the question's dark with the rest of the lesson, his words held
-    // back: lifted, he would stand half behind the frame. Otherwise he comes to stand beside it.
+    // A lesson's guide holds his words; otherwise he comes to stand at the lower left. Both wait
+    // under the question's dark with the rest of the game.
     if (merlinWasActive)
         tutorial->HideHint();
     else
         tutorial->ShowMerlin(true, 0, false, true);
     // The question brings its own dark.
     tutorial->setOverlayShown(false);
-    if (!merlinWasActive) liftGuide();
-}
-
-void ExitGamePopup::onDisable()
-{
-    putGuideBack();
-}
-
-void ExitGamePopup::liftGuide()
-{
-    QQuickItem* home = guide ? guide->parentItem() : nullptr;
-    if (!home || home == guideStand) return;
-    const QList<QQuickItem*> siblings = home->childItems();
-    const qsizetype at = siblings.indexOf(guide);
-    guideHome = home;
-    guideNextSibling = at + 1 < siblings.size() ? siblings[at + 1] : nullptr;
-    guide->setParentItem(guideStand);
-}
-
-void ExitGamePopup::putGuideBack()
-{
-    if (!guide || !guideHome) return;
-    guide->setParentItem(guideHome);
-    if (guideNextSibling && guideNextSibling->parentItem() == guideHome) guide->stackBefore(guideNextSibling);
-    guideHome = nullptr;
-    guideNextSibling = nullptr;
 }
 
 void ExitGamePopup::OnClickYes()
@@ -85,7 +59,6 @@ void ExitGamePopup::OnClickNo()
     // The game goes on as it was before Yes: a battle held by a report stays held.
     if (leaving_) Main::running = wasRunning_;
     leaving_ = false;
-    putGuideBack();
     if (InGameTutorial* tutorial = InGameTutorial::Instance) {
         if (merlinWasActive)
             tutorial->ShowHint();

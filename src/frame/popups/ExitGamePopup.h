@@ -1,16 +1,15 @@
 #pragma once
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
-// player; No closes the popup alone and lets the game go on as it was. The tutorial's guide stands beside the
-// question, lifted over the dark that covers whatever lay open; a guide who was speaking in a lesson
-// stays under that dark instead, and what he was saying comes back on No.
+// player; No closes the popup alone and lets the game go on as it was. The tutorial's guide comes to
+// stand at the lower left, or a guide who was speaking in a lesson holds his words; either way he
+// waits in his own layer under the question's dark, so that the question alone stands lit, and what
+// he was saying comes back on No.
 
 #include "Behaviour.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
-#include <QtQuick/QQuickItem>
 
 class ExitGamePopup : public engine::Behaviour
 {
@@ -18,9 +17,6 @@ class ExitGamePopup : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(engine::Pressable* yesButton MEMBER yesButton REQUIRED)
     Q_PROPERTY(engine::Pressable* noButton MEMBER noButton REQUIRED)
-    // The guide's figure, and the place in this popup that he stands in while it is open.
-    Q_PROPERTY(QQuickItem* guide MEMBER guide)
-    Q_PROPERTY(QQuickItem* guideStand MEMBER guideStand REQUIRED)
     // Whether Yes is shut, as it is through the opening battle: the popup says so rather than
     // offer a button that does nothing.
     Q_PROPERTY(bool leaveLocked READ leaveLocked NOTIFY leaveLockedChanged)
@@ -38,20 +34,12 @@ Q_SIGNALS:
 protected:
     void onCreate() override;
     void onEnable() override;
-    void onDisable() override;
 
 private:
     engine::Routine QuitWhenReported();
-    void liftGuide();
-    void putGuideBack();
 
     engine::Pressable* yesButton = nullptr;
     engine::Pressable* noButton = nullptr;
-    QQuickItem* guide = nullptr;
-    QQuickItem* guideStand = nullptr;
-    // Where the guide stood among the tutorial's layers before he was lifted.
-    QPointer<QQuickItem> guideHome;
-    QPointer<QQuickItem> guideNextSibling;
     bool leaving_ = false;
     bool leaveLocked_ = false;
     // Main::running as Yes found it, for No to give back.

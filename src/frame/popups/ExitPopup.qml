@@ -10,15 +10,10 @@ Node {
     anchors.fill: parent
     active: false
 
-    // The tutorial's guide, who stands beside the question.
-    property Item guide: null
-
     ExitGamePopup {
         id: exit
         yesButton: yes
         noButton: no
-        guide: popup.guide
-        guideStand: stand
     }
 
     // The question is answered by its buttons: a tap beside it reaches nothing behind. Whatever lies
@@ -29,20 +24,13 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
 
-    // Where the guide is lifted to while the question is asked, over the dark and beside the frame:
-    // the layers fill the same scene, so he keeps his place.
-    Item {
-        id: stand
-        anchors.fill: parent
-    }
-
     Frame {
         variant: "popup"
         width: 620
         // Room for the line that says why Leave is shut.
         height: exit.leaveLocked ? 460 : 400
         anchors.centerIn: parent
-        // Above the middle, clear of the guide who stands at the lower left.
+        // Above the middle, clear of the guide who waits at the lower left.
         anchors.verticalCenterOffset: -parent.height * 0.14
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter

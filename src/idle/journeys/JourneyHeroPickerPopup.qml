@@ -58,7 +58,9 @@ Node {
                             art: place.modelData.locked ? place.modelData.lockedArt : place.modelData.art
                             grey: place.modelData.locked
                         }
-                        // Away or seated already.
+                        // Away or seated already: the card goes dark behind a padlock, and why reads
+                        // centred on a dark band across the portrait, like the game's other labels
+                        // over art.
                         Rectangle {
                             visible: place.modelData.mask !== ""
                             anchors.fill: parent
@@ -67,19 +69,28 @@ Node {
                             color: "#AA141C30"
                             Picture {
                                 anchors.horizontalCenter: parent.horizontalCenter
-                                y: 40
+                                y: 30
                                 width: 56
                                 height: 56
                                 art: "icons/lock.svg"
                             }
-                            Label {
-                                x: 6
-                                y: 110
-                                width: parent.width - 12
-                                height: 60
-                                content: place.modelData.mask
-                                outlined: true
-                                font.pixelSize: Theme.caption
+                            // The portrait's width, the padlock and the band together in its middle.
+                            Rectangle {
+                                objectName: "PickHeroBand" + place.index
+                                x: 4
+                                y: 96
+                                width: parent.width - 8
+                                height: 64
+                                color: "#E0141C30"
+                                Label {
+                                    anchors.fill: parent
+                                    anchors.leftMargin: 6
+                                    anchors.rightMargin: 6
+                                    content: place.modelData.mask
+                                    outlined: true
+                                    horizontalAlignment: Text.AlignHCenter
+                                    font.pixelSize: Theme.caption
+                                }
                             }
                         }
                         Row {

@@ -23,8 +23,6 @@ Node {
     property OpenChestWindow openChestWindow: null
     property WorldMap worldMap: null
     property Item worldMapButton: null
-    // Merlin as the guide, for the exit question to show beside it.
-    readonly property alias guide: guide
     // The height of the bars, which the guide's lower places keep clear of.
     property real bottomBar: 170
 
