@@ -28,6 +28,9 @@ Item {
     readonly property ScreenFrame frame: (parent as JourneyList)?.frame ?? null
     readonly property Flickable view: (parent as JourneyList)?.view ?? null
     readonly property bool closest: threeRows && !(view && Math.max(220, 132 + requirementsFlow.implicitHeight) + 250 <= view.height)
+    // With three rows, its height laid out as closely as it may: the panel gives the list more room
+    // where even that does not fit. Fewer rows fit the room that the frame's rule leaves them.
+    readonly property real leastHeight: threeRows ? 102 + requirementsFlow.implicitHeight + 194 : 0
     function closer(full, least) { return closest ? least : frame ? frame.closer(full, least) : full }
     readonly property real requirementsTop: closer(132, 102)
     readonly property real requirementsFoot: requirementsTop + Math.max(44, requirementsFlow.implicitHeight)
@@ -38,8 +41,10 @@ Item {
     // Made unfolded: the list brings it into sight.
     Component.onCompleted: {
         const list = parent as JourneyList
-        if (list)
+        if (list) {
+            list.expanded = entry
             list.unfolded = entry
+        }
     }
 
     Frame {

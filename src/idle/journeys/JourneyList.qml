@@ -9,18 +9,22 @@ Column {
     // The panel's frame, whose rule the unfolded journey lays itself out closer by on a short screen.
     property ScreenFrame frame: null
     // The list's scroller, where the journey unfolded last comes whole into sight as the list lays it
-    // out: its button before its top where it is taller than the room (three rows of requirements on
-    // a 3:4 screen), until the player drags the list.
+    // out, until the player drags the list; where it is taller than the room (three rows of
+    // requirements on a 3:4 screen under a notch), its top with the bonus it brings, the button a
+    // drag away.
     property Flickable view: null
     property Item unfolded: null
     readonly property real unfoldedTop: unfolded ? y + unfolded.y : 0
     readonly property real unfoldedFoot: unfolded ? unfoldedTop + unfolded.height : 0
+    // The journey unfolded, dragged or not, and the least room it needs to show whole.
+    property JourneyExpanded expanded: null
+    readonly property real expandedNeed: expanded ? expanded.leastHeight : 0
 
     function showUnfolded() {
         if (!unfolded || !view)
             return
-        // On whole pixels, towards the entry's own edge.
-        const at = Math.max(Math.min(view.contentY, Math.floor(unfoldedTop)), Math.ceil(unfoldedFoot - view.height))
+        // On whole pixels, towards the entry's own edge; its top wins where both do not fit.
+        const at = Math.min(Math.max(view.contentY, Math.ceil(unfoldedFoot - view.height)), Math.floor(unfoldedTop))
         view.contentY = Math.max(0, Math.min(at, Math.floor(view.contentHeight - view.height)))
     }
     onUnfoldedTopChanged: showUnfolded()

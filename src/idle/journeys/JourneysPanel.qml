@@ -36,13 +36,18 @@ Node {
         // screen under a notch) the bulk button stands under the journeys, a drag away, and the list
         // takes its place, the slots and the gaps a little shorter still, so that a journey's button
         // stays in sight with two rows of requirements too; only a shorter room than that draws the
-        // panel a little smaller.
+        // panel a little smaller. The bulk button goes under the journeys as well where the journey
+        // unfolded does not fit the room it leaves (three rows of requirements on a 3:4 screen).
         host: panel
         tallest: 900
         shortest: 716
         smallest: 620
         title: "journeys.title"
+        readonly property real gap: closer(12, 2)
+        readonly property real listTopUnderBulk: slots.y + closer(140, 92) + gap + Theme.touchTarget + gap
+        readonly property real listFootMargin: closer(24, 8)
         readonly property bool bulkBelow: height < shortest
+            || (bulk.visible && list.expandedNeed > journeysContent.height - listTopUnderBulk - listFootMargin)
         Row {
             id: tabs
             anchors.horizontalCenter: parent.horizontalCenter
@@ -76,15 +81,15 @@ Node {
             width: 360
             height: Theme.touchTarget
             anchors.horizontalCenter: parent.horizontalCenter
-            y: frame.bulkBelow ? 0 : slots.y + slots.height + frame.closer(12, 2)
+            y: frame.bulkBelow ? 0 : slots.y + slots.height + frame.gap
             ButtonWithSound {}
         }
         ScrollView {
             id: scroller
             x: 24
-            y: bulk.visible && !frame.bulkBelow ? bulk.y + bulk.height + frame.closer(12, 2) : slots.y + slots.height + (frame.bulkBelow ? 4 : frame.closer(16, 8))
+            y: bulk.visible && !frame.bulkBelow ? frame.listTopUnderBulk : slots.y + slots.height + (frame.bulkBelow ? 4 : frame.closer(16, 8))
             width: parent.width - 48
-            height: parent.height - y - (frame.bulkBelow ? 4 : frame.closer(24, 8))
+            height: parent.height - y - (frame.bulkBelow ? 4 : frame.listFootMargin)
             thumbAtRest: frame.bulkBelow
             JourneyList {
                 id: list
