@@ -74,6 +74,9 @@ void addShopEntries(Gallery& gallery)
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
     gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
     gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
+    // Every look a deal's price takes: plain, a deal's, out of reach, and bought.
+    gallery.add("vendor-deals", "early",
+                shopThen({"VendorTabButton", vendorScroll, "VendorDrop1", "BuyDrop"}, 2.0));
     // On a short screen its chests begin below the fold too.
     gallery.add("vendor-chest", "early",
                 shopThen({"VendorTabButton", "drag 0.5,0.7 0.5,0.5", "VendorChest1"}));

@@ -54,7 +54,7 @@ Item {
             }
             // The price, or the word that there is nothing left to buy.
             Frame {
-                variant: "well"
+                variant: !card.model.maxed && !card.model.affordable ? "unaffordableWell" : "well"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height - 76
                 width: 200; height: 60
@@ -163,8 +163,10 @@ Item {
                 font.pixelSize: Theme.caption
                 horizontalAlignment: Text.AlignHCenter
             }
+            // The price: red on a greyed well out of reach, green on a deal (the figure of a saving,
+            // far from that red), or the word that it is bought.
             Frame {
-                variant: "well"
+                variant: !deal.modelData.bought && !deal.modelData.affordable ? "unaffordableWell" : "well"
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height - 62
                 width: 176; height: 52
@@ -178,7 +180,7 @@ Item {
                         literal: true
                         height: 36
                         width: Math.min(implicitWidth, 120)
-                        color: !deal.modelData.affordable ? Theme.unaffordable : (deal.modelData.bonus ? Theme.gem : Theme.shine)
+                        color: !deal.modelData.affordable ? Theme.unaffordable : (deal.modelData.bonus ? Theme.green : Theme.shine)
                         font.pixelSize: Theme.price - 4
                     }
                 }

@@ -2,7 +2,8 @@ import QtQuick
 import Engine
 
 // The panels that screens are made of: "panel" (slate with gold corners), "parchment", "popup"
-// (heavier gold, for popups), "card" (a parchment row of a list) and "well" (a dark well).
+// (heavier gold, for popups), "card" (a parchment row of a list), "well" (a dark well) and
+// "unaffordableWell" (the well of a price that cannot be paid, greyed under its red).
 Item {
     id: frame
     property string variant: "panel"
@@ -14,6 +15,7 @@ Item {
         popup: ["ui/popup.svg", 304, 270, 48, 48, 48, 54],
         card: ["ui/card_parchment.svg", 200, 124, 20, 20, 20, 28],
         well: ["ui/well.svg", 120, 80, 16, 16, 16, 16],
+        unaffordableWell: ["ui/well_unaffordable.svg", 120, 80, 16, 16, 16, 16],
         toast: ["ui/toast.svg", 240, 100, 30, 30, 30, 34]
     })
     readonly property var piece: pieces[variant]
