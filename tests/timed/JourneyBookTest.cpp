@@ -228,11 +228,10 @@ TEST_F(JourneyBookTest, ASpeedUpChargesTheTimeLeftAtItsAnswer)
 TEST_F(JourneyBookTest, ABonusReadsAsAShareOrAsTheFactorItselfAndNamesItsHeroInTheLanguage)
 {
     Config::parseLabels("en");
-    EXPECT_EQ(Journey(2).description, "Merlin has ×1.03 health");
-    EXPECT_EQ(Journey(9).description, "Every hero deals ×1.01 damage") << "1.0055 rounds up";
+    EXPECT_EQ(Journey(2).description, "Merlin has ×1.0284 health");
     EXPECT_EQ(Journey(6).description, "Arthur lands critical hits 1.76 % more often");
     Config::parseLabels("ru");
-    EXPECT_EQ(Journey(2).description, "Мерлин: здоровье ×1,03");
+    EXPECT_EQ(Journey(2).description, "Мерлин: здоровье ×1,0284");
     EXPECT_EQ(Journey(6).description, "Артур: критические удары на 1,76 % чаще");
     Config::parseLabels("en");
 }

@@ -4,6 +4,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "Main.h"
+#include "NumberFormat.h"
 #include "NumberText.h"
 #include "Property.h"
 #include "Skill.h"
@@ -91,10 +92,9 @@ std::vector<int> Journey::seated() const
 
 void Journey::UpdateDescription()
 {
-    // A share is shown as a percentage, a factor as the number itself; both in the game's short
-    // number form, so that a factor reads "×1.03" as every other figure does, not to four places.
+    // A share is shown as a percentage; a factor as the number itself, as many digits as it has.
     std::string value = parameter <= 1.0f ? fmt::format("{} %", rules::Util::valToText2(parameter * 100.0))
-                                          : rules::Util::valToText2(parameter);
+                                          : rules::withDecimalMark(fmt::format("{}", parameter));
     std::string format = labelText(formatFormat);
     // {1} names one of Merlin's skills (codes 3 and 4), {2} the journey's hero.
     std::string skill = labelText(bonusCode == 4 ? "skill.Merlin.6.name" : "skill.Merlin.3.name");
