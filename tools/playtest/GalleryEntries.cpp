@@ -524,6 +524,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // Back on the first land of a road that reached far: the stage's point and its land's sign
+    // stand clear of the bars, the next land's unlock above them.
+    gallery.add("world-map-climb", "climb", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+    });
     // The gold mine built and collected: its flash and its gold on the way to the counter.
     gallery.add("building-collect", "mid", [](GalleryStage& s) {
         s.play(12.0);
