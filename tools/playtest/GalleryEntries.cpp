@@ -403,6 +403,15 @@ void addGalleryEntries(Gallery& gallery)
         s.dragToAndTap("LevelUp2", "0.5,0.66 0.5,0.6");
         s.play(0.3);
     });
+    // Celeste's skills, her third at its peak: its row keeps the margins of the levelling ones.
+    gallery.add("skills-peak", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot3");
+        s.run("tap SkillsTab");
+        s.play(0.3);
+    });
     gallery.add("tap-bonus", [](GalleryStage& s) {
         s.play(14.0);
         for (int k = 0; k < 6; ++k) {
