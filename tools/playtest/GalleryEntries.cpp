@@ -636,6 +636,12 @@ void addGalleryEntries(Gallery& gallery)
         s.run("relaunch 28800");
         s.play(1.0);
     });
+    // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
+    gallery.add("welcome-back-locked", "rating", [](GalleryStage& s) {
+        s.play(2.0);
+        s.run("relaunch 28800");
+        s.play(1.0);
+    });
     gallery.add("eclipse-screen", "mid", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
