@@ -1,5 +1,6 @@
 // The welcome-back report's loot grid: the owned empty slots, then the next slot to buy and the
-// locked ones that complete its row, up to a grid of eight.
+// locked ones that complete its row, up to a grid of eight; and the heroes its locked charge cells
+// wait for.
 
 #include "WelcomeBackScreen.h"
 
@@ -47,6 +48,27 @@ TEST(WelcomeGrid, AChargeBoostFillsEmptyChargeSlotsOnly)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.remaining << " of " << c.slots << " + " << c.k);
         EXPECT_EQ(WelcomeBackScreen::chargesAfterBoost(c.slots, c.remaining, c.k), c.after);
+    }
+}
+
+TEST(WelcomeGrid, LockedChargeCellsNameTheRosterPlacesStillEmpty)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> held;
+        std::vector<int> toRecruit;
+    };
+    const std::vector<Case> cases{
+        {"Merlin alone", {0}, {1, 2, 3, 4, 5}},
+        {"places filled in order", {0, 1, 2}, {3, 4, 5}},
+        // A party that skipped a place: its locked cells do not name the heroes it has.
+        {"a place skipped", {0, 1, 3}, {2, 4, 5}},
+        {"a full roster", {0, 1, 2, 3, 4, 5}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WelcomeBackScreen::placesToRecruit(c.held), c.toRecruit);
     }
 }
 

@@ -406,6 +406,15 @@ void addGalleryEntries(Gallery& gallery)
         s.dragToAndTap("LevelUp2", "0.5,0.66 0.5,0.6");
         s.play(0.3);
     });
+    // Celeste's skills, her third at its peak: its row keeps the margins of the levelling ones.
+    gallery.add("skills-peak", "mid", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap HeroesTab");
+        s.run("tap HeroSlot0");
+        s.run("tap HeroSlot3");
+        s.run("tap SkillsTab");
+        s.play(0.3);
+    });
     gallery.add("tap-bonus", [](GalleryStage& s) {
         s.play(14.0);
         for (int k = 0; k < 6; ++k) {
@@ -527,6 +536,13 @@ void addGalleryEntries(Gallery& gallery)
         s.run("tap WorldMapButton");
         s.play(1.0);
     });
+    // Back on the first land of a road that reached far: the stage's point and its land's sign
+    // stand clear of the bars, the next land's unlock above them.
+    gallery.add("world-map-climb", "climb", [](GalleryStage& s) {
+        s.play(12.0);
+        s.run("tap WorldMapButton");
+        s.play(1.0);
+    });
     // The gold mine built and collected: its flash and its gold on the way to the counter.
     gallery.add("building-collect", "mid", [](GalleryStage& s) {
         s.play(12.0);
@@ -619,6 +635,12 @@ void addGalleryEntries(Gallery& gallery)
     // The eclipse: its tab, the level-up popup, the run and its claim; and the report of time away
     // that a player past the first eclipse sees at every start.
     gallery.add("welcome-back", "mid", [](GalleryStage& s) {
+        s.play(2.0);
+        s.run("relaunch 28800");
+        s.play(1.0);
+    });
+    // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
+    gallery.add("welcome-back-locked", "rating", [](GalleryStage& s) {
         s.play(2.0);
         s.run("relaunch 28800");
         s.play(1.0);

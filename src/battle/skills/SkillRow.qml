@@ -20,9 +20,9 @@ Frame {
 
     readonly property bool locked: view.locked === true
     readonly property bool maxed: view.maxed === true
-    // Closed up, a maxed row has no figures beside its bar: the bar moves up beside the name, so
-    // that the two lines of its word fit with the margins of a levelling row.
-    readonly property bool barBeside: tight && maxed
+    // A maxed row has no figures beside its bar: the bar moves up beside the name, so that the two
+    // lines of its word fit with the margins of a levelling row.
+    readonly property bool barBeside: maxed
 
     height: tight ? 112 : 136
 

@@ -8,6 +8,8 @@ Item {
     property bool royal: false
     implicitWidth: 460
     implicitHeight: 84
+    // How far down its red face reaches, its outline included; the tails hang lower at its ends.
+    readonly property real faceBottom: height * 58 / 68
 
     Skin {
         anchors.fill: parent

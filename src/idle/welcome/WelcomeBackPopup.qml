@@ -121,6 +121,7 @@ Node {
                         height: report.cellHeight
                         compact: report.compact
                         record: modelData
+                        lockedText: "welcome.slot_locked.text"
                         onBonus: script.OnExtraBonusClick(index === 0 ? 2 : 1, index)
                         onUnlock: script.UnlockItem(index)
                         onLocked: script.ItemLocked(1, 0)
@@ -154,6 +155,14 @@ Node {
                     height: report.cellHeight
                     compact: report.compact
                     record: modelData
+                    // The two heroes of the roster place whose charges the cell would show.
+                    lockedText: {
+                        Localizer.revision
+                        const by = modelData.unlockBy
+                        return by && by.length === 2
+                            ? Localizer.tr("welcome.charge_locked").arg(Localizer.tr(by[0])).arg(Localizer.tr(by[1]))
+                            : ""
+                    }
                     onBonus: script.OnExtraBonusClick(3, index)
                     onLocked: script.ItemLocked(3, index)
                 }

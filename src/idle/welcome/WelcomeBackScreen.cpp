@@ -14,11 +14,14 @@
 #include "PopupScript.h"
 #include "StateProbe.h"
 
+#include "HeroKinds.h"
 #include "NumberText.h"
 #include "Vocabulary.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
+
+#include <QtCore/QStringList>
 
 #include <algorithm>
 #include <cctype>
@@ -60,6 +63,21 @@ QString portraitOf(const Hero& hero)
     std::ranges::transform(name, name.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return QString::fromStdString(fmt::format("portraits/{}-{}.svg", name, hero.phase));
+}
+
+QString lowered(std::string_view name)
+{
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
+
+// The label keys of the names of the two heroes who share roster place `place`, either of whom
+// brings the charges that its cell shows.
+QStringList heroesOfPlace(int place)
+{
+    auto key = [](int index) {
+        return QStringLiteral("heroes.%1.name").arg(lowered(rules::Util::GetHeroName(index)));
+    };
+    return {key(2 * place - 1), key(2 * place)};
 }
 
 void sendAdEvent(const char* action, BonusType type, double amount)
@@ -115,6 +133,14 @@ int WelcomeBackScreen::chargesAfterBoost(int slots, int remaining, float k)
 {
     const int more = std::max(0, static_cast<int>(std::lround(k)));
     return remaining >= slots ? remaining : std::min(slots, remaining + more);
+}
+
+std::vector<int> WelcomeBackScreen::placesToRecruit(const std::vector<int>& heldPlaces)
+{
+    std::vector<int> places;
+    for (int place = 1; place < rules::rosterSlotCount; ++place)
+        if (std::ranges::find(heldPlaces, place) == heldPlaces.end()) places.push_back(place);
+    return places;
 }
 
 void WelcomeBackScreen::onEnable()
@@ -200,9 +226,12 @@ void WelcomeBackScreen::Init()
         loot_[boosted].bonusText = QString::fromStdString(bonuses.loot.desc);
     }
 
-    // One charge cell per hero on the field, then locked ones up to six.
+    // One charge cell per hero on the field, then locked ones up to six, each naming the heroes of
+    // a roster place still empty.
     charges_.clear();
+    std::vector<int> held;
     for (Hero* hero : Main::GetAllHeroes()) {
+        if (const auto type = rules::heroType(hero->name())) held.push_back(rules::rosterSlotOf(*type));
         Cell cell;
         cell.id = static_cast<int>(charges_.size());
         cell.name = hero->name();
@@ -217,10 +246,12 @@ void WelcomeBackScreen::Init()
             }
         charges_.push_back(cell);
     }
-    while (charges_.size() < chargeCellCount) {
+    const std::vector<int> toRecruit = placesToRecruit(held);
+    for (std::size_t k = 0; charges_.size() < chargeCellCount; ++k) {
         Cell cell;
         cell.id = static_cast<int>(charges_.size());
         cell.state = ProgressItemState::Locked;
+        cell.place = k < toRecruit.size() ? toRecruit[k] : 0;
         charges_.push_back(cell);
     }
     Q_EMIT changed();
@@ -278,6 +309,8 @@ QVariantList WelcomeBackScreen::chargeCells() const
         // The hero's name as the roster gives it in the player's language.
         const QString key = QStringLiteral("heroes.%1.name").arg(QString::fromStdString(cell.name).toLower());
         r["name"] = engine::Localizer::instance().has(key) ? key : QString::fromStdString(cell.name);
+        if (cell.state == ProgressItemState::Locked && cell.place > 0)
+            r["unlockBy"] = heroesOfPlace(cell.place);
         list.push_back(r);
     }
     return list;
@@ -433,11 +466,13 @@ void WelcomeBackScreen::ItemLocked(int type, int id)
     if (static_cast<BonusType>(type) == BonusType::Loot) {
         popups->ShowInfoPopup(QStringLiteral("welcome.slot_locked"),
                               QStringLiteral("welcome.slot_locked.text"));
-    } else if (static_cast<BonusType>(type) == BonusType::Charge && id > 0) {
-        const QString text = engine::Localizer::instance()
-                                 .tr(QStringLiteral("welcome.skill_locked.text"))
-                                 .arg(QString::fromUtf8(rules::Util::GetHeroName(2 * id - 1).data()),
-                                      QString::fromUtf8(rules::Util::GetHeroName(2 * id).data()));
+    } else if (static_cast<BonusType>(type) == BonusType::Charge && id > 0 &&
+               id < static_cast<int>(charges_.size()) && charges_[static_cast<std::size_t>(id)].place > 0) {
+        // The heroes by their names in the player's language.
+        const auto& localizer = engine::Localizer::instance();
+        const QStringList heroes = heroesOfPlace(charges_[static_cast<std::size_t>(id)].place);
+        const QString text = localizer.tr(QStringLiteral("welcome.skill_locked.text"))
+                                 .arg(localizer.tr(heroes[0]), localizer.tr(heroes[1]));
         popups->ShowInfoPopup(QStringLiteral("welcome.skill_locked"), text);
     }
 }

@@ -55,12 +55,18 @@ public:
         bool bonus = false;
         QString bonusText;
         bool used = false;
+        // A locked charge cell: the roster place whose hero would bring its charges.
+        int place = 0;
     };
 
     // The states of the empty cells that follow gold and the report's loot: owned empty slots until
     // the grid holds the loot slots plus one, then, in a grid of at most eight, the next slot to buy
     // and locked ones to fill the row.
     static std::vector<ProgressItemState> emptyCells(int filledCells, int lootSlots);
+
+    // The roster places, Merlin's aside, that none of the party holds, in roster order: the locked
+    // charge cells name the heroes who would fill them.
+    static std::vector<int> placesToRecruit(const std::vector<int>& heldPlaces);
 
     // The charges left after an ad's charge boost of k: as many more as k rounds to, never past the
     // hero's charge slots.

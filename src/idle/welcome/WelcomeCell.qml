@@ -14,6 +14,8 @@ Frame {
     signal locked()
     variant: "card"
     readonly property int state_: record.state !== undefined ? record.state : 0
+    // A locked cell's words: what it is and what opens it.
+    property string lockedText: ""
     // The bonus button is a full touch target; the picture, name and value stand above it, the
     // cells as tall as that takes.
     readonly property int bonusHeight: 88
@@ -52,13 +54,15 @@ Frame {
         color: cell.record.used ? Theme.goldDark : Theme.ink
         horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
     }
-    // A slot to buy.
+    // A slot to buy: the "+" and what it buys.
     Pressable {
         visible: cell.state_ === 1
         anchors.fill: parent
         onClicked: cell.unlock()
         Text {
-            anchors.centerIn: parent
+            id: plus
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: cell.compact ? 14 : 20
             text: "+"
             color: Theme.green
             font.pixelSize: 64
@@ -66,18 +70,45 @@ Frame {
             style: Text.Outline
             styleColor: Theme.greenLabel
         }
+        Label {
+            x: 8
+            y: plus.y + plus.height
+            width: parent.width - 16
+            height: parent.height - y - 10
+            content: "welcome.slot_for_sale"
+            color: Theme.bodyOnParchment
+            font.pixelSize: Theme.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+        }
     }
-    // A slot not yet for sale.
+    // A slot not yet for sale, or the charges of a hero still to come: its lock, and what it is and
+    // what opens it.
     Pressable {
+        objectName: "Locked"
         visible: cell.state_ === 2
         anchors.fill: parent
         onClicked: cell.locked()
         Rectangle { anchors.fill: parent; anchors.margins: 6; radius: 12; color: "#552B1A1C" }
         Picture {
-            anchors.centerIn: parent
+            id: lock
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: cell.compact ? 12 : 16
             width: 48
             height: 48
             art: "icons/lock.svg"
+        }
+        Label {
+            objectName: "LockedText"
+            x: 6
+            y: lock.y + lock.height + 6
+            width: parent.width - 12
+            height: parent.height - y - 10
+            content: cell.lockedText
+            color: Theme.ink
+            font.pixelSize: Theme.caption
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
         }
     }
     Button {

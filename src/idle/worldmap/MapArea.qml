@@ -55,6 +55,7 @@ Item {
             id: point
             required property var modelData
             readonly property int pointState: modelData.state
+            objectName: pointState === 1 ? "StagePoint" : ""
             visible: pointState !== 3
             x: modelData.px - width / 2
             y: modelData.py - height / 2

@@ -76,11 +76,15 @@ Node {
         // open on the first area with that sign under the title: the map reaches that much further
         // out to sea, so that the sign stands out of sight above. A short screen too short for the
         // first area with the second's sign whole below the title (3:4 under a notch) reaches out
-        // far enough for that sign to stand out of sight above instead.
+        // far enough for that sign, and the first land's highest point, to stand out of sight above
+        // instead, the point below that one behind the ribbon's face.
         readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot),
-                                               seaward ? height - Display.safeBottom - (contentHeight - secondSignFoot) : 0)
+                                               seaward ? height - Display.safeBottom - (contentHeight - seawardView) : 0)
         readonly property real thirdSignFoot: areas.y + 7 * 700 + signSpan[0] + signSpan[1]
-        readonly property real secondSignFoot: areas.y + 8 * 700 + signSpan[0] + signReach(1)
+        readonly property real seawardView: Math.max(areas.y + 8 * 700 + signSpan[0] + signReach(1),
+                                                     areas.y + 9 * 700 + secondPointFoot - title.y - title.faceBottom)
+        // The foot of a land's second highest point, from the land's top.
+        readonly property real secondPointFoot: 105 + pointReach
         readonly property bool seaward: map.compact && height - Display.safeBottom <
             title.y + title.height + map.titleMargin + 700 - signSpan[0] + lastPointBottom
         // How far the map scrolls down, to the first area's foot or the shore below it.
@@ -163,15 +167,17 @@ Node {
             const centred = top - (foot - 700) / 2
             const middle = Math.max(0, Math.min(lowest, unlockFirst ? Math.max(first, Math.min(last, centred)) : centred))
             let y = clearestBetween(Math.max(0, first), Math.min(lowest, last), middle)
-            // Where every such view has the next land's sign or building under the ribbon (a short
-            // screen under a notch), the nearest clear view that still shows the stage's own point:
-            // the area's foot passing below the screen's, which shows that sign whole, or its top
-            // under the ribbon, as little as may be, until they stand out of sight above.
-            if (map.compact && coveredByTitle(y, band) > 0) {
-                const hidden = Math.min(lowest, top - 700 + signSpan[0] + signReach(currentArea + 1))
-                const lowestShowingPoint = Math.max(0, top + currentPointBottom() - foot)
-                const up = firstClear(Math.max(0, last), hidden, 4, band)
-                const down = firstClear(Math.min(lowest, first), lowestShowingPoint, -4, band)
+            // Where every such view has the next land's sign or building, or a point of the stage's
+            // land half hidden, under the ribbon (a short screen under a notch), the nearest clear
+            // view that still holds the stage's own point and its sign between the ribbon and the
+            // gesture bar: the area's foot lower, which shows that sign whole, or its top higher,
+            // as little as may be, until they stand out of sight above.
+            if (map.compact && !openingClear(y, band)) {
+                const ownSign = top + signSpan[0] + ownSignHeight()
+                const highest = Math.min(lowest, top + currentPointTop() - band, top + signSpan[0] - band)
+                const lowestShowingOwn = Math.max(0, top + currentPointBottom() - foot, ownSign - foot)
+                const up = firstClear(Math.max(0, last), highest, 4, band)
+                const down = firstClear(Math.min(lowest, first), lowestShowingOwn, -4, band)
                 const best = [up, down].filter(at => at !== undefined)
                     .sort((a, b) => Math.abs(a - (a > last ? last : first)) - Math.abs(b - (b > last ? last : first)))
                 if (best.length > 0) y = best[0]
@@ -179,25 +185,63 @@ Node {
             contentY = y
             placedFor = view.opened
         }
-        // The first view from `from` on towards `to`, by steps of `step`, with no sign or building
-        // under the title ribbon; undefined where there is none.
+        // The first view from `from` on towards `to`, by steps of `step`, that opens clear of the
+        // title ribbon; undefined where there is none.
         function firstClear(from, to, step, band) {
             for (let at = from; step > 0 ? at <= to : at >= to; ) {
-                if (coveredByTitle(at, band) === 0) return at
+                if (openingClear(at, band)) return at
                 if (at === to) break
                 at = step > 0 ? Math.min(to, at + step) : Math.max(to, at + step)
             }
             return undefined
         }
-        // The foot of the stage's own point in its area, from the area's top.
+        // The foot and the top of the stage's own point in its area, from the area's top.
         function currentPointBottom() {
+            const middle = currentPointMiddle()
+            return middle !== undefined ? middle + currentPointReach : lastPointBottom
+        }
+        function currentPointTop() {
+            const middle = currentPointMiddle()
+            return middle !== undefined ? middle - currentPointReach : lastPointBottom
+        }
+        function currentPointMiddle() {
             const record = view.areas[currentArea]
             const item = areaRepeater.itemAt(9 - currentArea) as MapArea
             const at = record && record.points ? record.points.indexOf(1) : -1
-            return item && at >= 0 ? item.points[at][1] + currentPointReach : lastPointBottom
+            return item && at >= 0 ? item.points[at][1] : undefined
         }
-        // How far the stage's point, pulsing, reaches below its middle.
+        // How far the stage's point, pulsing, reaches from its middle, and any other point.
         readonly property real currentPointReach: 27
+        readonly property real pointReach: 14
+        // How tall the stage's own sign stands: its name plate, and the Unlock of a land still to
+        // open.
+        function ownSignHeight() {
+            const record = view.areas[currentArea]
+            return record && record.locked ? signReach(currentArea) : signPlateHeight
+        }
+        readonly property real signPlateHeight: 76
+        // Whether the view at y opens clear of the title ribbon: no sign or building under it, and
+        // no point of the stage's land half hidden by it; a point may lie out of sight above or
+        // wholly behind the ribbon, as the road runs under it.
+        function openingClear(y, band) {
+            return coveredByTitle(y, band) === 0 && pointsClearOfTitle(y, band)
+        }
+        function pointsClearOfTitle(y, band) {
+            const record = view.areas[currentArea]
+            const item = areaRepeater.itemAt(9 - currentArea) as MapArea
+            if (!record || !record.points || !item) return true
+            const top = areas.y + (9 - currentArea) * 700 - y
+            for (let i = 0; i < record.points.length; ++i) {
+                // An invisible point, of a land still locked, is not drawn.
+                if (record.points[i] === 3) continue
+                const reach = record.points[i] === 1 ? currentPointReach : pointReach
+                const from = top + item.points[i][1] - reach
+                const to = top + item.points[i][1] + reach
+                const behind = from >= title.y && to <= title.y + title.faceBottom
+                if (to > 0 && from < band && !behind) return false
+            }
+            return true
+        }
         // Of the views from `from` to `to` and `near` itself, the one with the least of a sign, or on
         // a short screen a building, under the title ribbon, and of those the nearest to `near`.
         function clearestBetween(from, to, near) {
