@@ -185,13 +185,15 @@ void ShopSlotsWindow::ShowSkillLockedMessage(const QVariantMap& row)
                                   .arg(localizer.tr(row["skillTitle"].toString())));
         return;
     }
-    // Roster place k is shared by two heroes.
+    // Roster place k is shared by two heroes, named in the player's language.
     const int id = row["row"].toInt() + 1;
-    popups->ShowInfoPopup(
-        QStringLiteral("shop.skill_locked.title"),
-        localizer.tr(QStringLiteral("shop.skill_locked.recruit"))
-            .arg(QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 3))),
-                 QString::fromStdString(std::string(rules::Util::heroNames.at(2 * id - 2)))));
+    auto heroName = [&localizer](std::size_t index) {
+        const QString name = QString::fromStdString(std::string(rules::Util::heroNames.at(index)));
+        return localizer.tr(QStringLiteral("heroes.%1.name").arg(name.toLower()));
+    };
+    popups->ShowInfoPopup(QStringLiteral("shop.skill_locked.title"),
+                          localizer.tr(QStringLiteral("shop.skill_locked.recruit"))
+                              .arg(heroName(2 * id - 3), heroName(2 * id - 2)));
 }
 
 void ShopSlotsWindow::OnClickSkill(int rowIndex)
