@@ -170,15 +170,21 @@ void FloatingNumber::keepApart(QQuickItem* field)
             older.pinned = true;
         }
     }
-    // Oldest first: where one could not rise far enough, the newer ones wait below it.
+    // Oldest first: where one could not rise far enough, the newer ones wait below it, down to a
+    // row below where they appeared (a kill's hit and gold both read under the strip). A number
+    // pushed further makes the oldest in its way fade now, and the others rise into its place.
     for (std::size_t i = shown.size() - 1; i-- > 0;) {
         Shown& newer = shown[i];
         for (std::size_t j = i + 1; j < shown.size(); ++j)
             if (over(newer, shown[j])) newer.y = std::max(newer.y, shown[j].y + newer.height);
+        if (newer.y <= newer.number->from_.y() + newer.height) continue;
+        for (std::size_t j = shown.size(); j-- > i + 1;) {
+            if (!shown[j].pinned || !over(newer, shown[j])) continue;
+            FloatingNumber& oldest = *shown[j].number;
+            oldest.time_ = std::max(oldest.time_, lifeSeconds - crowdedFadeSeconds);
+            break;
+        }
     }
-    for (Shown& s : shown) {
+    for (const Shown& s : shown)
         s.number->node()->setY(s.y);
-        // The one in the way fades now, and the newer ones rise into its place.
-        if (s.pinned) s.number->time_ = std::max(s.number->time_, lifeSeconds - crowdedFadeSeconds);
-    }
 }
