@@ -84,14 +84,16 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     if (const QVariant aside = field->property("numbersAside"); aside.isValid())
         item->setProperty("aside", aside);
     item->setProperty("startY", from_.y());
-    if (!highest_.isValid()) {
-        const QMetaObject* meta = item->metaObject();
-        highest_ = meta->property(meta->indexOfProperty("highest"));
-        extent_ = meta->property(meta->indexOfProperty("extent"));
-    }
+    // Its place across first, which the top of its rise and its row depend on; both then hold for
+    // its whole rise.
+    item->setX(from_.x());
+    const QMetaObject* meta = item->metaObject();
+    const QVariant highest = meta->property(meta->indexOfProperty("highest")).read(item);
+    highest_ = highest.isValid() ? highest.toDouble() : -qInf();
+    extent_ = meta->property(meta->indexOfProperty("extent")).read(item).toRectF();
     order_ = ++started_;
     natural_ = riseTo(0);
-    item->setPosition(QPointF(from_.x(), natural_));
+    item->setY(natural_);
     item->setOpacity(1);
     item->setVisible(true);
     // Over whatever was drawn before it: the newest number reads first.
@@ -101,15 +103,10 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     running_ = true;
 }
 
-double FloatingNumber::highest() const
-{
-    return highest_.isValid() ? highest_.read(node()).toDouble() : -qInf();
-}
-
 double FloatingNumber::riseTo(double part) const
 {
     // No higher than the number lets it, which keeps it clear of what is drawn over the field.
-    return std::max(from_.y() - risePixels * part, highest());
+    return std::max(from_.y() - risePixels * part, highest_);
 }
 
 void FloatingNumber::onUpdate()
@@ -150,8 +147,7 @@ void FloatingNumber::keepApart(QQuickItem* field)
     for (const auto& number : made_) {
         if (!number || !number->running_ || number->node()->parentItem() != field) continue;
         number->apartFrame_ = engine::Loop::instance().frameCount();
-        const QRectF extent =
-            number->extent_.isValid() ? number->extent_.read(number->node()).toRectF() : QRectF();
+        const QRectF& extent = number->extent_;
         const double x = number->from_.x();
         shown.push_back({number, x + extent.left(), x + extent.right(), extent.height(), number->natural_});
     }
@@ -164,9 +160,8 @@ void FloatingNumber::keepApart(QQuickItem* field)
         Shown& older = shown[i];
         for (std::size_t j = 0; j < i; ++j)
             if (over(older, shown[j])) older.y = std::min(older.y, shown[j].y - shown[j].height);
-        const double highest = older.number->highest();
-        if (older.y < highest) {
-            older.y = highest;
+        if (older.y < older.number->highest_) {
+            older.y = older.number->highest_;
             older.pinned = true;
         }
     }

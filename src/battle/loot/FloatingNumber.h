@@ -5,9 +5,10 @@
 
 #include "Behaviour.h"
 
-#include <QtCore/QMetaProperty>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
+#include <QtCore/QtNumeric>
 #include <QtQuick/QQuickItem>
 
 #include <cstddef>
@@ -44,8 +45,6 @@ protected:
 
 private:
     void start(QPointF at, const std::string& kind, const QString& text);
-    // The highest its point may stand, whole below what is drawn over the field.
-    double highest() const;
     // Where its point stands that part of the way up its rise, from 0 to 1, alone on the field.
     double riseTo(double part) const;
     // Keeps the numbers shown on `field` apart: over one head the newest reads lowest, the older
@@ -56,9 +55,9 @@ private:
 
     QPointF from_;
     // The number's `highest`, the top of its rise that keeps it whole under what is over the field,
-    // and its `extent`, its row about its point.
-    QMetaProperty highest_;
-    QMetaProperty extent_;
+    // and its `extent`, its row about its point, as they were when it started.
+    double highest_ = -qInf();
+    QRectF extent_;
     double time_ = 0;
     bool running_ = false;
     // Where it stands this frame, alone, and the order it started in: the newer, the higher.
