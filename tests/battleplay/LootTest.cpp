@@ -236,3 +236,98 @@ TEST_F(LootTest, TheDragonCrossesAndTakesTheStagesOfferAwayUnlessTapped)
     EXPECT_FALSE(Globals::enemyStageLoot.isEmpty("Ad")) << "tapped, the offer stays for its popup";
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
+
+// The numbers over a field whose top has the stage strip at -300 and, right of 100, buttons down
+// to -200.
+class NumbersTest : public BattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        BattleFixture::SetUp();
+        scene = build(R"(
+            Node {
+                width: 750; height: 1334
+                Node {
+                    objectName: "Field"; x: 375; y: 667
+                    readonly property real numbersBelow: -300
+                    readonly property var numbersAside: [Qt.point(100, -200)]
+                }
+            })");
+        numbers = named(scene, "Field");
+    }
+    // The rows of the numbers in sight, in the field's coordinates.
+    std::vector<QRectF> rows() const
+    {
+        std::vector<QRectF> shown;
+        for (auto* number : numbers->childItems()) {
+            if (!number->isVisible() || number->opacity() <= 0 || number->childItems().isEmpty()) continue;
+            QQuickItem* row = number->childItems().front();
+            shown.push_back(row->mapRectToItem(numbers, QRectF(0, 0, row->width(), row->height())));
+        }
+        return shown;
+    }
+    // Plays `seconds`, checking at each frame that no two rows in sight meet and none reaches above
+    // the strip or under the buttons.
+    void playApart(double seconds)
+    {
+        for (int frame = 0; frame < seconds * 60; ++frame) {
+            playFrames(1);
+            const auto shown = rows();
+            for (std::size_t i = 0; i < shown.size(); ++i) {
+                EXPECT_GE(shown[i].top(), -300.5) << "frame " << frame;
+                if (shown[i].right() > 100) {
+                    EXPECT_GE(shown[i].top(), -200.5) << "frame " << frame;
+                }
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(shown[i].adjusted(0.5, 0.5, -0.5, -0.5).intersects(shown[j]))
+                        << "frame " << frame << ": " << i << " meets " << j;
+            }
+        }
+    }
+    QQuickItem* scene = nullptr;
+    QQuickItem* numbers = nullptr;
+};
+
+TEST_F(NumbersTest, ABurstOfHitsOnOneHeadReadsOneAboveAnother)
+{
+    // In the open, close under the strip, and under the buttons: three at once, then one every
+    // tenth of a second, some of them the same figure. Where there is room for one or two, the
+    // older ones make way for the newer.
+    const std::vector<std::pair<QPointF, int>> heads{{{-200, 0}, 5}, {{-200, -240}, 2}, {{180, -150}, 2}};
+    for (const auto& [head, inSight] : heads) {
+        SCOPED_TRACE(head.y());
+        for (const char* kind : {"hit", "crit", "dodge"})
+            FloatingNumber::show(numbers, head, kind, kind == std::string("dodge") ? "DODGE!" : "1,25K");
+        playApart(0.1);
+        EXPECT_EQ(FloatingNumber::shownCount(numbers), 3);
+        for (int i = 0; i < 8; ++i) {
+            FloatingNumber::show(numbers, head, i % 3 ? "hit" : "gold", i % 2 ? "12,5" : "+340");
+            playApart(0.1);
+        }
+        EXPECT_GE(FloatingNumber::shownCount(numbers), inSight);
+        playApart(1.2);
+        EXPECT_EQ(FloatingNumber::shownCount(numbers), 0);
+    }
+}
+
+TEST_F(NumbersTest, ANumberUnderTheButtonsStopsBelowThemOrStandsBesideThem)
+{
+    // Whole below their foot, it rises up to it; up beside them, it stands left of them, where it
+    // rises as far as over any head.
+    FloatingNumber::show(numbers, {200, -120}, "dodge", "DODGE!");
+    FloatingNumber::show(numbers, {700, -120}, "hit", "12,5");
+    playApart(0.6);
+    auto shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    for (const QRectF& row : shown)
+        EXPECT_NEAR(row.top(), -200, 0.5);
+    playApart(0.6);
+
+    FloatingNumber::show(numbers, {200, -190}, "dodge", "DODGE!");
+    playApart(0.9);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_LE(shown[0].right(), 100);
+    EXPECT_LT(shown[0].bottom(), -190 - FloatingNumber::risePixels + 1);
+}

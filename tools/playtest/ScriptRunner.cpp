@@ -280,19 +280,26 @@ void ScriptRunner::hold(const ScriptLine& line)
 
 void ScriptRunner::drag(const ScriptLine& line)
 {
-    requireWords(line, 3, "drag FROM TO");
+    if (line.words.size() < 3) throw PlayFailure("usage: drag FROM [VIA...] TO");
     Screen now = screen();
     const Screen::Aim from = now.aim(line.words[1].text, line.words[1].quoted);
-    const Screen::Aim to = now.locate(line.words[2].text, line.words[2].quoted);
+    // A drag may turn: it passes each point between the first and the last in turn.
+    std::vector<QPointF> path;
+    for (std::size_t i = 2; i < line.words.size(); ++i)
+        path.push_back(now.locate(line.words[i].text, line.words[i].quoted).point);
     Pointer pointer = pointerOf(session_);
     pointer.press(from.point);
     touchFrame();
-    for (int step = 1; step <= dragSteps; ++step) {
-        const double f = static_cast<double>(step) / dragSteps;
-        pointer.move(from.point + (to.point - from.point) * f);
-        touchFrame();
+    QPointF at = from.point;
+    for (const QPointF& to : path) {
+        for (int step = 1; step <= dragSteps; ++step) {
+            const double f = static_cast<double>(step) / dragSteps;
+            pointer.move(at + (to - at) * f);
+            touchFrame();
+        }
+        at = to;
     }
-    pointer.release(to.point);
+    pointer.release(at);
     touchFrame();
 }
 

@@ -94,6 +94,18 @@ Node {
         // stage strip with the wave's bar is drawn over the numbers, and the upper foes' heads stand
         // close under it where the field is drawn smaller (3:4).
         readonly property real numbersBelow: (battlefield.stripBottom + barGap - y) / scale
+        // What stands over the field's top right while it shows, the settings and map buttons and
+        // the eclipse's countdown: each the corner left of and below which a number keeps, in this
+        // node's coordinates, its room included.
+        readonly property var numbersAside: {
+            const corner = (left, bottom) => Qt.point((left - barGap - x) / scale, (bottom + barGap - y) / scale)
+            let corners = []
+            if (battlefield.buttonsLeft < battlefield.width)
+                corners.push(corner(battlefield.buttonsLeft, battlefield.buttonsBottom))
+            if (battlefield.hudLeft < battlefield.width)
+                corners.push(corner(battlefield.hudLeft, battlefield.hudBottom))
+            return corners
+        }
         // The field's right edge in this node's coordinates: a foe whose middle stands beyond it is
         // still walking in.
         readonly property real rightEdge: (battlefield.width - x) / scale

@@ -33,16 +33,41 @@ Node {
     // The line in its parent's coordinates that its top keeps below, from the field as it starts:
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
+    // The corners of what stands over the field's top right (its buttons), in the same coordinates:
+    // a number reaching right of one keeps below its foot, or left of it.
+    property var aside: []
+    // Where its point starts, for the rise to be placed once rather than at each step.
+    property real startY: 0
+    // Where the row stands and the line its top keeps below: a number whose row reaches under a
+    // corner rises to the corner's foot when it starts below it, and stands left of the corner when
+    // its head is up beside it, as it would otherwise stand on the fighter's face.
+    readonly property var placed: {
+        let left = inside(row.width)
+        let top = ceiling
+        const startTop = startY - row.height * scale
+        for (const corner of aside) {
+            if (x + (left + row.width) * scale <= corner.x) continue
+            if (startTop >= corner.y)
+                top = Math.max(top, corner.y)
+            else
+                left = (corner.x - x) / scale - row.width
+        }
+        return {left: left, top: top}
+    }
     // The highest its point may rise, so that a number rising over a head close under the strip
     // stops where its top meets the line, whole.
-    readonly property real highest: ceiling + row.height * scale
+    readonly property real highest: placed.top + row.height * scale
+    // Its row about its point, in its parent's scale, for the numbers in sight to keep apart.
+    readonly property rect extent: Qt.rect(row.x * scale, -row.height * scale, row.width * scale, row.height * scale)
 
     Row {
         id: row
-        x: number.inside(width)
+        x: number.placed.left
         y: -height
-        // As tall as its tallest part, as a row lays itself out, but known as soon as the text
-        // changes rather than at the next layout: the rise keeps to it from its first frame.
+        // As wide and tall as its parts, as a row lays itself out, but known as soon as the text
+        // changes rather than at the next layout: the rise and the place beside the others keep
+        // to it from its first frame.
+        width: (number.loot ? 30 + spacing : 0) + words.implicitWidth
         height: Math.max(number.loot ? 30 : 0, words.implicitHeight)
         spacing: 4
         Picture {

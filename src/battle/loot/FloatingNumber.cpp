@@ -77,12 +77,23 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     kind_ = kind;
     text_ = text;
     from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
-    // The field says where the numbers keep below what is drawn over it, if anything is.
-    if (const QVariant ceiling = item->parentItem()->property("numbersBelow"); ceiling.isValid())
+    // The field says where the numbers keep below and beside what is drawn over it, if anything is.
+    QQuickItem* field = item->parentItem();
+    if (const QVariant ceiling = field->property("numbersBelow"); ceiling.isValid())
         item->setProperty("ceiling", ceiling);
-    if (!highest_.isValid())
-        highest_ = item->metaObject()->property(item->metaObject()->indexOfProperty("highest"));
-    rise(0);
+    if (const QVariant aside = field->property("numbersAside"); aside.isValid())
+        item->setProperty("aside", aside);
+    item->setProperty("startY", from_.y());
+    // Its place across first, which the top of its rise and its row depend on; both then hold for
+    // its whole rise.
+    item->setX(from_.x());
+    const QMetaObject* meta = item->metaObject();
+    const QVariant highest = meta->property(meta->indexOfProperty("highest")).read(item);
+    highest_ = highest.isValid() ? highest.toDouble() : -qInf();
+    extent_ = meta->property(meta->indexOfProperty("extent")).read(item).toRectF();
+    order_ = ++started_;
+    natural_ = riseTo(0);
+    item->setY(natural_);
     item->setOpacity(1);
     item->setVisible(true);
     // Over whatever was drawn before it: the newest number reads first.
@@ -92,12 +103,10 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     running_ = true;
 }
 
-void FloatingNumber::rise(double part)
+double FloatingNumber::riseTo(double part) const
 {
-    QQuickItem* item = node();
     // No higher than the number lets it, which keeps it clear of what is drawn over the field.
-    const double highest = highest_.isValid() ? highest_.read(item).toDouble() : -qInf();
-    item->setPosition(QPointF(from_.x(), std::max(from_.y() - risePixels * part, highest)));
+    return std::max(from_.y() - risePixels * part, highest_);
 }
 
 void FloatingNumber::onUpdate()
@@ -107,10 +116,70 @@ void FloatingNumber::onUpdate()
     QQuickItem* item = node();
     const double t = std::min(time_ / lifeSeconds, 1.0);
     // Quick out, slow at the top.
-    rise(1 - (1 - t) * (1 - t));
+    natural_ = riseTo(1 - (1 - t) * (1 - t));
+    item->setY(natural_);
     const double fadeFrom = lifeSeconds - fadeSeconds;
     item->setOpacity(time_ < fadeFrom ? 1 : std::max(0.0, 1 - (time_ - fadeFrom) / fadeSeconds));
     if (time_ < lifeSeconds) return;
     running_ = false;
     item->setVisible(false);
+}
+
+void FloatingNumber::onLateUpdate()
+{
+    if (!running_ || apartFrame_ == engine::Loop::instance().frameCount()) return;
+    keepApart(node()->parentItem());
+}
+
+void FloatingNumber::keepApart(QQuickItem* field)
+{
+    struct Shown
+    {
+        FloatingNumber* number;
+        double left;
+        double right;
+        double height;
+        double y;
+        // Whether a newer number under it pushed it as high as it may go.
+        bool pinned = false;
+    };
+    std::vector<Shown> shown;
+    for (const auto& number : made_) {
+        if (!number || !number->running_ || number->node()->parentItem() != field) continue;
+        number->apartFrame_ = engine::Loop::instance().frameCount();
+        const QRectF& extent = number->extent_;
+        const double x = number->from_.x();
+        shown.push_back({number, x + extent.left(), x + extent.right(), extent.height(), number->natural_});
+    }
+    if (shown.size() < 2) return;
+    std::sort(shown.begin(), shown.end(),
+              [](const Shown& a, const Shown& b) { return a.number->order_ > b.number->order_; });
+    const auto over = [](const Shown& a, const Shown& b) { return a.left < b.right && b.left < a.right; };
+    // Newest first: each older number over the same place stands above the newer ones.
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        Shown& older = shown[i];
+        for (std::size_t j = 0; j < i; ++j)
+            if (over(older, shown[j])) older.y = std::min(older.y, shown[j].y - shown[j].height);
+        if (older.y < older.number->highest_) {
+            older.y = older.number->highest_;
+            older.pinned = true;
+        }
+    }
+    // Oldest first: where one could not rise far enough, the newer ones wait below it, down to a
+    // row below where they appeared (a kill's hit and gold both read under the strip). A number
+    // pushed further makes the oldest in its way fade now, and the others rise into its place.
+    for (std::size_t i = shown.size() - 1; i-- > 0;) {
+        Shown& newer = shown[i];
+        for (std::size_t j = i + 1; j < shown.size(); ++j)
+            if (over(newer, shown[j])) newer.y = std::max(newer.y, shown[j].y + newer.height);
+        if (newer.y <= newer.number->from_.y() + newer.height) continue;
+        for (std::size_t j = shown.size(); j-- > i + 1;) {
+            if (!shown[j].pinned || !over(newer, shown[j])) continue;
+            FloatingNumber& oldest = *shown[j].number;
+            oldest.time_ = std::max(oldest.time_, lifeSeconds - crowdedFadeSeconds);
+            break;
+        }
+    }
+    for (const Shown& s : shown)
+        s.number->node()->setY(s.y);
 }

@@ -5,12 +5,14 @@
 
 #include "Behaviour.h"
 
-#include <QtCore/QMetaProperty>
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
+#include <QtCore/QRectF>
+#include <QtCore/QtNumeric>
 #include <QtQuick/QQuickItem>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
     static constexpr double lifeSeconds = 0.9;
     static constexpr double risePixels = 70;
     static constexpr double fadeSeconds = 0.3;
+    // A number that the newer ones under it cannot push higher fades this quickly, to make room.
+    static constexpr double crowdedFadeSeconds = 0.15;
 
     // Shows a number of a kind ("hit", "crit", "dodge", "gold", "mana") at a point of `field`,
     // in its pixels.
@@ -37,22 +41,34 @@ public:
 
 protected:
     void onUpdate() override;
+    void onLateUpdate() override;
 
 private:
     void start(QPointF at, const std::string& kind, const QString& text);
-    // Stands that part of the way up its rise, from 0 to 1.
-    void rise(double part);
+    // Where its point stands that part of the way up its rise, from 0 to 1, alone on the field.
+    double riseTo(double part) const;
+    // Keeps the numbers shown on `field` apart: over one head the newest reads lowest, the older
+    // ones are pushed up above it, and one that cannot rise further makes way.
+    static void keepApart(QQuickItem* field);
     // A number made from the template under `field`, hidden and waiting; none without a template.
     static FloatingNumber* make(QQuickItem* field);
 
     QPointF from_;
-    // The number's `highest`, the top of its rise that keeps it whole under what is over the field.
-    QMetaProperty highest_;
+    // The number's `highest`, the top of its rise that keeps it whole under what is over the field,
+    // and its `extent`, its row about its point, as they were when it started.
+    double highest_ = -qInf();
+    QRectF extent_;
     double time_ = 0;
     bool running_ = false;
+    // Where it stands this frame, alone, and the order it started in: the newer, the higher.
+    double natural_ = 0;
+    std::uint64_t order_ = 0;
+    // The frame whose numbers on its field were last kept apart.
+    std::uint64_t apartFrame_ = 0;
     // What it showed last, which it keeps while it waits.
     std::string kind_;
     QString text_;
     // Every number made, on whichever field; a number gone with its field reads as none.
     static inline std::vector<QPointer<FloatingNumber>> made_;
+    static inline std::uint64_t started_ = 0;
 };

@@ -121,6 +121,20 @@ Item {
     function level(dx, dy) {
         return (narrowBag ? 2 : 1) * Math.abs(dy) < Math.abs(dx)
     }
+    // The bag's list. A narrow bag leaves its scroll to the card a finger holds, which scrolls it
+    // along a level drag and may still lift the rune when the drag turns up towards the slots.
+    property Flickable bag: null
+
+    // Puts what follows the pointer under it, at a point in the card's coordinates.
+    function follow(x, y) {
+        const p = card.mapToItem(card.dragLayer, x, y)
+        ghost.x = p.x - ghost.width / 2
+        ghost.y = p.y - ghost.height / 2
+    }
+    function lift() {
+        card.lifted = true
+        card.liftedUp(card.rune.id)
+    }
 
     MouseArea {
         id: touch
@@ -131,25 +145,74 @@ Item {
         readonly property real liftDistance: 50
         readonly property real slotLiftDistance: 6
         property point start
-        preventStealing: card.lifted
-        onPressed: (mouse) => { start = Qt.point(mouse.x, mouse.y) }
+        // In a narrow bag the card keeps the touch and scrolls the bag itself: a drag that sets off
+        // level and turns up towards the slots before the finger is `turnStretch` off still lifts
+        // the rune, as a drag heading that way from the start does, and the bag goes back to where
+        // it stood. Later turns, and turns down, keep scrolling.
+        readonly property bool scrollsBag: card.narrowBag && card.inBag && !!card.bag && !!card.dragLayer
+        readonly property real turnStretch: 100
+        // Where the press was in the bag, and where the bag stood then; whether this drag scrolls
+        // it, and how fast the finger went along it at its last moves, in pixels a move.
+        property point bagPress
+        property real bagFrom: 0
+        property bool scrolling: false
+        property real lastX: 0
+        property real speed: 0
+        preventStealing: card.lifted || scrollsBag
+        onPressed: (mouse) => {
+            start = Qt.point(mouse.x, mouse.y)
+            scrolling = false
+            if (!scrollsBag) return
+            bagPress = card.mapToItem(card.bag, mouse.x, mouse.y)
+            bagFrom = card.bag.contentX
+            lastX = bagPress.x
+            speed = 0
+        }
+        // A move in a narrow bag: scrolls it, lifts the rune, or waits to tell which.
+        function steer(mouse) {
+            const p = card.mapToItem(card.bag, mouse.x, mouse.y)
+            const dx = p.x - bagPress.x
+            const dy = p.y - bagPress.y
+            const far = dx * dx + dy * dy
+            const lifts = !card.level(dx, dy) && far >= liftDistance * liftDistance
+            if (scrolling && lifts && dy < 0 && far <= turnStretch * turnStretch) {
+                card.bag.contentX = bagFrom
+                scrolling = false
+                card.lift()
+                return
+            }
+            if (!scrolling) {
+                const reach = Qt.styleHints.startDragDistance
+                if (lifts) card.lift()
+                else if (far > reach * reach && card.level(dx, dy)) scrolling = true
+                if (!scrolling) return
+            }
+            speed = (speed + p.x - lastX) / 2
+            lastX = p.x
+            const end = Math.max(card.bag.originX, card.bag.originX + card.bag.contentWidth - card.bag.width)
+            card.bag.contentX = Math.max(card.bag.originX, Math.min(end, bagFrom - dx))
+        }
         onPositionChanged: (mouse) => {
-            const dx = mouse.x - start.x
-            const dy = mouse.y - start.y
-            // The still copies in the popups have no layer to be lifted into.
-            const reach = card.inBag ? liftDistance : slotLiftDistance
-            if (card.dragLayer && !card.lifted && dx * dx + dy * dy >= reach * reach
-                    && (!card.inBag || !card.level(dx, dy))) {
-                card.lifted = true
-                card.liftedUp(card.rune.id)
+            if (scrollsBag && !card.lifted) {
+                steer(mouse)
+            } else {
+                const dx = mouse.x - start.x
+                const dy = mouse.y - start.y
+                // The still copies in the popups have no layer to be lifted into.
+                const reach = card.inBag ? liftDistance : slotLiftDistance
+                if (card.dragLayer && !card.lifted && dx * dx + dy * dy >= reach * reach
+                        && (!card.inBag || !card.level(dx, dy)))
+                    card.lift()
             }
-            if (card.lifted && card.dragLayer) {
-                const p = card.mapToItem(card.dragLayer, mouse.x, mouse.y)
-                ghost.x = p.x - ghost.width / 2
-                ghost.y = p.y - ghost.height / 2
-            }
+            if (card.lifted && card.dragLayer)
+                card.follow(mouse.x, mouse.y)
         }
         onReleased: (mouse) => {
+            if (scrolling) {
+                // The bag glides on as it would under its own scroll, a move being about a frame.
+                card.bag.flick(speed * 60, 0)
+                return
+            }
             if (!card.lifted) return
             card.lifted = false
             card.landed()
@@ -157,10 +220,11 @@ Item {
                 card.dropped(card.rune.id, card.mapToItem(card.dragLayer, mouse.x, mouse.y))
         }
         onCanceled: {
+            scrolling = false
             if (!card.lifted) return
             card.lifted = false
             card.landed()
         }
-        onClicked: card.tapped(card.rune.id)
+        onClicked: if (!scrolling) card.tapped(card.rune.id)
     }
 }

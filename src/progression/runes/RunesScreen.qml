@@ -412,6 +412,7 @@ Node {
                     objectName: "InventoryRune" + listed.index
                     inBag: true
                     narrowBag: screen.beside
+                    bag: inventoryList
                     dragLayer: screen
                     width: screen.compact ? 100 : 132
                     height: screen.compact ? 114 : 150
