@@ -23,6 +23,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -41,6 +42,9 @@ constexpr double guideSlack = 0.2;
 // speech may cover, before he steps aside.
 constexpr double guideOverFigure = 0.15;
 constexpr double speechOverGuide = 0.2;
+// The heights he stands at, as shares of his full one, tried tallest first where no place leaves
+// room for all of him: below the least he would read as a stranger.
+constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
 // The share of the control the hand points at that his whole figure may cover.
 constexpr double targetUnderGuide = 0.3;
 constexpr double hintMargin = 16;
@@ -272,6 +276,7 @@ void InGameTutorial::ShowMerlin(bool isLeft, int number, bool, bool bottom)
     slide_ = 0;
     guidePlaced_ = false;
     crossing_ = false;
+    statureCap_ = 1;
     placeGuide();
     // The opening battle's talk with Arthur leaves the battlefield in plain sight.
     const int s = stage();
@@ -348,15 +353,17 @@ std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
     return found;
 }
 
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear,
+                                  double stature) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
     QQuickItem* layer = merlin->parentItem();
     // His figure as it stands on the anchor's point, facing the middle as he does there, less the
-    // shadow and the staff's reach.
+    // shadow and the staff's reach, at the height he stands at.
     QRectF rest = figure->restBounds();
     if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
     QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
@@ -388,72 +395,144 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
             break;
         }
     }
-    if (QQuickItem* speechLayer = hintPopup->node()->parentItem(); hintPopup->node()->isVisible()) {
-        const double top =
-            hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
-        const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - hintSize_.width() / 2, top,
-                            hintSize_.width(), hintSize_.height() + hintArrow);
-        const QRectF covered = body.intersected(speechLayer->mapRectToItem(layer, speech));
+    if (const QRectF speech = speechArea(layer); !speech.isEmpty()) {
+        const QRectF covered = body.intersected(speech);
         if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide) cost += 1;
     }
     return cost;
 }
 
-void InGameTutorial::placeGuide()
+QRectF InGameTutorial::speechArea(QQuickItem* layer) const
 {
-    if (!merlinShown_ || !guideAnchor_) return;
+    QQuickItem* speechLayer = hintPopup->node()->parentItem();
+    if (!hintPopup->node()->isVisible() || !speechLayer) return {};
+    const double top = hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
+    const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - hintSize_.width() / 2, top,
+                        hintSize_.width(), hintSize_.height() + hintArrow);
+    return speechLayer->mapRectToItem(layer, speech);
+}
+
+bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!place.anchor || !figure) return false;
+    QQuickItem* layer = merlin->parentItem();
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == place.left)
+        rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
+    const QRectF standing = rest.translated(place.anchor->mapToItem(layer, QPointF(0, 0)));
+    if (highlight->isVisible() && highlighted_ &&
+        standing.intersects(highlight->mapRectToItem(layer, highlight->boundingRect())))
+        return true;
+    // At his full height the rules of his place hold; drawn smaller he fits only where his figure,
+    // hat included, lies over none of it, or a small figure would stand on a large one's head.
+    if (stature >= 1) return false;
+    const QRectF body =
+        standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0);
+    auto meets = [&](const QRectF& area) { return body.intersects(area); };
+    for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
+        if (std::ranges::any_of(*areas, meets)) return true;
+    if (!pointer->isVisible() || !pointedAt_) return false;
+    const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
+    const bool fromAbove = pointer->property("fromAbove").toBool();
+    const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
+                      handSize.width(), handSize.height());
+    return meets(hand) || meets(boundsIn(pointedAt_, layer));
+}
+
+InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepClear) const
+{
     // Where he stands would hide what the step shows, or his words would hide him: he steps across,
     // or up or down, to the first place that is least in the way.
-    bool left = merlinIsLeft_;
-    QQuickItem* anchor = guideAnchor_;
-    const KeptClear keepClear = guideKeepsClearOf();
-    int least = guideInTheWay(anchor, left, keepClear);
-    if (least > 0) {
+    GuidePlace place{guideAnchor_, merlinIsLeft_, guideInTheWay(guideAnchor_, merlinIsLeft_, keepClear)};
+    if (place.cost > 0) {
         // Off what the step shows he crosses over; from under his words he steps up or down first,
         // but on the short map's lands he crosses over then too, since lower down he would stand on
         // a land's foot, over its name and landmark.
         const bool l = merlinIsLeft_;
         const bool b = guideBottom_;
         using Place = std::pair<bool, bool>;
-        const bool crossFirst = least >= 2 || shortMapShown(worldMap);
+        const bool crossFirst = place.cost >= 2 || shortMapShown(worldMap);
         const std::array<Place, 3> others = crossFirst ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
                                                        : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
         for (const auto& [side, bottom] : others)
             if (QQuickItem* other = anchorFor(side, bottom); other) {
-                if (const int cost = guideInTheWay(other, side, keepClear); cost < least) {
-                    least = cost;
-                    left = side;
-                    anchor = other;
-                }
+                if (const int cost = guideInTheWay(other, side, keepClear); cost < place.cost)
+                    place = {other, side, cost};
             }
     }
     // Every place on the ground hides what the step shows, or him under his words: he stands on
     // top at the left, over a screen's first row and clear of its close at the right, where that is
-    // clear altogether, or else steps out of sight until a place comes free.
-    if (least >= 1 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0) {
-        least = 0;
-        left = true;
-        anchor = merlinPosTop;
+    // clear altogether.
+    if (place.cost >= 1 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0)
+        place = {merlinPosTop, true, 0};
+    return place;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptClear& keepClear,
+                                                                     double stature) const
+{
+    // Drawn smaller he keeps to the ground at the screen's foot, on his own side first: standing
+    // high, a small figure would float over the screen. The world map keeps him at his height: its
+    // lands and locks reach to its foot.
+    if (worldMap && worldMap->isVisible()) return std::nullopt;
+    for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+        const GuidePlace here{anchorFor(side, true), side, 0};
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
+            !guideMeets(here, stature, keepClear))
+            return here;
     }
-    if (least >= 2) {
+    return std::nullopt;
+}
+
+void InGameTutorial::placeGuide()
+{
+    if (!merlinShown_ || !guideAnchor_) return;
+    const KeptClear keepClear = guideKeepsClearOf();
+    // Where every place hides what the step shows, or his hat meets the figure it lights, he
+    // stands smaller, no smaller than leaves him clear of it. Grown small he stays so while he
+    // speaks, rather than grow and shrink as the step lights one thing after another.
+    GuidePlace place;
+    double stature = 1;
+    bool chosen = false;
+    if (statureCap_ >= 1) {
+        place = leastInTheWay(keepClear);
+        chosen = place.cost == 1 || (place.cost == 0 && !guideMeets(place, 1, keepClear));
+    }
+    for (std::size_t i = 1; i < statures.size() && !chosen; ++i)
+        if (statures[i] <= statureCap_)
+            if (const std::optional<GuidePlace> small = smallPlace(keepClear, statures[i])) {
+                place = *small;
+                stature = statures[i];
+                chosen = true;
+            }
+    if (!chosen && statureCap_ < 1) place = leastInTheWay(keepClear);
+    // No place is clear even so: he steps out of sight until one comes free.
+    if (place.cost >= 2) {
         if (merlin->isVisible()) merlin->setVisible(false);
         // He comes back as he came first, sliding in beside his place.
         guidePlaced_ = false;
         slide_ = 0;
         return;
     }
+    const bool left = place.left;
+    QQuickItem* anchor = place.anchor;
     if (!merlin->isVisible()) merlin->setVisible(true);
     if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
-    // Once he stands, a change of place is a walk across from where he is, not a jump.
-    if (!guidePlaced_ || anchor != standingAt_) {
+    // Once he stands, a change of place or height is a walk across from where he is, not a jump.
+    if (!guidePlaced_ || anchor != standingAt_ || stature != stature_) {
         if (guidePlaced_) {
             crossFrom_ = merlin->position();
+            statureFrom_ = merlin->scale();
             crossing_ = true;
             slide_ = 0;
         }
         guidePlaced_ = true;
         standingAt_ = anchor;
         standingLeft_ = left;
+        stature_ = stature;
+        statureCap_ = stature;
         showBubbleFrame();
     }
     const double rate = crossing_ ? crossRate : slideRate;
@@ -462,11 +541,13 @@ void InGameTutorial::placeGuide()
     if (crossing_) {
         const double eased = slide_ * slide_ * (3 - 2 * slide_);
         merlin->setPosition(crossFrom_ + (at - crossFrom_) * eased);
+        merlin->setScale(statureFrom_ + (stature_ - statureFrom_) * eased);
         if (slide_ >= 1) crossing_ = false;
         return;
     }
     const double away = (1 - slide_) * slideDistance * (left ? -1 : 1);
     merlin->setPosition({at.x() + away, at.y()});
+    if (merlin->scale() != stature_) merlin->setScale(stature_);
 }
 
 // The bubble's corner marks the side its speaker stands on: when Merlin has stepped across, his
@@ -502,6 +583,8 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     guideKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();
     hintTurnedUp_ = false;
+    // New words may leave him room to stand at his full height again.
+    statureCap_ = 1;
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
     showBubbleFrame();

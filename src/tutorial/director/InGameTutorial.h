@@ -17,6 +17,7 @@
 #include <QtQuick/QQuickItem>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -403,8 +404,23 @@ private:
         std::vector<QRectF> wholly;
     };
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
-    // world map's signs.
-    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear) const;
+    // world map's signs. `stature` is his height as a share of his full one.
+    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature = 1) const;
+    // A place for the guide, and how much he is in the way there.
+    struct GuidePlace
+    {
+        QQuickItem* anchor = nullptr;
+        bool left = true;
+        int cost = 0;
+    };
+    GuidePlace leastInTheWay(const KeptClear& keepClear) const;
+    // A place on the ground where he stands clear of everything at the height given, if any.
+    std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
+    // Whether his figure, hat and staff included, meets the figure lit up at all, or, drawn
+    // smaller, anything he keeps clear of or the hand.
+    bool guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const;
+    // His speech with its arrow, in the layer's terms; empty while he says nothing.
+    QRectF speechArea(QQuickItem* layer) const;
     KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
     std::vector<QRectF> areaSigns(QQuickItem* layer) const;
@@ -501,6 +517,11 @@ private:
     bool standingLeft_ = true;
     bool crossing_ = false;
     QPointF crossFrom_;
+    // His height as a share of his full one: smaller where no place leaves room for all of him.
+    double stature_ = 1;
+    double statureFrom_ = 1;
+    // The tallest he may stand while the words now spoken last.
+    double statureCap_ = 1;
     // The speech's corner and banner as its hint gives them.
     HintType shownCorner_ = HintType::TopLeft;
     HintBannerType shownBanner_ = HintBannerType::MerlinPurple;

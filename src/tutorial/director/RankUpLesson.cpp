@@ -40,6 +40,16 @@ bool pressable(const QQuickItem* item)
     return item && item->isVisible() && item->property("interactable").toBool();
 }
 
+// Once the star is won he speaks of it, and stands off the buttons the lesson has just shown: the
+// skills' levels and the rank-up.
+QStringList skillButtons()
+{
+    QStringList names{QStringLiteral("OpenRankUp")};
+    for (int row = 1; row <= skillRows; ++row)
+        names << QStringLiteral("LevelUp%1").arg(row);
+    return names;
+}
+
 } // namespace
 
 void InGameTutorial::StartRankUpTutorial()
@@ -99,8 +109,8 @@ void InGameTutorial::rankUpButton()
         Mark(rankUpAreaMask, {QStringLiteral("RankUpPayment"), QStringLiteral("RankUpTitle")});
         ShowHint(85);
         SpeakOf({QStringLiteral("RankUpPrices")});
-        // The popup's title, which names what is paid for, stays in sight.
-        KeepInSight({QStringLiteral("RankUpTitle")});
+        // The popup's title, which names what is paid for, and its other way to pay stay in sight.
+        KeepInSight({QStringLiteral("RankUpTitle"), QStringLiteral("PayWithGems")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;
@@ -136,6 +146,7 @@ void InGameTutorial::rankUpTap()
     }
     case 87:
         ShowHint(87);
+        KeepGuideOff(skillButtons());
         Unmark(heroTwoStars);
         setStage(88);
         break;
@@ -143,6 +154,7 @@ void InGameTutorial::rankUpTap()
         setStage(89);
         PointAt(findInScene(QStringLiteral("HeroesTab")));
         ShowHint(89);
+        KeepGuideOff(skillButtons());
         break;
     default:
         break;
@@ -219,6 +231,7 @@ void InGameTutorial::AfterHeroRankup()
     t.Unmark(t.rankUpAreaMask);
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(86);
+    t.KeepGuideOff(skillButtons());
     t.Mark(t.heroTwoStars, {QStringLiteral("RelicsCount")});
     setStage(87);
 }

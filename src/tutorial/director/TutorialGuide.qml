@@ -13,6 +13,9 @@ Rig {
     source: pose === 1 ? ":/art/cast/merlin-1.svg" : ":/art/cast/merlin-2.svg"
     unitScale: pose === 2 ? 1.3 : 1.15
     flipped: facingLeft
+    // Drawn smaller where a short screen leaves no room for all of him, he keeps his feet on his
+    // place.
+    transformOrigin: Item.TopLeft
 
     Animator {
         controller: "hero/melee"
