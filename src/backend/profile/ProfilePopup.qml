@@ -75,7 +75,7 @@ Node {
                 y: header.compact ? 10 : 24
                 width: parent.width - x - 20
                 height: 52
-                content: profile.playerName
+                content: { Localizer.revision; return profile.playerName }
                 literal: true
                 title: true
                 outlined: true
