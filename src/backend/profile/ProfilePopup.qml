@@ -17,8 +17,11 @@ Node {
     readonly property alias eclipseTab: eclipseTab
     readonly property alias enterEclipse: eclipseScreen.enterButton
     AuthenticationLogic { id: authentication }
+    // A hero's info, which it holds, lies beside its dim and frame: those step aside under it.
+    PopupCover { parts: [profileDim, profileFrame] }
 
     Pressable {
+        id: profileDim
         objectName: "PlayerDim"
         anchors.fill: parent
         onClicked: popup.active = false

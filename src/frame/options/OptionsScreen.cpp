@@ -113,12 +113,12 @@ void OptionsScreen::ShowStatsPopup()
 void OptionsScreen::ShowLanguagePopup()
 {
     dark->setVisible(false);
-    languagePopup->setVisible(true);
+    engine::Node::setActive(languagePopup, true);
 }
 
 void OptionsScreen::ShowChangeNamePopup()
 {
-    if (changeNamePopup) changeNamePopup->setVisible(true);
+    if (changeNamePopup) engine::Node::setActive(changeNamePopup, true);
 }
 
 void OptionsScreen::OnClickContactUs()
@@ -171,5 +171,5 @@ void ChooseLanguagePopup::OnChangeLanguageClick(int id)
 void ChooseLanguagePopup::Close()
 {
     dark->setVisible(true);
-    node()->setVisible(false);
+    engine::Node::setActive(node(), false);
 }
