@@ -63,9 +63,11 @@ void PopupCover::leave()
 
 QList<QQuickItem*> PopupCover::hiddenParts() const
 {
-    if (!parts.isEmpty()) return parts;
-    if (QQuickItem* popup = node()) return {popup};
-    return {};
+    QList<QQuickItem*> items;
+    for (const QVariant& part : parts)
+        if (auto* item = part.value<QQuickItem*>()) items.push_back(item);
+    if (items.isEmpty() && node()) items.push_back(node());
+    return items;
 }
 
 bool PopupCover::holds(const QQuickItem* other) const

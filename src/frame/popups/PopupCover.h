@@ -8,6 +8,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QPointer>
+#include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
@@ -19,7 +20,7 @@ class PopupCover : public engine::Behaviour
     QML_ELEMENT
     // What steps out of sight while the popup is covered; the popup itself when none is named (a
     // screen that holds popups of its own names its dim and its frame, which they lie beside).
-    Q_PROPERTY(QList<QQuickItem*> parts MEMBER parts)
+    Q_PROPERTY(QVariantList parts MEMBER parts)
     Q_PROPERTY(bool covered READ covered NOTIFY coveredChanged)
 
 public:
@@ -45,7 +46,7 @@ private:
     void leave();
     static void restack();
 
-    QList<QQuickItem*> parts;
+    QVariantList parts;
     bool covered_ = false;
     // The parts' own opacities, given back when the popup comes out again.
     std::vector<qreal> opacities_;
