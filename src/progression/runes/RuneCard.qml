@@ -124,6 +124,8 @@ Item {
     // The bag's list. A narrow bag leaves its scroll to the card a finger holds, which scrolls it
     // along a level drag and may still lift the rune when the drag turns up towards the slots.
     property Flickable bag: null
+    // The card's own scroll of the bag came to rest without a glide, which the bag does not report.
+    signal scrolled()
 
     // Puts what follows the pointer under it, at a point in the card's coordinates.
     function follow(x, y) {
@@ -152,12 +154,17 @@ Item {
         readonly property bool scrollsBag: card.narrowBag && card.inBag && !!card.bag && !!card.dragLayer
         readonly property real turnStretch: 100
         // Where the press was in the bag, and where the bag stood then; whether this drag scrolls
-        // it, and how fast the finger went along it at its last moves, in pixels a move.
+        // it, and how fast the finger went along it at its last moves, in pixels a second.
         property point bagPress
         property real bagFrom: 0
         property bool scrolling: false
         property real lastX: 0
+        property real lastAt: 0
         property real speed: 0
+        // A finger held still this long before it lets go sets the bag down where it is.
+        readonly property real stillSeconds: 0.1
+        // The game's own clock, which the animations keep: the speed of a fling follows it.
+        FrameAnimation { id: clock; running: touch.pressed && touch.scrollsBag }
         preventStealing: card.lifted || scrollsBag
         onPressed: (mouse) => {
             start = Qt.point(mouse.x, mouse.y)
@@ -165,7 +172,8 @@ Item {
             if (!scrollsBag) return
             bagPress = card.mapToItem(card.bag, mouse.x, mouse.y)
             bagFrom = card.bag.contentX
-            lastX = bagPress.x
+            // Timed from its first move, as the clock starts with the press.
+            lastAt = -1
             speed = 0
         }
         // A move in a narrow bag: scrolls it, lifts the rune, or waits to tell which.
@@ -187,8 +195,16 @@ Item {
                 else if (far > reach * reach && card.level(dx, dy)) scrolling = true
                 if (!scrolling) return
             }
-            speed = (speed + p.x - lastX) / 2
-            lastX = p.x
+            // Moves come about a frame apart; two in one frame count as one.
+            const seconds = clock.elapsedTime - lastAt
+            if (lastAt < 0) {
+                lastX = p.x
+                lastAt = clock.elapsedTime
+            } else if (seconds > 0) {
+                speed = (speed + (p.x - lastX) / seconds) / 2
+                lastX = p.x
+                lastAt = clock.elapsedTime
+            }
             const end = Math.max(card.bag.originX, card.bag.originX + card.bag.contentWidth - card.bag.width)
             card.bag.contentX = Math.max(card.bag.originX, Math.min(end, bagFrom - dx))
         }
@@ -209,8 +225,11 @@ Item {
         }
         onReleased: (mouse) => {
             if (scrolling) {
-                // The bag glides on as it would under its own scroll, a move being about a frame.
-                card.bag.flick(speed * 60, 0)
+                // The bag glides on as it would under its own scroll, unless the finger stopped.
+                if (clock.elapsedTime - lastAt < stillSeconds && speed !== 0)
+                    card.bag.flick(speed, 0)
+                else
+                    card.scrolled()
                 return
             }
             if (!card.lifted) return
@@ -220,6 +239,7 @@ Item {
                 card.dropped(card.rune.id, card.mapToItem(card.dragLayer, mouse.x, mouse.y))
         }
         onCanceled: {
+            if (scrolling) card.scrolled()
             scrolling = false
             if (!card.lifted) return
             card.lifted = false

@@ -377,6 +377,10 @@ Node {
                 orientation: ListView.Horizontal
                 spacing: 10
                 boundsBehavior: Flickable.StopAtBounds
+                // A card in a narrow bag scrolls it under the finger, which may take it well out of
+                // the bag's sight: the cards a screen's width beside it stay made, so that the one
+                // held lives until it is let go.
+                Binding on cacheBuffer { when: screen.beside; value: Math.max(0, screen.width) }
                 // The card a finger holds, while it does.
                 property RuneCard heldCard: null
                 // The bag takes a drag that starts on a card only while it is level, as the card
@@ -403,7 +407,8 @@ Node {
                 model: (screen.view.inventory || []).length
                 // A new count lays the list out anew; it comes back to where the player had scrolled.
                 property int firstShown: 0
-                onMovementEnded: firstShown = Math.max(0, indexAt(contentX + 1, height / 2))
+                function noteFirstShown() { firstShown = Math.max(0, indexAt(contentX + 1, height / 2)) }
+                onMovementEnded: noteFirstShown()
                 onCountChanged: if (count > 0) positionViewAtIndex(Math.min(firstShown, count - 1), ListView.Beginning)
                 delegate: RuneCard {
                     id: listed
@@ -421,6 +426,7 @@ Node {
                     onTapped: (id) => panel.tapRune(id)
                     onLiftedUp: (id) => panel.liftRune(id)
                     onLanded: panel.landRune()
+                    onScrolled: inventoryList.noteFirstShown()
                     onHeldChanged: {
                         if (held)
                             inventoryList.heldCard = listed
