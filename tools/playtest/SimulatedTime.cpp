@@ -14,12 +14,6 @@ SimulatedTime::~SimulatedTime()
     engine::Clocks::install(nullptr);
 }
 
-void SimulatedTime::restart()
-{
-    clocks_ = engine::ManualClocks{};
-    animations_.realign();
-}
-
 void SimulatedTime::stepFrame()
 {
     clocks_.advance(frameSeconds);

@@ -8,7 +8,6 @@ Node {
     objectName: "EnterNamePopup"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     EnterNamePopup {
         id: script

@@ -1,7 +1,6 @@
 #include "PlayerProfile.h"
 
 #include "Globals.h"
-#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "NavigationScript.h"
 #include "Node.h"
@@ -75,7 +74,7 @@ QString PlayerPopup::playerName() const
 {
     // A template is built before the preferences exist when it is only being checked.
     if (!SavingSystem::attached()) return QStringLiteral("Hero");
-    return InGameTutorial::shownPlayerName();
+    return QString::fromStdString(SavingSystem::LoadString("HeroName", "Hero"));
 }
 
 void PlayerPopup::onEnable()

@@ -9,7 +9,6 @@ Node {
     objectName: "PlayerStatsPopup"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     PlayerStatsPopup { id: stats }
 

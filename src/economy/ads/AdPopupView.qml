@@ -12,7 +12,6 @@ Node {
     property alias adModifiers: script.adModifiersScript
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     AdPopup {
         id: script

@@ -11,7 +11,6 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     ChestPopup {
         id: script

@@ -10,7 +10,6 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     InitialConsentPopup {
         id: script

@@ -12,7 +12,6 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     RateGamePopup {
         id: script

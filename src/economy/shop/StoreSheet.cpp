@@ -5,7 +5,6 @@
 #include "GemPackItems.h"
 #include "LocalStore.h"
 #include "Node.h"
-#include "Shop.h"
 #include "SoundManager.h"
 
 namespace {
@@ -41,9 +40,7 @@ StoreSheet::StoreSheet(QObject* parent) : Behaviour(parent)
             auto [name, image] = describe(product.id);
             product_ = name;
             image_ = image;
-            // As the shop's own buttons write it, in the player's decimal mark, not the store's
-            // "$4.99", which reads wrong in a German or Russian line.
-            price_ = Shop::moneyText(product.price, product.isoCurrencyCode);
+            price_ = QString::fromStdString(product.localizedPrice);
             Q_EMIT changed();
             engine::Node::setActive(node(), true);
             SoundManager::PlaySound(SoundType::Popup);

@@ -9,7 +9,6 @@ Node {
     objectName: "StoreSheet"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     StoreSheet {
         id: script

@@ -9,7 +9,6 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     BuyDropPopup {
         id: script

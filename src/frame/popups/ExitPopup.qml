@@ -9,7 +9,6 @@ Node {
     property alias behaviour: exit
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     ExitGamePopup {
         id: exit

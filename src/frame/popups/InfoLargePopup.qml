@@ -8,7 +8,6 @@ Node {
     objectName: "InfoLarge"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     BasePopup { closeButton: close }
 

@@ -1,6 +1,5 @@
 import QtQuick
 import Engine
-import Brindlemark
 
 // Covers the game while the service cannot be reached; it goes by itself once it can.
 Node {
@@ -9,7 +8,6 @@ Node {
     anchors.fill: parent
     active: false
     property alias closeButton: close
-    PopupCover {}
 
     // Takes every touch, so nothing behind the notice reacts.
     Pressable {

@@ -8,7 +8,6 @@ Node {
     objectName: "Skills Popup Panel"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     BasePopup { closeButton: close; playSound: false }
 

@@ -68,7 +68,6 @@ Item {
         parent: hud.parent
         anchors.fill: parent
         z: 5
-        PopupCover {}
         Pressable {
             anchors.fill: parent
             onClicked: confirm.visible = false

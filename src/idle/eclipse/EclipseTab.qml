@@ -245,7 +245,6 @@ Node {
         visible: script.popupShown
         parent: screen.overlay
         anchors.fill: parent
-        PopupCover {}
         Pressable {
             anchors.fill: parent
             onClicked: script.OnClickLater()

@@ -8,7 +8,6 @@ Node {
     id: popup
     objectName: "JourneyBulkCollect"
     anchors.fill: parent
-    PopupCover {}
 
     JourneyBulkCollect { id: script }
     BasePopup { closeButton: close }

@@ -9,7 +9,6 @@ Node {
     id: popup
     objectName: "JourneyRequirements"
     anchors.fill: parent
-    PopupCover {}
 
     JourneyRequirements { id: script }
     BasePopup { closeButton: close }

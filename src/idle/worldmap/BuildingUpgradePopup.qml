@@ -8,7 +8,6 @@ import Brindlemark
 Item {
     id: popup
     property var record: ({})
-    PopupCover {}
     signal confirm()
     signal close()
     anchors.fill: parent

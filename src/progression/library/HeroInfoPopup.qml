@@ -10,7 +10,6 @@ Node {
     objectName: "HeroInfoPopup"
     anchors.fill: parent
     active: false
-    PopupCover {}
 
     property alias behaviour: info
 
