@@ -10,6 +10,7 @@
 #include "ScreenHost.h"
 #include "ScriptRunner.h"
 #include "Session.h"
+#include "SimulatedTime.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
 
@@ -70,6 +71,9 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
         folder = options.dataFolder / file.stem();
         std::filesystem::remove_all(folder);
     }
+    // Every picture starts at the same moment: the time played by the pictures before would move
+    // its countdowns and the phase of what bobs and slides.
+    time.restart();
     Session session(time, log, {folder, window, options.seed, language, false, safeArea});
     Saves::prepare(entry.save.empty() ? options.save : entry.save, session,
                    entry.tutorialStage ? entry.tutorialStage : options.tutorialStage);

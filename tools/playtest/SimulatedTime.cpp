@@ -14,6 +14,12 @@ SimulatedTime::~SimulatedTime()
     engine::Clocks::install(nullptr);
 }
 
+void SimulatedTime::restart()
+{
+    clocks_ = engine::ManualClocks{};
+    animations_.realign();
+}
+
 void SimulatedTime::stepFrame()
 {
     clocks_.advance(frameSeconds);

@@ -19,6 +19,10 @@ public:
     SimulatedTime(const SimulatedTime&) = delete;
     SimulatedTime& operator=(const SimulatedTime&) = delete;
 
+    // The clocks back to their first moment, and the animations' frames rounded as from their
+    // start, for a game that must not depend on what was played before it (each of the gallery's
+    // pictures). No scene may be up.
+    void restart();
     // One frame's worth of time for the clocks and the animations.
     void stepFrame();
     // Time that passes with no frames, as while the game is in the background: animations stand.
@@ -37,6 +41,9 @@ private:
         // Qt counts from the moment the driver starts, which it does whenever animations run.
         qint64 elapsed() const override { return milliseconds_ - startedAt_; }
         void step(double seconds);
+        // Its time only ever goes on, as Qt expects; from a whole millisecond, so that the frames'
+        // rounding to 16 or 17 of them falls as it does from the start.
+        void realign() { exact_ = static_cast<double>(milliseconds_); }
 
     protected:
         void start() override;

@@ -8,6 +8,7 @@ Node {
     objectName: "EnterNamePopup"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     EnterNamePopup {
         id: script

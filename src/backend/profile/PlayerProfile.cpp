@@ -1,6 +1,7 @@
 #include "PlayerProfile.h"
 
 #include "Globals.h"
+#include "InGameTutorial.h"
 #include "Localizer.h"
 #include "NavigationScript.h"
 #include "Node.h"
@@ -74,7 +75,7 @@ QString PlayerPopup::playerName() const
 {
     // A template is built before the preferences exist when it is only being checked.
     if (!SavingSystem::attached()) return QStringLiteral("Hero");
-    return QString::fromStdString(SavingSystem::LoadString("HeroName", "Hero"));
+    return InGameTutorial::shownPlayerName();
 }
 
 void PlayerPopup::onEnable()

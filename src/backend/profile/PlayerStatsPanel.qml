@@ -9,6 +9,7 @@ Node {
     objectName: "PlayerStatsPopup"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     PlayerStatsPopup { id: stats }
 

@@ -17,8 +17,11 @@ Node {
     readonly property alias eclipseTab: eclipseTab
     readonly property alias enterEclipse: eclipseScreen.enterButton
     AuthenticationLogic { id: authentication }
+    // A hero's info, which it holds, lies beside its dim and frame: those step aside under it.
+    PopupCover { parts: [profileDim, profileFrame] }
 
     Pressable {
+        id: profileDim
         objectName: "PlayerDim"
         anchors.fill: parent
         onClicked: popup.active = false
@@ -75,7 +78,7 @@ Node {
                 y: header.compact ? 10 : 24
                 width: parent.width - x - 20
                 height: 52
-                content: profile.playerName
+                content: { Localizer.revision; return profile.playerName }
                 literal: true
                 title: true
                 outlined: true

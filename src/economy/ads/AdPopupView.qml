@@ -12,6 +12,7 @@ Node {
     property alias adModifiers: script.adModifiersScript
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     AdPopup {
         id: script

@@ -36,11 +36,10 @@ Node {
         CloseButton {
             id: close
             objectName: "CloseVideo"
-            anchors.right: parent.right
-            anchors.rightMargin: 24
-            // High over the card; on a short screen, where the card reaches up to it, on the
-            // card's corner and drawn over it, as a popup's close stands.
-            y: Math.min(140, videoFrame.y - height / 2)
+            // On the card's top right corner and drawn over it, where every popup's close
+            // stands, on a tall screen too rather than up in the window's corner.
+            x: videoFrame.x + videoFrame.width - width + 18
+            y: videoFrame.y - 30
             z: 1
         }
 

@@ -10,6 +10,7 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     InitialConsentPopup {
         id: script

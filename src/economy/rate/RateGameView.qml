@@ -12,6 +12,7 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     RateGamePopup {
         id: script

@@ -11,6 +11,7 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     NotEnoughResourcesPopup {
         id: script

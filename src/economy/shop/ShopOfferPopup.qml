@@ -13,6 +13,7 @@ Node {
     property alias frameHeight: frame.height
     property alias closeName: frame.closeName
     property bool closeShown: true
+    PopupCover {}
     default property alias content: frame.content
     anchors.fill: parent
     active: false

@@ -5,6 +5,7 @@
 #include "GemPackItems.h"
 #include "LocalStore.h"
 #include "Node.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 namespace {
@@ -40,7 +41,9 @@ StoreSheet::StoreSheet(QObject* parent) : Behaviour(parent)
             auto [name, image] = describe(product.id);
             product_ = name;
             image_ = image;
-            price_ = QString::fromStdString(product.localizedPrice);
+            // As the shop's own buttons write it, in the player's decimal mark, not the store's
+            // "$4.99", which reads wrong in a German or Russian line.
+            price_ = Shop::moneyText(product.price, product.isoCurrencyCode);
             Q_EMIT changed();
             engine::Node::setActive(node(), true);
             SoundManager::PlaySound(SoundType::Popup);

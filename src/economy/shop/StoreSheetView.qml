@@ -9,6 +9,7 @@ Node {
     objectName: "StoreSheet"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     StoreSheet {
         id: script

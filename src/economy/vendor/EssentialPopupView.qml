@@ -9,6 +9,7 @@ Node {
     readonly property alias script: script
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     EssentialPopup {
         id: script

@@ -28,6 +28,10 @@ Node {
         statsPopup: statsPopup
     }
 
+    // The name and statistics popups, which it holds, lie beside its panel: the panel steps aside
+    // under them, and its dim stays the one dark under them.
+    PopupCover { parts: [panel] }
+
     Pressable {
         id: dark
         objectName: "OptionsDark"

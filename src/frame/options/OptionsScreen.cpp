@@ -2,10 +2,10 @@
 
 #include "AppServices.h"
 #include "GameServices.h"
+#include "InGameTutorial.h"
 #include "Node.h"
 #include "Options.h"
 #include "Preferences.h"
-#include "SavingSystem.h"
 #include "ServiceClient.h"
 #include "SoundManager.h"
 
@@ -16,7 +16,7 @@ namespace {
 // The player's name as the tutorial keeps it.
 QString playerName()
 {
-    return QString::fromStdString(SavingSystem::LoadString("HeroName", "Hero"));
+    return InGameTutorial::shownPlayerName();
 }
 
 QString shownUserId(int length)
@@ -62,6 +62,9 @@ void OptionsScreen::onEnable()
     userIdLabel->setProperty("content", shownUserId(shownUserIdLength));
     nameListener_.reset();
     Options::onChangeName.connect(nameListener_, [this](const std::string& name) { OnChangeName(name); });
+    // The default name follows a language chosen on this screen.
+    Options::onChangeLang.connect(nameListener_,
+                                  [this] { playerNameLabel->setProperty("content", playerName()); });
 }
 
 void OptionsScreen::onStart()
@@ -110,12 +113,12 @@ void OptionsScreen::ShowStatsPopup()
 void OptionsScreen::ShowLanguagePopup()
 {
     dark->setVisible(false);
-    languagePopup->setVisible(true);
+    engine::Node::setActive(languagePopup, true);
 }
 
 void OptionsScreen::ShowChangeNamePopup()
 {
-    if (changeNamePopup) changeNamePopup->setVisible(true);
+    if (changeNamePopup) engine::Node::setActive(changeNamePopup, true);
 }
 
 void OptionsScreen::OnClickContactUs()
@@ -138,7 +141,7 @@ void OptionsScreen::UpdateLangButtonText()
 
 void OptionsScreen::OnChangeName(const std::string& newName)
 {
-    playerNameLabel->setProperty("content", QString::fromStdString(newName));
+    playerNameLabel->setProperty("content", InGameTutorial::shownName(newName));
 }
 
 void ChooseLanguagePopup::onCreate()
@@ -168,5 +171,5 @@ void ChooseLanguagePopup::OnChangeLanguageClick(int id)
 void ChooseLanguagePopup::Close()
 {
     dark->setVisible(true);
-    node()->setVisible(false);
+    engine::Node::setActive(node(), false);
 }

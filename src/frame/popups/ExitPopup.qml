@@ -9,6 +9,7 @@ Node {
     property alias behaviour: exit
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     ExitGamePopup {
         id: exit

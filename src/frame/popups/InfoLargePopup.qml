@@ -8,6 +8,7 @@ Node {
     objectName: "InfoLarge"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     BasePopup { closeButton: close }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 // Covers the game while the service cannot be reached; it goes by itself once it can.
 Node {
@@ -8,6 +9,7 @@ Node {
     anchors.fill: parent
     active: false
     property alias closeButton: close
+    PopupCover {}
 
     // Takes every touch, so nothing behind the notice reacts.
     Pressable {

@@ -8,6 +8,7 @@ Node {
     objectName: "Skills Popup Panel"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     BasePopup { closeButton: close; playSound: false }
 

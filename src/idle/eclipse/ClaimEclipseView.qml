@@ -12,6 +12,8 @@ Node {
     anchors.fill: parent
     active: false
     opacity: script.faded ? 0 : 1
+    // Its own opacity fades it as the chest comes: covered, its dim and frame step aside instead.
+    PopupCover { parts: [claimDim, claimFrame] }
 
     ClaimEclipsePopup {
         id: script
@@ -20,6 +22,7 @@ Node {
 
     // Only the claim button closes it.
     Pressable {
+        id: claimDim
         anchors.fill: parent
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }

@@ -68,6 +68,7 @@ Item {
         parent: hud.parent
         anchors.fill: parent
         z: 5
+        PopupCover {}
         Pressable {
             anchors.fill: parent
             onClicked: confirm.visible = false

@@ -245,6 +245,7 @@ Node {
         visible: script.popupShown
         parent: screen.overlay
         anchors.fill: parent
+        PopupCover {}
         Pressable {
             anchors.fill: parent
             onClicked: script.OnClickLater()

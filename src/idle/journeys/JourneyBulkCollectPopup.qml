@@ -8,6 +8,7 @@ Node {
     id: popup
     objectName: "JourneyBulkCollect"
     anchors.fill: parent
+    PopupCover {}
 
     JourneyBulkCollect { id: script }
     BasePopup { closeButton: close }

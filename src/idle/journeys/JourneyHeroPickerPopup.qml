@@ -9,6 +9,7 @@ Node {
     id: popup
     objectName: "JourneyHeroPicker"
     anchors.fill: parent
+    PopupCover {}
 
     JourneyHeroPicker { id: picker }
     // A visible way out besides a tap beside it; it opens and closes without a sound of its own.

@@ -9,6 +9,7 @@ Node {
     id: popup
     objectName: "JourneyRequirements"
     anchors.fill: parent
+    PopupCover {}
 
     JourneyRequirements { id: script }
     BasePopup { closeButton: close }

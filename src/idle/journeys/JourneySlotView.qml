@@ -1,5 +1,6 @@
 import QtQuick
 import Engine
+import Brindlemark
 
 // A journey in its slot: the heroes away, the time left, what it pays, and the button that speeds
 // it up (free in its last half hour) or collects it. A short journey shows here what it paid.
@@ -13,6 +14,7 @@ Node {
     property var rewards: []
     property var seats: []
     property bool waiting: false
+    PopupCover {}
 
     Pressable {
         objectName: "SlotViewDim"

@@ -8,6 +8,7 @@ import Brindlemark
 Item {
     id: popup
     property var record: ({})
+    PopupCover {}
     signal confirm()
     signal close()
     anchors.fill: parent

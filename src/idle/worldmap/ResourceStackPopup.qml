@@ -7,6 +7,7 @@ import Brindlemark
 Item {
     id: popup
     property var record: ({})
+    PopupCover {}
     signal collect()
     signal close()
     anchors.fill: parent

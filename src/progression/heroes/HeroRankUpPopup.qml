@@ -10,6 +10,7 @@ Item {
     property HeroesSelectionScript roster: null
     readonly property var pay: roster ? roster.payment : ({})
     visible: pay.open === true
+    PopupCover {}
 
     Pressable {
         objectName: "RankUpDim"

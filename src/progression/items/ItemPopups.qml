@@ -15,6 +15,7 @@ Node {
     readonly property var piece: (kind === "reroll" ? reroll.item : crystals.item) || ({})
     readonly property var words: ["common", "uncommon", "rare", "supreme", "epic", "legendary"]
     active: kind.length > 0
+    PopupCover {}
 
     Pressable {
         anchors.fill: parent

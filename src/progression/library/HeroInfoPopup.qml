@@ -10,6 +10,7 @@ Node {
     objectName: "HeroInfoPopup"
     anchors.fill: parent
     active: false
+    PopupCover {}
 
     property alias behaviour: info
 

@@ -12,6 +12,7 @@ Node {
     readonly property string kind: view.popup || ""
     readonly property var selected: view.selected
     active: kind.length > 0
+    PopupCover {}
     // A short screen, as the runes screen's own: the replace popup's sides draw tighter, so that the
     // popup shrinks less.
     readonly property bool compact: height < 1000

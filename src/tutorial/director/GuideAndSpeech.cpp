@@ -564,8 +564,8 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
 {
     const auto hint = HintPositions::game().GetHintPosition(number);
     if (!hint) return;
-    const QString description = HintPositions::descriptionFor(
-        engine::Localizer::instance().tr(hint->description), QString::fromStdString(playerName()));
+    const QString description =
+        HintPositions::descriptionFor(engine::Localizer::instance().tr(hint->description), shownPlayerName());
     hintAt_ = hint->position;
     const QPointF position = hintPlace(hintPopup->node()->parentItem());
     engine::Node::setActive(hintPopup->node(), true);

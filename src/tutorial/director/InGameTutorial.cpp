@@ -34,6 +34,8 @@ namespace {
 
 constexpr const char* playerNameKey = "HeroName";
 constexpr const char* defaultPlayerName = "Hero";
+// The default name in the player's language.
+constexpr const char* defaultNameLabel = "name.default";
 // Before Main, which reads the repaired stage as it starts the battle.
 constexpr int repairsFirst = 10;
 // A later lesson's first touches wait this long, so that a tap meant for the fight does not skip
@@ -280,6 +282,13 @@ void InGameTutorial::OnButtonClick(int)
 std::string InGameTutorial::playerName()
 {
     return SavingSystem::LoadString(playerNameKey, defaultPlayerName);
+}
+
+QString InGameTutorial::shownName(const std::string& name)
+{
+    if (name == defaultPlayerName)
+        return engine::Localizer::instance().tr(QString::fromLatin1(defaultNameLabel));
+    return QString::fromStdString(name);
 }
 
 void InGameTutorial::setPlayerName(const std::string& name)

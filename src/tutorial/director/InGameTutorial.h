@@ -251,6 +251,10 @@ public:
     // the opening battle asks for it and the hints read it.
     static std::string playerName();
     static void setPlayerName(const std::string& name);
+    // A name as the player reads it: the default stays "Hero" in the save and towards the
+    // service, and shows in the player's language until the player names themselves.
+    static QString shownName(const std::string& name);
+    static QString shownPlayerName() { return shownName(playerName()); }
 
     // Set while the opening part of the tutorial runs: no leech, no regeneration, scripted hits.
     static inline bool initialTutorial = false;
