@@ -28,9 +28,9 @@ Node {
         statsPopup: statsPopup
     }
 
-    // The name and statistics popups, which it holds, lie beside its panel: the panel steps aside
-    // under them, and its dim stays the one dark under them.
-    PopupCover { parts: [panel] }
+    // The language, name and statistics popups, which it holds, lie beside its dim and panel: those
+    // step aside under them, so that the popup's own dim is the one dark over the game.
+    PopupCover { parts: [dark, panel] }
 
     Pressable {
         id: dark
@@ -245,6 +245,7 @@ Node {
         objectName: "LanguagePopup"
         anchors.fill: parent
         active: false
+        PopupCover {}
 
         ChooseLanguagePopup {
             dark: dark
