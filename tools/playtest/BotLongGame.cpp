@@ -62,6 +62,8 @@ constexpr double serverLookEvery = 10;
 // outlasts this much play is a credit lost or paid twice.
 const char* const keptByTheService[] = {"gems", "perkPoints"};
 constexpr double differenceOutlasts = 30;
+// The crosses of the shop's offers, which the player never buys.
+const char* const offerClosers[] = {"CloseBundle", "CloseMonthlyCard", "ClosePurchaseBonus"};
 constexpr int heroSlots = 6;
 constexpr int chestSlots = 4;
 constexpr int journeySlots = 5;
@@ -280,6 +282,11 @@ void LongGame::tick()
     }
     if (tap(QStringLiteral("OpenChestTap"))) return collected();
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
+    // An offer that opens by itself as the game starts may lie over the eclipse's rewards, which
+    // step aside under it and take no tap beside it: a player closes the offer by its cross.
+    if (player_.shown(player_.find(QStringLiteral("ClaimEclipsePopup"))))
+        for (const char* offer : offerClosers)
+            if (tap(QString::fromLatin1(offer))) return;
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
     // Inside a lesson the player follows the guide; the screens it opens are left to it.
     const int step = TutorialManager::tutorialStage();
