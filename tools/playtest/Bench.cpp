@@ -103,9 +103,7 @@ double residentMegabytes()
 // A finger on the window, its events stamped with the game's clock.
 Pointer pointerOf(Session& session)
 {
-    return Pointer(session.window(), [&session] {
-        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
-    });
+    return Pointer(session.window(), [&session] { return session.time().eventMilliseconds(); });
 }
 
 // Each frame's wall time in milliseconds, and the processor time within it.

@@ -75,9 +75,7 @@ QPointF Player::centreOf(QQuickItem* item) const
 Pointer Player::pointer()
 {
     Session& session = session_;
-    return Pointer(session.window(), [&session] {
-        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
-    });
+    return Pointer(session.window(), [&session] { return session.time().eventMilliseconds(); });
 }
 
 void Player::tapAt(QPointF point)

@@ -134,9 +134,7 @@ private:
 
     Pointer pointer()
     {
-        return Pointer(session_.window(), [this] {
-            return static_cast<quint64>(std::llround(session_.time().monotonicSeconds() * 1000.0));
-        });
+        return Pointer(session_.window(), [this] { return session_.time().eventMilliseconds(); });
     }
 
     // Frames that the monkey plays count towards its minutes; a start's own frames do not.

@@ -226,9 +226,7 @@ namespace {
 
 Pointer pointerOf(Session& session)
 {
-    return Pointer(session.window(), [&session] {
-        return static_cast<quint64>(std::llround(session.time().monotonicSeconds() * 1000.0));
-    });
+    return Pointer(session.window(), [&session] { return session.time().eventMilliseconds(); });
 }
 
 } // namespace

@@ -16,8 +16,14 @@ SimulatedTime::~SimulatedTime()
 
 void SimulatedTime::restart()
 {
+    beforeRestart_ += clocks_.monotonicSeconds();
     clocks_ = engine::ManualClocks{};
     animations_.realign();
+}
+
+quint64 SimulatedTime::eventMilliseconds() const
+{
+    return static_cast<quint64>(std::llround((beforeRestart_ + clocks_.monotonicSeconds()) * 1000.0));
 }
 
 void SimulatedTime::stepFrame()

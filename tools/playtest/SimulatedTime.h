@@ -31,6 +31,10 @@ public:
     void shiftWall(double seconds);
 
     double monotonicSeconds() const { return clocks_.monotonicSeconds(); }
+    // The time stamped on input events, in milliseconds: the monotonic clock, carried on across a
+    // restart, since Qt's pointer keeps the last event's time and reads a stamp that goes back as a
+    // fling of a finger moving at great speed.
+    quint64 eventMilliseconds() const;
     std::int64_t wallMilliseconds() const { return clocks_.wallMilliseconds(); }
 
 private:
@@ -55,5 +59,7 @@ private:
     };
 
     engine::ManualClocks clocks_;
+    // The monotonic time played before the last restart.
+    double beforeRestart_ = 0;
     AnimationDriver animations_;
 };
