@@ -475,12 +475,14 @@ void ScriptRunner::keep(const ScriptLine& line)
             const double reach = rect.height();
             for (const auto& [target, targetRect] : targets) {
                 if (rect.intersects(targetRect)) {
+                    // Named by what it reads, where it reads anything.
                     const std::vector<Screen::ShownText> inside = textsIn(now, item);
+                    const std::string shown =
+                        inside.empty() ? std::string() : " \"" + inside.front().text.toStdString() + "\"";
                     const QRectF both = rect & targetRect;
-                    throw PlayFailure(fmt::format(
-                        "{} \"{}\" and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", w[2].text,
-                        inside.empty() ? std::string() : inside.front().text.toStdString(), target,
-                        both.width(), both.height(), both.x(), both.y()));
+                    throw PlayFailure(fmt::format("{}{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}",
+                                                  w[2].text, shown, target, both.width(), both.height(),
+                                                  both.x(), both.y()));
                 }
                 cameNear = cameNear || rect.adjusted(-reach, -reach, reach, reach).intersects(targetRect);
             }

@@ -37,10 +37,10 @@ Node {
     // of the land below.
     readonly property bool compact: height - Display.safeBottom <
         scroller.lastPointBottom + 700 - standardSignTop + titlePlace[0] + titlePlace[1] + titleMargin
-    // A short screen too short for a land's sign whole below the ribbon with the land below it, its
-    // stage's point and its own sign, over the gesture bar (3:4 under a notch): there the ribbon
-    // stands aside, right of the signs' column and narrower, so that the signs may rise to the
-    // map's top edge and the next land's sign, with its Unlock, shows as the map opens.
+    // A short screen with no room for a land's sign whole below the ribbon and, under it, the land
+    // below down to its own sign above the gesture bar (3:4 under a notch): there the ribbon stands
+    // aside, narrower, right of the signs' column, so that a sign may rise to the map's top edge and
+    // the next land's sign, with its Unlock, shows as the map opens on the stage's land.
     readonly property bool titleAside: compact && height - Display.safeBottom <
         compactTitlePlace[0] + compactTitlePlace[1] + titleMargin + 700 - standardSignTop - compactSignDrop
         + scroller.lastPointBottom
