@@ -217,6 +217,15 @@ std::optional<QRectF> Screen::shownNamed(const QString& name) const
     return found;
 }
 
+std::vector<QQuickItem*> Screen::allShownNamed(const QString& name) const
+{
+    std::vector<QQuickItem*> found;
+    eachItem(window_.contentItem(), [&](QQuickItem* item) {
+        if (item->objectName() == name && shownRect(item)) found.push_back(item);
+    });
+    return found;
+}
+
 bool Screen::hasNamed(const QString& name) const
 {
     bool found = false;

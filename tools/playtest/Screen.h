@@ -65,6 +65,8 @@ public:
     static QRectF wholeRect(const QQuickItem* item);
     // The visible part of the last-drawn item of that name, or none when none can be seen.
     std::optional<QRectF> shownNamed(const QString& name) const;
+    // Every item of that name that can be seen, in tree order.
+    std::vector<QQuickItem*> allShownNamed(const QString& name) const;
     // Whether any item, shown or not, bears that name.
     bool hasNamed(const QString& name) const;
     // A window rectangle in the design pixels of the host.

@@ -175,7 +175,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
         {"expect", &ScriptRunner::expect}, {"until", &ScriptRunner::until},
         {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
         {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
-        {"maybe", &ScriptRunner::maybe},
+        {"maybe", &ScriptRunner::maybe},   {"keep", &ScriptRunner::keep},
     };
     return all;
 }
@@ -445,6 +445,54 @@ void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second
     const QRectF both = aRect & bRect;
     throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
                                   both.width(), both.height(), both.x(), both.y()));
+}
+
+// `keep apart NAME TARGET... SECONDS`: for what comes and goes near a control (the numbers rising
+// by the buttons over the field), whatever it shows. Every frame, each shown item of that name stays
+// clear of every target; and one of them at least comes within its own height of one, or the check
+// tried nothing and fails.
+void ScriptRunner::keep(const ScriptLine& line)
+{
+    const auto& w = line.words;
+    if (w.size() < 5 || w[1].quoted || w[1].text != "apart" || w[2].quoted)
+        throw PlayFailure("usage: keep apart NAME TARGET [TARGET...] SECONDS");
+    const double seconds = secondsIn(line, w.size() - 1);
+    const QString name = QString::fromStdString(w[2].text);
+    bool cameNear = false;
+    auto stillApart = [&] {
+        const Screen now = screen();
+        std::vector<std::pair<std::string, QRectF>> targets;
+        for (std::size_t i = 3; i + 1 < w.size(); ++i) {
+            const Screen::Aim aim = now.locate(w[i].text, w[i].quoted);
+            const auto rect = aim.item ? now.shownRect(aim.item) : std::nullopt;
+            if (!rect) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+            targets.emplace_back(aim.name, *rect);
+        }
+        for (QQuickItem* item : now.allShownNamed(name)) {
+            const QRectF rect = *now.shownRect(item);
+            const double reach = rect.height();
+            for (const auto& [target, targetRect] : targets) {
+                if (rect.intersects(targetRect)) {
+                    // Named by what it reads, where it reads anything.
+                    const std::vector<Screen::ShownText> inside = textsIn(now, item);
+                    const std::string shown =
+                        inside.empty() ? std::string() : " \"" + inside.front().text.toStdString() + "\"";
+                    const QRectF both = rect & targetRect;
+                    throw PlayFailure(fmt::format("{}{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}",
+                                                  w[2].text, shown, target, both.width(), both.height(),
+                                                  both.x(), both.y()));
+                }
+                cameNear = cameNear || rect.adjusted(-reach, -reach, reach, reach).intersects(targetRect);
+            }
+        }
+        // Never done early: the whole time is checked.
+        return false;
+    };
+    stillApart();
+    session_.playUntil(seconds, stillApart);
+    if (!cameNear)
+        throw PlayFailure(
+            fmt::format("no {} came near the targets in {} s: nothing was kept apart", w[2].text, seconds));
 }
 
 void ScriptRunner::expectHidden(const ScriptWord& target)

@@ -12,6 +12,8 @@
 //     expect "text", expect no "text", until "text" S, until no "text" S
 //     expect apart T T             the two targets' shown rectangles do not meet
 //     expect whole T               the target is shown uncut by a clip or the window's edge
+//     keep apart NAME T... S       plays S seconds; every shown item of that name stays apart from
+//                                  the targets, and one at least comes near them
 //     expect KEY OP VALUE          a key of `state` (server.KEY for the server's), OP == != < <= > >=
 //     until KEY OP VALUE S         plays until the key holds, at most S seconds
 //     expect agreed                client and server agree once no request is under way
@@ -76,6 +78,7 @@ private:
     void shot(const ScriptLine& line);
     void open(const ScriptLine& line);
     void maybe(const ScriptLine& line);
+    void keep(const ScriptLine& line);
 
     Screen screen();
     void expectOnTop(const std::string& text);

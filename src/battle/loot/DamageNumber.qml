@@ -62,6 +62,8 @@ Node {
 
     Row {
         id: row
+        // The part a player sees, which a script keeps clear of what is drawn over the field.
+        objectName: "RisingNumber"
         x: number.placed.left
         y: -height
         // As wide and tall as its parts, as a row lays itself out, but known as soon as the text

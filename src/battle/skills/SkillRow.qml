@@ -24,6 +24,7 @@ Frame {
     // lines of its word fit with the margins of a levelling row.
     readonly property bool barBeside: maxed
 
+    // Its full height; the tab may close it up a little, its button and icon with it.
     height: tight ? 112 : 136
 
     Pressable {
@@ -31,8 +32,8 @@ Frame {
         objectName: "SkillInfo" + (row.rowIndex + 1)
         x: 6
         anchors.verticalCenter: parent.verticalCenter
-        width: 96
-        height: 96
+        width: height
+        height: Math.min(96, row.height - 8)
         onClicked: row.info()
         Picture {
             anchors.fill: parent
@@ -99,7 +100,7 @@ Frame {
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
         width: 170
-        height: 104
+        height: Math.min(104, row.height - 8)
         label: row.maxed ? "maxed" : (row.locked ? "heroes.skills.learn" : "heroes.skills.levelup")
         priceIcon: row.maxed ? "" : "icons/coin.svg"
         price: row.maxed ? "" : (row.view.price || "")

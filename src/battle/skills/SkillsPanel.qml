@@ -33,16 +33,26 @@ Item {
         id: levelUpVoice
     }
 
+    // The room above buy all, and the rows that stand whole in it: as many as fit closed up, each
+    // as tall as that room then allows, up to its full height. The list ends at the foot of the
+    // last of them, so that at rest no row is cut through its button; the rest lie below, a drag
+    // away, as the list's thumb says.
+    readonly property real room: buyAll.y - (compact ? 4 : 12)
+    readonly property int rowsInSight: Math.max(1, Math.min(6, Math.floor((room + list.spacing) / (leastRow + list.spacing))))
+    readonly property real rowHeight: Math.max(leastRow, Math.min(fullRow, Math.floor((room - (rowsInSight - 1) * list.spacing) / rowsInSight)))
+    // A row's full height, and the least it closes up to, its button still a whole touch with a
+    // margin round it.
+    readonly property real fullRow: tight ? 112 : 136
+    readonly property real leastRow: tight ? 104 : 128
+
     ScrollView {
         id: list
         visible: tab.chosen
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.bottom: buyAll.top
-        anchors.bottomMargin: tab.compact ? 4 : 12
-        // Closed up, the list shows two or three rows whole: its thumb says the rest lie below.
-        thumbAtRest: tab.compact
+        height: Math.min(tab.room, tab.rowsInSight * (tab.rowHeight + spacing) - spacing)
+        thumbAtRest: true
         spacing: 8
         Repeater {
             model: 6
@@ -56,6 +66,7 @@ Item {
                     width: slot.width
                     rowIndex: slot.index
                     tight: tab.tight
+                    height: tab.rowHeight
                     view: panel.rows[slot.index] || ({})
                     onHeld: panel.onHoldLevelUp(slot.index)
                     onLetGo: panel.onReleaseLevelUp(slot.index)

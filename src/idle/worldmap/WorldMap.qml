@@ -37,6 +37,17 @@ Node {
     // of the land below.
     readonly property bool compact: height - Display.safeBottom <
         scroller.lastPointBottom + 700 - standardSignTop + titlePlace[0] + titlePlace[1] + titleMargin
+    // A short screen with no room for a land's sign whole below the ribbon and, under it, the land
+    // below down to its own sign above the gesture bar (3:4 under a notch): there the ribbon stands
+    // aside, narrower, right of the signs' column, so that a sign may rise to the map's top edge and
+    // the next land's sign, with its Unlock, shows as the map opens on the stage's land.
+    readonly property bool titleAside: compact && height - Display.safeBottom <
+        compactTitlePlace[0] + compactTitlePlace[1] + titleMargin + 700 - standardSignTop - compactSignDrop
+        + scroller.lastPointBottom
+    // The right edge of the signs' column on the map (a sign stands 16 in, 300 wide), and the room
+    // the ribbon aside keeps from it and from the close button.
+    readonly property real signsRight: 316
+    readonly property real asideGap: 12
     // The ribbon's top and height, and on a short screen; signs keep this far below it.
     readonly property var titlePlace: [44, 84]
     readonly property var compactTitlePlace: [8, 68]
@@ -74,19 +85,9 @@ Node {
         bottomMargin: Display.safeBottom + shore
         // A screen tall enough to reach from the first area's foot to the third area's sign would
         // open on the first area with that sign under the title: the map reaches that much further
-        // out to sea, so that the sign stands out of sight above. A short screen too short for the
-        // first area with the second's sign whole below the title (3:4 under a notch) reaches out
-        // far enough for that sign, and the first land's highest point, to stand out of sight above
-        // instead, the point below that one behind the ribbon's face.
-        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot),
-                                               seaward ? height - Display.safeBottom - (contentHeight - seawardView) : 0)
+        // out to sea, so that the sign stands out of sight above.
+        readonly property real shore: Math.max(0, height - Display.safeBottom - (contentHeight - thirdSignFoot))
         readonly property real thirdSignFoot: areas.y + 7 * 700 + signSpan[0] + signSpan[1]
-        readonly property real seawardView: Math.max(areas.y + 8 * 700 + signSpan[0] + signReach(1),
-                                                     areas.y + 9 * 700 + secondPointFoot - title.y - title.faceBottom)
-        // The foot of a land's second highest point, from the land's top.
-        readonly property real secondPointFoot: 105 + pointReach
-        readonly property bool seaward: map.compact && height - Display.safeBottom <
-            title.y + title.height + map.titleMargin + 700 - signSpan[0] + lastPointBottom
         // How far the map scrolls down, to the first area's foot or the shore below it.
         readonly property real lowest: contentHeight + bottomMargin - height
         boundsBehavior: Flickable.StopAtBounds
@@ -221,24 +222,27 @@ Node {
         }
         readonly property real signPlateHeight: 76
         // Whether the view at y opens clear of the title ribbon: no sign or building under it, and
-        // no point of the stage's land half hidden by it; a point may lie out of sight above or
-        // wholly behind the ribbon, as the road runs under it.
+        // no point of the stage's land or those beside it under the ribbon or the gesture bar, whole
+        // or in part; a point may lie out of sight above, as the road runs on.
         function openingClear(y, band) {
-            return coveredByTitle(y, band) === 0 && pointsClearOfTitle(y, band)
+            return coveredByTitle(y, band) === 0 && pointsClear(y, band, currentArea - 1)
+                && pointsClear(y, band, currentArea) && pointsClear(y, band, currentArea + 1)
         }
-        function pointsClearOfTitle(y, band) {
-            const record = view.areas[currentArea]
-            const item = areaRepeater.itemAt(9 - currentArea) as MapArea
+        function pointsClear(y, band, n) {
+            const record = view.areas[n]
+            const item = areaRepeater.itemAt(9 - n) as MapArea
             if (!record || !record.points || !item) return true
-            const top = areas.y + (9 - currentArea) * 700 - y
+            const top = areas.y + (9 - n) * 700 - y
+            const foot = height - Display.safeBottom
             for (let i = 0; i < record.points.length; ++i) {
                 // An invisible point, of a land still locked, is not drawn.
                 if (record.points[i] === 3) continue
                 const reach = record.points[i] === 1 ? currentPointReach : pointReach
                 const from = top + item.points[i][1] - reach
                 const to = top + item.points[i][1] + reach
-                const behind = from >= title.y && to <= title.y + title.faceBottom
-                if (to > 0 && from < band && !behind) return false
+                const x = areas.x + item.points[i][0]
+                const underTitle = from < band && x + reach > title.x && x - reach < title.x + title.width
+                if (to > 0 && (underTitle || (to > foot && from < height))) return false
             }
             return true
         }
@@ -311,11 +315,13 @@ Node {
             }
             return sign
         }
-        // How much of a sign in view, if any, lies under the title ribbon with the view at y.
+        // How much of a sign in view, if any, lies under the title ribbon with the view at y; with
+        // the ribbon aside, how much of one the map's top edge cuts, its margin included.
         function signUnderTitle(y, band) {
+            const line = map.titleAside ? map.titleMargin : band
             for (let n = 0; n < 10; ++n) {
                 const signTop = areas.y + (9 - n) * 700 + signSpan[0] - y
-                if (signTop < band && signTop + signReach(n) > 0) return band - signTop
+                if (signTop < line && signTop + signReach(n) > 0) return line - signTop
             }
             return 0
         }
@@ -365,9 +371,10 @@ Node {
     Ribbon {
         id: title
         objectName: "WorldMapTitle"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: map.titleAside ? asideLeft : (parent.width - width) / 2
         y: (map.compact ? map.compactTitlePlace : map.titlePlace)[0]
-        width: 460
+        width: map.titleAside ? close.x - map.asideGap - asideLeft : 460
+        readonly property real asideLeft: scroller.x + areas.x + map.signsRight + map.asideGap
         height: (map.compact ? map.compactTitlePlace : map.titlePlace)[1]
         title: "map.title"
     }
