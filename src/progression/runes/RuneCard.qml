@@ -158,6 +158,12 @@ Item {
         property point bagPress
         property real bagFrom: 0
         property bool scrolling: false
+        // A press sets down a bag that still glides from an earlier swipe. While the glide was
+        // faster than `glideSpeed` (pixels a second, where a flicked list keeps a press to itself),
+        // the press only stops it, like a press on any flicked list: it neither picks the rune nor
+        // lifts it, though the finger may go on to scroll the bag from where it stopped.
+        readonly property real glideSpeed: 100
+        property bool stopsGlide: false
         property real lastX: 0
         property real lastAt: 0
         property real speed: 0
@@ -169,7 +175,12 @@ Item {
         onPressed: (mouse) => {
             start = Qt.point(mouse.x, mouse.y)
             scrolling = false
+            stopsGlide = false
             if (!scrollsBag) return
+            if (card.bag.flicking) {
+                stopsGlide = Math.abs(card.bag.horizontalVelocity) > glideSpeed
+                card.bag.cancelFlick()
+            }
             bagPress = card.mapToItem(card.bag, mouse.x, mouse.y)
             bagFrom = card.bag.contentX
             // Timed from its first move, as the clock starts with the press.
@@ -182,7 +193,7 @@ Item {
             const dx = p.x - bagPress.x
             const dy = p.y - bagPress.y
             const far = dx * dx + dy * dy
-            const lifts = !card.level(dx, dy) && far >= liftDistance * liftDistance
+            const lifts = !stopsGlide && !card.level(dx, dy) && far >= liftDistance * liftDistance
             if (scrolling && lifts && dy < 0 && far <= turnStretch * turnStretch) {
                 card.bag.contentX = bagFrom
                 scrolling = false
@@ -232,6 +243,7 @@ Item {
                     card.scrolled()
                 return
             }
+            if (stopsGlide) card.scrolled()
             if (!card.lifted) return
             card.lifted = false
             card.landed()
@@ -245,6 +257,6 @@ Item {
             card.lifted = false
             card.landed()
         }
-        onClicked: if (!scrolling) card.tapped(card.rune.id)
+        onClicked: if (!scrolling && !stopsGlide) card.tapped(card.rune.id)
     }
 }
