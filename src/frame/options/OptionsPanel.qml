@@ -32,6 +32,7 @@ Node {
     // step aside under them, so that the popup's own dim is the one dark over the game.
     PopupCover { parts: [dark, panel] }
 
+    // A tap on the dim beside the panel closes the screen.
     Pressable {
         id: dark
         objectName: "OptionsDark"
@@ -56,6 +57,8 @@ Node {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: place.offset
         scale: place.fit
+        // A tap on the panel between its controls is not one on the dim.
+        Pressable { anchors.fill: parent }
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -249,12 +252,16 @@ Node {
 
         ChooseLanguagePopup {
             dark: dark
+            background: languagesDim
             optionsScreenScript: optionsScript
             buttons: [english, german, russian]
             closeButton: closeLanguages
         }
-        // Takes every touch behind the popup.
+        // The one dim while the popup shows, the screen's own hidden: it lies over the options
+        // panel too, and a tap on it closes the popup, leaving the options open.
         Pressable {
+            id: languagesDim
+            objectName: "LanguagesDim"
             anchors.fill: parent
             Rectangle { anchors.fill: parent; color: Theme.dim }
         }
@@ -263,6 +270,7 @@ Node {
             width: 560
             height: 560
             anchors.centerIn: parent
+            Pressable { anchors.fill: parent }
             Ribbon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -40

@@ -46,10 +46,14 @@ void OptionsScreen::onCreate()
     connect(contactButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickContactUs);
     connect(privacyButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickPrivacy);
     connect(termsButton, &engine::Pressable::clicked, this, &OptionsScreen::OnClickTerms);
-    connect(closeButton, &engine::Pressable::clicked, this, [this] {
-        SoundManager::PlaySound(SoundType::ClosePopup);
-        engine::Node::setActive(node(), false);
-    });
+    connect(closeButton, &engine::Pressable::clicked, this, &OptionsScreen::closeScreen);
+    connect(dark, &engine::Pressable::clicked, this, &OptionsScreen::closeScreen);
+}
+
+void OptionsScreen::closeScreen()
+{
+    SoundManager::PlaySound(SoundType::ClosePopup);
+    engine::Node::setActive(node(), false);
 }
 
 void OptionsScreen::onEnable()
@@ -149,6 +153,7 @@ void ChooseLanguagePopup::onCreate()
     for (int id = 0; id < buttons.size(); ++id)
         connect(buttons[id], &engine::Pressable::clicked, this, [this, id] { OnChangeLanguageClick(id); });
     connect(closeButton, &engine::Pressable::clicked, this, &ChooseLanguagePopup::Close);
+    connect(background, &engine::Pressable::clicked, this, &ChooseLanguagePopup::Close);
 }
 
 void ChooseLanguagePopup::onStart()

@@ -21,7 +21,8 @@ class OptionsScreen : public engine::Behaviour
     Q_PROPERTY(QQuickItem* playerNameLabel MEMBER playerNameLabel REQUIRED)
     Q_PROPERTY(QQuickItem* userIdLabel MEMBER userIdLabel REQUIRED)
     Q_PROPERTY(QQuickItem* langButtonText MEMBER langButtonText REQUIRED)
-    Q_PROPERTY(QQuickItem* dark MEMBER dark REQUIRED)
+    // The screen's dim: a tap on it closes the screen, as its cross does.
+    Q_PROPERTY(engine::Pressable* dark MEMBER dark REQUIRED)
     Q_PROPERTY(engine::Pressable* languageButton MEMBER languageButton REQUIRED)
     Q_PROPERTY(engine::Pressable* contactButton MEMBER contactButton REQUIRED)
     Q_PROPERTY(engine::Pressable* privacyButton MEMBER privacyButton REQUIRED)
@@ -56,6 +57,8 @@ private:
     // How many characters of the service's user id the screen shows.
     static constexpr int shownUserIdLength = 14;
 
+    void closeScreen();
+
     engine::SliderBase* effectsVolumeSlider = nullptr;
     engine::SliderBase* musicVolumeSlider = nullptr;
     engine::SliderBase* batterySaveModeSlider = nullptr;
@@ -64,7 +67,7 @@ private:
     QQuickItem* playerNameLabel = nullptr;
     QQuickItem* userIdLabel = nullptr;
     QQuickItem* langButtonText = nullptr;
-    QQuickItem* dark = nullptr;
+    engine::Pressable* dark = nullptr;
     engine::Pressable* languageButton = nullptr;
     engine::Pressable* contactButton = nullptr;
     engine::Pressable* privacyButton = nullptr;
@@ -76,11 +79,13 @@ private:
 };
 
 // The language popup: three entries, English, German and Russian; the current one is switched off.
+// While it shows, its own dim stands in for the options screen's, and a tap on it closes the popup.
 class ChooseLanguagePopup : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QQuickItem* dark MEMBER dark REQUIRED)
+    Q_PROPERTY(engine::Pressable* background MEMBER background REQUIRED)
     Q_PROPERTY(OptionsScreen* optionsScreenScript MEMBER optionsScreenScript REQUIRED)
     Q_PROPERTY(QQmlListProperty<engine::Pressable> buttons READ buttonList)
     Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
@@ -100,6 +105,7 @@ private:
     QQuickItem* dark = nullptr;
     OptionsScreen* optionsScreenScript = nullptr;
     QList<engine::Pressable*> buttons;
+    engine::Pressable* background = nullptr;
     engine::Pressable* closeButton = nullptr;
     engine::Pressable* selectedLangButton = nullptr;
 };

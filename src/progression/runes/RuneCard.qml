@@ -124,6 +124,8 @@ Item {
     // The bag's list. A narrow bag leaves its scroll to the card a finger holds, which scrolls it
     // along a level drag and may still lift the rune when the drag turns up towards the slots.
     property Flickable bag: null
+    // The screen's panel, whose clock times a swipe along the narrow bag.
+    property RunesPanel owner: null
     // The card's own scroll of the bag came to rest without a glide, which the bag does not report.
     signal scrolled()
 
@@ -151,28 +153,35 @@ Item {
         // level and turns up towards the slots before the finger is `turnStretch` off still lifts
         // the rune, as a drag heading that way from the start does, and the bag goes back to where
         // it stood. Later turns, and turns down, keep scrolling.
-        readonly property bool scrollsBag: card.narrowBag && card.inBag && !!card.bag && !!card.dragLayer
+        readonly property bool scrollsBag: card.narrowBag && card.inBag && !!card.bag && !!card.dragLayer && !!card.owner
         readonly property real turnStretch: 100
         // Where the press was in the bag, and where the bag stood then; whether this drag scrolls
         // it, and how fast the finger went along it at its last moves, in pixels a second.
         property point bagPress
         property real bagFrom: 0
         property bool scrolling: false
+        // The press came while the bag still glided from an earlier swipe: like a press on any
+        // flicked list, it only stops the glide. It neither picks the rune nor lifts it, though the
+        // finger may go on to scroll the bag from where it stopped.
+        property bool stopsGlide: false
         property real lastX: 0
         property real lastAt: 0
         property real speed: 0
         // A finger held still this long before it lets go sets the bag down where it is.
         readonly property real stillSeconds: 0.1
-        // The game's own clock, which the animations keep: the speed of a fling follows it.
-        FrameAnimation { id: clock; running: touch.pressed && touch.scrollsBag }
         preventStealing: card.lifted || scrollsBag
         onPressed: (mouse) => {
             start = Qt.point(mouse.x, mouse.y)
             scrolling = false
+            stopsGlide = false
             if (!scrollsBag) return
+            if (card.bag.flicking) {
+                stopsGlide = true
+                card.bag.cancelFlick()
+            }
             bagPress = card.mapToItem(card.bag, mouse.x, mouse.y)
             bagFrom = card.bag.contentX
-            // Timed from its first move, as the clock starts with the press.
+            // Timed from its first move.
             lastAt = -1
             speed = 0
         }
@@ -182,7 +191,7 @@ Item {
             const dx = p.x - bagPress.x
             const dy = p.y - bagPress.y
             const far = dx * dx + dy * dy
-            const lifts = !card.level(dx, dy) && far >= liftDistance * liftDistance
+            const lifts = !stopsGlide && !card.level(dx, dy) && far >= liftDistance * liftDistance
             if (scrolling && lifts && dy < 0 && far <= turnStretch * turnStretch) {
                 card.bag.contentX = bagFrom
                 scrolling = false
@@ -196,14 +205,15 @@ Item {
                 if (!scrolling) return
             }
             // Moves come about a frame apart; two in one frame count as one.
-            const seconds = clock.elapsedTime - lastAt
+            const now = card.owner.clockSeconds()
+            const seconds = now - lastAt
             if (lastAt < 0) {
                 lastX = p.x
-                lastAt = clock.elapsedTime
+                lastAt = now
             } else if (seconds > 0) {
                 speed = (speed + (p.x - lastX) / seconds) / 2
                 lastX = p.x
-                lastAt = clock.elapsedTime
+                lastAt = now
             }
             const end = Math.max(card.bag.originX, card.bag.originX + card.bag.contentWidth - card.bag.width)
             card.bag.contentX = Math.max(card.bag.originX, Math.min(end, bagFrom - dx))
@@ -226,12 +236,13 @@ Item {
         onReleased: (mouse) => {
             if (scrolling) {
                 // The bag glides on as it would under its own scroll, unless the finger stopped.
-                if (clock.elapsedTime - lastAt < stillSeconds && speed !== 0)
+                if (card.owner.clockSeconds() - lastAt < stillSeconds && speed !== 0)
                     card.bag.flick(speed, 0)
                 else
                     card.scrolled()
                 return
             }
+            if (stopsGlide) card.scrolled()
             if (!card.lifted) return
             card.lifted = false
             card.landed()
@@ -245,6 +256,6 @@ Item {
             card.lifted = false
             card.landed()
         }
-        onClicked: if (!scrolling) card.tapped(card.rune.id)
+        onClicked: if (!scrolling && !stopsGlide) card.tapped(card.rune.id)
     }
 }

@@ -102,6 +102,11 @@ void RunesPanel::tapRune(const QString& qid)
     rebuild();
 }
 
+double RunesPanel::clockSeconds() const
+{
+    return engine::Clocks::current().monotonicSeconds();
+}
+
 void RunesPanel::liftRune(const QString& qid)
 {
     auto rune = runes().GetRuneBy(qid.toStdString());

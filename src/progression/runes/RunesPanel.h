@@ -38,6 +38,9 @@ public:
     Q_INVOKABLE void landRune();
     Q_INVOKABLE void dropOnSlot(const QString& id, int slot);
     Q_INVOKABLE void dropOnInventory(const QString& id);
+    // The game's clock, in seconds: a card in the narrow bag times the finger's swipe by it, so that
+    // its glide follows game time as everything else does.
+    Q_INVOKABLE double clockSeconds() const;
     Q_INVOKABLE void upgrade();
     Q_INVOKABLE void openRankUp();
     Q_INVOKABLE void confirmRankUp();

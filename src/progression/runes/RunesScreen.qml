@@ -418,6 +418,7 @@ Node {
                     inBag: true
                     narrowBag: screen.beside
                     bag: inventoryList
+                    owner: panel
                     dragLayer: screen
                     width: screen.compact ? 100 : 132
                     height: screen.compact ? 114 : 150
