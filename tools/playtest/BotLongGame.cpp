@@ -282,11 +282,10 @@ void LongGame::tick()
     }
     if (tap(QStringLiteral("OpenChestTap"))) return collected();
     if (tap(QStringLiteral("ClaimEclipse"))) return collected();
-    // An offer that opens by itself as the game starts may lie over the eclipse's rewards, which
-    // step aside under it and take no tap beside it: a player closes the offer by its cross.
-    if (player_.shown(player_.find(QStringLiteral("ClaimEclipsePopup"))))
-        for (const char* offer : offerClosers)
-            if (tap(QString::fromLatin1(offer))) return;
+    // An offer that opens by itself may lie over a reward still to be taken, which steps aside
+    // under it: a player who buys nothing in the store closes it by its cross.
+    for (const char* offer : offerClosers)
+        if (tap(QString::fromLatin1(offer))) return;
     if (tap(QStringLiteral("CollectWelcomeBack"))) return collected();
     // Inside a lesson the player follows the guide; the screens it opens are left to it.
     const int step = TutorialManager::tutorialStage();

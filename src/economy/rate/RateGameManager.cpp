@@ -30,8 +30,13 @@ void RateGameManager::ShowPopup()
 {
     // Only the game scene asks, and only once a run is done and no answer was given.
     if (!Instance || !eclipseFinished() || ratedAlready()) return;
-    if (NavigationScript* navigation = NavigationScript::instance()) navigation->CloseAllPanels();
-    if (PopupScript* popups = PopupScript::instance()) popups->ShowRateGamePopup();
+    PopupScript* popups = PopupScript::instance();
+    // The eclipse's rewards still to be taken stay under the question: closed, the gems they bring
+    // would never reach the balance shown.
+    const bool claimShown = popups && popups->claimEclipseShown();
+    if (NavigationScript* navigation = NavigationScript::instance(); navigation && !claimShown)
+        navigation->CloseAllPanels();
+    if (popups) popups->ShowRateGamePopup();
 }
 
 #include "moc_RateGameManager.cpp"

@@ -360,8 +360,6 @@ Node {
         JourneyRequirementsPopup {}
         JourneyBulkCollectPopup {}
         PurchaseSlotPopupView {}
-        NotEnoughGemsPopupView { id: notEnoughGems }
-        ShopPopupView {}
         NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
         BundlePopupView { packs: packs; dim: popupDim }
@@ -369,6 +367,9 @@ Node {
         AdPopupView { id: adPopup; adModifiers: adModifiers }
         EssentialPopupView {}
         BuyDropPopupView {}
+        // After the vendor's and the ad's popups, which open them: each lies over its opener.
+        NotEnoughGemsPopupView { id: notEnoughGems }
+        ShopPopupView {}
         RateGameView { id: ratePopup }
         ConsentView { id: consentPopup }
     }

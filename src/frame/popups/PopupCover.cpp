@@ -81,12 +81,34 @@ bool PopupCover::holds(const QQuickItem* other) const
 void PopupCover::restack()
 {
     std::erase_if(shown_, [](const QPointer<PopupCover>& p) { return p.isNull(); });
-    for (const QPointer<PopupCover>& lower : shown_) {
-        const bool covered = std::ranges::any_of(shown_, [&](const QPointer<PopupCover>& upper) {
-            return upper != lower && drawnOver(upper->node(), lower->node()) && !lower->holds(upper->node());
-        });
-        lower->setCovered(covered);
+    // Only a popup opened later covers one: a message that a popup opens, drawn under it, must not
+    // make it step aside, nor step aside itself.
+    for (auto lower = shown_.begin(); lower != shown_.end(); ++lower) {
+        const bool covered =
+            std::any_of(std::next(lower), shown_.end(), [&](const QPointer<PopupCover>& upper) {
+                return drawnOver(upper->node(), (*lower)->node()) && !(*lower)->holds(upper->node());
+            });
+        (*lower)->setCovered(covered);
     }
+}
+
+QList<QQuickItem*> PopupCover::untouchableParts() const
+{
+    QList<QQuickItem*> items;
+    const QQuickItem* popup = node();
+    if (!popup) return items;
+    // A dim fills the popup: it goes on catching the taps beside the popup over it, which would
+    // otherwise fall through to what lies under (the host's dim closes every popup, the eclipse's
+    // rewards among them).
+    auto fillsPopup = [popup](const QQuickItem* item) {
+        return item->width() >= popup->width() && item->height() >= popup->height();
+    };
+    for (QQuickItem* part : hiddenParts()) {
+        const QList<QQuickItem*> pieces = part == popup ? part->childItems() : QList<QQuickItem*>{part};
+        for (QQuickItem* piece : pieces)
+            if (!fillsPopup(piece)) items.push_back(piece);
+    }
+    return items;
 }
 
 void PopupCover::setCovered(bool covered)
@@ -100,9 +122,20 @@ void PopupCover::setCovered(bool covered)
             opacities_.push_back(part->opacity());
             part->setOpacity(0);
         }
+        // What cannot be seen takes no touch: a tap where the covered popup's button stood is not
+        // a press on it.
+        disabled_.clear();
+        for (QQuickItem* part : untouchableParts())
+            if (part->isEnabled()) {
+                disabled_.emplace_back(part);
+                part->setEnabled(false);
+            }
     } else {
         for (qsizetype i = 0; i < hidden.size() && i < static_cast<qsizetype>(opacities_.size()); ++i)
             hidden[i]->setOpacity(opacities_[static_cast<std::size_t>(i)]);
+        for (const QPointer<QQuickItem>& part : disabled_)
+            if (part) part->setEnabled(true);
+        disabled_.clear();
     }
     Q_EMIT coveredChanged();
 }

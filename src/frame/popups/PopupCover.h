@@ -40,6 +40,8 @@ protected:
 
 private:
     QList<QQuickItem*> hiddenParts() const;
+    // The hidden parts that take no touch while covered: all but a dim.
+    QList<QQuickItem*> untouchableParts() const;
     // Whether hiding this popup's parts would hide `other` too.
     bool holds(const QQuickItem* other) const;
     void setCovered(bool covered);
@@ -50,6 +52,8 @@ private:
     bool covered_ = false;
     // The parts' own opacities, given back when the popup comes out again.
     std::vector<qreal> opacities_;
+    // The parts it made untouchable, made touchable again when it comes out.
+    std::vector<QPointer<QQuickItem>> disabled_;
 
     // The covering popups now in sight, in the order they came.
     static inline std::vector<QPointer<PopupCover>> shown_;

@@ -406,6 +406,11 @@ void PopupScript::ReleaseBackground()
     if (!open) setActive(background, false);
 }
 
+bool PopupScript::claimEclipseShown() const
+{
+    return activeSelf(claimEclipsePopup);
+}
+
 bool PopupScript::somePopupActive() const
 {
     const auto children = node()->childItems();

@@ -172,6 +172,8 @@ public:
     void ReleaseBackground();
     // True while any child of the host is active by itself, the background alone included.
     bool somePopupActive() const;
+    // Whether the eclipse's rewards wait to be claimed.
+    bool claimEclipseShown() const;
     // Keeps a tap on the background from closing anything for that long.
     void EnableCloseAfter(double delay);
     // The two popups that stay touchable while the tutorial makes the rest deaf.

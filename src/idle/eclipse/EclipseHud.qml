@@ -14,6 +14,9 @@ Item {
     // Where the countdown and the button begin, from the left: the battle keeps its bars clear.
     readonly property real contentLeft: Math.min(countdownFrame.x, endButton.x)
     visible: manager ? manager.hud : false
+    // A run that ends while its end is being confirmed takes the question with it: left standing, it
+    // would lie over the run's rewards.
+    onVisibleChanged: if (!visible) confirm.visible = false
     implicitHeight: endButton.height
 
     Frame {
