@@ -125,6 +125,8 @@ void InGameTutorial::journeyLaunched(bool launched)
             // The journey come home, its party and what it found: Merlin and his words stand off them.
             SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
                      QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
+            // No hat of his reaches over the popup's frame.
+            KeepGuideOff({QStringLiteral("SlotViewCard")});
             PointAtNamed(QStringLiteral("SlotViewAction"));
         } else
             PointAt(journeys->slotButton(firstSlot));
