@@ -518,8 +518,7 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear,
                                                                    double stature) const
 {
-    // The bar is his ground only while it shows, deaf under the lesson or idle, and the world map
-    // lies over it.
+    // The bar is his ground only while it shows, with no world map laid over it.
     if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
         return std::nullopt;
     for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
