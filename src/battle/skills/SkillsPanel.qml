@@ -63,6 +63,7 @@ Item {
                 height: skillRow.height
                 SkillRow {
                     id: skillRow
+                    objectName: "SkillRow" + (slot.index + 1)
                     width: slot.width
                     rowIndex: slot.index
                     tight: tab.tight

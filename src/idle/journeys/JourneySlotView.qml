@@ -22,7 +22,7 @@ Node {
         Rectangle { anchors.fill: parent; color: Theme.dim }
     }
     Frame {
-        objectName: "Card"
+        objectName: "SlotViewCard"
         variant: "popup"
         width: parent.width - 40
         height: 640

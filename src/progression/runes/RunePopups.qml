@@ -24,6 +24,7 @@ Node {
 
     Frame {
         id: frame
+        objectName: "RunePopupFrame"
         variant: "popup"
         width: 690
         readonly property int rowCount: sheet.selected ? sheet.selected.rows.length : 0

@@ -45,6 +45,8 @@ constexpr double speechOverGuide = 0.2;
 // The heights he stands at, as shares of his full one, tried tallest first where no place leaves
 // room for all of him: below the least he would read as a stranger.
 constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
+// On the bar he keeps this far from the screen's edge.
+constexpr double barEdgeMargin = 6;
 // The share of the control the hand points at that his whole figure may cover.
 constexpr double targetUnderGuide = 0.3;
 constexpr double hintMargin = 16;
@@ -85,6 +87,16 @@ void eachShown(QQuickItem* item, const std::function<void(QQuickItem*)>& visit)
     visit(item);
     for (QQuickItem* child : item->childItems())
         eachShown(child, visit);
+}
+
+// What is drawn of the item in the layer's terms: a row scrolled out of its list lies outside
+// its clip, wherever its rectangle reaches.
+QRectF shownPart(QQuickItem* item, QQuickItem* layer)
+{
+    QRectF shown = item->mapRectToItem(layer, item->boundingRect());
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip()) shown &= up->mapRectToItem(layer, up->boundingRect());
+    return shown;
 }
 
 } // namespace
@@ -250,6 +262,7 @@ std::string InGameTutorial::guidePlace() const
     if (!merlin->isVisible() || !guidePlaced_) return {};
     if (standingAt_ == merlinPosTop) return "top";
     const std::string side = standingLeft_ ? "left" : "right";
+    if (onBar(standingAt_)) return side + "-bar";
     const bool low = standingAt_ == merlinPosLeftBottom || standingAt_ == merlinPosRightBottom;
     return low ? side + "-low" : side;
 }
@@ -326,7 +339,8 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
     for (const QString& name : guideKeepsOff_)
-        if (QQuickItem* item = findInScene(name, true)) kept.wholly.push_back(boundsIn(item, layer));
+        if (QQuickItem* item = findInScene(name, true))
+            if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
     return kept;
 }
 
@@ -364,12 +378,13 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
     QRectF rest = figure->restBounds();
     if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
     rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
-    QRectF body = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    const QPointF feet = guideFeet(anchor, left, stature);
+    QRectF body = rest.translated(feet);
     body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
     int cost = 0;
     // The control the hand points at, or what the step keeps in sight, is hidden once its middle
     // is, or a good part of it under his staff and sleeves.
-    const QRectF standing = rest.translated(anchor->mapToItem(layer, QPointF(0, 0)));
+    const QRectF standing = rest.translated(feet);
     auto hides = [&](const QRectF& control) {
         const QRectF under = control.intersected(standing);
         return body.contains(control.center()) ||
@@ -421,13 +436,14 @@ bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const K
     if (figure->flipped() == place.left)
         rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
     rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
-    const QRectF standing = rest.translated(place.anchor->mapToItem(layer, QPointF(0, 0)));
+    const QRectF standing = rest.translated(guideFeet(place.anchor, place.left, stature));
     if (highlight->isVisible() && highlighted_ &&
         standing.intersects(highlight->mapRectToItem(layer, highlight->boundingRect())))
         return true;
-    // At his full height the rules of his place hold; drawn smaller he fits only where his figure,
-    // hat included, lies over none of it, or a small figure would stand on a large one's head.
-    if (stature >= 1) return false;
+    // At his full height above the bar the rules of his place hold; drawn smaller, or on the bar,
+    // he fits only where his figure, hat included, lies over none of it, or a small figure would
+    // stand on a large one's head.
+    if (stature >= 1 && !onBar(place.anchor)) return false;
     const QRectF body =
         standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0);
     auto meets = [&](const QRectF& area) { return body.intersects(area); };
@@ -486,6 +502,34 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptC
     return std::nullopt;
 }
 
+QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature) const
+{
+    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!onBar(anchor) || !figure) return at;
+    // On the bar he stands as near its corner as his figure allows, his back to the screen's edge,
+    // so that what stands beside the bar's corner above it keeps clear of him.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    const double back = (left ? -rest.left() : rest.right()) * stature + barEdgeMargin;
+    return {at.x() + (left ? back : -back), at.y()};
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear,
+                                                                   double stature) const
+{
+    // The bar is his ground only while it shows, with no world map laid over it.
+    if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
+        return std::nullopt;
+    for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+        const GuidePlace here{side ? merlinPosLeftBar : merlinPosRightBar, side, 0};
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
+            !guideMeets(here, stature, keepClear))
+            return here;
+    }
+    return std::nullopt;
+}
+
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
@@ -500,13 +544,18 @@ void InGameTutorial::placeGuide()
         place = leastInTheWay(keepClear);
         chosen = place.cost == 1 || (place.cost == 0 && !guideMeets(place, 1, keepClear));
     }
-    for (std::size_t i = 1; i < statures.size() && !chosen; ++i)
-        if (statures[i] <= statureCap_)
-            if (const std::optional<GuidePlace> small = smallPlace(keepClear, statures[i])) {
-                place = *small;
-                stature = statures[i];
-                chosen = true;
-            }
+    // At each height, tallest first, he tries the screen's foot above the bar, then the bar
+    // itself, where the step needs neither.
+    for (std::size_t i = 0; i < statures.size() && !chosen; ++i) {
+        if (statures[i] > statureCap_) continue;
+        std::optional<GuidePlace> found = i > 0 ? smallPlace(keepClear, statures[i]) : std::nullopt;
+        if (!found) found = barPlace(keepClear, statures[i]);
+        if (found) {
+            place = *found;
+            stature = statures[i];
+            chosen = true;
+        }
+    }
     if (!chosen && statureCap_ < 1) place = leastInTheWay(keepClear);
     // No place is clear even so: he steps out of sight until one comes free.
     if (place.cost >= 2) {
@@ -537,7 +586,7 @@ void InGameTutorial::placeGuide()
     }
     const double rate = crossing_ ? crossRate : slideRate;
     slide_ = std::min(1.0, slide_ + engine::Loop::instance().deltaTime() * rate);
-    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    const QPointF at = guideFeet(anchor, left, stature_);
     if (crossing_) {
         const double eased = slide_ * slide_ * (3 - 2 * slide_);
         merlin->setPosition(crossFrom_ + (at - crossFrom_) * eased);

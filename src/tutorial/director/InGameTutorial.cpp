@@ -136,8 +136,8 @@ void InGameTutorial::onCreate()
             named = named->parentItem();
         return StateProbe::Value(named ? named->objectName().toStdString() : std::string());
     });
-    // Where the guide stands ("left", "right", "left-low", "right-low" or "top"); empty while he
-    // is out of sight.
+    // Where the guide stands ("left", "right", "left-low", "right-low", "top", or on the bar,
+    // "left-bar" or "right-bar"); empty while he is out of sight.
     StateProbe::add(lifetime(), "tutorialGuide", [this] { return StateProbe::Value(guidePlace()); });
 }
 

@@ -48,6 +48,10 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // His place under the top panel, over a screen's first row, for a step whose every place on
     // the ground would hide what it shows.
     Q_PROPERTY(QQuickItem* merlinPosTop MEMBER merlinPosTop REQUIRED)
+    // His places on the navigation bar, for a step that needs neither the bar nor what stands
+    // above it, where every place above the bar would hide what the step shows.
+    Q_PROPERTY(QQuickItem* merlinPosLeftBar MEMBER merlinPosLeftBar REQUIRED)
+    Q_PROPERTY(QQuickItem* merlinPosRightBar MEMBER merlinPosRightBar REQUIRED)
     Q_PROPERTY(MiniExplanationPopup* hintPopup MEMBER hintPopup REQUIRED)
     Q_PROPERTY(HintBubble* hintBubble MEMBER hintBubble REQUIRED)
     // The three parts of the interface that DisableUI makes deaf.
@@ -420,6 +424,14 @@ private:
     GuidePlace leastInTheWay(const KeptClear& keepClear) const;
     // A place on the ground where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
+    // A place on the navigation bar where he stands clear of everything at the height given, if any.
+    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature) const;
+    bool onBar(const QQuickItem* anchor) const
+    {
+        return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);
+    }
+    // Where his feet stand at the anchor, in his layer's terms, at the height given.
+    QPointF guideFeet(QQuickItem* anchor, bool left, double stature) const;
     // Whether his figure, hat and staff included, meets the figure lit up at all, or, drawn
     // smaller, anything he keeps clear of or the hand.
     bool guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const;
@@ -442,6 +454,8 @@ private:
     QQuickItem* merlinPosLeftBottom = nullptr;
     QQuickItem* merlinPosRightBottom = nullptr;
     QQuickItem* merlinPosTop = nullptr;
+    QQuickItem* merlinPosLeftBar = nullptr;
+    QQuickItem* merlinPosRightBar = nullptr;
     MiniExplanationPopup* hintPopup = nullptr;
     HintBubble* hintBubble = nullptr;
     QQuickItem* uiRaycasterNavContent = nullptr;

@@ -32,6 +32,14 @@ bool launchable(const QQuickItem* action)
     return false;
 }
 
+// The journey's card round its action, by the name its list gives it.
+QString cardOf(const QQuickItem* action)
+{
+    for (const QQuickItem* up = action ? action->parentItem() : nullptr; up; up = up->parentItem())
+        if (up->objectName().startsWith(QLatin1String("Journey"))) return up->objectName();
+    return {};
+}
+
 } // namespace
 
 void InGameTutorial::StartJourneysTutorial()
@@ -68,6 +76,8 @@ void InGameTutorial::journeysButton()
         ShowHint(44);
         // The journey and the kinds of hero it asks for, which the speech tells of.
         SpeakOf({QStringLiteral("JourneyDescription"), QStringLiteral("JourneyRequirementsRow")});
+        // Out of room above the bar he stands on it, off the whole of the journey's card.
+        KeepGuideOff({cardOf(action)});
         PointAt(action);
         break;
     }
@@ -79,6 +89,7 @@ void InGameTutorial::journeysButton()
         if (!action || !launchable(action)) return endJourneysLesson();
         setStage(45);
         ShowHint(45);
+        KeepGuideOff({cardOf(action)});
         PointAt(action);
         break;
     }
@@ -125,6 +136,8 @@ void InGameTutorial::journeyLaunched(bool launched)
             // The journey come home, its party and what it found: Merlin and his words stand off them.
             SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
                      QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
+            // No hat of his reaches over the popup's frame.
+            KeepGuideOff({QStringLiteral("SlotViewCard")});
             PointAtNamed(QStringLiteral("SlotViewAction"));
         } else
             PointAt(journeys->slotButton(firstSlot));

@@ -29,6 +29,7 @@ constexpr int rankUpAwaited = 115;
 constexpr int rankedUp = 116;
 constexpr int perksTab = 2;
 constexpr int merlinSlot = 0;
+constexpr int rosterSlots = 6;
 
 using lesson::setStage;
 using lesson::stage;
@@ -36,6 +37,14 @@ using lesson::stage;
 PerksPanel* perksPanel(QQuickItem* screen)
 {
     return screen ? screen->findChild<PerksPanel*>() : nullptr;
+}
+
+QStringList pairAndRoster()
+{
+    QStringList names{QStringLiteral("Perk0Left"), QStringLiteral("Perk0Right")};
+    for (int slot = 0; slot < rosterSlots; ++slot)
+        names << QStringLiteral("HeroSlot%1").arg(slot);
+    return names;
 }
 
 } // namespace
@@ -120,6 +129,9 @@ void InGameTutorial::perksButton()
         ShowHint(pairShown);
         // The speech keeps off the line under the rows, which says how a perk is chosen.
         KeepSpeechOff({QStringLiteral("PerksChoose")});
+        // The guide stands off both perks of the pair, each lit in turn, and off the roster, whose
+        // first card says whose tree this is.
+        KeepGuideOff(pairAndRoster());
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(

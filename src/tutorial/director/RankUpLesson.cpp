@@ -40,13 +40,19 @@ bool pressable(const QQuickItem* item)
     return item && item->isVisible() && item->property("interactable").toBool();
 }
 
-// Once the star is won he speaks of it, and stands off the buttons the lesson has just shown: the
-// skills' levels and the rank-up.
-QStringList skillButtons()
+constexpr int rosterSlots = 6;
+
+// Once the star is won he speaks of it, and stands off what the lesson has just shown: the
+// skills' rows with their names and levels and buy all, and the roster, where Arthur's card wears
+// the new star. The rank-up, greyed until the skills reach their new caps, may lie under him where
+// nothing else leaves him room, as on a 3:4 screen, where it stands beside buy all.
+QStringList shownByLesson()
 {
-    QStringList names{QStringLiteral("OpenRankUp")};
+    QStringList names{QStringLiteral("BuyAll")};
     for (int row = 1; row <= skillRows; ++row)
-        names << QStringLiteral("LevelUp%1").arg(row);
+        names << QStringLiteral("SkillRow%1").arg(row);
+    for (int slot = 0; slot < rosterSlots; ++slot)
+        names << QStringLiteral("HeroSlot%1").arg(slot);
     return names;
 }
 
@@ -111,6 +117,8 @@ void InGameTutorial::rankUpButton()
         SpeakOf({QStringLiteral("RankUpPrices")});
         // The popup's title, which names what is paid for, and its other way to pay stay in sight.
         KeepInSight({QStringLiteral("RankUpTitle"), QStringLiteral("PayWithGems")});
+        // The popup lies lit: no hat or staff of his reaches over its frame.
+        KeepGuideOff({QStringLiteral("RankUpPayment")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;
@@ -146,7 +154,7 @@ void InGameTutorial::rankUpTap()
     }
     case 87:
         ShowHint(87);
-        KeepGuideOff(skillButtons());
+        KeepGuideOff(shownByLesson());
         Unmark(heroTwoStars);
         setStage(88);
         break;
@@ -154,7 +162,7 @@ void InGameTutorial::rankUpTap()
         setStage(89);
         PointAt(findInScene(QStringLiteral("HeroesTab")));
         ShowHint(89);
-        KeepGuideOff(skillButtons());
+        KeepGuideOff(shownByLesson());
         break;
     default:
         break;
@@ -231,8 +239,10 @@ void InGameTutorial::AfterHeroRankup()
     t.Unmark(t.rankUpAreaMask);
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(86);
-    t.KeepGuideOff(skillButtons());
+    t.KeepGuideOff(shownByLesson());
     t.Mark(t.heroTwoStars, {QStringLiteral("RelicsCount")});
+    // The new stars are what he speaks of: his words keep off them.
+    t.SpeakOf({QStringLiteral("TutorialTwoStars")});
     setStage(87);
 }
 

@@ -49,6 +49,13 @@ QStringList dragMarks(const RunesManager::Rune& rune)
     return {slotName(rune), QStringLiteral("RuneDetails"), QStringLiteral("RuneInventory")};
 }
 
+// What the upgrades lead on to: the rune's rows, whose identify buttons come last, and its
+// rank-up and reroll beside the upgrade.
+QStringList runeActions()
+{
+    return {QStringLiteral("RuneDetails"), QStringLiteral("RankUpRune"), QStringLiteral("RerollRune")};
+}
+
 // The first property the rune keeps hidden behind a gem price.
 int identifyRow(const RunesManager::Rune& rune)
 {
@@ -125,10 +132,12 @@ void InGameTutorial::runesButton()
     case 64:
         setStage(65);
         runes->openRankUp();
-        // The popup tells what the new star brings: Merlin falls silent and stands off it.
+        // The popup tells what the new star brings: Merlin falls silent and stands off it, frame
+        // and all, out of sight where the screen has no room beside it.
         HideHint();
         SpeakOf({QStringLiteral("RuneRankUpAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
+        KeepGuideOff({QStringLiteral("RunePopupFrame")});
         PointAtNamed(QStringLiteral("ConfirmRankUp"));
         break;
     case 65:
@@ -143,6 +152,7 @@ void InGameTutorial::runesButton()
         // Merlin says nothing here: the popup tells what identifying does.
         SpeakOf({QStringLiteral("RuneIdentifyAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
+        KeepGuideOff({QStringLiteral("RunePopupFrame")});
         PointAtNamed(QStringLiteral("ConfirmIdentify"));
         break;
     }
@@ -197,6 +207,9 @@ void InGameTutorial::OnApplyRune()
     setStage(62);
     t.ShowMerlin(true, 0, false, true);
     t.ShowHint(62);
+    // The rune's rows with their identify buttons, and the actions beside the upgrade, are the
+    // lesson's next steps: he stands off them, on the bar where nothing above it is free.
+    t.KeepGuideOff(runeActions());
     t.PointAtNamed(QStringLiteral("UpgradeRune"));
     t.DisableUI();
 }
@@ -216,6 +229,7 @@ void InGameTutorial::ShowRuneRankup()
     if (!Instance || stage() != 63) return;
     setStage(64);
     Instance->ShowHint(622);
+    Instance->KeepGuideOff(runeActions());
     Instance->PointAtNamed(QStringLiteral("RankUpRune"));
 }
 

@@ -35,6 +35,8 @@ Node {
         merlinPosLeftBottom: posLeftBottom
         merlinPosRightBottom: posRightBottom
         merlinPosTop: posTop
+        merlinPosLeftBar: posLeftBar
+        merlinPosRightBar: posRightBar
         hintPopup: speech.behaviour
         hintBubble: speech.frame
         uiRaycasterNavContent: layer.navContent
@@ -132,6 +134,11 @@ Node {
     Item { id: posRightBottom; enabled: false; x: layer.width - 150; y: layer.height - layer.bottomBar - 20 }
     // Standing on top, his hat keeps below the counters.
     Item { id: posTop; enabled: false; x: 150; y: Display.safeTop + 425 }
+    // On the bar's corners, where a step needs neither the bar nor the foot of the screen above it:
+    // he stands as near the edge as his figure allows, his shadow above the gesture bar.
+    readonly property real barStance: layer.height - Display.safeBottom - 28
+    Item { id: posLeftBar; enabled: false; x: 0; y: layer.barStance }
+    Item { id: posRightBar; enabled: false; x: layer.width; y: layer.barStance }
 
     TutorialGuide { id: guide }
 
