@@ -154,4 +154,12 @@ Item {
         target: sign.item
         function onUnlockTapped(n) { area.unlockTapped(n) }
     }
+
+    // The whole land, sign and Unlock included, for a ring drawn round it: a sign standing low
+    // reaches below the area.
+    Item {
+        objectName: "LandBounds"
+        width: area.width
+        height: area.height + area.signDrop
+    }
 }
