@@ -155,11 +155,11 @@ Item {
         function onUnlockTapped(n) { area.unlockTapped(n) }
     }
 
-    // The whole land, sign and Unlock included, for a ring drawn round it: a sign standing low
-    // reaches below the area.
+    // The whole land for a ring drawn round it: a sign standing low with its Unlock reaches below
+    // the area.
     Item {
         objectName: "LandBounds"
         width: area.width
-        height: area.height + area.signDrop
+        height: Math.max(area.height, sign.item ? sign.y + (sign.item as MapAreaSign).shownHeight : 0)
     }
 }
