@@ -24,6 +24,7 @@ Node {
         transformOrigin: Item.Top
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "BossCrown"
             art: "hud/boss_crown.svg"
             width: 96
             height: 72

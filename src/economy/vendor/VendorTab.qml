@@ -128,16 +128,19 @@ Item {
                 art: deal.modelData.art
                 tint: deal.modelData.tint ?? ""
             }
-            // A chest's special drop, pinned to its corner.
+            // A chest's special drop, pinned to its corner above the rarity, whose longer words
+            // reach out under it.
             Frame {
                 visible: deal.chest && (deal.modelData.specialArt ?? "").length > 0
+                objectName: deal.objectName + "Special"
                 variant: "well"
                 x: parent.width - width - 10
-                y: 112
+                y: rarity.y - height - 4
                 width: 56; height: 56
                 Picture { anchors.centerIn: parent; width: 40; height: 40; art: deal.modelData.specialArt ?? "" }
             }
             Label {
+                id: rarity
                 x: 10; y: 158; width: parent.width - 20; height: 30
                 content: deal.modelData.rarity
                 literal: true

@@ -53,16 +53,28 @@ Node {
             height: 640 * 262 / 700
             art: "loading/logo.svg"
         }
-        Label {
+        // On a well: on a squarer screen the backdrop shows less sky, and the words stand on the
+        // pale haze over the trees.
+        Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 560
             height: 44
-            content: "loading.tagline"
-            horizontalAlignment: Text.AlignHCenter
-            font.pixelSize: Theme.rowTitle
-            title: true
-            color: Theme.parchment
-            outlined: true
+            Frame {
+                variant: "well"
+                anchors.centerIn: parent
+                width: tagline.contentWidth + 40
+                height: parent.height
+            }
+            Label {
+                id: tagline
+                anchors.fill: parent
+                content: "loading.tagline"
+                horizontalAlignment: Text.AlignHCenter
+                font.pixelSize: Theme.rowTitle
+                title: true
+                color: Theme.parchment
+                outlined: true
+            }
         }
     }
 

@@ -206,10 +206,12 @@ Node {
         anchors.horizontalCenter: parent.horizontalCenter
         y: parent.height * 0.3
     }
+    // Under a notch on a squarer screen the stage strip reaches lower: the banner's crest opens
+    // below it, off the wave's health.
     BossBanner {
         id: bossBanner
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height * 0.24
+        y: Math.max(parent.height * 0.24, resources.stageBottom + 8)
     }
 
     Node {

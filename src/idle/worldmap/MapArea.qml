@@ -154,4 +154,12 @@ Item {
         target: sign.item
         function onUnlockTapped(n) { area.unlockTapped(n) }
     }
+
+    // The whole land for a ring drawn round it: a sign standing low with its Unlock reaches below
+    // the area.
+    Item {
+        objectName: "LandBounds"
+        width: area.width
+        height: Math.max(area.height, sign.item ? sign.y + (sign.item as MapAreaSign).shownHeight : 0)
+    }
 }

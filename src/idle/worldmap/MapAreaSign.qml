@@ -14,6 +14,9 @@ Item {
 
     readonly property bool known: record.n !== undefined
     readonly property bool locked: known && record.locked
+    // How far down what it shows reaches: the name plate, and under it the unlock or the lock.
+    readonly property real shownHeight: unlock.visible ? unlock.y + unlock.height
+                                        : lock.visible ? lock.y + lock.height : plate.height
 
     Frame {
         id: plate
@@ -30,6 +33,7 @@ Item {
         }
     }
     Button {
+        id: unlock
         objectName: "UnlockArea" + (areaSign.known ? areaSign.record.n : "")
         visible: areaSign.locked && areaSign.record.unlockable
         anchors.horizontalCenter: parent.horizontalCenter

@@ -135,9 +135,12 @@ void InGameTutorial::placeHighlight()
         return;
     }
     QQuickItem* layer = highlight->parentItem();
+    // A land of the world map gives the bounds of its whole, sign included.
+    QQuickItem* whole =
+        highlighted_->findChild<QQuickItem*>(QStringLiteral("LandBounds"), Qt::FindDirectChildrenOnly);
     QRectF target = qobject_cast<engine::Rig*>(highlighted_.data())
                         ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
-                        : boundsIn(highlighted_, layer);
+                        : boundsIn(whole ? whole : highlighted_.data(), layer);
     // A fighter's node is a point at its feet: the ring takes the figure standing on it.
     if (target.isEmpty())
         target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
