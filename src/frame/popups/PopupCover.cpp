@@ -94,15 +94,25 @@ void PopupCover::setCovered(bool covered)
     if (covered == covered_) return;
     covered_ = covered;
     const QList<QQuickItem*> hidden = hiddenParts();
+    // Out of sight, its parts take no touch either: clipped to a shape that holds no point, none of
+    // their controls is looked into, and a tap where its panel or a button of it stood goes to what
+    // lies below, the host's dim among them, as the player sees it.
     if (covered) {
-        opacities_.clear();
+        kept_.clear();
+        if (!noTouch_) noTouch_ = std::make_unique<QQuickItem>();
         for (QQuickItem* part : hidden) {
-            opacities_.push_back(part->opacity());
+            kept_.push_back({part->opacity(), part->clip(), part->containmentMask()});
             part->setOpacity(0);
+            part->setContainmentMask(noTouch_.get());
+            part->setClip(true);
         }
     } else {
-        for (qsizetype i = 0; i < hidden.size() && i < static_cast<qsizetype>(opacities_.size()); ++i)
-            hidden[i]->setOpacity(opacities_[static_cast<std::size_t>(i)]);
+        for (qsizetype i = 0; i < hidden.size() && i < static_cast<qsizetype>(kept_.size()); ++i) {
+            const Kept& was = kept_[static_cast<std::size_t>(i)];
+            hidden[i]->setOpacity(was.opacity);
+            hidden[i]->setClip(was.clip);
+            hidden[i]->setContainmentMask(was.mask);
+        }
     }
     Q_EMIT coveredChanged();
 }
