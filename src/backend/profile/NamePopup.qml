@@ -29,8 +29,6 @@ Node {
         width: 620
         height: 470
         anchors.centerIn: parent
-        // A tap on the panel between its controls is not one on the dim.
-        Pressable { anchors.fill: parent }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40

@@ -26,8 +26,6 @@ Node {
         height: Math.min(1180, popup.height - Display.safeTop - Display.safeBottom - 120)
         anchors.centerIn: parent
         anchors.verticalCenterOffset: (Display.safeTop - Display.safeBottom) / 2
-        // A tap on the panel between its controls is not one on the dim.
-        Pressable { anchors.fill: parent }
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40

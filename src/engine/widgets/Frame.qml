@@ -19,6 +19,9 @@ Item {
         toast: ["ui/toast.svg", 240, 100, 30, 30, 30, 34]
     })
     readonly property var piece: pieces[variant]
+    // A popup's panel holds the touches between its controls, so that a tap on it never reaches
+    // the dim below, which would close the popup and lose what the player was doing there.
+    readonly property bool holdsTouches: variant === "popup"
 
     Skin {
         anchors.fill: parent
@@ -27,8 +30,19 @@ Item {
         naturalHeight: frame.piece[2]
         slice: [frame.piece[3], frame.piece[4], frame.piece[5], frame.piece[6]]
     }
+    Pressable {
+        anchors.fill: parent
+        visible: frame.holdsTouches
+    }
     Item {
         id: inner
         anchors.fill: parent
+    }
+    // Its title ribbon, which rises above it, holds them too (the one of its parts that says it
+    // can be part of a panel).
+    Component.onCompleted: {
+        if (!holdsTouches) return
+        for (let i = 0; i < inner.children.length; ++i)
+            if (inner.children[i].partOfPanel !== undefined) inner.children[i].partOfPanel = true
     }
 }

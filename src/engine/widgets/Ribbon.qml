@@ -10,6 +10,9 @@ Item {
     implicitHeight: 84
     // How far down its red face reaches, its outline included; the tails hang lower at its ends.
     readonly property real faceBottom: height * 58 / 68
+    // Laid across a popup's top, it is part of the panel and holds its touches (the popup's frame
+    // says so); over a screen, what lies below it takes them.
+    property bool partOfPanel: false
 
     Skin {
         anchors.fill: parent
@@ -17,6 +20,10 @@ Item {
         naturalWidth: 380
         naturalHeight: 68
         slice: [66, 0, 66, 0]
+    }
+    Pressable {
+        anchors.fill: parent
+        visible: ribbon.partOfPanel
     }
     Label {
         x: ribbon.height * 66 / 68 * 0.8

@@ -57,8 +57,6 @@ Node {
         anchors.centerIn: parent
         anchors.verticalCenterOffset: place.offset
         scale: place.fit
-        // A tap on the panel between its controls is not one on the dim.
-        Pressable { anchors.fill: parent }
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -270,7 +268,6 @@ Node {
             width: 560
             height: 560
             anchors.centerIn: parent
-            Pressable { anchors.fill: parent }
             Ribbon {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -40

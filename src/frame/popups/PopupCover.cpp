@@ -122,20 +122,26 @@ void PopupCover::setCovered(bool covered)
             opacities_.push_back(part->opacity());
             part->setOpacity(0);
         }
-        // What cannot be seen takes no touch: a tap where the covered popup's button stood is not
-        // a press on it.
-        disabled_.clear();
-        for (QQuickItem* part : untouchableParts())
-            if (part->isEnabled()) {
-                disabled_.emplace_back(part);
-                part->setEnabled(false);
-            }
+        // What cannot be seen takes no touch: a tap where the covered popup's panel or button stood
+        // is not a press on it. Clipped to a shape that holds no point, none of a part's controls is
+        // looked into (switched off instead, it would fight the lessons, which switch popups off and
+        // on themselves).
+        untouchable_.clear();
+        if (!noTouch_) noTouch_ = std::make_unique<QQuickItem>();
+        for (QQuickItem* part : untouchableParts()) {
+            untouchable_.push_back({part, part->clip(), part->containmentMask()});
+            part->setContainmentMask(noTouch_.get());
+            part->setClip(true);
+        }
     } else {
         for (qsizetype i = 0; i < hidden.size() && i < static_cast<qsizetype>(opacities_.size()); ++i)
             hidden[i]->setOpacity(opacities_[static_cast<std::size_t>(i)]);
-        for (const QPointer<QQuickItem>& part : disabled_)
-            if (part) part->setEnabled(true);
-        disabled_.clear();
+        for (const Untouchable& was : untouchable_)
+            if (was.part) {
+                was.part->setClip(was.clip);
+                was.part->setContainmentMask(was.mask);
+            }
+        untouchable_.clear();
     }
     Q_EMIT coveredChanged();
 }

@@ -2,7 +2,8 @@
 // Put on a popup that brings a dim of its own, or lies over the host's: while another such popup
 // is drawn over it, it steps out of sight, dim and all, so that a popup opened over another reads
 // as one popup over the one dark game, without the lower one's ribbon and cross beside it. The
-// lower popup stays open, and comes back as the one over it closes.
+// lower popup stays open, takes no touch but on its dim while out of sight, and comes back as the
+// one over it closes.
 
 #include "Behaviour.h"
 
@@ -12,6 +13,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <memory>
 #include <vector>
 
 class PopupCover : public engine::Behaviour
@@ -52,8 +54,16 @@ private:
     bool covered_ = false;
     // The parts' own opacities, given back when the popup comes out again.
     std::vector<qreal> opacities_;
-    // The parts it made untouchable, made touchable again when it comes out.
-    std::vector<QPointer<QQuickItem>> disabled_;
+    // The parts it made untouchable, with what they had of their own, given back when it comes out.
+    struct Untouchable
+    {
+        QPointer<QQuickItem> part;
+        bool clip;
+        QPointer<QObject> mask;
+    };
+    std::vector<Untouchable> untouchable_;
+    // An empty shape: a part clipped to it takes no touch, nor does anything inside it.
+    std::unique_ptr<QQuickItem> noTouch_;
 
     // The covering popups now in sight, in the order they came.
     static inline std::vector<QPointer<PopupCover>> shown_;

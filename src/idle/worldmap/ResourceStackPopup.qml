@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Engine
 import Brindlemark
@@ -26,8 +27,22 @@ Item {
         width: 660
         // On a short screen the popup takes the room there is at full size and its rows scroll;
         // only a shorter room than `shortest` shrinks it whole, its ribbon and close button included.
-        height: Math.max(stack.shortest, Math.min(1000, place.tallest))
+        // It ends under the last row that stands whole in that room, the rows closing up a little
+        // first so that more of them do; those that still do not fit lie below, a drag away, as the
+        // list's thumb says, and no row stands cut through at rest.
+        height: chrome + listHeight
         readonly property real shortest: 700
+        readonly property real room: Math.max(stack.shortest, Math.min(1000, place.tallest))
+        // What the frame holds besides its rows: the room under the ribbon and the button's.
+        readonly property real chrome: rows.y + Theme.gap + collectAll.height + collectAll.anchors.bottomMargin
+        readonly property int rowCount: popup.record.rows !== undefined ? popup.record.rows.length : 0
+        // A row's full height, and the least it closes up to, its words and picture still clear.
+        readonly property real fullRow: 86
+        readonly property real leastRow: 70
+        readonly property real rowRoom: room - chrome
+        readonly property int rowsInSight: Math.max(1, Math.min(rowCount, Math.floor((rowRoom + rows.spacing) / (leastRow + rows.spacing))))
+        readonly property real rowHeight: Math.max(leastRow, Math.min(fullRow, Math.floor((rowRoom - (rowsInSight - 1) * rows.spacing) / rowsInSight)))
+        readonly property real listHeight: rowsInSight * (rowHeight + rows.spacing) - rows.spacing
         PopupRoom {
             id: place
             screenHeight: popup.height
@@ -50,6 +65,7 @@ Item {
             onClicked: popup.close()
         }
         ScrollView {
+            id: rows
             objectName: "StackRows"
             x: 36
             y: 64
@@ -57,7 +73,7 @@ Item {
             // than over them.
             readonly property real gutter: 14
             width: parent.width - 72 + gutter
-            height: collectAll.y - y - Theme.gap
+            height: stack.listHeight
             clip: contentHeight > height
             // The thumb stays in sight while more lies below the fold.
             thumbAtRest: true
@@ -68,13 +84,14 @@ Item {
                     id: stackRow
                     required property var modelData
                     variant: "card"
+                    objectName: "StackRow" + stackRow.modelData.id
                     width: 588
-                    height: 86
+                    height: stack.rowHeight
                     Picture {
                         x: 8
                         y: 2
-                        width: 82
-                        height: 82
+                        width: height
+                        height: parent.height - 4
                         art: stackRow.modelData.art
                         grey: stackRow.modelData.grey
                     }
