@@ -1,5 +1,7 @@
 #include "PopupCover.h"
 
+#include "Pressable.h"
+
 #include <algorithm>
 
 namespace {
@@ -92,23 +94,19 @@ void PopupCover::restack()
     }
 }
 
-QList<QQuickItem*> PopupCover::untouchableParts() const
+QList<QQuickItem*> PopupCover::pieces() const
 {
     QList<QQuickItem*> items;
-    const QQuickItem* popup = node();
-    if (!popup) return items;
-    // A dim fills the popup: it goes on catching the taps beside the popup over it, which would
-    // otherwise fall through to what lies under (the host's dim closes every popup, the eclipse's
-    // rewards among them).
-    auto fillsPopup = [popup](const QQuickItem* item) {
-        return item->width() >= popup->width() && item->height() >= popup->height();
-    };
-    for (QQuickItem* part : hiddenParts()) {
-        const QList<QQuickItem*> pieces = part == popup ? part->childItems() : QList<QQuickItem*>{part};
-        for (QQuickItem* piece : pieces)
-            if (!fillsPopup(piece)) items.push_back(piece);
-    }
+    for (QQuickItem* part : hiddenParts())
+        items.append(part == node() ? part->childItems() : QList<QQuickItem*>{part});
     return items;
+}
+
+engine::Pressable* PopupCover::dimOf(QQuickItem* piece) const
+{
+    auto* dim = qobject_cast<engine::Pressable*>(piece);
+    const QQuickItem* popup = node();
+    return dim && popup && dim->width() >= popup->width() && dim->height() >= popup->height() ? dim : nullptr;
 }
 
 void PopupCover::setCovered(bool covered)
@@ -126,9 +124,20 @@ void PopupCover::setCovered(bool covered)
         // is not a press on it. Clipped to a shape that holds no point, none of a part's controls is
         // looked into (switched off instead, it would fight the lessons, which switch popups off and
         // on themselves).
+        // A dim goes on catching the taps beside the popup over it, which would otherwise fall
+        // through to what lies under (the host's dim closes every popup, the eclipse's rewards
+        // among them), but does not react to them: the popup it would close is out of sight.
         untouchable_.clear();
+        silenced_.clear();
         if (!noTouch_) noTouch_ = std::make_unique<QQuickItem>();
-        for (QQuickItem* part : untouchableParts()) {
+        for (QQuickItem* part : pieces()) {
+            if (engine::Pressable* dim = dimOf(part)) {
+                if (dim->interactable()) {
+                    silenced_.emplace_back(dim);
+                    dim->setInteractable(false);
+                }
+                continue;
+            }
             untouchable_.push_back({part, part->clip(), part->containmentMask()});
             part->setContainmentMask(noTouch_.get());
             part->setClip(true);
@@ -142,6 +151,9 @@ void PopupCover::setCovered(bool covered)
                 was.part->setContainmentMask(was.mask);
             }
         untouchable_.clear();
+        for (const QPointer<engine::Pressable>& dim : silenced_)
+            if (dim) dim->setInteractable(true);
+        silenced_.clear();
     }
     Q_EMIT coveredChanged();
 }

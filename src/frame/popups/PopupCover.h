@@ -16,6 +16,10 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Pressable;
+}
+
 class PopupCover : public engine::Behaviour
 {
     Q_OBJECT
@@ -42,8 +46,10 @@ protected:
 
 private:
     QList<QQuickItem*> hiddenParts() const;
-    // The hidden parts that take no touch while covered: all but a dim.
-    QList<QQuickItem*> untouchableParts() const;
+    // The hidden parts, each child of the popup where it hides whole.
+    QList<QQuickItem*> pieces() const;
+    // The piece as a dim: a control that fills the popup.
+    engine::Pressable* dimOf(QQuickItem* piece) const;
     // Whether hiding this popup's parts would hide `other` too.
     bool holds(const QQuickItem* other) const;
     void setCovered(bool covered);
@@ -62,6 +68,8 @@ private:
         QPointer<QObject> mask;
     };
     std::vector<Untouchable> untouchable_;
+    // The dims it stopped from reacting, which react again when it comes out.
+    std::vector<QPointer<engine::Pressable>> silenced_;
     // An empty shape: a part clipped to it takes no touch, nor does anything inside it.
     std::unique_ptr<QQuickItem> noTouch_;
 
