@@ -53,6 +53,7 @@ Node {
         scale: fit
 
         Label {
+            id: chestTitle
             anchors.horizontalCenter: parent.horizontalCenter
             y: ceremony.titleY
             width: 600
@@ -63,6 +64,14 @@ Node {
             color: Theme.gold
             font.pixelSize: Theme.screenTitle
             horizontalAlignment: Text.AlignHCenter
+        }
+        // The words alone, not their box as wide as the screen: the chest lesson keeps its guide
+        // and his speech off them.
+        Item {
+            objectName: "ChestTitle"
+            anchors.centerIn: chestTitle
+            width: chestTitle.paintedWidth
+            height: chestTitle.paintedHeight
         }
 
         Item {
@@ -156,6 +165,7 @@ Node {
         }
 
         Label {
+            id: tapLine
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.bottom: parent.bottom
             anchors.bottomMargin: ceremony.hintMargin
@@ -170,6 +180,12 @@ Node {
                 NumberAnimation { from: 1; to: 0.45; duration: 700 }
                 NumberAnimation { from: 0.45; to: 1; duration: 700 }
             }
+        }
+        Item {
+            objectName: "ChestTapLine"
+            anchors.centerIn: tapLine
+            width: tapLine.paintedWidth
+            height: tapLine.paintedHeight
         }
     }
 }

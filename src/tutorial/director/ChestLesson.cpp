@@ -156,6 +156,10 @@ void InGameTutorial::chestTap()
         ShowMerlin(true, 0);
         ShowHint(relicHint);
         SpeakOf({QStringLiteral("ChestCards")});
+        // The chest's name above and the line that says how to go on below stay readable, under
+        // neither the speech nor Merlin's staff and orb.
+        KeepSpeechOff({QStringLiteral("ChestTitle"), QStringLiteral("ChestTapLine")});
+        KeepGuideOff({QStringLiteral("ChestTitle"), QStringLiteral("ChestTapLine")});
         DisableUI();
         if (chestOnShow()) {
             // The chest's own backdrop darkens the screen.
