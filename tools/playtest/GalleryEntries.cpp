@@ -645,6 +645,14 @@ void addGalleryEntries(Gallery& gallery)
         s.run("relaunch 28800");
         s.play(1.0);
     });
+    // A loot slot bought from the report: the purchase alone over the dark game.
+    gallery.add("welcome-back-slot-purchase", "rating", [](GalleryStage& s) {
+        s.play(2.0);
+        s.run("relaunch 28800");
+        s.play(1.0);
+        s.run("tap LootCell1");
+        s.play(0.6);
+    });
     gallery.add("eclipse-screen", "mid", [](GalleryStage& s) {
         s.play(12.0);
         s.run("tap ProfileButton");
