@@ -24,7 +24,7 @@ const QQuickItem* childHolding(const QQuickItem* parent, const QQuickItem* item)
     return nullptr;
 }
 
-// How far above the highest popup it is raised over a raised popup comes: any step puts it over.
+// How far a raised popup lies above the highest of those it is raised over.
 constexpr qreal raiseStep = 1;
 
 } // namespace
