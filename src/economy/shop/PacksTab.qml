@@ -119,6 +119,7 @@ Item {
                 model: tab.script?.gemCards ?? []
                 delegate: GemPackCard {
                     required property var modelData
+                    objectName: "GemPack" + modelData.id
                     pack: modelData
                     onBought: (id) => tab.script.buy(id)
                 }
