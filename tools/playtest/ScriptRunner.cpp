@@ -555,15 +555,18 @@ void ScriptRunner::expectUnshrunk(const ScriptWord& target)
     const Screen::Aim aim = now.locate(target.text, target.quoted);
     if (!aim.item || !now.shownRect(aim.item))
         throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    // Every text that shrank, so that one run lists all a screen's long words.
+    std::string shrunk;
     for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
         // The size the text asks for against the one it is laid out in once it has fitted its box.
         const double asked = shown.item->property("font").value<QFont>().pixelSize();
         const double own =
             shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
         if (own >= asked - textSlack) continue;
-        throw PlayFailure(fmt::format("\"{}\" shrinks from {:.0f} to {:.0f} pixels to fit its box",
-                                      shown.text.toStdString(), asked, own));
+        shrunk += fmt::format("{}\"{}\" shrinks from {:.0f} to {:.0f} pixels", shrunk.empty() ? "" : "; ",
+                              shown.text.toStdString(), asked, own);
     }
+    if (!shrunk.empty()) throw PlayFailure(shrunk + " to fit its box");
 }
 
 void ScriptRunner::expectTouchable(const ScriptWord& target)
