@@ -73,7 +73,8 @@ Item {
                     spacing: 2
                     Label {
                         width: parent.width
-                        height: 36
+                        // Tall enough for the title's size, so that it does not shrink to fit.
+                        height: 40
                         content: "shop.monthly.title"
                         title: true
                         color: Theme.bodyOnParchment
