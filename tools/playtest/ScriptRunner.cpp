@@ -16,6 +16,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtQml/QJSValue>
 #include <QtQml/QQmlComponent>
@@ -364,6 +365,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "unshrunk") return expectUnshrunk(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "touchable") return expectTouchable(w[2]);
     if (w.size() == 3 && !w[1].quoted && (w[1].text == "unaffordable" || w[1].text == "affordable"))
         return expectAffordable(w[2], w[1].text == "affordable");
@@ -371,7 +373,7 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure(
         "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under T | "
-        "expect apart T T | expect whole T | expect hidden T | expect readable T | "
+        "expect apart T T | expect whole T | expect hidden T | expect readable T | expect unshrunk T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
         "expect agreed | expect no refusal");
 }
@@ -545,6 +547,26 @@ void ScriptRunner::expectReadable(const ScriptWord& target)
         throw PlayFailure(fmt::format("\"{}\" is drawn {:.1f} pixels tall, under {:.0f}",
                                       shown.text.toStdString(), drawn, smallestText));
     }
+}
+
+void ScriptRunner::expectUnshrunk(const ScriptWord& target)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    // Every text that shrank, so that one run lists all a screen's long words.
+    std::string shrunk;
+    for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
+        // The size the text asks for against the one it is laid out in once it has fitted its box.
+        const double asked = shown.item->property("font").value<QFont>().pixelSize();
+        const double own =
+            shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+        if (own >= asked - textSlack) continue;
+        shrunk += fmt::format("{}\"{}\" shrinks from {:.0f} to {:.0f} pixels", shrunk.empty() ? "" : "; ",
+                              shown.text.toStdString(), asked, own);
+    }
+    if (!shrunk.empty()) throw PlayFailure(shrunk + " to fit its box");
 }
 
 void ScriptRunner::expectTouchable(const ScriptWord& target)

@@ -27,7 +27,8 @@ Node {
         width: 660
         height: content.height + 232
         title: script.title
-        ribbonWidth: 480
+        // Wide enough for a rare chest's title at its full size in every language.
+        ribbonWidth: 520
         closeName: "CloseChestPopup"
         fits: true
         fillsShortScreen: true

@@ -11,7 +11,8 @@ ShopOfferPopup {
     property Pressable dim: null
     title: "shop.bundle.ribbon"
     closeName: "CloseBundle"
-    ribbonWidth: 480
+    // Wide enough for the title at its full size in every language.
+    ribbonWidth: 540
     closeShown: !popup.dim || popup.dim.interactable
     frameWidth: 700
     frameHeight: 640

@@ -23,7 +23,9 @@ Frame {
     signal bought(int id)
     variant: "card"
     width: 212
-    height: 316
+    height: 350
+    // Room for a name of two lines ("Мешочек самоцветов"); one line stands in its middle.
+    readonly property real nameHeight: 64
 
     Skin {
         // Its label takes touches, as every label does.
@@ -59,9 +61,9 @@ Frame {
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 126
+        y: 124
         width: parent.width - 24
-        height: 30
+        height: card.nameHeight
         content: card.pack.title || ""
         horizontalAlignment: Text.AlignHCenter
         color: Theme.bodyOnParchment
@@ -70,7 +72,7 @@ Frame {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 154
+        y: 124 + card.nameHeight - 2
         height: 40
         spacing: 6
         Picture { art: card.icon; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
@@ -112,7 +114,7 @@ Frame {
         visible: card.pack.discount === true
         anchors.horizontalCenter: parent.horizontalCenter
         // Clear of the button's top, which stands 98 above the card's foot.
-        y: 192
+        y: 124 + card.nameHeight + 36
         width: oldPrice.implicitWidth
         height: 24
         Label {

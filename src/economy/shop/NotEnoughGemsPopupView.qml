@@ -25,7 +25,8 @@ Node {
         width: 640
         height: 660
         title: "shop.no_gems.title"
-        ribbonWidth: 480
+        // Wide enough for the title at its full size in every language.
+        ribbonWidth: 520
         closeName: "CloseNotEnoughGems"
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 60

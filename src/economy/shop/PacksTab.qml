@@ -73,7 +73,8 @@ Item {
                     spacing: 2
                     Label {
                         width: parent.width
-                        height: 36
+                        // Tall enough for the title's size, so that it does not shrink to fit.
+                        height: 40
                         content: "shop.monthly.title"
                         title: true
                         color: Theme.bodyOnParchment
@@ -119,6 +120,7 @@ Item {
                 model: tab.script?.gemCards ?? []
                 delegate: GemPackCard {
                     required property var modelData
+                    objectName: "GemPack" + modelData.id
                     pack: modelData
                     onBought: (id) => tab.script.buy(id)
                 }

@@ -9,6 +9,10 @@ Pressable {
     property string icon: ""
     property string look: "inactive"
     readonly property bool selected: look.indexOf("active_") === 0
+    // How wide the tab is with its words at their full size: a strip of tabs can share its width
+    // by what each one says, so that a long word keeps its size.
+    readonly property real fullWidth: Math.ceil(words.advanceWidth) + textMargin + (icon.length > 0 ? 52 : 0)
+    readonly property real textMargin: 24
 
     implicitWidth: 170
     implicitHeight: Theme.touchTarget
@@ -32,13 +36,19 @@ Pressable {
             anchors.verticalCenter: parent.verticalCenter
         }
         Label {
+            id: caption
             content: tab.label
             title: true
             font.pixelSize: Theme.rowTitle
             color: tab.selected ? Theme.shine : Theme.steel
-            width: Math.min(implicitWidth, tab.width - 24 - (tab.icon.length > 0 ? 52 : 0))
+            width: Math.min(implicitWidth, tab.width - tab.textMargin - (tab.icon.length > 0 ? 52 : 0))
             height: tab.height - 16
             outlined: tab.selected
         }
+    }
+    TextMetrics {
+        id: words
+        font: caption.font
+        text: Markup.plain(caption.shown)
     }
 }

@@ -50,7 +50,8 @@ Node {
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
-            width: 480
+            // Wide enough for the greeting at its full size in every language.
+            width: 580
             title: "welcome.title"
         }
         Label {

@@ -108,10 +108,17 @@ Node {
             Row {
                 id: tabs
                 anchors.horizontalCenter: parent.horizontalCenter
-                Tab { id: skillsTab; objectName: "SkillsTab"; label: "heroes.tab.skills"; look: roster.tab === 0 ? "active_1st" : "inactive"; onClicked: roster.openTab(0) }
-                Tab { objectName: "RunesTab"; label: "heroes.tab.runes"; look: roster.tab === 1 ? "active_middle" : "inactive"; onClicked: roster.openTab(1) }
-                Tab { objectName: "PerksTab"; label: "heroes.tab.perks"; look: roster.tab === 2 ? "active_middle" : "inactive"; onClicked: roster.openTab(2) }
-                Tab { objectName: "ItemsTab"; label: "heroes.tab.items"; look: "inactive"; onClicked: roster.openTab(3) }
+                // The four tabs share this width by their words ("Fähigkeiten", "Gegenstände"
+                // beside "Runen"), each at its full size where they fit, else all shrunk alike.
+                readonly property real room: 680
+                readonly property real words: skillsTab.fullWidth + runesTab.fullWidth + perksTab.fullWidth + itemsTab.fullWidth
+                function share(full) {
+                    return words <= room ? full + (room - words) / 4 : full * room / words
+                }
+                Tab { id: skillsTab; objectName: "SkillsTab"; width: tabs.share(fullWidth); label: "heroes.tab.skills"; look: roster.tab === 0 ? "active_1st" : "inactive"; onClicked: roster.openTab(0) }
+                Tab { id: runesTab; objectName: "RunesTab"; width: tabs.share(fullWidth); label: "heroes.tab.runes"; look: roster.tab === 1 ? "active_middle" : "inactive"; onClicked: roster.openTab(1) }
+                Tab { id: perksTab; objectName: "PerksTab"; width: tabs.share(fullWidth); label: "heroes.tab.perks"; look: roster.tab === 2 ? "active_middle" : "inactive"; onClicked: roster.openTab(2) }
+                Tab { id: itemsTab; objectName: "ItemsTab"; width: tabs.share(fullWidth); label: "heroes.tab.items"; look: "inactive"; onClicked: roster.openTab(3) }
             }
 
             Frame {
