@@ -66,7 +66,8 @@ QStringList treeAndRoster()
 QStringList treeAndActions()
 {
     QStringList names = treeInSight();
-    names << QStringLiteral("PerkDescription") << QStringLiteral("PerkWithMana") << QStringLiteral("PerkWithGems");
+    names << QStringLiteral("PerkDescription") << QStringLiteral("PerkWithMana")
+          << QStringLiteral("PerkWithGems");
     return names;
 }
 
