@@ -132,6 +132,7 @@ Node {
             // the size of a caption.
             Grid {
                 id: possibleGrid
+                objectName: "ChestMayHold"
                 columns: 4
                 spacing: 8
                 readonly property real tileWidth: (content.width - spacing * (columns - 1)) / columns

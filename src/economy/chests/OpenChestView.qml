@@ -127,10 +127,12 @@ Node {
                     Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
                     Behavior on opacity { NumberAnimation { duration: 160 } }
                     // The chest lesson's hand points up at the relic the chest brought, from
-                    // below its card, so that it hides none of it.
+                    // below its card's outer corner, so that it hides none of it nor the line
+                    // under the cards that says how to go on, whose longer words reach under
+                    // the card's middle.
                     Item {
                         objectName: card.modelData.relic ? "ChestRelicCard" : ""
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        x: parent.width - 10
                         y: parent.height + 4
                         width: 1
                         height: 1

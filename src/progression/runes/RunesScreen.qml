@@ -359,6 +359,7 @@ Node {
             width: screen.beside ? parent.width - 60 - actionRow.mainWidth - actionRow.rerollWidth - 2 * actionRow.spacing : parent.width - 60
             height: screen.beside ? 130 : screen.compact ? 140 : 176
             Label {
+                objectName: "RuneBagEmpty"
                 visible: (screen.view.inventory || []).length === 0
                 anchors.centerIn: parent
                 width: parent.width - (screen.beside ? 20 : 60)

@@ -104,6 +104,8 @@ void InGameTutorial::chestButton()
         PointAt(nullptr);
         if (chestsWindow) chestsWindow->TutorialUnlockChest();
         PointAtNamed(QStringLiteral("ChestStartUnlock"));
+        // The other way to open it and what it may hold stay in sight beside the hand.
+        KeepGuideOff({QStringLiteral("ChestUnlockNow"), QStringLiteral("ChestMayHold")});
         break;
     case 32:
         setStage(33);

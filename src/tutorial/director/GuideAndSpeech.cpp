@@ -43,10 +43,17 @@ constexpr double guideSlack = 0.2;
 constexpr double guideOverFigure = 0.15;
 constexpr double speechOverGuide = 0.2;
 // The heights he stands at, as shares of his full one, tried tallest first where no place leaves
-// room for all of him: below the least he would read as a stranger.
+// room for all of him: below the least he would read as a stranger standing over the screen.
 constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
-// On the bar he keeps this far from the screen's edge.
+// On a squat screen, whose controls run down to the bar, he may stand smaller still on the bar's
+// corner, beside its tabs and below them all, rather than leave the screen.
+constexpr std::array<double, 4> barStatures{0.55, 0.5, 0.45, 0.4};
+// A screen is squat below this share of the design's height (a 3:4 tablet is three quarters of it).
+constexpr double squatScreen = 0.9;
+// On the bar he keeps this far from the screen's edge, and his shadow reaches this far below his
+// feet at his full height (the bar's stance keeps it clear of the gesture bar).
 constexpr double barEdgeMargin = 6;
+constexpr double shadowReach = 28;
 // The share of the control the hand points at that his whole figure may cover.
 constexpr double targetUnderGuide = 0.3;
 constexpr double hintMargin = 16;
@@ -449,6 +456,8 @@ bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const K
     auto meets = [&](const QRectF& area) { return body.intersects(area); };
     for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
         if (std::ranges::any_of(*areas, meets)) return true;
+    // Nor do his own words lie over a small figure: they would hide what little there is of him.
+    if (const QRectF speech = speechArea(layer); !speech.isEmpty() && meets(speech)) return true;
     if (!pointer->isVisible() || !pointedAt_) return false;
     const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
     const bool fromAbove = pointer->property("fromAbove").toBool();
@@ -512,7 +521,9 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
     QRectF rest = figure->restBounds();
     if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
     const double back = (left ? -rest.left() : rest.right()) * stature + barEdgeMargin;
-    return {at.x() + (left ? back : -back), at.y()};
+    // His shadow keeps above the gesture bar, and drawn smaller it reaches less far below his feet.
+    const double lower = shadowReach * (1 - stature);
+    return {at.x() + (left ? back : -back), at.y() + lower};
 }
 
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear,
@@ -553,6 +564,15 @@ void InGameTutorial::placeGuide()
         if (found) {
             place = *found;
             stature = statures[i];
+            chosen = true;
+        }
+    }
+    const bool squat = merlin->parentItem()->height() < engine::ScreenHost::designHeight * squatScreen;
+    for (const double small : barStatures) {
+        if (chosen || !squat || small > statureCap_) continue;
+        if (const std::optional<GuidePlace> found = barPlace(keepClear, small)) {
+            place = *found;
+            stature = small;
             chosen = true;
         }
     }

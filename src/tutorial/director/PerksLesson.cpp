@@ -39,11 +39,35 @@ PerksPanel* perksPanel(QQuickItem* screen)
     return screen ? screen->findChild<PerksPanel*>() : nullptr;
 }
 
-QStringList pairAndRoster()
+// The rows of the tree that a screen shows at once, at most: those scrolled out of sight are none
+// of the guide's concern.
+constexpr int treeRowsShown = 8;
+
+QStringList treeInSight()
 {
-    QStringList names{QStringLiteral("Perk0Left"), QStringLiteral("Perk0Right")};
+    QStringList names;
+    for (int row = 0; row < treeRowsShown; ++row)
+        names << QStringLiteral("Perk%1Left").arg(row) << QStringLiteral("Perk%1Right").arg(row);
+    return names;
+}
+
+// The pair lit, the rest of the tree and the line under it that says how a perk is chosen, and the
+// roster, whose first card says whose tree this is.
+QStringList treeAndRoster()
+{
+    QStringList names = treeInSight();
+    names << QStringLiteral("PerksChoose");
     for (int slot = 0; slot < rosterSlots; ++slot)
         names << QStringLiteral("HeroSlot%1").arg(slot);
+    return names;
+}
+
+// Once a perk is ranked up: the tree, the perk's new words and the buttons that rank it up again.
+QStringList treeAndActions()
+{
+    QStringList names = treeInSight();
+    names << QStringLiteral("PerkDescription") << QStringLiteral("PerkWithMana")
+          << QStringLiteral("PerkWithGems");
     return names;
 }
 
@@ -129,9 +153,9 @@ void InGameTutorial::perksButton()
         ShowHint(pairShown);
         // The speech keeps off the line under the rows, which says how a perk is chosen.
         KeepSpeechOff({QStringLiteral("PerksChoose")});
-        // The guide stands off both perks of the pair, each lit in turn, and off the roster, whose
-        // first card says whose tree this is.
-        KeepGuideOff(pairAndRoster());
+        // The guide stands off the tree, whose first pair is lit one side after the other, and off
+        // the roster.
+        KeepGuideOff(treeAndRoster());
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(
@@ -160,4 +184,5 @@ void InGameTutorial::PerkUpdate()
     t.DisableUI();
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(rankedUp);
+    t.KeepGuideOff(treeAndActions());
 }

@@ -43,12 +43,11 @@ bool pressable(const QQuickItem* item)
 constexpr int rosterSlots = 6;
 
 // Once the star is won he speaks of it, and stands off what the lesson has just shown: the
-// skills' rows with their names and levels and buy all, and the roster, where Arthur's card wears
-// the new star. The rank-up, greyed until the skills reach their new caps, may lie under him where
-// nothing else leaves him room, as on a 3:4 screen, where it stands beside buy all.
+// skills' rows with their names and levels, buy all and the rank-up, greyed until the skills reach
+// their new caps, and the roster, where Arthur's card wears the new star.
 QStringList shownByLesson()
 {
-    QStringList names{QStringLiteral("BuyAll")};
+    QStringList names{QStringLiteral("BuyAll"), QStringLiteral("OpenRankUp")};
     for (int row = 1; row <= skillRows; ++row)
         names << QStringLiteral("SkillRow%1").arg(row);
     for (int slot = 0; slot < rosterSlots; ++slot)

@@ -50,10 +50,11 @@ QStringList dragMarks(const RunesManager::Rune& rune)
 }
 
 // What the upgrades lead on to: the rune's rows, whose identify buttons come last, and its
-// rank-up and reroll beside the upgrade.
+// rank-up and reroll beside the upgrade; and the empty bag's note below, which says how more come.
 QStringList runeActions()
 {
-    return {QStringLiteral("RuneDetails"), QStringLiteral("RankUpRune"), QStringLiteral("RerollRune")};
+    return {QStringLiteral("RuneDetails"), QStringLiteral("RankUpRune"), QStringLiteral("RerollRune"),
+            QStringLiteral("RuneBagEmpty")};
 }
 
 // The first property the rune keeps hidden behind a gem price.
@@ -257,6 +258,8 @@ void InGameTutorial::ShowRuneIdentify()
     if (row < 0) return t.endRunesLesson();
     setStage(66);
     t.ShowHint(64);
+    // He stands off the rows, the one to identify among them, and off the actions and the bag's note.
+    t.KeepGuideOff(runeActions() << QStringLiteral("UpgradeRune"));
     // On a short screen the rune's rows scroll, and the row to identify may lie below their foot.
     const QString button = QStringLiteral("Identify%1").arg(row);
     if (QQuickItem* target = t.findInScene(button)) scrollIntoSight(target->parentItem());
