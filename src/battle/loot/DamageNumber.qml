@@ -34,8 +34,9 @@ Node {
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
     // The corners of what stands over the field's top right (its buttons), in the same coordinates:
-    // a number reaching right of one keeps below its foot, or left of it.
-    property var aside: []
+    // a number reaching right of one keeps below its foot, or left of it. The field's own list,
+    // shared by all its numbers: a copy for each start would be script garbage many times a second.
+    readonly property var aside: parent && parent.numbersAside ? parent.numbersAside : []
     // Where its point starts, for the rise to be placed once rather than at each step.
     property real startY: 0
     // Where the row stands and the line its top keeps below: a number whose row reaches under a
@@ -45,7 +46,9 @@ Node {
         let left = inside(row.width)
         let top = ceiling
         const startTop = startY - row.height * scale
-        for (const corner of aside) {
+        // Counted through rather than iterated, which would make an iterator at each placing.
+        for (let i = 0; i < aside.length; ++i) {
+            const corner = aside[i]
             if (x + (left + row.width) * scale <= corner.x) continue
             if (startTop >= corner.y)
                 top = Math.max(top, corner.y)

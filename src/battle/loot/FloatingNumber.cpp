@@ -77,12 +77,11 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     kind_ = kind;
     text_ = text;
     from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
-    // The field says where the numbers keep below and beside what is drawn over it, if anything is.
+    // The field says where the numbers keep below what is drawn over it, if anything is; the
+    // corners beside it each number reads from the field itself.
     QQuickItem* field = item->parentItem();
     if (const QVariant ceiling = field->property("numbersBelow"); ceiling.isValid())
         item->setProperty("ceiling", ceiling);
-    if (const QVariant aside = field->property("numbersAside"); aside.isValid())
-        item->setProperty("aside", aside);
     item->setProperty("startY", from_.y());
     // Its place across first, which the top of its rise and its row depend on; both then hold for
     // its whole rise.
