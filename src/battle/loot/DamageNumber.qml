@@ -36,7 +36,8 @@ Node {
     // The corners of what stands over the field's top right (its buttons), in the same coordinates:
     // a number reaching right of one keeps below its foot, or left of it. The field's own list,
     // shared by all its numbers: a copy for each start would be script garbage many times a second.
-    readonly property var aside: parent && parent.numbersAside ? parent.numbersAside : []
+    readonly property var field: parent
+    readonly property var aside: field && field.numbersAside ? field.numbersAside : []
     // Where its point starts, for the rise to be placed once rather than at each step.
     property real startY: 0
     // Where the row stands and the line its top keeps below: a number whose row reaches under a
