@@ -61,8 +61,6 @@ Node {
     // The highest its point may rise, so that a number rising over a head close under the strip
     // stops where its top meets the line, whole.
     readonly property real highest: placed.top + row.height * scale
-    // Its row about its point, in its parent's scale, for the numbers in sight to keep apart.
-    readonly property rect extent: Qt.rect(row.x * scale, -row.height * scale, row.width * scale, row.height * scale)
 
     Row {
         id: row

@@ -89,7 +89,7 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     const QMetaObject* meta = item->metaObject();
     const QVariant highest = meta->property(meta->indexOfProperty("highest")).read(item);
     highest_ = highest.isValid() ? highest.toDouble() : -qInf();
-    extent_ = meta->property(meta->indexOfProperty("extent")).read(item).toRectF();
+    extent_ = rowExtent();
     order_ = ++started_;
     natural_ = riseTo(0);
     item->setY(natural_);
@@ -100,6 +100,14 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     if (last != item) item->stackAfter(last);
     time_ = 0;
     running_ = true;
+}
+
+QRectF FloatingNumber::rowExtent()
+{
+    if (!row_) row_ = node()->findChild<QQuickItem*>(QStringLiteral("RisingNumber"));
+    if (!row_) return {};
+    const double scale = node()->scale();
+    return {row_->x() * scale, -row_->height() * scale, row_->width() * scale, row_->height() * scale};
 }
 
 double FloatingNumber::riseTo(double part) const
