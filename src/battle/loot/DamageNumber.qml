@@ -18,15 +18,19 @@ Node {
     enabled: false
     // How near the window's side a number may stand, room for its outline.
     readonly property int sideRoom: 4
+    // How far its parent's coordinates reach either way inside the window, its side room kept:
+    // mapped by the number as it starts, since mapping here would make script garbage at each
+    // placing. Unbounded out of a window.
+    property real windowLeft: -Infinity
+    property real windowRight: Infinity
 
     // Where the row starts, centred over the head unless that would run past a side of the window:
     // over a fighter at the edge of a narrow screen it is pushed back in, whole.
     // It reads its own place and scale, so it is worked out again for each head it is put over.
     function inside(span) {
         const centred = -span / 2
-        if (!parent || !Window.window) return centred
-        const left = (parent.mapFromItem(null, sideRoom, 0).x - x) / scale
-        const right = (parent.mapFromItem(null, Window.width - sideRoom, 0).x - x) / scale
+        const left = (windowLeft - x) / scale
+        const right = (windowRight - x) / scale
         return Math.max(left, Math.min(centred, right - span))
     }
 

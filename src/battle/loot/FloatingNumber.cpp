@@ -7,6 +7,8 @@
 #include "Config.h"
 #include "PrefabReferences.h"
 
+#include <QtQuick/QQuickWindow>
+
 #include <algorithm>
 
 namespace {
@@ -82,6 +84,7 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     QQuickItem* field = item->parentItem();
     if (const QVariant ceiling = field->property("numbersBelow"); ceiling.isValid())
         item->setProperty("ceiling", ceiling);
+    keepInWindow();
     item->setProperty("startY", from_.y());
     // Its place across first, which the top of its rise and its row depend on; both then hold for
     // its whole rise.
@@ -100,6 +103,21 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     if (last != item) item->stackAfter(last);
     time_ = 0;
     running_ = true;
+}
+
+void FloatingNumber::keepInWindow()
+{
+    QQuickItem* item = node();
+    QQuickItem* field = item->parentItem();
+    const QQuickWindow* window = item->window();
+    if (!field || !window) {
+        item->setProperty("windowLeft", -qInf());
+        item->setProperty("windowRight", qInf());
+        return;
+    }
+    const double room = item->property("sideRoom").toDouble();
+    item->setProperty("windowLeft", field->mapFromScene(QPointF(room, 0)).x());
+    item->setProperty("windowRight", field->mapFromScene(QPointF(window->width() - room, 0)).x());
 }
 
 QRectF FloatingNumber::rowExtent()

@@ -51,6 +51,8 @@ private:
     // Measured here at the start rather than bound in the template, where each change of the row
     // would make a rectangle of script garbage.
     QRectF rowExtent();
+    // Tells the number how far it may stand either way inside the window, in its field's pixels.
+    void keepInWindow();
     // Keeps the numbers shown on `field` apart: over one head the newest reads lowest, the older
     // ones are pushed up above it, and one that cannot rise further makes way.
     static void keepApart(QQuickItem* field);
