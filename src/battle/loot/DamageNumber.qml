@@ -37,10 +37,11 @@ Node {
     // The line in its parent's coordinates that its top keeps below, from the field as it starts:
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
+    // The field it rises over.
+    readonly property var field: parent
     // The corners of what stands over the field's top right (its buttons), in the same coordinates:
     // a number reaching right of one keeps below its foot, or left of it. The field's own list,
     // shared by all its numbers: a copy for each start would be script garbage many times a second.
-    readonly property var field: parent
     readonly property var aside: field && field.numbersAside ? field.numbersAside : []
     // Where its point starts, for the rise to be placed once rather than at each step.
     property real startY: 0
