@@ -1,6 +1,7 @@
 #include "Markup.h"
 
 #include <QtCore/QRegularExpression>
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -105,6 +106,12 @@ QString Markup::plain(const QString& gameText)
         at = m.capturedEnd();
     }
     return out + gameText.mid(at);
+}
+
+bool Markup::holdsFigure(const QString& gameText)
+{
+    const QString shown = plain(gameText);
+    return std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 QString Markup::escape(const QString& typed)

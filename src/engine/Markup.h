@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE static QString plain(const QString& gameText);
     // Makes any text safe to show literally: tags and entities lose their meaning.
     Q_INVOKABLE static QString escape(const QString& typed);
+    // Whether what a player reads of the text holds a figure (0 to 9).
+    Q_INVOKABLE static bool holdsFigure(const QString& gameText);
     // "#RRGGBB" or "#RRGGBBAA" as the game writes colours; anything else is an error.
     static QColor gameColour(const QString& text);
     // The game's "#RRGGBBAA" of a colour.

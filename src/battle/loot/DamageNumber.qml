@@ -18,24 +18,31 @@ Node {
     enabled: false
     // How near the window's side a number may stand, room for its outline.
     readonly property int sideRoom: 4
+    // How far its parent's coordinates reach either way inside the window, its side room kept:
+    // mapped by the number as it starts, since mapping here would make script garbage at each
+    // placing. Unbounded out of a window.
+    property real windowLeft: -Infinity
+    property real windowRight: Infinity
 
     // Where the row starts, centred over the head unless that would run past a side of the window:
     // over a fighter at the edge of a narrow screen it is pushed back in, whole.
     // It reads its own place and scale, so it is worked out again for each head it is put over.
     function inside(span) {
         const centred = -span / 2
-        if (!parent || !Window.window) return centred
-        const left = (parent.mapFromItem(null, sideRoom, 0).x - x) / scale
-        const right = (parent.mapFromItem(null, Window.width - sideRoom, 0).x - x) / scale
+        const left = (windowLeft - x) / scale
+        const right = (windowRight - x) / scale
         return Math.max(left, Math.min(centred, right - span))
     }
 
     // The line in its parent's coordinates that its top keeps below, from the field as it starts:
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
+    // The field it rises over.
+    readonly property var field: parent
     // The corners of what stands over the field's top right (its buttons), in the same coordinates:
-    // a number reaching right of one keeps below its foot, or left of it.
-    property var aside: []
+    // a number reaching right of one keeps below its foot, or left of it. The field's own list,
+    // shared by all its numbers: a copy for each start would be script garbage many times a second.
+    readonly property var aside: field && field.numbersAside ? field.numbersAside : []
     // Where its point starts, for the rise to be placed once rather than at each step.
     property real startY: 0
     // Where the row stands and the line its top keeps below: a number whose row reaches under a
@@ -45,7 +52,9 @@ Node {
         let left = inside(row.width)
         let top = ceiling
         const startTop = startY - row.height * scale
-        for (const corner of aside) {
+        // Counted through rather than iterated, which would make an iterator at each placing.
+        for (let i = 0; i < aside.length; ++i) {
+            const corner = aside[i]
             if (x + (left + row.width) * scale <= corner.x) continue
             if (startTop >= corner.y)
                 top = Math.max(top, corner.y)
@@ -57,8 +66,6 @@ Node {
     // The highest its point may rise, so that a number rising over a head close under the strip
     // stops where its top meets the line, whole.
     readonly property real highest: placed.top + row.height * scale
-    // Its row about its point, in its parent's scale, for the numbers in sight to keep apart.
-    readonly property rect extent: Qt.rect(row.x * scale, -row.height * scale, row.width * scale, row.height * scale)
 
     Row {
         id: row

@@ -7,6 +7,8 @@
 #include "Config.h"
 #include "PrefabReferences.h"
 
+#include <QtQuick/QQuickWindow>
+
 #include <algorithm>
 
 namespace {
@@ -77,12 +79,12 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     kind_ = kind;
     text_ = text;
     from_ = at + QPointF(engine::Random::cosmetic().range(-sideJitter, sideJitter), 0);
-    // The field says where the numbers keep below and beside what is drawn over it, if anything is.
+    // The field says where the numbers keep below what is drawn over it, if anything is; the
+    // corners beside it each number reads from the field itself.
     QQuickItem* field = item->parentItem();
     if (const QVariant ceiling = field->property("numbersBelow"); ceiling.isValid())
         item->setProperty("ceiling", ceiling);
-    if (const QVariant aside = field->property("numbersAside"); aside.isValid())
-        item->setProperty("aside", aside);
+    keepInWindow();
     item->setProperty("startY", from_.y());
     // Its place across first, which the top of its rise and its row depend on; both then hold for
     // its whole rise.
@@ -90,7 +92,7 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     const QMetaObject* meta = item->metaObject();
     const QVariant highest = meta->property(meta->indexOfProperty("highest")).read(item);
     highest_ = highest.isValid() ? highest.toDouble() : -qInf();
-    extent_ = meta->property(meta->indexOfProperty("extent")).read(item).toRectF();
+    extent_ = rowExtent();
     order_ = ++started_;
     natural_ = riseTo(0);
     item->setY(natural_);
@@ -101,6 +103,29 @@ void FloatingNumber::start(QPointF at, const std::string& kind, const QString& t
     if (last != item) item->stackAfter(last);
     time_ = 0;
     running_ = true;
+}
+
+void FloatingNumber::keepInWindow()
+{
+    QQuickItem* item = node();
+    QQuickItem* field = item->parentItem();
+    const QQuickWindow* window = item->window();
+    if (!field || !window) {
+        item->setProperty("windowLeft", -qInf());
+        item->setProperty("windowRight", qInf());
+        return;
+    }
+    const double room = item->property("sideRoom").toDouble();
+    item->setProperty("windowLeft", field->mapFromScene(QPointF(room, 0)).x());
+    item->setProperty("windowRight", field->mapFromScene(QPointF(window->width() - room, 0)).x());
+}
+
+QRectF FloatingNumber::rowExtent()
+{
+    if (!row_) row_ = node()->findChild<QQuickItem*>(QStringLiteral("RisingNumber"));
+    if (!row_) return {};
+    const double scale = node()->scale();
+    return {row_->x() * scale, -row_->height() * scale, row_->width() * scale, row_->height() * scale};
 }
 
 double FloatingNumber::riseTo(double part) const

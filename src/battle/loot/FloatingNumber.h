@@ -47,6 +47,12 @@ private:
     void start(QPointF at, const std::string& kind, const QString& text);
     // Where its point stands that part of the way up its rise, from 0 to 1, alone on the field.
     double riseTo(double part) const;
+    // Its row about its point, in its parent's scale, for the numbers in sight to keep apart.
+    // Measured here at the start rather than bound in the template, where each change of the row
+    // would make a rectangle of script garbage.
+    QRectF rowExtent();
+    // Tells the number how far it may stand either way inside the window, in its field's pixels.
+    void keepInWindow();
     // Keeps the numbers shown on `field` apart: over one head the newest reads lowest, the older
     // ones are pushed up above it, and one that cannot rise further makes way.
     static void keepApart(QQuickItem* field);
@@ -55,9 +61,11 @@ private:
 
     QPointF from_;
     // The number's `highest`, the top of its rise that keeps it whole under what is over the field,
-    // and its `extent`, its row about its point, as they were when it started.
+    // and its row about its point, as they were when it started.
     double highest_ = -qInf();
     QRectF extent_;
+    // The row of the number's icon and text, the part a player sees.
+    QPointer<QQuickItem> row_;
     double time_ = 0;
     bool running_ = false;
     // Where it stands this frame, alone, and the order it started in: the newer, the higher.

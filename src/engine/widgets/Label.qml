@@ -25,7 +25,8 @@ Text {
     // The title face draws old-style figures, a zero like an "o" and a one like an "I": a title
     // that holds a figure, bare ("0", "3.71K", "120 ▶ 144", "9.99 USD") or in words ("STAGE 27",
     // "Reach stage 50 to Eclipse"), takes the body face, which draws them full height.
-    readonly property bool figure: title && /\d/.test(Markup.plain(shown))
+    // Asked of C++, which makes no script objects: a label over the fight changes many times a second.
+    readonly property bool figure: title && Markup.holdsFigure(shown)
 
     text: Markup.toStyled(shown)
     textFormat: Text.StyledText
