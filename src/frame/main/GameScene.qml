@@ -364,7 +364,6 @@ Node {
         PurchaseSlotPopupView {}
         NotEnoughResourcesPopupView {}
         MonthlyCardPopupView { packs: packs }
-        BundlePopupView { packs: packs; dim: popupDim }
         PurchaseBonusPopupView { packs: packs }
         AdPopupView { id: adPopup; adModifiers: adModifiers }
         EssentialPopupView {}
@@ -373,6 +372,10 @@ Node {
         NotEnoughGemsPopupView { id: notEnoughGems }
         ShopPopupView {}
         RateGameView { id: ratePopup }
+        // The special offer opens by itself over whatever the player has open (a shop refresh
+        // brings it), so it lies over the shop's and the ad's popups; only the terms question,
+        // which comes first, lies over it.
+        BundlePopupView { packs: packs; dim: popupDim }
         ConsentView { id: consentPopup }
     }
 

@@ -239,6 +239,10 @@ void Main::onStart()
 
     const int tutorialStage = TutorialManager::tutorialStage();
     if (tutorialStage == 0) Globals::setStage(openingBattleStage);
+    // A returning player who never accepted the terms is asked first; the opening battle asks a new
+    // one itself.
+    if (tutorialStage != 0 && !InitialConsentPopup::accepted() && popupScript)
+        popupScript->ShowInitialConsentPopup();
 
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
@@ -286,11 +290,6 @@ void Main::onStart()
         session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
         AnalyticsManager::SendSessionEvent();
     }
-    // A returning player who never accepted the terms is asked before anything else: asked once the
-    // report of the time away is up, the question lies over it, which steps aside until it is
-    // answered. The opening battle asks a new player itself.
-    if (tutorialStage != 0 && !InitialConsentPopup::accepted() && popupScript)
-        popupScript->ShowInitialConsentPopup();
 
     if (Timer::Instance)
         Timer::Instance->onTick.connect(lifetime(), [this](int s) { OnTick(s); });

@@ -16,17 +16,6 @@ std::vector<const QQuickItem*> lineage(const QQuickItem* item)
     return line;
 }
 
-// The child of `parent` that holds `item` or is it, or none when `item` lies outside `parent`.
-const QQuickItem* childHolding(const QQuickItem* parent, const QQuickItem* item)
-{
-    for (; item; item = item->parentItem())
-        if (item->parentItem() == parent) return item;
-    return nullptr;
-}
-
-// How far a raised popup lies above the highest of those it is raised over.
-constexpr qreal raiseStep = 1;
-
 } // namespace
 
 PopupCover::~PopupCover()
@@ -56,7 +45,6 @@ bool PopupCover::drawnOver(const QQuickItem* upper, const QQuickItem* lower)
 void PopupCover::onEnable()
 {
     shown_.emplace_back(this);
-    raiseOverShown();
     restack();
 }
 
@@ -72,32 +60,7 @@ void PopupCover::leave()
     if (was == shown_.end()) return;
     shown_.erase(was);
     setCovered(false);
-    lowerBack();
     restack();
-}
-
-void PopupCover::raiseOverShown()
-{
-    QQuickItem* popup = node();
-    const QQuickItem* parent = popup ? popup->parentItem() : nullptr;
-    if (!parent) return;
-    std::optional<qreal> top;
-    for (const QPointer<PopupCover>& other : shown_) {
-        if (!other || other == this || !other->node()) continue;
-        const QQuickItem* sibling = childHolding(parent, other->node());
-        // One that holds it, or that it holds, is no popup beside it.
-        if (!sibling || sibling == popup) continue;
-        if (drawnOver(other->node(), popup)) top = std::max(top.value_or(sibling->z()), sibling->z());
-    }
-    if (!top) return;
-    if (!ownZ_) ownZ_ = popup->z();
-    popup->setZ(*top + raiseStep);
-}
-
-void PopupCover::lowerBack()
-{
-    if (ownZ_ && node()) node()->setZ(*ownZ_);
-    ownZ_.reset();
 }
 
 QList<QQuickItem*> PopupCover::hiddenParts() const

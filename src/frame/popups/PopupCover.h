@@ -3,9 +3,7 @@
 // is drawn over it, it steps out of sight, dim and all, so that a popup opened over another reads
 // as one popup over the one dark game, without the lower one's ribbon and cross beside it. The
 // lower popup stays open, takes no touch but on its dim while out of sight, and comes back as the
-// one over it closes. A popup that opens while one that its parent draws over it is open is raised
-// over that one until it closes: the popup opened last is the one on top, whatever the order of
-// the scene.
+// one over it closes.
 
 #include "Behaviour.h"
 
@@ -16,7 +14,6 @@
 #include <QtQuick/QQuickItem>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -58,14 +55,6 @@ private:
     void setCovered(bool covered);
     void leave();
     static void restack();
-
-    // Raising: over every open popup among its parent's children that is drawn over it, for as long
-    // as it is open. A layer the scene keeps above the popups (the alerts, the store's sheet) is no
-    // sibling of theirs and stays above.
-    void raiseOverShown();
-    void lowerBack();
-    // The z it had of its own before it was raised, given back as it closes; none while not raised.
-    std::optional<qreal> ownZ_;
 
     QVariantList parts;
     bool covered_ = false;

@@ -12,9 +12,6 @@ Node {
     height: 150
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height * 0.3 : 0
-    // Over every popup of the host, those raised over another as they opened too (each lies one
-    // step above what it is raised over).
-    z: 100
     opacity: 0
 
     NotificationPopup { canvasGroup: toast }
