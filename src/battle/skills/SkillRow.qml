@@ -23,6 +23,7 @@ Frame {
     // A maxed row has no figures beside its bar: the bar moves up beside the name, so that the two
     // lines of its word fit with the margins of a levelling row.
     readonly property bool barBeside: maxed
+    readonly property int nameHeight: 40
 
     // Its full height; the tab may close it up a little, its button and icon with it.
     height: tight ? 112 : 136
@@ -50,7 +51,8 @@ Frame {
         spacing: row.barBeside ? 8 : row.tight ? 0 : 4
         Label {
             width: parent.width - (row.barBeside ? levelBar.width + 10 : 0)
-            height: 32
+            // A line of the title face at its size, so that the name never shrinks to fit.
+            height: row.nameHeight
             content: row.view.nameKey || ""
             title: true
             color: Theme.bodyOnParchment
@@ -85,9 +87,9 @@ Frame {
     ProgressBar {
         id: levelBar
         x: middle.x + (row.barBeside ? middle.width - width : 0)
-        y: middle.y + (row.barBeside ? (32 - height) / 2 : barLine.y + (barLine.height - height) / 2)
+        y: middle.y + (row.barBeside ? (row.nameHeight - height) / 2 : barLine.y + (barLine.height - height) / 2)
         // Beside the name it is narrower, to leave the longer names their room.
-        width: middle.width * (row.barBeside ? 0.3 : 0.46)
+        width: middle.width * (row.barBeside ? 0.27 : 0.46)
         height: 26
         value: row.view.fill || 0
         fill: row.maxed ? "gold" : "green"
@@ -99,7 +101,8 @@ Frame {
         anchors.right: parent.right
         anchors.rightMargin: 4
         anchors.verticalCenter: parent.verticalCenter
-        width: 170
+        // Wide enough for the German "STUFE HOCH" at the buttons' size.
+        width: 180
         height: Math.min(104, row.height - 8)
         label: row.maxed ? "maxed" : (row.locked ? "heroes.skills.learn" : "heroes.skills.levelup")
         priceIcon: row.maxed ? "" : "icons/coin.svg"

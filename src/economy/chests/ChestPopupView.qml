@@ -82,7 +82,7 @@ Node {
             }
             Label {
                 width: parent.width
-                height: 30
+                height: 31
                 content: "chests.popup.guaranteed"
                 color: Theme.goldLight
                 title: true
@@ -121,7 +121,7 @@ Node {
             Label {
                 visible: script.possible.length > 0
                 width: parent.width
-                height: 30
+                height: 31
                 content: "chests.popup.possible"
                 color: Theme.goldLight
                 title: true

@@ -60,7 +60,8 @@ Item {
                     }
                     Label {
                         x: slotCard.textX; y: tab.tightRoom ? 6 : 16; width: parent.width - x - 14
-                        height: tab.tightRoom ? 36 : 40
+                        // A line of the title face at its size.
+                        height: tab.tightRoom ? 37 : 40
                         content: slotCard.modelData.title
                         title: true
                         color: Theme.bodyOnParchment

@@ -13,21 +13,39 @@ Item {
     // Laid across a popup's top, it is part of the panel and holds its touches (the popup's frame
     // says so); over a screen, what lies below it takes them.
     property bool partOfPanel: false
+    // A title too long for the band widens it about its middle, up to this width, before it
+    // shrinks: a long German or Russian title keeps its size. What the ribbon lies across, less
+    // a margin that keeps the title clear of a close cross at its corner.
+    property real room: parent ? parent.width - 2 * crossMargin : width
+    readonly property real crossMargin: 24
+    // The room the tails take at either end, which the title keeps clear of.
+    readonly property real tailRoom: height * 66 / 68 * 0.8
+    readonly property real drawnWidth: Math.max(width, Math.min(room, Math.ceil(natural.advanceWidth) + 2 * tailRoom))
 
+    TextMetrics {
+        id: natural
+        font: caption.font
+        text: caption.shown
+    }
     Skin {
-        anchors.fill: parent
+        x: (parent.width - width) / 2
+        width: ribbon.drawnWidth
+        height: parent.height
         art: ribbon.royal ? "ui/ribbon_blue.svg" : "ui/ribbon.svg"
         naturalWidth: 380
         naturalHeight: 68
         slice: [66, 0, 66, 0]
     }
     Pressable {
-        anchors.fill: parent
+        x: (parent.width - width) / 2
+        width: ribbon.drawnWidth
+        height: parent.height
         visible: ribbon.partOfPanel
     }
     Label {
-        x: ribbon.height * 66 / 68 * 0.8
-        width: parent.width - 2 * x
+        id: caption
+        x: (parent.width - ribbon.drawnWidth) / 2 + ribbon.tailRoom
+        width: ribbon.drawnWidth - 2 * ribbon.tailRoom
         // The title's baseline lies near 40 of the ribbon's 68 units.
         y: 0
         height: parent.height * 0.86

@@ -56,7 +56,8 @@ Item {
         objectName: "EndEclipse"
         x: hud.leftSide ? 18 + countdownFrame.width + 12 : parent.width - 18 - width
         y: 0
-        width: 200
+        // Wide enough for the German "LAUF BEENDEN" at the buttons' size.
+        width: 210
         height: Theme.touchTarget
         variant: "secondary"
         label: "eclipse.end"
@@ -86,6 +87,8 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -40
                 width: 400
+                // No cross at its corner: a long question may take the frame's width.
+                room: parent.width
                 title: "eclipse.end.title"
             }
             Label {

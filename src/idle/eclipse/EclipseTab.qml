@@ -53,7 +53,8 @@ Node {
                 x: 140
                 y: 0
                 width: parent.width - x
-                height: 50
+                // A line of the title face at its size, so that the heading never shrinks.
+                height: 56
                 content: "eclipse.title"
                 title: true
                 outlined: true
@@ -63,10 +64,10 @@ Node {
             }
             Label {
                 x: 140
-                y: 48
+                y: 52
                 // Clear of the thumb where it shows.
                 width: parent.width - x - (about.contentHeight > about.height ? screen.thumbGutter : 0)
-                height: 76
+                height: 72
                 content: Localizer.tr("eclipse.about").replace("{0}", script.cooldownHours)
                 color: Theme.steel
                 font.pixelSize: Theme.caption
@@ -109,9 +110,11 @@ Node {
                         }
                         Label {
                             x: 6
-                            y: screen.closer ? 68 : 86
+                            // A line of the title face at its size, so that a word ("Normal")
+                            // never shrinks.
+                            y: screen.closer ? 65 : 86
                             width: parent.width - 12
-                            height: screen.closer ? 28 : 34
+                            height: screen.closer ? 31 : 34
                             content: figure.modelData.value
                             literal: true
                             title: true

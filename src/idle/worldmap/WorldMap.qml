@@ -374,6 +374,8 @@ Node {
         x: map.titleAside ? asideLeft : (parent.width - width) / 2
         y: (map.compact ? map.compactTitlePlace : map.titlePlace)[0]
         width: map.titleAside ? close.x - map.asideGap - asideLeft : 460
+        // Beside the close button it keeps to its place.
+        room: map.titleAside ? width : parent.width
         readonly property real asideLeft: scroller.x + areas.x + map.signsRight + map.asideGap
         height: (map.compact ? map.compactTitlePlace : map.titlePlace)[1]
         title: "map.title"

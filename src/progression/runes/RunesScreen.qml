@@ -298,9 +298,10 @@ Node {
             anchors.bottomMargin: screen.beside ? -(inventoryWell.height + height) / 2
                                                 : screen.compact ? frame.closer(10, 6) : 16
             spacing: screen.beside ? 12 : 16
-            // Beside the bag the main action takes a little more of the room than the reroll.
-            readonly property real mainWidth: screen.beside ? 205 : 300
-            readonly property real rerollWidth: screen.beside ? 190 : 260
+            // Beside the bag the two share the room by their words: the German "NEU WÜRFELN" is
+            // the longest of them.
+            readonly property real mainWidth: screen.beside ? 195 : 300
+            readonly property real rerollWidth: screen.beside ? 200 : 260
             Button {
                 objectName: "UpgradeRune"
                 visible: !!screen.selected && screen.selected.mode === "upgrade"
