@@ -112,7 +112,8 @@ Item {
             art: "hud/stage_medallion.svg"
             Label {
                 anchors.fill: parent
-                anchors.margins: 14
+                // Inside the rim, with room for a three-figure stage at the counters' size.
+                anchors.margins: 12
                 literal: true
                 content: medallion.text
                 horizontalAlignment: Text.AlignHCenter
