@@ -241,12 +241,12 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
                               requireNumber(*found, "GoldCoef"), requireNumber(*found, "ManaCoef")};
     }
 
-    // The essentials' levels as the service counts them: a purchase whose answer was lost (the game
-    // quit or was killed while it was on its way) still raised them there.
     // Whether the rating's gift is paid: one whose answer was lost is not offered again.
     bool ratingGiftPaid = false;
     if (auto found = details.find("RatingGiftPaid"); found != details.end() && found->is_boolean())
         ratingGiftPaid = found->get<bool>();
+    // The essentials' levels as the service counts them: a purchase whose answer was lost (the game
+    // quit or was killed while it was on its way) still raised them there.
     std::optional<EssentialLevels> essentials;
     if (auto found = details.find("Essentials"); found != details.end() && found->is_object())
         essentials = EssentialLevels{std::max(requireInt(*found, "Liberator"), EssentialLevels::first),
