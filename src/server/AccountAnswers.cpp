@@ -61,6 +61,12 @@ Record eclipseAnswer(const EclipseState& eclipse, std::int64_t nowMs)
     return Record{{"UntilNextEclipse", untilNext}, {"Total", eclipse.total}, {"Finished", eclipse.finished}};
 }
 
+// The levels the essentials' cards stand on, as the game keeps them.
+Record essentialsAnswer(const Profile& profile)
+{
+    return Record{{"Liberator", profile.liberatorLevel}, {"Locksmith", profile.locksmithLevel}};
+}
+
 } // namespace
 
 Record heroAnswer(const HeroRecord& hero)
@@ -127,6 +133,10 @@ Record accountDetailsAnswer(const Account& account, const ChestRules& chestRules
                                       {"Ready", shop.bonusReady},
                                       {"GoldCoef", shop.goldCoef},
                                       {"ManaCoef", shop.manaCoef}};
+    // The essentials' levels as the service keeps them: a purchase whose answer never came still
+    // counts, so the game sells the next level and unlocks as many chests as the account holds.
+    details["Essentials"] = essentialsAnswer(profile);
+    details["RatingGiftPaid"] = profile.ratingGiftPaid;
     return details;
 }
 
@@ -238,6 +248,8 @@ Record accountView(const Account& account)
         {"goblinLoot", bundle(account.bundles->goblin)},
         {"goldBoost", account.buildings->goldBoost},
         {"purchaseBonus", Record{{"Number", account.shop->bonusNumber}, {"Ready", account.shop->bonusReady}}},
+        {"essentials", essentialsAnswer(profile)},
+        {"ratingGiftPaid", profile.ratingGiftPaid},
         {"journeysFinished", sortedJourneys(account.journeys->finished)},
         {"journeysRunning", runningJourneys(*account.journeys)}};
 }

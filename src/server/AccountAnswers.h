@@ -20,15 +20,16 @@ Record loginAnswer(const Account& account);
 
 // The download's script data, keys in the order the game reads them: "Heroes" (Merlin first),
 // "Slots", "Wave", "Stage", "Gold", "Mana", "CollectedMana", "CollectedGold", "PerkPoints",
-// "TutorialGems", "Eclipse", "ChestSlots", "Journeys", "Runes", "Relics" (every key).
+// "TutorialGems", "Eclipse", "ChestSlots", "Journeys", "Runes", "Relics", "PurchaseBonus",
+// "Essentials" and "RatingGiftPaid" (every key).
 Record accountDetailsAnswer(const Account& account, const ChestRules& chests, std::int64_t nowMs);
 
 // The balances kept beside the script data: {"Gems", "Dust"}.
 Record balancesAnswer(const Account& account);
 
 // The server's view of the account, in the names of playtest's state: gold, mana, dust, gems, stage,
-// wave and heroes (and the roster of types, phases and stars), with relics, chests, runes, slots and the
-// bundles on offer.
+// wave and heroes (and the roster of types, phases and stars), with relics, chests, runes, slots, the
+// bundles on offer, the essentials' levels and whether the rating's gift is paid.
 Record accountView(const Account& account);
 
 } // namespace server

@@ -21,9 +21,10 @@ TEST_F(ServerTest, NewAccountCarriesEverythingTheGameReads)
     std::vector<std::string> keys;
     for (const auto& [key, value] : d.items())
         keys.push_back(key);
-    EXPECT_THAT(keys, ElementsAre("Heroes", "Slots", "Wave", "Stage", "Gold", "Mana", "CollectedMana",
-                                  "CollectedGold", "PerkPoints", "TutorialGems", "Eclipse", "ChestSlots",
-                                  "Journeys", "Runes", "Relics", "PurchaseBonus"));
+    EXPECT_THAT(keys,
+                ElementsAre("Heroes", "Slots", "Wave", "Stage", "Gold", "Mana", "CollectedMana",
+                            "CollectedGold", "PerkPoints", "TutorialGems", "Eclipse", "ChestSlots",
+                            "Journeys", "Runes", "Relics", "PurchaseBonus", "Essentials", "RatingGiftPaid"));
 
     ASSERT_EQ(d["Heroes"].size(), 2u);
     EXPECT_EQ(d["Heroes"][0]["Type"], "Merlin");
@@ -41,6 +42,8 @@ TEST_F(ServerTest, NewAccountCarriesEverythingTheGameReads)
     EXPECT_EQ(d["TutorialGems"], Record(std::vector<bool>(9, false)));
     EXPECT_EQ(d["Eclipse"]["Total"], 0);
     EXPECT_EQ(d["Eclipse"]["Finished"], true);
+    EXPECT_EQ(d["Essentials"], (Record{{"Liberator", 1}, {"Locksmith", 1}}));
+    EXPECT_EQ(d["RatingGiftPaid"], false);
     EXPECT_TRUE(d["Journeys"].contains("FinishedJourneys"));
     EXPECT_TRUE(d["Journeys"].contains("MaxFinishedJourneys"));
     EXPECT_TRUE(d["Journeys"].contains("Slots"));

@@ -15,6 +15,7 @@
 #include "Loop.h"
 #include "NetworkClient.h"
 #include "Random.h"
+#include "RateGameManager.h"
 #include "SavingSystem.h"
 #include "ServiceClient.h"
 #include "Slots.h"
@@ -161,6 +162,14 @@ void checkJourneys(const platform::Record& details)
         throw std::runtime_error("\"Slots\" is not a list");
 }
 
+// The essentials' levels as the service keeps them; neither stands below its first card.
+struct EssentialLevels
+{
+    static constexpr int first = 1;
+    int liberator = first;
+    int locksmith = first;
+};
+
 // The purchase bonus as the service keeps it.
 struct PurchaseBonus
 {
@@ -232,6 +241,17 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
                               requireNumber(*found, "GoldCoef"), requireNumber(*found, "ManaCoef")};
     }
 
+    // Whether the rating's gift is paid: one whose answer was lost is not offered again.
+    bool ratingGiftPaid = false;
+    if (auto found = details.find("RatingGiftPaid"); found != details.end() && found->is_boolean())
+        ratingGiftPaid = found->get<bool>();
+    // The essentials' levels as the service counts them: a purchase whose answer was lost (the game
+    // quit or was killed while it was on its way) still raised them there.
+    std::optional<EssentialLevels> essentials;
+    if (auto found = details.find("Essentials"); found != details.end() && found->is_object())
+        essentials = EssentialLevels{std::max(requireInt(*found, "Liberator"), EssentialLevels::first),
+                                     std::max(requireInt(*found, "Locksmith"), EssentialLevels::first)};
+
     Globals::chests = std::move(chests);
     Globals::heroes = std::move(heroes);
     if (slots) Globals::setSlots(*slots);
@@ -245,6 +265,11 @@ void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
     Globals::setGem(gems);
     Globals::setDust(dust);
     if (eclipse) Globals::setEclipseData(*eclipse);
+    if (essentials) {
+        Globals::setLiberatorLevel(essentials->liberator);
+        Globals::setLocksmithLevel(essentials->locksmith);
+    }
+    if (ratingGiftPaid) RateGameManager::setGiftTaken();
     if (bonus) {
         Globals::setBonusNumber(bonus->number);
         Globals::setShopBonusReady(bonus->ready);

@@ -36,6 +36,11 @@ void ChestsManager::onCreate()
         return out;
     });
     StateProbe::add(lifetime(), "analyticsEvents", [] { return AnalyticsManager::sentCounts(); });
+    // The essentials' levels, which decide how many chests unlock and which start by themselves.
+    StateProbe::add(lifetime(), "essentials", [] {
+        return StateProbe::Value{{"Liberator", Globals::liberatorLevel()},
+                                 {"Locksmith", Globals::locksmithLevel()}};
+    });
     Main::onReadyToStart.connect(lifetime(), [this] { ReadyToStart(); });
     if (Main::running) ReadyToStart();
     if (Timer::Instance)

@@ -3,8 +3,15 @@
 #include "NavigationScript.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
+#include "StateProbe.h"
 
 RateGameManager::RateGameManager(QObject* parent) : BaseSingleton(parent) {}
+
+void RateGameManager::onCreate()
+{
+    BaseSingleton::onCreate();
+    StateProbe::add(lifetime(), "ratingGiftPaid", [] { return StateProbe::Value(giftTaken()); });
+}
 
 void RateGameManager::EclipseFinished()
 {
@@ -24,6 +31,16 @@ bool RateGameManager::ratedAlready()
 void RateGameManager::setRatedAlready()
 {
     SavingSystem::SaveBool(ratedAlreadyKey, true);
+}
+
+bool RateGameManager::giftTaken()
+{
+    return SavingSystem::LoadBool(giftTakenKey, false);
+}
+
+void RateGameManager::setGiftTaken()
+{
+    SavingSystem::SaveBool(giftTakenKey, true);
 }
 
 void RateGameManager::ShowPopup()

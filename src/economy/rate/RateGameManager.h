@@ -14,9 +14,12 @@ class RateGameManager : public SINGLETON_BASE(RateGameManager)
 
 public:
     explicit RateGameManager(QObject* parent = nullptr);
+    void onCreate() override;
 
     static constexpr const char* eclipseFinishedKey = "EclipseFinished";
     static constexpr const char* ratedAlreadyKey = "ratedAlready";
+    // Set once the gift is paid: a player asked again later is thanked, not paid again.
+    static constexpr const char* giftTakenKey = "RateGiftTaken";
 
     // An eclipse run has finished: from now on the player may be asked.
     static void EclipseFinished();
@@ -26,4 +29,6 @@ public:
     static bool eclipseFinished();
     static bool ratedAlready();
     static void setRatedAlready();
+    static bool giftTaken();
+    static void setGiftTaken();
 };

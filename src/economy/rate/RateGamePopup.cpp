@@ -9,7 +9,6 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "RateGameManager.h"
-#include "SavingSystem.h"
 #include "SoundManager.h"
 
 #include <QtCore/QUrl>
@@ -20,8 +19,6 @@
 
 namespace {
 
-// Set once the gift is paid: a player asked again later is thanked, not paid again.
-constexpr const char* giftTakenKey = "RateGiftTaken";
 constexpr int fewestGemSprites = 5;
 constexpr int mostGemSprites = 10;
 
@@ -96,12 +93,12 @@ void RateGamePopup::ReceiveGems()
     ratePanel_ = true;
     backgroundButton->setInteractable(false);
     block();
-    if (giftAsked_ || SavingSystem::LoadBool(giftTakenKey, false)) return;
+    if (giftAsked_ || RateGameManager::giftTaken()) return;
     giftAsked_ = true;
     NetworkHelper::GiveResources(
         "Gems", giftGems,
         [] {
-            SavingSystem::SaveBool(giftTakenKey, true);
+            RateGameManager::setGiftTaken();
             Main::setGem(Main::gem() + giftGems);
             if (DropResourceManager::Instance)
                 DropResourceManager::Instance->SpawnResourceCount(
