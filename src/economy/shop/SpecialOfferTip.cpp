@@ -8,6 +8,7 @@
 #include "NavigationScript.h"
 #include "Node.h"
 #include "PacksPanelScript.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "Timer.h"
 
@@ -105,6 +106,12 @@ bool SpecialOfferTip::lessonRunning() const
     return tutorial && (tutorial->uiDisabled() || tutorial->merlinActive());
 }
 
+bool SpecialOfferTip::wouldOpenUnseen() const
+{
+    PopupScript* popups = PopupScript::instance();
+    return popups && popups->wouldOpenUnseen(popups->popupNamed(bundlePopupName));
+}
+
 void SpecialOfferTip::Show()
 {
     shown_ = true;
@@ -120,8 +127,10 @@ void SpecialOfferTip::Show()
 
 void SpecialOfferTip::OpenAtStart()
 {
-    // Over a lesson it does not open, and the attempt does not count.
-    if (lessonRunning() || !shown_) return;
+    // Over a lesson it does not open, nor under what lies over the popups (the terms, the
+    // eclipse's end, the chest opening), where it would wait unseen: such an attempt does not
+    // count.
+    if (lessonRunning() || wouldOpenUnseen() || !shown_) return;
     const std::int64_t now = localTicks();
     const std::int64_t last = std::stoll(SavingSystem::LoadString(lastShownKey, "0"));
     Openings openings = decide(now, last, dayOfMonth(), SavingSystem::LoadInt(dayKey, 0),

@@ -2,7 +2,7 @@
 // The badge on the battle screen that advertises the first bundle: its backdrop and hero in a
 // coloured frame, the time the offer has left, a bounce now and then, and a tap that opens the
 // bundle popup. It also opens the popup by itself, at most three times a day and an hour apart,
-// and never over a lesson.
+// never over a lesson nor under a question that lies over the popups.
 
 #include "Behaviour.h"
 
@@ -84,6 +84,8 @@ private:
     void OnTick();
     void BounseAnimation();
     bool lessonRunning() const;
+    bool wouldOpenUnseen() const;
+    static constexpr const char* bundlePopupName = "BundlePopup";
 
     QString background_;
     QString hero_;
