@@ -24,16 +24,6 @@ Node {
     property real windowLeft: -Infinity
     property real windowRight: Infinity
 
-    // Where the row starts, centred over the head unless that would run past a side of the window:
-    // over a fighter at the edge of a narrow screen it is pushed back in, whole.
-    // It reads its own place and scale, so it is worked out again for each head it is put over.
-    function inside(span) {
-        const centred = -span / 2
-        const left = (windowLeft - x) / scale
-        const right = (windowRight - x) / scale
-        return Math.max(left, Math.min(centred, right - span))
-    }
-
     // The line in its parent's coordinates that its top keeps below, from the field as it starts:
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
@@ -48,8 +38,13 @@ Node {
     // Where the row stands and the line its top keeps below: a number whose row reaches under a
     // corner rises to the corner's foot when it starts below it, and stands left of the corner when
     // its head is up beside it, as it would otherwise stand on the fighter's face.
+    // The row starts centred over the head unless that would run past a side of the window: over
+    // a fighter at the edge of a narrow screen it is pushed back in, whole. It reads its own place
+    // and scale, so it is worked out again for each head it is put over. Worked out here rather
+    // than in a function, whose every call would make script garbage.
     readonly property var placed: {
-        let left = inside(row.width)
+        const span = row.width
+        let left = Math.max((windowLeft - x) / scale, Math.min(-span / 2, (windowRight - x) / scale - span))
         let top = ceiling
         const startTop = startY - row.height * scale
         // Counted through rather than iterated, which would make an iterator at each placing.

@@ -115,7 +115,7 @@ bool SpecialOfferTip::wouldOpenUnseen() const
 void SpecialOfferTip::Show()
 {
     shown_ = true;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
     if (Main::running)
         OpenAtStart();
     else
@@ -164,6 +164,8 @@ void SpecialOfferTip::Init(const std::string& heroName, int id, const QString& b
     else
         BounseAnimation();
     Q_EMIT changed();
+    Q_EMIT timeChanged();
+    Q_EMIT shownChanged();
 }
 
 bool SpecialOfferTip::shown() const
@@ -176,7 +178,7 @@ void SpecialOfferTip::Disable()
     if (Timer::Instance) Timer::Instance->onTick.disconnect(lifetime());
     ticking_ = false;
     shown_ = false;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
 }
 
 void SpecialOfferTip::OnTick()
@@ -187,7 +189,9 @@ void SpecialOfferTip::OnTick()
         showtime += 1;
         if (showtime >= interval || interval == firstInterval) BounseAnimation();
     }
-    Q_EMIT changed();
+    Q_EMIT timeChanged();
+    // An eclipse run hides the badge and its end shows it again.
+    Q_EMIT shownChanged();
 }
 
 void SpecialOfferTip::BounseAnimation()
@@ -195,7 +199,7 @@ void SpecialOfferTip::BounseAnimation()
     bounces_ += 1;
     showtime = 0;
     interval = nextInterval(interval);
-    Q_EMIT changed();
+    Q_EMIT bounced();
 }
 
 void SpecialOfferTip::OnClick(double closeDelay)
