@@ -40,9 +40,11 @@ Node {
     // its head is up beside it, as it would otherwise stand on the fighter's face.
     // The row starts centred over the head unless that would run past a side of the window: over
     // a fighter at the edge of a narrow screen it is pushed back in, whole. It reads its own place
-    // and scale, so it is worked out again for each head it is put over. Worked out here rather
-    // than in a function, whose every call would make script garbage.
-    readonly property var placed: {
+    // and scale, so it is worked out again for each head it is put over. Two plain numbers rather
+    // than one object, which would be script garbage at every placing.
+    readonly property real placedLeft: placing(false)
+    readonly property real placedTop: placing(true)
+    function placing(wantTop: bool): real {
         const span = row.width
         let left = Math.max((windowLeft - x) / scale, Math.min(-span / 2, (windowRight - x) / scale - span))
         let top = ceiling
@@ -50,23 +52,23 @@ Node {
         // Counted through rather than iterated, which would make an iterator at each placing.
         for (let i = 0; i < aside.length; ++i) {
             const corner = aside[i]
-            if (x + (left + row.width) * scale <= corner.x) continue
+            if (x + (left + span) * scale <= corner.x) continue
             if (startTop >= corner.y)
                 top = Math.max(top, corner.y)
             else
-                left = (corner.x - x) / scale - row.width
+                left = (corner.x - x) / scale - span
         }
-        return {left: left, top: top}
+        return wantTop ? top : left
     }
     // The highest its point may rise, so that a number rising over a head close under the strip
     // stops where its top meets the line, whole.
-    readonly property real highest: placed.top + row.height * scale
+    readonly property real highest: placedTop + row.height * scale
 
     Row {
         id: row
         // The part a player sees, which a script keeps clear of what is drawn over the field.
         objectName: "RisingNumber"
-        x: number.placed.left
+        x: number.placedLeft
         y: -height
         // As wide and tall as its parts, as a row lays itself out, but known as soon as the text
         // changes rather than at the next layout: the rise and the place beside the others keep
