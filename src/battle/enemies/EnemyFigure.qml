@@ -45,14 +45,12 @@ Rig {
                 // A boss, or a tall foe in a wave's upper place, may stand so tall that his bar
                 // would go under the bars and buttons over the field, which then moves it clear.
                 readonly property var field: figure.parent
-                readonly property bool nearTop: field && field.barShift
-                                                ? figure.y + overhead.y - height < field.barsClearBelow : false
-                readonly property point shift: nearTop
-                                               ? field.barShift(Qt.rect(figure.x + overhead.x - width / 2,
-                                                                        figure.y + overhead.y - height, width, height))
-                                               : Qt.point(0, 0)
-                x: -width / 2 + shift.x
-                y: -height + shift.y
+                readonly property bool nearTop: field && field.barShiftX ? restTop < field.barsClearBelow : false
+                // Its place at rest, in the field's coordinates.
+                readonly property real restLeft: figure.x + overhead.x - width / 2
+                readonly property real restTop: figure.y + overhead.y - height
+                x: -width / 2 + (nearTop ? field.barShiftX(restLeft, restTop, width) : 0)
+                y: -height + (nearTop ? field.barShiftY(restLeft, restTop, width) : 0)
                 width: 84
                 height: 17
                 fill: "red"

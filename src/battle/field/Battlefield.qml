@@ -85,7 +85,7 @@ Node {
         // The room a health bar keeps from what is over the field.
         readonly property real barGap: 4
         // A bar whose top stands below this line, in this node's coordinates, is clear of all that
-        // `barShift` keeps it from: each foe asks the one comparison as he moves, and only a bar
+        // `barShiftX` and `barShiftY` keep it from: each foe asks the one comparison as he moves, and only a bar
         // above the line the whole placing.
         readonly property real barsClearBelow: (Math.max(battlefield.stripBottom, battlefield.buttonsBottom,
                                                          battlefield.hudBottom,
@@ -109,16 +109,24 @@ Node {
         // The field's right edge in this node's coordinates: a foe whose middle stands beyond it is
         // still walking in.
         readonly property real rightEdge: (battlefield.width - x) / scale
-        // How far a boss's health bar, `bar` in this node's coordinates, moves to stand clear of
-        // what is over the field: the tallest bosses lift it under the stage strip, the boss timer
-        // or the buttons on the right. It keeps below the strip and the eclipse's countdown, right of
-        // the timer and left of the buttons, as near its own place as that allows; the boss himself
-        // stays where he is.
-        function barShift(bar: rect): point {
+        // How far a boss's health bar, whose top left and width are given in this node's
+        // coordinates, moves to stand clear of what is over the field: the tallest bosses lift it
+        // under the stage strip, the boss timer or the buttons on the right. It keeps below the
+        // strip and the eclipse's countdown, right of the timer and left of the buttons, as near its
+        // own place as that allows; the boss himself stays where he is. Asked along each axis in
+        // plain numbers: a rectangle and a point for each placing, as a foe moves, would be script
+        // garbage many times a second.
+        function barShiftX(left: real, top: real, width: real): real {
+            return barShifted(left, top, width, true)
+        }
+        function barShiftY(left: real, top: real, width: real): real {
+            return barShifted(left, top, width, false)
+        }
+        function barShifted(left: real, top: real, width: real, alongX: bool): real {
             const gap = barGap
-            let x = ground.x + ground.scale * bar.x
-            let y = Math.max(ground.y + ground.scale * bar.y, battlefield.stripBottom + gap)
-            const w = ground.scale * bar.width
+            let x = ground.x + ground.scale * left
+            let y = Math.max(ground.y + ground.scale * top, battlefield.stripBottom + gap)
+            const w = ground.scale * width
             if (y < battlefield.hudBottom + gap && x + w > battlefield.hudLeft - gap)
                 y = battlefield.hudBottom + gap
             if (timer.visible && y < timer.y + timer.height + gap && x < timer.x + timer.width + gap
@@ -126,7 +134,7 @@ Node {
                 x = timer.x + timer.width + gap
             if (y < battlefield.buttonsBottom + gap && x + w > battlefield.buttonsLeft - gap)
                 x = battlefield.buttonsLeft - gap - w
-            return Qt.point((x - ground.x) / ground.scale - bar.x, (y - ground.y) / ground.scale - bar.y)
+            return alongX ? (x - ground.x) / ground.scale - left : (y - ground.y) / ground.scale - top
         }
         // The veil over the fight while a skill is aimed; the hero and its targets draw above it.
         Rectangle {

@@ -24,16 +24,6 @@ Node {
     property real windowLeft: -Infinity
     property real windowRight: Infinity
 
-    // Where the row starts, centred over the head unless that would run past a side of the window:
-    // over a fighter at the edge of a narrow screen it is pushed back in, whole.
-    // It reads its own place and scale, so it is worked out again for each head it is put over.
-    function inside(span) {
-        const centred = -span / 2
-        const left = (windowLeft - x) / scale
-        const right = (windowRight - x) / scale
-        return Math.max(left, Math.min(centred, right - span))
-    }
-
     // The line in its parent's coordinates that its top keeps below, from the field as it starts:
     // the stage strip with the wave's bar is drawn over the field.
     property real ceiling: -Infinity
@@ -48,30 +38,37 @@ Node {
     // Where the row stands and the line its top keeps below: a number whose row reaches under a
     // corner rises to the corner's foot when it starts below it, and stands left of the corner when
     // its head is up beside it, as it would otherwise stand on the fighter's face.
-    readonly property var placed: {
-        let left = inside(row.width)
+    // The row starts centred over the head unless that would run past a side of the window: over
+    // a fighter at the edge of a narrow screen it is pushed back in, whole. It reads its own place
+    // and scale, so it is worked out again for each head it is put over. Two plain numbers rather
+    // than one object, which would be script garbage at every placing.
+    readonly property real placedLeft: placing(false)
+    readonly property real placedTop: placing(true)
+    function placing(wantTop: bool): real {
+        const span = row.width
+        let left = Math.max((windowLeft - x) / scale, Math.min(-span / 2, (windowRight - x) / scale - span))
         let top = ceiling
         const startTop = startY - row.height * scale
         // Counted through rather than iterated, which would make an iterator at each placing.
         for (let i = 0; i < aside.length; ++i) {
             const corner = aside[i]
-            if (x + (left + row.width) * scale <= corner.x) continue
+            if (x + (left + span) * scale <= corner.x) continue
             if (startTop >= corner.y)
                 top = Math.max(top, corner.y)
             else
-                left = (corner.x - x) / scale - row.width
+                left = (corner.x - x) / scale - span
         }
-        return {left: left, top: top}
+        return wantTop ? top : left
     }
     // The highest its point may rise, so that a number rising over a head close under the strip
     // stops where its top meets the line, whole.
-    readonly property real highest: placed.top + row.height * scale
+    readonly property real highest: placedTop + row.height * scale
 
     Row {
         id: row
         // The part a player sees, which a script keeps clear of what is drawn over the field.
         objectName: "RisingNumber"
-        x: number.placed.left
+        x: number.placedLeft
         y: -height
         // As wide and tall as its parts, as a row lays itself out, but known as soon as the text
         // changes rather than at the next layout: the rise and the place beside the others keep

@@ -8,6 +8,7 @@
 #include "NavigationScript.h"
 #include "Node.h"
 #include "PacksPanelScript.h"
+#include "PopupScript.h"
 #include "SavingSystem.h"
 #include "Timer.h"
 
@@ -105,10 +106,16 @@ bool SpecialOfferTip::lessonRunning() const
     return tutorial && (tutorial->uiDisabled() || tutorial->merlinActive());
 }
 
+bool SpecialOfferTip::wouldOpenUnseen() const
+{
+    PopupScript* popups = PopupScript::instance();
+    return popups && popups->wouldOpenUnseen(popups->popupNamed(bundlePopupName));
+}
+
 void SpecialOfferTip::Show()
 {
     shown_ = true;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
     if (Main::running)
         OpenAtStart();
     else
@@ -120,8 +127,10 @@ void SpecialOfferTip::Show()
 
 void SpecialOfferTip::OpenAtStart()
 {
-    // Over a lesson it does not open, and the attempt does not count.
-    if (lessonRunning() || !shown_) return;
+    // Over a lesson it does not open, nor under what lies over the popups (the terms, the
+    // eclipse's end, the chest opening), where it would wait unseen: such an attempt does not
+    // count.
+    if (lessonRunning() || wouldOpenUnseen() || !shown_) return;
     const std::int64_t now = localTicks();
     const std::int64_t last = std::stoll(SavingSystem::LoadString(lastShownKey, "0"));
     Openings openings = decide(now, last, dayOfMonth(), SavingSystem::LoadInt(dayKey, 0),
@@ -155,6 +164,8 @@ void SpecialOfferTip::Init(const std::string& heroName, int id, const QString& b
     else
         BounseAnimation();
     Q_EMIT changed();
+    Q_EMIT timeChanged();
+    Q_EMIT shownChanged();
 }
 
 bool SpecialOfferTip::shown() const
@@ -167,7 +178,7 @@ void SpecialOfferTip::Disable()
     if (Timer::Instance) Timer::Instance->onTick.disconnect(lifetime());
     ticking_ = false;
     shown_ = false;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
 }
 
 void SpecialOfferTip::OnTick()
@@ -178,7 +189,9 @@ void SpecialOfferTip::OnTick()
         showtime += 1;
         if (showtime >= interval || interval == firstInterval) BounseAnimation();
     }
-    Q_EMIT changed();
+    Q_EMIT timeChanged();
+    // An eclipse run hides the badge and its end shows it again.
+    Q_EMIT shownChanged();
 }
 
 void SpecialOfferTip::BounseAnimation()
@@ -186,7 +199,7 @@ void SpecialOfferTip::BounseAnimation()
     bounces_ += 1;
     showtime = 0;
     interval = nextInterval(interval);
-    Q_EMIT changed();
+    Q_EMIT bounced();
 }
 
 void SpecialOfferTip::OnClick(double closeDelay)

@@ -2,7 +2,7 @@
 // The badge on the battle screen that advertises the first bundle: its backdrop and hero in a
 // coloured frame, the time the offer has left, a bounce now and then, and a tap that opens the
 // bundle popup. It also opens the popup by itself, at most three times a day and an hour apart,
-// and never over a lesson.
+// never over a lesson nor under a question that lies over the popups.
 
 #include "Behaviour.h"
 
@@ -19,11 +19,11 @@ class SpecialOfferTip : public engine::Behaviour
     QML_ELEMENT
     Q_PROPERTY(QString background READ background NOTIFY changed)
     Q_PROPERTY(QString hero READ hero NOTIFY changed)
-    Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
+    Q_PROPERTY(QString timeText READ timeText NOTIFY timeChanged)
     Q_PROPERTY(bool lightFrame READ lightFrame NOTIFY changed)
     Q_PROPERTY(QColor frameColor READ frameColor NOTIFY changed)
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(int bounces READ bounces NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    Q_PROPERTY(int bounces READ bounces NOTIFY bounced)
 
 public:
     explicit SpecialOfferTip(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -73,7 +73,12 @@ public:
     int bounces() const { return bounces_; }
 
 Q_SIGNALS:
+    // Each its own: the clock's tick, once a second, tells only what it moves, so that the
+    // badge's look is not worked out again, nor its bounce restarted, at every tick.
     void changed();
+    void timeChanged();
+    void shownChanged();
+    void bounced();
 
 protected:
     void onCreate() override;
@@ -84,6 +89,8 @@ private:
     void OnTick();
     void BounseAnimation();
     bool lessonRunning() const;
+    bool wouldOpenUnseen() const;
+    static constexpr const char* bundlePopupName = "BundlePopup";
 
     QString background_;
     QString hero_;

@@ -65,6 +65,6 @@ Node {
     }
     Connections {
         target: script
-        function onBouncesChanged() { bounce.restart() }
+        function onBounced() { bounce.restart() }
     }
 }

@@ -6,29 +6,26 @@ import Engine
 Text {
     id: label
     // A label key or a plain text; markup allowed.
-    property string content: ""
+    property alias content: words.content
     // Shown literally, never as markup: what a player typed.
-    property bool literal: false
+    property alias literal: words.literal
     property bool outlined: false
-    property bool title: false
+    property alias title: words.title
     // A text takes no touch (it shows no links), so Qt's search for a control under each touch
     // passes it by; the game still counts a tap on a text over the field as one on the interface
     // (Input::overUi).
     enabled: false
 
-    readonly property string shown: {
-        Localizer.revision
-        // A player's own text is never taken for a label key.
-        return literal ? Markup.escape(content) : Localizer.tr(content)
-    }
-
+    // The game text shown, markup and all; the code writes it into the label as styled text. A
+    // label over the fight changes many times a second: worked out in script, each change would
+    // make script garbage.
+    readonly property alias shown: words.shown
     // The title face draws old-style figures, a zero like an "o" and a one like an "I": a title
     // that holds a figure, bare ("0", "3.71K", "120 ▶ 144", "9.99 USD") or in words ("STAGE 27",
     // "Reach stage 50 to Eclipse"), takes the body face, which draws them full height.
-    // Asked of C++, which makes no script objects: a label over the fight changes many times a second.
-    readonly property bool figure: title && Markup.holdsFigure(shown)
+    readonly property alias figure: words.figure
+    LabelText { id: words }
 
-    text: Markup.toStyled(shown)
     textFormat: Text.StyledText
     color: Theme.shine
     font.family: title && !figure ? Theme.titleFamily : Theme.bodyFamily

@@ -42,6 +42,16 @@ bool PopupCover::drawnOver(const QQuickItem* upper, const QQuickItem* lower)
     return siblings.indexOf(const_cast<QQuickItem*>(a)) > siblings.indexOf(const_cast<QQuickItem*>(b));
 }
 
+bool PopupCover::shownOver(const QQuickItem* item)
+{
+    return item && std::ranges::any_of(shown_, [item](const QPointer<PopupCover>& other) {
+               const QQuickItem* popup = other ? other->node() : nullptr;
+               if (!popup || !drawnOver(popup, item)) return false;
+               const auto line = lineage(popup);
+               return std::ranges::find(line, item) == line.end();
+           });
+}
+
 void PopupCover::onEnable()
 {
     shown_.emplace_back(this);

@@ -36,6 +36,9 @@ public:
     bool covered() const { return covered_; }
     // True when `upper` is painted after `lower`: inside it, or later in the tree's drawing order.
     static bool drawnOver(const QQuickItem* upper, const QQuickItem* lower);
+    // Whether a covering popup in sight, outside `item`, is drawn over it: a popup opened now would
+    // open under that one.
+    static bool shownOver(const QQuickItem* item);
 
 Q_SIGNALS:
     void coveredChanged();

@@ -21,6 +21,7 @@
 #include "ObjectTemplate.h"
 #include "OpenChestWindow.h"
 #include "Options.h"
+#include "PopupCover.h"
 #include "Skill.h"
 #include "SoundManager.h"
 
@@ -404,6 +405,12 @@ void PopupScript::ReleaseBackground()
         return child != background && !toastOf(child) && activeSelf(child);
     });
     if (!open) setActive(background, false);
+}
+
+bool PopupScript::wouldOpenUnseen(const QQuickItem* popup) const
+{
+    const bool chestOpening = openChestWindow && engine::Node::activeInHierarchy(openChestWindow->node());
+    return chestOpening || PopupCover::shownOver(popup);
 }
 
 bool PopupScript::claimEclipseShown() const

@@ -164,6 +164,9 @@ public:
     void OpenNotEnoughResourcesPopup(rules::Currency currency, double amount, std::function<void()> callback);
     // A popup of the host by its name, none when the scene has none.
     QQuickItem* popupNamed(const char* name) const;
+    // Whether the popup, opened now, would lie out of sight: under a question or popup drawn over
+    // it (the terms, the eclipse's end, the exit question, the store's sheet) or the chest opening.
+    bool wouldOpenUnseen(const QQuickItem* popup) const;
 
     // Closes every child of the host, the background and any toast among them.
     Q_INVOKABLE void onClick();

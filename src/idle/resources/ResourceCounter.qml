@@ -10,7 +10,9 @@ Item {
     width: 172
     height: 60
 
-    function pulse() { pulseAnimation.restart() }
+    // Restarted by the panel's code as each coin lands: a script function called there would make
+    // script garbage at every coin.
+    readonly property alias pulse: pulseAnimation
     readonly property alias pulsing: pulseAnimation.running
 
     Skin {

@@ -29,7 +29,9 @@ void ResourcePanelScript::onCreate()
     // The balance grows at once; its counter pulses as each coin or crystal of it lands there.
     ResourceSpawnSprite::arrived.connect(lifetime(), [this](const std::string&, QQuickItem* target) {
         for (QQuickItem* counter : {goldCounter, manaCounter, dustCounter, gemsCounter})
-            if (target && target == counter) QMetaObject::invokeMethod(counter, "pulse");
+            if (target && target == counter)
+                if (auto* pulse = counter->property("pulse").value<QObject*>())
+                    QMetaObject::invokeMethod(pulse, "restart");
     });
     Globals::onUpdateStage.connect(lifetime(), [this](int stage) { OnUpdateStage(stage); });
     // The figures are written only as they change: a new language has them written again, in its
