@@ -422,6 +422,8 @@ private:
         int cost = 0;
     };
     GuidePlace leastInTheWay(const KeptClear& keepClear) const;
+    // The place on top, where nothing he keeps clear of lies under him there.
+    std::optional<GuidePlace> topPlace(const KeptClear& keepClear) const;
     // A place on the ground where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
     // A place on the navigation bar where he stands clear of everything at the height given, if any.
@@ -435,6 +437,8 @@ private:
     // Whether his figure, hat and staff included, meets the figure lit up at all, or, drawn
     // smaller, anything he keeps clear of or the hand.
     bool guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const;
+    // The hand's picture, in the layer's terms; empty while it points at nothing.
+    QRectF handArea(QQuickItem* layer) const;
     // His speech with its arrow, in the layer's terms; empty while he says nothing.
     QRectF speechArea(QQuickItem* layer) const;
     KeptClear guideKeepsClearOf() const;
