@@ -47,7 +47,7 @@ constexpr double speechOverGuide = 0.2;
 constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
 // Where the step needs all the screen above the bar, he may stand smaller still on the bar's
 // corner, beside its tabs and below them all, rather than leave the screen.
-constexpr std::array<double, 4> barStatures{0.55, 0.5, 0.45, 0.4};
+constexpr std::array<double, 5> barStatures{0.55, 0.5, 0.45, 0.4, 0.35};
 // On the bar he keeps this far from the screen's edge, and his shadow reaches this far below his
 // feet at his full height (the bar's stance keeps it clear of the gesture bar).
 constexpr double barEdgeMargin = 6;
@@ -377,8 +377,8 @@ std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
     return found;
 }
 
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear,
-                                  double stature) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature,
+                                  bool staffOverRims) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -407,7 +407,12 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
         if (under.width() * under.height() > hand.width() * hand.height() * handUnderGuide) cost += 2;
     }
     if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
-    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return standing.intersects(area); }))
+    // What he keeps off wholly lies under none of him; but where no other place is left, the tip of
+    // his staff may reach over its rim from the bar's corner below it.
+    const QRectF whole =
+        staffOverRims ? standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0)
+                      : standing;
+    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return whole.intersects(area); }))
         cost += 2;
     // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
     // included.
@@ -551,15 +556,15 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
     return {at.x() + (left ? back : -back), at.y() + lower};
 }
 
-std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear,
-                                                                   double stature) const
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear, double stature,
+                                                                   bool staffOverRims) const
 {
     // The bar is his ground only while it shows, with no world map laid over it.
     if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
         return std::nullopt;
     for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
         const GuidePlace here{side ? merlinPosLeftBar : merlinPosRightBar, side, 0};
-        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature, staffOverRims) == 0 &&
             !guideMeets(here, stature, keepClear))
             return here;
     }
@@ -598,6 +603,10 @@ void InGameTutorial::placeGuide()
         if (height <= statureCap_) choose(barPlace(keepClear, height), height);
     for (const double height : barStatures)
         if (height <= statureCap_) choose(barPlace(keepClear, height), height);
+    // Where even that hides a control's edge, he still stands there, smallest, his staff over its
+    // rim, rather than leave while he speaks.
+    for (const double height : barStatures)
+        if (height <= statureCap_) choose(barPlace(keepClear, height, true), height);
     // Grown small while he speaks and with no small place left, he may still stand on top; where
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
     if (ground.cost >= 1) choose(topPlace(keepClear), 1);

@@ -413,7 +413,9 @@ private:
     };
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
     // world map's signs. `stature` is his height as a share of his full one.
-    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature = 1) const;
+    // With `staffOverRims`, what he keeps off wholly may lie under his staff's tip at his sides.
+    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature = 1,
+                      bool staffOverRims = false) const;
     // A place for the guide, and how much he is in the way there.
     struct GuidePlace
     {
@@ -427,7 +429,8 @@ private:
     // A place on the ground where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
     // A place on the navigation bar where he stands clear of everything at the height given, if any.
-    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature) const;
+    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature,
+                                       bool staffOverRims = false) const;
     bool onBar(const QQuickItem* anchor) const
     {
         return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);
