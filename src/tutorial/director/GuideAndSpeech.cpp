@@ -323,8 +323,9 @@ void InGameTutorial::setOverlayShown(bool shown)
     darkBackground->setVisible(shown);
 }
 
-// How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
-// hand points at or the figure lit up, 1 more when much of him stands under his own words.
+// How much the guide, standing at the anchor, would be in the way: 2 when he hides the hand, the
+// control it points at or the figure lit up, 1 more when his head or much of him stands under his
+// own words.
 InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
 {
     KeptClear kept;
