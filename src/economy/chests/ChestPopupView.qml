@@ -62,6 +62,7 @@ Node {
                 }
             }
             Label {
+                objectName: "ChestFoundOn"
                 width: parent.width
                 height: 30
                 content: { Localizer.revision; return Localizer.tr("chests.popup.stage").replace("%1", script.stage) }
@@ -69,6 +70,7 @@ Node {
                 color: Theme.parchment
             }
             Row {
+                objectName: "ChestUnlockTime"
                 visible: script.unlockTimeText.length > 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 10
@@ -90,6 +92,7 @@ Node {
             }
             Grid {
                 id: guaranteedGrid
+                objectName: "ChestAlwaysInside"
                 columns: 2
                 spacing: possibleGrid.spacing
                 readonly property real tileWidth: (content.width - spacing) / columns

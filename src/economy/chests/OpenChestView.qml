@@ -126,14 +126,15 @@ Node {
                     scale: out ? 1 : 0.3
                     Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
                     Behavior on opacity { NumberAnimation { duration: 160 } }
-                    // The chest lesson's hand points up at the relic the chest brought, from
-                    // below its card's outer corner, so that it hides none of it nor the line
-                    // under the cards that says how to go on, whose longer words reach under
-                    // the card's middle.
+                    // The chest lesson's hand points down at the relic the chest brought, its
+                    // finger on the top of the relic's picture and the hand over the chest's glow
+                    // above the card: below the cards it would lie over the line that says how to
+                    // go on, whose longer words reach under the card's middle.
                     Item {
                         objectName: card.modelData.relic ? "ChestRelicCard" : ""
-                        x: parent.width - 10
-                        y: parent.height + 4
+                        readonly property bool pointedFromAbove: true
+                        x: parent.width / 2
+                        y: 26
                         width: 1
                         height: 1
                     }

@@ -104,8 +104,14 @@ void InGameTutorial::chestButton()
         PointAt(nullptr);
         if (chestsWindow) chestsWindow->TutorialUnlockChest();
         PointAtNamed(QStringLiteral("ChestStartUnlock"));
-        // The other way to open it and what it may hold stay in sight beside the hand.
-        KeepGuideOff({QStringLiteral("ChestUnlockNow"), QStringLiteral("ChestMayHold")});
+        // The other way to open it and what it always or may hold stay in sight beside the hand,
+        // under neither Merlin nor his words, which keep off the rest of what the chest tells too:
+        // where it was found and how long it takes.
+        KeepGuideOff({QStringLiteral("ChestUnlockNow"), QStringLiteral("ChestMayHold"),
+                      QStringLiteral("ChestAlwaysInside")});
+        KeepSpeechOff({QStringLiteral("ChestUnlockNow"), QStringLiteral("ChestMayHold"),
+                       QStringLiteral("ChestAlwaysInside"), QStringLiteral("ChestFoundOn"),
+                       QStringLiteral("ChestUnlockTime")});
         break;
     case 32:
         setStage(33);

@@ -45,17 +45,20 @@ constexpr double speechOverGuide = 0.2;
 // The heights he stands at, as shares of his full one, tried tallest first where no place leaves
 // room for all of him: below the least he would read as a stranger standing over the screen.
 constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
-// On a squat screen, whose controls run down to the bar, he may stand smaller still on the bar's
+// Where the step needs all the screen above the bar, he may stand smaller still on the bar's
 // corner, beside its tabs and below them all, rather than leave the screen.
-constexpr std::array<double, 4> barStatures{0.55, 0.5, 0.45, 0.4};
-// A screen is squat below this share of the design's height (a 3:4 tablet is three quarters of it).
-constexpr double squatScreen = 0.9;
+constexpr std::array<double, 5> barStatures{0.55, 0.5, 0.45, 0.4, 0.35};
 // On the bar he keeps this far from the screen's edge, and his shadow reaches this far below his
 // feet at his full height (the bar's stance keeps it clear of the gesture bar).
 constexpr double barEdgeMargin = 6;
 constexpr double shadowReach = 28;
-// The share of the control the hand points at that his whole figure may cover.
+// The share of the control the hand points at that his whole figure may cover, and of the hand.
 constexpr double targetUnderGuide = 0.3;
+constexpr double handUnderGuide = 0.1;
+// His head, hat and face, is this share of his figure's height from the top and of its width
+// round his feet, of which his words may cover this much.
+constexpr double headShare = 0.4;
+constexpr double speechOverHead = 0.15;
 constexpr double hintMargin = 16;
 // The least height of a speech, for a line or two under its speaker's banner.
 constexpr double speechLeast = 96;
@@ -320,8 +323,9 @@ void InGameTutorial::setOverlayShown(bool shown)
     darkBackground->setVisible(shown);
 }
 
-// How much the guide, standing at the anchor, would be in the way: 2 when he hides the control the
-// hand points at or the figure lit up, 1 more when much of him stands under his own words.
+// How much the guide, standing at the anchor, would be in the way: 2 when he hides the hand, the
+// control it points at or the figure lit up, 1 more when his head or much of him stands under his
+// own words.
 InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
 {
     KeptClear kept;
@@ -374,8 +378,8 @@ std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
     return found;
 }
 
-int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear,
-                                  double stature) const
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature,
+                                  bool staffOverRims) const
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!anchor || !figure) return 0;
@@ -398,8 +402,18 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
                under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
     };
     if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    // Nor does he stand over the hand itself: its cuff on his staff's orb muddles both.
+    if (const QRectF hand = handArea(layer); !hand.isEmpty()) {
+        const QRectF under = hand.intersected(standing);
+        if (under.width() * under.height() > hand.width() * hand.height() * handUnderGuide) cost += 2;
+    }
     if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
-    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return standing.intersects(area); }))
+    // What he keeps off wholly lies under none of him; but where no other place is left, the tip of
+    // his staff may reach over its rim from the bar's corner below it.
+    const QRectF whole =
+        staffOverRims ? standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0)
+                      : standing;
+    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return whole.intersects(area); }))
         cost += 2;
     // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
     // included.
@@ -419,7 +433,14 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
     }
     if (const QRectF speech = speechArea(layer); !speech.isEmpty()) {
         const QRectF covered = body.intersected(speech);
-        if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide) cost += 1;
+        // His head, hat and face, above his feet, reads him as himself: words over it hide him
+        // however little of his body they cover.
+        const double headWidth = standing.width() * headShare;
+        const QRectF head(feet.x() - headWidth / 2, standing.top(), headWidth, standing.height() * headShare);
+        const QRectF overHead = head.intersected(speech);
+        if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide ||
+            overHead.width() * overHead.height() > head.width() * head.height() * speechOverHead)
+            cost += 1;
     }
     return cost;
 }
@@ -459,11 +480,17 @@ bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const K
     // Nor do his own words lie over a small figure: they would hide what little there is of him.
     if (const QRectF speech = speechArea(layer); !speech.isEmpty() && meets(speech)) return true;
     if (!pointer->isVisible() || !pointedAt_) return false;
+    return meets(handArea(layer)) || meets(boundsIn(pointedAt_, layer));
+}
+
+QRectF InGameTutorial::handArea(QQuickItem* layer) const
+{
+    if (!pointer->isVisible() || !pointedAt_) return {};
+    // The hand hangs below its fingertip, or above it where it points down.
     const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
     const bool fromAbove = pointer->property("fromAbove").toBool();
-    const QRectF hand(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
-                      handSize.width(), handSize.height());
-    return meets(hand) || meets(boundsIn(pointedAt_, layer));
+    return {tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
+            handSize.width(), handSize.height()};
 }
 
 InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepClear) const
@@ -487,12 +514,16 @@ InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepCl
                     place = {other, side, cost};
             }
     }
-    // Every place on the ground hides what the step shows, or him under his words: he stands on
-    // top at the left, over a screen's first row and clear of its close at the right, where that is
-    // clear altogether.
-    if (place.cost >= 1 && merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0)
-        place = {merlinPosTop, true, 0};
     return place;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptClear& keepClear) const
+{
+    // On top at the left, over a screen's first row and clear of its close at the right, where that
+    // is clear altogether.
+    if (merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0)
+        return GuidePlace{merlinPosTop, true, 0};
+    return std::nullopt;
 }
 
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptClear& keepClear,
@@ -526,15 +557,15 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
     return {at.x() + (left ? back : -back), at.y() + lower};
 }
 
-std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear,
-                                                                   double stature) const
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear, double stature,
+                                                                   bool staffOverRims) const
 {
     // The bar is his ground only while it shows, with no world map laid over it.
     if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
         return std::nullopt;
     for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
         const GuidePlace here{side ? merlinPosLeftBar : merlinPosRightBar, side, 0};
-        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature, staffOverRims) == 0 &&
             !guideMeets(here, stature, keepClear))
             return here;
     }
@@ -551,32 +582,36 @@ void InGameTutorial::placeGuide()
     GuidePlace place;
     double stature = 1;
     bool chosen = false;
-    if (statureCap_ >= 1) {
-        place = leastInTheWay(keepClear);
-        chosen = place.cost == 1 || (place.cost == 0 && !guideMeets(place, 1, keepClear));
-    }
-    // At each height, tallest first, he tries the screen's foot above the bar, then the bar
-    // itself, where the step needs neither.
-    for (std::size_t i = 0; i < statures.size() && !chosen; ++i) {
-        if (statures[i] > statureCap_) continue;
-        std::optional<GuidePlace> found = i > 0 ? smallPlace(keepClear, statures[i]) : std::nullopt;
-        if (!found) found = barPlace(keepClear, statures[i]);
-        if (found) {
-            place = *found;
-            stature = statures[i];
-            chosen = true;
-        }
-    }
-    const bool squat = merlin->parentItem()->height() < engine::ScreenHost::designHeight * squatScreen;
-    for (const double small : barStatures) {
-        if (chosen || !squat || small > statureCap_) continue;
-        if (const std::optional<GuidePlace> found = barPlace(keepClear, small)) {
-            place = *found;
-            stature = small;
-            chosen = true;
-        }
-    }
-    if (!chosen && statureCap_ < 1) place = leastInTheWay(keepClear);
+    auto choose = [&](const std::optional<GuidePlace>& found, double height) {
+        if (chosen || !found) return;
+        place = *found;
+        stature = height;
+        chosen = true;
+    };
+    const GuidePlace ground = leastInTheWay(keepClear);
+    const bool fullHeight = statureCap_ >= 1;
+    if (fullHeight && ground.cost == 0 && !guideMeets(ground, 1, keepClear)) choose(ground, 1);
+    // Where the step puts him at the screen's foot he keeps to it, smaller, before he climbs on
+    // top over the screen's first row; and he stands under his words only where neither is clear.
+    for (std::size_t i = 1; i < statures.size(); ++i)
+        if (statures[i] <= statureCap_) choose(smallPlace(keepClear, statures[i]), statures[i]);
+    if (fullHeight && ground.cost >= 1) choose(topPlace(keepClear), 1);
+    if (fullHeight && ground.cost == 1) choose(ground, 1);
+    // Then the bar's corners, where the step needs neither the bar nor the foot of the screen above
+    // it; smaller still there rather than leave the screen, on a squat screen whose controls run down
+    // to the bar as on a taller one whose step lights all the room above it.
+    for (const double height : statures)
+        if (height <= statureCap_) choose(barPlace(keepClear, height), height);
+    for (const double height : barStatures)
+        if (height <= statureCap_) choose(barPlace(keepClear, height), height);
+    // Where even that hides a control's edge, he still stands there, smallest, his staff over its
+    // rim, rather than leave while he speaks.
+    for (const double height : barStatures)
+        if (height <= statureCap_) choose(barPlace(keepClear, height, true), height);
+    // Grown small while he speaks and with no small place left, he may still stand on top; where
+    // the ground hides nothing, he stands there beside the figure lit rather than on top.
+    if (ground.cost >= 1) choose(topPlace(keepClear), 1);
+    if (!chosen) place = ground;
     // No place is clear even so: he steps out of sight until one comes free.
     if (place.cost >= 2) {
         if (merlin->isVisible()) merlin->setVisible(false);

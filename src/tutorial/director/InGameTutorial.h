@@ -413,7 +413,9 @@ private:
     };
     // `keepClear` holds what he must not stand over besides: what the step speaks of, and the
     // world map's signs. `stature` is his height as a share of his full one.
-    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature = 1) const;
+    // With `staffOverRims`, what he keeps off wholly may lie under his staff's tip at his sides.
+    int guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature = 1,
+                      bool staffOverRims = false) const;
     // A place for the guide, and how much he is in the way there.
     struct GuidePlace
     {
@@ -422,10 +424,13 @@ private:
         int cost = 0;
     };
     GuidePlace leastInTheWay(const KeptClear& keepClear) const;
+    // The place on top, where nothing he keeps clear of lies under him there.
+    std::optional<GuidePlace> topPlace(const KeptClear& keepClear) const;
     // A place on the ground where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
     // A place on the navigation bar where he stands clear of everything at the height given, if any.
-    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature) const;
+    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature,
+                                       bool staffOverRims = false) const;
     bool onBar(const QQuickItem* anchor) const
     {
         return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);
@@ -435,6 +440,8 @@ private:
     // Whether his figure, hat and staff included, meets the figure lit up at all, or, drawn
     // smaller, anything he keeps clear of or the hand.
     bool guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const;
+    // The hand's picture, in the layer's terms; empty while it points at nothing.
+    QRectF handArea(QQuickItem* layer) const;
     // His speech with its arrow, in the layer's terms; empty while he says nothing.
     QRectF speechArea(QQuickItem* layer) const;
     KeptClear guideKeepsClearOf() const;

@@ -177,6 +177,10 @@ void InGameTutorial::journeysTap()
         setStage(50);
         ShowMerlin(true, 0, false, true);
         ShowHint(47);
+        // The words speak of the slots: Merlin keeps off their row.
+        SpeakOf({QStringLiteral("JourneySlot1"), QStringLiteral("JourneySlot2"),
+                 QStringLiteral("JourneySlot3"), QStringLiteral("JourneySlot4"),
+                 QStringLiteral("JourneySlot5")});
         break;
     }
     case 50:

@@ -62,12 +62,15 @@ QStringList treeAndRoster()
     return names;
 }
 
-// Once a perk is ranked up: the tree, the perk's new words and the buttons that rank it up again.
+// Once a perk is ranked up: the tree, the perk's new words, the buttons that rank it up again and,
+// as before, the roster, whose first card says whose tree this is.
 QStringList treeAndActions()
 {
     QStringList names = treeInSight();
     names << QStringLiteral("PerkDescription") << QStringLiteral("PerkWithMana")
           << QStringLiteral("PerkWithGems");
+    for (int slot = 0; slot < rosterSlots; ++slot)
+        names << QStringLiteral("HeroSlot%1").arg(slot);
     return names;
 }
 

@@ -409,8 +409,10 @@ void InGameTutorial::placePointer()
                                   target.top(), fingertip.y()));
     pointer->setPosition(fingertip);
     // A control at the foot of the screen, such as a tab of the bar, is pointed at from above: the
-    // hand hanging below it would be off the screen.
-    const bool fromAbove = target.center().y() + handSize.height() > layer->height();
+    // hand hanging below it would be off the screen. So is a point that asks for it, where what
+    // lies below must stay in sight.
+    const bool fromAbove = target.center().y() + handSize.height() > layer->height() ||
+                           pointedAt_->property("pointedFromAbove").toBool();
     if (pointer->property("fromAbove").toBool() != fromAbove) pointer->setProperty("fromAbove", fromAbove);
     QPointF drag;
     if (QQuickItem* end = dragTo_.isEmpty() ? nullptr : findInScene(dragTo_))
