@@ -273,54 +273,6 @@ TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack
     }
 }
 
-// The first send of a purchase went through, its answer was lost in an outage, and the service
-// refuses for a while once it is back: the repeat waits for the server's own answer rather than
-// fail, which would leave the game short of what the account holds. A first send, and a repeat
-// that the server itself refuses, fail as ever.
-TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswers)
-{
-    auto& client = NetworkClient::instance();
-    platform::ServiceAnswer serviceFailure;
-    serviceFailure.error = platform::Record{{"Code", "Refused"}};
-    platform::ServiceAnswer serverRefusal;
-    serverRefusal.scriptData = platform::Record{{"GameError", {{"Code", "SlotOutOfOrder"}}}};
-    bool refusing = true;
-    service.answer = [&](const platform::ServiceRequest&) {
-        return refusing ? serviceFailure : platform::ServiceAnswer{};
-    };
-
-    client.AddToQueue(request("First"));
-    playSeconds(0.5);
-    EXPECT_EQ(failed, Keys{"First:{\"Code\":\"Refused\"}"});
-
-    service.sent.clear();
-    failed.clear();
-    service.silent = true;
-    client.AddToQueue(request("Buy"));
-    playSeconds(0.5);
-    service.silent = false;
-    client.resendLost();
-    playSeconds(2);
-    EXPECT_GE(service.sent.size(), 4u);
-    EXPECT_TRUE(failed.empty());
-    EXPECT_TRUE(answered.empty());
-    for (const auto& sent : service.sent)
-        EXPECT_EQ(sent.id, service.sent[0].id);
-    refusing = false;
-    playSeconds(0.6);
-    EXPECT_EQ(answered, Keys{"Buy"});
-    EXPECT_TRUE(client.idle());
-
-    service.silent = true;
-    client.AddToQueue(request("Again"));
-    playSeconds(0.5);
-    service.silent = false;
-    service.answer = [&](const platform::ServiceRequest&) { return serverRefusal; };
-    client.resendLost();
-    playSeconds(0.6);
-    EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
-}
-
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 {
     auto& client = NetworkClient::instance();

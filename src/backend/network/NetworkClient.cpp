@@ -55,8 +55,6 @@ struct NetworkClient::Outstanding
     bool timedOut = false;
     // Sent again after an outage: a late answer to this send is not applied a second time.
     bool resent = false;
-    // An earlier send of the request may have reached the service, which then did what it asks.
-    bool repeat = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -232,8 +230,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
         request.attributes = std::move(*attributes);
         request.fillWhenSent = nullptr;
     }
-    const bool repeat = request.id != 0;
-    if (!repeat) request.id = mintId();
+    if (request.id == 0) request.id = mintId();
     if (request.blocking && !lastChance) {
         blocked_ = true;
         GameLoop::setGameStateProperty(GameLoop::GameState::wait);
@@ -244,7 +241,6 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->login = login_;
     out->lastChance = lastChance;
     out->quiet = lastChance;
-    out->repeat = repeat;
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
@@ -277,7 +273,6 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
     if (out->resent || out->login != login_ || !connected_) return;
     std::erase(outstanding_, out);
-    if (repeatAfterServiceFailure(*out, answer)) return;
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
@@ -306,25 +301,6 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         else if (request.blocking)
             showNoConnection(true);
     }
-}
-
-bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer)
-{
-    // The server answers a request it has seen with what it did then, refusals included; a failure
-    // of the service's own (refusing, failing) says nothing of what an earlier send did. Let
-    // through, the game would count undone a purchase that the account holds, and sell it again.
-    if (!out.repeat || !answer.failed() || out.lastChance) return false;
-    if (out.request.failedRepeats >= failedRepeatLimit) return false;
-    ++out.request.failedRepeats;
-    if (out.timeout) {
-        owner_->stop(*out.timeout);
-        out.timeout.reset();
-    }
-    // Still waiting for its answer, it goes first again; a blocking one keeps the battle waiting.
-    std::vector<QueuedRequest> dropped;
-    sendAgain(out, dropped);
-    tellDropped(std::move(dropped));
-    return true;
 }
 
 void NetworkClient::showNoConnection(bool closable)

@@ -3,9 +3,7 @@
 // half second; a blocking one holds the queue and the battle until its answer, which every answer
 // then lets fight again. The pump idles while the game is not logged in, and a disconnect releases
 // any hold: what was out goes back to the head under its own id, so the service answers it once,
-// but a state report, which the next one stands for, is dropped and its caller told. A request sent
-// again that the service itself fails (refusing, failing) goes again too, since its first send may
-// have been done: only the server's own answer ends it.
+// but a state report, which the next one stands for, is dropped and its caller told.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -35,18 +33,12 @@ struct QueuedRequest
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
     std::uint64_t id = 0;
-    // How often the service itself failed this request after an earlier send that may have reached
-    // it: each time it goes again, up to a limit.
-    int failedRepeats = 0;
 };
 
 class NetworkClient
 {
 public:
     static constexpr double pumpSeconds = 0.5;
-    // How often a repeat that the service fails goes again before its failure is let through: some
-    // two minutes at the pump's pace, longer than the service is ever seen to refuse.
-    static constexpr int failedRepeatLimit = 240;
     // The saved preference that keeps the highest request id given out.
     static constexpr const char* lastIdKey = "LastRequestId";
 
@@ -112,8 +104,6 @@ private:
     void send(QueuedRequest request, bool lastChance);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
-    // A repeat that the service failed, not the server: whether it went to the head again.
-    bool repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer);
     // Back to the head under its own id; a later answer to the old send is ignored.
     void sendAgain(Outstanding& out, std::vector<QueuedRequest>& dropped);
     static void tellDropped(std::vector<QueuedRequest> dropped);
