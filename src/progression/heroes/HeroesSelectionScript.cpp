@@ -413,6 +413,11 @@ void HeroesSelectionScript::onPurchaseClick()
             NetworkHelper::HeroBuy(
                 name,
                 [self, slot, price, name, failed](const platform::ServiceAnswer& answer) {
+                    // The roster lives as long as its start. An answer that outlives it was
+                    // resent after a restart, ahead of the next start's account download, which
+                    // therefore holds the hero and the gold paid: the party made from it would
+                    // hold the hero twice if the answer added it as well.
+                    if (!self) return;
                     auto found = answer.scriptData.find("Hero");
                     // An answer without the hero cannot be shown; the next start brings what was bought.
                     if (found == answer.scriptData.end() || !found->is_object()) {
@@ -433,7 +438,6 @@ void HeroesSelectionScript::onPurchaseClick()
                     joinModels(name, record, worn);
                     Globals::setMaxHeroes(
                         std::max(Globals::maxHeroes(), static_cast<int>(Globals::heroes.size())));
-                    if (!self) return;
                     self->purchasing_ = false;
                     heroPurchaseable[static_cast<std::size_t>(slot)] = false;
                     UpdateSlotsFromRecords();
