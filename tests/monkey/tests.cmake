@@ -3,3 +3,5 @@ add_test(NAME monkey.mid COMMAND playtest --save mid --seed 3 --minutes 2 monkey
 # The same seed plays the same game: both runs end in the same record.
 add_test(NAME monkey.same-seed COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE:playtest>
   -P ${CMAKE_CURRENT_LIST_DIR}/SameSeed.cmake)
+# A long time away starts the game again: the check of client against server waits for that start.
+add_test(NAME monkey.away-restart COMMAND playtest --save mid --seed 442 --minutes 2 monkey)

@@ -178,7 +178,8 @@ private:
         if (take(weights.away)) {
             const double seconds = below(4) == 0 ? between(3600, 3 * 86400) : between(5, 600);
             remember(fmt::format("away {:.0f}s", seconds));
-            return session_.away(seconds);
+            session_.away(seconds);
+            return cameBack();
         }
         if (take(weights.quit)) {
             const double later = between(1, 120);
@@ -312,6 +313,15 @@ private:
         if (faultLeft_ > 0) return;
         fault_ = ServerFault::Up;
         applyFault();
+    }
+
+    // Back from the background, the game's first frame starts it again after a long time away: the
+    // login credits the report of the time away and the download brings it. That is a start like
+    // any other, waited for before client and server are compared.
+    void cameBack()
+    {
+        frame();
+        if (!Session::atGameScene()) start([] {});
     }
 
     // A new start, played as a player waits for it: now and then a touch (Retry, say), and the
