@@ -104,8 +104,10 @@ private:
     void send(QueuedRequest request, bool lastChance);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
-    // Back to the head under its own id; a later answer to the old send is ignored.
-    void sendAgain(Outstanding& out, std::vector<QueuedRequest>& dropped);
+    // The request of what was out, as it goes back to the queue (a report to be filled again).
+    static QueuedRequest takeBack(Outstanding& out);
+    // Puts lost requests back at the head in their order; reports but one are dropped.
+    void putBack(std::vector<QueuedRequest> lost);
     static void tellDropped(std::vector<QueuedRequest> dropped);
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
