@@ -224,6 +224,52 @@ TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)
     EXPECT_EQ(heard, Keys{"resent:Not connected"}) << "a late answer to a dropped report calls nobody";
 }
 
+// A report lost ahead of another request goes again ahead of it, filled afresh under an id of its
+// own: that request may need what it told (a charge come back before the cast that spends it). A
+// report with nothing behind it is dropped as before.
+TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItFilledAfresh)
+{
+    auto& client = NetworkClient::instance();
+    const std::vector<std::pair<std::string, std::function<void()>>> losses = {
+        {"disconnect",
+         [&] {
+             client.disconnect();
+             client.setConnected();
+         }},
+        {"outage", [&] { client.resendLost(); }}};
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        service.sent.clear();
+        answered.clear();
+        failed.clear();
+        int fills = 0;
+        auto report = [&] {
+            QueuedRequest r = request("Ping");
+            r.fillWhenSent = [&fills]() -> std::optional<platform::Record> {
+                return platform::Record{{"Fill", ++fills}};
+            };
+            return r;
+        };
+        service.silent = true;
+        for (QueuedRequest r : {report(), report(), request("ActiveSkillCast"), report()})
+            client.AddToQueue(std::move(r));
+        playSeconds(2.5);
+        ASSERT_EQ(keysSent(), (Keys{"Ping", "Ping", "ActiveSkillCast", "Ping"}));
+        const auto reportId = service.sent[0].id;
+        const auto castId = service.sent[2].id;
+
+        service.silent = false;
+        lose();
+        playSeconds(2.5);
+        ASSERT_EQ(keysSent(), (Keys{"Ping", "Ping", "ActiveSkillCast", "Ping", "Ping", "ActiveSkillCast"}));
+        EXPECT_NE(service.sent[4].id, reportId);
+        EXPECT_EQ(service.sent[4].attributes, (platform::Record{{"Fill", 4}}));
+        EXPECT_EQ(service.sent[5].id, castId);
+        EXPECT_EQ(answered, (Keys{"Ping", "ActiveSkillCast"}));
+        service.held.clear();
+    }
+}
+
 TEST_F(RequestQueueTest, AClockSetBackBeforeTheNextStartGivesOutNoIdAgain)
 {
     auto& client = NetworkClient::instance();

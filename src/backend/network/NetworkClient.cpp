@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 
 namespace {
 
@@ -55,6 +56,8 @@ struct NetworkClient::Outstanding
     bool timedOut = false;
     // Sent again after an outage: a late answer to this send is not applied a second time.
     bool resent = false;
+    // A report's filling, kept so that one sent again is filled afresh.
+    std::function<std::optional<platform::Record>()> refill;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -100,21 +103,51 @@ void NetworkClient::disconnect()
     ++login_;
     std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
     outstanding_.clear();
-    std::vector<QueuedRequest> dropped;
-    // Back to the head in the order they left, each under its own id. Their answers were never
-    // heard, so nothing of them was applied: the service answers the same id with what it did.
-    for (auto it = out.rbegin(); it != out.rend(); ++it) {
-        if (owner_ && (*it)->timeout) owner_->stop(*(*it)->timeout);
-        if ((*it)->request.key != reportKey)
-            queue_.push_front(std::move((*it)->request));
-        else
-            dropped.push_back(std::move((*it)->request));
+    // Back to the head in the order they left, each under its own id, ahead of what waits. Their
+    // answers were never heard, so nothing of them was applied: the service answers the same id
+    // with what it did.
+    std::vector<QueuedRequest> lost;
+    for (auto& o : out) {
+        if (owner_ && o->timeout) owner_->stop(*o->timeout);
+        lost.push_back(takeBack(*o));
     }
-    std::erase_if(queue_, [&dropped](QueuedRequest& r) {
-        if (r.key != reportKey) return false;
-        dropped.push_back(std::move(r));
-        return true;
-    });
+    std::ranges::move(queue_, std::back_inserter(lost));
+    queue_.clear();
+    putBack(std::move(lost));
+}
+
+QueuedRequest NetworkClient::takeBack(Outstanding& out)
+{
+    QueuedRequest request = out.request;
+    if (request.key == reportKey && out.refill) request.fillWhenSent = out.refill;
+    return request;
+}
+
+void NetworkClient::putBack(std::vector<QueuedRequest> lost)
+{
+    // The first report with a request behind it goes again, filled afresh when it leaves and under
+    // an id of its own: what follows it may need the service told first (a recharge ahead of a
+    // cast, which the service would otherwise refuse). Every other report is dropped, since the
+    // next one stands for it.
+    const auto isReport = [](const QueuedRequest& r) { return r.key == reportKey; };
+    const auto lastOther = std::ranges::find_if_not(lost.rbegin(), lost.rend(), isReport).base();
+    const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
+    std::vector<QueuedRequest> kept;
+    std::vector<QueuedRequest> dropped;
+    bool reportKept = false;
+    for (auto it = lost.begin(); it != lost.end(); ++it) {
+        if (!isReport(*it)) {
+            kept.push_back(std::move(*it));
+        } else if (!reportKept && it->fillWhenSent && (it < lastOther || otherWaiting)) {
+            reportKept = true;
+            it->id = 0;
+            kept.push_back(std::move(*it));
+        } else {
+            dropped.push_back(std::move(*it));
+        }
+    }
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        queue_.push_front(std::move(*it));
     tellDropped(std::move(dropped));
 }
 
@@ -146,21 +179,14 @@ void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& l
         taken.push_back(out);
         return true;
     });
-    // Each goes back to the head of the queue, so the last taken goes first to keep their order.
-    std::vector<QueuedRequest> dropped;
-    for (auto it = taken.rbegin(); it != taken.rend(); ++it)
-        sendAgain(**it, dropped);
-    tellDropped(std::move(dropped));
-}
-
-void NetworkClient::sendAgain(Outstanding& out, std::vector<QueuedRequest>& dropped)
-{
-    out.resent = true;
-    if (out.request.blocking && !out.lastChance) blocked_ = false;
-    if (out.request.key != reportKey)
-        queue_.push_front(out.request);
-    else
-        dropped.push_back(out.request);
+    // Back to the head of the queue in the order they left.
+    std::vector<QueuedRequest> requests;
+    for (auto& out : taken) {
+        out->resent = true;
+        if (out->request.blocking && !out->lastChance) blocked_ = false;
+        requests.push_back(takeBack(*out));
+    }
+    putBack(std::move(requests));
 }
 
 engine::Routine NetworkClient::pump()
@@ -220,7 +246,9 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
     // Asked first, so that a missing service leaves no hold and no request half out.
     platform::ServiceClient& service = GameServices::service();
+    std::function<std::optional<platform::Record>()> refill;
     if (request.fillWhenSent) {
+        refill = request.fillWhenSent;
         std::optional<platform::Record> attributes = request.fillWhenSent();
         if (!attributes) {
             std::vector<QueuedRequest> dropped;
@@ -241,6 +269,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->login = login_;
     out->lastChance = lastChance;
     out->quiet = lastChance;
+    out->refill = std::move(refill);
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {

@@ -99,7 +99,13 @@ void EclipseScreen::onEnable()
     cooldownHours_ = static_cast<int>(tableNumber("eclipse_time_to_next_eclipse")) / secondsPerHour;
     // The figures show at once; the rewards follow the service's answer.
     Init({});
-    NetworkHelper::EclipseGetPossibleRewards([this](const PossibleRewards& drops) { Init(drops); }, {});
+    // The screen may be gone by the answer (the game started again for another sign-in).
+    QPointer<EclipseScreen> self(this);
+    NetworkHelper::EclipseGetPossibleRewards(
+        [self](const PossibleRewards& drops) {
+            if (self) self->Init(drops);
+        },
+        {});
     // The eclipse lesson waits for this screen to open.
     InGameTutorial::OpenEclipseScreen();
 }
