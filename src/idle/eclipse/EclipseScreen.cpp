@@ -298,18 +298,20 @@ void EclipseScreen::StartEclipse(int newStage,
         return NetworkHelper::EclipseOffer{defaultStage, newStage,
                                            rules::eclipse::restartPrice(defaultStage, newStage, prices)};
     };
-    sendStart(
-        [this, offer, newStage, onSuccess](NetworkHelper::Success started, NetworkHelper::Failure failed) {
-            NetworkHelper::EclipseStart(
-                offer,
-                [this, started, newStage, onSuccess](const NetworkHelper::EclipseOffer& sent) {
-                    started();
-                    if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
-                    if (onSuccess) onSuccess(sent);
-                    Q_EMIT entered();
-                },
-                failed);
-        });
+    sendStart([this, offer, newStage, onSuccess](NetworkHelper::Success started,
+                                                 NetworkHelper::Failure failed) {
+        NetworkHelper::EclipseStart(
+            offer,
+            [self = QPointer(this), started, newStage, onSuccess](const NetworkHelper::EclipseOffer& sent) {
+                // Gone with a start again: the new start's download holds the run.
+                if (!self) return;
+                started();
+                if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
+                if (onSuccess) onSuccess(sent);
+                Q_EMIT self->entered();
+            },
+            failed);
+    });
 }
 
 void EclipseScreen::OnClickEnterTutorialEclipse()
@@ -322,10 +324,11 @@ void EclipseScreen::StartTutorialEclipse(int newStage)
     sendStart([this, newStage](NetworkHelper::Success started, NetworkHelper::Failure failed) {
         NetworkHelper::EclipseStartFake(
             newStage, newStage, 0,
-            [this, started, newStage] {
+            [self = QPointer(this), started, newStage] {
+                if (!self) return;
                 started();
                 if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
-                Q_EMIT entered();
+                Q_EMIT self->entered();
                 InGameTutorial::BeginEclipse();
             },
             failed);
@@ -337,9 +340,11 @@ void EclipseScreen::sendStart(const std::function<void(NetworkHelper::Success, N
     if (starting_) return;
     starting_ = true;
     Q_EMIT popupChanged();
-    auto done = [this] {
-        starting_ = false;
-        Q_EMIT popupChanged();
+    // The answer may come to a screen that a start again has done away with.
+    auto done = [self = QPointer(this)] {
+        if (!self) return;
+        self->starting_ = false;
+        Q_EMIT self->popupChanged();
     };
     // The state report goes first, so that the service knows the stage the run is priced from.
     NetworkHelper::Ping();
