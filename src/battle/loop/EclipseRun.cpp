@@ -140,16 +140,19 @@ void GameLoop::FinishEclipse()
     setGameStateProperty(GameState::wait);
     resetBossFlags();
     // The service takes the run first; until it answers the field waits in eclipse mode.
+    // The answer may come after a start again has done away with this loop: the next start's
+    // download then holds the finished run, and the new scene starts from it.
     EclipseManager::FinishEclipse(
-        [this] {
+        [self = QPointer(this)] {
+            if (!self) return;
             Main::setGold(0);
             Enemy::ClearWave();
-            ToggleEclipseBg(0);
+            self->ToggleEclipseBg(0);
             if (EclipseManager::Instance) EclipseManager::Instance->ToggleEclipseUI();
             for (Hero* hero : Main::GetAllHeroes())
                 hero->ResetSkills();
             Globals::chests.clear();
-            settleNormalStage();
+            self->settleNormalStage();
             onEclipseFinished.emit();
         },
         {});
