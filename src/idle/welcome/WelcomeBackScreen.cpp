@@ -366,10 +366,13 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
     case BonusType::Loot: {
         if (id <= 0 || id >= static_cast<int>(loot_.size()) || loot_[static_cast<std::size_t>(id)].used)
             return;
+        // A report that a start again did away with is gone with its cells: the next start's download
+        // holds what the service added.
         NetworkHelper::AdBonusApply(
             BonusType::Loot, id - 1,
-            [this, id](double amount) {
-                Cell& cell = loot_[static_cast<std::size_t>(id)];
+            [self = QPointer(this), id](double amount) {
+                if (!self || id >= static_cast<int>(self->loot_.size())) return;
+                Cell& cell = self->loot_[static_cast<std::size_t>(id)];
                 if (cell.used) return;
                 cell.used = true;
                 if (amount != 0) {
@@ -381,7 +384,7 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
                     cell.value = amount;
                 }
                 NetworkHelper::Ping();
-                Q_EMIT changed();
+                Q_EMIT self->changed();
             },
             [](const std::string& error) { engine::Log::error("AdBonusApply error\n" + error); });
         break;
@@ -427,25 +430,33 @@ void WelcomeBackScreen::UnlockItem(int id)
     PopupScript* popups = PopupScript::instance();
     if (!popups || id < 0 || id >= static_cast<int>(loot_.size())) return;
     if (loot_[static_cast<std::size_t>(id)].state != ProgressItemState::ReadyForUnlock) return;
-    popups->showPurchaseSlotPopup(
-        id, SlotType::Loot, "",
-        [this, id] {
-            Slots slots = Globals::slots();
-            slots.Loot += 1;
-            Globals::setSlots(slots);
-            loot_[static_cast<std::size_t>(id)].state = ProgressItemState::Active;
-            // The next slot goes on sale; a bought slot that ended a row opens a new row.
-            const int k = id;
-            if (k > 6 || (k + 1) % cellsPerRow != 0) {
-                ItemReadyToUnlock(k + 1);
-            } else {
-                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::ReadyForUnlock);
-                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
-                lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
-            }
-            Q_EMIT changed();
-        },
-        {});
+    popups->showPurchaseSlotPopup(id, SlotType::Loot, "",
+                                  [self = QPointer(this), id] {
+                                      Slots slots = Globals::slots();
+                                      slots.Loot += 1;
+                                      Globals::setSlots(slots);
+                                      // The purchase may be answered after a start again has done away with
+                                      // this report.
+                                      if (self) self->lootSlotBought(id);
+                                  },
+                                  {});
+}
+
+void WelcomeBackScreen::lootSlotBought(int id)
+{
+    // The report may have been collected meanwhile, its cells with it.
+    if (id < 0 || id >= static_cast<int>(loot_.size())) return;
+    loot_[static_cast<std::size_t>(id)].state = ProgressItemState::Active;
+    // The next slot goes on sale; a bought slot that ended a row opens a new row.
+    const int k = id;
+    if (k > 6 || (k + 1) % cellsPerRow != 0) {
+        ItemReadyToUnlock(k + 1);
+    } else {
+        lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::ReadyForUnlock);
+        lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
+        lootCell(static_cast<int>(loot_.size()), lootSlotName, -1, ProgressItemState::Locked);
+    }
+    Q_EMIT changed();
 }
 
 void WelcomeBackScreen::ItemReadyToUnlock(int index)
@@ -482,12 +493,13 @@ void WelcomeBackScreen::BuyBossSlot()
     PopupScript* popups = PopupScript::instance();
     if (!popups || bosses_.target >= bossSlotCeiling) return;
     popups->showPurchaseSlotPopup(Globals::slots().Bosses + 1, SlotType::Bosses, "",
-                                  [this] {
+                                  [self = QPointer(this)] {
                                       Slots slots = Globals::slots();
                                       slots.Bosses += 1;
                                       Globals::setSlots(slots);
-                                      bosses_.target = slots.Bosses;
-                                      Q_EMIT changed();
+                                      if (!self) return;
+                                      self->bosses_.target = slots.Bosses;
+                                      Q_EMIT self->changed();
                                   },
                                   {});
 }
@@ -504,16 +516,22 @@ void WelcomeBackScreen::CollectAll()
         return;
     }
     // A run that quitting cut short is finished first; the fight starts whichever way it goes.
+    // Answered after a start again has done away with this report, the finish leaves the new scene
+    // alone: its download holds the finished run, and its own report starts the fight.
+    QPointer<WelcomeBackScreen> self(this);
     EclipseManager::FinishEclipse(
-        [this] {
+        [self] {
+            if (!self) return;
             for (Hero* hero : Main::GetAllHeroes())
                 hero->ResetSkills();
             Globals::chests.clear();
             Main::setGold(0);
             if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
-            finish();
+            self->finish();
         },
-        [this] { finish(); });
+        [self] {
+            if (self) self->finish();
+        });
 }
 
 void WelcomeBackScreen::finish()

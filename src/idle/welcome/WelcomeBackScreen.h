@@ -103,6 +103,8 @@ private:
     Cell& lootCell(int id, const std::string& name, double value, ProgressItemState state,
                    bool multiplicator = false);
     void ItemReadyToUnlock(int index);
+    // A bought loot slot opens its cell and puts the next one on sale.
+    void lootSlotBought(int id);
     void finish();
 
     Cell stage_;
