@@ -97,7 +97,8 @@ TEST(Scenes, TheEnginesSingletonsOutliveAnEngineThatUsedThem)
 
 TEST(Scenes, ALoadStoppedHalfWayLeavesNothingBuilding)
 {
-    // So many items that one frame's share of building cannot finish them.
+    // So many texts that one frame's share of building cannot finish them (empty items, made in a
+    // microsecond each, a fast machine finishes).
     constexpr int items = 6000;
     QTemporaryDir folder;
     const std::string file = folder.filePath(QStringLiteral("Big.qml")).toStdString();
@@ -105,7 +106,7 @@ TEST(Scenes, ALoadStoppedHalfWayLeavesNothingBuilding)
         std::ofstream out(file);
         out << "import QtQuick\nItem {\n";
         for (int i = 0; i < items; ++i)
-            out << "    Item {}\n";
+            out << "    Text { text: \"" << i << "\" }\n";
         out << "}\n";
     }
     static int unfinished = 0;
