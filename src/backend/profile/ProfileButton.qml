@@ -61,13 +61,15 @@ Pressable {
     }
     Label {
         objectName: "ProfilePower"
-        x: 58
-        // Below the corner that a red dot takes.
+        x: 52
+        // Below and beside the corner that a red dot takes, which its pulse widens: the word keeps
+        // to the card's foot and leans left of the dot's curve.
         y: 14
-        width: parent.width - x - 4
+        width: parent.width - x - 9
         height: root.cardHeight - y - 2
         // The word over the figure, where the figure does not fit beside it.
         horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignBottom
         content: {
             Localizer.revision
             return Localizer.tr("profile.power").replace("{0}", profile.power)

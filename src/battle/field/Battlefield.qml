@@ -166,15 +166,15 @@ Node {
             y: Math.min(10 * 24.7, ((battlefield.shortScreen ? battlefield.hudRowTop : skillButtons.y) - ground.y
                                     - 130) / ground.scale)
             z: 40
-            // A wider disc than the lessons' signs, with the word up to its rim: "TIPPEN!" reads
-            // at 20 pixels. The finger taps the disc below its word.
+            // A wider disc than the lessons' signs, with the word inside its rim, the outline too:
+            // "TIPPE!" reads at 20 pixels. The finger taps the disc below its word.
             TutorialSign {
                 objectName: "TapSign"
                 x: -width / 2
                 y: -height / 2 - 40
                 width: 300
                 height: 300
-                wordWidth: width * 0.46
+                wordWidth: width * 0.46 - 16
                 scale: 0.7
             }
             Picture {

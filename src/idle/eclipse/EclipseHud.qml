@@ -80,7 +80,8 @@ Item {
         }
         Frame {
             variant: "popup"
-            width: 600
+            // Wide enough for its question in capitals, in German and Russian too.
+            width: 680
             height: 420
             anchors.centerIn: parent
             Ribbon {

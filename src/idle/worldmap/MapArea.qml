@@ -78,6 +78,16 @@ Item {
         }
     }
 
+    // The first area's castle stands on the plot where the others have their building.
+    Item {
+        objectName: "Landmark"
+        enabled: false
+        visible: area.known && area.record.building === undefined
+        x: 105
+        y: 300
+        width: 175
+        height: 185
+    }
     Loader {
         id: building
         active: area.built

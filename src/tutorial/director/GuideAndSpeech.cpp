@@ -17,6 +17,9 @@
 #include "TutorialLayout.h"
 #include "TutorialSteps.h"
 
+#include <QtGui/QColor>
+#include <QtQuick/QQuickWindow>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -82,6 +85,14 @@ constexpr const char* hintDelay = "HintDelay";
 // stands, and from its right edge.
 constexpr double arrowClearOfBanner = 200;
 constexpr double arrowClearOfEdge = 50;
+// Where none of his places is clear, he looks for room of his own on spots this far apart, taken
+// again this many frames on, while the screen settles or where it leaves him none.
+constexpr double freeStep = 16;
+constexpr std::uint64_t freeLookAgain = 15;
+// A picture or control this large, as a share of the screen, is a backdrop or a panel he may stand
+// on, and one drawn opaque hides what lies under it; what is all but transparent is not in his way.
+constexpr double panelShare = 0.2;
+constexpr double unseen = 0.05;
 
 // Whether the world map is shown on a screen too short for a land with the next one's sign above
 // it, as the map itself tells.
@@ -107,6 +118,37 @@ QRectF shownPart(QQuickItem* item, QQuickItem* layer)
     for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
         if (up->clip()) shown &= up->mapRectToItem(layer, up->boundingRect());
     return shown;
+}
+
+// The part of a text's box that its words fill, as its alignment lays them: a centred line in a
+// wide box leaves the box's sides free.
+QRectF wordsIn(QQuickItem* text)
+{
+    const double w = std::min(text->width(), text->property("contentWidth").toDouble());
+    const double h = std::min(text->height(), text->property("contentHeight").toDouble());
+    const int across = text->property("effectiveHorizontalAlignment").toInt();
+    const int down = text->property("verticalAlignment").toInt();
+    const double x = across & Qt::AlignRight     ? text->width() - w
+                     : across & Qt::AlignHCenter ? (text->width() - w) / 2
+                                                 : 0;
+    const double y = down & Qt::AlignBottom    ? text->height() - h
+                     : down & Qt::AlignVCenter ? (text->height() - h) / 2
+                                               : 0;
+    return {x, y, w, h};
+}
+
+// What of the item's own rectangle is drawn, in the layer's terms, its lists' clips cutting it.
+QRectF drawnIn(QQuickItem* item, const QRectF& own, QQuickItem* layer)
+{
+    QRectF shown = item->mapRectToItem(layer, own);
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip()) shown &= up->mapRectToItem(layer, up->boundingRect());
+    return shown;
+}
+
+bool isPicture(const QQuickItem* item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("Picture");
 }
 
 } // namespace
@@ -273,6 +315,7 @@ std::string InGameTutorial::guidePlace() const
     if (standingAt_ == merlinPosTop) return "top";
     const std::string side = standingLeft_ ? "left" : "right";
     if (onBar(standingAt_)) return side + "-bar";
+    if (standingAt_ == merlinPosFree) return side + "-free";
     const bool low = standingAt_ == merlinPosLeftBottom || standingAt_ == merlinPosRightBottom;
     return low ? side + "-low" : side;
 }
@@ -349,6 +392,8 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
             }
     for (const QRectF& sign : areaSigns(layer))
         clear.push_back(sign);
+    for (const QRectF& plot : landmarks(layer))
+        clear.push_back(plot);
     for (const QString& name : guideKeepsOff_)
         if (QQuickItem* item = findInScene(name, true))
             if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
@@ -362,6 +407,31 @@ std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
     eachShown(worldMap, [&](QQuickItem* item) {
         if (item->objectName() == QLatin1String("AreaSign")) found.push_back(boundsIn(item, layer));
     });
+    return found;
+}
+
+bool InGameTutorial::onLand(const QPointF& feet, QQuickItem* layer) const
+{
+    if (!worldMap || !worldMap->isVisible()) return true;
+    bool found = false;
+    eachShown(worldMap, [&](QQuickItem* item) {
+        if (!found && item->objectName().startsWith(QLatin1String("MapArea")))
+            found = boundsIn(item, layer).contains(feet);
+    });
+    return found;
+}
+
+std::vector<QRectF> InGameTutorial::landmarks(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    eachShown(worldMap, [&](QQuickItem* item) {
+        const QString name = item->objectName();
+        const bool face = name.startsWith(QLatin1String("Building")) && item->parentItem() &&
+                          item->parentItem()->objectName().startsWith(QLatin1String("MapBuilding"));
+        if (face || name == QLatin1String("Landmark")) found.push_back(shownPart(item, layer));
+    });
+    std::erase_if(found, [](const QRectF& r) { return r.isEmpty(); });
     return found;
 }
 
@@ -402,6 +472,8 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
                under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
     };
     if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    // On the world map he stands on a land, not on the sea below the first.
+    if (!onLand(feet, layer)) cost += 2;
     // Nor does he stand over the hand itself: its cuff on his staff's orb muddles both.
     if (const QRectF hand = handArea(layer); !hand.isEmpty()) {
         const QRectF under = hand.intersected(standing);
@@ -572,6 +644,118 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptCle
     return std::nullopt;
 }
 
+std::vector<QRectF> InGameTutorial::shownUnderGuide(QQuickItem* layer) const
+{
+    std::vector<QRectF> shown;
+    QQuickWindow* window = layer->window();
+    if (!window) return shown;
+    const double panel = layer->width() * layer->height() * panelShare;
+    auto large = [&](const QRectF& r) { return r.width() * r.height() > panel; };
+    // Walked in the order they are drawn: a panel drawn opaque over what came before hides it.
+    std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double opacity) {
+        if (item == layer || !item->isVisible()) return;
+        opacity *= item->opacity();
+        if (opacity < unseen) return;
+        // A row filled since it was last drawn lays its new children out first.
+        item->ensurePolished();
+        const QRectF box = drawnIn(item, item->boundingRect(), layer);
+        if (auto* figure = qobject_cast<engine::Rig*>(item)) {
+            shown.push_back(drawnIn(item, figure->restBounds(), layer));
+            return;
+        }
+        const bool words = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+        // A control counts while the lesson holds the interface deaf too.
+        const bool control = item->acceptedMouseButtons() != Qt::NoButton;
+        const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
+        if (words)
+            shown.push_back(drawnIn(item, wordsIn(item), layer));
+        else if ((control || picture) && !box.isEmpty() && !large(box))
+            shown.push_back(box);
+        else if (large(box) && opacity > 1 - unseen &&
+                 (picture || item->inherits("QQuickRectangle") ||
+                  QByteArray(item->metaObject()->className()).startsWith("Skin"))) {
+            if (!item->inherits("QQuickRectangle") || item->property("color").value<QColor>().alpha() == 255)
+                std::erase_if(shown, [&](const QRectF& r) { return box.contains(r); });
+        }
+        QList<QQuickItem*> children = item->childItems();
+        std::ranges::stable_sort(children, {}, [](const QQuickItem* c) { return c->z(); });
+        for (QQuickItem* child : children)
+            visit(child, opacity);
+    };
+    visit(window->contentItem(), 1);
+    std::erase_if(shown, [](const QRectF& r) { return r.isEmpty(); });
+    return shown;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptClear& keepClear,
+                                                                    double stature)
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!merlinPosFree || !figure || (worldMap && worldMap->isVisible())) return std::nullopt;
+    const auto height = std::ranges::find(statures, stature);
+    if (height == statures.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(height - statures.begin());
+    QQuickItem* layer = merlin->parentItem();
+    const std::uint64_t frame = engine::Loop::instance().frameCount();
+    // Looked for on every height at once, and kept for a few frames.
+    if (freeFound_.size() != statures.size() || frame >= freeSought_ + freeLookAgain || frame < freeSought_) {
+        freeSought_ = frame;
+        freeFound_.assign(statures.size(), std::nullopt);
+        std::vector<QRectF> shown = shownUnderGuide(layer);
+        for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
+            shown.insert(shown.end(), areas->begin(), areas->end());
+        if (const QRectF speech = speechArea(layer); !speech.isEmpty()) shown.push_back(speech);
+        if (const QRectF hand = handArea(layer); !hand.isEmpty()) shown.push_back(hand);
+        const engine::Display& display = engine::Display::instance();
+        // He stands above the bar, on the screen's floor, his hat below its top.
+        double floor = layer->height() - display.safeBottom();
+        if (navigationBar && navigationBar->isVisible())
+            if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
+                floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
+        const double ceiling = display.safeTop();
+        const QPointF kept = merlinPosFree->position();
+        for (std::size_t i = 0; i < statures.size(); ++i)
+            for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+                QRectF rest = figure->restBounds();
+                if (figure->flipped() == side)
+                    rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+                rest = QRectF(rest.topLeft() * statures[i], rest.size() * statures[i]);
+                const QRectF body =
+                    rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
+                auto clear = [&](const QPointF& feet) {
+                    const QRectF whole = rest.translated(feet);
+                    const QRectF at = body.translated(feet);
+                    return whole.top() >= ceiling && whole.left() >= 0 && whole.right() <= layer->width() &&
+                           std::ranges::none_of(shown, [&](const QRectF& r) { return at.intersects(r); });
+                };
+                auto fits = [&](const QPointF& feet) {
+                    if (!clear(feet)) return false;
+                    merlinPosFree->setPosition(feet);
+                    return guideInTheWay(merlinPosFree, side, keepClear, statures[i]) == 0 &&
+                           !guideMeets(GuidePlace{merlinPosFree, side, 0}, statures[i], keepClear);
+                };
+                // Where he stands already, while it stays clear: he does not wander as the screen
+                // stirs.
+                const bool standingHere = guidePlaced_ && standingAt_ == merlinPosFree &&
+                                          stature_ == statures[i] &&
+                                          (standingFreeAt_.x() < layer->width() / 2) == side;
+                if (standingHere && fits(standingFreeAt_)) freeFound_[i] = standingFreeAt_;
+                // Nearest the floor, then nearest his own side's edge, on the screen's half of his side.
+                const double half = layer->width() / 2;
+                for (double y = floor; y - rest.height() >= ceiling && !freeFound_[i]; y -= freeStep)
+                    for (double across = 0; across <= half && !freeFound_[i]; across += freeStep) {
+                        const QPointF feet(side ? across : layer->width() - across, y);
+                        if (fits(feet)) freeFound_[i] = feet;
+                    }
+                if (freeFound_[i]) break;
+            }
+        merlinPosFree->setPosition(kept);
+    }
+    if (!freeFound_[index]) return std::nullopt;
+    merlinPosFree->setPosition(*freeFound_[index]);
+    return GuidePlace{merlinPosFree, freeFound_[index]->x() < layer->width() / 2, 0};
+}
+
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
@@ -597,6 +781,9 @@ void InGameTutorial::placeGuide()
         if (statures[i] <= statureCap_) choose(smallPlace(keepClear, statures[i]), statures[i]);
     if (fullHeight && ground.cost >= 1) choose(topPlace(keepClear), 1);
     if (fullHeight && ground.cost == 1) choose(ground, 1);
+    // Then a place of his own, where the screen leaves room, before he climbs on the bar.
+    for (const double height : statures)
+        if (!chosen && height <= statureCap_) choose(freePlace(keepClear, height), height);
     // Then the bar's corners, where the step needs neither the bar nor the foot of the screen above
     // it; smaller still there rather than leave the screen, on a squat screen whose controls run down
     // to the bar as on a taller one whose step lights all the room above it.
@@ -625,7 +812,9 @@ void InGameTutorial::placeGuide()
     if (!merlin->isVisible()) merlin->setVisible(true);
     if (merlin->property("facingLeft").toBool() != !left) merlin->setProperty("facingLeft", !left);
     // Once he stands, a change of place or height is a walk across from where he is, not a jump.
-    if (!guidePlaced_ || anchor != standingAt_ || stature != stature_) {
+    const bool moved = anchor == merlinPosFree && merlinPosFree->position() != standingFreeAt_;
+    if (!guidePlaced_ || anchor != standingAt_ || stature != stature_ || moved) {
+        if (anchor == merlinPosFree) standingFreeAt_ = merlinPosFree->position();
         if (guidePlaced_) {
             crossFrom_ = merlin->position();
             statureFrom_ = merlin->scale();
@@ -636,7 +825,8 @@ void InGameTutorial::placeGuide()
         standingAt_ = anchor;
         standingLeft_ = left;
         stature_ = stature;
-        statureCap_ = stature;
+        // Room of his own is looked for afresh as the screen settles: he grows there as it frees.
+        if (anchor != merlinPosFree) statureCap_ = stature;
         showBubbleFrame();
     }
     const double rate = crossing_ ? crossRate : slideRate;
@@ -689,6 +879,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     hintTurnedUp_ = false;
     // New words may leave him room to stand at his full height again.
     statureCap_ = 1;
+    freeFound_.clear();
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
     showBubbleFrame();

@@ -16,6 +16,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     // above it, where every place above the bar would hide what the step shows.
     Q_PROPERTY(QQuickItem* merlinPosLeftBar MEMBER merlinPosLeftBar REQUIRED)
     Q_PROPERTY(QQuickItem* merlinPosRightBar MEMBER merlinPosRightBar REQUIRED)
+    // A place of his own, moved to wherever the screen leaves room for him, where none of the
+    // places above is clear: off every word, picture and control that it shows.
+    Q_PROPERTY(QQuickItem* merlinPosFree MEMBER merlinPosFree REQUIRED)
     Q_PROPERTY(MiniExplanationPopup* hintPopup MEMBER hintPopup REQUIRED)
     Q_PROPERTY(HintBubble* hintBubble MEMBER hintBubble REQUIRED)
     // The three parts of the interface that DisableUI makes deaf.
@@ -431,6 +435,12 @@ private:
     // A place on the navigation bar where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature,
                                        bool staffOverRims = false) const;
+    // A place where the screen shows nothing under him at the height given, nearest its foot, if
+    // any; the world map, all scenery, has none.
+    std::optional<GuidePlace> freePlace(const KeptClear& keepClear, double stature);
+    // What the screens under the guide's layer show: each word, picture, figure and control drawn
+    // there, in the layer's terms.
+    std::vector<QRectF> shownUnderGuide(QQuickItem* layer) const;
     bool onBar(const QQuickItem* anchor) const
     {
         return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);
@@ -447,6 +457,11 @@ private:
     KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
     std::vector<QRectF> areaSigns(QQuickItem* layer) const;
+    // What stands on the plots of the world map's lands in sight, a building or the first land's
+    // castle, likewise.
+    std::vector<QRectF> landmarks(QQuickItem* layer) const;
+    // Whether his feet stand on a land of the world map, while it is open.
+    bool onLand(const QPointF& feet, QQuickItem* layer) const;
     // The plots of the world map's locked buildings, each with its lock, likewise.
     std::vector<QRectF> lockedBuildings(QQuickItem* layer) const;
     void placePointer();
@@ -463,6 +478,7 @@ private:
     QQuickItem* merlinPosTop = nullptr;
     QQuickItem* merlinPosLeftBar = nullptr;
     QQuickItem* merlinPosRightBar = nullptr;
+    QQuickItem* merlinPosFree = nullptr;
     MiniExplanationPopup* hintPopup = nullptr;
     HintBubble* hintBubble = nullptr;
     QQuickItem* uiRaycasterNavContent = nullptr;
@@ -547,6 +563,12 @@ private:
     double statureFrom_ = 1;
     // The tallest he may stand while the words now spoken last.
     double statureCap_ = 1;
+    // Where the free place was found at each height, and the frame it was looked for: a look
+    // across the whole screen is taken again only now and then, and whenever the words change.
+    std::vector<std::optional<QPointF>> freeFound_;
+    std::uint64_t freeSought_ = 0;
+    // Where he stands on the free place, which moves, unlike the others.
+    QPointF standingFreeAt_;
     // The speech's corner and banner as its hint gives them.
     HintType shownCorner_ = HintType::TopLeft;
     HintBannerType shownBanner_ = HintBannerType::MerlinPurple;

@@ -37,6 +37,7 @@ Node {
         merlinPosTop: posTop
         merlinPosLeftBar: posLeftBar
         merlinPosRightBar: posRightBar
+        merlinPosFree: posFree
         hintPopup: speech.behaviour
         hintBubble: speech.frame
         uiRaycasterNavContent: layer.navContent
@@ -139,6 +140,8 @@ Node {
     readonly property real barStance: layer.height - Display.safeBottom - 28
     Item { id: posLeftBar; enabled: false; x: 0; y: layer.barStance }
     Item { id: posRightBar; enabled: false; x: layer.width; y: layer.barStance }
+    // Wherever the screen leaves room for him, as the director finds it.
+    Item { id: posFree; enabled: false }
 
     TutorialGuide { id: guide }
 

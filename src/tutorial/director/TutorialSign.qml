@@ -51,7 +51,7 @@ Item {
     }
     Label {
         anchors.centerIn: parent
-        // A longer word ("TIPPEN!") shrinks to stay on the disc rather than spill over the ring.
+        // A longer word ("HALTEN!") shrinks to stay on the disc rather than spill over the ring.
         width: sign.wordWidth
         height: 70
         content: sign.hold ? "tutorial.sign.hold" : "tutorial.sign.tap"
