@@ -74,12 +74,11 @@ void RewardsChestsWindow::UpdateChests()
 
 QString RewardsChestsWindow::lockedTitle(int unlocking)
 {
-    // The notice's title is set in capitals, its number's word too.
     const QString word = engine::Localizer::instance().tr(
         QStringLiteral("number.%1").arg(QString::fromUtf8(rules::Util::NumberToString(unlocking).data())));
     return engine::Localizer::instance()
         .tr(QStringLiteral("chests.locksmith.title"))
-        .replace(QStringLiteral("%1"), word.toUpper());
+        .replace(QStringLiteral("%1"), word);
 }
 
 void RewardsChestsWindow::showLocksmithNotice(int unlocking)
