@@ -317,10 +317,13 @@ PROPERTY_COLUMNS = 51
 # stages on more than anything: a day's drops of one kind (some two hundred there) buy a star every
 # day or two, and the two evolved tiers' stars take about two weeks together. The third tier's are
 # priced with the gems a player spends at his walls on the relics a star lacks beside the drops.
+# Its sixth star asks no more than its fifth: a party at its fifth stars stands below stage 1000
+# however many heroes have them, and a day's drops of a kind (160 to 270 there) with the gems of one
+# wall (some 500) should bring one hero his sixth before the next eclipse meets the same wall.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
     [155, 95, 140, 185, 235, 280],
-    [200, 200, 300, 410, 520, 615],
+    [200, 200, 300, 410, 520, 520],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]
