@@ -303,7 +303,9 @@ void EclipseScreen::StartEclipse(int newStage,
         NetworkHelper::EclipseStart(
             offer,
             [self = QPointer(this), started, newStage, onSuccess](const NetworkHelper::EclipseOffer& sent) {
-                // Gone with a start again: the new start's download holds the run.
+                // The stage paid for is kept first, since the account download does not bring it
+                // back; gone with a start again, the screen leaves the rest to the new start.
+                EclipseManager::setNewStage(newStage);
                 if (!self) return;
                 started();
                 if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);
@@ -325,6 +327,7 @@ void EclipseScreen::StartTutorialEclipse(int newStage)
         NetworkHelper::EclipseStartFake(
             newStage, newStage, 0,
             [self = QPointer(this), started, newStage] {
+                EclipseManager::setNewStage(newStage);
                 if (!self) return;
                 started();
                 if (EclipseManager::Instance) EclipseManager::Instance->StartEclipse(0, newStage);

@@ -714,8 +714,13 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                 floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
         const double ceiling = display.safeTop();
         const QPointF kept = merlinPosFree->position();
+        const auto foundOne = [this] {
+            return std::ranges::any_of(freeFound_, &std::optional<QPointF>::has_value);
+        };
         for (std::size_t i = 0; i < statures.size(); ++i)
             for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+                // He takes the tallest height he may that has room, so none below it is looked for.
+                if (statures[i] > statureCap_ || foundOne()) break;
                 QRectF rest = figure->restBounds();
                 if (figure->flipped() == side)
                     rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
