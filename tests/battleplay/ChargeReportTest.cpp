@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 
 #include <algorithm>
@@ -133,6 +134,18 @@ TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastIsOutUnanswered)
     service.held.clear();
     playSeconds(1);
     EXPECT_EQ(slotsReported(), Record::array({true, false})) << "answered, he is reported again";
+}
+
+// A cast sent before an outage waits to go again under its own id: the service may have taken its
+// charge already, so a report filled meanwhile leaves him out as while the cast was out.
+TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastWaitsToGoAgain)
+{
+    service.silent = true;
+    cast();
+    playSeconds(1);
+    NetworkClient::instance().resendLost();
+    ASSERT_EQ(NetworkClient::instance().waiting(), 1u) << "the cast is back in the queue";
+    EXPECT_EQ(slotsReported(), Record()) << "Arthur stays as the service has him";
 }
 
 // A hero saved with no charge left and his countdown run out (the game was closed within the second

@@ -455,12 +455,17 @@ int castsQueued(const std::string& hero)
         queue, [&hero](const QueuedRequest& request) { return isCastOf(request, hero); }));
 }
 
-// Whether a cast of the hero is out and unanswered: the service may have taken its charge off, or
-// lost it in an outage and take it when it is sent again.
+// Whether a cast of the hero is out and unanswered, or was sent before an outage and waits to go
+// again under its own id: the service may have taken its charge off, or lost it and take it when
+// the cast comes again.
 bool castOut(const std::string& hero)
 {
-    return NetworkClient::instance().anyOut(
-        [&hero](const QueuedRequest& request) { return isCastOf(request, hero); });
+    const auto ofHero = [&hero](const QueuedRequest& request) { return isCastOf(request, hero); };
+    const auto sentBefore = [&ofHero](const QueuedRequest& request) {
+        return ofHero(request) && request.id != 0;
+    };
+    return NetworkClient::instance().anyOut(ofHero) ||
+           std::ranges::any_of(NetworkClient::instance().queue(), sentBefore);
 }
 
 } // namespace
