@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <sstream>
@@ -161,6 +162,25 @@ int HeroRules::rankFinishedLevel(const HeroRecord& hero, int skill) const
     for (int r = 0; r < std::min(hero.stars, maxStars); ++r)
         sum += levels[static_cast<std::size_t>(r)];
     return sum;
+}
+
+std::array<int, skillCount> HeroRules::freeLevels(const HeroRecord& hero) const
+{
+    // The two first skills start learned at level 0, the others not learned.
+    constexpr int firstLevel = 0;
+    constexpr int notLearned = -1;
+    constexpr int learnedFromTheStart = 2;
+    std::array<int, skillCount> levels{};
+    HeroRecord rankBelow = hero;
+    rankBelow.stars = hero.stars - 1;
+    for (int k = 0; k < skillCount; ++k) {
+        int& level = levels[static_cast<std::size_t>(k)];
+        level = k < learnedFromTheStart ? firstLevel : notLearned;
+        // At one star the active skill is given its first level.
+        if (hero.stars <= 1 && k == activeSkillId) level = firstLevel;
+        if (hero.stars >= 2) level = std::max(level, rankFinishedLevel(rankBelow, k));
+    }
+    return levels;
 }
 
 int HeroRules::gemQuote(std::string_view resource, double amount) const

@@ -61,6 +61,10 @@ public:
     // The level a skill of the hero stands at once its rank's levels are all taken: the sum of the
     // levels its ranks so far take.
     int rankFinishedLevel(const HeroRecord& hero, int skill) const;
+    // The levels the hero's skills stand at once they are reset, as the game resets them after an
+    // eclipse: at one star the two first skills and the active one at level 0 and the rest not
+    // learned, at more every skill where the rank below ends.
+    std::array<int, skillCount> freeLevels(const HeroRecord& hero) const;
 
     const PerkRules& perk(std::string_view hero, int node, int side) const;
     const rules::PerkGemTiers& perkGemTiers() const { return gemTiers_; }

@@ -209,6 +209,25 @@ TEST_F(HeroEvents, ASwapAsksForTheFreeLevelsOfAHeroWhoHasNone)
     EXPECT_EQ(after.data["Hero"]["ResetSkills"], true) << "the eclipse took Atlas's levels too";
 }
 
+// The end of an eclipse leaves the party's skills where the game's reset puts them, so that a game
+// that never hears the answer still downloads them: at one star the active skill's first level, at
+// more every skill where the rank below ends (Arthur's first skill takes 25 levels at each of his
+// first two stars, his third 5).
+TEST_F(HeroEvents, AnEclipsesEndPutsThePartysSkillsAtTheirRanksFreeLevels)
+{
+    hero("Merlin").skillLevels = {20, 4, 3, 2, -1, -1};
+    server::HeroRecord& arthur = hero("Arthur");
+    arthur.phase = 2;
+    arthur.stars = 3;
+    arthur.skillLevels = {68, 60, 20, 16, 10, -1};
+    account.eclipse.edit().finished = false;
+    ASSERT_EQ(play("EclipseFinish", {{"Stages", 1}}).code, "");
+
+    using Levels = std::array<int, server::skillCount>;
+    EXPECT_EQ(account.hero("Merlin")->skillLevels, (Levels{0, 0, 0, -1, -1, -1}));
+    EXPECT_EQ(account.hero("Arthur")->skillLevels, (Levels{50, 50, 10, 10, 10, 10}));
+}
+
 TEST_F(HeroEvents, AnActiveSkillCastSpendsACharge)
 {
     ASSERT_EQ(play("ActiveSkillCast", {{"Hero", "Arthur"}}).code, "");

@@ -82,6 +82,7 @@ void Hero::SetSkillLevels(const std::vector<int>& levels, Hero& hero)
     }
 }
 
+// The server resets the party's levels to the same ones when an eclipse ends, so keep the two in step.
 void Hero::ResetSkills()
 {
     canRankUp = false;

@@ -211,9 +211,9 @@ Record debugEclipseStart(EventContext& context)
 }
 
 // The end of a run. It happens once and leaves the account as the game leaves itself: back at the
-// chosen stage and wave 1 with no gold and empty chest slots, the rewards and perk points added and
-// the cooldown started, the runes repriced. The skill levels the game resets arrive with its next
-// state report.
+// chosen stage and wave 1 with no gold and empty chest slots, the party's skills at their rank's
+// free levels, the rewards and perk points added and the cooldown started, the runes repriced. So
+// a game that starts again before the answer comes finds the levels the run took away gone.
 Record eclipseFinish(EventContext& context)
 {
     EclipseState& eclipse = context.account.eclipse.edit();
@@ -233,6 +233,8 @@ Record eclipseFinish(EventContext& context)
     profile.wave = 1;
     profile.gold = 0;
     context.account.chests.edit().chests.clear();
+    for (HeroRecord& hero : context.account.heroes.edit())
+        hero.skillLevels = context.rules.heroes.freeLevels(hero);
     // The heroes on the bench lose their skill levels with the rest; each gets its rank's free ones
     // when it is swapped in.
     const HeroRecord unlearned = context.rules.newAccount.freshHero(0);
