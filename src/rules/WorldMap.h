@@ -12,8 +12,6 @@ namespace rules {
 
 inline constexpr int buildingCount = 9;
 inline constexpr int maxBuildingLevel = 300;
-// The relic shrine pays relics of one hero, picked by the game.
-inline constexpr int relicBuildingId = 4;
 // A collection may ask this much more than the server has counted, an upgrade end come this much
 // earlier: the two clocks drift apart by a few seconds.
 inline constexpr int buildingClockSlackSeconds = 30;

@@ -101,6 +101,43 @@ TEST_F(AwayServerTest, WithoutLootSlotsOnlyGoldComesAndNoLootBoostIsOffered)
     EXPECT_GT(number(report["progress"]["gold"]), 0);
 }
 
+// Eight hours pass 24 stages, which find two chests: each takes the lowest free owned chest slot
+// and a loot cell, and one that finds no free slot is not kept. Slot 0 holds a chest already.
+struct AwayChestCase
+{
+    int chestSlots;
+    std::vector<int> filled;
+};
+
+class AwayChestTest : public AwayServerTest, public ::testing::WithParamInterface<AwayChestCase>
+{};
+
+TEST_P(AwayChestTest, ChestsFoundAwayTakeTheLowestFreeSlotsWhileThereAreAny)
+{
+    const AwayChestCase& c = GetParam();
+    auto s = returning(1, true, 5);
+    s->prepareAccount([&](server::Account& account, const server::Rulebook&) {
+        account.slots.edit().chests = c.chestSlots;
+        account.chests.edit().chests.push_back(server::ChestRecord{.slot = 0});
+    });
+    wallMs += 8 * hourMs;
+    const Record report = s->login().scriptData;
+
+    const Record chests = details(*s)["ChestSlots"];
+    std::vector<int> slots;
+    for (const Record& chest : chests)
+        slots.push_back(chest["Id"]);
+    EXPECT_EQ(slots, c.filled);
+    const std::size_t found = c.filled.size() - 1;
+    ASSERT_EQ(report["loot"].size(), 3 + found) << report["loot"].dump();
+    for (std::size_t k = 3; k < 3 + found; ++k)
+        EXPECT_TRUE(report["loot"][k].contains("Chest")) << report["loot"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeSlots, AwayChestTest,
+                         ::testing::Values(AwayChestCase{4, {0, 1, 2}}, AwayChestCase{2, {0, 1}},
+                                           AwayChestCase{1, {0}}));
+
 TEST_F(AwayServerTest, TheLootBoostMultipliesItsCellOnce)
 {
     auto s = returning();

@@ -64,11 +64,7 @@ public:
     std::string json() const;
     void print(std::ostream& out) const;
 
-    std::optional<double> stageElevenAt() const { return stageElevenAt_; }
-    std::optional<double> firstEclipseAt() const { return firstEclipseAt_; }
     double longestQuietInFirstHour() const;
-    std::optional<int> firstWall() const { return firstWall_; }
-    const std::vector<int>& bestBeforeEclipses() const { return bestBeforeEclipses_; }
 
 private:
     // A moment something happened, with where the player stood then.

@@ -29,7 +29,6 @@ namespace {
 
 using rules::lower;
 
-constexpr const char* paymentProvider = "Google";
 void reportGemPurchase(const std::string& itemId, const std::string& category, double gems)
 {
     AnalyticsManager::SendPurchaseEvent(itemId, category, "Gems", gems);

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,16 @@ QString areaArt(int area)
     return QStringLiteral("map/World_Map_%1b_Unlocked.svg").arg(area, 2, 10, QLatin1Char('0'));
 }
 constexpr QSize areaSize(750, 700);
+
+// The icon of what the building makes beside its ring; the portal makes nothing and has none.
+QString resourceIcon(int id)
+{
+    static const std::map<std::string_view, const char*> icons{
+        {"gold", "icons/coin.svg"},    {"mana", "icons/mana.svg"},        {"gems", "icons/gem.svg"},
+        {"relics", "icons/relic.svg"}, {"crystals", "icons/crystal.svg"}, {"dust", "icons/dust.svg"}};
+    const auto it = icons.find(rules::buildingResource(id));
+    return it == icons.end() ? QString() : QString::fromLatin1(it->second);
+}
 
 // How far round a building's ring is, for its saved state.
 double ringFill(int id)
@@ -259,13 +270,7 @@ QVariantMap WorldMapScript::buildingRecord(int id) const
         {"ringArt", done ? "map/progress-ring-complete.svg" : "map/progress-ring.svg"},
         {"fill", ringFill(id)},
         {"value", text},
-        {"icon", kind == BuildingKind::portal ? QString()
-                                              : QString::fromLatin1(id == 1 || id == 8   ? "icons/coin.svg"
-                                                                    : id == 2 || id == 7 ? "icons/mana.svg"
-                                                                    : id == 3            ? "icons/gem.svg"
-                                                                    : id == 4            ? "icons/relic.svg"
-                                                                    : id == 5            ? "icons/crystal.svg"
-                                                                                         : "icons/dust.svg")},
+        {"icon", resourceIcon(id)},
         {"name", QStringLiteral("map.building.%1").arg(id)},
         {"busy", M::busy(id)},
     };
@@ -323,7 +328,8 @@ QVariantMap WorldMapScript::stackRecord() const
             value = QString::fromStdString(
                 rules::Util::valToText2DigitsAfterDot(M::GetMaximumGoodsValue(id, -1)));
         else {
-            title = id == 5 ? QStringLiteral("map.next_crystal") : QStringLiteral("map.next_relic");
+            title = rules::buildingResource(id) == "crystals" ? QStringLiteral("map.next_crystal")
+                                                              : QStringLiteral("map.next_relic");
             value = duration(M::GetTimeLeft(id, -1));
         }
         rows.append(QVariantMap{{"id", id},

@@ -128,6 +128,137 @@ int nearest(double value)
     return std::max(0, rules::roundHalfEven(value));
 }
 
+using Describe = ItemsParametersData::Describe;
+
+// One property pool of a piece: the rows "<pool>.property1", "<pool>.property2" and on.
+std::vector<rules::PropertyDefinition> readPool(const Rows& rows, const std::string& poolKey,
+                                                const Describe& describe)
+{
+    std::vector<rules::PropertyDefinition> pool;
+    for (int j = 1;; ++j) {
+        const std::string propertyKey = fmt::format("{}.property{}", poolKey, j);
+        const auto* cells = rows.find(propertyKey);
+        if (!cells) break;
+        if (cells->size() < PropertyRowValues)
+            throw std::invalid_argument(
+                fmt::format("The items table row {} has fewer than five values", propertyKey));
+        rules::PropertyDefinition property;
+        property.description = (*cells)[0];
+        property.isPercentage = describe(property.description).find("{0}%") != std::string::npos;
+        property.start = cellNumber((*cells)[1], propertyKey);
+        property.step = cellNumber((*cells)[2], propertyKey);
+        property.progression = progression((*cells)[3], propertyKey);
+        property.weight = cellNumber((*cells)[4], propertyKey);
+        pool.push_back(std::move(property));
+    }
+    return pool;
+}
+
+// The crystals that a rank-up of the piece type asks of the hero, by their rarity; each row names
+// one of the hero's crystal slots.
+void readRankUpCrystals(const Rows& rows, const HeroItemsData& hero, const std::string& word,
+                        ItemConfigData& item)
+{
+    for (int r = static_cast<int>(rules::Rarity::Uncommon); r <= static_cast<int>(rules::Rarity::Legendary);
+         ++r) {
+        auto& crystals = item.RankUpCrystalsCost[static_cast<rules::Rarity>(r)];
+        for (int n = 1; n <= ItemsParametersData::CrystalTypeAmount; ++n) {
+            const std::string key =
+                fmt::format("item.{}.crystal{}.rankup.requirements.{}", word, n, stars(r));
+            if (!rows.find(key)) continue;
+            const std::string& id = hero.CrystalIds[static_cast<std::size_t>(n - 1)];
+            if (id.empty())
+                throw std::invalid_argument(fmt::format(
+                    "{} names crystal slot {} of {}, which has no crystal", key, n, hero.HeroName));
+            if (!crystals.emplace(id, number(rows, key)).second)
+                throw std::invalid_argument(fmt::format("{} names {} twice for {}", hero.HeroName, id, key));
+        }
+    }
+}
+
+ItemConfigData readItem(const Rows& rows, const HeroItemsData& hero, ItemType type, const Describe& describe)
+{
+    const std::string& name = hero.HeroName;
+    const std::string word = itemTypeWord(type);
+    ItemConfigData item;
+    item.Type = type;
+    item.Name = value(rows, fmt::format("{}.{}.name", name, word));
+    item.Unlock = static_cast<int>(std::trunc(number(rows, fmt::format("{}.{}.unlock", name, word))));
+    for (int p = 1; rows.find(fmt::format("{}.{}pool{}.property1", name, word, p)); ++p)
+        item.PropertiesPool.push_back(readPool(rows, fmt::format("{}.{}pool{}", name, word, p), describe));
+    readRankUpCrystals(rows, hero, word, item);
+    return item;
+}
+
+HeroItemsData readHero(const Rows& rows, const std::string& name, const Describe& describe)
+{
+    HeroItemsData hero;
+    hero.HeroName = name;
+    for (int n = 1; n <= ItemsParametersData::CrystalTypeAmount; ++n)
+        hero.CrystalIds[static_cast<std::size_t>(n - 1)] =
+            value(rows, fmt::format("{}.crystal{}type", name, n));
+    for (ItemType type : itemTypes)
+        hero.Items[type] = readItem(rows, hero, type, describe);
+    return hero;
+}
+
+ItemUpgrades readUpgrades(const Rows& rows, ItemType type)
+{
+    const std::string word = itemTypeWord(type);
+    const double exponential = number(rows, fmt::format("item.{}.manacost.exponential", word));
+    const double initial = number(rows, fmt::format("item.{}.manacost.initialcost", word));
+    ItemUpgrades group;
+    for (int r = 0; r < rules::rarityCount; ++r) {
+        rules::UpgradeStep& step = group.steps[static_cast<std::size_t>(r)];
+        const int s = r + 1;
+        step.amount = static_cast<int>(
+            std::trunc(number(rows, fmt::format("item.{}.numberofupgrades.{}", word, stars(s)))));
+        step.exponential = exponential;
+        step.successChance = 1;
+        step.upgradeUpper = step.upgradeLower = initial;
+        step.rankUpUpper = step.rankUpLower =
+            r == static_cast<int>(rules::Rarity::Legendary)
+                ? -1
+                : number(rows, fmt::format("item.{}.evolutiongoldcost.{}", word, stars(s)));
+    }
+    return group;
+}
+
+// The rows "<prefix>1<suffix>", "<prefix>2<suffix>" and on, up to the first that is missing.
+std::vector<double> numberedRows(const Rows& rows, std::string_view prefix, std::string_view suffix)
+{
+    std::vector<double> numbers;
+    for (int j = 1;; ++j) {
+        const std::string key = fmt::format("{}{}{}", prefix, j, suffix);
+        if (!rows.find(key)) break;
+        numbers.push_back(number(rows, key));
+    }
+    return numbers;
+}
+
+// Where a crystal kind drops at each rarity: its low, medium and high bands of waves.
+ItemCrystalDropData readCrystalDrops(const Rows& rows, std::string_view id)
+{
+    ItemCrystalDropData drops;
+    drops.CrystalId = std::string(id);
+    for (int r = 1; r <= 5; ++r) {
+        ItemCrystalRarityDropData rarity;
+        rarity.CrystalId = std::string(id);
+        ItemCrystalRarityDropData::DropData* bands[] = {&rarity.LowDrop, &rarity.MediumDrop,
+                                                        &rarity.HighDrop};
+        for (std::size_t k = 0; k < dropKinds.size(); ++k) {
+            const auto key = [&](std::string_view what) {
+                return fmt::format("item.{}.rarity{}.waves.{}{}", id, r, dropKinds[k], what);
+            };
+            bands[k]->Start = number(rows, key("start"));
+            bands[k]->End = number(rows, key("end"));
+            bands[k]->Probability = number(rows, key("probability"));
+        }
+        drops.Rarities[static_cast<rules::Rarity>(r)] = rarity;
+    }
+    return drops;
+}
+
 } // namespace
 
 std::string_view itemTypeName(ItemType type)
@@ -165,79 +296,15 @@ ItemsParametersData ItemsParametersData::parse(std::string_view text, rules::Uni
     for (const auto& [key, values] : rows.ordered) {
         if (values.size() < 2) continue;
         std::string name = heroOf(key);
-        if (data.hero(name)) continue;
-        HeroItemsData& hero = data.heroes_.emplace_back();
-        hero.HeroName = name;
-        for (int n = 1; n <= CrystalTypeAmount; ++n)
-            hero.CrystalIds[static_cast<std::size_t>(n - 1)] =
-                value(rows, fmt::format("{}.crystal{}type", name, n));
-        for (ItemType type : itemTypes) {
-            const std::string word = itemTypeWord(type);
-            ItemConfigData& item = hero.Items[type];
-            item.Type = type;
-            item.Name = value(rows, fmt::format("{}.{}.name", name, word));
-            item.Unlock = static_cast<int>(std::trunc(number(rows, fmt::format("{}.{}.unlock", name, word))));
-            for (int p = 1; rows.find(fmt::format("{}.{}pool{}.property1", name, word, p)); ++p) {
-                std::vector<rules::PropertyDefinition> pool;
-                for (int j = 1;; ++j) {
-                    const std::string propertyKey = fmt::format("{}.{}pool{}.property{}", name, word, p, j);
-                    const auto* cells = rows.find(propertyKey);
-                    if (!cells) break;
-                    if (cells->size() < PropertyRowValues)
-                        throw std::invalid_argument(
-                            fmt::format("The items table row {} has fewer than five values", propertyKey));
-                    rules::PropertyDefinition property;
-                    property.description = (*cells)[0];
-                    property.isPercentage = describe(property.description).find("{0}%") != std::string::npos;
-                    property.start = cellNumber((*cells)[1], propertyKey);
-                    property.step = cellNumber((*cells)[2], propertyKey);
-                    property.progression = progression((*cells)[3], propertyKey);
-                    property.weight = cellNumber((*cells)[4], propertyKey);
-                    pool.push_back(std::move(property));
-                }
-                item.PropertiesPool.push_back(std::move(pool));
-            }
-            for (int r = static_cast<int>(rules::Rarity::Uncommon);
-                 r <= static_cast<int>(rules::Rarity::Legendary); ++r) {
-                auto& crystals = item.RankUpCrystalsCost[static_cast<rules::Rarity>(r)];
-                for (int n = 1; n <= CrystalTypeAmount; ++n) {
-                    const std::string key =
-                        fmt::format("item.{}.crystal{}.rankup.requirements.{}", word, n, stars(r));
-                    if (!rows.find(key)) continue;
-                    const std::string& id = hero.CrystalIds[static_cast<std::size_t>(n - 1)];
-                    if (id.empty())
-                        throw std::invalid_argument(fmt::format(
-                            "{} names crystal slot {} of {}, which has no crystal", key, n, name));
-                    if (!crystals.emplace(id, number(rows, key)).second)
-                        throw std::invalid_argument(fmt::format("{} names {} twice for {}", name, id, key));
-                }
-            }
-        }
+        if (!data.hero(name)) data.heroes_.push_back(readHero(rows, name, describe));
     }
 
     for (int r = 0; r < rules::rarityCount; ++r)
         data.rarityWeights_[static_cast<std::size_t>(r)] = number(
             rows, fmt::format("item.weight.rarity.{}", rules::rarityWord(static_cast<rules::Rarity>(r))));
 
-    for (ItemType type : itemTypes) {
-        const std::string word = itemTypeWord(type);
-        const double exponential = number(rows, fmt::format("item.{}.manacost.exponential", word));
-        const double initial = number(rows, fmt::format("item.{}.manacost.initialcost", word));
-        ItemUpgrades& group = data.upgrades_[type];
-        for (int r = 0; r < rules::rarityCount; ++r) {
-            rules::UpgradeStep& step = group.steps[static_cast<std::size_t>(r)];
-            const int s = r + 1;
-            step.amount = static_cast<int>(
-                std::trunc(number(rows, fmt::format("item.{}.numberofupgrades.{}", word, stars(s)))));
-            step.exponential = exponential;
-            step.successChance = 1;
-            step.upgradeUpper = step.upgradeLower = initial;
-            step.rankUpUpper = step.rankUpLower =
-                r == static_cast<int>(rules::Rarity::Legendary)
-                    ? -1
-                    : number(rows, fmt::format("item.{}.evolutiongoldcost.{}", word, stars(s)));
-        }
-    }
+    for (ItemType type : itemTypes)
+        data.upgrades_[type] = readUpgrades(rows, type);
 
     data.propertyRarityMultiplier_ = number(rows, "item.multiplier.propertyrarity");
     data.propertySlotMultiplier_ = number(rows, "item.multiplier.propertyslotnumber");
@@ -246,37 +313,12 @@ ItemsParametersData ItemsParametersData::parse(std::string_view text, rules::Uni
     data.unlockCostPerWave_ = number(rows, "item.unlock.price.per.wave");
 
     data.activateExponential_ = number(rows, "item.activate.property.gem.cost.rarity.exponential");
-    for (int j = 1;; ++j) {
-        const std::string key = fmt::format("item.activate.property{}.gem.cost", j);
-        if (!rows.find(key)) break;
-        data.activateCosts_.push_back(number(rows, key));
-    }
+    data.activateCosts_ = numberedRows(rows, "item.activate.property", ".gem.cost");
     data.rerollExponential_ = number(rows, "item.reroll.multiple.times.cost.exponential");
-    for (int j = 1;; ++j) {
-        const std::string key = fmt::format("item.reroll.property{}.gem.cost", j);
-        if (!rows.find(key)) break;
-        data.rerollCosts_.push_back(number(rows, key));
-    }
+    data.rerollCosts_ = numberedRows(rows, "item.reroll.property", ".gem.cost");
 
-    for (std::string_view id : Main::CrystalsIds) {
-        ItemCrystalDropData& drops = data.crystalDrops_[std::string(id)];
-        drops.CrystalId = std::string(id);
-        for (int r = 1; r <= 5; ++r) {
-            ItemCrystalRarityDropData rarity;
-            rarity.CrystalId = std::string(id);
-            ItemCrystalRarityDropData::DropData* bands[] = {&rarity.LowDrop, &rarity.MediumDrop,
-                                                            &rarity.HighDrop};
-            for (std::size_t k = 0; k < dropKinds.size(); ++k) {
-                const auto key = [&](std::string_view what) {
-                    return fmt::format("item.{}.rarity{}.waves.{}{}", id, r, dropKinds[k], what);
-                };
-                bands[k]->Start = number(rows, key("start"));
-                bands[k]->End = number(rows, key("end"));
-                bands[k]->Probability = number(rows, key("probability"));
-            }
-            drops.Rarities[static_cast<rules::Rarity>(r)] = rarity;
-        }
-    }
+    for (std::string_view id : Main::CrystalsIds)
+        data.crystalDrops_[std::string(id)] = readCrystalDrops(rows, id);
     return data;
 }
 

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr std::size_t leftSide = 0;
 // The mana button looks open a little further than the exchange reaches.
 constexpr double manaLookReach = 7;
 

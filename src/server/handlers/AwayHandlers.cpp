@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace server::handlers {
@@ -63,6 +64,65 @@ Record bonus(double factor, const char* desc)
     return Record{{"weight", 1}, {"koef", factor}, {"desc", desc}};
 }
 
+// Chests found while away go into free owned slots, lowest first, each a loot item of the report;
+// those that find no free slot are not kept.
+void findChests(EventContext& context, int count, int stage, Record& loot)
+{
+    auto& chests = context.account.chests.edit().chests;
+    for (int k = 0; k < count; ++k) {
+        const std::optional<int> slot = freeChestSlot(context.account);
+        if (!slot) break;
+        ChestRecord chest = context.rules.chests.make(stage, awayChestRarity);
+        chest.slot = *slot;
+        chests.push_back(chest);
+        loot.push_back(Record{
+            {"Chest", Record{{"Rarity", rules::rarityWord(awayChestRarity)}, {"Slots", Record::array()}}}});
+    }
+}
+
+// The boosts an ad may add to the report, each only where it has something to boost. The loot
+// item it boosts is drawn now and kept with the report's loot, for the ad's answer to pay.
+Record adBoosts(EventContext& context, int stages, bool goldCame, const Record& loot)
+{
+    const ServerTables& tables = context.rules.tables;
+    Account& account = context.account;
+    Record boosts = Record::object();
+    const double progressFactor = tables.number("away.boost.progress");
+    if (static_cast<int>(progressFactor * stages) >= 1)
+        boosts["progress"] = bonus(progressFactor, "welcome.boost.stages");
+    if (goldCame) boosts["gold"] = bonus(tables.number("away.boost.gold"), "welcome.boost.gold");
+    AwayReport& report = account.away.edit();
+    report = AwayReport{};
+    std::vector<int> boostable;
+    for (std::size_t k = 0; k < loot.size(); ++k)
+        if (!loot[k].contains("Chest")) boostable.push_back(static_cast<int>(k));
+    if (!boostable.empty()) {
+        report.boostSlot = boostable[static_cast<std::size_t>(
+            context.chance().between(0, static_cast<int>(boostable.size()) - 1))];
+        report.boostFactor = tables.number("away.boost.loot");
+        Record lootBoost = bonus(report.boostFactor, "welcome.boost.loot");
+        lootBoost["slot_id"] = report.boostSlot;
+        boosts["loot"] = lootBoost;
+    }
+    const auto& heroes = *account.heroes;
+    if (!heroes.empty()) {
+        const HeroRecord& hero = heroes[static_cast<std::size_t>(
+            context.chance().between(0, static_cast<int>(heroes.size()) - 1))];
+        // A charge is offered only to a hero with its active skill learned and a charge slot still
+        // empty after the time away filled them; the game adds it and the next report tells of it.
+        const bool roomForCharge =
+            hero.skillLevels[activeSkillId] >= 0 && hero.chargesLeft < hero.chargeSlots;
+        const int choices = static_cast<int>(skillBoosts.size()) - (roomForCharge ? 0 : 1);
+        const char* type = skillBoosts[static_cast<std::size_t>(context.chance().between(0, choices - 1))];
+        Record skill = bonus(tables.number(fmt::format("away.boost.{}", type)), "");
+        skill["desc"] = fmt::format("welcome.boost.{}", type);
+        skill["type"] = type;
+        boosts["skills"] = Record{{std::string(hero.name()), skill}};
+    }
+    report.loot = loot;
+    return boosts;
+}
+
 } // namespace
 
 // The report of time away, credited as it is made: the game shows it and pays nothing itself. It
@@ -105,21 +165,8 @@ Record creditAway(EventContext& context)
     offer("Gems", std::floor(tables.number("away.gems.per.hour") * seconds / secondsPerHour));
 
     const int chestCount = stages / tables.integer("away.chest.stages");
-    if (chestCount > 0 && static_cast<int>(loot.size()) < lootSlots) {
-        auto& chests = account.chests.edit().chests;
-        for (int k = 0; k < chestCount; ++k) {
-            int slot = 0;
-            while (slot < account.slots->chests &&
-                   std::ranges::any_of(chests, [&](const ChestRecord& c) { return c.slot == slot; }))
-                ++slot;
-            if (slot >= account.slots->chests) break;
-            ChestRecord chest = context.rules.chests.make(std::max(1, from + stages), awayChestRarity);
-            chest.slot = slot;
-            chests.push_back(chest);
-            loot.push_back(Record{{"Chest", Record{{"Rarity", rules::rarityWord(awayChestRarity)},
-                                                   {"Slots", Record::array()}}}});
-        }
-    }
+    if (chestCount > 0 && static_cast<int>(loot.size()) < lootSlots)
+        findChests(context, chestCount, std::max(1, from + stages), loot);
 
     profile.stage = from + stages;
     if (stages > 0) profile.wave = 1;
@@ -140,41 +187,7 @@ Record creditAway(EventContext& context)
         skills[std::string(hero.name())] = Record(static_cast<std::size_t>(earned), 1);
     }
 
-    // The boosts an ad may add, each only where it has something to boost.
-    Record boosts = Record::object();
-    const double progressFactor = tables.number("away.boost.progress");
-    if (static_cast<int>(progressFactor * stages) >= 1)
-        boosts["progress"] = bonus(progressFactor, "welcome.boost.stages");
-    if (gold > 0) boosts["gold"] = bonus(tables.number("away.boost.gold"), "welcome.boost.gold");
-    AwayReport& report = account.away.edit();
-    report = AwayReport{};
-    std::vector<int> boostable;
-    for (std::size_t k = 0; k < loot.size(); ++k)
-        if (!loot[k].contains("Chest")) boostable.push_back(static_cast<int>(k));
-    if (!boostable.empty()) {
-        report.boostSlot = boostable[static_cast<std::size_t>(
-            context.chance().between(0, static_cast<int>(boostable.size()) - 1))];
-        report.boostFactor = tables.number("away.boost.loot");
-        Record lootBoost = bonus(report.boostFactor, "welcome.boost.loot");
-        lootBoost["slot_id"] = report.boostSlot;
-        boosts["loot"] = lootBoost;
-    }
-    const auto& heroes = *account.heroes;
-    if (!heroes.empty()) {
-        const HeroRecord& hero = heroes[static_cast<std::size_t>(
-            context.chance().between(0, static_cast<int>(heroes.size()) - 1))];
-        // A charge is offered only to a hero with its active skill learned and a charge slot still
-        // empty after the time away filled them; the game adds it and the next report tells of it.
-        const bool roomForCharge =
-            hero.skillLevels[activeSkillId] >= 0 && hero.chargesLeft < hero.chargeSlots;
-        const int choices = static_cast<int>(skillBoosts.size()) - (roomForCharge ? 0 : 1);
-        const char* type = skillBoosts[static_cast<std::size_t>(context.chance().between(0, choices - 1))];
-        Record skill = bonus(tables.number(fmt::format("away.boost.{}", type)), "");
-        skill["desc"] = fmt::format("welcome.boost.{}", type);
-        skill["type"] = type;
-        boosts["skills"] = Record{{std::string(hero.name()), skill}};
-    }
-    report.loot = loot;
+    const Record boosts = adBoosts(context, stages, gold > 0, loot);
 
     return Record{
         {"progress", Record{{"gold", rules::numberText(gold)},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace server::handlers {
 
@@ -20,6 +21,15 @@ inline constexpr std::size_t runeIdDigits = 24;
 inline int wholeSecondsUntil(std::int64_t atMs, std::int64_t nowMs)
 {
     return static_cast<int>(std::max<std::int64_t>(0, (atMs - nowMs + msPerSecond - 1) / msPerSecond));
+}
+
+// The lowest owned chest slot that holds no chest; none when every one does.
+inline std::optional<int> freeChestSlot(const Account& account)
+{
+    const auto& chests = account.chests->chests;
+    for (int slot = 0; slot < account.slots->chests; ++slot)
+        if (std::ranges::find(chests, slot, &ChestRecord::slot) == chests.end()) return slot;
+    return std::nullopt;
 }
 
 // State and error reports.

@@ -213,17 +213,14 @@ Record payChests(EventContext& context, const LootBundle& bundle)
     Record ids = Record::array();
     auto& chests = context.account.chests.edit().chests;
     for (const Record& offered : bundle.offer["Chest"]) {
-        int slot = 0;
-        while (slot < context.account.slots->chests &&
-               std::ranges::any_of(chests, [&](const ChestRecord& c) { return c.slot == slot; }))
-            ++slot;
-        if (slot >= context.account.slots->chests) break;
+        const std::optional<int> slot = freeChestSlot(context.account);
+        if (!slot) break;
         ChestRecord chest = context.rules.chests.fromOffer(offered);
-        chest.slot = slot;
+        chest.slot = *slot;
         // The lesson unlocks its own chest, the first of its bundle, for free.
         chest.tutorial = bundle.forced == TutorialCase::Chest && ids.empty();
         chests.push_back(chest);
-        Record id{{"Id", slot}};
+        Record id{{"Id", *slot}};
         if (chest.tutorial) id["Tutorial"] = true;
         ids.push_back(std::move(id));
     }
