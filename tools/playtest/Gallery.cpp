@@ -55,7 +55,9 @@ void Gallery::addNotched(std::string name, QSize window, QMarginsF safeArea, Set
 
 void Gallery::addArt(std::string name, SetUp setUp)
 {
-    entries_.push_back({std::move(name), std::move(setUp), false, {}, {}, false, {}, {}});
+    // A sheet lays its rows out for the design's screen: a shorter window would cut its foot off.
+    entries_.push_back(
+        {std::move(name), std::move(setUp), false, {}, CommandLine::galleryWindow, false, {}, {}});
 }
 
 void Gallery::shootOne(const Entry& entry, const std::string& language, const CommandLine& options,

@@ -54,7 +54,7 @@ public:
                    SetUp setUp);
     // A screen on a phone whose bars and notches take these insets, in window pixels.
     void addNotched(std::string name, QSize window, QMarginsF safeArea, SetUp setUp);
-    // Art without words: one picture.
+    // Art without words: one picture, at the design's size whatever the window.
     void addArt(std::string name, SetUp setUp);
     const std::vector<Entry>& entries() const { return entries_; }
 

@@ -175,9 +175,10 @@ Node {
                                 color: Theme.steel
                                 font.pixelSize: Theme.caption
                             }
+                            // Its right edge keeps clear of the list's thumb, which stays in sight.
                             Label {
                                 anchors.right: parent.right
-                                anchors.rightMargin: 12
+                                anchors.rightMargin: 24
                                 width: parent.width * 0.36
                                 height: parent.height
                                 content: entry.modelData.value
