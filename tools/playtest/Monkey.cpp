@@ -2,6 +2,7 @@
 
 #include "CommandLine.h"
 #include "LookCheck.h"
+#include "MonkeyChecks.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
 #include "Saves.h"
@@ -15,10 +16,8 @@
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
 
-#include <cctype>
 #include <cmath>
 #include <deque>
 #include <filesystem>
@@ -66,7 +65,6 @@ constexpr int violationLimit = 25;
 // these keys (the relics by kind, the heroes' stars and charges among them). A skill level may be
 // -1, for a skill not learned yet.
 const char* const balanceKeys[] = {"gold", "mana", "dust", "gems", "perkPoints", "relics", "heroes"};
-constexpr double unlearnedLevel = -1;
 // How the log watch begins its report of an error line.
 constexpr std::string_view logPrefix = "error in the log: ";
 // The saves that every start opens; each must pass SQLite's integrity check.
@@ -414,20 +412,8 @@ private:
         checkRefusals();
         const std::string what = failure.what();
         for (const std::string& code : refusedCodes_)
-            if (what.find(logPrefix) == 0 && names(what, code)) return;
+            if (what.find(logPrefix) == 0 && MonkeyChecks::names(what, code)) return;
         violation(context + what);
-    }
-
-    // Whether the text names the code as a word of its own.
-    static bool names(const std::string& text, const std::string& code)
-    {
-        auto isWordChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-        for (auto at = text.find(code); at != std::string::npos; at = text.find(code, at + 1)) {
-            const auto end = at + code.size();
-            if ((at == 0 || !isWordChar(text[at - 1])) && (end == text.size() || !isWordChar(text[end])))
-                return true;
-        }
-        return false;
     }
 
     // Each request that the server refused by its own rules since the last step counts as a
@@ -459,12 +445,12 @@ private:
         for (const char* key : balanceKeys) {
             for (const auto* side : {&client, &server}) {
                 if (!side->is_object() || !side->contains(key)) continue;
-                if (const std::string where = negative((*side)[key], key, 0); !where.empty())
+                if (const std::string where = MonkeyChecks::negative((*side)[key], key, 0); !where.empty())
                     violation(fmt::format("{} {} is negative",
                                           side == &client ? "the game's" : "the server's", where));
             }
         }
-        if (const std::string where = notFinite(client, "state"); !where.empty())
+        if (const std::string where = MonkeyChecks::notFinite(client, "state"); !where.empty())
             violation(where + " is not a finite number");
         checkShownNumbers();
     }
@@ -478,31 +464,6 @@ private:
             std::string text = shown.text.toStdString();
             if (brokenTexts_.insert(text).second) violation("the screen shows \"" + text + "\"");
         }
-    }
-
-    // The first number below its floor in the value, as "path = number"; empty when there is none.
-    static std::string negative(const nlohmann::ordered_json& value, const std::string& path, double floor)
-    {
-        if (value.is_number() && value.get<double>() < floor) return path + " = " + value.dump();
-        if (value.is_structured()) {
-            for (const auto& [key, inner] : value.items()) {
-                const double innerFloor = key == "Levels" ? unlearnedLevel : floor;
-                if (std::string found = negative(inner, path + "." + key, innerFloor); !found.empty())
-                    return found;
-            }
-        }
-        return {};
-    }
-
-    static std::string notFinite(const nlohmann::ordered_json& value, const std::string& path)
-    {
-        if (value.is_number_float() && !std::isfinite(value.get<double>())) return path;
-        if (value.is_string() && value.get<std::string>() == "???") return path;
-        if (value.is_structured()) {
-            for (const auto& [key, inner] : value.items())
-                if (std::string found = notFinite(inner, path + "." + key); !found.empty()) return found;
-        }
-        return {};
     }
 
     // The server comes back, the game starts once more and reaches its fight, and the saves are
@@ -570,18 +531,9 @@ private:
     // Whether the save is whole; a violation when it is not.
     bool checkIntegrity(const std::filesystem::path& file)
     {
-        if (!std::filesystem::exists(file)) {
-            violation(file.filename().string() + " is missing");
-            return false;
-        }
-        try {
-            SQLite::Database db(file.string(), SQLite::OPEN_READONLY);
-            const std::string verdict = db.execAndGet("PRAGMA integrity_check").getString();
-            if (verdict == "ok") return true;
-            violation(fmt::format("{} fails its integrity check: {}", file.filename().string(), verdict));
-        } catch (const std::exception& e) {
-            violation(fmt::format("{} cannot be checked: {}", file.filename().string(), e.what()));
-        }
+        const std::string fault = MonkeyChecks::integrityFault(file);
+        if (fault.empty()) return true;
+        violation(fault);
         return false;
     }
 
@@ -600,19 +552,8 @@ private:
         } catch (const std::exception& e) {
             return violation(fmt::format("the server's save cannot be read: {}", e.what()));
         }
-        // Compared without regard to the order of an object's keys, which follows the order of
-        // changes in memory and of the rows in the save.
-        const nlohmann::json before = lastView;
-        const nlohmann::json after = saved;
-        if (before == after) return;
-        std::string differences;
-        for (const auto& [key, value] : before.items()) {
-            const nlohmann::json stored = after.contains(key) ? after[key] : nlohmann::json();
-            if (stored == value) continue;
-            differences += fmt::format("{}{}: confirmed {}, saved {}", differences.empty() ? "" : "; ", key,
-                                       value.dump(), stored.dump());
-        }
-        violation("what the server confirmed is not what it saved: " + differences);
+        if (const auto differences = MonkeyChecks::savedDifferences(lastView, saved))
+            violation("what the server confirmed is not what it saved: " + *differences);
     }
 
     void violation(const std::string& what)

@@ -80,7 +80,13 @@ private:
     void maybe(const ScriptLine& line);
     void keep(const ScriptLine& line);
 
+    // A text written "@key" is that label in the game's language, so one script reads every language.
+    static QString shownText(const std::string& written);
+    static void requireWords(const ScriptLine& line, std::size_t count, const char* usage);
+    static double secondsIn(const ScriptLine& line, std::size_t index, bool mayBeNegative = false);
+
     Screen screen();
+    // The checks, in ScriptChecks.cpp.
     void expectOnTop(const std::string& text);
     void expectUnder(const ScriptWord& target);
     void expectApart(const ScriptWord& first, const ScriptWord& second);

@@ -179,112 +179,220 @@ struct PurchaseBonus
     double manaCoef = 1;
 };
 
-// Reads the whole account first and applies it after, so an answer that fails half-way leaves the
-// shared state as it was instead of half of one account and half of the other.
-void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
+// The purses and what the run has collected into them.
+struct Balances
 {
-    const platform::Record& details = answer.scriptData;
-    if (!details.is_object()) throw std::runtime_error("the account is not a record");
+    double gold = 0;
+    double mana = 0;
+    double collectedMana = 0;
+    double collectedGold = 0;
+    int gems = 0;
+    double dust = 0;
+};
 
+Balances readBalances(const platform::Record& details, const platform::Record& balances)
+{
+    Balances read;
+    read.gold = requireNumberText(details, "Gold");
+    read.mana = requireNumberText(details, "Mana");
+    read.collectedMana = requireNumberText(details, "CollectedMana");
+    read.collectedGold = requireNumberText(details, "CollectedGold");
+    // Gems are whole: a fraction is cut towards zero.
+    const double gems = requireNumber(balances, "Gems");
+    read.gems = static_cast<int>(std::clamp(std::trunc(gems), double(INT32_MIN), double(INT32_MAX)));
+    read.dust = requireNumber(balances, "Dust");
+    return read;
+}
+
+std::vector<nlohmann::ordered_json> readHeroes(const platform::Record& details)
+{
     std::vector<nlohmann::ordered_json> heroes;
     if (auto list = details.find("Heroes"); list != details.end() && list->is_array())
         heroes.assign(list->begin(), list->end());
-    std::optional<Slots> slots;
-    if (auto found = details.find("Slots"); found != details.end() && found->is_object())
-        slots = Slots{requireInt(*found, "Chests"), requireInt(*found, "Journeys"),
-                      requireInt(*found, "Bosses"), requireInt(*found, "Loot")};
-    const int wave = waveOfStage(requireInt(details, "Wave"));
-    const int stage = requireInt(details, "Stage");
-    const double gold = requireNumberText(details, "Gold");
-    const double mana = requireNumberText(details, "Mana");
-    const double collectedMana = requireNumberText(details, "CollectedMana");
-    const double collectedGold = requireNumberText(details, "CollectedGold");
-    // Gems are whole: a fraction is cut towards zero.
-    const double gemBalance = requireNumber(answer.balances, "Gems");
-    const int gems =
-        static_cast<int>(std::clamp(std::trunc(gemBalance), double(INT32_MIN), double(INT32_MAX)));
-    const double dust = requireNumber(answer.balances, "Dust");
-    const int perkPoints = requireInt(details, "PerkPoints");
-    std::optional<std::vector<bool>> tutorialGems;
-    if (auto found = details.find("TutorialGems"); found != details.end() && found->is_array()) {
-        tutorialGems.emplace();
-        for (const platform::Record& flag : *found) {
-            if (!flag.is_boolean()) throw std::runtime_error("\"TutorialGems\" holds more than flags");
-            tutorialGems->push_back(flag.get<bool>());
-        }
+    return heroes;
+}
+
+std::optional<Slots> readSlots(const platform::Record& details)
+{
+    auto found = details.find("Slots");
+    if (found == details.end() || !found->is_object()) return std::nullopt;
+    return Slots{requireInt(*found, "Chests"), requireInt(*found, "Journeys"), requireInt(*found, "Bosses"),
+                 requireInt(*found, "Loot")};
+}
+
+std::optional<std::vector<bool>> readTutorialGems(const platform::Record& details)
+{
+    auto found = details.find("TutorialGems");
+    if (found == details.end() || !found->is_array()) return std::nullopt;
+    std::vector<bool> flags;
+    for (const platform::Record& flag : *found) {
+        if (!flag.is_boolean()) throw std::runtime_error("\"TutorialGems\" holds more than flags");
+        flags.push_back(flag.get<bool>());
     }
-    std::optional<EclipseData> eclipse;
-    if (auto found = details.find("Eclipse"); found != details.end() && found->is_object()) {
-        eclipse.emplace();
-        eclipse->UntilNextEclipse = std::max(0, requireInt(*found, "UntilNextEclipse"));
-        eclipse->Total = requireInt(*found, "Total");
-        if (auto finished = found->find("Finished"); finished != found->end() && finished->is_boolean())
-            eclipse->Finished = finished->get<bool>();
-    }
+    return flags;
+}
+
+std::optional<EclipseData> readEclipse(const platform::Record& details)
+{
+    auto found = details.find("Eclipse");
+    if (found == details.end() || !found->is_object()) return std::nullopt;
+    EclipseData eclipse;
+    eclipse.UntilNextEclipse = std::max(0, requireInt(*found, "UntilNextEclipse"));
+    eclipse.Total = requireInt(*found, "Total");
+    if (auto finished = found->find("Finished"); finished != found->end() && finished->is_boolean())
+        eclipse.Finished = finished->get<bool>();
+    return eclipse;
+}
+
+std::vector<RewardChest> readChestSlots(const platform::Record& details)
+{
     std::vector<RewardChest> chests;
     if (auto found = details.find("ChestSlots"); found != details.end() && found->is_array())
         for (const platform::Record& record : *found)
             chests.push_back(AnswerDecoders::chestSlot(record));
-    checkJourneys(details);
-    std::optional<platform::Record> runes;
-    if (auto found = details.find("Runes"); found != details.end() && found->is_object()) runes = *found;
+    return chests;
+}
+
+std::optional<platform::Record> readRunes(const platform::Record& details)
+{
+    if (auto found = details.find("Runes"); found != details.end() && found->is_object()) return *found;
+    return std::nullopt;
+}
+
+std::map<std::string, int> readRelics(const platform::Record& details)
+{
     std::map<std::string, int> relics;
     if (auto found = details.find("Relics"); found != details.end() && found->is_object())
         for (auto& [key, count] : found->items())
             relics[key] = requireInt(*found, key.c_str());
+    return relics;
+}
+
+std::optional<PurchaseBonus> readPurchaseBonus(const platform::Record& details)
+{
+    auto found = details.find("PurchaseBonus");
+    if (found == details.end() || !found->is_object()) return std::nullopt;
+    const auto ready = found->find("Ready");
+    if (ready == found->end() || !ready->is_boolean())
+        throw std::runtime_error("\"PurchaseBonus\" has no \"Ready\" flag");
+    return PurchaseBonus{requireInt(*found, "Number"), ready->get<bool>(), requireNumber(*found, "GoldCoef"),
+                         requireNumber(*found, "ManaCoef")};
+}
+
+// Whether the rating's gift is paid: one whose answer was lost is not offered again.
+bool readRatingGiftPaid(const platform::Record& details)
+{
+    auto found = details.find("RatingGiftPaid");
+    return found != details.end() && found->is_boolean() && found->get<bool>();
+}
+
+// The essentials' levels as the service counts them: a purchase whose answer was lost (the game quit
+// or was killed while it was on its way) still raised them there.
+std::optional<EssentialLevels> readEssentials(const platform::Record& details)
+{
+    auto found = details.find("Essentials");
+    if (found == details.end() || !found->is_object()) return std::nullopt;
+    return EssentialLevels{std::max(requireInt(*found, "Liberator"), EssentialLevels::first),
+                           std::max(requireInt(*found, "Locksmith"), EssentialLevels::first)};
+}
+
+// The whole account as one download brings it.
+struct AccountDetails
+{
+    std::vector<nlohmann::ordered_json> heroes;
+    std::optional<Slots> slots;
+    // The stage, and its wave counted from the stage's start.
+    int wave = 0;
+    int stage = 0;
+    Balances balances;
+    int perkPoints = 0;
+    std::optional<std::vector<bool>> tutorialGems;
+    std::optional<EclipseData> eclipse;
+    std::vector<RewardChest> chests;
+    platform::Record journeys;
+    std::optional<platform::Record> runes;
+    std::map<std::string, int> relics;
     std::optional<PurchaseBonus> bonus;
-    if (auto found = details.find("PurchaseBonus"); found != details.end() && found->is_object()) {
-        const auto ready = found->find("Ready");
-        if (ready == found->end() || !ready->is_boolean())
-            throw std::runtime_error("\"PurchaseBonus\" has no \"Ready\" flag");
-        bonus = PurchaseBonus{requireInt(*found, "Number"), ready->get<bool>(),
-                              requireNumber(*found, "GoldCoef"), requireNumber(*found, "ManaCoef")};
-    }
-
-    // Whether the rating's gift is paid: one whose answer was lost is not offered again.
     bool ratingGiftPaid = false;
-    if (auto found = details.find("RatingGiftPaid"); found != details.end() && found->is_boolean())
-        ratingGiftPaid = found->get<bool>();
-    // The essentials' levels as the service counts them: a purchase whose answer was lost (the game
-    // quit or was killed while it was on its way) still raised them there.
     std::optional<EssentialLevels> essentials;
-    if (auto found = details.find("Essentials"); found != details.end() && found->is_object())
-        essentials = EssentialLevels{std::max(requireInt(*found, "Liberator"), EssentialLevels::first),
-                                     std::max(requireInt(*found, "Locksmith"), EssentialLevels::first)};
+};
 
-    Globals::chests = std::move(chests);
-    Globals::heroes = std::move(heroes);
-    if (slots) Globals::setSlots(*slots);
-    Globals::setStage(stage);
-    Globals::wave = wave;
-    Globals::setGold(gold);
-    Globals::setMana(mana);
+// Reads every section, in this order, before anything is applied; the first broken one throws.
+AccountDetails readAccountDetails(const platform::ServiceAnswer& answer)
+{
+    const platform::Record& details = answer.scriptData;
+    if (!details.is_object()) throw std::runtime_error("the account is not a record");
+    AccountDetails account;
+    account.heroes = readHeroes(details);
+    account.slots = readSlots(details);
+    account.wave = waveOfStage(requireInt(details, "Wave"));
+    account.stage = requireInt(details, "Stage");
+    account.balances = readBalances(details, answer.balances);
+    account.perkPoints = requireInt(details, "PerkPoints");
+    account.tutorialGems = readTutorialGems(details);
+    account.eclipse = readEclipse(details);
+    account.chests = readChestSlots(details);
+    checkJourneys(details);
+    account.journeys = details.at("Journeys");
+    account.runes = readRunes(details);
+    account.relics = readRelics(details);
+    account.bonus = readPurchaseBonus(details);
+    account.ratingGiftPaid = readRatingGiftPaid(details);
+    account.essentials = readEssentials(details);
+    return account;
+}
+
+void applyBalances(const Balances& balances)
+{
+    Globals::setGold(balances.gold);
+    Globals::setMana(balances.mana);
     // After the balances, whose setters count what they add.
-    Globals::maxMana = collectedMana;
-    Globals::maxGold = collectedGold;
-    Globals::setGem(gems);
-    Globals::setDust(dust);
-    if (eclipse) Globals::setEclipseData(*eclipse);
-    if (essentials) {
-        Globals::setLiberatorLevel(essentials->liberator);
-        Globals::setLocksmithLevel(essentials->locksmith);
+    Globals::maxMana = balances.collectedMana;
+    Globals::maxGold = balances.collectedGold;
+    Globals::setGem(balances.gems);
+    Globals::setDust(balances.dust);
+}
+
+void applyPurchaseBonus(const PurchaseBonus& bonus)
+{
+    Globals::setBonusNumber(bonus.number);
+    Globals::setShopBonusReady(bonus.ready);
+    Globals::setGoldCoef(static_cast<float>(bonus.goldCoef));
+    Globals::setManaCoef(static_cast<float>(bonus.manaCoef));
+}
+
+// Applies a read account in the order its parts depend on each other.
+void applyAccountDetails(AccountDetails account)
+{
+    Globals::chests = std::move(account.chests);
+    Globals::heroes = std::move(account.heroes);
+    if (account.slots) Globals::setSlots(*account.slots);
+    Globals::setStage(account.stage);
+    Globals::wave = account.wave;
+    applyBalances(account.balances);
+    if (account.eclipse) Globals::setEclipseData(*account.eclipse);
+    if (account.essentials) {
+        Globals::setLiberatorLevel(account.essentials->liberator);
+        Globals::setLocksmithLevel(account.essentials->locksmith);
     }
-    if (ratingGiftPaid) RateGameManager::setGiftTaken();
-    if (bonus) {
-        Globals::setBonusNumber(bonus->number);
-        Globals::setShopBonusReady(bonus->ready);
-        Globals::setGoldCoef(static_cast<float>(bonus->goldCoef));
-        Globals::setManaCoef(static_cast<float>(bonus->manaCoef));
-    }
+    if (account.ratingGiftPaid) RateGameManager::setGiftTaken();
+    if (account.bonus) applyPurchaseBonus(*account.bonus);
     // Every download sets the tables up again; the journeys read theirs.
     Config::Init();
-    Globals::setRelics(std::move(relics));
-    if (tutorialGems) TutorialManager::gemsCollected = *tutorialGems;
-    NetworkHelper::accountExtras =
-        AccountExtras{perkPoints, std::move(tutorialGems), std::move(runes), details.at("Journeys")};
-    Main::setPerkPoints(perkPoints);
+    Globals::setRelics(std::move(account.relics));
+    if (account.tutorialGems) TutorialManager::gemsCollected = *account.tutorialGems;
+    NetworkHelper::accountExtras = AccountExtras{account.perkPoints, std::move(account.tutorialGems),
+                                                 std::move(account.runes), std::move(account.journeys)};
+    Main::setPerkPoints(account.perkPoints);
     // The rune inventory and the journeys need their tables, so the game scene reads their records
     // from accountExtras when it builds them (Main::onStart).
+}
+
+// Reads the whole account first and applies it after, so an answer that fails half-way leaves the
+// shared state as it was instead of half of one account and half of the other.
+void parseAccountDetailsResponse(const platform::ServiceAnswer& answer)
+{
+    applyAccountDetails(readAccountDetails(answer));
 }
 
 } // namespace

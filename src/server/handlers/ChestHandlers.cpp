@@ -127,16 +127,11 @@ Record chestOpen(EventContext& context)
 // first free owned slot, waiting to be unlocked.
 Record debugAddChest(EventContext& context)
 {
-    const auto& chests = context.account.chests->chests;
-    int slot = 0;
-    while (slot < context.account.slots->chests &&
-           std::ranges::find(chests, slot, &ChestRecord::slot) != chests.end())
-        ++slot;
-    if (slot >= context.account.slots->chests)
-        throw Refusal(ErrorCode::SlotTaken, "every chest slot holds a chest");
+    const std::optional<int> slot = freeChestSlot(context.account);
+    if (!slot) throw Refusal(ErrorCode::SlotTaken, "every chest slot holds a chest");
     const auto rarity = static_cast<rules::Rarity>(context.chance().between(0, rules::rarityCount - 1));
     ChestRecord chest = context.rules.chests.make(context.account.profile->stage, rarity);
-    chest.slot = slot;
+    chest.slot = *slot;
     context.account.chests.edit().chests.push_back(chest);
     return Record{{"Response", quoted(context, context.account.chests.edit().chests.back())}};
 }
