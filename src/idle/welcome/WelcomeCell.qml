@@ -121,7 +121,10 @@ Frame {
         anchors.bottomMargin: 4
         width: cell.wide ? 190 : cell.width - 8
         height: cell.bonusHeight
-        variant: cell.record.used ? "secondary" : "action"
+        // The report's one main action is its Collect: a boost, paid by an ad, and a purchase are
+        // secondary, and a claimed boost looks shut (a tap on it says it is used).
+        variant: "secondary"
+        locked: cell.record.used === true
         // A narrow cell has no room for the bonus's own words.
         label: cell.record.used ? "welcome.claimed"
                                 : cell.width < 120 ? "welcome.boost.short"
