@@ -146,6 +146,27 @@ QRectF drawnIn(QQuickItem* item, const QRectF& own, QQuickItem* layer)
     return shown;
 }
 
+// What of each rectangle stays in sight once an opaque panel is drawn over it: none where the
+// panel covers all of it, the strip beside the panel where it covers it but for one side (a row
+// of a list behind a popup that reaches a pixel past the popup's edge).
+void hideUnder(std::vector<QRectF>& shown, const QRectF& panel)
+{
+    std::erase_if(shown, [&](const QRectF& r) { return panel.contains(r); });
+    for (QRectF& r : shown) {
+        if (!r.intersects(panel)) continue;
+        const bool across = panel.left() <= r.left() && panel.right() >= r.right();
+        const bool down = panel.top() <= r.top() && panel.bottom() >= r.bottom();
+        if (across && panel.top() <= r.top())
+            r.setTop(panel.bottom());
+        else if (across && panel.bottom() >= r.bottom())
+            r.setBottom(panel.top());
+        else if (down && panel.left() <= r.left())
+            r.setLeft(panel.right());
+        else if (down && panel.right() >= r.right())
+            r.setRight(panel.left());
+    }
+}
+
 bool isPicture(const QQuickItem* item)
 {
     return QByteArray(item->metaObject()->className()).startsWith("Picture");
@@ -599,13 +620,14 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptCle
 }
 
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptClear& keepClear,
-                                                                     double stature) const
+                                                                     double stature, bool ownSide) const
 {
     // Drawn smaller he keeps to the ground at the screen's foot, on his own side first: standing
     // high, a small figure would float over the screen. The world map keeps him at his height: its
     // lands and locks reach to its foot.
     if (worldMap && worldMap->isVisible()) return std::nullopt;
     for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+        if (ownSide && side != merlinIsLeft_) break;
         const GuidePlace here{anchorFor(side, true), side, 0};
         if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
             !guideMeets(here, stature, keepClear))
@@ -644,11 +666,12 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptCle
     return std::nullopt;
 }
 
-std::vector<QRectF> InGameTutorial::shownUnderGuide(QQuickItem* layer) const
+InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) const
 {
-    std::vector<QRectF> shown;
+    ShownUnder under;
+    std::vector<QRectF>& shown = under.all;
     QQuickWindow* window = layer->window();
-    if (!window) return shown;
+    if (!window) return under;
     const double panel = layer->width() * layer->height() * panelShare;
     auto large = [&](const QRectF& r) { return r.width() * r.height() > panel; };
     // Walked in the order they are drawn: a panel drawn opaque over what came before hides it.
@@ -664,18 +687,24 @@ std::vector<QRectF> InGameTutorial::shownUnderGuide(QQuickItem* layer) const
             return;
         }
         const bool words = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
-        // A control counts while the lesson holds the interface deaf too.
-        const bool control = item->acceptedMouseButtons() != Qt::NoButton;
+        // A control counts while the lesson holds the interface deaf too; a list that scrolls is
+        // ground to stand on, what it holds counting by itself.
+        const bool control =
+            item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickFlickable");
         const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
-        if (words)
+        if (words) {
             shown.push_back(drawnIn(item, wordsIn(item), layer));
-        else if ((control || picture) && !box.isEmpty() && !large(box))
+            under.words.push_back(shown.back());
+        } else if ((control || picture) && !box.isEmpty() && !large(box))
             shown.push_back(box);
         else if (large(box) && opacity > 1 - unseen &&
                  (picture || item->inherits("QQuickRectangle") ||
                   QByteArray(item->metaObject()->className()).startsWith("Skin"))) {
-            if (!item->inherits("QQuickRectangle") || item->property("color").value<QColor>().alpha() == 255)
-                std::erase_if(shown, [&](const QRectF& r) { return box.contains(r); });
+            if (!item->inherits("QQuickRectangle") ||
+                item->property("color").value<QColor>().alpha() == 255) {
+                hideUnder(shown, box);
+                hideUnder(under.words, box);
+            }
         }
         QList<QQuickItem*> children = item->childItems();
         std::ranges::stable_sort(children, {}, [](const QQuickItem* c) { return c->z(); });
@@ -684,7 +713,8 @@ std::vector<QRectF> InGameTutorial::shownUnderGuide(QQuickItem* layer) const
     };
     visit(window->contentItem(), 1);
     std::erase_if(shown, [](const QRectF& r) { return r.isEmpty(); });
-    return shown;
+    std::erase_if(under.words, [](const QRectF& r) { return r.isEmpty(); });
+    return under;
 }
 
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptClear& keepClear,
@@ -701,7 +731,8 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
     if (freeFound_.size() != statures.size() || frame >= freeSought_ + freeLookAgain || frame < freeSought_) {
         freeSought_ = frame;
         freeFound_.assign(statures.size(), std::nullopt);
-        std::vector<QRectF> shown = shownUnderGuide(layer);
+        const ShownUnder under = shownUnderGuide(layer);
+        std::vector<QRectF> shown = under.all;
         for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
             shown.insert(shown.end(), areas->begin(), areas->end());
         if (const QRectF speech = speechArea(layer); !speech.isEmpty()) shown.push_back(speech);
@@ -727,11 +758,15 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                 rest = QRectF(rest.topLeft() * statures[i], rest.size() * statures[i]);
                 const QRectF body =
                     rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
+                // His body keeps off all that is shown, and his whole figure, staff and sleeves
+                // too, off words: a word under his staff's orb is a word lost.
                 auto clear = [&](const QPointF& feet) {
                     const QRectF whole = rest.translated(feet);
                     const QRectF at = body.translated(feet);
                     return whole.top() >= ceiling && whole.left() >= 0 && whole.right() <= layer->width() &&
-                           std::ranges::none_of(shown, [&](const QRectF& r) { return at.intersects(r); });
+                           std::ranges::none_of(shown, [&](const QRectF& r) { return at.intersects(r); }) &&
+                           std::ranges::none_of(under.words,
+                                                [&](const QRectF& r) { return whole.intersects(r); });
                 };
                 auto fits = [&](const QPointF& feet) {
                     if (!clear(feet)) return false;
@@ -779,6 +814,12 @@ void InGameTutorial::placeGuide()
     };
     const GuidePlace ground = leastInTheWay(keepClear);
     const bool fullHeight = statureCap_ >= 1;
+    // Where the step sets him at the screen's foot, only his words lie over him there and no other
+    // foot is clear, he stays on his, smaller, below them, rather than step up over the screen's rows.
+    const bool steppedUp = ground.anchor != anchorFor(ground.left, true);
+    if (guideBottom_ && steppedUp && guideInTheWay(guideAnchor_, merlinIsLeft_, keepClear) == 1)
+        for (std::size_t i = 1; i < statures.size(); ++i)
+            if (statures[i] <= statureCap_) choose(smallPlace(keepClear, statures[i], true), statures[i]);
     if (fullHeight && ground.cost == 0 && !guideMeets(ground, 1, keepClear)) choose(ground, 1);
     // Where the step puts him at the screen's foot he keeps to it, smaller, before he climbs on
     // top over the screen's first row; and he stands under his words only where neither is clear.

@@ -228,11 +228,12 @@ void InGameTutorial::routeTouchDown()
 
 void InGameTutorial::onLateUpdate()
 {
-    placeGuide();
     placePointer();
     placeHighlight();
     placeMarks();
+    // The speech settles first: the guide keeps off his words where they lie this frame.
     keepHintClearOfHand();
+    placeGuide();
 }
 
 // --- timing --------------------------------------------------------------------------------

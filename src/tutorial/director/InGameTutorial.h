@@ -430,8 +430,10 @@ private:
     GuidePlace leastInTheWay(const KeptClear& keepClear) const;
     // The place on top, where nothing he keeps clear of lies under him there.
     std::optional<GuidePlace> topPlace(const KeptClear& keepClear) const;
-    // A place on the ground where he stands clear of everything at the height given, if any.
-    std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature) const;
+    // A place on the ground where he stands clear of everything at the height given, if any; with
+    // `ownSide`, on his own side only.
+    std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature,
+                                         bool ownSide = false) const;
     // A place on the navigation bar where he stands clear of everything at the height given, if any.
     std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature,
                                        bool staffOverRims = false) const;
@@ -440,7 +442,12 @@ private:
     std::optional<GuidePlace> freePlace(const KeptClear& keepClear, double stature);
     // What the screens under the guide's layer show: each word, picture, figure and control drawn
     // there, in the layer's terms.
-    std::vector<QRectF> shownUnderGuide(QQuickItem* layer) const;
+    struct ShownUnder
+    {
+        std::vector<QRectF> all;
+        std::vector<QRectF> words;
+    };
+    ShownUnder shownUnderGuide(QQuickItem* layer) const;
     bool onBar(const QQuickItem* anchor) const
     {
         return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);

@@ -188,4 +188,9 @@ void InGameTutorial::PerkUpdate()
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(rankedUp);
     t.KeepGuideOff(treeAndActions());
+    // The words speak of the rows further down: they stand above the tree, off its locks and the
+    // points it counts, rather than over them or down on the bar.
+    t.KeepSpeechOff(treeAndActions() << QStringLiteral("PerkPoints") << QStringLiteral("HeroesTab")
+                                     << QStringLiteral("BuffsTab") << QStringLiteral("ShopTab")
+                                     << QStringLiteral("RewardsTab") << QStringLiteral("SocialTab"));
 }
