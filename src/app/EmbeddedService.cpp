@@ -145,9 +145,10 @@ std::string EmbeddedService::userId() const
     return server_ ? server_->userId() : std::string();
 }
 
-void EmbeddedService::setFault(Fault fault)
+void EmbeddedService::setFault(Fault fault, std::string onlyEvent)
 {
     fault_ = fault;
+    refusedEvent_ = fault == Fault::Refuse ? std::move(onlyEvent) : std::string();
     if (server_)
         server_->setUpgradeLuck(fault == Fault::Lucky     ? std::optional<bool>(true)
                                 : fault == Fault::Unlucky ? std::optional<bool>(false)
@@ -180,7 +181,7 @@ void EmbeddedService::answer(std::string_view event, const std::uint64_t& reques
 {
     if (fault_ == Fault::Down) return;
     platform::ServiceAnswer result;
-    if (fault_ == Fault::Refuse) {
+    if (fault_ == Fault::Refuse && (refusedEvent_.empty() || event == refusedEvent_)) {
         result = serviceError(server::ErrorCode::Refused, "The service refused the request.");
     } else {
         if (!server_) {

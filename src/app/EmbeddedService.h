@@ -1,8 +1,8 @@
 #pragma once
 // The game's service client over the embedded server. Every answer arrives on a later frame through
 // the frame queue, never inside the call. The fault switches of playtest act here, at the service
-// boundary: down (unavailable, nothing answers), refuse (every request answered with an error) and
-// slow (answers arrive later than the game's time-out).
+// boundary: down (unavailable, nothing answers), refuse (every request, or every request of one
+// event, answered with an error) and slow (answers arrive later than the game's time-out).
 
 #include "ErrorCode.h"
 #include "Server.h"
@@ -59,7 +59,9 @@ public:
     void reconnect() override;
     void reset() override;
 
-    void setFault(Fault fault);
+    // `onlyEvent` narrows a refusal to the requests of that one event: the login, the download and
+    // every other event are answered as when up.
+    void setFault(Fault fault, std::string onlyEvent = {});
     Fault fault() const { return fault_; }
     // A request that the server itself refused, by one of its rules or through its own failure;
     // the fault switch's refusals are not among them.
@@ -107,6 +109,7 @@ private:
     std::unique_ptr<server::Server> server_;
     std::shared_ptr<Delivery> delivery_;
     Fault fault_ = Fault::Up;
+    std::string refusedEvent_;
     RefusalWatch refusalWatch_;
     std::string problem_;
     server::ErrorCode problemCode_ = server::ErrorCode::ServiceFailure;

@@ -329,3 +329,23 @@ TEST_F(GlobalsTest, TheDeveloperKeysDoubleGoldAndManaMoveOnAStageAndOpenTheLibra
     Main::OnDeveloperKey(Qt::Key_E);
     EXPECT_FALSE(Globals::showAllEnemies);
 }
+
+TEST_F(GlobalsTest, RefusedRerollPointsComeBackOnceWhateverTheStartsTopUpGaveSinceTheSpend)
+{
+    // Six points, three of them spent twice before a start tops the none left up to five.
+    Main::setFreeRerolls(6);
+    const Main::FreeRerollsSpent first = Main::spendFreeRerolls(3);
+    const Main::FreeRerollsSpent second = Main::spendFreeRerolls(3);
+    Main::topUpFreeRerolls();
+    EXPECT_DOUBLE_EQ(Main::freeRerolls(), 5);
+    // Points spent after the top-up come back whole.
+    const Main::FreeRerollsSpent third = Main::spendFreeRerolls(2);
+    Main::giveBackFreeRerolls(third);
+    EXPECT_DOUBLE_EQ(Main::freeRerolls(), 5);
+    // Both earlier ones refused: the top-up stood in for five of their six, so the player has the
+    // six he would have had had neither been spent.
+    Main::giveBackFreeRerolls(first);
+    EXPECT_DOUBLE_EQ(Main::freeRerolls(), 5);
+    Main::giveBackFreeRerolls(second);
+    EXPECT_DOUBLE_EQ(Main::freeRerolls(), 6);
+}

@@ -6,6 +6,7 @@
 
 #include "Clocks.h"
 #include "CommandLine.h"
+#include "Main.h"
 #include "PlayFailure.h"
 #include "Preferences.h"
 #include "RateGameManager.h"
@@ -25,6 +26,7 @@ constexpr int tutorialFinished = 1000;
 constexpr const char* tutorialKey = "TutorialStage";
 constexpr const char* maxStageKey = "MaxStage";
 constexpr const char* preferencesFile = "preferences.db";
+constexpr int runesSaveFreeRerolls = 8;
 
 } // namespace
 
@@ -74,5 +76,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
     }
     // The game's own mark of a finished eclipse run, which the rating question waits for.
     if (name == "rating") preferences.setInt(RateGameManager::eclipseFinishedKey, 1);
+    // The runes save has won free rerolls beyond the least that every start tops them up to.
+    if (name == "runes") preferences.setText(Main::freeRerollsKey, std::to_string(runesSaveFreeRerolls));
     preferences.flush();
 }

@@ -251,12 +251,16 @@ void ScriptRunner::kill(const ScriptLine& line)
 
 void ScriptRunner::server(const ScriptLine& line)
 {
-    requireWords(line, 2, "server up|down|refuse|slow");
+    constexpr const char* usage = "server up|down|refuse [EVENT]|slow|lucky|unlucky";
+    if (line.words.size() < 2 || line.words.size() > 3) throw PlayFailure(fmt::format("usage: {}", usage));
     const auto fault = EmbeddedService::faultNamed(line.words[1].text);
     if (!fault)
-        throw PlayFailure(
-            fmt::format("no server state {}: use up, down, refuse or slow", line.words[1].text));
-    session_.setFault(*fault);
+        throw PlayFailure(fmt::format("no server state {}: use up, down, refuse, slow, lucky or unlucky",
+                                      line.words[1].text));
+    // Only a refusal names an event: `server refuse RuneReroll` answers that event alone with it.
+    if (line.words.size() == 3 && *fault != ServerFault::Refuse)
+        throw PlayFailure(fmt::format("usage: {}", usage));
+    session_.setFault(*fault, line.words.size() == 3 ? line.words[2].text : std::string());
 }
 
 nlohmann::ordered_json ScriptRunner::stateRecord()

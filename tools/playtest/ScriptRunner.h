@@ -8,7 +8,7 @@
 //     away S                       the game goes to the background for S seconds
 //     relaunch S, kill S           quits, or dies; it starts again S seconds later (S may be
 //                                  negative: the clock went back) and plays up to its game scene
-//     server up|down|refuse|slow   the fault at the service boundary
+//     server up|down|refuse [EVENT]|slow   the fault at the service boundary
 //     expect "text", expect no "text", until "text" S, until no "text" S
 //     expect apart T T             the two targets' shown rectangles do not meet
 //     expect whole T               the target is shown uncut by a clip or the window's edge

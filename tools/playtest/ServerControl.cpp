@@ -10,7 +10,10 @@ class EmbeddedServerControl : public ServerControl
 public:
     explicit EmbeddedServerControl(EmbeddedService& service) : service_(service) {}
 
-    void setFault(ServerFault fault) override { service_.setFault(fault); }
+    void setFault(ServerFault fault, const std::string& onlyEvent) override
+    {
+        service_.setFault(fault, onlyEvent);
+    }
     void watchRefusals(EmbeddedService::RefusalWatch watch) override
     {
         service_.setRefusalWatch(std::move(watch));

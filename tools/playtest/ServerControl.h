@@ -20,7 +20,8 @@ class ServerControl
 public:
     virtual ~ServerControl() = default;
 
-    virtual void setFault(ServerFault fault) = 0;
+    // `onlyEvent`: a refusal of that one event alone (empty: of every request).
+    virtual void setFault(ServerFault fault, const std::string& onlyEvent) = 0;
     // Told of each request that the server refuses by its own rules, as it refuses it.
     virtual void watchRefusals(EmbeddedService::RefusalWatch watch) = 0;
     // No request waits for an answer.

@@ -124,7 +124,7 @@ void Session::open()
     } catch (const StartupError& e) {
         throw PlayFailure(std::string("the game does not start: ") + e.what());
     }
-    if (server_) server_->setFault(fault_);
+    if (server_) server_->setFault(fault_, faultEvent_);
 }
 
 void Session::close()
@@ -307,13 +307,14 @@ QQuickItem* Session::build(const QByteArray& qml)
     return place(component, {}, QStringLiteral("the sheet"));
 }
 
-void Session::setFault(ServerFault fault)
+void Session::setFault(ServerFault fault, std::string onlyEvent)
 {
     // Kept first: after a start that failed there is no server to tell, and the next start takes it.
     fault_ = fault;
+    faultEvent_ = std::move(onlyEvent);
     if (failingService()) log_.excuseServiceErrors(true);
     if (!server_) throw NotAvailable("no game server in this build");
-    server_->setFault(fault);
+    server_->setFault(fault_, faultEvent_);
 }
 
 void Session::setRefusalWatch(EmbeddedService::RefusalWatch watch)

@@ -110,7 +110,8 @@ public:
     // The same from QML source: for sheets that lay out many templates.
     QQuickItem* build(const QByteArray& qml);
 
-    void setFault(ServerFault fault);
+    // The fault, kept across starts; `refuse` may name the one event it refuses.
+    void setFault(ServerFault fault, std::string onlyEvent = {});
     // Told of each request that the server refuses by its own rules, across every start.
     void setRefusalWatch(EmbeddedService::RefusalWatch watch);
     // Every request that the server refused by its own rules, across every start.
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<QObject> drawGate_;
     std::vector<QPointer<QQuickItem>> overlays_;
     ServerFault fault_ = ServerFault::Up;
+    std::string faultEvent_;
     EmbeddedService::RefusalWatch refusalWatch_;
     std::vector<ServerRefusal> refusals_;
     BetweenRuns betweenRuns_;

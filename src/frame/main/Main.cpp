@@ -171,7 +171,7 @@ void Main::onCreate()
     });
     GameServices::app().setScreenNeverSleeps(true);
     Options::applyFrameRate();
-    setFreeRerolls(std::max(freeRerolls(), leastFreeRerolls));
+    topUpFreeRerolls();
 
     setCrystals({});
     CrystalBalances crystals;

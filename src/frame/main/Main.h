@@ -76,8 +76,23 @@ public:
     // Free rune rerolls, kept as a preference so that won or bought ones survive a restart; every
     // start tops them up to the least.
     static constexpr double leastFreeRerolls = 5;
+    static constexpr const char* freeRerollsKey = "FreeRerolls";
     static double freeRerolls();
     static void setFreeRerolls(double rerolls);
+    // Points taken for a rune reroll that the service has still to store, and how many starts had
+    // topped the points up by then.
+    struct FreeRerollsSpent
+    {
+        double points = 0;
+        std::size_t topUpsBefore = 0;
+    };
+    static FreeRerollsSpent spendFreeRerolls(double points);
+    // Gives back the points of a reroll that the service refused, also after a start again has
+    // taken away the screen that spent them. A top-up since the spend already made up for them as
+    // far as it went, so only the rest comes back.
+    static void giveBackFreeRerolls(const FreeRerollsSpent& spent);
+    // A start's top-up to the least, remembered for the points still out when it came.
+    static void topUpFreeRerolls();
 
     // The balances the player spends; a write below 0 stores 0.
     // G doubles gold and mana, S moves on a stage, H and E open every hero's or every enemy's page

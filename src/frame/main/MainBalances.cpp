@@ -9,10 +9,17 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
-constexpr const char* freeRerollsKey = "FreeRerolls";
+// What each start of this process added to the free rerolls, in their order, less what refunds of
+// points spent before it have since set against it: the top-up already stood in for those.
+std::vector<double>& freeRerollTopUps()
+{
+    static std::vector<double> topUps;
+    return topUps;
+}
 
 void clampedWrite(double value, void (*set)(double))
 {
@@ -97,4 +104,29 @@ double Main::freeRerolls()
 void Main::setFreeRerolls(double rerolls)
 {
     SavingSystem::SaveDouble(freeRerollsKey, rerolls);
+}
+
+Main::FreeRerollsSpent Main::spendFreeRerolls(double points)
+{
+    setFreeRerolls(freeRerolls() - points);
+    return {points, freeRerollTopUps().size()};
+}
+
+void Main::giveBackFreeRerolls(const FreeRerollsSpent& spent)
+{
+    double owed = spent.points;
+    std::vector<double>& topUps = freeRerollTopUps();
+    for (std::size_t start = spent.topUpsBefore; start < topUps.size() && owed > 0; ++start) {
+        const double covered = std::min(owed, topUps[start]);
+        topUps[start] -= covered;
+        owed -= covered;
+    }
+    setFreeRerolls(freeRerolls() + owed);
+}
+
+void Main::topUpFreeRerolls()
+{
+    const double before = freeRerolls();
+    freeRerollTopUps().push_back(std::max(0.0, leastFreeRerolls - before));
+    setFreeRerolls(std::max(before, leastFreeRerolls));
 }

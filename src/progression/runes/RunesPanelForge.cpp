@@ -300,10 +300,11 @@ void RunesPanel::confirmReroll(bool useGems)
     }
     // Applied here at once; the service stores the outcome, and a refusal puts everything back.
     RunesManager::RuneInstance before = *rune;
+    std::optional<Main::FreeRerollsSpent> spent;
     if (useGems)
         Main::setGem(Main::gem() - static_cast<int>(gems));
     else
-        Main::setFreeRerolls(Main::freeRerolls() - points);
+        spent = Main::spendFreeRerolls(points);
     runes().RerollRune(*rune, toggles_);
     std::string id = rune->Id;
     busy_ = true;
@@ -326,7 +327,10 @@ void RunesPanel::confirmReroll(bool useGems)
             }
             rebuild();
         },
-        [this, self = QPointer<RunesPanel>(this), id, before, paidGems, paidPoints](const std::string&) {
+        [this, self = QPointer<RunesPanel>(this), id, before, paidGems, spent](const std::string&) {
+            // The free points live on the device alone, so they come back even when a start again
+            // has taken this screen away; the rune and the gems come back with that start's download.
+            if (spent) Main::giveBackFreeRerolls(*spent);
             if (!self) return;
             busy_ = false;
             if (auto target = runes().GetRuneBy(id)) {
@@ -335,7 +339,6 @@ void RunesPanel::confirmReroll(bool useGems)
                 runes().RefreshEffects(runes().WearerOf(id));
             }
             if (paidGems) Main::setGem(Main::gem() + *paidGems);
-            if (paidPoints) Main::setFreeRerolls(Main::freeRerolls() + *paidPoints);
             largeMessage(label("runes.could_not_perform"));
             rebuild();
         });
