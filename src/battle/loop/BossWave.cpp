@@ -73,7 +73,7 @@ void GameLoop::addBoss()
     enemiesInPosition = true;
     const bool bigBoss = bossType.find('_') == std::string::npos;
     boss = Enemy::makeBoss(bossType, bossStartPoint, field, bigBoss, mods);
-    boss->pos = bossPlace;
+    boss->pos = spread(bossPlace);
     waveMaxValue += boss->MaxHealth();
     boss->OnDeath.connect(boss->lifetime(), [this] { onBossDeath(); });
     Enemy::enemies.emplace_back(boss.data());
