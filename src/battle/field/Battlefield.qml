@@ -86,6 +86,7 @@ Node {
         readonly property real barGap: 4
         // On a screen shorter than the design the ground is drawn smaller to fit its height, which
         // would crowd the party into the middle: the heroes' places keep the spread of the width.
+        // The waves keep theirs, clear of the buttons down the right side.
         readonly property real placeSpread: Math.max(1, battlefield.width / 750 / scale)
         // A bar whose top stands below this line, in this node's coordinates, is clear of all that
         // `barShiftX` and `barShiftY` keep it from: each foe asks the one comparison as he moves, and only a bar

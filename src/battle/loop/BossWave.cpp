@@ -73,7 +73,7 @@ void GameLoop::addBoss()
     enemiesInPosition = true;
     const bool bigBoss = bossType.find('_') == std::string::npos;
     boss = Enemy::makeBoss(bossType, bossStartPoint, field, bigBoss, mods);
-    boss->pos = spread(bossPlace);
+    boss->pos = bossPlace;
     waveMaxValue += boss->MaxHealth();
     boss->OnDeath.connect(boss->lifetime(), [this] { onBossDeath(); });
     Enemy::enemies.emplace_back(boss.data());

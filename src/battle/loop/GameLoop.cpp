@@ -324,14 +324,7 @@ void GameLoop::UpdateEnemyPositions(int numberEnemies, bool withBoss)
 {
     // Only the places a wave of this size names move; the others keep where the last wave had them.
     const std::vector<QPointF> places = placesFor(numberEnemies, withBoss);
-    std::ranges::transform(places, enemyPositions.begin(), [this](QPointF place) { return spread(place); });
-}
-
-QPointF GameLoop::spread(QPointF place) const
-{
-    const double factor = field ? field->property("placeSpread").toDouble() : 0.0;
-    if (factor > 1.0) place.setX(place.x() * factor);
-    return place;
+    std::copy(places.begin(), places.end(), enemyPositions.begin());
 }
 
 void GameLoop::createWave()

@@ -136,9 +136,6 @@ public:
     // Where a wave of two to four enemies stands, or its enemies beside the boss, place by place;
     // none for a count without places.
     static std::vector<QPointF> placesFor(int numberEnemies, bool withBoss);
-    // A place spread across the width where the field is drawn smaller than the width allows (a
-    // short screen), as the heroes' places are.
-    QPointF spread(QPointF place) const;
     // The type to make for a place: `want`, or a substitute when it is the boss's own type; a
     // "random" place takes an encountered enemy.
     std::string GetEnemyType(const std::string& want, const std::string& withoutType) const;
