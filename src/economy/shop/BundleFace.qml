@@ -28,7 +28,8 @@ Item {
         height: parent.height * 0.92
         art: face.bundle.hero || ""
     }
-    // A veil under the name and what it holds, so that they read over the bright sky of the art.
+    // A veil under the name and what it holds, so that they read over the bright sky of the art;
+    // dark enough that the castle's towers behind the words do not show through their last line.
     Rectangle {
         x: words.x - 10
         y: words.y - 6
@@ -36,7 +37,7 @@ Item {
         // Down to just above the rewards, 6 below the words.
         height: description.y + description.height + 9
         radius: 12
-        color: Theme.dim
+        color: Qt.rgba(Theme.night.r, Theme.night.g, Theme.night.b, 0.9)
     }
     Column {
         id: words

@@ -98,6 +98,8 @@ Item {
                         visible: tab.script?.monthlyState !== 0
                         width: 260
                         height: Theme.touchTarget
+                        // Green only for the day's gems to collect; the offer is one of the shop's many.
+                        variant: tab.script?.monthlyState === 2 ? "action" : "secondary"
                         label: tab.script?.monthlyState === 2 ? "shop.monthly.collect" : "shop.monthly.see"
                         icon: tab.script?.monthlyState === 2 ? "icons/gem.svg" : ""
                         onClicked: tab.script.tapMonthlyCard()

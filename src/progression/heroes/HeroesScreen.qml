@@ -542,6 +542,49 @@ Node {
                         content: (screen.rank.oldHealth || "") + "  →  " + (screen.rank.newHealth || "")
                     }
                 }
+                // An evolution starts the next tier as strong as the hero is now: what it gains is
+                // the tier, whose skills level up again, and faster where they do.
+                Label {
+                    objectName: "EvolutionTier"
+                    visible: screen.rank.evolution === true
+                    width: parent.width
+                    height: 44
+                    literal: true
+                    content: {
+                        Localizer.revision
+                        const phase = screen.rank.phase || 0
+                        return Localizer.tr("heroes.tier." + (phase + 1)) + "  →  "
+                                + Localizer.tr("heroes.tier." + (screen.rank.nextTier || phase + 2))
+                    }
+                    title: true
+                    outlined: true
+                    color: Theme.goldLight
+                }
+                Label {
+                    objectName: "EvolutionGrowth"
+                    // The shortest room (a 3:4 screen under a notch) keeps to the tier alone.
+                    visible: screen.rank.evolution === true && !stats.tight && (screen.rank.growth || "").length > 0
+                    width: parent.width
+                    height: 40
+                    literal: true
+                    content: {
+                        Localizer.revision
+                        return Localizer.tr("heroes.evolve.growth") + "  " + (screen.rank.growth || "")
+                    }
+                    color: Theme.steel
+                }
+                // Where the room allows: not in the shortest, nor beside the growth on a 3:4 screen.
+                Label {
+                    objectName: "EvolutionGain"
+                    visible: screen.rank.evolution === true && !stats.tight
+                             && (!(screen.rank.growth || "").length || rankView.height >= 600)
+                    width: parent.width
+                    // Two lines, clear of the price below on a 3:4 screen.
+                    height: 52
+                    content: "heroes.evolve.gain"
+                    color: Theme.parchment
+                    font.pixelSize: Theme.caption
+                }
             }
             Row {
                 id: rankCost

@@ -92,6 +92,24 @@ std::pair<double, double> evolvedStats(Hero& hero)
     return {damage, health};
 }
 
+// What an evolution changes in how the hero's first skill grows: the share a level adds to its
+// number at this tier and at the next ("+8%", "+19%"), or nothing where the tables do not tell.
+std::pair<QString, QString> evolvedGrowth(Hero& hero)
+{
+    const Skill* own = hero.skill(0);
+    if (!own) return {};
+    constexpr std::size_t stepCell = 3;
+    auto step = [&](int row) {
+        return propertyCellOf(ConfigParser::skills, fmt::format("{}{}.{}", hero.name(), row, own->skillName),
+                              stepCell);
+    };
+    const double now = step(hero.phase + 1);
+    const double next = step(hero.phase + 2);
+    if (now <= 1 || next <= 1) return {};
+    auto share = [](double factor) { return QStringLiteral("+%1%").arg(std::lround((factor - 1) * 100)); };
+    return {share(now), share(next)};
+}
+
 // A rank-up whose mana lies beyond the reach of all the mana ever collected.
 bool beyondReach(double mana)
 {
@@ -220,10 +238,15 @@ QVariantMap HeroesSelectionScript::rankUp() const
             map["newDamage"] = shortNumber(damage * damageStep);
             map["newHealth"] = shortNumber(health * healthStep);
         } else {
-            // An evolution starts the next tier at its first rank.
+            // An evolution starts the next tier at its first rank, as strong as the hero is now:
+            // what it gains is the next tier, whose skills level up again, faster where the
+            // tables say so.
             const auto [evolvedDamage, evolvedHealth] = evolvedStats(*hero);
             map["newDamage"] = shortNumber(evolvedDamage);
             map["newHealth"] = shortNumber(evolvedHealth);
+            map["nextTier"] = phase + 2;
+            const auto [growthNow, growthNext] = evolvedGrowth(*hero);
+            if (growthNow != growthNext) map["growth"] = growthNow + QStringLiteral("  →  ") + growthNext;
         }
     } else {
         map["oldDamage"] = map["newDamage"] = map["oldHealth"] = map["newHealth"] = QStringLiteral("-");

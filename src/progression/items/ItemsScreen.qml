@@ -228,7 +228,7 @@ Node {
         Row {
             id: tabRow
             anchors.horizontalCenter: parent.horizontalCenter
-            y: frame.closer(576, 478) + 2 * frame.gap
+            y: frame.closer(576, 474) + 2 * frame.gap
             spacing: 8
             Repeater {
                 model: screen.view.tabs || []
@@ -270,16 +270,16 @@ Node {
             id: slotArea
             variant: "well"
             x: 30
-            y: frame.closer(676, 572) + 2 * frame.gap
+            y: frame.closer(676, 566) + 2 * frame.gap
             width: parent.width - 60
-            height: frame.closer(220, 176)
+            height: frame.closer(220, 170)
             Label {
                 objectName: "PropertyText"
                 visible: screen.property.mode === "active"
                 x: 30
                 y: frame.closer(20, 10)
                 width: parent.width - 60
-                height: frame.closer(96, 70)
+                height: frame.closer(96, 66)
                 content: screen.property.text || ""
                 horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: Theme.body + 2
@@ -288,7 +288,7 @@ Node {
                 objectName: "RerollItemProperty"
                 visible: screen.property.mode === "active"
                 anchors.horizontalCenter: parent.horizontalCenter
-                y: frame.closer(124, 80)
+                y: frame.closer(124, 76)
                 width: 300
                 variant: "secondary"
                 label: "items.reroll"
@@ -319,7 +319,7 @@ Node {
                 x: 30
                 y: frame.closer(20, 10)
                 width: parent.width - 60
-                height: frame.closer(80, 64)
+                height: frame.closer(80, 60)
                 content: "items.property.activate.text"
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.parchment
@@ -339,12 +339,12 @@ Node {
             }
         }
 
-        // The one action of the chosen piece.
+        // The one action of the chosen piece, kept a margin above the frame's foot.
         Item {
             x: 30
-            y: frame.closer(916, 752) + 3 * frame.gap
+            y: frame.closer(916, 738) + 3 * frame.gap
             width: parent.width - 60
-            height: frame.closer(120, 100)
+            height: frame.closer(104, 96)
             Button {
                 objectName: "UpgradeItem"
                 visible: screen.item.mode === "upgrade"
