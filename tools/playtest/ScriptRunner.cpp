@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "EventOptions.h"
 #include "Localizer.h"
 #include "PlayFailure.h"
 #include "Pointer.h"
@@ -18,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -260,7 +262,12 @@ void ScriptRunner::server(const ScriptLine& line)
     // Only a refusal names an event: `server refuse RuneReroll` answers that event alone with it.
     if (line.words.size() == 3 && *fault != ServerFault::Refuse)
         throw PlayFailure(fmt::format("usage: {}", usage));
-    session_.setFault(*fault, line.words.size() == 3 ? line.words[2].text : std::string());
+    const std::string event = line.words.size() == 3 ? line.words[2].text : std::string();
+    // A misspelt event would refuse nothing and let the script pass untested.
+    if (!event.empty() &&
+        std::ranges::none_of(allEventOptions(), [&](const EventOptions& row) { return row.key == event; }))
+        throw PlayFailure(fmt::format("no event {} to refuse", event));
+    session_.setFault(*fault, event);
 }
 
 nlohmann::ordered_json ScriptRunner::stateRecord()
