@@ -92,6 +92,9 @@ Item {
                         y: parent.height - height - (tab.tightRoom ? 8 : 10)
                         width: parent.width - x - (tab.tightRoom ? 14 : 20)
                         height: Theme.touchTarget
+                        // One purchase among the shop's many: a secondary button, as the packs'
+                        // prices are; the slot's popup holds the green Buy.
+                        variant: "secondary"
                         label: "shop.slots.buy"
                         priceIcon: "icons/gem.svg"
                         price: String(slotCard.modelData.price)
