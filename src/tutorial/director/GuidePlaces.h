@@ -1,0 +1,19 @@
+#pragma once
+// What the guide's place search shares with the rest of the guide: the heights he stands at, and
+// whether the world map lies on a screen too short for its lands.
+
+#include <array>
+
+class QQuickItem;
+
+namespace guidePlaces {
+
+// The heights he stands at, as shares of his full one, tried tallest first where no place leaves
+// room for all of him: below the least he would read as a stranger standing over the screen.
+constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
+
+// Whether the world map is shown on a screen too short for a land with the next one's sign above
+// it, as the map itself tells.
+bool shortMapShown(const QQuickItem* worldMap);
+
+} // namespace guidePlaces
