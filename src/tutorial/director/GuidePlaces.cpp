@@ -51,6 +51,21 @@ constexpr std::uint64_t freeLookAgain = 15;
 constexpr double panelShare = 0.2;
 constexpr double unseen = 0.05;
 
+// Of the rectangles, those that may meet the figure's rectangle `own` with its feet on the row at
+// `y`, wherever along the row: a rectangle wholly above or below it meets it nowhere. It keeps a
+// pixel to spare each way, so that no rectangle the figure meets is left out.
+std::vector<QRectF> acrossRow(const std::vector<QRectF>& rects, const QRectF& own, double y)
+{
+    constexpr double spare = 1;
+    const double top = own.top() + y - spare;
+    const double bottom = own.bottom() + y + spare;
+    std::vector<QRectF> across;
+    for (const QRectF& r : rects)
+        if (std::max(r.top(), r.bottom()) >= top && std::min(r.top(), r.bottom()) <= bottom)
+            across.push_back(r);
+    return across;
+}
+
 } // namespace
 
 bool guidePlaces::shortMapShown(const QQuickItem* worldMap)
@@ -421,16 +436,17 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                     rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
                 // His body keeps off all that is shown, and his whole figure, staff and sleeves
                 // too, off words: a word under his staff's orb is a word lost.
-                auto clear = [&](const QPointF& feet) {
+                auto clear = [&](const QPointF& feet, const std::vector<QRectF>& things,
+                                 const std::vector<QRectF>& words) {
                     const QRectF whole = rest.translated(feet);
                     const QRectF at = body.translated(feet);
                     return whole.top() >= ceiling && whole.left() >= 0 && whole.right() <= layer->width() &&
-                           std::ranges::none_of(shown, [&](const QRectF& r) { return at.intersects(r); }) &&
-                           std::ranges::none_of(under.words,
-                                                [&](const QRectF& r) { return whole.intersects(r); });
+                           std::ranges::none_of(things, [&](const QRectF& r) { return at.intersects(r); }) &&
+                           std::ranges::none_of(words, [&](const QRectF& r) { return whole.intersects(r); });
                 };
-                auto fits = [&](const QPointF& feet) {
-                    if (!clear(feet)) return false;
+                auto fits = [&](const QPointF& feet, const std::vector<QRectF>& things,
+                                const std::vector<QRectF>& words) {
+                    if (!clear(feet, things, words)) return false;
                     merlinPosFree->setPosition(feet);
                     return guideInTheWay(merlinPosFree, side, keepClear, statures[i]) == 0 &&
                            !guideMeets(GuidePlace{merlinPosFree, side, 0}, statures[i], keepClear);
@@ -440,14 +456,19 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                 const bool standingHere = guidePlaced_ && standingAt_ == merlinPosFree &&
                                           stature_ == statures[i] &&
                                           (standingFreeAt_.x() < layer->width() / 2) == side;
-                if (standingHere && fits(standingFreeAt_)) freeFound_[i] = standingFreeAt_;
+                if (standingHere && fits(standingFreeAt_, shown, under.words))
+                    freeFound_[i] = standingFreeAt_;
                 // Nearest the floor, then nearest his own side's edge, on the screen's half of his side.
                 const double half = layer->width() / 2;
-                for (double y = floor; y - rest.height() >= ceiling && !freeFound_[i]; y -= freeStep)
+                for (double y = floor; y - rest.height() >= ceiling && !freeFound_[i]; y -= freeStep) {
+                    // Only what lies across his height on this row can meet him anywhere along it.
+                    const std::vector<QRectF> rowThings = acrossRow(shown, body, y);
+                    const std::vector<QRectF> rowWords = acrossRow(under.words, rest, y);
                     for (double across = 0; across <= half && !freeFound_[i]; across += freeStep) {
                         const QPointF feet(side ? across : layer->width() - across, y);
-                        if (fits(feet)) freeFound_[i] = feet;
+                        if (fits(feet, rowThings, rowWords)) freeFound_[i] = feet;
                     }
+                }
                 if (freeFound_[i]) break;
             }
         merlinPosFree->setPosition(kept);
