@@ -227,15 +227,22 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
         off.lit = highlight->mapRectToItem(layer, highlight->boundingRect());
     off.signs = areaSigns(layer);
     // On a screen taller than the design's, where a speech placed from the bottom stands low on the
-    // map, over the land below the one it speaks of, it keeps off a locked building's lock as off a
-    // name plate.
-    if (layer->height() > engine::ScreenHost::designHeight && !shortMapShown(worldMap))
-        for (const QRectF& plot : lockedBuildings(layer))
+    // map, over the land below the one it speaks of, it keeps off what stands on the lands there, a
+    // building, its lock or the first land's castle, as off a name plate.
+    // Kept off those, it keeps off the head of the guide who speaks too, rather than climb over his
+    // face.
+    const bool tallMap = layer->height() > engine::ScreenHost::designHeight && worldMap &&
+                         worldMap->isVisible() && !shortMapShown(worldMap);
+    if (tallMap)
+        for (const QRectF& plot : landmarks(layer))
             off.signs.push_back(plot);
     for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
         for (const QString& name : *names)
             if (QQuickItem* item = findInScene(name, true)) off.kept.push_back(boundsIn(item, layer));
     if (!off.lit.isEmpty()) off.kept.push_back(off.lit);
+    if (tallMap && merlin->isVisible() && guidePlaced_)
+        off.kept.push_back(
+            guidePlaces::headOf(boundsIn(merlin, layer), merlin->mapToItem(layer, QPointF(0, 0)).x()));
     // On the world map its title stays in sight: a speech pushed up off a land lit below stops
     // under it, or keeps to the land.
     if (worldMap && worldMap->isVisible())

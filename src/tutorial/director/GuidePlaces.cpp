@@ -38,9 +38,7 @@ constexpr double shadowReach = 28;
 // The share of the control the hand points at that his whole figure may cover, and of the hand.
 constexpr double targetUnderGuide = 0.3;
 constexpr double handUnderGuide = 0.1;
-// His head, hat and face, is this share of his figure's height from the top and of its width
-// round his feet, of which his words may cover this much.
-constexpr double headShare = 0.4;
+// Of his head, his words may cover this much.
 constexpr double speechOverHead = 0.15;
 // Where none of his places is clear, he looks for room of his own on spots this far apart, taken
 // again this many frames on, while the screen settles or where it leaves him none.
@@ -67,6 +65,12 @@ std::vector<QRectF> acrossRow(const std::vector<QRectF>& rects, const QRectF& ow
 }
 
 } // namespace
+
+QRectF guidePlaces::headOf(const QRectF& standing, double feetX)
+{
+    const double headWidth = standing.width() * headShare;
+    return {feetX - headWidth / 2, standing.top(), headWidth, standing.height() * headShare};
+}
 
 bool guidePlaces::shortMapShown(const QQuickItem* worldMap)
 {
@@ -214,8 +218,7 @@ int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear
         const QRectF covered = body.intersected(speech);
         // His head, hat and face, above his feet, reads him as himself: words over it hide him
         // however little of his body they cover.
-        const double headWidth = standing.width() * headShare;
-        const QRectF head(feet.x() - headWidth / 2, standing.top(), headWidth, standing.height() * headShare);
+        const QRectF head = guidePlaces::headOf(standing, feet.x());
         const QRectF overHead = head.intersected(speech);
         if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide ||
             overHead.width() * overHead.height() > head.width() * head.height() * speechOverHead)
