@@ -229,8 +229,6 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
     // On a screen taller than the design's, where a speech placed from the bottom stands low on the
     // map, over the land below the one it speaks of, it keeps off what stands on the lands there, a
     // building, its lock or the first land's castle, as off a name plate.
-    // Kept off those, it keeps off the head of the guide who speaks too, rather than climb over his
-    // face.
     const bool tallMap = layer->height() > engine::ScreenHost::designHeight && worldMap &&
                          worldMap->isVisible() && !shortMapShown(worldMap);
     if (tallMap)
@@ -240,6 +238,8 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
         for (const QString& name : *names)
             if (QQuickItem* item = findInScene(name, true)) off.kept.push_back(boundsIn(item, layer));
     if (!off.lit.isEmpty()) off.kept.push_back(off.lit);
+    // Kept off those there, it keeps off the head of the guide who speaks too, rather than climb over
+    // his face.
     if (tallMap && merlin->isVisible() && guidePlaced_)
         off.kept.push_back(
             guidePlaces::headOf(boundsIn(merlin, layer), merlin->mapToItem(layer, QPointF(0, 0)).x()));

@@ -143,19 +143,6 @@ std::vector<QRectF> InGameTutorial::landmarks(QQuickItem* layer) const
     return found;
 }
 
-std::vector<QRectF> InGameTutorial::lockedBuildings(QQuickItem* layer) const
-{
-    std::vector<QRectF> found;
-    if (!worldMap || !worldMap->isVisible()) return found;
-    eachShown(worldMap, [&](QQuickItem* item) {
-        if (item->objectName().startsWith(QLatin1String("MapBuilding")) && item->property("locked").toBool())
-            for (QQuickItem* face : item->childItems())
-                if (face->objectName().startsWith(QLatin1String("Building")))
-                    found.push_back(boundsIn(face, layer));
-    });
-    return found;
-}
-
 // How much the guide, standing at the anchor, would be in the way: 2 when he hides the hand, the
 // control it points at or the figure lit up, 1 more when his head or much of him stands under his
 // own words.

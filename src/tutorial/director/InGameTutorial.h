@@ -489,8 +489,6 @@ private:
     std::vector<QRectF> landmarks(QQuickItem* layer) const;
     // Whether his feet stand on a land of the world map, while it is open.
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
-    // The plots of the world map's locked buildings, each with its lock, likewise.
-    std::vector<QRectF> lockedBuildings(QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
     tutorialSpeech::KeepsOff speechKeepsOff(QQuickItem* layer) const;
