@@ -35,6 +35,26 @@ Q_MOC_INCLUDE("RewardsChestsWindow.h")
 Q_MOC_INCLUDE("MiniExplanationPopup.h")
 Q_MOC_INCLUDE("PopupScript.h")
 
+namespace tutorialSpeech {
+
+// What the speech keeps off, in its layer's terms: the hand and the control it points at, what
+// the step speaks of, the figure or place lit up, the world map's name plates, and what the
+// step keeps in sight or keeps the speech off besides.
+struct KeepsOff
+{
+    QRectF hand;
+    QRectF target;
+    // The hand with its control; empty while it points at nothing.
+    QRectF pointed;
+    QRectF spoken;
+    std::vector<QRectF> spokenParts;
+    QRectF lit;
+    std::vector<QRectF> signs;
+    std::vector<QRectF> kept;
+};
+
+} // namespace tutorialSpeech
+
 class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
 {
     Q_OBJECT
@@ -469,10 +489,12 @@ private:
     std::vector<QRectF> landmarks(QQuickItem* layer) const;
     // Whether his feet stand on a land of the world map, while it is open.
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
-    // The plots of the world map's locked buildings, each with its lock, likewise.
-    std::vector<QRectF> lockedBuildings(QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
+    tutorialSpeech::KeepsOff speechKeepsOff(QQuickItem* layer) const;
+    // Shows the speech pointing at `at`, drawn at `shown`, its arrow turned up at what it speaks of
+    // where it stands below it.
+    void turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject, QQuickItem* layer);
     // Where the hint's table puts the shown speech on this screen.
     QPointF hintPlace(const QQuickItem* layer) const;
 

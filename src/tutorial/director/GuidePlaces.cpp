@@ -1,0 +1,469 @@
+// The tutorial director's search for the guide's place: what he keeps clear of, how much he is in
+// the way on each of his places, and where the screen leaves room of his own.
+
+#include "InGameTutorial.h"
+
+#include "Display.h"
+#include "GuideGeometry.h"
+#include "GuidePlaces.h"
+#include "Loop.h"
+#include "Rig.h"
+#include "TutorialLayout.h"
+
+#include <QtGui/QColor>
+#include <QtQuick/QQuickWindow>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <utility>
+
+namespace {
+
+using namespace guideGeometry;
+using namespace tutorialLayout;
+using guidePlaces::shortMapShown;
+using guidePlaces::statures;
+
+// The share of the guide's figure at each side that may lie over a control without hiding it.
+constexpr double guideSlack = 0.2;
+// The share of a figure lit up that the guide may stand over, and the share of the guide's figure his
+// speech may cover, before he steps aside.
+constexpr double guideOverFigure = 0.15;
+constexpr double speechOverGuide = 0.2;
+// On the bar he keeps this far from the screen's edge, and his shadow reaches this far below his
+// feet at his full height (the bar's stance keeps it clear of the gesture bar).
+constexpr double barEdgeMargin = 6;
+constexpr double shadowReach = 28;
+// The share of the control the hand points at that his whole figure may cover, and of the hand.
+constexpr double targetUnderGuide = 0.3;
+constexpr double handUnderGuide = 0.1;
+// Of his head, his words may cover this much.
+constexpr double speechOverHead = 0.15;
+// Where none of his places is clear, he looks for room of his own on spots this far apart, taken
+// again this many frames on, while the screen settles or where it leaves him none.
+constexpr double freeStep = 16;
+constexpr std::uint64_t freeLookAgain = 15;
+// A picture or control this large, as a share of the screen, is a backdrop or a panel he may stand
+// on, and one drawn opaque hides what lies under it; what is all but transparent is not in his way.
+constexpr double panelShare = 0.2;
+constexpr double unseen = 0.05;
+
+// Of the rectangles, those that may meet the figure's rectangle `own` with its feet on the row at
+// `y`, wherever along the row: a rectangle wholly above or below it meets it nowhere. It keeps a
+// pixel to spare each way, so that no rectangle the figure meets is left out.
+std::vector<QRectF> acrossRow(const std::vector<QRectF>& rects, const QRectF& own, double y)
+{
+    constexpr double spare = 1;
+    const double top = own.top() + y - spare;
+    const double bottom = own.bottom() + y + spare;
+    std::vector<QRectF> across;
+    for (const QRectF& r : rects)
+        if (std::max(r.top(), r.bottom()) >= top && std::min(r.top(), r.bottom()) <= bottom)
+            across.push_back(r);
+    return across;
+}
+
+} // namespace
+
+QRectF guidePlaces::headOf(const QRectF& standing, double feetX)
+{
+    const double headWidth = standing.width() * headShare;
+    return {feetX - headWidth / 2, standing.top(), headWidth, standing.height() * headShare};
+}
+
+bool guidePlaces::shortMapShown(const QQuickItem* worldMap)
+{
+    return worldMap && worldMap->isVisible() && worldMap->property("compact").toBool();
+}
+
+InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
+{
+    KeptClear kept;
+    std::vector<QRectF>& clear = kept.areas;
+    QQuickItem* layer = merlin->parentItem();
+    for (const QStringList* names : {&spokenOf_, &keptInSight_})
+        for (const QString& name : *names)
+            if (QQuickItem* item = findInScene(name, true)) {
+                // A grid or a row filled since it was last drawn takes its new size first.
+                item->ensurePolished();
+                // Each thing a row or a grid holds is kept in sight by itself: to cover one of
+                // them is to hide it, however many there are.
+                if (item->inherits("QQuickBasePositioner")) {
+                    for (QQuickItem* child : item->childItems())
+                        if (child->isVisible() && child->width() > 0 && child->height() > 0)
+                            clear.push_back(boundsIn(child, layer));
+                } else {
+                    clear.push_back(boundsIn(item, layer));
+                    if (names == &keptInSight_) kept.inSight.push_back(clear.back());
+                }
+            }
+    for (const QRectF& sign : areaSigns(layer))
+        clear.push_back(sign);
+    for (const QRectF& plot : landmarks(layer))
+        clear.push_back(plot);
+    for (const QString& name : guideKeepsOff_)
+        if (QQuickItem* item = findInScene(name, true))
+            if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
+    return kept;
+}
+
+std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    eachShown(worldMap, [&](QQuickItem* item) {
+        if (item->objectName() == QLatin1String("AreaSign")) found.push_back(boundsIn(item, layer));
+    });
+    return found;
+}
+
+bool InGameTutorial::onLand(const QPointF& feet, QQuickItem* layer) const
+{
+    if (!worldMap || !worldMap->isVisible()) return true;
+    bool found = false;
+    eachShown(worldMap, [&](QQuickItem* item) {
+        if (!found && item->objectName().startsWith(QLatin1String("MapArea")))
+            found = boundsIn(item, layer).contains(feet);
+    });
+    return found;
+}
+
+std::vector<QRectF> InGameTutorial::landmarks(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!worldMap || !worldMap->isVisible()) return found;
+    eachShown(worldMap, [&](QQuickItem* item) {
+        const QString name = item->objectName();
+        const bool face = name.startsWith(QLatin1String("Building")) && item->parentItem() &&
+                          item->parentItem()->objectName().startsWith(QLatin1String("MapBuilding"));
+        if (face || name == QLatin1String("Landmark")) found.push_back(shownPart(item, layer));
+    });
+    std::erase_if(found, [](const QRectF& r) { return r.isEmpty(); });
+    return found;
+}
+
+// How much the guide, standing at the anchor, would be in the way: 2 when he hides the hand, the
+// control it points at or the figure lit up, 1 more when his head or much of him stands under his
+// own words.
+int InGameTutorial::guideInTheWay(QQuickItem* anchor, bool left, const KeptClear& keepClear, double stature,
+                                  bool staffOverRims) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!anchor || !figure) return 0;
+    QQuickItem* layer = merlin->parentItem();
+    // His figure as it stands on the anchor's point, facing the middle as he does there, less the
+    // shadow and the staff's reach, at the height he stands at.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
+    const QPointF feet = guideFeet(anchor, left, stature);
+    QRectF body = rest.translated(feet);
+    body.adjust(body.width() * guideSlack, body.height() * guideSlack, -body.width() * guideSlack, 0);
+    int cost = 0;
+    // The control the hand points at, or what the step keeps in sight, is hidden once its middle
+    // is, or a good part of it under his staff and sleeves.
+    const QRectF standing = rest.translated(feet);
+    auto hides = [&](const QRectF& control) {
+        const QRectF under = control.intersected(standing);
+        return body.contains(control.center()) ||
+               under.width() * under.height() > control.width() * control.height() * targetUnderGuide;
+    };
+    if (pointer->isVisible() && pointedAt_ && hides(boundsIn(pointedAt_, layer))) cost += 2;
+    // On the world map he stands on a land, not on the sea below the first.
+    if (!onLand(feet, layer)) cost += 2;
+    // Nor does he stand over the hand itself: its cuff on his staff's orb muddles both.
+    if (const QRectF hand = handArea(layer); !hand.isEmpty()) {
+        const QRectF under = hand.intersected(standing);
+        if (under.width() * under.height() > hand.width() * hand.height() * handUnderGuide) cost += 2;
+    }
+    if (std::any_of(keepClear.inSight.begin(), keepClear.inSight.end(), hides)) cost += 2;
+    // What he keeps off wholly lies under none of him; but where no other place is left, the tip of
+    // his staff may reach over its rim from the bar's corner below it.
+    const QRectF whole =
+        staffOverRims ? standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0)
+                      : standing;
+    if (std::ranges::any_of(keepClear.wholly, [&](const QRectF& area) { return whole.intersects(area); }))
+        cost += 2;
+    // A figure lit up, or what the step keeps in sight, is hidden once a good part of it is, his hat
+    // included.
+    const QRectF figureArea(body.left(), body.top() - body.height() * guideSlack / (1 - guideSlack),
+                            body.width(), body.height() / (1 - guideSlack));
+    if (highlight->isVisible() && highlighted_) {
+        const QRectF lit = highlight->mapRectToItem(layer, highlight->boundingRect());
+        const QRectF hidden = figureArea.intersected(lit);
+        if (hidden.width() * hidden.height() > lit.width() * lit.height() * guideOverFigure) cost += 2;
+    }
+    for (const QRectF& kept : keepClear.areas) {
+        const QRectF hidden = figureArea.intersected(kept);
+        if (hidden.width() * hidden.height() > kept.width() * kept.height() * guideOverFigure) {
+            cost += 2;
+            break;
+        }
+    }
+    if (const QRectF speech = speechArea(layer); !speech.isEmpty()) {
+        const QRectF covered = body.intersected(speech);
+        // His head, hat and face, above his feet, reads him as himself: words over it hide him
+        // however little of his body they cover.
+        const QRectF head = guidePlaces::headOf(standing, feet.x());
+        const QRectF overHead = head.intersected(speech);
+        if (covered.width() * covered.height() > body.width() * body.height() * speechOverGuide ||
+            overHead.width() * overHead.height() > head.width() * head.height() * speechOverHead)
+            cost += 1;
+    }
+    return cost;
+}
+
+bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const KeptClear& keepClear) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!place.anchor || !figure) return false;
+    QQuickItem* layer = merlin->parentItem();
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == place.left)
+        rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    rest = QRectF(rest.topLeft() * stature, rest.size() * stature);
+    const QRectF standing = rest.translated(guideFeet(place.anchor, place.left, stature));
+    if (highlight->isVisible() && highlighted_ &&
+        standing.intersects(highlight->mapRectToItem(layer, highlight->boundingRect())))
+        return true;
+    // At his full height above the bar the rules of his place hold; drawn smaller, or on the bar,
+    // he fits only where his figure, hat included, lies over none of it, or a small figure would
+    // stand on a large one's head.
+    if (stature >= 1 && !onBar(place.anchor)) return false;
+    const QRectF body =
+        standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0);
+    auto meets = [&](const QRectF& area) { return body.intersects(area); };
+    for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
+        if (std::ranges::any_of(*areas, meets)) return true;
+    // Nor do his own words lie over a small figure: they would hide what little there is of him.
+    if (const QRectF speech = speechArea(layer); !speech.isEmpty() && meets(speech)) return true;
+    if (!pointer->isVisible() || !pointedAt_) return false;
+    return meets(handArea(layer)) || meets(boundsIn(pointedAt_, layer));
+}
+
+QRectF InGameTutorial::handArea(QQuickItem* layer) const
+{
+    if (!pointer->isVisible() || !pointedAt_) return {};
+    // The hand hangs below its fingertip, or above it where it points down.
+    const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
+    const bool fromAbove = pointer->property("fromAbove").toBool();
+    return {tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
+            handSize.width(), handSize.height()};
+}
+
+InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepClear) const
+{
+    // Where he stands would hide what the step shows, or his words would hide him: he steps across,
+    // or up or down, to the first place that is least in the way.
+    GuidePlace place{guideAnchor_, merlinIsLeft_, guideInTheWay(guideAnchor_, merlinIsLeft_, keepClear)};
+    if (place.cost > 0) {
+        // Off what the step shows he crosses over; from under his words he steps up or down first,
+        // but on the short map's lands he crosses over then too, since lower down he would stand on
+        // a land's foot, over its name and landmark.
+        const bool l = merlinIsLeft_;
+        const bool b = guideBottom_;
+        using Place = std::pair<bool, bool>;
+        const bool crossFirst = place.cost >= 2 || shortMapShown(worldMap);
+        const std::array<Place, 3> others = crossFirst ? std::array<Place, 3>{{{!l, b}, {l, !b}, {!l, !b}}}
+                                                       : std::array<Place, 3>{{{l, !b}, {!l, !b}, {!l, b}}};
+        for (const auto& [side, bottom] : others)
+            if (QQuickItem* other = anchorFor(side, bottom); other) {
+                if (const int cost = guideInTheWay(other, side, keepClear); cost < place.cost)
+                    place = {other, side, cost};
+            }
+    }
+    return place;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptClear& keepClear) const
+{
+    // On top at the left, over a screen's first row and clear of its close at the right, where that
+    // is clear altogether.
+    if (merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0)
+        return GuidePlace{merlinPosTop, true, 0};
+    return std::nullopt;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptClear& keepClear,
+                                                                     double stature, bool ownSide) const
+{
+    // Drawn smaller he keeps to the ground at the screen's foot, on his own side first: standing
+    // high, a small figure would float over the screen. The world map keeps him at his height: its
+    // lands and locks reach to its foot.
+    if (worldMap && worldMap->isVisible()) return std::nullopt;
+    for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+        if (ownSide && side != merlinIsLeft_) break;
+        const GuidePlace here{anchorFor(side, true), side, 0};
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature) == 0 &&
+            !guideMeets(here, stature, keepClear))
+            return here;
+    }
+    return std::nullopt;
+}
+
+QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature) const
+{
+    const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!onBar(anchor) || !figure) return at;
+    // On the bar he stands as near its corner as his figure allows, his back to the screen's edge,
+    // so that what stands beside the bar's corner above it keeps clear of him.
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    const double back = (left ? -rest.left() : rest.right()) * stature + barEdgeMargin;
+    // His shadow keeps above the gesture bar, and drawn smaller it reaches less far below his feet.
+    const double lower = shadowReach * (1 - stature);
+    return {at.x() + (left ? back : -back), at.y() + lower};
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear, double stature,
+                                                                   bool staffOverRims) const
+{
+    // The bar is his ground only while it shows, with no world map laid over it.
+    if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
+        return std::nullopt;
+    for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+        const GuidePlace here{side ? merlinPosLeftBar : merlinPosRightBar, side, 0};
+        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature, staffOverRims) == 0 &&
+            !guideMeets(here, stature, keepClear))
+            return here;
+    }
+    return std::nullopt;
+}
+
+InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) const
+{
+    ShownUnder under;
+    std::vector<QRectF>& shown = under.all;
+    QQuickWindow* window = layer->window();
+    if (!window) return under;
+    const double panel = layer->width() * layer->height() * panelShare;
+    auto large = [&](const QRectF& r) { return r.width() * r.height() > panel; };
+    // Walked in the order they are drawn: a panel drawn opaque over what came before hides it.
+    std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double opacity) {
+        if (item == layer || !item->isVisible()) return;
+        opacity *= item->opacity();
+        if (opacity < unseen) return;
+        // A row filled since it was last drawn lays its new children out first.
+        item->ensurePolished();
+        const QRectF box = drawnIn(item, item->boundingRect(), layer);
+        if (auto* figure = qobject_cast<engine::Rig*>(item)) {
+            shown.push_back(drawnIn(item, figure->restBounds(), layer));
+            return;
+        }
+        const bool words = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+        // A control counts while the lesson holds the interface deaf too; a list that scrolls is
+        // ground to stand on, what it holds counting by itself.
+        const bool control =
+            item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickFlickable");
+        const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
+        if (words) {
+            shown.push_back(drawnIn(item, wordsIn(item), layer));
+            under.words.push_back(shown.back());
+        } else if ((control || picture) && !box.isEmpty() && !large(box))
+            shown.push_back(box);
+        else if (large(box) && opacity > 1 - unseen &&
+                 (picture || item->inherits("QQuickRectangle") ||
+                  QByteArray(item->metaObject()->className()).startsWith("Skin"))) {
+            if (!item->inherits("QQuickRectangle") ||
+                item->property("color").value<QColor>().alpha() == 255) {
+                hideUnder(shown, box);
+                hideUnder(under.words, box);
+            }
+        }
+        QList<QQuickItem*> children = item->childItems();
+        std::ranges::stable_sort(children, {}, [](const QQuickItem* c) { return c->z(); });
+        for (QQuickItem* child : children)
+            visit(child, opacity);
+    };
+    visit(window->contentItem(), 1);
+    std::erase_if(shown, [](const QRectF& r) { return r.isEmpty(); });
+    std::erase_if(under.words, [](const QRectF& r) { return r.isEmpty(); });
+    return under;
+}
+
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptClear& keepClear,
+                                                                    double stature)
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!merlinPosFree || !figure || (worldMap && worldMap->isVisible())) return std::nullopt;
+    const auto height = std::ranges::find(statures, stature);
+    if (height == statures.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(height - statures.begin());
+    QQuickItem* layer = merlin->parentItem();
+    const std::uint64_t frame = engine::Loop::instance().frameCount();
+    // Looked for on every height at once, and kept for a few frames.
+    if (freeFound_.size() != statures.size() || frame >= freeSought_ + freeLookAgain || frame < freeSought_) {
+        freeSought_ = frame;
+        freeFound_.assign(statures.size(), std::nullopt);
+        const ShownUnder under = shownUnderGuide(layer);
+        std::vector<QRectF> shown = under.all;
+        for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
+            shown.insert(shown.end(), areas->begin(), areas->end());
+        if (const QRectF speech = speechArea(layer); !speech.isEmpty()) shown.push_back(speech);
+        if (const QRectF hand = handArea(layer); !hand.isEmpty()) shown.push_back(hand);
+        const engine::Display& display = engine::Display::instance();
+        // He stands above the bar, on the screen's floor, his hat below its top.
+        double floor = layer->height() - display.safeBottom();
+        if (navigationBar && navigationBar->isVisible())
+            if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
+                floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
+        const double ceiling = display.safeTop();
+        const QPointF kept = merlinPosFree->position();
+        const auto foundOne = [this] {
+            return std::ranges::any_of(freeFound_, &std::optional<QPointF>::has_value);
+        };
+        for (std::size_t i = 0; i < statures.size(); ++i)
+            for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+                // He takes the tallest height he may that has room, so none below it is looked for.
+                if (statures[i] > statureCap_ || foundOne()) break;
+                QRectF rest = figure->restBounds();
+                if (figure->flipped() == side)
+                    rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+                rest = QRectF(rest.topLeft() * statures[i], rest.size() * statures[i]);
+                const QRectF body =
+                    rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
+                // His body keeps off all that is shown, and his whole figure, staff and sleeves
+                // too, off words: a word under his staff's orb is a word lost.
+                auto clear = [&](const QPointF& feet, const std::vector<QRectF>& things,
+                                 const std::vector<QRectF>& words) {
+                    const QRectF whole = rest.translated(feet);
+                    const QRectF at = body.translated(feet);
+                    return whole.top() >= ceiling && whole.left() >= 0 && whole.right() <= layer->width() &&
+                           std::ranges::none_of(things, [&](const QRectF& r) { return at.intersects(r); }) &&
+                           std::ranges::none_of(words, [&](const QRectF& r) { return whole.intersects(r); });
+                };
+                auto fits = [&](const QPointF& feet, const std::vector<QRectF>& things,
+                                const std::vector<QRectF>& words) {
+                    if (!clear(feet, things, words)) return false;
+                    merlinPosFree->setPosition(feet);
+                    return guideInTheWay(merlinPosFree, side, keepClear, statures[i]) == 0 &&
+                           !guideMeets(GuidePlace{merlinPosFree, side, 0}, statures[i], keepClear);
+                };
+                // Where he stands already, while it stays clear: he does not wander as the screen
+                // stirs.
+                const bool standingHere = guidePlaced_ && standingAt_ == merlinPosFree &&
+                                          stature_ == statures[i] &&
+                                          (standingFreeAt_.x() < layer->width() / 2) == side;
+                if (standingHere && fits(standingFreeAt_, shown, under.words))
+                    freeFound_[i] = standingFreeAt_;
+                // Nearest the floor, then nearest his own side's edge, on the screen's half of his side.
+                const double half = layer->width() / 2;
+                for (double y = floor; y - rest.height() >= ceiling && !freeFound_[i]; y -= freeStep) {
+                    // Only what lies across his height on this row can meet him anywhere along it.
+                    const std::vector<QRectF> rowThings = acrossRow(shown, body, y);
+                    const std::vector<QRectF> rowWords = acrossRow(under.words, rest, y);
+                    for (double across = 0; across <= half && !freeFound_[i]; across += freeStep) {
+                        const QPointF feet(side ? across : layer->width() - across, y);
+                        if (fits(feet, rowThings, rowWords)) freeFound_[i] = feet;
+                    }
+                }
+                if (freeFound_[i]) break;
+            }
+        merlinPosFree->setPosition(kept);
+    }
+    if (!freeFound_[index]) return std::nullopt;
+    merlinPosFree->setPosition(*freeFound_[index]);
+    return GuidePlace{merlinPosFree, freeFound_[index]->x() < layer->width() / 2, 0};
+}

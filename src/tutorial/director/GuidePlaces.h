@@ -1,0 +1,27 @@
+#pragma once
+// What the guide's place search shares with the rest of the guide: the heights he stands at, where
+// his head is, and whether the world map lies on a screen too short for its lands.
+
+#include <QtCore/QRectF>
+
+#include <array>
+
+class QQuickItem;
+
+namespace guidePlaces {
+
+// The heights he stands at, as shares of his full one, tried tallest first where no place leaves
+// room for all of him: below the least he would read as a stranger standing over the screen.
+constexpr std::array<double, 5> statures{1, 0.85, 0.75, 0.65, 0.6};
+
+// His head, hat and face, which read him as himself: this share of his figure's height from the
+// top and of its width round his feet.
+constexpr double headShare = 0.4;
+// His head as he stands, his figure drawn at `standing` with his feet at `feetX`.
+QRectF headOf(const QRectF& standing, double feetX);
+
+// Whether the world map is shown on a screen too short for a land with the next one's sign above
+// it, as the map itself tells.
+bool shortMapShown(const QQuickItem* worldMap);
+
+} // namespace guidePlaces
