@@ -95,6 +95,8 @@ QVariantMap ShopSlotsWindow::slotCard(SlotType type, int ownedSlots)
                       QStringLiteral("shop.slot.%1.title").arg(QString::fromStdString(slotKindKey(type))))},
         {"bonus", bonus},
         {"price", values.price},
+        // Read as the tab is laid out, which it is afresh on every opening and purchase.
+        {"affordable", Globals::gem() >= values.price},
         {"owned", ownedSlots},
         {"image", PurchaseSlotPopup::imageOf(type)}};
 }

@@ -30,7 +30,7 @@ public:
     Q_INVOKABLE void OnClickSkill(int row);
 
     // A card for a kind with `owned` slots: the number it sells (the last one once maxed), whether
-    // it is maxed, its bonus line and price.
+    // it is maxed, its bonus line, its price and whether the gems at hand pay it.
     static QVariantMap slotCard(SlotType type, int owned);
     // The row of a hero's active skill charges.
     static QVariantMap chargeRow(const Hero* hero);

@@ -98,6 +98,7 @@ Item {
                         label: "shop.slots.buy"
                         priceIcon: "icons/gem.svg"
                         price: String(slotCard.modelData.price)
+                        affordable: slotCard.modelData.affordable !== false
                         onClicked: script.OnClickSlot(slotCard.modelData.type)
                     }
                     Label {
