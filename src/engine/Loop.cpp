@@ -266,4 +266,14 @@ void Loop::resetForTests()
     timeScale_ = 1;
 }
 
+void Loop::restartClock()
+{
+    startMonotonic_ = Clocks::current().monotonicSeconds();
+    lastMonotonic_ = startMonotonic_;
+    gameTime_ = 0;
+    deltaTime_ = 0;
+    realDelta_ = 0;
+    frame_ = 0;
+}
+
 } // namespace engine

@@ -80,6 +80,10 @@ public:
 
     // Forgets every behaviour and posted callback; used between test cases.
     void resetForTests();
+    // The game's time and frame count back to nothing, read from the clock as it now stands, as
+    // at the process's start: for playtest's pictures, each of which starts on the clocks' first
+    // moment, as a new process would.
+    void restartClock();
 
 private:
     friend class Behaviour;

@@ -2,8 +2,10 @@
 
 #include "CommandLine.h"
 #include "GalleryStage.h"
+#include "Globals.h"
 #include "LogWatch.h"
 #include "LookCheck.h"
+#include "MissionManager.h"
 #include "PlayFailure.h"
 #include "Saves.h"
 #include "Screen.h"
@@ -76,6 +78,11 @@ void Gallery::shootOne(const Entry& entry, const std::string& language, const Co
     // Every picture starts at the same moment: the time played by the pictures before would move
     // its countdowns and the phase of what bobs and slides.
     time.restart();
+    // Nor does it find what the game keeps for the whole of its process from the picture before:
+    // the missions read from that picture's folder (whose first reading rolls the game's chance)
+    // and the player's records that the statistics show.
+    MissionManager::forget();
+    Globals::forgetUserProperties();
     Session session(time, log, {folder, window, options.seed, language, false, safeArea});
     Saves::prepare(entry.save.empty() ? options.save : entry.save, session,
                    entry.tutorialStage ? entry.tutorialStage : options.tutorialStage);

@@ -1,7 +1,8 @@
 #pragma once
 // The gallery: a picture of every screen and popup in every language, and contact sheets of the
-// cast, for looking the whole game over at a glance. Each feature adds its own entries in
-// GalleryEntries.cpp: a name and a function that sets the screen up from the real templates.
+// cast, for looking the whole game over at a glance. Each feature adds its own entries in its
+// group's file (GalleryEntries.h lists them): a name and a function that sets the screen up from the
+// real templates.
 // Each entry gets a freshly started game; its pictures are NAME-LANG.png, or NAME.png for art
 // without words.
 

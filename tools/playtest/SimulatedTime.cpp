@@ -1,5 +1,7 @@
 #include "SimulatedTime.h"
 
+#include "Loop.h"
+
 #include <cmath>
 
 SimulatedTime::SimulatedTime()
@@ -19,6 +21,8 @@ void SimulatedTime::restart()
     beforeRestart_ += clocks_.monotonicSeconds();
     clocks_ = engine::ManualClocks{};
     animations_.realign();
+    // The game's own time, counted from the clocks, starts again with them.
+    engine::Loop::instance().restartClock();
 }
 
 quint64 SimulatedTime::eventMilliseconds() const

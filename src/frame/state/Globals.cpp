@@ -368,6 +368,11 @@ UserProperties& Globals::userProperties()
     return *properties;
 }
 
+void Globals::forgetUserProperties()
+{
+    userPropertiesStore().reset();
+}
+
 void Globals::setUserProperties(UserProperties properties)
 {
     userPropertiesStore() = std::move(properties);

@@ -253,6 +253,9 @@ public:
     // first use.
     static UserProperties& userProperties();
     static void setUserProperties(UserProperties properties);
+    // Lets go of the records, so that the next use takes them up again: for a new game in the same
+    // process with a data folder of its own (playtest's pictures), where a process starts afresh.
+    static void forgetUserProperties();
 
     // --- stage loot, relics, chests and slots -----------------------------------------------
     static inline StageLootTable enemyStageLoot{"Mana",   "Gems", "Dust", "Crystals",  "Chest",

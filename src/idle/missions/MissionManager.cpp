@@ -265,6 +265,13 @@ void MissionManager::start()
         if (m.complete()) OnMissionComplete.emit(nullptr);
 }
 
+void MissionManager::forget()
+{
+    stop();
+    held().reset();
+    unsavedSeconds_ = 0;
+}
+
 void MissionManager::stop()
 {
     hooks_.reset();

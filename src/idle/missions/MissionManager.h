@@ -24,6 +24,9 @@ public:
     // game events and the one-second clock. Again after a scene restart, it keeps the state.
     static void start();
     static void stop();
+    // Lets go of the state, so that the next use loads it again: for a new game in the same
+    // process with a data folder of its own (playtest's pictures), where a process starts afresh.
+    static void forget();
     static bool started() { return started_; }
     // The clock moved on: periods count down by the time that really passed, never back.
     static void tick();

@@ -1,0 +1,233 @@
+// The gallery's pictures of the heroes: the heroes screen with its offers, skills, rank-ups,
+// evolutions and perks, and the runes and items screens with their popups.
+
+#include "GalleryEntries.h"
+
+#include "GalleryStage.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "ItemsManager.h"
+#include "ItemsPanel.h"
+#include "Main.h"
+#include "RunesManager.h"
+#include "RunesPanel.h"
+#include "Skill.h"
+#include "TutorialManager.h"
+#include "Vocabulary.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every skill of a hero at its cap, which opens the hero's rank-up.
+void maxSkills(const std::string& name)
+{
+    if (Hero* hero = Main::GetHero(name))
+        for (Skill* skill : hero->skills())
+            while (skill && !skill->isMaxed)
+                skill->levelUp(true, false);
+}
+
+// Arthur's skills tab.
+void openArthursSkills(GalleryStage& s)
+{
+    s.run("tap HeroesTab");
+    s.play(0.2);
+    selectHero(s, 1);
+    s.run("tap SkillsTab");
+    s.play(0.2);
+}
+
+// The empty slot's offer, with gold of the client's alone, enough for the picture of an affordable
+// offer and for the slot's showcase to open.
+void openSlotOffer(GalleryStage& s)
+{
+    playIntoFight(s);
+    Main::setGold(7000);
+    s.run("tap HeroesTab");
+    s.play(0.2);
+    s.run("tap HeroSlot2");
+}
+
+// Arthur at his caps, whom the heroes screen opens on his rank-up.
+void openArthursRankUp(GalleryStage& s)
+{
+    playIntoFight(s);
+    s.run("tap HeroesTab");
+    maxSkills("Arthur");
+    selectHero(s, 1);
+}
+
+// A hero's skills tab, some levels bought, and a skill's info; the offer of an empty slot, the
+// rank-up view and its payment, an evolution and the perks.
+void addHeroesScreen(Gallery& gallery)
+{
+    gallery.add("skills-tab", [](GalleryStage& s) {
+        playIntoFight(s);
+        Main::setGold(500);
+        openArthursSkills(s);
+        s.run("tap LevelUp1");
+        // The second row, which the shortest screen brings into sight by a drag.
+        s.dragToAndTap("LevelUp2", "0.5,0.66 0.5,0.6");
+        s.play(0.3);
+    });
+    // Celeste's skills, her third at its peak: its row keeps the margins of the levelling ones.
+    gallery.add("skills-peak", "mid", [](GalleryStage& s) {
+        playIntoFight(s);
+        s.run("tap HeroesTab");
+        selectHero(s, 3);
+        s.run("tap SkillsTab");
+        s.play(0.3);
+    });
+    // What a skill does, opened from its icon on the skills tab.
+    gallery.add("skill-info", [](GalleryStage& s) {
+        playIntoFight(s);
+        openArthursSkills(s);
+        s.run("tap SkillInfo1");
+        s.play(0.4);
+    });
+    gallery.add("heroes-offer", [](GalleryStage& s) {
+        openSlotOffer(s);
+        s.play(0.3);
+    });
+    gallery.add("heroes-info", [](GalleryStage& s) {
+        openSlotOffer(s);
+        s.play(0.5);
+        s.run("tap HeroInfo");
+        s.play(0.3);
+    });
+    gallery.add("heroes-rankup", [](GalleryStage& s) {
+        openArthursRankUp(s);
+        s.play(0.3);
+    });
+    gallery.add("heroes-payment", [](GalleryStage& s) {
+        openArthursRankUp(s);
+        s.play(0.1);
+        s.run("tap RankUpHero");
+        s.play(1.0);
+    });
+    // A hero at the last rank of his tier: the evolution's preview and its tier's relic.
+    gallery.add("heroes-evolution", "evolve", tapsInFight({"HeroesTab", "HeroSlot1"}, 0.3));
+    gallery.add("heroes-perks", tapsInFight({"HeroesTab", "PerksTab", "Perk0Left"}, 0.5));
+}
+
+// A rune on the game's side alone, of the first slot, with a property for each of its rarity's
+// ranks; those beyond its stars are still to identify.
+OfflineBonusesData::Rune galleryRune(const std::string& family, const std::string& rarity, int level,
+                                     int stars, const std::string& hero)
+{
+    OfflineBonusesData::Rune r;
+    r.Id = family + rarity;
+    r.Hero = hero;
+    r.Family = family;
+    r.Rarity = rarity;
+    r.Slot = 1;
+    r.Level = level;
+    r.Stars = stars;
+    r.UpgradeCost.Gold = "1250";
+    r.RankUpCost.Mana = "2400";
+    const std::vector<std::string> families = {family, "zeus", "kratos", family, "selene", "hermes"};
+    for (int i = 0; i <= static_cast<int>(rules::Util::GetRarity(rarity)); ++i) {
+        OfflineBonusesData::RuneProperty p;
+        p.Rarity = i == 1 ? "rare" : "uncommon";
+        p.State = i < stars ? "Enabled" : "Unknown";
+        if (i == stars - 1 && i > 0) {
+            p.State = "IdentifyGems";
+            p.IdentifyCost.Gems = 30;
+        }
+        p.Definition.Family = families[static_cast<std::size_t>(i)];
+        p.Definition.PropertyId = i == 0 ? 2 : i % 3 + 1;
+        r.Properties.push_back(p);
+    }
+    return r;
+}
+
+// A few runes, so the runes screen has something to show: the party's first hero wears a Rare Ares
+// rune ready to rank up, and the inventory holds three more of the first slot.
+void openRunes(GalleryStage& s)
+{
+    playIntoFight(s);
+    TutorialManager::setTutorialStage(1000);
+    Globals::setMana(5000);
+    Globals::setGold(5000);
+    Globals::setGem(400);
+    RunesManager& runes = RunesManager::instance();
+    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
+    runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
+    runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
+    runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
+    tapEach(s, {"HeroesTab", "RunesTab", "RunesButton"});
+    s.play(0.3);
+}
+
+// The items screen of the party's first hero; its helmet at a level of its own, if given.
+void openItems(GalleryStage& s, int helmetLevel)
+{
+    playIntoFight(s);
+    Globals::setMana(5000);
+    Globals::setGold(5000);
+    if (helmetLevel > 0) {
+        ItemsManager& items = ItemsManager::instance();
+        if (auto* helmet = items.find(ItemsPanel::shownHero(), ItemType::Head)) {
+            helmet->setLevel(helmetLevel);
+            items.CalculateUpgradeCost(*helmet);
+            items.CalculateRankUpCost(*helmet);
+        }
+    }
+    s.run("tap HeroesTab");
+    s.open("ItemsScreen");
+    s.play(0.3);
+}
+
+// The runes screen and its popups; the items screen, which only the gallery and tests open for
+// now, and its popups, the rank-up's with the helmet past its first levels.
+void addRunesAndItems(Gallery& gallery)
+{
+    struct RuneShot
+    {
+        const char* name;
+        std::vector<std::string> taps;
+    };
+    const RuneShot runeShots[] = {
+        {"runes", {}},
+        {"runes-inventory-rune", {"InventoryRune0"}},
+        {"runes-replace", {"InventoryRune0", "InventoryRune0"}},
+        {"runes-rankup", {"RankUpRune"}},
+        {"runes-identify", {"Identify1"}},
+        {"runes-reroll", {"RerollRune", "RerollRarity0", "RerollProperty0"}},
+    };
+    for (const RuneShot& shot : runeShots) {
+        gallery.add(shot.name, [taps = shot.taps](GalleryStage& s) {
+            openRunes(s);
+            tapEach(s, taps);
+        });
+    }
+    struct ItemShot
+    {
+        const char* name;
+        int helmetLevel;
+        std::vector<std::string> taps;
+    };
+    const ItemShot itemShots[] = {
+        {"items", 0, {}},
+        {"items-locked", 0, {"Item4"}},
+        {"items-rankup", 10, {"PropertyTab0"}},
+        {"items-reroll", 0, {"RerollItemProperty", "ItemRerollProperty"}},
+        {"items-crystals", 0, {"CrystalsLocation", "Crystal0"}},
+    };
+    for (const ItemShot& shot : itemShots) {
+        gallery.add(shot.name, [taps = shot.taps, level = shot.helmetLevel](GalleryStage& s) {
+            openItems(s, level);
+            tapEach(s, taps);
+        });
+    }
+}
+
+} // namespace
+
+void addHeroEntries(Gallery& gallery)
+{
+    addHeroesScreen(gallery);
+    addRunesAndItems(gallery);
+}
