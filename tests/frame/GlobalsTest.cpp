@@ -215,6 +215,25 @@ TEST_F(GlobalsTest, SavedCountersKeepTheirRules)
     EXPECT_EQ(SavingSystem::LoadString("RegisterTime", ""), first);
 }
 
+// The statistics' all-time counts come back at the next start; a save that cannot be read starts
+// them afresh instead of ending the start.
+TEST_F(GlobalsTest, SavedStatisticsComeBackAndABrokenSaveStartsAfresh)
+{
+    Globals::forgetUserProperties();
+    Globals::userProperties().sessionUserProperties.player_total_upgrades_skills = 41;
+    Globals::saveUserProperties();
+    Globals::forgetUserProperties();
+    EXPECT_EQ(Globals::userProperties().sessionUserProperties.player_total_upgrades_skills, 41);
+
+    for (const char* broken :
+         {"{\"sessionUserProperties\": {\"player_total_upgrades_skills\": \"many\"}}", "{"}) {
+        SavingSystem::SaveString("UserPropertiesJSON", broken);
+        Globals::forgetUserProperties();
+        EXPECT_EQ(Globals::userProperties().sessionUserProperties.player_total_upgrades_skills, 0) << broken;
+    }
+    Globals::forgetUserProperties();
+}
+
 TEST(GlobalsPower, PowerFollowsItsCurveRoundsHalvesToEvenAndSaturates)
 {
     EXPECT_EQ(Globals::powerOf(0, 0, 0), 0);

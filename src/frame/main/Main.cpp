@@ -461,6 +461,8 @@ void Main::goToBackground()
     if (TutorialManager::tutorialStage() > lastOpeningTutorialStage) NetworkHelper::LastPing();
     Globals::userProperties().sessionUserProperties.session_length =
         secondsSinceSaved(applicationQuitTimeKey, 0);
+    // A game in the background may be ended without a word: the statistics are kept now.
+    Globals::saveUserProperties();
 }
 
 void Main::comeBack()
@@ -480,6 +482,7 @@ void Main::QuitSteps()
     // The tables stay read: screens torn down with the old scene may still show a card, and the
     // next start reads them afresh.
     NetworkHelper::Disconnect();
+    Globals::saveUserProperties();
     ForgetSceneState();
     onApplicationQuit.emit();
 }

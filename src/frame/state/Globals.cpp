@@ -362,10 +362,20 @@ UserProperties& Globals::userProperties()
     auto& properties = userPropertiesStore();
     if (!properties) {
         const std::string saved = SavingSystem::LoadString(userPropertiesKey, "");
-        properties =
-            saved.empty() ? UserProperties{} : UserProperties::fromJson(analytics::Json::parse(saved));
+        properties = UserProperties{};
+        // A broken save costs the counters, never the start.
+        try {
+            if (!saved.empty()) properties = UserProperties::fromJson(analytics::Json::parse(saved));
+        } catch (const std::exception& e) {
+            engine::Log::warning(std::string("The saved statistics could not be read: ") + e.what());
+        }
     }
     return *properties;
+}
+
+void Globals::saveUserProperties()
+{
+    setUserProperties(userProperties());
 }
 
 void Globals::forgetUserProperties()

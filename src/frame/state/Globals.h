@@ -253,6 +253,8 @@ public:
     // first use.
     static UserProperties& userProperties();
     static void setUserProperties(UserProperties properties);
+    // Stores the records as they stand, so that the statistics' all-time counts outlive the process.
+    static void saveUserProperties();
     // Lets go of the records, so that the next use takes them up again: for a new game in the same
     // process with a data folder of its own (playtest's pictures), where a process starts afresh.
     static void forgetUserProperties();
