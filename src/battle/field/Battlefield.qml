@@ -84,10 +84,6 @@ Node {
                                                  / (battlefield.ranksBottom - battlefield.ranksTop))
         // The room a health bar keeps from what is over the field.
         readonly property real barGap: 4
-        // On a screen shorter than the design the ground is drawn smaller to fit its height, which
-        // would crowd the party into the middle: the heroes' places keep the spread of the width.
-        // The waves keep theirs, clear of the buttons down the right side.
-        readonly property real placeSpread: Math.max(1, battlefield.width / 750 / scale)
         // A bar whose top stands below this line, in this node's coordinates, is clear of all that
         // `barShiftX` and `barShiftY` keep it from: each foe asks the one comparison as he moves, and only a bar
         // above the line the whole placing.
@@ -159,11 +155,11 @@ Node {
             objectName: "TapHint"
             visible: backdrop.tapHintShown
             // Drawn at its own size on a small field (3:4), it would stand over the upper foes' feet
-            // and under the boss's banner, which spans the middle, and the party keeps to the
-            // left: there it taps the open meadow between the party's front and the foes, a little
-            // left of the middle.
-            readonly property real shortShift: 55
-            x: battlefield.shortScreen ? -shortShift / ground.scale : 2 * 24.7
+            // and under the boss's banner, which spans the middle: there it taps the meadow's left
+            // margin, below Merlin's feet or beside him.
+            readonly property real discRadius: 49
+            readonly property real margin: 20
+            x: battlefield.shortScreen ? (margin + discRadius - ground.x) / ground.scale : 2 * 24.7
             scale: 1 / ground.scale
             // On a short screen it rises to stay clear of the skill buttons and the row above them,
             // its finger above them.

@@ -125,9 +125,6 @@ Hero* Hero::MakeHero(int type, int phase, int starLvl, const std::vector<int>& s
     hero->activeSkill()->castsRemaining = 1;
     SetSkillLevels(skillLevels, *hero);
     hero->pos = standingPlace(hero->selectionSlot);
-    // A field drawn smaller than the width allows spreads the places to keep the ranks apart.
-    const double spread = field ? field->property("placeSpread").toDouble() : 0.0;
-    if (spread > 1.0) hero->pos.setX(hero->pos.x() * spread);
     hero->placeAt(hero->pos);
     return hero;
 }
