@@ -5,3 +5,6 @@ add_test(NAME monkey.same-seed COMMAND ${CMAKE_COMMAND} -DPLAYTEST=$<TARGET_FILE
   -P ${CMAKE_CURRENT_LIST_DIR}/SameSeed.cmake)
 # A long time away starts the game again: the check of client against server waits for that start.
 add_test(NAME monkey.away-restart COMMAND playtest --save mid --seed 442 --minutes 2 monkey)
+# A journey started while a swap waits for its answer: the swap goes first, and the seat of the
+# hero it takes from the party is emptied rather than sent to a refusal.
+add_test(NAME monkey.journey-after-swap COMMAND playtest --save late --seed 1003 --minutes 7 monkey)

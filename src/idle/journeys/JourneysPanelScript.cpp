@@ -186,8 +186,10 @@ void JourneysPanelScript::showList(std::vector<Journey> offer, const Journey* op
     if (kept != availableJourneys.end()) {
         selectedJourneyItem = static_cast<int>(kept - availableJourneys.begin());
         kept->selectedHeroes = open->selectedHeroes;
+        const std::vector<int> owned = JourneyBook::ownedHeroes();
         for (int& hero : kept->selectedHeroes)
-            if (std::ranges::find(JourneyBook::heroesOnJourney, hero) != JourneyBook::heroesOnJourney.end())
+            if (std::ranges::find(JourneyBook::heroesOnJourney, hero) != JourneyBook::heroesOnJourney.end() ||
+                std::ranges::find(owned, hero) == owned.end())
                 hero = Journey::emptySeat;
     }
     for (int i = 0; i < static_cast<int>(availableJourneys.size()); ++i)
@@ -405,6 +407,16 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
     };
     NetworkHelper::Ping(
         [self, sent, unlock, report] {
+            // A swap answered while the start waited may have taken a seated hero from the party:
+            // his seat is emptied for the player to fill again, not sent to a refusal.
+            const std::vector<int> owned = JourneyBook::ownedHeroes();
+            auto stays = [&owned](int hero) { return std::ranges::find(owned, hero) != owned.end(); };
+            if (!std::ranges::all_of(sent.seated(), stays)) {
+                unlock();
+                if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
+                    self->showList(offeredJourneys(), &sent);
+                return;
+            }
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
                 [self, sent, report](OfflineBonusesData::JourneySlotRewards rewards) mutable {
