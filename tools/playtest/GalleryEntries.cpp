@@ -22,18 +22,29 @@ void playIntoFight(GalleryStage& s)
     s.play(fightSeconds);
 }
 
-void tapEach(GalleryStage& s, const std::vector<std::string>& names)
+void tapEach(GalleryStage& s, const std::vector<std::string>& names, double settle)
 {
-    for (const std::string& name : names)
+    for (const std::string& name : names) {
         s.run("tap " + name);
+        if (settle > 0) s.play(settle);
+    }
+}
+
+void addTapShots(Gallery& gallery, std::initializer_list<TapShot> shots, const Gallery::SetUp& setUp,
+                 double settle)
+{
+    for (const TapShot& shot : shots)
+        gallery.add(shot.name, [setUp, taps = shot.taps, settle](GalleryStage& s) {
+            setUp(s);
+            tapEach(s, taps, settle);
+        });
 }
 
 Gallery::SetUp tapsInFight(std::vector<std::string> names, double settle)
 {
     return [names = std::move(names), settle](GalleryStage& s) {
         playIntoFight(s);
-        for (const std::string& name : names)
-            s.run("tap " + name);
+        tapEach(s, names);
         s.play(settle);
     };
 }

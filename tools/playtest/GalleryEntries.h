@@ -3,6 +3,7 @@
 
 #include "Gallery.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,8 +11,17 @@ class GalleryStage;
 
 // Plays a new start for long enough that the save's fight runs, every bar settled.
 void playIntoFight(GalleryStage& s);
-// Taps each control in turn, with no time between.
-void tapEach(GalleryStage& s, const std::vector<std::string>& names);
+// Taps each control in turn, each tap followed by `settle` seconds of play (none: the taps at once).
+void tapEach(GalleryStage& s, const std::vector<std::string>& names, double settle = 0);
+// An entry that a shared set-up and a few taps make: its name and the controls tapped in turn.
+struct TapShot
+{
+    const char* name;
+    std::vector<std::string> taps;
+};
+// Adds each shot as an entry: the set-up, then the shot's taps, each followed by `settle` seconds.
+void addTapShots(Gallery& gallery, std::initializer_list<TapShot> shots, const Gallery::SetUp& setUp,
+                 double settle = 0);
 // A whole set-up: into the fight, a tap on each control in turn, and a while for the last to settle.
 Gallery::SetUp tapsInFight(std::vector<std::string> names, double settle);
 // Selects the hero of a roster slot on the heroes screen. The roster keeps its selection from one

@@ -184,25 +184,16 @@ void openItems(GalleryStage& s, int helmetLevel)
 // now, and its popups, the rank-up's with the helmet past its first levels.
 void addRunesAndItems(Gallery& gallery)
 {
-    struct RuneShot
-    {
-        const char* name;
-        std::vector<std::string> taps;
-    };
-    const RuneShot runeShots[] = {
-        {"runes", {}},
-        {"runes-inventory-rune", {"InventoryRune0"}},
-        {"runes-replace", {"InventoryRune0", "InventoryRune0"}},
-        {"runes-rankup", {"RankUpRune"}},
-        {"runes-identify", {"Identify1"}},
-        {"runes-reroll", {"RerollRune", "RerollRarity0", "RerollProperty0"}},
-    };
-    for (const RuneShot& shot : runeShots) {
-        gallery.add(shot.name, [taps = shot.taps](GalleryStage& s) {
-            openRunes(s);
-            tapEach(s, taps);
-        });
-    }
+    addTapShots(gallery,
+                {
+                    {"runes", {}},
+                    {"runes-inventory-rune", {"InventoryRune0"}},
+                    {"runes-replace", {"InventoryRune0", "InventoryRune0"}},
+                    {"runes-rankup", {"RankUpRune"}},
+                    {"runes-identify", {"Identify1"}},
+                    {"runes-reroll", {"RerollRune", "RerollRarity0", "RerollProperty0"}},
+                },
+                openRunes);
     struct ItemShot
     {
         const char* name;

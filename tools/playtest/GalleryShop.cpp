@@ -128,27 +128,18 @@ void addAds(Gallery& gallery)
 // at a first start.
 void addRating(Gallery& gallery)
 {
-    struct RatingShot
-    {
-        const char* name;
-        std::vector<std::string> taps;
+    const auto rateQuestion = [](GalleryStage& s) {
+        playIntoFight(s);
+        PopupScript::instance()->ShowRateGamePopup();
+        s.play(rateSettle);
     };
-    const RatingShot shots[] = {
-        {"rate-question", {}},
-        {"rate-gift", {"RateLike"}},
-        {"rate-store", {"RateLike", "RateBackground"}},
-    };
-    for (const RatingShot& shot : shots) {
-        gallery.add(shot.name, [taps = shot.taps](GalleryStage& s) {
-            playIntoFight(s);
-            PopupScript::instance()->ShowRateGamePopup();
-            s.play(rateSettle);
-            for (const std::string& tap : taps) {
-                s.run("tap " + tap);
-                s.play(rateSettle);
-            }
-        });
-    }
+    addTapShots(gallery,
+                {
+                    {"rate-question", {}},
+                    {"rate-gift", {"RateLike"}},
+                    {"rate-store", {"RateLike", "RateBackground"}},
+                },
+                rateQuestion, rateSettle);
     gallery.add("consent", [](GalleryStage& s) {
         playIntoFight(s);
         PopupScript::instance()->ShowInitialConsentPopup();
