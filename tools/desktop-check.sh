@@ -77,6 +77,10 @@ load() { cut -d' ' -f1 /proc/loadavg; }
 # until it is collected. A touch where its COLLECT stands; over the fight it is one more tap.
 touch 375 1050
 sleep 2
+# Collected, the popup makes way for the special offer, which opens by itself at most three times a
+# day: a touch where its close button stands, and over the fight one more tap.
+touch 696 365
+sleep 1
 
 measure tapping; tapping_pct=$pct
 measure resting; shown_pct=$pct shown_frames=$drawn
