@@ -56,8 +56,9 @@ Item {
         id: lock
         visible: areaSign.locked && !areaSign.record.unlockable
         anchors.horizontalCenter: parent.horizontalCenter
-        // Longer than the sign, on its well, it starts at the sign's left edge, clear of the screen's.
-        anchors.horizontalCenterOffset: areaSign.low ? Math.max(0, (width - areaSign.width) / 2) : 0
+        // Longer than the sign (a Russian lock's words), it starts at the sign's left edge, clear of
+        // the screen's, on its well or not.
+        anchors.horizontalCenterOffset: Math.max(0, (width - areaSign.width) / 2)
         anchors.top: plate.bottom
         anchors.topMargin: 8
         spacing: 8
