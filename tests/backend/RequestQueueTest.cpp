@@ -224,10 +224,11 @@ TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)
     EXPECT_EQ(heard, Keys{"resent:Not connected"}) << "a late answer to a dropped report calls nobody";
 }
 
-// A report lost ahead of another request goes again ahead of it, filled afresh under an id of its
-// own: that request may need what it told (a charge come back before the cast that spends it). A
-// report with nothing behind it is dropped as before.
-TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItFilledAfresh)
+// A report lost directly ahead of another request goes again ahead of it, as it was sent and under
+// its own id: that request may rely on what it told (a charge come back before the cast that spends
+// it), and the service answers an id it has seen with what it did. A report with another behind
+// it, or with nothing behind it, is dropped as before.
+TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItAsItWasSent)
 {
     auto& client = NetworkClient::instance();
     const std::vector<std::pair<std::string, std::function<void()>>> losses = {
@@ -251,21 +252,25 @@ TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItFilledAfres
             return r;
         };
         service.silent = true;
-        for (QueuedRequest r : {report(), report(), request("ActiveSkillCast"), report()})
+        for (QueuedRequest r :
+             {report(), report(), request("ActiveSkillCast"), report(), request("ActiveSkillCast"), report()})
             client.AddToQueue(std::move(r));
-        playSeconds(2.5);
-        ASSERT_EQ(keysSent(), (Keys{"Ping", "Ping", "ActiveSkillCast", "Ping"}));
-        const auto reportId = service.sent[0].id;
-        const auto castId = service.sent[2].id;
+        playSeconds(3.5);
+        const Keys first{"Ping", "Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"};
+        ASSERT_EQ(keysSent(), first);
+        const std::vector<platform::ServiceRequest> lost = service.sent;
 
         service.silent = false;
+        service.sent.clear();
         lose();
         playSeconds(2.5);
-        ASSERT_EQ(keysSent(), (Keys{"Ping", "Ping", "ActiveSkillCast", "Ping", "Ping", "ActiveSkillCast"}));
-        EXPECT_NE(service.sent[4].id, reportId);
-        EXPECT_EQ(service.sent[4].attributes, (platform::Record{{"Fill", 4}}));
-        EXPECT_EQ(service.sent[5].id, castId);
-        EXPECT_EQ(answered, (Keys{"Ping", "ActiveSkillCast"}));
+        ASSERT_EQ(keysSent(), (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast"}));
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(service.sent[k].id, lost[k + 1].id) << k;
+            EXPECT_EQ(service.sent[k].attributes, lost[k + 1].attributes) << k;
+        }
+        EXPECT_EQ(fills, 4) << "no report is filled again";
+        EXPECT_EQ(answered, (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast"}));
         service.held.clear();
     }
 }

@@ -148,6 +148,43 @@ TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastWaitsToGoAgain)
     EXPECT_EQ(slotsReported(), Record()) << "Arthur stays as the service has him";
 }
 
+// A recharge the service refused to hear, then a cast with its report ahead of it, both lost as the
+// game went away long enough to start again. The next login sends them first, the report as it left
+// with the charges back: filled afresh on an empty field it would tell nothing, and the cast would
+// find no charge.
+TEST_F(ChargeReportTest, ARechargeLostAheadOfACastAcrossAStartAgainGoesAheadOfItAsItWasSent)
+{
+    Skill3* active = spentActive();
+    platform::ServiceAnswer refused;
+    refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
+    service.answer = [refused](const platform::ServiceRequest& r) {
+        return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
+    };
+    playSeconds(4);
+    ASSERT_EQ(active->castsRemaining, 2);
+    service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+    service.silent = true;
+    service.sent.clear();
+    cast();
+    playSeconds(1.5);
+    ASSERT_EQ(service.sent.size(), 2u);
+    const std::vector<platform::ServiceRequest> lost = service.sent;
+
+    // The start again: the old login is gone and the field torn down before the new login.
+    NetworkClient::instance().disconnect();
+    Unit::playerHeroes.clear();
+    service.silent = false;
+    service.sent.clear();
+    NetworkClient::instance().setConnected();
+    NetworkClient::instance().deliverAllNow();
+    ASSERT_GE(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[0].eventKey, "Ping");
+    EXPECT_EQ(service.sent[0].id, lost[0].id);
+    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    EXPECT_EQ(service.sent[1].id, lost[1].id);
+}
+
 // A hero saved with no charge left and his countdown run out (the game was closed within the second
 // between the two) refills as the account is read, which the service has not heard of.
 TEST_F(ChargeReportTest, ARefillOnTheAccountsDownloadIsReportedBeforeTheFirstCast)

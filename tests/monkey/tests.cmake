@@ -8,3 +8,7 @@ add_test(NAME monkey.away-restart COMMAND playtest --save mid --seed 442 --minut
 # A journey started while a swap waits for its answer: the swap goes first, and the seat of the
 # hero it takes from the party is emptied rather than sent to a refusal.
 add_test(NAME monkey.journey-after-swap COMMAND playtest --save late --seed 1003 --minutes 7 monkey)
+# A recharge whose report the service refused, then a cast with that report ahead of it, both lost
+# in an outage across a long time away: the report goes again as it left, ahead of the cast, after
+# the new start's login, and the cast finds its charge.
+add_test(NAME monkey.cast-after-restart COMMAND playtest --save late --seed 831 --minutes 8.5 monkey)

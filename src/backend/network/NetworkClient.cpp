@@ -56,8 +56,6 @@ struct NetworkClient::Outstanding
     bool timedOut = false;
     // Sent again after an outage: a late answer to this send is not applied a second time.
     bool resent = false;
-    // A report's filling, kept so that one sent again is filled afresh.
-    std::function<std::optional<platform::Record>()> refill;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -109,42 +107,32 @@ void NetworkClient::disconnect()
     std::vector<QueuedRequest> lost;
     for (auto& o : out) {
         if (owner_ && o->timeout) owner_->stop(*o->timeout);
-        lost.push_back(takeBack(*o));
+        lost.push_back(o->request);
     }
     std::ranges::move(queue_, std::back_inserter(lost));
     queue_.clear();
     putBack(std::move(lost));
 }
 
-QueuedRequest NetworkClient::takeBack(Outstanding& out)
-{
-    QueuedRequest request = out.request;
-    if (request.key == reportKey && out.refill) request.fillWhenSent = out.refill;
-    return request;
-}
-
 void NetworkClient::putBack(std::vector<QueuedRequest> lost)
 {
-    // The first report with a request behind it goes again, filled afresh when it leaves and under
-    // an id of its own: what follows it may need the service told first (a recharge ahead of a
-    // cast, which the service would otherwise refuse). Every other report is dropped, since the
-    // next one stands for it.
+    // A report directly ahead of another request goes again as it was sent, under its own id: that
+    // request may rely on what it told (a recharge ahead of the cast that spends it), and the
+    // service answers an id it has seen with what it did, so nothing is counted twice. Filled
+    // afresh it could not stand in: a hero whose cast waits to go again is left out, and after a
+    // start again the field is empty. A report with another right behind it, or with nothing behind
+    // it, is dropped, since the next one stands for it.
     const auto isReport = [](const QueuedRequest& r) { return r.key == reportKey; };
-    const auto lastOther = std::ranges::find_if_not(lost.rbegin(), lost.rend(), isReport).base();
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
-    bool reportKept = false;
     for (auto it = lost.begin(); it != lost.end(); ++it) {
-        if (!isReport(*it)) {
+        const auto next = std::next(it);
+        const bool aheadOfOther = next == lost.end() ? otherWaiting : !isReport(*next);
+        if (!isReport(*it) || aheadOfOther)
             kept.push_back(std::move(*it));
-        } else if (!reportKept && it->fillWhenSent && (it < lastOther || otherWaiting)) {
-            reportKept = true;
-            it->id = 0;
-            kept.push_back(std::move(*it));
-        } else {
+        else
             dropped.push_back(std::move(*it));
-        }
     }
     for (auto it = kept.rbegin(); it != kept.rend(); ++it)
         queue_.push_front(std::move(*it));
@@ -184,7 +172,7 @@ void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& l
     for (auto& out : taken) {
         out->resent = true;
         if (out->request.blocking && !out->lastChance) blocked_ = false;
-        requests.push_back(takeBack(*out));
+        requests.push_back(out->request);
     }
     putBack(std::move(requests));
 }
@@ -246,9 +234,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
     // Asked first, so that a missing service leaves no hold and no request half out.
     platform::ServiceClient& service = GameServices::service();
-    std::function<std::optional<platform::Record>()> refill;
     if (request.fillWhenSent) {
-        refill = request.fillWhenSent;
         std::optional<platform::Record> attributes = request.fillWhenSent();
         if (!attributes) {
             std::vector<QueuedRequest> dropped;
@@ -269,7 +255,6 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->login = login_;
     out->lastChance = lastChance;
     out->quiet = lastChance;
-    out->refill = std::move(refill);
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {

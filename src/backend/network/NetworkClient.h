@@ -3,8 +3,8 @@
 // half second; a blocking one holds the queue and the battle until its answer, which every answer
 // then lets fight again. The pump idles while the game is not logged in, and a disconnect releases
 // any hold: what was out goes back to the head under its own id, so the service answers it once,
-// but a state report, which the next one stands for, is dropped and its caller told; only the first
-// with another request behind it goes again, filled afresh, since that request may rely on it.
+// but a state report, which the next one stands for, is dropped and its caller told; one directly
+// ahead of another request goes again as it was sent, since that request may rely on it.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -68,7 +68,7 @@ public:
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; state reports, out or waiting, are dropped as stale
-    // (but the first with another request behind it, which goes again filled afresh).
+    // (but those directly ahead of another request, which go again as they were sent).
     void disconnect();
     // The service is reachable again after an outage: requests whose answer never came go out
     // again at the head, each under its own id (state reports as at a disconnect), and a hold they
@@ -106,9 +106,8 @@ private:
     void send(QueuedRequest request, bool lastChance);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
-    // The request of what was out, as it goes back to the queue (a report to be filled again).
-    static QueuedRequest takeBack(Outstanding& out);
-    // Puts lost requests back at the head in their order; reports but one are dropped.
+    // Puts lost requests back at the head in their order; reports but those directly ahead of
+    // another request are dropped.
     void putBack(std::vector<QueuedRequest> lost);
     static void tellDropped(std::vector<QueuedRequest> dropped);
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
