@@ -154,12 +154,6 @@ Item {
         property: "record"
         value: area.record
     }
-    Binding {
-        target: sign.item
-        when: sign.item !== null
-        property: "low"
-        value: area.signDrop > 0
-    }
     Connections {
         target: sign.item
         function onUnlockTapped(n) { area.unlockTapped(n) }

@@ -6,8 +6,6 @@ Item {
     id: areaSign
     objectName: "AreaSign"
     property var record: ({})
-    // Whether the sign stands low, with its lock in the haze on the edge of the land below.
-    property bool low: false
     signal unlockTapped(int n)
     width: 300
     height: 176
@@ -44,9 +42,10 @@ Item {
         label: "map.unlock_area"
         onClicked: areaSign.unlockTapped(areaSign.record.n)
     }
-    // In the haze the lock's words stand on a well, as a building's figure does.
+    // The lock's words stand on a well, as a building's figure does: white on the pale stone of a
+    // locked land or the haze they would read poorly.
     Frame {
-        visible: lock.visible && areaSign.low
+        visible: lock.visible
         variant: "well"
         anchors.centerIn: lock
         width: lock.width + 24
