@@ -73,20 +73,30 @@ struct SpeechColumn
     double tall;
     double highest;
     double lowest;
+    // The highest it would go with no bar at the top: the heights tried are counted from there,
+    // on every screen alike.
+    double screenTop;
 
     // The speech with its arrow, pointing at a spot this high, as the bubble draws it: a spot too
     // near the top brings it down.
     QRectF at(double y) const { return QRectF(left, std::max(y - tall, highest), width, tall); }
 };
 
-SpeechColumn speechColumn(const QQuickItem* layer, double x, const QSizeF& size)
+// `barFoot` is the foot of the counters' bar at the top, where it shows: the speech and its
+// speaker's banner go no higher than below it, wherever the hint's table puts them.
+SpeechColumn speechColumn(const QQuickItem* layer, double x, const QSizeF& size, double barFoot)
 {
     const engine::Display& display = engine::Display::instance();
-    const double highest = display.safeTop() + MiniExplanationPopup::bannerRoom;
+    const double screenTop = display.safeTop() + MiniExplanationPopup::bannerRoom;
+    const double highest = std::max(display.safeTop(), barFoot) + MiniExplanationPopup::bannerRoom;
     // No lower than the screen's foot: a speech cut off there would say nothing.
     const double lowest = layer->height() - display.safeBottom() - hintMargin;
-    return {layer->width() / 2 + x - size.width() / 2, size.width(), hintArrow + size.height(), highest,
-            lowest};
+    return {layer->width() / 2 + x - size.width() / 2,
+            size.width(),
+            hintArrow + size.height(),
+            highest,
+            lowest,
+            screenTop};
 }
 
 // What the speech, standing where it is, must move off: the hand with what it points at where it
@@ -164,7 +174,8 @@ double leastHiddenHeight(const SpeechColumn& column, const KeepsOff& off, bool s
     auto nearer = [&](double y) {
         return shortMap ? y < best : std::abs(y - chosen) < std::abs(best - chosen);
     };
-    for (double y = column.highest + column.tall; y <= column.lowest; y += scanStep)
+    const double below = std::ceil((column.highest - column.screenTop) / scanStep) * scanStep;
+    for (double y = column.screenTop + below + column.tall; y <= column.lowest; y += scanStep)
         if (const double weight = hiddenBySpeech(column, off, shortMap, y, true);
             weight < least || (weight == least && nearer(y))) {
             least = weight;
@@ -191,7 +202,11 @@ void InGameTutorial::keepHintClearOfHand()
         }
         return;
     }
-    const SpeechColumn column = speechColumn(layer, at.x(), hintSize_);
+    QQuickItem* bar = findInScene(QStringLiteral("ResourcePanel"), true);
+    const SpeechColumn column =
+        speechColumn(layer, at.x(), hintSize_, bar ? boundsIn(bar, layer).bottom() : 0);
+    // Placed from the foot of a short screen, the speech comes down below the bar.
+    at.setY(std::max(at.y(), column.highest + column.tall));
     const tutorialSpeech::KeepsOff off = speechKeepsOff(layer);
     if (const QRectF taken = speechMeets(column.at(at.y()), off); !taken.isEmpty())
         at.setY(moveSpeechOff(column, taken, off));

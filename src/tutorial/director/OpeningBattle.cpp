@@ -193,6 +193,9 @@ void InGameTutorial::openingTap()
         ShowMerlin(true, 0);
         step("Step_11_arthurs_first_cue");
         ShowHint(14);
+        // The words are of the stages, which the strip at the top counts.
+        KeepSpeechOff(
+            {QStringLiteral("StageNumber"), QStringLiteral("WaveMarkers"), QStringLiteral("NextStage")});
         break;
     case 14:
         setStage(15);
