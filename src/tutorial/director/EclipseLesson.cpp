@@ -37,6 +37,9 @@ constexpr int runExplained = 100;
 constexpr int swapShown = -110;
 constexpr int eclipseTab = 0;
 constexpr const char* swapWatch = "SwapWatch";
+// The run's banner stands over the field for its first moments: on a short screen the words go
+// below it while it does.
+constexpr const char* runBanner = "BossBanner";
 
 using lesson::setStage;
 using lesson::stage;
@@ -86,6 +89,7 @@ void InGameTutorial::eclipseTap()
         setStage(runExplained);
         ShowHint(runExplained);
         KeepInSight({QStringLiteral("EclipseCountdown")});
+        KeepSpeechOff({QString::fromLatin1(runBanner)});
         break;
     case runExplained:
         HideMerlin();
@@ -211,6 +215,7 @@ void InGameTutorial::BeginEclipse()
     // The run's clock, which both steps speak of, stays clear of his figure; on a short screen it
     // stands low, beside where he would.
     t.KeepInSight({QStringLiteral("EclipseCountdown")});
+    t.KeepSpeechOff({QString::fromLatin1(runBanner)});
     t.DisableUI();
 }
 

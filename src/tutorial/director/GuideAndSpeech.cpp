@@ -249,9 +249,16 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
     if (tallMap)
         for (const QRectF& plot : landmarks(layer))
             off.signs.push_back(plot);
-    for (const QStringList* names : {&keptInSight_, &speechKeepsOff_})
-        for (const QString& name : *names)
-            if (QQuickItem* item = findInScene(name, true)) off.kept.push_back(boundsIn(item, layer));
+    for (const QString& name : keptInSight_)
+        if (QQuickItem* item = findInScene(name, true)) off.kept.push_back(boundsIn(item, layer));
+    // What the speech alone keeps off holds its place once it goes, while the words stay: a banner
+    // that leaves does not bring the words back up over where it stood.
+    speechKeptAt_.resize(static_cast<std::size_t>(speechKeepsOff_.size()));
+    for (std::size_t i = 0; i < speechKeptAt_.size(); ++i) {
+        if (QQuickItem* item = findInScene(speechKeepsOff_[static_cast<qsizetype>(i)], true))
+            speechKeptAt_[i] = boundsIn(item, layer);
+        if (!speechKeptAt_[i].isEmpty()) off.kept.push_back(speechKeptAt_[i]);
+    }
     if (!off.lit.isEmpty()) off.kept.push_back(off.lit);
     // Kept off those there, it keeps off the head of the guide who speaks too, rather than climb over
     // his face.
@@ -476,6 +483,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     spokenOf_.clear();
     keptInSight_.clear();
     speechKeepsOff_.clear();
+    speechKeptAt_.clear();
     guideKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();
     hintTurnedUp_ = false;

@@ -223,7 +223,8 @@ public:
     // What the guide alone keeps off besides, staff and orb too, where the speech may lie over it;
     // ShowHint forgets it.
     void KeepInSight(QStringList names);
-    // What the speech alone keeps off, where the guide may stand over it; ShowHint forgets it.
+    // What the speech alone keeps off, where the guide may stand over it, and where it stood once it
+    // has gone; ShowHint forgets it.
     void KeepSpeechOff(QStringList names);
     // What the guide keeps wholly clear of, no corner of his figure at rest over it, where what a
     // step speaks of may lie a little under his hat or sleeve; ShowHint forgets it.
@@ -574,6 +575,8 @@ private:
     QStringList spokenOf_;
     QStringList keptInSight_;
     QStringList speechKeepsOff_;
+    // Where each of those was last seen, in the speech's layer.
+    mutable std::vector<QRectF> speechKeptAt_;
     QStringList guideKeepsOff_;
 
     bool merlinShown_ = false;

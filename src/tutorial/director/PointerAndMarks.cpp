@@ -162,6 +162,7 @@ void InGameTutorial::KeepInSight(QStringList names)
 void InGameTutorial::KeepSpeechOff(QStringList names)
 {
     speechKeepsOff_ = std::move(names);
+    speechKeptAt_.clear();
 }
 
 void InGameTutorial::KeepGuideOff(QStringList names)
