@@ -9,7 +9,8 @@ import Brindlemark
 // 750 pixels always span the same stretch of meadow, and on a screen shorter than the design
 // (3:4) it shrinks further and rises, so that both ranks stand clear of the stage strip above and
 // the skill buttons below, which keep their size, with the row of the missions notice and the tap
-// bonus over them.
+// bonus over them. While an eclipse run puts the navigation bar away, those rows move down into its
+// room there and the ground is drawn larger: only the drawing follows the screen, never the places.
 Node {
     id: battlefield
     objectName: "Battlefield"
@@ -25,8 +26,15 @@ Node {
     // the skill buttons, on the right; the ranks then stand clear of that row as well.
     readonly property bool shortScreen: height - clearTop - 264 - Display.safeBottom
                                   < (ranksBottom - ranksTop) * width / 750
+    // The navigation bar's height at the screen's foot, and whether it shows: an eclipse run puts
+    // it away.
+    readonly property real navigationHeight: 134
+    property bool navigationShown: true
+    // What a short screen's foot leaves the field while the navigation bar is away: the skill
+    // buttons and the row above them move down into its room, and the ranks are drawn larger.
+    readonly property real footDrop: shortScreen && !navigationShown ? navigationHeight : 0
     // That row, from the screen's foot to its own, as the game scene places the missions notice.
-    readonly property real hudRowBottom: 276
+    readonly property real hudRowBottom: 276 - footDrop
     readonly property real hudRowHeight: 96
     readonly property real hudRowTop: height - Display.safeBottom - hudRowBottom - hudRowHeight
     // The row of active-skill buttons, which the opening battle keeps out of sight at first.
@@ -248,7 +256,7 @@ Node {
         handler: casting
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 134 + Display.safeBottom + 16
+        anchors.bottomMargin: battlefield.navigationHeight - battlefield.footDrop + Display.safeBottom + 16
     }
     TapBonusBar {
         id: tapBonus

@@ -56,6 +56,7 @@ Node {
         buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
                                               : settingsButton.y + settingsButton.height
         shortTimerSlot: resources.timerSlot
+        navigationShown: navigation.visible
         hudLeft: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.x + eclipseHud.contentLeft : width
         hudBottom: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.y + eclipseHud.height : 0
     }
