@@ -398,6 +398,7 @@ Node {
         openChestWindow: openChest.script
         worldMap: worldMap
         worldMapButton: worldMapButton
+        shortScreen: battlefield.shortScreen
     }
 
     // Over everything while a rewarded video plays.

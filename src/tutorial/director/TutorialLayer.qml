@@ -94,19 +94,25 @@ Node {
     // The large signs stand over the enemies' side of the field. The field keeps its place round
     // the screen's middle, so on a screen taller than the design's the signs keep as far above the
     // middle as there, clear of the hand that points at the first enemy.
+    // On a screen too short for the field at full size (3:4) the field is drawn smaller and the
+    // party stands nearer the foes: there the signs stand further right, over the boss, so that
+    // their rings keep off the heroes' blows. They keep their size, for the German and Russian
+    // words to read at 20 pixels.
+    property bool shortScreen: false
     readonly property real designHeight: 1334
+    readonly property real signX: layer.width * (shortScreen ? 0.72 : 0.68)
     readonly property real signY: layer.height * 0.42 + Math.max(0, 0.08 * (layer.height - designHeight))
     TutorialSign {
         id: tapSign
         objectName: "TutorialTapSign"
-        x: layer.width * 0.68 - width / 2
+        x: layer.signX - width / 2
         y: layer.signY - height / 2
     }
     TutorialSign {
         id: holdSign
         objectName: "TutorialHoldSign"
         hold: true
-        x: layer.width * 0.68 - width / 2
+        x: layer.signX - width / 2
         y: layer.signY - height / 2
     }
     // Where the battle's own skill row stands.
