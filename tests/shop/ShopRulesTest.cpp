@@ -81,24 +81,30 @@ TEST(PackCardTest, TheBonusCardNamesWhatItGives)
 
 TEST(NotEnoughGemsTest, AShortageOffersTheSmallestPacksThatCoverIt)
 {
-    const ShopData shop = packs({{80, ""}, {500, ""}, {1200, ""}, {550, "10% MORE"}, {2500, "25% OFF"}});
+    ShopData shop = packs({{80, ""}, {500, ""}, {1200, ""}, {550, "10% MORE"}, {2500, "25% OFF"}});
+    const float prices[] = {0.99f, 4.99f, 9.99f, 4.99f, 14.99f};
+    for (std::size_t i = 0; i < shop.gem_cards.size(); ++i)
+        shop.gem_cards[i].price = prices[i];
+    // The main one, in green: the cheaper that covers the shortage, else the one with more gems.
     struct Case
     {
         const char* what;
         int missing;
-        int offer, regular;
+        int offer, regular, main;
     };
     const Case cases[] = {
-        {"the smallest of each kind above the shortage", 120, 3, 1},
-        {"a shortage above every pack takes the largest ones", 9000, 4, 2},
-        {"no shortage at all takes the smallest", 0, 3, 0},
-        {"only the offer covers it: the largest plain pack", 2000, 4, 2},
+        {"the smallest of each kind above the shortage; at one price the more gems", 120, 3, 1, 3},
+        {"a shortage above every pack takes the largest ones", 9000, 4, 2, 4},
+        {"no shortage at all takes the smallest, the cheaper first", 0, 3, 0, 0},
+        {"only the offer covers it: the largest plain pack", 2000, 4, 2, 4},
     };
     for (const Case& c : cases) {
         auto [offer, regular] = NotEnoughGemsPopup::chooseOffers(shop, c.missing);
         EXPECT_EQ(offer, c.offer) << c.what;
         EXPECT_EQ(regular, c.regular) << c.what;
+        EXPECT_EQ(NotEnoughGemsPopup::mainOffer(shop, offer, regular, c.missing), c.main) << c.what;
     }
+    EXPECT_EQ(NotEnoughGemsPopup::mainOffer(shop, -1, 2, 100), 2) << "a single card is the main one";
 }
 
 TEST(BundleTest, TheStruckThroughPriceEndsJustBelowTheMultipliedOne)

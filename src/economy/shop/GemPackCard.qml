@@ -143,8 +143,9 @@ Frame {
         width: parent.width - 24
         height: Theme.touchTarget
         // The shop sells many things at once: a price is a secondary button, and green is kept for
-        // the purchase bonus that waits to be claimed.
-        variant: card.pack.ready === true ? "action" : "secondary"
+        // the purchase bonus that waits to be claimed, and for the pack a shortage's popup puts
+        // first.
+        variant: card.pack.ready === true || card.pack.main === true ? "action" : "secondary"
         label: card.pack.discount === true ? card.pack.newPrice : (card.pack.regularPrice || card.pack.price || "")
         onClicked: card.bought(card.pack.id)
     }

@@ -9,6 +9,7 @@
 #include "ShopTabsScript.h"
 #include "SoundManager.h"
 
+#include <algorithm>
 #include <limits>
 
 void NotEnoughGemsPopup::onCreate()
@@ -51,6 +52,18 @@ std::pair<int, int> NotEnoughGemsPopup::chooseOffers(const ShopData& shop, int g
     return {offer, regular};
 }
 
+int NotEnoughGemsPopup::mainOffer(const ShopData& shop, int first, int second, int g)
+{
+    if (first < 0 || second < 0) return std::max(first, second);
+    const auto& a = shop.gem_cards.at(static_cast<std::size_t>(first));
+    const auto& b = shop.gem_cards.at(static_cast<std::size_t>(second));
+    const bool aCovers = a.gems >= g;
+    const bool bCovers = b.gems >= g;
+    if (aCovers != bCovers) return aCovers ? first : second;
+    if (aCovers && a.price != b.price) return a.price < b.price ? first : second;
+    return a.gems >= b.gems ? first : second;
+}
+
 void NotEnoughGemsPopup::Init(int amountOfGems, std::function<void()> onSuccess)
 {
     amountOfGems_ = amountOfGems;
@@ -58,8 +71,13 @@ void NotEnoughGemsPopup::Init(int amountOfGems, std::function<void()> onSuccess)
     offers_.clear();
     const ShopData& shop = Globals::shopData();
     const auto [offer, regular] = chooseOffers(shop, amountOfGems);
-    for (int id : {regular, offer})
-        if (id >= 0) offers_.push_back(GemPackItems::packCard(shop, id));
+    const int main = mainOffer(shop, offer, regular, amountOfGems);
+    for (int id : {regular, offer}) {
+        if (id < 0) continue;
+        QVariantMap card = GemPackItems::packCard(shop, id);
+        card["main"] = id == main;
+        offers_.push_back(card);
+    }
     Q_EMIT changed();
 }
 

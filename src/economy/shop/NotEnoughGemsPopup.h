@@ -45,6 +45,10 @@ public:
     // The two cards offered for a shortage, by gem card index: the special offer (labelled) and
     // the plain one, each the smallest with more gems than missing, else the largest.
     static std::pair<int, int> chooseOffers(const ShopData& shop, int amountOfGems);
+    // Of two cards offered, the one a player most wants, drawn as the popup's main action: the
+    // cheaper of those that cover the shortage (at one price, the one with more gems), else the one
+    // with more gems. -1 when neither is a card.
+    static int mainOffer(const ShopData& shop, int first, int second, int amountOfGems);
 
     QVariantList offers() const { return offers_; }
     int amountOfGems() const { return amountOfGems_; }
