@@ -264,13 +264,17 @@ TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItAsItWasSent
         service.sent.clear();
         lose();
         playSeconds(2.5);
-        ASSERT_EQ(keysSent(), (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast"}));
+        // The last report, with nothing behind it, goes again filled afresh under an id of its own,
+        // so the service ends with the state as it is now, not as the older reports told it.
+        ASSERT_EQ(keysSent(), (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"}));
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(service.sent[k].id, lost[k + 1].id) << k;
             EXPECT_EQ(service.sent[k].attributes, lost[k + 1].attributes) << k;
         }
-        EXPECT_EQ(fills, 4) << "no report is filled again";
-        EXPECT_EQ(answered, (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast"}));
+        EXPECT_NE(service.sent[4].id, lost[5].id);
+        EXPECT_EQ(service.sent[4].attributes, (platform::Record{{"Fill", 5}}));
+        EXPECT_EQ(fills, 5) << "only the last report is filled again";
+        EXPECT_EQ(answered, (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"}));
         service.held.clear();
     }
 }

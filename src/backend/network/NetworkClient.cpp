@@ -120,23 +120,48 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // request may rely on what it told (a recharge ahead of the cast that spends it), and the
     // service answers an id it has seen with what it did, so nothing is counted twice. Filled
     // afresh it could not stand in: a hero whose cast waits to go again is left out, and after a
-    // start again the field is empty. A report with another right behind it, or with nothing behind
-    // it, is dropped, since the next one stands for it.
+    // start again the field is empty. A report with another right behind it is dropped, since the
+    // next one stands for it, and so is the last, unless a report went again as it was sent: then
+    // one filled afresh ends the run, so the service is left with the gold and stage as they are
+    // now, not as that older report told them.
     const auto isReport = [](const QueuedRequest& r) { return r.key == reportKey; };
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
+    std::optional<QueuedRequest> staleReport;
     for (auto it = lost.begin(); it != lost.end(); ++it) {
         const auto next = std::next(it);
-        const bool aheadOfOther = next == lost.end() ? otherWaiting : !isReport(*next);
-        if (!isReport(*it) || aheadOfOther)
+        const bool last = next == lost.end();
+        if (!isReport(*it)) {
             kept.push_back(std::move(*it));
-        else
+        } else if (last ? otherWaiting : !isReport(*next)) {
+            if (it->id != 0) staleReport = *it;
+            kept.push_back(std::move(*it));
+        } else if (last && staleReport) {
+            kept.push_back(fillAfresh(std::move(*it)));
+            staleReport.reset();
+        } else {
             dropped.push_back(std::move(*it));
+        }
+    }
+    if (staleReport) {
+        // Its answer is heard once, on the report as it was sent; the fresh one has no caller.
+        QueuedRequest fresh = fillAfresh(std::move(*staleReport));
+        fresh.onSuccess = nullptr;
+        fresh.onFailed = nullptr;
+        fresh.onDropped = nullptr;
+        kept.push_back(std::move(fresh));
     }
     for (auto it = kept.rbegin(); it != kept.rend(); ++it)
         queue_.push_front(std::move(*it));
     tellDropped(std::move(dropped));
+}
+
+QueuedRequest NetworkClient::fillAfresh(QueuedRequest report)
+{
+    report.id = 0;
+    report.attributes = platform::Record::object();
+    return report;
 }
 
 void NetworkClient::tellDropped(std::vector<QueuedRequest> dropped)
@@ -234,7 +259,9 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
     // Asked first, so that a missing service leaves no hold and no request half out.
     platform::ServiceClient& service = GameServices::service();
-    if (request.fillWhenSent) {
+    // Filled as it first leaves; sent again, it goes as it was, under its id. The filling is kept
+    // for a report that the queue sends again afresh.
+    if (request.fillWhenSent && request.id == 0) {
         std::optional<platform::Record> attributes = request.fillWhenSent();
         if (!attributes) {
             std::vector<QueuedRequest> dropped;
@@ -242,7 +269,6 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
             return tellDropped(std::move(dropped));
         }
         request.attributes = std::move(*attributes);
-        request.fillWhenSent = nullptr;
     }
     if (request.id == 0) request.id = mintId();
     if (request.blocking && !lastChance) {

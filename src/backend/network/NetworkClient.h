@@ -4,7 +4,8 @@
 // then lets fight again. The pump idles while the game is not logged in, and a disconnect releases
 // any hold: what was out goes back to the head under its own id, so the service answers it once,
 // but a state report, which the next one stands for, is dropped and its caller told; one directly
-// ahead of another request goes again as it was sent, since that request may rely on it.
+// ahead of another request goes again as it was sent, since that request may rely on it, and then
+// one filled afresh follows, so the service ends with the state as it is now.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -68,7 +69,8 @@ public:
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; state reports, out or waiting, are dropped as stale
-    // (but those directly ahead of another request, which go again as they were sent).
+    // (but those directly ahead of another request, which go again as they were sent, followed by
+    // one filled afresh).
     void disconnect();
     // The service is reachable again after an outage: requests whose answer never came go out
     // again at the head, each under its own id (state reports as at a disconnect), and a hold they
@@ -109,6 +111,8 @@ private:
     // Puts lost requests back at the head in their order; reports but those directly ahead of
     // another request are dropped.
     void putBack(std::vector<QueuedRequest> lost);
+    // A report to be filled again when it leaves, under an id of its own.
+    static QueuedRequest fillAfresh(QueuedRequest report);
     static void tellDropped(std::vector<QueuedRequest> dropped);
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
