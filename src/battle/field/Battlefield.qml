@@ -26,13 +26,13 @@ Node {
     // the skill buttons, on the right; the ranks then stand clear of that row as well.
     readonly property bool shortScreen: height - clearTop - 264 - Display.safeBottom
                                   < (ranksBottom - ranksTop) * width / 750
-    // The navigation bar's height at the screen's foot, and whether it shows: an eclipse run puts
-    // it away.
+    // The navigation bar's height at the screen's foot, and whether an eclipse run has put it away
+    // (the opening battle hides it too, but lays its own skill row out above it).
     readonly property real navigationHeight: 134
-    property bool navigationShown: true
-    // What a short screen's foot leaves the field while the navigation bar is away: the skill
+    property bool eclipseRun: false
+    // What a short screen's foot leaves the field while an eclipse run has the bar away: the skill
     // buttons and the row above them move down into its room, and the ranks are drawn larger.
-    readonly property real footDrop: shortScreen && !navigationShown ? navigationHeight : 0
+    readonly property real footDrop: shortScreen && eclipseRun ? navigationHeight : 0
     // That row, from the screen's foot to its own, as the game scene places the missions notice.
     readonly property real hudRowBottom: 276 - footDrop
     readonly property real hudRowHeight: 96

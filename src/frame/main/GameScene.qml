@@ -56,7 +56,7 @@ Node {
         buttonsBottom: worldMapButton.visible ? worldMapButton.y + worldMapButton.height
                                               : settingsButton.y + settingsButton.height
         shortTimerSlot: resources.timerSlot
-        navigationShown: navigation.visible
+        eclipseRun: eclipseHud.visible && !navigation.visible
         hudLeft: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.x + eclipseHud.contentLeft : width
         hudBottom: eclipseHud.visible && !eclipseHud.leftSide ? eclipseHud.y + eclipseHud.height : 0
     }
