@@ -49,6 +49,20 @@ protected:
         active->updateActiveSkillButton();
         return active;
     }
+    // Arthur's charges come back while the service refuses the report that tells it; then it
+    // answers again.
+    void rechargeWhileReportsAreRefused()
+    {
+        Skill3* active = spentActive();
+        platform::ServiceAnswer refused;
+        refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
+        service.answer = [refused](const platform::ServiceRequest& r) {
+            return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
+        };
+        playSeconds(4);
+        ASSERT_EQ(active->castsRemaining, 2);
+        service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+    }
     // A tap on the skill's button, as the fight takes it.
     void cast()
     {
@@ -98,15 +112,7 @@ TEST_F(ChargeReportTest, ARechargeIsReportedAtOnce)
 
 TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
 {
-    Skill3* active = spentActive();
-    platform::ServiceAnswer refused;
-    refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
-    service.answer = [refused](const platform::ServiceRequest& r) {
-        return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
-    };
-    playSeconds(4);
-    ASSERT_EQ(active->castsRemaining, 2);
-    service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+    ASSERT_NO_FATAL_FAILURE(rechargeWhileReportsAreRefused());
     service.sent.clear();
     expectFullChargesReportedAheadOfACast(1, "the recharge goes first");
     // Once told, the next cast goes alone.
@@ -154,15 +160,7 @@ TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastWaitsToGoAgain)
 // find no charge.
 TEST_F(ChargeReportTest, ARechargeLostAheadOfACastAcrossAStartAgainGoesAheadOfItAsItWasSent)
 {
-    Skill3* active = spentActive();
-    platform::ServiceAnswer refused;
-    refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
-    service.answer = [refused](const platform::ServiceRequest& r) {
-        return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
-    };
-    playSeconds(4);
-    ASSERT_EQ(active->castsRemaining, 2);
-    service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+    ASSERT_NO_FATAL_FAILURE(rechargeWhileReportsAreRefused());
     service.silent = true;
     service.sent.clear();
     cast();
