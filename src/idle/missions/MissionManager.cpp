@@ -237,6 +237,8 @@ void MissionManager::endPeriod(int span)
 
 void MissionManager::start()
 {
+    // A run that ended without a word (killed) may have left a collect under way.
+    endRun();
     MissionState& s = state();
     const std::int64_t now = localNow();
     if (s.logoffAt < 1) {
@@ -272,11 +274,21 @@ void MissionManager::forget()
     unsavedSeconds_ = 0;
 }
 
+void MissionManager::endRun()
+{
+    // The merge's answer is lost with the run: the service paid it or never had it, and the next
+    // account download tells which, so the mission is not offered again.
+    if (merging_ && held()) markCollected(*held(), merging_->first, merging_->second);
+    merging_.reset();
+    collecting_ = false;
+    ++run_;
+}
+
 void MissionManager::stop()
 {
+    endRun();
     hooks_.reset();
     started_ = false;
-    collecting_ = false;
     asking_.clear();
 }
 
@@ -376,22 +388,30 @@ void MissionManager::collect(int span, int missionId)
                                    [&](const Mission& m) { return m.type == span && m.id == missionId; });
     if (it == state().ongoing.end() || !it->reward) return;
     collecting_ = true;
+    merging_ = std::make_pair(span, missionId);
     Mission mission = *it;
+    persist();
     onChanged.emit();
     // The card goes, and the reward is granted, only once the service has merged it; a merge it
     // refuses (already paid) removes the card and grants nothing.
+    const int run = run_;
     NetworkHelper::MergeMissionReward(
         missionId, span,
-        [span, missionId, mission](std::optional<std::string> runeId) {
+        [span, missionId, mission, run](std::optional<std::string> runeId) {
+            if (run != run_) return;
             // A rune takes the id the merge gave it.
             Mission merged = mission;
             if (merged.reward && merged.reward->rune && runeId) (*merged.reward->rune)["Id"] = *runeId;
             finishCollect(span, missionId, true, merged);
         },
-        [span, missionId, mission](const std::string& error) {
+        [span, missionId, mission, run](const std::string& error) {
+            if (run != run_) return;
             if (error.find("NotAllowed") != std::string::npos)
                 return finishCollect(span, missionId, false, mission);
+            // Not merged: the card stays to be collected again.
             collecting_ = false;
+            merging_.reset();
+            persist();
             onChanged.emit();
         });
 }
@@ -399,6 +419,7 @@ void MissionManager::collect(int span, int missionId)
 void MissionManager::finishCollect(int span, int missionId, bool grant, const Mission& mission)
 {
     collecting_ = false;
+    merging_.reset();
     MissionState& s = state();
     auto it = std::ranges::find_if(s.ongoing,
                                    [&](const Mission& m) { return m.type == span && m.id == missionId; });
@@ -432,11 +453,9 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
             break;
         }
     }
-    const auto index = static_cast<std::size_t>(span);
-    s.remaining[index] = std::max(0, s.remaining[index] - 1);
-    s.completed[index].push_back(missionId);
+    const auto at = it - s.ongoing.begin();
+    markCollected(s, span, missionId);
     // The next mission of the span takes the collected one's place on the panel.
-    const auto at = s.ongoing.erase(it) - s.ongoing.begin();
     const auto before = s.ongoing.size();
     fill(span);
     if (s.ongoing.size() > before)
@@ -447,9 +466,21 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
     onChanged.emit();
 }
 
+void MissionManager::markCollected(MissionState& s, int span, int missionId)
+{
+    const auto index = static_cast<std::size_t>(span);
+    const auto removed =
+        std::erase_if(s.ongoing, [&](const Mission& m) { return m.type == span && m.id == missionId; });
+    if (removed == 0) return;
+    s.remaining[index] = std::max(0, s.remaining[index] - 1);
+    s.completed[index].push_back(missionId);
+}
+
 void MissionManager::persist()
 {
     if (!held()) return;
-    if (!held()->save(file()))
+    MissionState saved = *held();
+    if (merging_) markCollected(saved, merging_->first, merging_->second);
+    if (!saved.save(file()))
         NetworkHelper::NotifyError("MissionPersist", "The mission file could not be written");
 }

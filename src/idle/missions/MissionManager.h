@@ -13,6 +13,7 @@
 
 class QQuickItem;
 #include <functional>
+#include <optional>
 #include <set>
 
 class MissionManager
@@ -59,12 +60,20 @@ private:
     static void count(int id, double value);
     static void requestReward(Mission& mission);
     static void finishCollect(int span, int missionId, bool grant, const Mission& mission);
+    // Counts a mission as collected in a state: out of the missions on show, into the period's list.
+    static void markCollected(MissionState& s, int span, int missionId);
+    static void endRun();
 
     // The state report's period, with which the progress is saved.
     static constexpr std::int64_t saveEverySeconds = 20;
     static inline std::int64_t unsavedSeconds_ = 0;
     static inline bool started_ = false;
     static inline bool collecting_ = false;
+    // The collect whose merge is under way, by span and mission id. The service may have paid it
+    // by the time the game goes, so every save counts it as collected.
+    static inline std::optional<std::pair<int, int>> merging_;
+    // Moves on whenever a run ends, so that an answer of an earlier run is not applied twice.
+    static inline int run_ = 0;
     static inline std::set<std::pair<int, int>> asking_;
     static inline engine::Lifetime hooks_;
 };
