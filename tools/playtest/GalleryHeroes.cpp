@@ -59,6 +59,30 @@ void openArthursRankUp(GalleryStage& s)
     selectHero(s, 1);
 }
 
+// The names of a view's two pictures: as it opens, and after a tap on one of its buttons.
+struct OpenedAndTapped
+{
+    const char* opened;
+    const char* tapped;
+};
+
+// A view as it stands once opened, and again after a tap on `button`: `before` lets it settle for
+// the tap, `after` lets what the tap brings up come in.
+void addOpenedAndTapped(Gallery& gallery, OpenedAndTapped names, void (*open)(GalleryStage&),
+                        const std::string& button, double before, double after)
+{
+    gallery.add(names.opened, [open](GalleryStage& s) {
+        open(s);
+        s.play(0.3);
+    });
+    gallery.add(names.tapped, [open, button, before, after](GalleryStage& s) {
+        open(s);
+        s.play(before);
+        s.run("tap " + button);
+        s.play(after);
+    });
+}
+
 // A hero's skills tab, some levels bought, and a skill's info; the offer of an empty slot, the
 // rank-up view and its payment, an evolution and the perks.
 void addHeroesScreen(Gallery& gallery)
@@ -87,26 +111,9 @@ void addHeroesScreen(Gallery& gallery)
         s.run("tap SkillInfo1");
         s.play(0.4);
     });
-    gallery.add("heroes-offer", [](GalleryStage& s) {
-        openSlotOffer(s);
-        s.play(0.3);
-    });
-    gallery.add("heroes-info", [](GalleryStage& s) {
-        openSlotOffer(s);
-        s.play(0.5);
-        s.run("tap HeroInfo");
-        s.play(0.3);
-    });
-    gallery.add("heroes-rankup", [](GalleryStage& s) {
-        openArthursRankUp(s);
-        s.play(0.3);
-    });
-    gallery.add("heroes-payment", [](GalleryStage& s) {
-        openArthursRankUp(s);
-        s.play(0.1);
-        s.run("tap RankUpHero");
-        s.play(1.0);
-    });
+    addOpenedAndTapped(gallery, {"heroes-offer", "heroes-info"}, openSlotOffer, "HeroInfo", 0.5, 0.3);
+    addOpenedAndTapped(gallery, {"heroes-rankup", "heroes-payment"}, openArthursRankUp, "RankUpHero", 0.1,
+                       1.0);
     // A hero at the last rank of his tier: the evolution's preview and its tier's relic.
     gallery.add("heroes-evolution", "evolve", tapsInFight({"HeroesTab", "HeroSlot1"}, 0.3));
     gallery.add("heroes-perks", tapsInFight({"HeroesTab", "PerksTab", "Perk0Left"}, 0.5));
