@@ -183,6 +183,24 @@ TEST_F(ChargeReportTest, ARechargeLostAheadOfACastAcrossAStartAgainGoesAheadOfIt
     EXPECT_EQ(service.sent[1].id, lost[1].id);
 }
 
+// A swap asked after a cast, both queued behind the report that tells a recharge (taps while the
+// service was away): the swap reaches the service after the report, so the report still counts
+// the hero, or the cast would find the charge untold.
+TEST_F(ChargeReportTest, AReportAheadOfAQueuedSwapStillTellsTheHerosRecharge)
+{
+    ASSERT_NO_FATAL_FAILURE(rechargeWhileReportsAreRefused());
+    service.sent.clear();
+    cast();
+    arthur->Swap();
+    ASSERT_TRUE(arthur->swapAsked());
+    playSeconds(2);
+    ASSERT_GE(service.sent.size(), 3u);
+    EXPECT_EQ(service.sent[0].eventKey, "Ping");
+    EXPECT_EQ(slotsIn(service.sent[0].attributes), Record::array({true, true}));
+    EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+    EXPECT_EQ(service.sent[2].eventKey, "HeroSwap");
+}
+
 // A hero saved with no charge left and his countdown run out (the game was closed within the second
 // between the two) refills as the account is read, which the service has not heard of.
 TEST_F(ChargeReportTest, ARefillOnTheAccountsDownloadIsReportedBeforeTheFirstCast)

@@ -117,17 +117,23 @@ TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
     };
     platform::ServiceAnswer refused;
     refused.error = Record{{"Code", "NotAllowed"}, {"Message", "no"}};
-    answerSwapWith(refused);
     struct Case
     {
         const char* what;
         std::function<void()> ask;
+        platform::ServiceAnswer answer;
     };
-    for (const Case& c : {Case{"a swap, refused", [this] { arthur->Swap(); }},
-                          Case{"a charge slot", [] { Shop::BuySkillSlot(2, "Arthur", {}, {}); }}}) {
+    for (const Case& c : {Case{"a swap, refused", [this] { arthur->Swap(); }, refused},
+                          Case{"a charge slot", [] { Shop::BuySkillSlot(2, "Arthur", {}, {}); }, {}}}) {
         ASSERT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what;
+        service.silent = true;
         c.ask();
-        EXPECT_TRUE(reported().empty()) << c.what << ": asked, unanswered";
+        playSeconds(1);
+        EXPECT_TRUE(reported().empty()) << c.what << ": sent, unanswered";
+        service.silent = false;
+        for (const auto& answer : service.held)
+            answer(c.answer);
+        service.held.clear();
         playSeconds(2);
         EXPECT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what << ": answered";
     }

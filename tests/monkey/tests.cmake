@@ -12,3 +12,7 @@ add_test(NAME monkey.journey-after-swap COMMAND playtest --save late --seed 1003
 # in an outage across a long time away: the report goes again as it left, ahead of the cast, after
 # the new start's login, and the cast finds its charge.
 add_test(NAME monkey.cast-after-restart COMMAND playtest --save late --seed 831 --minutes 8.5 monkey)
+# Taps while the service is away after a kill: a cast, then a swap of the same hero, both queued
+# behind the report that tells his recharge. The report still counts him, and the cast finds its
+# charge.
+add_test(NAME monkey.cast-before-swap COMMAND playtest --save late --seed 1315 --minutes 10 monkey)

@@ -547,10 +547,11 @@ void NetworkHelper::queueEvent(EventCall call)
 namespace {
 
 constexpr std::string_view castKey = "ActiveSkillCast";
+constexpr std::string_view swapKey = "HeroSwap";
 
-bool isCastOf(const QueuedRequest& request, const std::string& hero)
+bool isRequestOf(const QueuedRequest& request, std::string_view key, const std::string& hero)
 {
-    if (request.key != castKey || !request.attributes.is_object()) return false;
+    if (request.key != key || !request.attributes.is_object()) return false;
     const auto named = request.attributes.find("Hero");
     return named != request.attributes.end() && *named == hero;
 }
@@ -560,15 +561,17 @@ int castsQueued(const std::string& hero)
 {
     const auto& queue = NetworkClient::instance().queue();
     return static_cast<int>(std::ranges::count_if(
-        queue, [&hero](const QueuedRequest& request) { return isCastOf(request, hero); }));
+        queue, [&hero](const QueuedRequest& request) { return isRequestOf(request, castKey, hero); }));
 }
 
-// Whether a cast of the hero is out and unanswered, or was sent before an outage and waits to go
-// again under its own id: the service may have taken its charge off, or lost it and take it when
-// the cast comes again.
-bool castOut(const std::string& hero)
+// Whether a request of the hero is out and unanswered, or was sent before an outage and waits to go
+// again under its own id: the service may have done it already, or lost it and do it when it comes
+// again. One still in the queue, never sent, reaches the service after the report being filled.
+bool sentUnanswered(std::string_view key, const std::string& hero)
 {
-    const auto ofHero = [&hero](const QueuedRequest& request) { return isCastOf(request, hero); };
+    const auto ofHero = [key, &hero](const QueuedRequest& request) {
+        return isRequestOf(request, key, hero);
+    };
     const auto sentBefore = [&ofHero](const QueuedRequest& request) {
         return ofHero(request) && request.id != 0;
     };
@@ -588,14 +591,18 @@ std::optional<platform::Record> NetworkHelper::fillReport()
         .add("Stage", Globals::stage())
         .add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
-    // the report stays as the service has it. A hero whose swap or new charge slot is still to be
-    // answered is left out: the service has benched him or counts the slot already, and would
-    // refuse the whole report for him. A cast still in the queue reaches the service after this
-    // report and takes its charge off there, so the report counts that charge as left; a hero with
-    // a cast out and unanswered is left out, since nobody knows yet whether it took its charge.
+    // the report stays as the service has it. A hero whose swap was sent and is still to be
+    // answered, or whose new charge slot is still to be answered, is left out: the service may have
+    // benched him or count the slot already, and would refuse the whole report for him. A swap still
+    // in the queue reaches the service after this report, so the hero still stands there and is
+    // reported: a recharge must reach it ahead of a cast queued before the swap. A cast still in the
+    // queue takes its charge off after this report, so the report counts that charge as left; a
+    // hero with a cast out and unanswered is left out, since nobody knows yet whether it took its
+    // charge.
     platform::Record heroes = platform::Record::array();
     for (const Hero* hero : Main::GetAllHeroes())
-        if (!hero->swapAsked() && !Shop::chargeSlotAsked(hero->name()) && !castOut(hero->name()))
+        if (!sentUnanswered(swapKey, hero->name()) && !Shop::chargeSlotAsked(hero->name()) &&
+            !sentUnanswered(castKey, hero->name()))
             heroes.push_back(hero->heroData(castsQueued(hero->name())));
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
