@@ -29,10 +29,14 @@ void Input::attach(QQuickWindow* window, QQuickItem* host)
     Loop::instance().beginFrame.connect(lifetime_, [this] { beginFrame(); });
 }
 
+QPointF Input::fromScene(QPointF scenePoint) const
+{
+    return host_ ? host_->mapFromScene(scenePoint) : scenePoint;
+}
+
 void Input::record(int id, TouchPhase phase, QPointF windowPoint)
 {
-    const QPointF at = host_ ? host_->mapFromScene(windowPoint) : windowPoint;
-    pending_.push_back({id, phase, at});
+    pending_.push_back({id, phase, fromScene(windowPoint)});
 }
 
 bool Input::eventFilter(QObject*, QEvent* event)

@@ -46,6 +46,8 @@ public:
     // This frame's touches, in the order they happened; a held finger shows as Stationary.
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    // A point of the scene in the host's coordinates, the ones touches are given in.
+    QPointF fromScene(QPointF scenePoint) const;
     // Whether a control that takes touches lies under a point of the host.
     bool overUi(QPointF hostPoint) const;
     // Called by the frame before the updates; back presses since the last frame are heard here.

@@ -53,6 +53,9 @@ void Pressable::click()
 void Pressable::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    pressPoint_ = event->scenePosition();
+    // A touch reaches a control as a mouse event made of it, under the touch's own id.
+    pressTouch_ = event->source() == Qt::MouseEventNotSynthesized ? 0 : event->point(0).id();
     if (interactable_) setDown(true);
 }
 

@@ -25,6 +25,10 @@ public:
     bool hitTest() const { return hitTest_; }
     void setHitTest(bool on);
     bool down() const { return down_; }
+    // Where the press that put the control down began, in scene coordinates, and the id of its
+    // touch as the game's input gives it (the mouse's is 0): what a drag from the control follows.
+    QPointF pressPoint() const { return pressPoint_; }
+    int pressTouch() const { return pressTouch_; }
 
     // What playtest and the tutorial call: the same path as a real tap.
     Q_INVOKABLE void click();
@@ -51,6 +55,8 @@ private:
     bool interactable_ = true;
     bool hitTest_ = true;
     bool down_ = false;
+    QPointF pressPoint_;
+    int pressTouch_ = 0;
 };
 
 } // namespace engine

@@ -16,6 +16,7 @@ struct LessonCase
     int heroes;
     Lesson lesson;
     int worldMapPart = 0;
+    bool heroBought = false;
 };
 
 TEST(TutorialRules, TheBattleStageStartsTheDueLesson)
@@ -35,6 +36,11 @@ TEST(TutorialRules, TheBattleStageStartsTheDueLesson)
         {40, 15, 3, Lesson::None},
         {40, 20, 2, Lesson::None},
         {40, 21, 3, Lesson::Journeys},
+        // A hero bought and not yet answered for: hero selection waits for the answer.
+        {34, 12, 2, Lesson::None, 0, true},
+        {40, 15, 2, Lesson::None, 0, true},
+        {34, 25, 3, Lesson::SkipNewHero, 0, true},
+        {40, 21, 2, Lesson::Journeys, 0, true},
         {80, 40, 3, Lesson::None},
         {90, 42, 3, Lesson::Eclipse},
         {110, 1, 3, Lesson::Perks},
@@ -51,7 +57,7 @@ TEST(TutorialRules, TheBattleStageStartsTheDueLesson)
         {47, 60, 3, Lesson::None},
     };
     for (const LessonCase& c : cases) {
-        const auto due = tutorial::dueLesson(c.stage, c.maxStage, c.heroes, c.maxStage);
+        const auto due = tutorial::dueLesson(c.stage, c.maxStage, c.heroes, c.heroBought, c.maxStage);
         EXPECT_EQ(due.lesson, c.lesson) << "stage " << c.stage << ", highest " << c.maxStage;
         if (c.lesson == Lesson::WorldMap) {
             EXPECT_EQ(due.worldMapPart, c.worldMapPart) << c.stage;
@@ -70,7 +76,8 @@ TEST(TutorialRules, TheRankUpLessonFollowsTheBossThatPaysItsRelics)
         bool due;
     } cases[] = {{41, 41, true}, {47, 47, false}, {51, 51, true}, {60, 31, false}, {40, 40, false}};
     for (const auto& c : cases)
-        EXPECT_EQ(tutorial::dueLesson(80, c.maxStage, 3, c.battleStage).lesson == Lesson::RankUp, c.due)
+        EXPECT_EQ(tutorial::dueLesson(80, c.maxStage, 3, false, c.battleStage).lesson == Lesson::RankUp,
+                  c.due)
             << c.battleStage;
     EXPECT_TRUE(tutorial::bossPaysLessonRelics(80, 50));
     EXPECT_FALSE(tutorial::bossPaysLessonRelics(80, 30));

@@ -150,17 +150,17 @@ void ActiveSkillsHandler::onActiveSkillClick(int i)
     Globals::Events::OnSkillCast.emit(0);
 }
 
-void ActiveSkillsHandler::onPress(int i)
+void ActiveSkillsHandler::onPress(int i, engine::Pressable* button)
 {
+    // A finger on another button while one aims is not a second aim.
+    if (selection_ || !button) return;
     pressedSlot_ = i;
     dragged_ = false;
-    auto& input = engine::Input::instance();
-    pressedAt_ = input.touchCount() > 0 ? input.touches().front().position : QPointF();
-}
-
-void ActiveSkillsHandler::onRelease(int)
-{
-    if (!selection_) pressedSlot_ = -1;
+    pressedButton_ = button;
+    pressedTouch_ = button->pressTouch();
+    // The press is heard before the game's input holds its touch: the point comes from the press.
+    pressedAt_ = engine::Input::instance().fromScene(button->pressPoint());
+    pressSeen_ = false;
 }
 
 void ActiveSkillsHandler::onClick(int i)
@@ -169,6 +169,8 @@ void ActiveSkillsHandler::onClick(int i)
         dragged_ = false;
         return;
     }
+    // A tap is done with its finger: whatever it did on the way up aims nothing.
+    pressedSlot_ = -1;
     onActiveSkillClick(i);
 }
 
@@ -189,27 +191,44 @@ void ActiveSkillsHandler::onUpdate()
         partySize_ = party;
         refresh();
     }
-    auto& input = engine::Input::instance();
-    if (pressedSlot_ < 0 || input.touchCount() == 0) return;
-    const engine::Touch& touch = input.touches().front();
+    if (pressedSlot_ < 0) return;
+    // Only the finger that pressed the button aims, step by step, whatever other fingers do on
+    // the field: a release in the same frame as its last move still ends the aim.
+    for (const engine::Touch& touch : engine::Input::instance().touches()) {
+        if (touch.id != pressedTouch_) continue;
+        follow(touch);
+        if (pressedSlot_ < 0) return;
+    }
+}
+
+void ActiveSkillsHandler::follow(const engine::Touch& touch)
+{
     const bool ended =
         touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
-    if (!selection_) {
-        if (ended) {
+    if (touch.phase == engine::TouchPhase::Began) {
+        // A second start of the finger means its lift went unheard: the press is over.
+        if (pressSeen_) {
+            if (selection_) OnDragEnd();
             pressedSlot_ = -1;
             return;
         }
-        // A finger's jitter is no drag; only a move past the threshold starts the aim.
-        if (QLineF(pressedAt_, touch.position).length() < dragThreshold) return;
-        OnBeginDrag(touch.position);
-        if (!selection_) pressedSlot_ = -1;
+        pressSeen_ = true;
+    }
+    if (!selection_) {
+        // A finger's jitter is no drag; only a move past the threshold starts the aim, also once
+        // the finger has left the button.
+        const bool far = QLineF(pressedAt_, touch.position).length() >= dragThreshold;
+        if (far && pressedButton_ && pressedButton_->isVisible()) OnBeginDrag(touch.position);
+        if (!selection_) {
+            if (ended || far) pressedSlot_ = -1;
+            return;
+        }
+        if (!ended) return;
+    } else if (!ended) {
+        OnDrag(touch.position);
         return;
     }
-    if (ended) {
-        OnDragEnd();
-        return;
-    }
-    OnDrag(touch.position);
+    OnDragEnd();
 }
 
 void ActiveSkillsHandler::OnBeginDrag(QPointF point)

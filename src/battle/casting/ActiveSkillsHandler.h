@@ -5,6 +5,8 @@
 // Each cast spends a charge; a short cooldown separates charges, a long one brings them all back.
 
 #include "Behaviour.h"
+#include "Input.h"
+#include "Pressable.h"
 
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
@@ -51,9 +53,8 @@ public:
 
     // The cast of slot i's hero, from a tap or the end of a drag.
     Q_INVOKABLE void onActiveSkillClick(int i);
-    // A press on slot i's button: a drag may follow.
-    Q_INVOKABLE void onPress(int i);
-    Q_INVOKABLE void onRelease(int i);
+    // A press on slot i's button: a drag of the finger that pressed it may follow, on or off it.
+    Q_INVOKABLE void onPress(int i, engine::Pressable* button);
     // Tapped buttons: a tap that ended a drag is not a second cast.
     Q_INVOKABLE void onClick(int i);
 
@@ -74,6 +75,8 @@ protected:
 
 private:
     void refresh();
+    // One step of the finger that pressed a button: past the threshold it aims, lifted it casts.
+    void follow(const engine::Touch& touch);
     void OnBeginDrag(QPointF point);
     void OnDrag(QPointF point);
     void OnDragEnd();
@@ -89,7 +92,12 @@ private:
     bool pausedWhileAiming_ = false;
     int pressedSlot_ = -1;
     int buttonId_ = 0;
+    // The pressing finger: its id, where it went down (in the host's coordinates), and whether the
+    // game's input has shown it yet.
+    int pressedTouch_ = 0;
     QPointF pressedAt_;
+    bool pressSeen_ = false;
+    QPointer<engine::Pressable> pressedButton_;
     bool dragged_ = false;
     QPointer<Hero> hero_;
     QPointer<QQuickItem> selection_;

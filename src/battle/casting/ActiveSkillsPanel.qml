@@ -22,8 +22,7 @@ Row {
             width: 104
             height: 104
             interactable: !locked && view.clickable === true
-            onPressed: if (panel.handler) panel.handler.onPress(index)
-            onReleased: if (panel.handler) panel.handler.onRelease(index)
+            onPressed: if (panel.handler) panel.handler.onPress(index, button)
             onClicked: if (panel.handler) panel.handler.onClick(index)
 
             Rectangle {

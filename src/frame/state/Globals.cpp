@@ -7,6 +7,7 @@
 #include "GameScenes.h"
 #include "Hero.h"
 #include "HeroKinds.h"
+#include "HeroesSelectionScript.h"
 #include "InGameTutorial.h"
 #include "Log.h"
 #include "Main.h"
@@ -87,7 +88,8 @@ void startDueTutorialChapter()
 {
     if (InGameTutorial::lessonHeldBack()) return;
     const auto due = tutorial::dueLesson(TutorialManager::tutorialStage(), Globals::maxStage(),
-                                         static_cast<int>(Globals::heroesByType.size()), Globals::stage());
+                                         static_cast<int>(Globals::heroesByType.size()),
+                                         HeroesSelectionScript::PurchaseUnderWay(), Globals::stage());
     switch (due.lesson) {
     case tutorial::Lesson::None:
         return;

@@ -88,6 +88,8 @@ public:
     // Draws the roster cards' portraits off the game thread, at the size the cards show them, so
     // that the screen's first frame finds them drawn.
     static void DrawPortraitsAhead();
+    // A hero bought on the screen and not yet answered for by the service.
+    static bool PurchaseUnderWay() { return Instance && Instance->purchasing_; }
 
     QVariantList slots() const;
     int selectedSlotIndex() const { return selectedSlot; }

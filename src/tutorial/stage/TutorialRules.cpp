@@ -47,15 +47,21 @@ bool bossPaysLessonRelics(int stage, int battleStage)
     return stage == rankUpLesson && battleStage >= lessonRelicsFrom && battleStage % bossEvery == 0;
 }
 
-DueLesson dueLesson(int stage, int maxStage, int heroes, int battleStage)
+DueLesson dueLesson(int stage, int maxStage, int heroes, bool heroBought, int battleStage)
 {
     if (stage == chestsLesson && maxStage >= chestsFirstStage) return lesson(Lesson::Chests);
-    if (stage == heroLesson && maxStage >= heroesFirstStage)
+    // Hero selection comes at 34, and again at 40 while the party is small, as long as the early
+    // stages last.
+    const bool heroSelection =
+        (stage == heroLesson && maxStage >= heroesFirstStage) ||
+        (stage == journeysLesson && within(maxStage, heroesFirstStage, heroesLastStage) &&
+         heroes < heroesFullParty);
+    if (heroSelection) {
+        // The hero on his way may fill the party: the lesson waits for the answer, or its showcase
+        // would offer a slot that fills under it.
+        if (heroBought && heroes < heroesFullParty) return {};
         return lesson(heroes >= heroesFullParty ? Lesson::SkipNewHero : Lesson::NewHero);
-    // Hero selection comes again at 40 while the party is small, as long as the early stages last.
-    if (stage == journeysLesson && within(maxStage, heroesFirstStage, heroesLastStage) &&
-        heroes < heroesFullParty)
-        return lesson(Lesson::NewHero);
+    }
     if (stage == journeysLesson && maxStage > journeysAbove) return lesson(Lesson::Journeys);
     // The lesson spends the relics a boss pays it: it waits for the stage after such a boss, so that
     // a player who passed stage 40 before it came still has them.

@@ -47,8 +47,9 @@ struct DueLesson
 };
 
 // The lesson a change of the battle stage to `battleStage` starts, at tutorial stage `stage` with
-// the highest battle stage `maxStage` and `heroes` in the party; at most one.
-DueLesson dueLesson(int stage, int maxStage, int heroes, int battleStage);
+// the highest battle stage `maxStage` and `heroes` in the party, `heroBought` while the purchase of
+// one more waits for its answer; at most one.
+DueLesson dueLesson(int stage, int maxStage, int heroes, bool heroBought, int battleStage);
 
 // Whether the boss of `battleStage` pays the rank-up lesson's relics at tutorial stage `stage`.
 bool bossPaysLessonRelics(int stage, int battleStage);

@@ -1,0 +1,203 @@
+// A skill button under real presses, of the mouse and of fingers, in a window that the game's
+// input watches: a tap casts without any aim, a drag aims wherever it leaves the button, and only
+// the finger that pressed the button aims.
+
+#include "ServedBattleFixture.h"
+#include "TestClock.h"
+
+#include "ActiveSkillsHandler.h"
+#include "GameLoop.h"
+#include "HeroSkills.h"
+#include "Input.h"
+#include "Pressable.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtQuick/QQuickWindow>
+#include <QtTest/QTest>
+
+#include <algorithm>
+
+namespace {
+
+// A control by name among an item's drawn children, at any depth (a repeater's are no QObject children).
+QQuickItem* drawnChild(QQuickItem* item, const QString& name)
+{
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) return child;
+        if (QQuickItem* found = drawnChild(child, name)) return found;
+    }
+    return nullptr;
+}
+
+class SkillAimTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        arthur = fieldArthur();
+        arthur->placeAt({5, -30});
+        window.resize(750, 1334);
+        window.contentItem()->setSize({750, 1334});
+        host = build(R"(Node {
+            width: 750; height: 1334
+            ActiveSkillsHandler { id: casting; objectName: "Casting"
+                selectionCircle: "ActiveSkillCircle"; selectionLine: "ActiveSkillLine" }
+            ActiveSkillsPanel { handler: casting; y: 1150 }
+        })");
+        host->setParentItem(window.contentItem());
+        field->setParentItem(host);
+        field->setZ(-1);
+        handler = named<ActiveSkillsHandler>(host, "Casting");
+        handler->field = field;
+        engine::Input::instance().attach(&window, host);
+        QObject::connect(handler, &ActiveSkillsHandler::aimingChanged, [this] {
+            if (handler->aiming()) ++aims;
+        });
+        arthur->activeSkill()->updateActiveSkillButton();
+        playFrames(1);
+        auto* button = qobject_cast<engine::Pressable*>(drawnChild(host, QStringLiteral("ActiveSkill2")));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->interactable());
+        buttonCentre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+        buttonTop = button->mapToScene(QPointF(button->width() / 2, 2));
+        charges = arthur->activeSkill()->castsRemaining;
+    }
+
+    void mouse(QEvent::Type type, QPointF at)
+    {
+        QMouseEvent event(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+    // Fingers on the glass, through the window system as a touch screen gives them.
+    QTest::QTouchEventSequence fingers() { return QTest::touchEvent(&window, touchScreen); }
+    bool paused() const { return GameLoop::GameStateProperty() == GameLoop::GameState::pause; }
+    bool spent() const { return arthur->activeSkill()->castsRemaining == charges - 1; }
+    // Where on the field a world point is drawn, in the window.
+    QPointF drawnAt(QPointF world) const
+    {
+        const double ppu = Unit::pixelsPerUnit();
+        return field->mapToScene({world.x() * ppu, -world.y() * ppu});
+    }
+    bool aimedAt(const Enemy* enemy) const
+    {
+        return std::ranges::any_of(arthur->skillTargets, [enemy](const auto& u) { return u == enemy; });
+    }
+
+    QQuickWindow window;
+    QPointingDevice* touchScreen = QTest::createTouchDevice();
+    QQuickItem* host = nullptr;
+    ActiveSkillsHandler* handler = nullptr;
+    Hero* arthur = nullptr;
+    QPointF buttonCentre;
+    QPointF buttonTop;
+    int charges = 0;
+    int aims = 0;
+};
+
+// A plain tap casts at once: nothing is aimed and the fight never stands still, by mouse or finger.
+TEST_F(SkillAimTest, ATapCastsWithoutAnAim)
+{
+    for (const bool finger : {false, true}) {
+        SCOPED_TRACE(finger ? "finger" : "mouse");
+        charges = arthur->activeSkill()->castsRemaining = 2;
+        arthur->activeSkill()->cooldown = 0;
+        arthur->activeSkill()->updateActiveSkillButton();
+        playFrames(1);
+        if (finger)
+            fingers().press(3, buttonCentre.toPoint());
+        else
+            mouse(QEvent::MouseButtonPress, buttonCentre);
+        playFrames(1);
+        EXPECT_FALSE(handler->aiming());
+        EXPECT_FALSE(paused());
+        if (finger)
+            fingers().release(3, buttonCentre.toPoint());
+        else
+            mouse(QEvent::MouseButtonRelease, buttonCentre);
+        playFrames(2);
+        EXPECT_EQ(aims, 0);
+        EXPECT_TRUE(spent());
+        EXPECT_FALSE(paused());
+    }
+}
+
+// A drag aims however quickly it leaves the button, and from near the button's edge; the release
+// casts, also when it comes in the same frame as the last move.
+TEST_F(SkillAimTest, ADragOffTheButtonAimsAndItsReleaseCasts)
+{
+    Enemy* enemy = make("Goblin_2");
+    enemy->placeAt({12, -30});
+    const QPointF target = drawnAt({12, -30});
+    struct Case
+    {
+        const char* name;
+        bool fromTheTop;
+        // The first move, up from the press: off the button either way.
+        double rise;
+        bool frameBeforeTheMove;
+        bool frameBeforeTheRelease;
+    };
+    const Case cases[] = {
+        {"a frame after the press", false, 80, true, true},
+        {"in the press's own frame", false, 80, false, true},
+        {"from the top edge", true, 30, false, true},
+        {"lifted in the frame of its last move", false, 80, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        charges = arthur->activeSkill()->castsRemaining = 2;
+        arthur->activeSkill()->cooldown = 0;
+        arthur->activeSkill()->updateActiveSkillButton();
+        aims = 0;
+        playFrames(1);
+        const QPointF from = c.fromTheTop ? buttonTop : buttonCentre;
+        mouse(QEvent::MouseButtonPress, from);
+        if (c.frameBeforeTheMove) playFrames(1);
+        mouse(QEvent::MouseMove, from - QPointF(0, c.rise));
+        playFrames(1);
+        EXPECT_TRUE(handler->aiming());
+        EXPECT_TRUE(paused());
+        mouse(QEvent::MouseMove, target);
+        if (c.frameBeforeTheRelease) {
+            playFrames(1);
+            EXPECT_TRUE(aimedAt(enemy));
+        }
+        mouse(QEvent::MouseButtonRelease, target);
+        playFrames(1);
+        EXPECT_EQ(aims, 1);
+        EXPECT_FALSE(handler->aiming());
+        EXPECT_FALSE(paused());
+        EXPECT_TRUE(spent());
+    }
+}
+
+// A finger held on the field while another drags from the button does not steer the aim.
+TEST_F(SkillAimTest, OnlyTheFingerOnTheButtonAims)
+{
+    Enemy* enemy = make("Goblin_2");
+    enemy->placeAt({12, -30});
+    const QPointF target = drawnAt({12, -30});
+    // Straight above Arthur, away from the enemy's side.
+    const QPointF elsewhere = drawnAt({5, -22});
+    constexpr int onButton = 1;
+    constexpr int onField = 2;
+    fingers().press(onButton, buttonCentre.toPoint());
+    playFrames(1);
+    fingers().stationary(onButton).press(onField, elsewhere.toPoint());
+    playFrames(1);
+    fingers().move(onButton, target.toPoint()).stationary(onField);
+    playFrames(1);
+    EXPECT_TRUE(handler->aiming());
+    EXPECT_TRUE(aimedAt(enemy));
+    fingers().release(onButton, target.toPoint()).stationary(onField);
+    playFrames(1);
+    EXPECT_FALSE(handler->aiming());
+    EXPECT_TRUE(spent());
+    fingers().release(onField, elsewhere.toPoint());
+    playFrames(1);
+    EXPECT_EQ(aims, 1);
+}
+
+} // namespace
