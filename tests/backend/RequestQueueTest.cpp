@@ -378,6 +378,38 @@ TEST_F(RequestQueueTest, AcrossAnOutageRequestsReachTheServiceInTheOrderTheyWere
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+// The game starts again after a failed reconnect with a report never sent ahead of a cast, made
+// just before or while the service was away: the report goes as the field stood when the game
+// stopped, not filled at the next start on an empty field, so the cast finds the charge it told of.
+TEST_F(RequestQueueTest, AReportNeverSentAheadOfACastGoesAsTheFieldStoodWhenTheGameStopped)
+{
+    auto& client = NetworkClient::instance();
+    for (const double away : {0.0, 2.0}) {
+        SCOPED_TRACE(away);
+        service.sent.clear();
+        std::string field = "Arthur";
+        QueuedRequest report = request("Ping");
+        report.fillWhenSent = [&field]() -> std::optional<platform::Record> {
+            return platform::Record{{"Heroes", field}};
+        };
+        service.down = away > 0;
+        client.AddToQueue(report);
+        client.AddToQueue(request("ActiveSkillCast"));
+        playSeconds(away);
+        client.disconnect();
+        field.clear();
+        service.down = false;
+        client.setConnected();
+        playSeconds(1.5);
+        ASSERT_GE(service.sent.size(), 2u);
+        EXPECT_EQ(service.sent[0].eventKey, "Ping");
+        EXPECT_EQ(service.sent[0].attributes, (platform::Record{{"Heroes", "Arthur"}}));
+        EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+        playSeconds(1);
+        EXPECT_TRUE(client.idle());
+    }
+}
+
 // The first send of a purchase went through, its answer was lost in an outage, and the service
 // refuses for a while once it is back: the repeat waits for the server's own answer rather than
 // fail, which would leave the game showing less than the account holds, and the battle fights on

@@ -24,6 +24,11 @@ constexpr const char* lastIdKey = NetworkClient::lastIdKey;
 
 constexpr std::string_view reportKey = "Ping";
 
+bool isReport(const QueuedRequest& request)
+{
+    return request.key == reportKey;
+}
+
 std::uint64_t savedLastId()
 {
     if (!SavingSystem::attached()) return 0;
@@ -97,8 +102,30 @@ void NetworkClient::setConnected()
     ensurePump();
 }
 
+void NetworkClient::fillWaitingReports()
+{
+    // A report never sent that goes again ahead of the request behind it (see putBack) is filled
+    // now, under an id of its own, as if it had left: filled at the next start it would tell of an
+    // empty field, and a cast behind it would not find the charge it relies on.
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        const auto next = std::next(it);
+        if (!isReport(*it) || it->id != 0 || !it->fillWhenSent || next == queue_.end() || isReport(*next))
+            continue;
+        try {
+            std::optional<platform::Record> attributes = it->fillWhenSent();
+            if (!attributes) continue;
+            it->attributes = std::move(*attributes);
+            it->id = mintId();
+        } catch (const std::exception& e) {
+            engine::Log::exception(e, "the filling of a waiting report");
+        }
+    }
+}
+
 void NetworkClient::disconnect()
 {
+    // Still connected, so the report can be filled.
+    fillWaitingReports();
     connected_ = false;
     blocked_ = false;
     outageSeen_ = false;
@@ -128,7 +155,6 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // next one stands for it, and so is the last, unless a report went again as it was sent: then
     // one filled afresh ends the run, so the service is left with the gold and stage as they are
     // now, not as that older report told them.
-    const auto isReport = [](const QueuedRequest& r) { return r.key == reportKey; };
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;

@@ -79,8 +79,8 @@ public:
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; state reports, out or waiting, are dropped as stale
-    // (but those directly ahead of another request, which go again as they were sent, followed by
-    // one filled afresh).
+    // (but those directly ahead of another request, which go again as they were sent, or as they
+    // are filled now when they never left, followed by one filled afresh).
     void disconnect();
     // The service is reachable again after an outage: requests whose answer never came go out
     // again at the head, each under its own id (state reports as at a disconnect), and a hold they
@@ -123,6 +123,8 @@ private:
     // Puts lost requests back at the head in their order; reports but those directly ahead of
     // another request are dropped.
     void putBack(std::vector<QueuedRequest> lost);
+    // Fills, as they stand now, the waiting reports that a disconnect sends again as they were.
+    void fillWaitingReports();
     // A report to be filled again when it leaves, under an id of its own.
     static QueuedRequest fillAfresh(QueuedRequest report);
     static void tellDropped(std::vector<QueuedRequest> dropped);
