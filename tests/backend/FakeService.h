@@ -17,15 +17,18 @@ public:
         return platform::ServiceAnswer{};
     };
     bool silent = false;
+    // Away: unavailable, and a request sent to it never arrives.
+    bool down = false;
     platform::ServiceAnswer login;
     platform::ServiceAnswer account;
 
-    bool available() const override { return true; }
+    bool available() const override { return !down; }
     std::string userId() const override { return "test"; }
     void deviceLogin(Callback onAnswer) override { reply(onAnswer, login); }
     void accountDetails(Callback onAnswer) override { reply(onAnswer, account); }
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override
     {
+        if (down) return;
         sent.push_back(request);
         if (!silent)
             reply(onAnswer, answer(request));

@@ -328,6 +328,144 @@ TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack
     }
 }
 
+// Requests reach the service in the order they were made across an outage, also one made in the
+// second between the service coming back and the connection check that sends the lost ones again:
+// an older state report arriving after a newer one would have the service count the gold between
+// them twice. Nothing is sent while it is away, so what waits does not hold the battle either.
+TEST_F(RequestQueueTest, AcrossAnOutageRequestsReachTheServiceInTheOrderTheyWereMade)
+{
+    auto& client = NetworkClient::instance();
+    struct Case
+    {
+        const char* name;
+        // Whether "First" is out when the service goes, its answer lost with it.
+        bool outAsItWent;
+        Keys reaching;
+    };
+    for (const Case& c : {Case{"made while away", false, {"First", "Second"}},
+                          Case{"out as it went", true, {"First", "First", "Second"}}}) {
+        SCOPED_TRACE(c.name);
+        service.sent.clear();
+        answered.clear();
+        service.silent = c.outAsItWent;
+        service.down = !c.outAsItWent;
+        client.AddToQueue(request("First"));
+        playSeconds(0.5);
+        service.held.clear();
+        service.silent = false;
+        service.down = true;
+        playSeconds(1);
+        service.down = false;
+        // Made, and the pump ticking, before the connection check finds the service back.
+        client.AddToQueue(request("Second"));
+        playSeconds(1);
+        client.resendLost();
+        playSeconds(1.5);
+        EXPECT_EQ(keysSent(), c.reaching);
+        EXPECT_EQ(answered, (Keys{"First", "Second"}));
+        EXPECT_TRUE(client.idle());
+    }
+
+    service.sent.clear();
+    answered.clear();
+    service.down = true;
+    client.AddToQueue(request("Merge", true));
+    playSeconds(2);
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+    EXPECT_EQ(client.waiting(), 1u);
+    service.down = false;
+    playSeconds(1);
+    EXPECT_EQ(answered, Keys{"Merge"});
+}
+
+// The game starts again after a failed reconnect with a report never sent ahead of a cast, made
+// just before or while the service was away: the report goes as the field stood when the game
+// stopped, not filled at the next start on an empty field, so the cast finds the charge it told of.
+TEST_F(RequestQueueTest, AReportNeverSentAheadOfACastGoesAsTheFieldStoodWhenTheGameStopped)
+{
+    auto& client = NetworkClient::instance();
+    for (const double away : {0.0, 2.0}) {
+        SCOPED_TRACE(away);
+        service.sent.clear();
+        std::string field = "Arthur";
+        QueuedRequest report = request("Ping");
+        report.fillWhenSent = [&field]() -> std::optional<platform::Record> {
+            return platform::Record{{"Heroes", field}};
+        };
+        service.down = away > 0;
+        client.AddToQueue(report);
+        client.AddToQueue(request("ActiveSkillCast"));
+        playSeconds(away);
+        client.disconnect();
+        field.clear();
+        service.down = false;
+        client.setConnected();
+        playSeconds(1.5);
+        ASSERT_GE(service.sent.size(), 2u);
+        EXPECT_EQ(service.sent[0].eventKey, "Ping");
+        EXPECT_EQ(service.sent[0].attributes, (platform::Record{{"Heroes", "Arthur"}}));
+        EXPECT_EQ(service.sent[1].eventKey, "ActiveSkillCast");
+        playSeconds(1);
+        EXPECT_TRUE(client.idle());
+    }
+}
+
+// The first send of a purchase went through, its answer was lost in an outage, and the service
+// refuses for a while once it is back: the repeat waits for the server's own answer rather than
+// fail, which would leave the game showing less than the account holds, and the battle fights on
+// meanwhile. A first send, and a repeat that the server itself refuses, fail as ever.
+TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswers)
+{
+    auto& client = NetworkClient::instance();
+    platform::ServiceAnswer serviceFailure;
+    serviceFailure.error = platform::Record{{"Code", "Refused"}};
+    platform::ServiceAnswer serverRefusal;
+    serverRefusal.scriptData = platform::Record{{"GameError", {{"Code", "SlotOutOfOrder"}}}};
+    bool refusing = true;
+    service.answer = [&](const platform::ServiceRequest&) {
+        return refusing ? serviceFailure : platform::ServiceAnswer{};
+    };
+
+    client.AddToQueue(request("First", true));
+    playSeconds(0.5);
+    EXPECT_EQ(failed, Keys{"First:{\"Code\":\"Refused\"}"});
+
+    service.sent.clear();
+    failed.clear();
+    popup = {};
+    service.silent = true;
+    client.AddToQueue(request("Buy", true));
+    playSeconds(0.5);
+    service.silent = false;
+    client.resendLost();
+    playSeconds(0.6);
+    EXPECT_TRUE(popup.shown && popup.closable) << "the player is told once, and may close it";
+    popup = {};
+    client.AddToQueue(request("After"));
+    playSeconds(2);
+    EXPECT_GE(service.sent.size(), 4u);
+    for (const auto& sent : service.sent)
+        EXPECT_EQ(sent.id, service.sent[0].id) << "nothing newer goes ahead of it";
+    EXPECT_TRUE(failed.empty());
+    EXPECT_TRUE(answered.empty());
+    EXPECT_FALSE(popup.shown);
+    EXPECT_FALSE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+    refusing = false;
+    playSeconds(1.1);
+    EXPECT_EQ(answered, (Keys{"Buy", "After"}));
+    EXPECT_TRUE(client.idle());
+
+    service.silent = true;
+    client.AddToQueue(request("Again"));
+    playSeconds(0.5);
+    service.silent = false;
+    service.answer = [&](const platform::ServiceRequest&) { return serverRefusal; };
+    client.resendLost();
+    playSeconds(0.6);
+    EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
+}
+
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 {
     auto& client = NetworkClient::instance();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,11 @@ constexpr int idSerialBits = 20;
 constexpr const char* lastIdKey = NetworkClient::lastIdKey;
 
 constexpr std::string_view reportKey = "Ping";
+
+bool isReport(const QueuedRequest& request)
+{
+    return request.key == reportKey;
+}
 
 std::uint64_t savedLastId()
 {
@@ -56,6 +62,8 @@ struct NetworkClient::Outstanding
     bool timedOut = false;
     // Sent again after an outage: a late answer to this send is not applied a second time.
     bool resent = false;
+    // An earlier send of the request may have reached the service, which then did what it asks.
+    bool repeat = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -94,10 +102,33 @@ void NetworkClient::setConnected()
     ensurePump();
 }
 
+void NetworkClient::fillWaitingReports()
+{
+    // A report never sent that goes again ahead of the request behind it (see putBack) is filled
+    // now, under an id of its own, as if it had left: filled at the next start it would tell of an
+    // empty field, and a cast behind it would not find the charge it relies on.
+    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
+        const auto next = std::next(it);
+        if (!isReport(*it) || it->id != 0 || !it->fillWhenSent || next == queue_.end() || isReport(*next))
+            continue;
+        try {
+            std::optional<platform::Record> attributes = it->fillWhenSent();
+            if (!attributes) continue;
+            it->attributes = std::move(*attributes);
+            it->id = mintId();
+        } catch (const std::exception& e) {
+            engine::Log::exception(e, "the filling of a waiting report");
+        }
+    }
+}
+
 void NetworkClient::disconnect()
 {
+    // Still connected, so the report can be filled.
+    fillWaitingReports();
     connected_ = false;
     blocked_ = false;
+    outageSeen_ = false;
     ++login_;
     std::vector<std::shared_ptr<Outstanding>> out = std::move(outstanding_);
     outstanding_.clear();
@@ -124,7 +155,6 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // next one stands for it, and so is the last, unless a report went again as it was sent: then
     // one filled afresh ends the run, so the service is left with the gold and stage as they are
     // now, not as that older report told them.
-    const auto isReport = [](const QueuedRequest& r) { return r.key == reportKey; };
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
@@ -216,7 +246,18 @@ engine::Routine NetworkClient::pump()
 
 void NetworkClient::sendNext()
 {
-    if (!connected_ || blocked_ || queue_.empty() || !GameServices::hasService()) return;
+    if (!connected_ || !GameServices::hasService()) return;
+    // Sent into an outage, a request would be lost, and one sent after the service is back would
+    // reach it ahead of that one going again. So nothing leaves while it is away: what is made
+    // meanwhile waits in its order, and the battle is not held for it.
+    if (!GameServices::service().available()) {
+        outageSeen_ = true;
+        return;
+    }
+    // Back: what was out and never answered goes again first, before anything newer leaves, also
+    // in the second before the connection check sees the service back.
+    if (std::exchange(outageSeen_, false)) resendLost();
+    if (blocked_ || queue_.empty()) return;
     QueuedRequest request = std::move(queue_.front());
     queue_.pop_front();
     send(std::move(request), false);
@@ -270,7 +311,8 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
         }
         request.attributes = std::move(*attributes);
     }
-    if (request.id == 0) request.id = mintId();
+    const bool repeat = request.id != 0;
+    if (!repeat) request.id = mintId();
     if (request.blocking && !lastChance) {
         blocked_ = true;
         GameLoop::setGameStateProperty(GameLoop::GameState::wait);
@@ -281,6 +323,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->login = login_;
     out->lastChance = lastChance;
     out->quiet = lastChance;
+    out->repeat = repeat;
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
@@ -317,6 +360,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     const QueuedRequest& request = out->request;
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     if (request.blocking && !out->lastChance) blocked_ = false;
+    if (repeatAfterServiceFailure(*out, answer)) return;
 
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
     try {
@@ -341,6 +385,27 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         else if (request.blocking)
             showNoConnection(true);
     }
+}
+
+bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer)
+{
+    // The server answers a request it has seen with what it did then, refusals included; a failure
+    // of the service's own (refusing, failing) says nothing of what an earlier send did. Let
+    // through, the game would show undone a purchase that the account holds, and sell it again.
+    if (!out.repeat || !answer.failed() || out.lastChance) return false;
+    if (out.request.failedRepeats >= failedRepeatLimit) return false;
+    ++out.request.failedRepeats;
+    if (out.timeout) {
+        owner_->stop(*out.timeout);
+        out.timeout.reset();
+    }
+    // The player learns of the failure once, and may close the notice; the battle fights on while
+    // the repeat waits at the head for the server's answer.
+    if (out.request.blocking) showNoConnection(true);
+    QueuedRequest again = out.request;
+    again.blocking = false;
+    queue_.push_front(std::move(again));
+    return true;
 }
 
 void NetworkClient::showNoConnection(bool closable)
@@ -370,6 +435,7 @@ void NetworkClient::resetForTests()
     connected_ = false;
     blocked_ = false;
     lastChance_ = false;
+    outageSeen_ = false;
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;

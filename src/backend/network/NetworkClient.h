@@ -5,7 +5,11 @@
 // any hold: what was out goes back to the head under its own id, so the service answers it once,
 // but a state report, which the next one stands for, is dropped and its caller told; one directly
 // ahead of another request goes again as it was sent, since that request may rely on it, and then
-// one filled afresh follows, so the service ends with the state as it is now.
+// one filled afresh follows, so the service ends with the state as it is now. Nothing leaves while
+// the service is away: what is made meanwhile waits in its order, the battle fighting on, and once it
+// is back what it lost goes first. A request sent again that the service itself fails (refusing,
+// failing) goes again too, no longer holding the battle, since its first send may have been done:
+// only the server's own answer ends it.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -35,12 +39,18 @@ struct QueuedRequest
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
     std::uint64_t id = 0;
+    // How often the service itself failed this request after an earlier send that may have reached
+    // it: each time it goes again, up to a limit.
+    int failedRepeats = 0;
 };
 
 class NetworkClient
 {
 public:
     static constexpr double pumpSeconds = 0.5;
+    // How often a repeat that the service fails goes again before its failure is let through: some
+    // two minutes at the pump's pace, longer than the service is ever seen to refuse.
+    static constexpr int failedRepeatLimit = 240;
     // The saved preference that keeps the highest request id given out.
     static constexpr const char* lastIdKey = "LastRequestId";
 
@@ -69,8 +79,8 @@ public:
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
     // those requests wait at the head again; state reports, out or waiting, are dropped as stale
-    // (but those directly ahead of another request, which go again as they were sent, followed by
-    // one filled afresh).
+    // (but those directly ahead of another request, which go again as they were sent, or as they
+    // are filled now when they never left, followed by one filled afresh).
     void disconnect();
     // The service is reachable again after an outage: requests whose answer never came go out
     // again at the head, each under its own id (state reports as at a disconnect), and a hold they
@@ -108,9 +118,13 @@ private:
     void send(QueuedRequest request, bool lastChance);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // A repeat that the service failed, not the server: whether it went to the head again.
+    bool repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer);
     // Puts lost requests back at the head in their order; reports but those directly ahead of
     // another request are dropped.
     void putBack(std::vector<QueuedRequest> lost);
+    // Fills, as they stand now, the waiting reports that a disconnect sends again as they were.
+    void fillWaitingReports();
     // A report to be filled again when it leaves, under an id of its own.
     static QueuedRequest fillAfresh(QueuedRequest report);
     static void tellDropped(std::vector<QueuedRequest> dropped);
@@ -129,6 +143,8 @@ private:
     bool connected_ = false;
     bool blocked_ = false;
     bool lastChance_ = false;
+    // The pump found the service away: once it is back, what was out goes again first.
+    bool outageSeen_ = false;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
 };

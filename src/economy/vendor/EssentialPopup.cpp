@@ -138,8 +138,11 @@ void EssentialPopup::BuyEssential()
     QPointer<EssentialPopup> self(this);
     Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type] {
         Essentials::raiseSavedLevel(type);
+        // Answered late, once the service is back, it closes the popups only while this one is
+        // still up, not others the player has opened since.
+        const bool shown = self && engine::Node::activeInHierarchy(self->node());
         if (self && self->onBuyCallback) self->onBuyCallback();
-        if (PopupScript* popups = PopupScript::instance()) popups->onClick();
+        if (PopupScript* popups = PopupScript::instance(); popups && shown) popups->onClick();
     });
 }
 
