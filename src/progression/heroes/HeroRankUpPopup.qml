@@ -90,8 +90,10 @@ Item {
                 width: parent.width
                 variant: "secondary"
                 label: "heroes.pay.gems"
-                priceIcon: "icons/gem.svg"
-                price: popup.pay.gems || "…"
+                // Out of reach the well shows the lock and the mana that opens it, not a price.
+                priceIcon: popup.pay.gemsUnlock ? "icons/lock.svg" : "icons/gem.svg"
+                price: popup.pay.gemsUnlock || popup.pay.gems || "…"
+                priceOffered: !popup.pay.gemsUnlock
                 affordable: popup.pay.gemsShort !== true
                 interactable: popup.pay.busy !== true && (popup.pay.gemsReady === true || popup.pay.blocked === true)
                 locked: popup.pay.blocked === true

@@ -344,6 +344,8 @@ QVariantMap HeroesSelectionScript::payment() const
                   : quotesAwaited_ > 0    ? QString()
                   : gemsShort_            ? shortNumber(gemsPrice_)
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
+    // Beyond the mana's reach no gem price is asked: the gems' well says what opens it instead.
+    if (blocked) map["gemsUnlock"] = label("heroes.gems.reach").arg(shortNumber(price.mana / manaReach));
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
     // Like the mana and the relics, a gem price the balance cannot pay is drawn red; a tap still

@@ -101,6 +101,13 @@ QSize pixelsOf(double side)
     return {pixels, pixels};
 }
 
+// The mana still to collect before the exchange quotes the perk's gem price.
+QString manaToReach(const PerkDisplayData& perk)
+{
+    return QString::fromStdString(rules::Util::valToText2(
+        std::max(0.0, perk.ManaCost / PerksManager::ExchangeLimit - Globals::maxMana)));
+}
+
 } // namespace
 
 PerksPanel::PerksPanel(QObject* parent) : Behaviour(parent)
@@ -220,6 +227,9 @@ QVariantMap PerksPanel::selected() const
     map["locked"] = perk->IsLocked;
     map["mana"] = QString::fromStdString(rules::Util::valToText(perk->ManaCost * manaCoef()));
     map["gems"] = gemPriceText(gemPrice_);
+    // Beyond the exchange's reach no gem price comes: the gems' well says how much more mana opens it.
+    if (gemPrice_ <= 0 && perk->ManaCost * manaCoef() > PerksManager::ExchangeLimit * Globals::maxMana)
+        map["gemsUnlock"] = label("perks.gems.earn").arg(manaToReach(*perk));
     // Out of the exchange's reach, or without a point to spend, a button looks shut; a tap still
     // says why.
     const bool points = Main::perkPoints() > 0;
@@ -286,10 +296,7 @@ void PerksPanel::OnRankUpWithGem()
         return;
     }
     if (gemPrice_ <= 0) {
-        info("heroes.not_enough_mana",
-             label("perks.earn_mana")
-                 .arg(QString::fromStdString(rules::Util::valToText2(
-                     std::max(0.0, perk->ManaCost / PerksManager::ExchangeLimit - Globals::maxMana)))));
+        info("heroes.not_enough_mana", label("perks.earn_mana").arg(manaToReach(*perk)));
         return;
     }
     const int gems = static_cast<int>(std::nearbyint(gemPrice_));

@@ -222,11 +222,11 @@ Node {
                 height: screen.compact ? Theme.touchTarget : implicitHeight
                 variant: "secondary"
                 label: "perks.rankup"
-                priceIcon: "icons/gem.svg"
-                price: screen.chosen.gems || "-"
-                // A dash while the exchange offers no price, as it does once the mana collected
-                // comes to a sixth of the point's mana price.
-                priceOffered: screen.chosen.gems !== undefined && screen.chosen.gems !== "-"
+                // Out of the exchange's reach the well shows the lock and the mana still to collect;
+                // a dash while a price in reach is still to come.
+                priceIcon: screen.chosen.gemsUnlock ? "icons/lock.svg" : "icons/gem.svg"
+                price: screen.chosen.gemsUnlock || screen.chosen.gems || "-"
+                priceOffered: !screen.chosen.gemsUnlock && screen.chosen.gems !== undefined && screen.chosen.gems !== "-"
                 locked: screen.chosen.gemsLook !== true
                 interactable: screen.chosen.busy !== true
                 onClicked: perks.OnRankUpWithGem()

@@ -165,9 +165,11 @@ void InGameTutorial::chestTap()
         ShowHint(relicHint);
         SpeakOf({QStringLiteral("ChestCards")});
         // The chest's name above and the line that says how to go on below stay readable, under
-        // neither the speech nor Merlin's staff and orb.
+        // neither the speech nor Merlin's staff and orb; the cards he speaks of lie under no part
+        // of him, robe included.
         KeepSpeechOff({QStringLiteral("ChestTitle"), QStringLiteral("ChestTapLine")});
-        KeepGuideOff({QStringLiteral("ChestTitle"), QStringLiteral("ChestTapLine")});
+        KeepGuideOff(
+            {QStringLiteral("ChestTitle"), QStringLiteral("ChestTapLine"), QStringLiteral("ChestCards")});
         DisableUI();
         if (chestOnShow()) {
             // The chest's own backdrop darkens the screen.

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -76,15 +77,31 @@ struct SpeechColumn
     // The highest it would go with no bar at the top: the heights tried are counted from there,
     // on every screen alike.
     double screenTop;
+    // The speaker's banner from the bubble's top left corner: it rises above the bubble's edge.
+    QRectF banner;
+    // The middle of what the speech speaks of: standing below it, the speech turns its arrow up, and
+    // its banner stands inside it, over the arrow's strip.
+    double subjectMiddle;
 
     // The speech with its arrow, pointing at a spot this high, as the bubble draws it: a spot too
     // near the top brings it down.
     QRectF at(double y) const { return QRectF(left, std::max(y - tall, highest), width, tall); }
+    // What of the speaker's banner stands above the speech pointing at a spot this high.
+    QRectF bannerAbove(double y) const
+    {
+        const QRectF speech = at(y);
+        if (speech.top() >= subjectMiddle) return {};
+        const QRectF shown = banner.translated(speech.topLeft());
+        return shown.top() < speech.top()
+                   ? QRectF(shown.left(), shown.top(), shown.width(), speech.top() - shown.top())
+                   : QRectF();
+    }
 };
 
 // `barFoot` is the foot of the counters' bar at the top, where it shows: the speech and its
 // speaker's banner go no higher than below it, wherever the hint's table puts them.
-SpeechColumn speechColumn(const QQuickItem* layer, double x, const QSizeF& size, double barFoot)
+SpeechColumn speechColumn(const QQuickItem* layer, double x, const QSizeF& size, double barFoot,
+                          const QRectF& banner, const QRectF& subject)
 {
     const engine::Display& display = engine::Display::instance();
     const double screenTop = display.safeTop() + MiniExplanationPopup::bannerRoom;
@@ -96,7 +113,9 @@ SpeechColumn speechColumn(const QQuickItem* layer, double x, const QSizeF& size,
             hintArrow + size.height(),
             highest,
             lowest,
-            screenTop};
+            screenTop,
+            banner,
+            subject.isEmpty() ? std::numeric_limits<double>::infinity() : subject.center().y()};
 }
 
 // What the speech, standing where it is, must move off: the hand with what it points at where it
@@ -153,6 +172,12 @@ double hiddenBySpeech(const SpeechColumn& column, const KeepsOff& off, bool shor
     double weight = (shortMap ? shortMapHandWeight : handWeight) * under(off.pointed);
     for (const QRectF& area : off.kept)
         weight += keptWeight * under(area);
+    // The speaker's banner above it hides what the step keeps the words off as much as they do.
+    const QRectF banner = column.bannerAbove(y);
+    for (const QRectF& area : off.speechKept) {
+        const QRectF plate = banner.intersected(area);
+        weight += keptWeight * plate.width() * plate.height();
+    }
     for (const QRectF& area : off.signs)
         weight += (shortMap ? lowSignWeight : signWeight) * under(area);
     if (!spokenToo) return weight;
@@ -203,16 +228,16 @@ void InGameTutorial::keepHintClearOfHand()
         return;
     }
     QQuickItem* bar = findInScene(QStringLiteral("ResourcePanel"), true);
-    const SpeechColumn column =
-        speechColumn(layer, at.x(), hintSize_, bar ? boundsIn(bar, layer).bottom() : 0);
+    const tutorialSpeech::KeepsOff off = speechKeepsOff(layer);
+    // Standing below what it speaks of, the speech points up at it rather than at what lies under it.
+    const QRectF subject = !off.pointed.isEmpty() ? off.pointed : !off.lit.isEmpty() ? off.lit : off.spoken;
+    const SpeechColumn column = speechColumn(
+        layer, at.x(), hintSize_, bar ? boundsIn(bar, layer).bottom() : 0, speakerBanner(), subject);
     // Placed from the foot of a short screen, the speech comes down below the bar.
     at.setY(std::max(at.y(), column.highest + column.tall));
-    const tutorialSpeech::KeepsOff off = speechKeepsOff(layer);
     if (const QRectF taken = speechMeets(column.at(at.y()), off); !taken.isEmpty())
         at.setY(moveSpeechOff(column, taken, off));
     at.setY(leastHiddenHeight(column, off, shortMapShown(worldMap), at.y()));
-    // Standing below what it speaks of, the speech points up at it rather than at what lies under it.
-    const QRectF subject = !off.pointed.isEmpty() ? off.pointed : !off.lit.isEmpty() ? off.lit : off.spoken;
     turnSpeech(at, column.at(at.y()), subject, layer);
 }
 
@@ -255,9 +280,15 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
     // that leaves does not bring the words back up over where it stood.
     speechKeptAt_.resize(static_cast<std::size_t>(speechKeepsOff_.size()));
     for (std::size_t i = 0; i < speechKeptAt_.size(); ++i) {
-        if (QQuickItem* item = findInScene(speechKeepsOff_[static_cast<qsizetype>(i)], true))
+        if (QQuickItem* item = findInScene(speechKeepsOff_[static_cast<qsizetype>(i)], true)) {
+            // A row of a list stands where its column puts it only once that is laid out.
+            layOut(item);
             speechKeptAt_[i] = boundsIn(item, layer);
-        if (!speechKeptAt_[i].isEmpty()) off.kept.push_back(speechKeptAt_[i]);
+        }
+        if (!speechKeptAt_[i].isEmpty()) {
+            off.kept.push_back(speechKeptAt_[i]);
+            off.speechKept.push_back(speechKeptAt_[i]);
+        }
     }
     if (!off.lit.isEmpty()) off.kept.push_back(off.lit);
     // Kept off those there, it keeps off the head of the guide who speaks too, rather than climb over
@@ -347,6 +378,13 @@ bool InGameTutorial::overlayShown() const
 void InGameTutorial::setOverlayShown(bool shown)
 {
     darkBackground->setVisible(shown);
+}
+
+QRectF InGameTutorial::speakerBanner() const
+{
+    auto* banner = hintBubble->property("titleIcon").value<QQuickItem*>();
+    if (!banner || !banner->isVisible()) return {};
+    return QRectF(banner->position(), banner->size());
 }
 
 QRectF InGameTutorial::speechArea(QQuickItem* layer) const

@@ -51,6 +51,9 @@ struct KeepsOff
     QRectF lit;
     std::vector<QRectF> signs;
     std::vector<QRectF> kept;
+    // What the step tells the speech alone to keep off: the banner that names its speaker, which
+    // rises above its edge, keeps off it too.
+    std::vector<QRectF> speechKept;
 };
 
 } // namespace tutorialSpeech
@@ -482,6 +485,9 @@ private:
     QRectF handArea(QQuickItem* layer) const;
     // His speech with its arrow, in the layer's terms; empty while he says nothing.
     QRectF speechArea(QQuickItem* layer) const;
+    // The speaker's banner on the speech's top edge, from the bubble's top left corner; empty where
+    // the speech names no one.
+    QRectF speakerBanner() const;
     KeptClear guideKeepsClearOf() const;
     // The name plates of the world map's areas, while it is open, in the layer's terms.
     std::vector<QRectF> areaSigns(QQuickItem* layer) const;

@@ -136,6 +136,9 @@ void InGameTutorial::journeyLaunched(bool launched)
             // The journey come home, its party and what it found: Merlin and his words stand off them.
             SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
                      QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
+            // Where the screen leaves no room beside them, his words lie over the journey's title
+            // and bonus rather than over the heroes come home.
+            KeepSpeechOff({QStringLiteral("SlotViewSeats")});
             // No hat of his reaches over the popup's frame.
             KeepGuideOff({QStringLiteral("SlotViewCard")});
             PointAtNamed(QStringLiteral("SlotViewAction"));

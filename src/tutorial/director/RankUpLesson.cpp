@@ -55,6 +55,19 @@ QStringList shownByLesson()
     return names;
 }
 
+// What the skills step leaves in reach or shows of the heroes screen's controls: the skills' own
+// buttons, buy all and the rank-up with its reason, the tabs and the screen's close.
+QStringList skillsStepControls()
+{
+    QStringList names{
+        QStringLiteral("BuyAll"),    QStringLiteral("OpenRankUp"), QStringLiteral("RankUpNeedsSkills"),
+        QStringLiteral("SkillsTab"), QStringLiteral("RunesTab"),   QStringLiteral("PerksTab"),
+        QStringLiteral("ItemsTab"),  QStringLiteral("ClosePanel")};
+    for (int row = 1; row <= skillRows; ++row)
+        names << QStringLiteral("LevelUp%1").arg(row);
+    return names;
+}
+
 } // namespace
 
 void InGameTutorial::StartRankUpTutorial()
@@ -86,8 +99,10 @@ void InGameTutorial::rankUpButton()
         }
         setStage(82);
         ShowHint(82);
-        // He speaks of the skills and the rank-up: he stands clear of their buttons and bars.
+        // He speaks of the skills and the rank-up: he stands clear of their buttons and bars, and
+        // his words keep off the controls the lesson goes on with, the tabs and the way out.
         KeepGuideOff({QStringLiteral("SkillsPage"), QStringLiteral("OpenRankUp")});
+        KeepSpeechOff(skillsStepControls());
         darkBackground->setVisible(false);
         // The skills are what the lesson is about: the hero and the rest of the screen are out
         // of reach until the rank-up opens.

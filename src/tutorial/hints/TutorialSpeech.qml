@@ -66,6 +66,7 @@ Node {
         HintBubbleFrame { id: downRight; toRight: true; atBottom: true }
         SpeakerBanner {
             id: banner
+            objectName: "TutorialSpeakerBanner"
             x: 24
             y: -height / 2 - 4
         }
