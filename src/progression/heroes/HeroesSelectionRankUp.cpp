@@ -123,7 +123,7 @@ bool toldBeyondReach(double mana)
     if (PopupScript* popups = PopupScript::instance())
         popups->ShowInfoPopup(
             QStringLiteral("heroes.not_enough_mana"),
-            label("heroes.reach_mana").arg(shortNumber(mana / HeroesSelectionScript::manaReach)));
+            label("heroes.reach_mana").arg(shortNumber(std::ceil(mana / HeroesSelectionScript::manaReach))));
     return true;
 }
 
@@ -345,7 +345,9 @@ QVariantMap HeroesSelectionScript::payment() const
                   : gemsShort_            ? shortNumber(gemsPrice_)
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
     // Beyond the mana's reach no gem price is asked: the gems' well says what opens it instead.
-    if (blocked) map["gemsUnlock"] = label("heroes.gems.reach").arg(shortNumber(price.mana / manaReach));
+    // Whole mana: a fraction of one would read as nonsense beside the counter.
+    if (blocked)
+        map["gemsUnlock"] = label("heroes.gems.reach").arg(shortNumber(std::ceil(price.mana / manaReach)));
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
     // Like the mana and the relics, a gem price the balance cannot pay is drawn red; a tap still

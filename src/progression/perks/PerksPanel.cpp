@@ -101,11 +101,11 @@ QSize pixelsOf(double side)
     return {pixels, pixels};
 }
 
-// The mana still to collect before the exchange quotes the perk's gem price.
+// The mana still to collect before the exchange quotes the perk's gem price, in whole mana.
 QString manaToReach(const PerkDisplayData& perk)
 {
     return QString::fromStdString(rules::Util::valToText2(
-        std::max(0.0, perk.ManaCost / PerksManager::ExchangeLimit - Globals::maxMana)));
+        std::max(0.0, std::ceil(perk.ManaCost / PerksManager::ExchangeLimit - Globals::maxMana))));
 }
 
 } // namespace
