@@ -173,6 +173,33 @@ TEST_F(SkillAimTest, ADragOffTheButtonAimsAndItsReleaseCasts)
     }
 }
 
+// The same finger's touch of the field just before, heard in the frame of the press on the button,
+// is no drag of the button: the press is still a tap. (A phone gives the next finger down the id
+// of the one just lifted; the mouse is always the same.)
+TEST_F(SkillAimTest, AnEarlierTouchInThePresssFrameIsNoDrag)
+{
+    const QPointF field = drawnAt({12, -30});
+    for (const bool releasedEarlier : {false, true}) {
+        SCOPED_TRACE(releasedEarlier ? "field touch begun a frame before" : "whole field tap in the frame");
+        charges = arthur->activeSkill()->castsRemaining = 2;
+        arthur->activeSkill()->cooldown = 0;
+        arthur->activeSkill()->updateActiveSkillButton();
+        aims = 0;
+        playFrames(1);
+        mouse(QEvent::MouseButtonPress, field);
+        if (releasedEarlier) playFrames(1);
+        mouse(QEvent::MouseButtonRelease, field);
+        mouse(QEvent::MouseButtonPress, buttonCentre);
+        playFrames(1);
+        EXPECT_FALSE(handler->aiming());
+        EXPECT_FALSE(paused());
+        mouse(QEvent::MouseButtonRelease, buttonCentre);
+        playFrames(1);
+        EXPECT_EQ(aims, 0);
+        EXPECT_TRUE(spent());
+    }
+}
+
 // A finger held on the field while another drags from the button does not steer the aim.
 TEST_F(SkillAimTest, OnlyTheFingerOnTheButtonAims)
 {

@@ -23,8 +23,10 @@
 #include <QtCore/QLineF>
 #include <QtGui/QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -194,9 +196,20 @@ void ActiveSkillsHandler::onUpdate()
     if (pressedSlot_ < 0) return;
     // Only the finger that pressed the button aims, step by step, whatever other fingers do on
     // the field: a release in the same frame as its last move still ends the aim.
-    for (const engine::Touch& touch : engine::Input::instance().touches()) {
-        if (touch.id != pressedTouch_) continue;
-        follow(touch);
+    const auto& touches = engine::Input::instance().touches();
+    auto from = touches.begin();
+    // The frame that brings the press may also bring the end of an earlier touch under the same id
+    // (a phone gives the next finger the id of the one just lifted; the mouse has one): the press
+    // is the finger's last start in it.
+    if (!pressSeen_) {
+        const auto began = std::find_if(touches.rbegin(), touches.rend(), [this](const engine::Touch& t) {
+            return t.id == pressedTouch_ && t.phase == engine::TouchPhase::Began;
+        });
+        if (began != touches.rend()) from = std::prev(began.base());
+    }
+    for (auto touch = from; touch != touches.end(); ++touch) {
+        if (touch->id != pressedTouch_) continue;
+        follow(*touch);
         if (pressedSlot_ < 0) return;
     }
 }
