@@ -21,7 +21,8 @@ Row {
             objectName: "ActiveSkill" + (index + 1)
             width: 104
             height: 104
-            interactable: !locked && view.clickable === true
+            // A padlocked slot still takes a tap, so that the tap can say who opens it.
+            interactable: locked || view.clickable === true
             onPressed: if (panel.handler) panel.handler.onPress(index, button)
             onClicked: if (panel.handler) panel.handler.onClick(index)
 
