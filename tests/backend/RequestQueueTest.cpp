@@ -466,6 +466,47 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
     EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
 }
 
+// A purchase lost in an outage goes again, and the game goes to the background while the service
+// refuses it: the repeat goes again once the game is back, not shown undone while the account holds
+// it. Sent before the account download, it fails: the download tells what the account holds.
+TEST_F(RequestQueueTest, ARepeatTheServiceFailsOnTheWayOutGoesAgainButNotBeforeTheDownload)
+{
+    auto& client = NetworkClient::instance();
+    platform::ServiceAnswer serviceFailure;
+    serviceFailure.error = platform::Record{{"Code", "Refused"}};
+    bool refusing = true;
+    service.answer = [&](const platform::ServiceRequest&) {
+        return refusing ? serviceFailure : platform::ServiceAnswer{};
+    };
+    for (const bool download : {false, true}) {
+        SCOPED_TRACE(download ? "before the download" : "on the way out");
+        answered.clear();
+        failed.clear();
+        refusing = true;
+        service.silent = true;
+        client.AddToQueue(request("Buy", true));
+        playSeconds(0.5);
+        service.silent = false;
+        service.held.clear();
+        client.resendLost();
+        if (download)
+            client.deliverBeforeDownload();
+        else
+            client.deliverAllNow();
+        playFrames(1);
+        refusing = false;
+        playSeconds(1);
+        if (download) {
+            EXPECT_EQ(failed, Keys{"Buy:{\"Code\":\"Refused\"}"});
+            EXPECT_TRUE(answered.empty());
+        } else {
+            EXPECT_EQ(answered, Keys{"Buy"});
+            EXPECT_TRUE(failed.empty());
+        }
+        EXPECT_TRUE(client.idle());
+    }
+}
+
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 {
     auto& client = NetworkClient::instance();

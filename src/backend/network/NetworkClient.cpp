@@ -64,6 +64,8 @@ struct NetworkClient::Outstanding
     bool resent = false;
     // An earlier send of the request may have reached the service, which then did what it asks.
     bool repeat = false;
+    // Sent all at once before the account download, which shows what the account holds.
+    bool downloadFollows = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -265,13 +267,26 @@ void NetworkClient::sendNext()
 
 void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
 {
+    deliverAll(std::move(last), false);
+}
+
+void NetworkClient::deliverBeforeDownload()
+{
+    deliverAll(std::nullopt, true);
+}
+
+void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
+{
     if (!connected_ || !GameServices::hasService()) return;
     lastChance_ = true;
+    const std::size_t alreadyOut = outstanding_.size();
     while (!queue_.empty()) {
         QueuedRequest request = std::move(queue_.front());
         queue_.pop_front();
         send(std::move(request), true);
     }
+    for (std::size_t i = alreadyOut; i < outstanding_.size(); ++i)
+        outstanding_[i]->downloadFollows = downloadFollows;
     // No time-out of what is out shows the popup any more: the game is on its way out. They still
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
@@ -391,8 +406,10 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
 {
     // The server answers a request it has seen with what it did then, refusals included; a failure
     // of the service's own (refusing, failing) says nothing of what an earlier send did. Let
-    // through, the game would show undone a purchase that the account holds, and sell it again.
-    if (!out.repeat || !answer.failed() || out.lastChance) return false;
+    // through, the game would show undone a purchase that the account holds, and sell it again;
+    // also one sent on the way to the background, which goes again once the game is back. Before
+    // the account download it fails: the download shows what the account holds.
+    if (!out.repeat || !answer.failed() || out.downloadFollows) return false;
     if (out.request.failedRepeats >= failedRepeatLimit) return false;
     ++out.request.failedRepeats;
     if (out.timeout) {

@@ -88,9 +88,11 @@ public:
     void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
-    // holds, then `last` (when given). Used when the game leaves the foreground and before the
-    // account download, which must show what those requests did.
+    // holds, then `last` (when given). Used when the game leaves the foreground.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
+    // The same before the account download, which must show what those requests did: a repeat that
+    // the service fails here is not sent again, since the download tells what the account holds.
+    void deliverBeforeDownload();
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -116,6 +118,7 @@ private:
     engine::Routine pump();
     void sendNext();
     void send(QueuedRequest request, bool lastChance);
+    void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
