@@ -410,6 +410,37 @@ TEST_F(RequestQueueTest, AReportNeverSentAheadOfACastGoesAsTheFieldStoodWhenTheG
     }
 }
 
+// Two reports never sent, each ahead of a cast, as the game starts again: each is filled as it
+// would be when it leaves, with the cast ahead of the second out by then, so the second does not
+// count that cast's charge as still to be spent (the service would give it back after the cast).
+TEST_F(RequestQueueTest, WaitingReportsFilledAtADisconnectSeeWhatIsAheadOfThemAsOut)
+{
+    auto& client = NetworkClient::instance();
+    const auto isCast = [](const QueuedRequest& q) { return q.key == "ActiveSkillCast"; };
+    const auto report = [&] {
+        QueuedRequest r = request("Ping");
+        r.fillWhenSent = [&client, isCast]() -> std::optional<platform::Record> {
+            return platform::Record{{"Waiting", std::ranges::count_if(client.queue(), isCast)},
+                                    {"Out", client.anyOut(isCast)}};
+        };
+        return r;
+    };
+    service.down = true;
+    client.AddToQueue(report());
+    client.AddToQueue(request("ActiveSkillCast"));
+    client.AddToQueue(report());
+    client.AddToQueue(request("ActiveSkillCast"));
+    playSeconds(1);
+    client.disconnect();
+    EXPECT_EQ(client.waiting(), 5u) << "both reports, both casts and one filled afresh";
+    service.down = false;
+    client.setConnected();
+    playSeconds(3);
+    ASSERT_GE(service.sent.size(), 4u);
+    EXPECT_EQ(service.sent[0].attributes, (platform::Record{{"Waiting", 2}, {"Out", false}}));
+    EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Waiting", 1}, {"Out", true}}));
+}
+
 // The first send of a purchase went through, its answer was lost in an outage, and the service
 // refuses for a while once it is back: the repeat waits for the server's own answer rather than
 // fail, which would leave the game showing less than the account holds, and the battle fights on

@@ -78,7 +78,8 @@ NetworkClient& NetworkClient::instance()
 
 bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matches) const
 {
-    return std::ranges::any_of(outstanding_, [&](const auto& out) { return matches(out->request); });
+    return std::ranges::any_of(outstanding_, [&](const auto& out) { return matches(out->request); }) ||
+           (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
 void NetworkClient::AddToQueue(QueuedRequest request)
@@ -108,19 +109,30 @@ void NetworkClient::fillWaitingReports()
 {
     // A report never sent that goes again ahead of the request behind it (see putBack) is filled
     // now, under an id of its own, as if it had left: filled at the next start it would tell of an
-    // empty field, and a cast behind it would not find the charge it relies on.
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        const auto next = std::next(it);
-        if (!isReport(*it) || it->id != 0 || !it->fillWhenSent || next == queue_.end() || isReport(*next))
+    // empty field, and a cast behind it would not find the charge it relies on. What waits ahead of
+    // it reaches the service first, so while it is filled that counts as out, as it would be when
+    // the report leaves: a cast ahead of it is not counted as a charge still to be spent.
+    for (std::size_t i = 0; i + 1 < queue_.size(); ++i) {
+        const QueuedRequest& waiting = queue_[i];
+        if (!isReport(waiting) || waiting.id != 0 || !waiting.fillWhenSent || isReport(queue_[i + 1]))
             continue;
+        const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(i);
+        std::vector<QueuedRequest> ahead(std::make_move_iterator(queue_.begin()),
+                                         std::make_move_iterator(at));
+        queue_.erase(queue_.begin(), at);
+        aheadOfFilling_ = &ahead;
+        QueuedRequest& report = queue_.front();
         try {
-            std::optional<platform::Record> attributes = it->fillWhenSent();
-            if (!attributes) continue;
-            it->attributes = std::move(*attributes);
-            it->id = mintId();
+            if (std::optional<platform::Record> attributes = report.fillWhenSent()) {
+                report.attributes = std::move(*attributes);
+                report.id = mintId();
+            }
         } catch (const std::exception& e) {
             engine::Log::exception(e, "the filling of a waiting report");
         }
+        aheadOfFilling_ = nullptr;
+        queue_.insert(queue_.begin(), std::make_move_iterator(ahead.begin()),
+                      std::make_move_iterator(ahead.end()));
     }
 }
 

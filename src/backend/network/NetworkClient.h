@@ -104,7 +104,8 @@ public:
     // Nothing waiting and nothing out.
     bool idle() const { return queue_.empty() && outstanding_.empty(); }
     const std::deque<QueuedRequest>& queue() const { return queue_; }
-    // Whether some request sent and not yet answered is one that `matches` picks.
+    // Whether some request sent and not yet answered is one that `matches` picks (or, while a
+    // waiting report is filled in its place, one waiting ahead of it, which leaves first).
     bool anyOut(const std::function<bool(const QueuedRequest&)>& matches) const;
 
     // Forgets everything; for tests.
@@ -148,6 +149,8 @@ private:
     bool lastChance_ = false;
     // The pump found the service away: once it is back, what was out goes again first.
     bool outageSeen_ = false;
+    // While a waiting report is filled in its place, what waits ahead of it, which counts as out.
+    const std::vector<QueuedRequest>* aheadOfFilling_ = nullptr;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
 };
