@@ -410,6 +410,37 @@ TEST_F(RequestQueueTest, AReportNeverSentAheadOfACastGoesAsTheFieldStoodWhenTheG
     }
 }
 
+// Two reports never sent, each ahead of a cast, as the game starts again: each is filled as it
+// would be when it leaves, with the cast ahead of the second out by then, so the second does not
+// count that cast's charge as still to be spent (the service would give it back after the cast).
+TEST_F(RequestQueueTest, WaitingReportsFilledAtADisconnectSeeWhatIsAheadOfThemAsOut)
+{
+    auto& client = NetworkClient::instance();
+    const auto isCast = [](const QueuedRequest& q) { return q.key == "ActiveSkillCast"; };
+    const auto report = [&] {
+        QueuedRequest r = request("Ping");
+        r.fillWhenSent = [&client, isCast]() -> std::optional<platform::Record> {
+            return platform::Record{{"Waiting", std::ranges::count_if(client.queue(), isCast)},
+                                    {"Out", client.anyOut(isCast)}};
+        };
+        return r;
+    };
+    service.down = true;
+    client.AddToQueue(report());
+    client.AddToQueue(request("ActiveSkillCast"));
+    client.AddToQueue(report());
+    client.AddToQueue(request("ActiveSkillCast"));
+    playSeconds(1);
+    client.disconnect();
+    EXPECT_EQ(client.waiting(), 5u) << "both reports, both casts and one filled afresh";
+    service.down = false;
+    client.setConnected();
+    playSeconds(3);
+    ASSERT_GE(service.sent.size(), 4u);
+    EXPECT_EQ(service.sent[0].attributes, (platform::Record{{"Waiting", 2}, {"Out", false}}));
+    EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Waiting", 1}, {"Out", true}}));
+}
+
 // The first send of a purchase went through, its answer was lost in an outage, and the service
 // refuses for a while once it is back: the repeat waits for the server's own answer rather than
 // fail, which would leave the game showing less than the account holds, and the battle fights on
@@ -464,6 +495,47 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
     client.resendLost();
     playSeconds(0.6);
     EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
+}
+
+// A purchase lost in an outage goes again, and the game goes to the background while the service
+// refuses it: the repeat goes again once the game is back, not shown undone while the account holds
+// it. Sent before the account download, it fails: the download tells what the account holds.
+TEST_F(RequestQueueTest, ARepeatTheServiceFailsOnTheWayOutGoesAgainButNotBeforeTheDownload)
+{
+    auto& client = NetworkClient::instance();
+    platform::ServiceAnswer serviceFailure;
+    serviceFailure.error = platform::Record{{"Code", "Refused"}};
+    bool refusing = true;
+    service.answer = [&](const platform::ServiceRequest&) {
+        return refusing ? serviceFailure : platform::ServiceAnswer{};
+    };
+    for (const bool download : {false, true}) {
+        SCOPED_TRACE(download ? "before the download" : "on the way out");
+        answered.clear();
+        failed.clear();
+        refusing = true;
+        service.silent = true;
+        client.AddToQueue(request("Buy", true));
+        playSeconds(0.5);
+        service.silent = false;
+        service.held.clear();
+        client.resendLost();
+        if (download)
+            client.deliverBeforeDownload();
+        else
+            client.deliverAllNow();
+        playFrames(1);
+        refusing = false;
+        playSeconds(1);
+        if (download) {
+            EXPECT_EQ(failed, Keys{"Buy:{\"Code\":\"Refused\"}"});
+            EXPECT_TRUE(answered.empty());
+        } else {
+            EXPECT_EQ(answered, Keys{"Buy"});
+            EXPECT_TRUE(failed.empty());
+        }
+        EXPECT_TRUE(client.idle());
+    }
 }
 
 TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)

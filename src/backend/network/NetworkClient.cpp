@@ -64,6 +64,8 @@ struct NetworkClient::Outstanding
     bool resent = false;
     // An earlier send of the request may have reached the service, which then did what it asks.
     bool repeat = false;
+    // Sent all at once before the account download, which shows what the account holds.
+    bool downloadFollows = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -76,7 +78,8 @@ NetworkClient& NetworkClient::instance()
 
 bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matches) const
 {
-    return std::ranges::any_of(outstanding_, [&](const auto& out) { return matches(out->request); });
+    return std::ranges::any_of(outstanding_, [&](const auto& out) { return matches(out->request); }) ||
+           (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
 void NetworkClient::AddToQueue(QueuedRequest request)
@@ -106,19 +109,30 @@ void NetworkClient::fillWaitingReports()
 {
     // A report never sent that goes again ahead of the request behind it (see putBack) is filled
     // now, under an id of its own, as if it had left: filled at the next start it would tell of an
-    // empty field, and a cast behind it would not find the charge it relies on.
-    for (auto it = queue_.begin(); it != queue_.end(); ++it) {
-        const auto next = std::next(it);
-        if (!isReport(*it) || it->id != 0 || !it->fillWhenSent || next == queue_.end() || isReport(*next))
+    // empty field, and a cast behind it would not find the charge it relies on. What waits ahead of
+    // it reaches the service first, so while it is filled that counts as out, as it would be when
+    // the report leaves: a cast ahead of it is not counted as a charge still to be spent.
+    for (std::size_t i = 0; i + 1 < queue_.size(); ++i) {
+        const QueuedRequest& waiting = queue_[i];
+        if (!isReport(waiting) || waiting.id != 0 || !waiting.fillWhenSent || isReport(queue_[i + 1]))
             continue;
+        const auto at = queue_.begin() + static_cast<std::ptrdiff_t>(i);
+        std::vector<QueuedRequest> ahead(std::make_move_iterator(queue_.begin()),
+                                         std::make_move_iterator(at));
+        queue_.erase(queue_.begin(), at);
+        aheadOfFilling_ = &ahead;
+        QueuedRequest& report = queue_.front();
         try {
-            std::optional<platform::Record> attributes = it->fillWhenSent();
-            if (!attributes) continue;
-            it->attributes = std::move(*attributes);
-            it->id = mintId();
+            if (std::optional<platform::Record> attributes = report.fillWhenSent()) {
+                report.attributes = std::move(*attributes);
+                report.id = mintId();
+            }
         } catch (const std::exception& e) {
             engine::Log::exception(e, "the filling of a waiting report");
         }
+        aheadOfFilling_ = nullptr;
+        queue_.insert(queue_.begin(), std::make_move_iterator(ahead.begin()),
+                      std::make_move_iterator(ahead.end()));
     }
 }
 
@@ -265,13 +279,26 @@ void NetworkClient::sendNext()
 
 void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
 {
+    deliverAll(std::move(last), false);
+}
+
+void NetworkClient::deliverBeforeDownload()
+{
+    deliverAll(std::nullopt, true);
+}
+
+void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
+{
     if (!connected_ || !GameServices::hasService()) return;
     lastChance_ = true;
+    const std::size_t alreadyOut = outstanding_.size();
     while (!queue_.empty()) {
         QueuedRequest request = std::move(queue_.front());
         queue_.pop_front();
         send(std::move(request), true);
     }
+    for (std::size_t i = alreadyOut; i < outstanding_.size(); ++i)
+        outstanding_[i]->downloadFollows = downloadFollows;
     // No time-out of what is out shows the popup any more: the game is on its way out. They still
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
@@ -391,8 +418,10 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
 {
     // The server answers a request it has seen with what it did then, refusals included; a failure
     // of the service's own (refusing, failing) says nothing of what an earlier send did. Let
-    // through, the game would show undone a purchase that the account holds, and sell it again.
-    if (!out.repeat || !answer.failed() || out.lastChance) return false;
+    // through, the game would show undone a purchase that the account holds, and sell it again;
+    // also one sent on the way to the background, which goes again once the game is back. Before
+    // the account download it fails: the download shows what the account holds.
+    if (!out.repeat || !answer.failed() || out.downloadFollows) return false;
     if (out.request.failedRepeats >= failedRepeatLimit) return false;
     ++out.request.failedRepeats;
     if (out.timeout) {

@@ -88,9 +88,11 @@ public:
     void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
-    // holds, then `last` (when given). Used when the game leaves the foreground and before the
-    // account download, which must show what those requests did.
+    // holds, then `last` (when given). Used when the game leaves the foreground.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
+    // The same before the account download, which must show what those requests did: a repeat that
+    // the service fails here is not sent again, since the download tells what the account holds.
+    void deliverBeforeDownload();
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -102,7 +104,8 @@ public:
     // Nothing waiting and nothing out.
     bool idle() const { return queue_.empty() && outstanding_.empty(); }
     const std::deque<QueuedRequest>& queue() const { return queue_; }
-    // Whether some request sent and not yet answered is one that `matches` picks.
+    // Whether some request sent and not yet answered is one that `matches` picks (or, while a
+    // waiting report is filled in its place, one waiting ahead of it, which leaves first).
     bool anyOut(const std::function<bool(const QueuedRequest&)>& matches) const;
 
     // Forgets everything; for tests.
@@ -116,6 +119,7 @@ private:
     engine::Routine pump();
     void sendNext();
     void send(QueuedRequest request, bool lastChance);
+    void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
@@ -145,6 +149,8 @@ private:
     bool lastChance_ = false;
     // The pump found the service away: once it is back, what was out goes again first.
     bool outageSeen_ = false;
+    // While a waiting report is filled in its place, what waits ahead of it, which counts as out.
+    const std::vector<QueuedRequest>* aheadOfFilling_ = nullptr;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
 };

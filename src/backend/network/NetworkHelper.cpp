@@ -437,7 +437,7 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::
         return;
     }
     // Requests left from before a restart reach the service first, so the download shows them.
-    NetworkClient::instance().deliverAllNow();
+    NetworkClient::instance().deliverBeforeDownload();
     GameServices::service().accountDetails(
         [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
             if (wanted && !wanted()) return;
