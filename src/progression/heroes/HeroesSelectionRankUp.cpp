@@ -358,6 +358,14 @@ QVariantMap HeroesSelectionScript::payment() const
     return map;
 }
 
+bool HeroesSelectionScript::followExchangeReach()
+{
+    const int type = slotTypeOf(selectedHeroPosition);
+    if (!popupOpen_ || type < 0 || beyondReach(priceOf(type).mana) == quotedBeyondReach_) return false;
+    SetGemPrice();
+    return true;
+}
+
 void HeroesSelectionScript::SetGemPrice()
 {
     const int type = slotTypeOf(selectedHeroPosition);
@@ -365,7 +373,8 @@ void HeroesSelectionScript::SetGemPrice()
     gemsPrice_ = 0;
     quoteFailed_ = false;
     const std::uint64_t serial = ++quoteSerial_;
-    if (beyondReach(price.mana)) {
+    quotedBeyondReach_ = beyondReach(price.mana);
+    if (quotedBeyondReach_) {
         quotesAwaited_ = 0;
         return;
     }

@@ -184,6 +184,8 @@ void HeroesSelectionScript::onUpdate()
     const Shortfall shortfall = shortfallOf(slotTypeOf(selectedHeroPosition));
     any |= !(shortfall == shownShortfall_);
     shownShortfall_ = shortfall;
+    // Mana collected while the payment is up may open the gem exchange: the lock gives way to a price.
+    any |= followExchangeReach();
     if (any) Q_EMIT changed();
 }
 

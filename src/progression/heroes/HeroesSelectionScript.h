@@ -158,6 +158,9 @@ private:
     // The offer's hero of that index (0 the left one) to the front.
     void bringForward(int front);
     void SetGemPrice();
+    // Asks for the gem price anew once the mana collected brings the rank-up shown into the
+    // exchange's reach, or out of it; true when it did.
+    bool followExchangeReach();
     void RankupByResources();
     void RankupByGems(int gems);
     void rankUpFailed();
@@ -187,4 +190,6 @@ private:
     std::uint64_t quoteSerial_ = 0;
     bool shownRankable_ = false;
     Shortfall shownShortfall_;
+    // Whether the gem price last asked for lay beyond the exchange's reach.
+    bool quotedBeyondReach_ = false;
 };
