@@ -261,7 +261,7 @@ void EmbeddedService::purchase(const platform::StorePurchase& purchase, Callback
         const server::Record attributes{{"ProductId", purchase.productId},
                                         {"TransactionId", purchase.transactionId},
                                         {"Receipt", purchase.receipt}};
-        return server_->handle(server_->nextRequestId(), "StorePurchase", attributes);
+        return server_->purchase(attributes);
     });
 }
 

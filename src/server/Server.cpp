@@ -164,6 +164,21 @@ Answer Server::accountDetails()
     answer.scriptData =
         accountDetailsAnswer(*account_, rules_->chests, clock_.now(account_->counters->latestSeenMs));
     answer.balances = balancesAnswer(*account_);
+    undownloadedGrants_.clear();
+    return answer;
+}
+
+Answer Server::purchase(const Record& attributes)
+{
+    Answer answer = handle(nextRequestId(), "StorePurchase", attributes);
+    Record& data = answer.scriptData;
+    if (answer.failed() || !data.contains("IAP")) return answer;
+    const std::string transaction = attributes.value("TransactionId", "");
+    if (data.value("Credited", false)) {
+        undownloadedGrants_[transaction] = data["IAP"];
+    } else if (auto granted = undownloadedGrants_.find(transaction); granted != undownloadedGrants_.end()) {
+        data["IAP"] = granted->second;
+    }
     return answer;
 }
 

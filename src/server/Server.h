@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,11 @@ public:
     Answer accountDetails();
     // One event. A request id already served gets its stored answer and changes nothing.
     Answer handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes);
+    // A completed store purchase, under a request of its own. A transaction pays once; delivered
+    // again before the next account download, it lists once more what it granted, since the
+    // game may never have heard the first answer. After a download, which shows those goods, a
+    // repeat lists nothing.
+    Answer purchase(const Record& attributes);
 
     // Makes the account if there is none, hands it to `edit` with the server's rules, and keeps
     // what it did: for tools that start the game from a prepared save.
@@ -103,6 +109,8 @@ private:
     std::uint64_t run_ = 0;
     std::uint32_t requestSerial_ = 0;
     std::optional<bool> upgradeLuck_;
+    // The goods of each transaction granted since the last account download, by transaction.
+    std::map<std::string, Record> undownloadedGrants_;
 };
 
 } // namespace server

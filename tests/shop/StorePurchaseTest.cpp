@@ -1,5 +1,6 @@
 // Store purchases on the server: a transaction pays its product's gems once, however often it is
-// delivered, and a product the store does not sell is refused.
+// delivered, a repeat lists the goods again only while no account download has shown them, and a
+// product the store does not sell is refused.
 
 #include "ServerFixture.h"
 
@@ -35,6 +36,31 @@ TEST_F(StorePurchaseTest, ATransactionPaysOnceHoweverOftenItIsDelivered)
 
     ASSERT_FALSE(buy(*s, "gems_pouch", "t2").failed());
     EXPECT_EQ(s->view()["gems"], 580);
+}
+
+TEST_F(StorePurchaseTest, ARepeatListsTheGoodsUntilADownloadHasShownThem)
+{
+    auto s = openLoggedIn();
+    const Record purchase{{"ProductId", "gems_pouch"}, {"TransactionId", "t1"}, {"Receipt", "r"}};
+    auto rewards = [](const server::Answer& a) { return a.scriptData["IAP"]["Rewards"]; };
+    server::Answer first = s->purchase(purchase);
+    ASSERT_FALSE(first.failed()) << first.scriptData.dump();
+    EXPECT_TRUE(first.scriptData["Credited"].get<bool>());
+
+    // The first answer was lost on its way: the same goods, credited once.
+    server::Answer again = s->purchase(purchase);
+    EXPECT_FALSE(again.scriptData["Credited"].get<bool>());
+    EXPECT_EQ(rewards(again), rewards(first));
+    EXPECT_EQ(s->view()["gems"], 500);
+
+    // A download shows those gems, so a repeat after it lists nothing; nor after a restart.
+    s->accountDetails();
+    EXPECT_TRUE(rewards(s->purchase(purchase)).empty());
+    s.reset();
+    s = open();
+    s->login();
+    EXPECT_TRUE(rewards(s->purchase(purchase)).empty());
+    EXPECT_EQ(s->view()["gems"], 500);
 }
 
 TEST_F(StorePurchaseTest, AProductTheStoreDoesNotSellIsRefused)

@@ -5,7 +5,7 @@ layer_test(shop_server_tests SERVER_FIXTURE
           ${CMAKE_CURRENT_LIST_DIR}/VendorHandlersTest.cpp
   LIBS server)
 
-# The chests' and the shop's game side.
+# The chests' and the shop's game side, and store purchases on their way to the service.
 layer_test(shop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp ${CMAKE_CURRENT_LIST_DIR}/ChestRulesTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ShopRulesTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ShopRulesTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StoreHandoversTest.cpp
   LIBS game)

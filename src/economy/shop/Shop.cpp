@@ -92,6 +92,7 @@ void Shop::onCreate()
     inFlight_.clear();
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
+    forgetHandovers();
     // Back from the background, the offers and the monthly card's day may have moved on.
     engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
         if (!paused) UpdateShopValues();
@@ -111,10 +112,13 @@ void Shop::onDestroy()
     inFlight_.clear();
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
+    // What the service never answered stays pending with the store, for the next start.
+    forgetHandovers();
 }
 
 void Shop::onStart()
 {
+    start(keepHandingOver(), "StoreHandovers");
     NetworkHelper::GetShop(
         [self = QPointer<Shop>(this)](const ShopData& answer) {
             if (!self) return;

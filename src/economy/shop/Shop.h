@@ -13,6 +13,7 @@
 #include "ShopData.h"
 #include "Slots.h"
 #include "Store.h"
+#include "StoreHandovers.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -131,9 +132,14 @@ private:
     // at a time, then `grant` with the store's purchase to have the service grant it.
     static void buyInStore(const std::string& productId,
                            std::function<void(const platform::StorePurchase&)> grant);
+    // Hands a completed purchase to the service until the service answers it (StoreHandovers).
+    static void handOver(const platform::StorePurchase& purchase, StoreHandovers::Send send);
+    static void forgetHandovers();
+    // Sends the purchases that waited for the service once it is back.
+    engine::Routine keepHandingOver();
     // A purchase the service granted: the store forgets it, and its record is filled.
     static void storeGranted(const platform::StorePurchase& purchase);
-    // A grant that failed: the purchase waits with the store for the next start.
+    // A grant the server refused by its rules: the purchase waits with the store for the next start.
     static Failure storeFailed(const std::string& productId, Failure onFailed);
     static void fillIAPRecord(const std::string& productId);
     // A purchase the store completed with nobody waiting, from before this run.

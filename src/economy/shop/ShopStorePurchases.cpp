@@ -1,10 +1,11 @@
 // The shop's store purchases: a product bought on the store's sheet, then granted by the service (gem
 // packs, the monthly card and bundles), and a purchase left over from an earlier run granted at the
-// next start.
+// next start. A purchase paid while the service is away waits for it and is granted once it is back.
 
 #include "Shop.h"
 
 #include "AnalyticsManager.h"
+#include "Clocks.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
 #include "Globals.h"
@@ -14,6 +15,7 @@
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "PacksPanelScript.h"
+#include "StoreHandovers.h"
 
 #include "NumberFormat.h"
 #include "WireNumbers.h"
@@ -21,6 +23,15 @@
 namespace {
 
 constexpr const char* storePaymentProvider = "Google";
+// How often the purchases on their way to the service look whether it is back.
+constexpr double handoverCheckSeconds = 1.0;
+
+StoreHandovers& handovers()
+{
+    static StoreHandovers kept([] { return NetworkHelper::connected() && NetworkHelper::available(); },
+                               [] { return engine::Clocks::current().monotonicSeconds(); });
+    return kept;
+}
 
 // Loot sprites for a store reward: enlarged and fast, flying to the counters unless it is a chest.
 void spawnReward(const OfflineBonusesData::ILootItem& item)
@@ -93,6 +104,24 @@ void Shop::buyInStore(const std::string& productId, std::function<void(const pla
         [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
 }
 
+void Shop::handOver(const platform::StorePurchase& purchase, StoreHandovers::Send send)
+{
+    handovers().handOver(purchase, std::move(send));
+}
+
+void Shop::forgetHandovers()
+{
+    handovers().clear();
+}
+
+engine::Routine Shop::keepHandingOver()
+{
+    for (;;) {
+        co_await engine::RealSeconds{handoverCheckSeconds};
+        handovers().check();
+    }
+}
+
 void Shop::storeGranted(const platform::StorePurchase& purchase)
 {
     inFlight_.erase("Store." + purchase.productId);
@@ -103,7 +132,7 @@ void Shop::storeGranted(const platform::StorePurchase& purchase)
 Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
 {
     return [productId, onFailed = std::move(onFailed)](const std::string& error) {
-        // The purchase stays with the store and is granted at the next start.
+        // Refused by the server's rules, the purchase stays with the store until the next start.
         inFlight_.erase("Store." + productId);
         if (onFailed) onFailed(error);
     };
@@ -114,38 +143,46 @@ void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Fa
     const auto& cards = Globals::shopData().gem_cards;
     if (id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
     const std::string productId = cards[static_cast<std::size_t>(id)].type;
-    buyInStore(productId, [productId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
-        NetworkHelper::BuyGemsPack(
-            productId, purchase,
-            [purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
-                const int gems = gemsOf(response);
-                Main::setGem(Main::gem() + gems);
-                Globals::userProperties().iapProperties.virtual_amount_received += gems;
-                storeGranted(purchase);
-                if (onSuccess) onSuccess(rewards);
-            },
-            storeFailed(productId, onFailed));
+    buyInStore(productId, [productId, onSuccess, onFailed](const platform::StorePurchase& paid) {
+        handOver(paid, [productId, onSuccess, onFailed](const platform::StorePurchase& purchase,
+                                                        const StoreHandovers::Guard& guard) {
+            NetworkHelper::BuyGemsPack(
+                productId, purchase,
+                [guard, purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
+                    if (!guard.settle()) return;
+                    const int gems = gemsOf(response);
+                    Main::setGem(Main::gem() + gems);
+                    Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                    storeGranted(purchase);
+                    if (onSuccess) onSuccess(rewards);
+                },
+                guard.failure(storeFailed(productId, onFailed)));
+        });
     });
 }
 
 void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed)
 {
-    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
-        NetworkHelper::BuyGemsPack(
-            purchaseId, purchase,
-            [purchase, onSuccess](const IAPResponse& response, const Rewards&) {
-                auto& record = Globals::userProperties().iapProperties;
-                for (const auto& reward : response.Rewards) {
-                    if (!reward.Gems) continue;
-                    const int gems = static_cast<int>(amountOf(*reward.Gems));
-                    Main::setGem(Main::gem() + gems);
-                    record.virtual_amount_received = gems;
-                    spawnReward(*reward.Gems);
-                }
-                storeGranted(purchase);
-                if (onSuccess) onSuccess();
-            },
-            storeFailed(purchaseId, onFailed));
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& paid) {
+        handOver(paid, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase,
+                                                         const StoreHandovers::Guard& guard) {
+            NetworkHelper::BuyGemsPack(
+                purchaseId, purchase,
+                [guard, purchase, onSuccess](const IAPResponse& response, const Rewards&) {
+                    if (!guard.settle()) return;
+                    auto& record = Globals::userProperties().iapProperties;
+                    for (const auto& reward : response.Rewards) {
+                        if (!reward.Gems) continue;
+                        const int gems = static_cast<int>(amountOf(*reward.Gems));
+                        Main::setGem(Main::gem() + gems);
+                        record.virtual_amount_received = gems;
+                        spawnReward(*reward.Gems);
+                    }
+                    storeGranted(purchase);
+                    if (onSuccess) onSuccess();
+                },
+                guard.failure(storeFailed(purchaseId, onFailed)));
+        });
     });
 }
 
@@ -174,15 +211,19 @@ Shop::ChestContents applyBundle(const Shop::Rewards& rewards)
 void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
                      Failure onFailed)
 {
-    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase) {
-        NetworkHelper::BuyBundle(
-            purchaseId, purchase,
-            [purchase, onSuccess](const Rewards& rewards, bool) {
-                ChestContents chest = applyBundle(rewards);
-                storeGranted(purchase);
-                if (onSuccess) onSuccess(chest);
-            },
-            storeFailed(purchaseId, onFailed));
+    buyInStore(purchaseId, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& paid) {
+        handOver(paid, [purchaseId, onSuccess, onFailed](const platform::StorePurchase& purchase,
+                                                         const StoreHandovers::Guard& guard) {
+            NetworkHelper::BuyBundle(
+                purchaseId, purchase,
+                [guard, purchase, onSuccess](const Rewards& rewards, bool) {
+                    if (!guard.settle()) return;
+                    ChestContents chest = applyBundle(rewards);
+                    storeGranted(purchase);
+                    if (onSuccess) onSuccess(chest);
+                },
+                guard.failure(storeFailed(purchaseId, onFailed)));
+        });
     });
 }
 
@@ -211,14 +252,14 @@ void notePackGranted(const std::string& productId)
 
 } // namespace
 
-void Shop::grantOrphan(const platform::StorePurchase& purchase)
+void Shop::grantOrphan(const platform::StorePurchase& paid)
 {
-    const std::string& id = purchase.productId;
+    const std::string& id = paid.productId;
     if (inFlight_.contains("Store." + id)) return;
     inFlight_.insert("Store." + id);
-    auto done = [purchase] {
-        inFlight_.erase("Store." + purchase.productId);
-        if (IAPManager* m = iap()) m->Confirm(purchase);
+    auto done = [paid] {
+        inFlight_.erase("Store." + paid.productId);
+        if (IAPManager* m = iap()) m->Confirm(paid);
     };
     auto failed = [id](const std::string& error) {
         inFlight_.erase("Store." + id);
@@ -226,36 +267,41 @@ void Shop::grantOrphan(const platform::StorePurchase& purchase)
     };
     const rules::Row* row = ConfigParser::inAppProducts.find(id);
     const bool bundle = row && row->size() > 3 && (*row)[3] == "bundle";
-    if (bundle) {
-        NetworkHelper::BuyBundle(
-            id, purchase,
-            [done, row](const Rewards& rewards, bool) {
-                ChestContents chest = applyBundle(rewards);
-                // A grant made before this login comes back empty and counts nothing.
-                if (!rewards.empty()) countGrantedPurchase(row);
-                done();
-                // Granted at the start, the answer may come while the welcome back holds the fight.
-                if (chest)
-                    if (OpenChestWindow* window = OpenChestWindow::instance())
-                        window->ShowOnceFighting(chest);
-                UpdateShopValues();
-            },
-            failed);
-    } else {
-        NetworkHelper::BuyGemsPack(
-            id, purchase,
-            [done, row, purchase](const IAPResponse& response, const Rewards&) {
-                // A purchase granted before this login comes back empty and credits nothing.
-                const int gems = gemsOf(response);
-                Main::setGem(Main::gem() + gems);
-                if (gems > 0) {
-                    countGrantedPurchase(row);
-                    notePackGranted(purchase.productId);
-                }
-                done();
-                // The monthly card's days start with it.
-                UpdateShopValues();
-            },
-            failed);
-    }
+    handOver(paid, [id, bundle, row, done, failed](const platform::StorePurchase& purchase,
+                                                   const StoreHandovers::Guard& guard) {
+        if (bundle) {
+            NetworkHelper::BuyBundle(
+                id, purchase,
+                [guard, done, row](const Rewards& rewards, bool) {
+                    if (!guard.settle()) return;
+                    ChestContents chest = applyBundle(rewards);
+                    // A grant the last account download showed comes back empty and counts nothing.
+                    if (!rewards.empty()) countGrantedPurchase(row);
+                    done();
+                    // Granted at the start, the answer may come while the welcome back holds the fight.
+                    if (chest)
+                        if (OpenChestWindow* window = OpenChestWindow::instance())
+                            window->ShowOnceFighting(chest);
+                    UpdateShopValues();
+                },
+                guard.failure(failed));
+        } else {
+            NetworkHelper::BuyGemsPack(
+                id, purchase,
+                [guard, done, row, purchase](const IAPResponse& response, const Rewards&) {
+                    if (!guard.settle()) return;
+                    // A grant the last account download showed comes back empty and credits nothing.
+                    const int gems = gemsOf(response);
+                    Main::setGem(Main::gem() + gems);
+                    if (gems > 0) {
+                        countGrantedPurchase(row);
+                        notePackGranted(purchase.productId);
+                    }
+                    done();
+                    // The monthly card's days start with it.
+                    UpdateShopValues();
+                },
+                guard.failure(failed));
+        }
+    });
 }

@@ -17,7 +17,8 @@ Record grantStoreProduct(EventContext& context, const StoreRules::Product& produ
 // A store purchase the store has completed. Each transaction pays once: delivered again (the game
 // died before it heard the answer, or the store hands it over at the next start), it is answered as
 // already granted and credits nothing. The answer's "IAP" lists what the purchase granted; a
-// repeat lists nothing. A bundle is granted even when its offer has ended meanwhile.
+// repeat lists nothing here (Server::purchase lists it again while no download has shown it). A
+// bundle is granted even when its offer has ended meanwhile.
 Record storePurchase(EventContext& context)
 {
     const std::string& productId = context.text("ProductId");
