@@ -204,3 +204,52 @@ TEST_F(HostedInput, AControlHearsASecondFinger)
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(window.mouseGrabberItem(), nullptr);
 }
+
+// A gesture follows the finger it began with: a thumb that holds or lifts meanwhile, or another
+// finger that goes down, is not read in its place, and a lift in the frame of the last move ends it
+// where the finger left the glass.
+TEST_F(HostedInput, AGestureFollowsItsOwnFinger)
+{
+    QPointingDevice* screen = QTest::createTouchDevice();
+    const auto fingers = [&] { return QTest::touchEvent(&window, screen); };
+    FollowedFinger swipe;
+    const auto frame = [&] {
+        playFrames(1);
+        if (const Touch* touch = Input::instance().began()) swipe.press(*touch);
+        return swipe.lift();
+    };
+
+    // The thumb was down before the gesture was looked for.
+    fingers().press(1, {100, 700});
+    playFrames(1);
+    fingers().stationary(1).press(2, {600, 400});
+    EXPECT_FALSE(frame());
+    fingers().stationary(1).move(2, {400, 410});
+    EXPECT_FALSE(frame());
+    // A third finger while the swipe's is down, and the thumb lifting, are no end of it.
+    fingers().stationary(1).stationary(2).press(3, {700, 900});
+    EXPECT_FALSE(frame());
+    fingers().release(1, {100, 700}).stationary(2).stationary(3);
+    EXPECT_FALSE(frame());
+    fingers().move(2, {200, 420}).stationary(3);
+    fingers().release(2, {150, 420}).stationary(3);
+    const auto stroke = frame();
+    ASSERT_TRUE(stroke);
+    EXPECT_EQ(stroke->from, QPointF(600, 400));
+    EXPECT_EQ(stroke->to, QPointF(150, 420));
+    fingers().release(3, {700, 900});
+    EXPECT_FALSE(frame());
+
+    // A lift that went unheard (the gesture was not read that frame) leaves no finger followed.
+    send(QEvent::MouseButtonPress, {300, 300});
+    frame();
+    send(QEvent::MouseButtonRelease, {320, 300});
+    playFrames(1);
+    send(QEvent::MouseButtonPress, {500, 300});
+    EXPECT_FALSE(frame());
+    send(QEvent::MouseButtonRelease, {560, 300});
+    const auto mouse = frame();
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->from, QPointF(500, 300));
+    EXPECT_EQ(mouse->to, QPointF(560, 300));
+}
