@@ -34,6 +34,17 @@ QPointF Input::fromScene(QPointF scenePoint) const
     return host_ ? host_->mapFromScene(scenePoint) : scenePoint;
 }
 
+const Touch* Input::began() const
+{
+    const auto it = std::ranges::find(touches_, TouchPhase::Began, &Touch::phase);
+    return it == touches_.end() ? nullptr : &*it;
+}
+
+bool Input::down(int id) const
+{
+    return std::ranges::any_of(held_, [id](const Touch& t) { return t.id == id; });
+}
+
 void Input::record(int id, TouchPhase phase, QPointF windowPoint)
 {
     pending_.push_back({id, phase, fromScene(windowPoint)});
@@ -147,6 +158,25 @@ bool Input::overUi(QPointF hostPoint) const
     const auto children = host_->childItems();
     return std::any_of(children.begin(), children.end(),
                        [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint); });
+}
+
+void FollowedFinger::press(const Touch& began)
+{
+    if (from_ && began.id != id_ && Input::instance().down(id_)) return;
+    id_ = began.id;
+    from_ = began.position;
+}
+
+std::optional<FollowedFinger::Stroke> FollowedFinger::lift()
+{
+    if (!from_) return std::nullopt;
+    for (const Touch& t : Input::instance().touches()) {
+        if (t.id != id_ || (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled)) continue;
+        const QPointF from = *std::exchange(from_, std::nullopt);
+        if (t.phase == TouchPhase::Canceled) return std::nullopt;
+        return Stroke{from, t.position};
+    }
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
 
+#include <optional>
 #include <vector>
 
 class QQuickWindow;
@@ -46,6 +47,10 @@ public:
     // This frame's touches, in the order they happened; a held finger shows as Stationary.
     const std::vector<Touch>& touches() const { return touches_; }
     int touchCount() const { return static_cast<int>(touches_.size()); }
+    // The first finger that went down this frame, or none.
+    const Touch* began() const;
+    // Whether a finger is down once this frame's touches are done: held, moved or gone down.
+    bool down(int id) const;
     // A point of the scene in the host's coordinates, the ones touches are given in.
     QPointF fromScene(QPointF scenePoint) const;
     // Whether a control that takes touches lies under a point of the host.
@@ -66,6 +71,30 @@ private:
     int backPresses_ = 0;
     std::vector<int> keyPresses_;
     Lifetime lifetime_;
+};
+
+// One finger followed from its press to its lift, whatever other fingers do meanwhile: what a
+// gesture reads.
+class FollowedFinger
+{
+public:
+    struct Stroke
+    {
+        QPointF from;
+        QPointF to;
+    };
+
+    // Follows the finger of this press, unless the one followed is another and still down. A
+    // finger that lifted unheard is let go.
+    void press(const Touch& began);
+    // The followed finger's lift this frame, also one in the frame of its last move, with where it
+    // went down; none for a finger the system took back.
+    std::optional<Stroke> lift();
+    void reset() { from_.reset(); }
+
+private:
+    int id_ = 0;
+    std::optional<QPointF> from_;
 };
 
 } // namespace engine

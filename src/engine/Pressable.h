@@ -1,7 +1,8 @@
 #pragma once
 // The touch logic of every control: press, release and click, with a switch that turns
-// hit-testing off. Touches reach it as the mouse events that Qt makes of them. Templates give it a look;
-// behaviours connect to its signals in C++.
+// hit-testing off. It hears the mouse and each finger on its own, so that a thumb held on the field
+// leaves the other hand's taps to the controls. Templates give it a look; behaviours connect to its
+// signals in C++.
 
 #include "Node.h"
 
@@ -42,10 +43,17 @@ Q_SIGNALS:
     void downChanged();
 
 protected:
+    // One press of the mouse or a finger, in the control's coordinates: what a slider follows too.
+    virtual void pointerPressed(QPointF at);
+    virtual void pointerMoved(QPointF at);
+    virtual void pointerReleased(QPointF at);
+
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void touchEvent(QTouchEvent* event) override;
+    void touchUngrabEvent() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
 
 private:
@@ -57,6 +65,9 @@ private:
     bool down_ = false;
     QPointF pressPoint_;
     int pressTouch_ = 0;
+    // The finger the control follows, while one presses it.
+    int finger_ = noFinger;
+    static constexpr int noFinger = -1;
 };
 
 } // namespace engine

@@ -2,8 +2,6 @@
 
 #include "Log.h"
 
-#include <QtGui/QMouseEvent>
-
 #include <cmath>
 
 namespace engine {
@@ -48,21 +46,20 @@ void SliderBase::followPointer(double x)
     setValue(minimum_ + t * (maximum_ - minimum_));
 }
 
-void SliderBase::mousePressEvent(QMouseEvent* event)
+void SliderBase::pointerPressed(QPointF at)
 {
-    Pressable::mousePressEvent(event);
-    if (interactable()) followPointer(event->position().x());
+    Pressable::pointerPressed(at);
+    if (interactable()) followPointer(at.x());
 }
 
-void SliderBase::mouseMoveEvent(QMouseEvent* event)
+void SliderBase::pointerMoved(QPointF at)
 {
-    event->accept();
-    if (interactable() && down()) followPointer(event->position().x());
+    if (interactable() && down()) followPointer(at.x());
 }
 
-void SliderBase::mouseReleaseEvent(QMouseEvent* event)
+void SliderBase::pointerReleased(QPointF at)
 {
-    Pressable::mouseReleaseEvent(event);
+    Pressable::pointerReleased(at);
     guarded("dragEnded", [this] { Q_EMIT dragEnded(); });
 }
 

@@ -38,9 +38,9 @@ Q_SIGNALS:
     void dragEnded();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void pointerPressed(QPointF at) override;
+    void pointerMoved(QPointF at) override;
+    void pointerReleased(QPointF at) override;
 
 private:
     void followPointer(double x);

@@ -10,6 +10,7 @@
 #include "HeroSkills.h"
 #include "Input.h"
 #include "Pressable.h"
+#include "ScreenHost.h"
 
 #include <QtGui/QMouseEvent>
 #include <QtQuick/QQuickWindow>
@@ -45,7 +46,9 @@ protected:
                 selectionCircle: "ActiveSkillCircle"; selectionLine: "ActiveSkillLine" }
             ActiveSkillsPanel { handler: casting; y: 1150 }
         })");
-        host->setParentItem(window.contentItem());
+        // As in the game, the screen's host holds whatever press no control takes.
+        screen = new engine::ScreenHost(window.contentItem());
+        host->setParentItem(screen);
         field->setParentItem(host);
         field->setZ(-1);
         handler = named<ActiveSkillsHandler>(host, "Casting");
@@ -87,6 +90,7 @@ protected:
 
     QQuickWindow window;
     QPointingDevice* touchScreen = QTest::createTouchDevice();
+    engine::ScreenHost* screen = nullptr;
     QQuickItem* host = nullptr;
     ActiveSkillsHandler* handler = nullptr;
     Hero* arthur = nullptr;
@@ -225,6 +229,28 @@ TEST_F(SkillAimTest, OnlyTheFingerOnTheButtonAims)
     fingers().release(onField, elsewhere.toPoint());
     playFrames(1);
     EXPECT_EQ(aims, 1);
+}
+
+// The thumb that holds the field keeps Merlin firing; the other finger's tap on a skill casts, also
+// while the first one moves.
+TEST_F(SkillAimTest, ATapWhileAnotherFingerHoldsTheFieldCasts)
+{
+    const QPointF onTheField = drawnAt({5, -22});
+    constexpr int holding = 1;
+    constexpr int tapping = 2;
+    fingers().press(holding, onTheField.toPoint());
+    playFrames(1);
+    fingers().stationary(holding).press(tapping, buttonCentre.toPoint());
+    playFrames(1);
+    fingers().move(holding, (onTheField + QPointF(10, 0)).toPoint()).stationary(tapping);
+    playFrames(1);
+    fingers().stationary(holding).release(tapping, buttonCentre.toPoint());
+    playFrames(1);
+    EXPECT_TRUE(spent());
+    EXPECT_EQ(aims, 0);
+    EXPECT_FALSE(paused());
+    fingers().release(holding, onTheField.toPoint());
+    playFrames(1);
 }
 
 } // namespace

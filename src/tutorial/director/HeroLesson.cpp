@@ -94,7 +94,7 @@ void InGameTutorial::heroButton()
     case 36:
         PointAt(nullptr);
         if (HeroesSelectionScript* heroes = roster()) heroes->onHeroSelect(thirdSlot);
-        swipeStart_ = -1;
+        swipe_.reset();
         swipeShown_ = 1;
         PointAtNamed(QStringLiteral("ShowcaseStage"), false);
         // The hero in front, whichever the swipes bring forward, stands out of the dark.
@@ -129,13 +129,11 @@ void InGameTutorial::heroButton()
 void InGameTutorial::heroSwipe()
 {
     if (stage() != 37) return;
-    const auto& touches = engine::Input::instance().touches();
-    if (touches.empty()) return;
-    const engine::Touch& touch = touches.front();
-    if (touch.phase == engine::TouchPhase::Began) swipeStart_ = touch.position.x();
-    if (touch.phase != engine::TouchPhase::Ended || swipeStart_ < 0) return;
-    const double moved = (touch.position.x() - swipeStart_) / darkBackground->width();
-    swipeStart_ = -1;
+    // The finger the swipe began with ends it, whatever another finger does meanwhile.
+    if (const engine::Touch* touch = engine::Input::instance().began()) swipe_.press(*touch);
+    const auto stroke = swipe_.lift();
+    if (!stroke) return;
+    const double moved = (stroke->to.x() - stroke->from.x()) / darkBackground->width();
     HeroesSelectionScript* heroes = roster();
     if (moved < -swipeShare) {
         if (heroes) heroes->SwipeRight();

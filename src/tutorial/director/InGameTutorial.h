@@ -9,6 +9,7 @@
 
 #include "BaseSingleton.h"
 #include "HintPositions.h"
+#include "Input.h"
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
@@ -372,7 +373,8 @@ private:
     HeroesSelectionScript* roster() const;
     void setSkillPressable(int index);
     QQuickItem* skillButton(int index) const;
-    double touchHeightShare() const;
+    // How high a point of the screen lies, as a share of its height from the bottom.
+    double touchHeightShare(QPointF at) const;
     // Whether this frame's touch-down lies on the item.
     bool touchOn(QQuickItem* item) const;
     void setMainScreenShown(bool shown);
@@ -560,8 +562,8 @@ private:
     bool chestOpenFailed_ = false;
     // The journeys lesson's collect is under way.
     bool journeyCollecting_ = false;
-    // Where the finger went down on the showcase, or -1; the swipe the hand shows.
-    double swipeStart_ = -1;
+    // The swipe across the showcase that the hand shows.
+    engine::FollowedFinger swipe_;
     int swipeShown_ = 0;
     bool held_ = false;
 
@@ -619,9 +621,8 @@ private:
 
     // The opening battle's counter of taps and presses.
     int numberOfTaps = 0;
-    // The drag of step 8: where it began, as a fraction of the screen's height from the bottom.
-    double touchStartPoition = 0;
-    double touchEndPoition = 0;
+    // The drag of step 8, up from the skills.
+    engine::FollowedFinger drag_;
     int skillPressable_ = -1;
     bool dragging_ = false;
     // Set by every touch while an idle watch runs, cleared by the watch's tick.

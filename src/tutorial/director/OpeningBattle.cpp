@@ -175,7 +175,7 @@ void InGameTutorial::openingTap()
             OnSkillButton(skillPressable_);
         break;
     case 8:
-        touchStartPoition = touchHeightShare();
+        if (const engine::Touch* touch = engine::Input::instance().began()) drag_.press(*touch);
         HideHint();
         HideMerlin();
         darkBackground->setVisible(true);
@@ -251,21 +251,20 @@ void InGameTutorial::openingTap()
 
 bool InGameTutorial::touchOn(QQuickItem* item) const
 {
-    const auto& touches = engine::Input::instance().touches();
-    if (!item || touches.empty()) return false;
+    // The finger that went down, not one already holding the field.
+    const engine::Touch* touch = engine::Input::instance().began();
+    if (!item || !touch) return false;
     // Touches are in design pixels of the screen, which the overlay fills.
-    const QPointF at = darkBackground->mapToItem(item, touches.front().position);
+    const QPointF at = darkBackground->mapToItem(item, touch->position);
     return item->contains(at);
 }
 
-double InGameTutorial::touchHeightShare() const
+double InGameTutorial::touchHeightShare(QPointF at) const
 {
-    const auto& touches = engine::Input::instance().touches();
-    if (touches.empty()) return 0;
     // Touches are in design pixels from the top, as the overlay that fills the screen; the share
     // counts from the bottom.
     const double height = darkBackground->height();
-    return height > 0 ? 1 - touches.front().position.y() / height : 0;
+    return height > 0 ? 1 - at.y() / height : 0;
 }
 
 void InGameTutorial::startTapping()
@@ -286,10 +285,10 @@ void InGameTutorial::tapAtThree()
     pointer->setVisible(false);
     Merlin* merlin = Merlin::instance();
     Enemy* target = firstEnemy(false);
-    const auto& touches = engine::Input::instance().touches();
+    // The bolt goes where the new tap is, not where another finger holds.
+    const engine::Touch* touch = engine::Input::instance().began();
     if (merlin && target)
-        merlin->fireProjectile(merlin->touchToWorld(touches.empty() ? QPointF() : touches.front().position),
-                               false);
+        merlin->fireProjectile(merlin->touchToWorld(touch ? touch->position : QPointF()), false);
     if (++numberOfTaps <= tapsBeforeBlow) return;
     StopIdleWatches();
     ignoreTaps = true;
@@ -394,7 +393,7 @@ void InGameTutorial::OnSkillButton(int index)
     ShowMerlin(true, 2);
     ShowHint(8, false);
     setStage(8);
-    touchStartPoition = 0;
+    drag_.reset();
     step("Step_08_drag_and_drop_explained");
 }
 
@@ -405,14 +404,9 @@ void InGameTutorial::routeHeldAndReleased()
     skillsTouched();
     runeDragged();
     if (stage() != 8) return;
-    const auto& touches = engine::Input::instance().touches();
-    const bool released = std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
-        return t.phase == engine::TouchPhase::Ended;
-    });
-    if (!released) return;
-    touchEndPoition = touchHeightShare();
-    if (touchStartPoition != 0 && touchEndPoition - touchStartPoition > dragShare) castEverything();
-    touchStartPoition = 0;
+    // The drag's own finger ends it, whatever another finger does meanwhile.
+    const auto stroke = drag_.lift();
+    if (stroke && touchHeightShare(stroke->to) - touchHeightShare(stroke->from) > dragShare) castEverything();
 }
 
 void InGameTutorial::castEverything()
