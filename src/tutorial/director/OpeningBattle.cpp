@@ -406,7 +406,11 @@ void InGameTutorial::routeHeldAndReleased()
     if (stage() != 8) return;
     // The drag's own finger ends it, whatever another finger does meanwhile.
     const auto stroke = drag_.lift();
-    if (stroke && touchHeightShare(stroke->to) - touchHeightShare(stroke->from) > dragShare) castEverything();
+    if (!stroke) return;
+    // Where the drag began and ended, as shares of the screen's height from the bottom.
+    const double touchStartPoition = touchHeightShare(stroke->from);
+    const double touchEndPoition = touchHeightShare(stroke->to);
+    if (touchEndPoition - touchStartPoition > dragShare) castEverything();
 }
 
 void InGameTutorial::castEverything()
