@@ -68,6 +68,7 @@ void NotEnoughGemsPopup::Init(int amountOfGems, std::function<void()> onSuccess)
 {
     amountOfGems_ = amountOfGems;
     onSuccessPurchase = std::move(onSuccess);
+    ++showing_;
     offers_.clear();
     const ShopData& shop = Globals::shopData();
     const auto [offer, regular] = chooseOffers(shop, amountOfGems);
@@ -86,8 +87,10 @@ void NotEnoughGemsPopup::purchaseGemPack(int id)
     QPointer<NotEnoughGemsPopup> self(this);
     PacksPanelScript::purchaseGemPack(
         id,
-        [self] {
-            if (!self) return;
+        [self, showing = showing_] {
+            // A pack granted once the player has closed the popup, or opened it for something
+            // else, buys nothing the player left: the gems are simply theirs.
+            if (!self || !self->isActiveAndEnabled() || self->showing_ != showing) return;
             // The retry is taken first: it may open this popup afresh.
             std::function<void()> retry = std::move(self->onSuccessPurchase);
             self->onSuccessPurchase = nullptr;

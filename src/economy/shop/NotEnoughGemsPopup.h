@@ -65,6 +65,9 @@ private:
     QVariantList offers_;
     int amountOfGems_ = 0;
     std::function<void()> onSuccessPurchase;
+    // Counts the popup's showings, so that a pack granted late retries only the showing it was
+    // bought from.
+    int showing_ = 0;
 
     static inline QPointer<NotEnoughGemsPopup> instance_;
 };
