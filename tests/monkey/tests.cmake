@@ -16,3 +16,7 @@ add_test(NAME monkey.cast-after-restart COMMAND playtest --save late --seed 831 
 # behind the report that tells his recharge. The report still counts him, and the cast finds its
 # charge.
 add_test(NAME monkey.cast-before-swap COMMAND playtest --save late --seed 1315 --minutes 10 monkey)
+# A building upgraded while the device's clock is behind the latest time the service saw, whose clock
+# stands still meanwhile: the game's tick ends it first, and the scaffold waits for the service's end
+# before it asks for the finish.
+add_test(NAME monkey.upgrade-clock-behind COMMAND playtest --save late --seed 1723 --minutes 23 monkey)

@@ -16,6 +16,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -267,34 +268,38 @@ void ResourceBuildingManager::Init()
 // reports empty is producing from nothing; a timed building's figure is seconds into its cycle.
 void ResourceBuildingManager::applyMapAnswer(const std::vector<platform::Record>& buildings)
 {
-    for (const platform::Record& b : buildings) {
-        int id = b.value("Id", 0);
-        if (id < 1 || id > rules::buildingCount) continue;
-        int level = std::clamp(b.value("Level", 0), 0, rules::maxBuildingLevel);
-        int passed = b.value("UpgradeTimePassed", 0);
-        double generated = b.value("GeneratedResources", 0.0);
-        SavingSystem::SaveInt(key("ResourceBuildingLevel", id), level);
-        if (passed > 0) {
-            int duration = GetUpgrateTime(id, -1);
-            SetBuildingValue(id, std::min<double>(passed, duration));
-            SetBuildingState(id, passed >= duration ? ResourceBuildingState::UpgradeReady
-                                                    : ResourceBuildingState::Upgrading);
-            continue;
-        }
-        if (level == 0) {
-            SetBuildingValue(id, 0);
-            SetBuildingState(id, ResourceBuildingState::Blocked);
-            continue;
-        }
-        bool timed = GetBuildingType(id) == rules::BuildingKind::timeToCollect;
-        double maximum = timed ? GetTimeToCollect(id, -1) : GetMaximumGoodsValue(id, -1);
-        generated = std::clamp(generated, 0.0, maximum);
-        SetBuildingValue(id, generated);
-        bool full = GetBuildingType(id) != rules::BuildingKind::portal && generated >= maximum;
-        // A full store's badge is due at once.
-        if (full) eventTimers[static_cast<std::size_t>(id)] = 0;
-        SetBuildingState(id, full ? ResourceBuildingState::Full : ResourceBuildingState::Generating);
+    for (const platform::Record& b : buildings)
+        applyBuilding(b);
+}
+
+void ResourceBuildingManager::applyBuilding(const platform::Record& b)
+{
+    int id = b.value("Id", 0);
+    if (id < 1 || id > rules::buildingCount) return;
+    int level = std::clamp(b.value("Level", 0), 0, rules::maxBuildingLevel);
+    int passed = b.value("UpgradeTimePassed", 0);
+    double generated = b.value("GeneratedResources", 0.0);
+    SavingSystem::SaveInt(key("ResourceBuildingLevel", id), level);
+    if (passed > 0) {
+        int duration = GetUpgrateTime(id, -1);
+        SetBuildingValue(id, std::min<double>(passed, duration));
+        SetBuildingState(id, passed >= duration ? ResourceBuildingState::UpgradeReady
+                                                : ResourceBuildingState::Upgrading);
+        return;
     }
+    if (level == 0) {
+        SetBuildingValue(id, 0);
+        SetBuildingState(id, ResourceBuildingState::Blocked);
+        return;
+    }
+    bool timed = GetBuildingType(id) == rules::BuildingKind::timeToCollect;
+    double maximum = timed ? GetTimeToCollect(id, -1) : GetMaximumGoodsValue(id, -1);
+    generated = std::clamp(generated, 0.0, maximum);
+    SetBuildingValue(id, generated);
+    bool full = GetBuildingType(id) != rules::BuildingKind::portal && generated >= maximum;
+    // A full store's badge is due at once.
+    if (full) eventTimers[static_cast<std::size_t>(id)] = 0;
+    SetBuildingState(id, full ? ResourceBuildingState::Full : ResourceBuildingState::Generating);
 }
 
 void ResourceBuildingManager::StartTimer()
@@ -504,18 +509,33 @@ void ResourceBuildingManager::Finish(int id)
 {
     if (busy(id) || GetBuildingState(id) != ResourceBuildingState::UpgradeReady) return;
     setBusy(id, true);
-    NetworkHelper::UpgradeReady(
-        id,
-        [id] {
-            setBusy(id, false);
-            // Only the answer to a ready upgrade raises the level, once.
-            if (GetBuildingState(id) != ResourceBuildingState::UpgradeReady) return;
-            LevelUpBuilding(id);
-            SetBuildingValue(id, 0);
-            SetBuildingState(id, ResourceBuildingState::Generating);
-            Globals::Events::OnMineUpgrageCollect.emit(0);
+    auto release = [id](const std::string&) { setBusy(id, false); };
+    NetworkHelper::MapGet(
+        [id, release](const std::vector<platform::Record>& buildings) {
+            auto found = std::find_if(buildings.begin(), buildings.end(),
+                                      [id](const platform::Record& b) { return b.value("Id", 0) == id; });
+            if (found == buildings.end()) return release({});
+            // Its clock has not reached the end yet: the countdown goes on from its count.
+            if (!found->value("Upgrading", false) ||
+                found->value("UpgradeTimePassed", 0) < GetUpgrateTime(id, -1)) {
+                release({});
+                if (GetBuildingState(id) == ResourceBuildingState::UpgradeReady) applyBuilding(*found);
+                return;
+            }
+            NetworkHelper::UpgradeReady(
+                id,
+                [id] {
+                    setBusy(id, false);
+                    // Only the answer to a ready upgrade raises the level, once.
+                    if (GetBuildingState(id) != ResourceBuildingState::UpgradeReady) return;
+                    LevelUpBuilding(id);
+                    SetBuildingValue(id, 0);
+                    SetBuildingState(id, ResourceBuildingState::Generating);
+                    Globals::Events::OnMineUpgrageCollect.emit(0);
+                },
+                release);
         },
-        [id](const std::string&) { setBusy(id, false); });
+        release);
 }
 
 void ResourceBuildingManager::Restart()

@@ -68,6 +68,8 @@ public:
     static void Init();
     // Applies the answer of "MapGet" to the saved data.
     static void applyMapAnswer(const std::vector<platform::Record>& buildings);
+    // Applies one building of that answer.
+    static void applyBuilding(const platform::Record& building);
     static void StartTimer();
     static void StopTimer();
     static bool timerStarted() { return hooks_.has_value(); }
@@ -82,7 +84,8 @@ public:
     static void CollectAll(std::function<void(std::vector<int>)> onPaid);
     static void Upgrade(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
     static void SpeedUp(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
-    // Completes an upgrade that is ready; sent again on the next tick until it is answered.
+    // Completes an upgrade that is ready by the service's clock, which may run behind the game's
+    // tick (it never goes back with the device's): until then the service's count is taken.
     static void Finish(int id);
 
     static inline engine::Event<> onUpdateValues;
