@@ -75,6 +75,14 @@ protected:
     }
     // Fingers on the glass, through the window system as a touch screen gives them.
     QTest::QTouchEventSequence fingers() { return QTest::touchEvent(&window, touchScreen); }
+    // One finger goes down, and a frame later a second one while the first holds still.
+    void twoFingersDown(int first, QPointF firstAt, int second, QPointF secondAt)
+    {
+        fingers().press(first, firstAt.toPoint());
+        playFrames(1);
+        fingers().stationary(first).press(second, secondAt.toPoint());
+        playFrames(1);
+    }
     bool paused() const { return GameLoop::GameStateProperty() == GameLoop::GameState::pause; }
     bool spent() const { return arthur->activeSkill()->castsRemaining == charges - 1; }
     // Where on the field a world point is drawn, in the window.
@@ -214,10 +222,7 @@ TEST_F(SkillAimTest, OnlyTheFingerOnTheButtonAims)
     const QPointF elsewhere = drawnAt({5, -22});
     constexpr int onButton = 1;
     constexpr int onField = 2;
-    fingers().press(onButton, buttonCentre.toPoint());
-    playFrames(1);
-    fingers().stationary(onButton).press(onField, elsewhere.toPoint());
-    playFrames(1);
+    twoFingersDown(onButton, buttonCentre, onField, elsewhere);
     fingers().move(onButton, target.toPoint()).stationary(onField);
     playFrames(1);
     EXPECT_TRUE(handler->aiming());
@@ -238,10 +243,7 @@ TEST_F(SkillAimTest, ATapWhileAnotherFingerHoldsTheFieldCasts)
     const QPointF onTheField = drawnAt({5, -22});
     constexpr int holding = 1;
     constexpr int tapping = 2;
-    fingers().press(holding, onTheField.toPoint());
-    playFrames(1);
-    fingers().stationary(holding).press(tapping, buttonCentre.toPoint());
-    playFrames(1);
+    twoFingersDown(holding, onTheField, tapping, buttonCentre);
     fingers().move(holding, (onTheField + QPointF(10, 0)).toPoint()).stationary(tapping);
     playFrames(1);
     fingers().stationary(holding).release(tapping, buttonCentre.toPoint());
