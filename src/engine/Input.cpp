@@ -179,4 +179,28 @@ std::optional<FollowedFinger::Stroke> FollowedFinger::lift()
     return std::nullopt;
 }
 
+void HeldFinger::follow(int id)
+{
+    id_ = id;
+    since_ = Loop::instance().frameCount();
+}
+
+std::optional<Touch> HeldFinger::now()
+{
+    if (!id_) return std::nullopt;
+    const bool takenNow = since_ == Loop::instance().frameCount();
+    std::optional<Touch> last;
+    for (const Touch& t : Input::instance().touches()) {
+        if (t.id != *id_) continue;
+        if (t.phase == TouchPhase::Began && !takenNow) {
+            last.reset();
+            break;
+        }
+        last = t;
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) break;
+    }
+    if (!last || last->phase == TouchPhase::Ended || last->phase == TouchPhase::Canceled) id_.reset();
+    return last;
+}
+
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <QtCore/QPointF>
 #include <QtCore/QPointer>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,25 @@ public:
 private:
     int id_ = 0;
     std::optional<QPointF> from_;
+};
+
+// One finger followed while it holds, from the frame it is taken up to its lift, whatever other
+// fingers do meanwhile: what a hold reads.
+class HeldFinger
+{
+public:
+    // Follows the finger of this id from this frame on.
+    void follow(int id);
+    bool following() const { return id_.has_value(); }
+    // The followed finger's touch of this frame: its lift, when it lifted (also in the frame of its
+    // last move), else its last move or rest. A lift lets the finger go, and so does a lift that went
+    // unheard (the finger gone, or down anew), which gives none.
+    std::optional<Touch> now();
+    void reset() { id_.reset(); }
+
+private:
+    std::optional<int> id_;
+    std::uint64_t since_ = 0;
 };
 
 } // namespace engine

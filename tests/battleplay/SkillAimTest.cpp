@@ -2,58 +2,37 @@
 // input watches: a tap casts without any aim, a drag aims wherever it leaves the button, and only
 // the finger that pressed the button aims.
 
-#include "ServedBattleFixture.h"
 #include "TestClock.h"
+#include "TouchedFieldFixture.h"
 
 #include "ActiveSkillsHandler.h"
 #include "GameLoop.h"
 #include "HeroSkills.h"
-#include "Input.h"
 #include "Pressable.h"
-#include "ScreenHost.h"
-
-#include <QtGui/QMouseEvent>
-#include <QtQuick/QQuickWindow>
-#include <QtTest/QTest>
 
 #include <algorithm>
 
 namespace {
 
-// A control by name among an item's drawn children, at any depth (a repeater's are no QObject children).
-QQuickItem* drawnChild(QQuickItem* item, const QString& name)
-{
-    for (QQuickItem* child : item->childItems()) {
-        if (child->objectName() == name) return child;
-        if (QQuickItem* found = drawnChild(child, name)) return found;
-    }
-    return nullptr;
-}
-
-class SkillAimTest : public ServedBattleFixture
+class SkillAimTest : public TouchedFieldFixture
 {
 protected:
     void SetUp() override
     {
-        ServedBattleFixture::SetUp();
+        TouchedFieldFixture::SetUp();
         arthur = fieldArthur();
         arthur->placeAt({5, -30});
-        window.resize(750, 1334);
-        window.contentItem()->setSize({750, 1334});
         host = build(R"(Node {
             width: 750; height: 1334
             ActiveSkillsHandler { id: casting; objectName: "Casting"
                 selectionCircle: "ActiveSkillCircle"; selectionLine: "ActiveSkillLine" }
             ActiveSkillsPanel { handler: casting; y: 1150 }
         })");
-        // As in the game, the screen's host holds whatever press no control takes.
-        screen = new engine::ScreenHost(window.contentItem());
-        host->setParentItem(screen);
+        showInWindow(host);
         field->setParentItem(host);
         field->setZ(-1);
         handler = named<ActiveSkillsHandler>(host, "Casting");
         handler->field = field;
-        engine::Input::instance().attach(&window, host);
         QObject::connect(handler, &ActiveSkillsHandler::aimingChanged, [this] {
             if (handler->aiming()) ++aims;
         });
@@ -67,38 +46,13 @@ protected:
         charges = arthur->activeSkill()->castsRemaining;
     }
 
-    void mouse(QEvent::Type type, QPointF at)
-    {
-        QMouseEvent event(type, at, at, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&window, &event);
-    }
-    // Fingers on the glass, through the window system as a touch screen gives them.
-    QTest::QTouchEventSequence fingers() { return QTest::touchEvent(&window, touchScreen); }
-    // One finger goes down, and a frame later a second one while the first holds still.
-    void twoFingersDown(int first, QPointF firstAt, int second, QPointF secondAt)
-    {
-        fingers().press(first, firstAt.toPoint());
-        playFrames(1);
-        fingers().stationary(first).press(second, secondAt.toPoint());
-        playFrames(1);
-    }
     bool paused() const { return GameLoop::GameStateProperty() == GameLoop::GameState::pause; }
     bool spent() const { return arthur->activeSkill()->castsRemaining == charges - 1; }
-    // Where on the field a world point is drawn, in the window.
-    QPointF drawnAt(QPointF world) const
-    {
-        const double ppu = Unit::pixelsPerUnit();
-        return field->mapToScene({world.x() * ppu, -world.y() * ppu});
-    }
     bool aimedAt(const Enemy* enemy) const
     {
         return std::ranges::any_of(arthur->skillTargets, [enemy](const auto& u) { return u == enemy; });
     }
 
-    QQuickWindow window;
-    QPointingDevice* touchScreen = QTest::createTouchDevice();
-    engine::ScreenHost* screen = nullptr;
     QQuickItem* host = nullptr;
     ActiveSkillsHandler* handler = nullptr;
     Hero* arthur = nullptr;

@@ -243,26 +243,33 @@ void Merlin::burstStep(Skill2& burst)
         else
             burst.enabled = true;
     }
+    // The burst follows one finger, the first it finds down, to its lift: another finger's tap on a
+    // skill, or its rest on a button, neither moves the launcher nor puts it out.
     auto& input = engine::Input::instance();
-    if (input.touchCount() == 0) return;
-    const engine::Touch& touch = input.touches().front();
+    if (!burst.finger.following()) {
+        if (input.touchCount() == 0) return;
+        burst.finger.follow(input.touches().front().id);
+    }
+    const std::optional<engine::Touch> touch = burst.finger.now();
     const bool ended =
-        touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled;
+        !touch || touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled;
     QQuickItem* fieldItem = field();
     if (burst.activationDelay > 0) {
-        if (touch.position.x() > std::floor(engine::ScreenHost::designWidth / 2)) burst.activationDelay -= dt;
-        if (ended) burst.activationDelay = burstRearm;
+        if (ended)
+            burst.activationDelay = burstRearm;
+        else if (touch->position.x() > std::floor(engine::ScreenHost::designWidth / 2))
+            burst.activationDelay -= dt;
         return;
     }
     if (!fieldItem) return;
-    burst.localPos = touchToWorld(touch.position);
-    if (ended || input.overUi(touch.position)) {
+    if (ended || input.overUi(touch->position)) {
         if (burst.launcher) engine::Loop::instance().destroyLater(burst.launcher);
         burst.launcher = nullptr;
         launcherStatus = QString();
         burst.activationDelay = burstRearm;
         return;
     }
+    burst.localPos = touchToWorld(touch->position);
     launcherStatus =
         burst.enabled
             ? QString::number(burst.merlinBoltCount)

@@ -10,6 +10,7 @@
 #include "Globals.h"
 #include "PopupScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -76,14 +77,16 @@ bool Dragon::fly()
 
 bool Dragon::fingerOnDragon() const
 {
-    // Any phase counts: a finger already down that slides onto the dragon reaches it too.
+    // Any finger and any phase counts: a tap while the other thumb holds the field, and a finger
+    // already down that slides onto the dragon, reach it too.
     const auto& touches = engine::Input::instance().touches();
     if (!col || touches.empty() || !battlefieldOpen()) return false;
     QQuickItem* field = GameLoop::battlefield();
     // The battlefield fills the scene, whose pixels are the touches' design pixels.
     QQuickItem* screen = field ? field->parentItem() : nullptr;
     if (!screen) return false;
-    return col->contains(col->mapFromItem(screen, touches.front().position));
+    return std::ranges::any_of(
+        touches, [&](const engine::Touch& t) { return col->contains(col->mapFromItem(screen, t.position)); });
 }
 
 void Dragon::onTapped()

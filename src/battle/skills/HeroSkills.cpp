@@ -256,27 +256,36 @@ QRectF Skill2::screenRect() const
 
 void Skill2::swapGesture()
 {
+    const bool lookedBefore = std::exchange(looked_, false);
     if (InGameTutorial::rankUpHeroTutorial || InGameTutorial::initialTutorial || swapping || !hero->active)
         return;
     auto& input = engine::Input::instance();
-    if (input.touchCount() == 0) return;
+    if (input.touchCount() == 0 && !finger.following()) return;
     if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return;
     const int stage = TutorialManager::tutorialStage();
     if (stage < firstSwapStage && stage != swapLessonStage) return;
+    looked_ = true;
 
-    const engine::Touch& touch = input.touches().front();
-    if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
-        endSwapPress();
-        return;
-    }
-    if (touch.phase == engine::TouchPhase::Began || !pressed) {
-        pressed = true;
-        pressedAt = touch.position;
+    // The press follows its own finger: a thumb that holds the field meanwhile, or another finger
+    // that taps or lifts, neither starts it nor ends it. With none under way, any lift is still the
+    // release after which presses wait less.
+    const auto lifted = [](const engine::Touch& t) {
+        return t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled;
+    };
+    const bool pressing = finger.following();
+    std::optional<engine::Touch> touch = finger.now();
+    if (pressing ? !touch || lifted(*touch) : std::ranges::any_of(input.touches(), lifted)) endSwapPress();
+    if (!finger.following()) {
+        if (!takeUpPress(lookedBefore)) return;
+        touch = finger.now();
+        if (!touch || lifted(*touch)) {
+            endSwapPress();
+            return;
+        }
     }
     // A press that wandered off is a drag; it waits for the finger to lift.
-    const bool still = QLineF(pressedAt, touch.position).length() < stillRadius;
-    const QRectF figure = screenRect();
-    if (!still || !figure.contains(touch.position)) return;
+    const bool still = QLineF(pressedAt, touch->position).length() < stillRadius;
+    if (!still || !screenRect().contains(touch->position)) return;
     const float dt = static_cast<float>(engine::Loop::instance().deltaTime());
     if (swapActivation > 0) {
         swapActivation -= dt;
@@ -302,9 +311,26 @@ void Skill2::swapGesture()
     teleportRays = nullptr;
 }
 
+bool Skill2::takeUpPress(bool lookedBefore)
+{
+    // A finger already down counts only when the gesture did not see it come: one that slid onto the
+    // hero is a drag.
+    const QRectF figure = screenRect();
+    for (const engine::Touch& t : engine::Input::instance().touches()) {
+        const bool comes = t.phase == engine::TouchPhase::Began ||
+                           (!lookedBefore && (t.phase == engine::TouchPhase::Moved ||
+                                              t.phase == engine::TouchPhase::Stationary));
+        if (!comes || !figure.contains(t.position)) continue;
+        finger.follow(t.id);
+        pressedAt = t.position;
+        return true;
+    }
+    return false;
+}
+
 void Skill2::endSwapPress()
 {
-    pressed = false;
+    finger.reset();
     swapActivation = laterSwapActivation;
     countdownToSwap = 0;
     if (teleportRays) engine::Loop::instance().destroyLater(teleportRays);

@@ -8,6 +8,7 @@
 #include "Skill.h"
 
 #include "Event.h"
+#include "Input.h"
 #include "Routine.h"
 
 #include <QtCore/QPointF>
@@ -63,6 +64,8 @@ public:
     QPointer<QQuickItem> teleportRays;
     // A finger may tremble this far, in design pixels, and still hold still.
     static constexpr double stillRadius = 24;
+    // The finger that holds: Merlin's burst's, or the one pressing the hero to swap him.
+    engine::HeldFinger finger;
 
     void init() override;
     void levelUp(bool forFree, bool fake) override;
@@ -76,9 +79,12 @@ private:
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
     QRectF screenRect() const;
+    // The finger that goes down on the hero, or rests on him as the gesture begins to look.
+    bool takeUpPress(bool lookedBefore);
     // Where the finger went down, for telling a hold from a drag.
     QPointF pressedAt;
-    bool pressed = false;
+    // Whether the gesture read the touches of the frame before.
+    bool looked_ = false;
 };
 
 class Skill3 : public Skill

@@ -14,12 +14,12 @@ constexpr double fadeRate = 2;
 // The arrow's own height, between the pointed-at spot and the bubble.
 constexpr double arrowGap = 26;
 
+// The mouse's release or any finger's lift: a touch screen numbers its fingers as it likes.
 bool pointerReleasedThisFrame()
 {
     const auto& touches = engine::Input::instance().touches();
-    return std::any_of(touches.begin(), touches.end(), [](const engine::Touch& t) {
-        return t.id == 0 && t.phase == engine::TouchPhase::Ended;
-    });
+    return std::any_of(touches.begin(), touches.end(),
+                       [](const engine::Touch& t) { return t.phase == engine::TouchPhase::Ended; });
 }
 } // namespace
 
