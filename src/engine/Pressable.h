@@ -17,6 +17,7 @@ class Pressable : public engine::Node
     // Whether touches land on it at all; off lets them fall through to what lies below.
     Q_PROPERTY(bool hitTest READ hitTest WRITE setHitTest NOTIFY hitTestChanged)
     Q_PROPERTY(bool down READ down NOTIFY downChanged)
+    Q_PROPERTY(int pressTouch READ pressTouch NOTIFY downChanged)
 
 public:
     explicit Pressable(QQuickItem* parent = nullptr);

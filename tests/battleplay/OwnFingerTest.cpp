@@ -1,6 +1,6 @@
 // What the field hears of fingers while another one holds it: Merlin's burst, a hero's swap press,
-// the ad dragon and the explanation bubble each read the finger that acts, and a lift in the frame
-// of the finger's last move still ends what it held.
+// the ad dragon, the explanation bubble and the skills tab's hold each read the finger that acts,
+// and a lift in the frame of the finger's last move still ends what it held.
 
 #include "TestClock.h"
 #include "TouchedFieldFixture.h"
@@ -9,6 +9,7 @@
 #include "MiniExplanationPopup.h"
 #include "Node.h"
 #include "Rig.h"
+#include "SkillsPanelScript.h"
 
 #include <QtCore/QPointer>
 
@@ -149,6 +150,39 @@ TEST_F(OwnFingerTest, AFingersTapClosesTheBubble)
     fingers().release(other, thumbOnField.toPoint());
     playFrames(1);
     EXPECT_FALSE(engine::Node::activeInHierarchy(bubble->node()));
+}
+
+// A held level-up button buys on while its own finger rests, whatever a thumb elsewhere does, and
+// stops buying while that finger slides on it, though the thumb rests.
+TEST_F(OwnFingerTest, TheSkillsTabsHoldFollowsTheFingerOnItsButton)
+{
+    Globals::setGold(1e15);
+    QQuickItem* tab = build(R"(SkillsPanel { width: 750; height: 900; hero: "Arthur" })");
+    tab->setParentItem(host);
+    playFrames(2);
+    // Drawn once, so that the list lays its rows out.
+    window.grabWindow();
+    QQuickItem* button = drawnChild(tab, QStringLiteral("LevelUp1"));
+    ASSERT_NE(button, nullptr);
+    const QPointF onButton = button->mapToScene({button->width() / 2, button->height() / 2});
+    const auto levels = [this] { return arthur->skill(0)->level; };
+    twoFingersDown(thumb, thumbOnField, other, onButton);
+    playSeconds(1);
+    int before = levels();
+    for (int i = 0; i < 12; ++i) {
+        fingers().stationary(other).move(thumb, (thumbOnField + QPointF(i % 2 ? 6 : 0, 0)).toPoint());
+        playFrames(1);
+    }
+    EXPECT_GT(levels(), before) << "the thumb's slides are not the hold's";
+    before = levels();
+    for (int i = 0; i < 12; ++i) {
+        fingers().stationary(thumb).move(other, (onButton + QPointF(i % 2 ? 3 : 0, 0)).toPoint());
+        playFrames(1);
+    }
+    EXPECT_EQ(levels(), before) << "a sliding finger buys nothing";
+    fingers().stationary(thumb).release(other, onButton.toPoint());
+    fingers().release(thumb, thumbOnField.toPoint());
+    playFrames(1);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ Frame {
     // touching.
     property bool tight: false
     // Pressed, released and tapped, for the tab to buy one level or hold to buy many.
-    signal held()
+    signal held(int finger)
     signal letGo()
     signal tapped()
     // The icon asks what the skill does.
@@ -109,7 +109,7 @@ Frame {
         price: row.maxed ? "" : (row.view.price || "")
         affordable: row.view.affordable === true
         interactable: !row.maxed && row.view.affordable === true
-        onPressed: row.held()
+        onPressed: row.held(buy.pressTouch)
         onReleased: row.letGo()
         onClicked: row.tapped()
     }

@@ -69,7 +69,7 @@ Item {
                     tight: tab.tight
                     height: tab.rowHeight
                     view: panel.rows[slot.index] || ({})
-                    onHeld: panel.onHoldLevelUp(slot.index)
+                    onHeld: finger => panel.onHoldLevelUp(slot.index, finger)
                     onLetGo: panel.onReleaseLevelUp(slot.index)
                     onTapped: panel.levelUpOnce(slot.index)
                     onInfo: panel.showInfo(slot.index)

@@ -220,9 +220,22 @@ void SkillsPanelScript::levelUpOnce(int i)
     skillLvlUp(i);
 }
 
-void SkillsPanelScript::onHoldLevelUp(int id)
+void SkillsPanelScript::onHoldLevelUp(int id, int finger)
 {
-    if (id >= 0 && id < rowCount) isLevelupPressed[static_cast<std::size_t>(id)] = true;
+    if (id < 0 || id >= rowCount) return;
+    isLevelupPressed[static_cast<std::size_t>(id)] = true;
+    holdFinger_[static_cast<std::size_t>(id)] = finger;
+}
+
+bool SkillsPanelScript::holdSlid() const
+{
+    // Only the fingers on the held buttons: a thumb that rests or slides elsewhere is not the hold.
+    return std::ranges::any_of(engine::Input::instance().touches(), [this](const engine::Touch& t) {
+        if (t.phase != engine::TouchPhase::Moved) return false;
+        for (std::size_t i = 0; i < isLevelupPressed.size(); ++i)
+            if (isLevelupPressed[i] && holdFinger_[i] == t.id) return true;
+        return false;
+    });
 }
 
 void SkillsPanelScript::onReleaseLevelUp(int id)
@@ -295,8 +308,7 @@ void SkillsPanelScript::onUpdate()
     if (changed) Q_EMIT rowsChanged();
     if (std::ranges::none_of(isLevelupPressed, [](bool held) { return held; })) return;
     // Levels repeat only while the finger rests on the button; a frame in which it slides buys none.
-    const auto& touches = engine::Input::instance().touches();
-    if (!touches.empty() && touches.front().phase == engine::TouchPhase::Moved) return;
+    if (holdSlid()) return;
     if (levelUpHoldDelay > 0) {
         --levelUpHoldDelay;
         return;

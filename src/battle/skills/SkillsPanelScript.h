@@ -79,7 +79,8 @@ public:
     Q_INVOKABLE void selectHero(const QString& name);
     void updateSkillsPanel();
     Q_INVOKABLE void levelUpOnce(int i);
-    Q_INVOKABLE void onHoldLevelUp(int id);
+    // A row's level-up button put down by this finger (the mouse's is 0), and let go.
+    Q_INVOKABLE void onHoldLevelUp(int id, int finger = 0);
     Q_INVOKABLE void onReleaseLevelUp(int id);
     Q_INVOKABLE void Maxout();
     // A row's icon: what that skill of the selected hero does.
@@ -108,6 +109,8 @@ protected:
 private:
     void show(const Row& row);
     bool affordable(int i) const;
+    // Whether a finger that holds a row slid this frame.
+    bool holdSlid() const;
     void endHold(int i);
     // Plays the level-up run at the tab's volume times `volumeFactor`.
     void playLevelUp(float volumeFactor);
@@ -123,6 +126,8 @@ private:
 
     QPointer<Hero> hero_;
     std::array<bool, rowCount> isLevelupPressed{};
+    // The finger on each held row's button.
+    std::array<int, rowCount> holdFinger_{};
     short levelUpHoldDelay = firstHoldDelay;
     long long frame = 0;
     QVariantList rows_;
