@@ -15,6 +15,7 @@
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "PacksPanelScript.h"
+#include "PopupScript.h"
 #include "StoreHandovers.h"
 
 #include "NumberFormat.h"
@@ -127,6 +128,11 @@ void Shop::storeGranted(const platform::StorePurchase& purchase)
     inFlight_.erase("Store." + purchase.productId);
     if (IAPManager* m = iap()) m->Confirm(purchase);
     fillIAPRecord(purchase.productId);
+    // The service has answered: a notice of a lost connection that a refusal left up while the
+    // purchase waited tells no longer true, and the grant takes its place.
+    if (PopupScript* popups = PopupScript::instance();
+        popups && NetworkHelper::connected() && NetworkHelper::available())
+        popups->HideNoConnection();
 }
 
 Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
