@@ -35,6 +35,8 @@ constexpr double cardSeconds = 0.5;
 constexpr double fastSpeed = 10;
 // A second tap closes only this long after the first.
 constexpr double secondTapSeconds = 0.5;
+// How often a chest waiting for the popups to close looks again.
+constexpr double freeCheckSeconds = 0.25;
 
 double amountOf(const OfflineBonusesData::ILootItem& item)
 {
@@ -48,6 +50,12 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
     if (const auto* counted = dynamic_cast<const OfflineBonusesData::CountedItem*>(&item))
         if (counted->Item) return counted->Item->Rarity;
     return {};
+}
+
+bool popupsOpen()
+{
+    PopupScript* popups = PopupScript::instance();
+    return popups && popups->somePopupActive();
 }
 
 } // namespace
@@ -258,9 +266,19 @@ void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, d
     start(ShowLater(std::move(chest), std::move(onClose), delay));
 }
 
-engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
+void OpenChestWindow::ShowWhenFree(Contents chest)
+{
+    if (!chest) return;
+    waiting_.push_back(chest);
+    start(ShowLater(std::move(chest), {}, 0, true));
+}
+
+engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay,
+                                           bool whenFree)
 {
     co_await engine::Seconds{delay};
+    while (whenFree && popupsOpen())
+        co_await engine::Seconds{freeCheckSeconds};
     const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
     Show(chest, std::move(onClose));
     if (appliedMeanwhile) applied_ = true;

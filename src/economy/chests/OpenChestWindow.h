@@ -51,6 +51,9 @@ public:
     // Shows the chest at once, or once the fight starts when a report holds it (the welcome back,
     // which the chest must not close under it). Until then the chest counts as waiting.
     void ShowOnceFighting(Contents chest);
+    // Shows the chest once no popup is open, so that it takes nothing from under the player's
+    // finger. Until then it waits as one shown after a delay does.
+    void ShowWhenFree(Contents chest);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
     void Close();
@@ -81,7 +84,8 @@ protected:
 
 private:
     engine::Routine Present();
-    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay);
+    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay,
+                              bool whenFree = false);
     void OnTap();
     // The fighters' sounds are silent while a chest shows; those still there sound again after.
     void muteField();

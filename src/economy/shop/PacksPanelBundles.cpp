@@ -28,6 +28,7 @@ using rules::lower;
 constexpr const char* randomBackgroundKey = "RandomBundleBackground";
 constexpr const char* randomWord = "random";
 constexpr double bundleChestDelaySeconds = 2;
+constexpr const char* bundlePopupName = "BundlePopup";
 // The bundle card shows at most this many rewards with repeats; more are shown one per kind.
 constexpr std::size_t previewsWithRepeats = 4;
 constexpr const char* bundleBackgrounds[] = {"castle", "forest", "night"};
@@ -214,11 +215,17 @@ void PacksPanelScript::purchaseBundle(int id)
         bundle.type,
         [bundle](const Shop::ChestContents& chest) {
             PopupScript* popups = PopupScript::instance();
-            if (popups) popups->CloseAll();
+            const bool own = ownPopupShown(bundlePopupName);
+            if (popups && own) popups->CloseAll();
             const double usd = bundle.price;
             countPurchase(usd);
-            // The chest opens once the store's sheet has gone.
-            if (chest && popups) popups->OpenChest(chest, true, {}, bundleChestDelaySeconds);
+            // The chest opens once the store's sheet has gone; granted late, once the player has
+            // closed what is open now.
+            if (chest && popups && own) {
+                popups->OpenChest(chest, true, {}, bundleChestDelaySeconds);
+            } else if (chest) {
+                if (OpenChestWindow* window = OpenChestWindow::instance()) window->ShowWhenFree(chest);
+            }
             Shop::UpdateShopValues([] { SavingSystem::SaveString(randomBackgroundKey, ""); });
             reportPurchase(usd, bundle.type);
         },

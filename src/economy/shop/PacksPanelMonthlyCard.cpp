@@ -19,6 +19,7 @@ namespace {
 using namespace PacksPanelParts;
 
 constexpr int monthlyCardDays = 30;
+constexpr const char* monthlyCardPopupName = "MonthlyCardPopup";
 
 } // namespace
 
@@ -121,7 +122,8 @@ void PacksPanelScript::purchaseMonthlyCard()
     Shop::BuyMonthlyCard(
         card.type,
         [self, card] {
-            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+            PopupScript* popups = PopupScript::instance();
+            if (popups && ownPopupShown(monthlyCardPopupName)) popups->CloseAll();
             const double usd = card.price;
             countPurchase(usd);
             if (self) self->setMonthlyCardState(Collect);

@@ -5,6 +5,8 @@
 #include "AnalyticsManager.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "Node.h"
+#include "PopupScript.h"
 
 #include "Analytics.h"
 
@@ -14,6 +16,15 @@ namespace PacksPanelParts {
 
 // A multiplier the record leaves unset is shown as five times the price.
 constexpr double fallbackMultiplier = 5;
+
+// Whether the popup a purchase was made from is still up as its grant arrives. Granted late, once
+// the player has moved on, a purchase leaves the popups the player has opened since alone.
+inline bool ownPopupShown(const char* name)
+{
+    PopupScript* popups = PopupScript::instance();
+    QQuickItem* popup = popups ? popups->popupNamed(name) : nullptr;
+    return popup && engine::Node::activeInHierarchy(popup);
+}
 
 // A store purchase counts in the player's totals as soon as the store has it...
 inline void countPurchase(double usd)

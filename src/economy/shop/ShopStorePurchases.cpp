@@ -15,6 +15,7 @@
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "PacksPanelScript.h"
+#include "PopupScript.h"
 #include "StoreHandovers.h"
 
 #include "NumberFormat.h"
@@ -127,6 +128,11 @@ void Shop::storeGranted(const platform::StorePurchase& purchase)
     inFlight_.erase("Store." + purchase.productId);
     if (IAPManager* m = iap()) m->Confirm(purchase);
     fillIAPRecord(purchase.productId);
+    // The service has answered: a notice of a lost connection that a refusal left up while the
+    // purchase waited tells no longer true, and the grant takes its place.
+    if (PopupScript* popups = PopupScript::instance();
+        popups && NetworkHelper::connected() && NetworkHelper::available())
+        popups->HideNoConnection();
 }
 
 Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
@@ -261,22 +267,27 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         inFlight_.erase("Store." + paid.productId);
         if (IAPManager* m = iap()) m->Confirm(paid);
     };
+    const rules::Row* row = ConfigParser::inAppProducts.find(id);
+    auto counted = [id, row] {
+        fillIAPRecord(id);
+        countGrantedPurchase(row);
+    };
     auto failed = [id](const std::string& error) {
         inFlight_.erase("Store." + id);
         engine::Log::warning("A pending purchase of " + id + " waits for the next start: " + error);
     };
-    const rules::Row* row = ConfigParser::inAppProducts.find(id);
     const bool bundle = row && row->size() > 3 && (*row)[3] == "bundle";
-    handOver(paid, [id, bundle, row, done, failed](const platform::StorePurchase& purchase,
-                                                   const StoreHandovers::Guard& guard) {
+    handOver(paid, [id, bundle, counted, done, failed](const platform::StorePurchase& purchase,
+                                                       const StoreHandovers::Guard& guard) {
         if (bundle) {
             NetworkHelper::BuyBundle(
                 id, purchase,
-                [guard, done, row](const Rewards& rewards, bool) {
+                [guard, done, counted](const Rewards& rewards, bool) {
                     if (!guard.settle()) return;
                     ChestContents chest = applyBundle(rewards);
-                    // A grant the last account download showed comes back empty and counts nothing.
-                    if (!rewards.empty()) countGrantedPurchase(row);
+                    // A grant the last account download showed comes back empty: the goods are the
+                    // account's already, but the game never heard of the purchase, so it counts now.
+                    counted();
                     done();
                     // Granted at the start, the answer may come while the welcome back holds the fight.
                     if (chest)
@@ -288,15 +299,15 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         } else {
             NetworkHelper::BuyGemsPack(
                 id, purchase,
-                [guard, done, row, purchase](const IAPResponse& response, const Rewards&) {
+                [guard, done, counted, purchase](const IAPResponse& response, const Rewards&) {
                     if (!guard.settle()) return;
-                    // A grant the last account download showed comes back empty and credits nothing.
+                    // A grant the last account download showed comes back empty and credits nothing,
+                    // the gems being the account's already; the purchase counts all the same.
                     const int gems = gemsOf(response);
                     Main::setGem(Main::gem() + gems);
-                    if (gems > 0) {
-                        countGrantedPurchase(row);
-                        notePackGranted(purchase.productId);
-                    }
+                    Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                    counted();
+                    notePackGranted(purchase.productId);
                     done();
                     // The monthly card's days start with it.
                     UpdateShopValues();
