@@ -2,3 +2,7 @@
 layer_test(timed_tests SOURCES timed/TimedTablesTest.cpp timed/MissionRulesTest.cpp timed/JourneyBookTest.cpp timed/ResourceBuildingTest.cpp timed/WelcomeGridTest.cpp LIBS game)
 target_include_directories(timed_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../frame)
 layer_test(timed_server_tests SERVER_FIXTURE SOURCES timed/JourneyServerTest.cpp timed/MissionServerTest.cpp timed/BuildingServerTest.cpp timed/EclipseServerTest.cpp timed/AwayServerTest.cpp LIBS server)
+# Missions against the game's request queue, on the engine's clock.
+layer_test(timed_game_tests ENGINE_MAIN SOURCES timed/MissionCollectTest.cpp LIBS game)
+target_include_directories(timed_game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${CMAKE_CURRENT_LIST_DIR}/../engine
+  ${CMAKE_CURRENT_LIST_DIR}/../backend)

@@ -30,6 +30,8 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t msPerSecond = 1000;
 constexpr int rowsPerType = Missions::rowsPerRewardType;
 constexpr int damageMission = 18, goldMission = 19, manaMission = 20;
+// The missions that count the collects of a daily, weekly and monthly mission.
+constexpr int finishDailyMission = 15;
 // Totals below these make the scaled missions too small to notice.
 constexpr double leastGoldTotal = 1000, leastManaTotal = 100, leastDamageTotal = 100;
 
@@ -65,6 +67,11 @@ engine::Event<double>& eventOf(int id)
                                        &E::OnManaChange,
                                        &E::OnJourneyCollect};
     return *events[id];
+}
+
+int finishMissionOf(int span)
+{
+    return finishDailyMission + span;
 }
 
 engine::Event<double>& finishEvent(int span)
@@ -278,7 +285,7 @@ void MissionManager::endRun()
 {
     // The merge's answer is lost with the run: the service paid it or never had it, and the next
     // account download tells which, so the mission is not offered again.
-    if (merging_ && held()) markCollected(*held(), merging_->first, merging_->second);
+    if (merging_ && held()) countCollected(*held(), merging_->first, merging_->second);
     merging_.reset();
     collecting_ = false;
     ++run_;
@@ -466,21 +473,32 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
     onChanged.emit();
 }
 
-void MissionManager::markCollected(MissionState& s, int span, int missionId)
+bool MissionManager::markCollected(MissionState& s, int span, int missionId)
 {
     const auto index = static_cast<std::size_t>(span);
     const auto removed =
         std::erase_if(s.ongoing, [&](const Mission& m) { return m.type == span && m.id == missionId; });
-    if (removed == 0) return;
+    if (removed == 0) return false;
     s.remaining[index] = std::max(0, s.remaining[index] - 1);
     s.completed[index].push_back(missionId);
+    return true;
+}
+
+// As the span's finish event counts a collect for the missions that follow it, on a state whose
+// events do not run: a saved copy, or the state as a run ends.
+void MissionManager::countCollected(MissionState& s, int span, int missionId)
+{
+    if (!markCollected(s, span, missionId)) return;
+    const int counting = finishMissionOf(span);
+    for (Mission& m : s.ongoing)
+        if (m.id == counting && !m.complete()) m.progress += 1;
 }
 
 void MissionManager::persist()
 {
     if (!held()) return;
     MissionState saved = *held();
-    if (merging_) markCollected(saved, merging_->first, merging_->second);
+    if (merging_) countCollected(saved, merging_->first, merging_->second);
     if (!saved.save(file()))
         NetworkHelper::NotifyError("MissionPersist", "The mission file could not be written");
 }

@@ -60,8 +60,11 @@ private:
     static void count(int id, double value);
     static void requestReward(Mission& mission);
     static void finishCollect(int span, int missionId, bool grant, const Mission& mission);
-    // Counts a mission as collected in a state: out of the missions on show, into the period's list.
-    static void markCollected(MissionState& s, int span, int missionId);
+    // Counts a mission as collected in a state: out of the missions on show, into the period's list;
+    // false when it was not on show.
+    static bool markCollected(MissionState& s, int span, int missionId);
+    // The same for a collect whose merge went unanswered, with the progress its finish event brings.
+    static void countCollected(MissionState& s, int span, int missionId);
     static void endRun();
 
     // The state report's period, with which the progress is saved.

@@ -24,6 +24,7 @@ namespace {
 
 constexpr double secondsPerHour = 3600;
 constexpr const char* notEnoughMoney = "NotEnoughMoney";
+constexpr const char* priceChanged = "PriceChanged";
 
 std::string key(const char* name, int id)
 {
@@ -73,6 +74,14 @@ void spend(const std::string& currency, double price)
         Globals::setGem(std::max(0, Globals::gem() - wholeGems(price)));
     else
         Globals::setGold(std::max(0.0, Globals::gold() - price));
+}
+
+// One building's record in a "MapGet" answer.
+const platform::Record* answerOf(const std::vector<platform::Record>& buildings, int id)
+{
+    auto found = std::find_if(buildings.begin(), buildings.end(),
+                              [id](const platform::Record& b) { return b.value("Id", 0) == id; });
+    return found == buildings.end() ? nullptr : &*found;
 }
 
 } // namespace
@@ -479,30 +488,45 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
                         failed);
 }
 
-void ResourceBuildingManager::SpeedUp(int id, NetworkHelper::Success onSuccess,
-                                      NetworkHelper::Failure onFailed)
+void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::Failure onFailed)
 {
     if (busy(id) || GetBuildingState(id) != ResourceBuildingState::Upgrading) return;
-    int price = wholeGems(GetSpeedUpPrice(id));
-    if (Globals::gem() < price) {
+    const int shown = wholeGems(GetSpeedUpPrice(id));
+    if (Globals::gem() < shown) {
         if (onFailed) onFailed(notEnoughMoney);
         return;
     }
     setBusy(id, true);
-    NetworkHelper::BuildingUpgradeSpeedUp(
-        id, price,
-        [id, price, onSuccess] {
-            setBusy(id, false);
-            Globals::setGem(std::max(0, Globals::gem() - price));
-            SetBuildingValue(id, 0);
-            LevelUpBuilding(id);
-            SetBuildingState(id, ResourceBuildingState::Generating);
-            if (onSuccess) onSuccess();
+    auto failed = [id, onFailed](const std::string& error) {
+        setBusy(id, false);
+        if (onFailed) onFailed(error);
+    };
+    // The service prices the time left by its own clock, which stands still while the device's is
+    // behind the latest time it has seen: its count is taken first, and a price above the one shown
+    // is shown before anything is paid.
+    NetworkHelper::MapGet(
+        [id, shown, onSuccess, failed](const std::vector<platform::Record>& buildings) {
+            const platform::Record* found = answerOf(buildings, id);
+            if (found && GetBuildingState(id) == ResourceBuildingState::Upgrading) applyBuilding(*found);
+            if (!found || GetBuildingState(id) != ResourceBuildingState::Upgrading)
+                return failed(priceChanged);
+            const int price = wholeGems(GetSpeedUpPrice(id));
+            const int secondsLeft = GetUpgradeTimeLeft(id);
+            if (price > shown) return failed(priceChanged);
+            if (Globals::gem() < price) return failed(notEnoughMoney);
+            NetworkHelper::BuildingUpgradeSpeedUp(
+                id, price,
+                [id, price, secondsLeft, onSuccess] {
+                    setBusy(id, false);
+                    Globals::setGem(std::max(0, Globals::gem() - price));
+                    SetBuildingValue(id, 0);
+                    LevelUpBuilding(id);
+                    SetBuildingState(id, ResourceBuildingState::Generating);
+                    if (onSuccess) onSuccess(price, secondsLeft);
+                },
+                failed);
         },
-        [id, onFailed](const std::string& error) {
-            setBusy(id, false);
-            if (onFailed) onFailed(error);
-        });
+        failed);
 }
 
 void ResourceBuildingManager::Finish(int id)
@@ -512,9 +536,8 @@ void ResourceBuildingManager::Finish(int id)
     auto release = [id](const std::string&) { setBusy(id, false); };
     NetworkHelper::MapGet(
         [id, release](const std::vector<platform::Record>& buildings) {
-            auto found = std::find_if(buildings.begin(), buildings.end(),
-                                      [id](const platform::Record& b) { return b.value("Id", 0) == id; });
-            if (found == buildings.end()) return release({});
+            const platform::Record* found = answerOf(buildings, id);
+            if (!found) return release({});
             // Its clock has not reached the end yet: the countdown goes on from its count.
             if (!found->value("Upgrading", false) ||
                 found->value("UpgradeTimePassed", 0) < GetUpgrateTime(id, -1)) {

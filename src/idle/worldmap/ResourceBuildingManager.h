@@ -77,13 +77,17 @@ public:
     static void UpdateValues();
 
     // Taps, each answered on a later frame. The failure callback carries the error text, or
-    // "NotEnoughMoney" when the balance is short (then nothing is sent).
+    // "NotEnoughMoney" when the balance is short (then nothing is paid).
     static bool busy(int id);
     static void Collect(int id, std::function<void()> onPaid);
     // Every building with something to collect, in one request; pays once the service agrees.
     static void CollectAll(std::function<void(std::vector<int>)> onPaid);
     static void Upgrade(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
-    static void SpeedUp(int id, NetworkHelper::Success onSuccess, NetworkHelper::Failure onFailed);
+    // The gems paid and the seconds they took off.
+    using SpedUp = std::function<void(int price, int secondsLeft)>;
+    // Takes the service's count of the upgrade first and pays its price, when not above the one
+    // shown; otherwise fails with "PriceChanged", the new price now shown, and pays nothing.
+    static void SpeedUp(int id, SpedUp onSuccess, NetworkHelper::Failure onFailed);
     // Completes an upgrade that is ready by the service's clock, which may run behind the game's
     // tick (it never goes back with the device's): until then the service's count is taken.
     static void Finish(int id);

@@ -162,9 +162,8 @@ void WorldMapScript::confirmUpgrade()
         if (self) self->closeUpgrade();
     };
     if (M::GetBuildingState(id) == State::Upgrading) {
-        int price = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
-        int secondsLeft = M::GetUpgradeTimeLeft(id);
-        auto reported = [self, done, id, price, secondsLeft] {
+        int shown = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
+        auto reported = [self, done, id](int price, int secondsLeft) {
             if (self) self->playEffect(id, "playStars");
             done();
             auto& purchase = Globals::userProperties().purchaseProperties;
@@ -177,8 +176,11 @@ void WorldMapScript::confirmUpgrade()
             purchase.relic_type = purchase.crystal_type = purchase.crystal_amount = std::string();
             AnalyticsManager::SendPurchaseEvent();
         };
-        M::SpeedUp(id, reported, [self, price](const std::string& error) {
-            if (self && error == "NotEnoughMoney") self->shortage("Gems", price, nullptr);
+        // A price that rose meanwhile stands in the popup for the next tap.
+        M::SpeedUp(id, reported, [self, shown](const std::string& error) {
+            if (!self) return;
+            if (error == "NotEnoughMoney") self->shortage("Gems", shown, nullptr);
+            self->refresh();
         });
     } else {
         doUpgrade(id);
