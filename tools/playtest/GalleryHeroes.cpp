@@ -199,6 +199,8 @@ void addRunesAndItems(Gallery& gallery)
                     {"runes-rankup", {"RankUpRune"}},
                     {"runes-identify", {"Identify1"}},
                     {"runes-reroll", {"RerollRune", "RerollRarity0", "RerollProperty0"}},
+                    // One part chosen, the other left: the two looks of its toggles side by side.
+                    {"runes-reroll-one", {"RerollRune", "RerollProperty0"}},
                 },
                 openRunes);
     struct ItemShot

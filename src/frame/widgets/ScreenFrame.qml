@@ -31,6 +31,7 @@ Frame {
 
     Ribbon {
         id: ribbon
+        objectName: "ScreenTitle"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -40
         width: 420

@@ -362,6 +362,11 @@ void JourneyBook::credit(const OfflineBonusesData::JourneySlotRewards& rewards)
 void JourneyBook::creditAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
 {
     addAllButChest(rewards);
+    flyAllButChest(rewards);
+}
+
+void JourneyBook::flyAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
+{
     if (!DropResourceManager::Instance) return;
     using Item = OfflineBonusesData::Item;
     for (const Item& item : {Item(rewards.Crystals), Item(rewards.Relics), Item(rewards.Gems)})

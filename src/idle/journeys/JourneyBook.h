@@ -105,6 +105,10 @@ public:
     // Adds what the service paid but the chest, whose window adds what is inside; the loot flies to
     // its counters.
     static void creditAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
+    // Adds the same while a journey's view lists it: it flies once the player takes it there.
+    static void addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
+    // The loot but the chest flies to its counters from the middle of the screen.
+    static void flyAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
     // Opens the journey's chest, if it brought one, in the chest window after `delay` seconds.
     static void openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay);
     // A bought slot is owned: it becomes free and the next one can be bought.
@@ -115,6 +119,5 @@ public:
 
 private:
     static void rememberInAccount(int id);
-    static void addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
     static inline std::vector<int> finished_;
 };

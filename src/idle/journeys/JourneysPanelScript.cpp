@@ -429,10 +429,13 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                         JourneyBook::unavailableJourneys.end())
                         JourneyBook::unavailableJourneys.push_back(sent.id);
                     if (sent.isShort) {
-                        // Paid at its start: the rewards and the bonus are the player's now, and
-                        // its chest opens as its view closes.
+                        // Paid at its start: the rewards and the bonus are the player's now. Its
+                        // view lists them, and they fly and its chest opens as the view closes.
                         sent.state = JourneyState::Completed;
-                        JourneyBook::creditAllButChest(rewards);
+                        if (self)
+                            JourneyBook::addAllButChest(rewards);
+                        else
+                            JourneyBook::creditAllButChest(rewards);
                         JourneyBook::complete(sent);
                         if (self)
                             self->openShortView(sent, rewards);

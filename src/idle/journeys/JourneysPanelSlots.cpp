@@ -219,13 +219,16 @@ bool JourneysPanelScript::CloseStateView()
 void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;
-    // Closing a short journey's view collects it: its chest is opened. The view is let go first, as
-    // the chest window closes every popup and this view with them.
+    // Closing a short journey's view collects it: what it listed flies to the counters, and its
+    // chest is opened. The view is let go first, as the chest window closes every popup and this
+    // view with them. Flown while the view stood, the loot would rest over its words.
     std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
     if (shortJourney) rewards = std::move(tmpRewards);
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
     engine::Node::setActive(slotView, false);
-    if (rewards) JourneyBook::openChest(*rewards, delay);
+    if (!rewards) return;
+    JourneyBook::flyAllButChest(*rewards);
+    JourneyBook::openChest(*rewards, delay);
 }

@@ -253,15 +253,13 @@ Node {
                         buttonName: "RerollIdentify"
                         onIdentify: (i) => sheet.panel.identifyOn(sheet.selected.id, i)
                     }
-                    Button {
-                        objectName: "RerollRarity" + rerollRow.index
+                    RerollToggle {
+                        name: "RerollRarity" + rerollRow.index
                         visible: rerollRow.known && !rerollRow.toggles.rarityLocked
                         anchors.verticalCenter: parent.verticalCenter
                         width: rerollRow.toggleWidth
-                        height: Theme.touchTarget
-                        variant: rerollRow.toggles.rarity ? "action" : "secondary"
-                        // A chosen part shows what will pay for it.
-                        icon: rerollRow.toggles.rarity ? rerollRow.payIcon : ""
+                        chosen: !!rerollRow.toggles.rarity
+                        payIcon: rerollRow.payIcon
                         label: "runes.reroll.rarity"
                         labelSize: rerollRow.toggleLabel
                         onClicked: rerollRow.toggled(rerollRow.index, true)
@@ -272,14 +270,13 @@ Node {
                         height: Theme.touchTarget
                         Picture { anchors.centerIn: parent; width: 48; height: 48; art: "icons/lock.svg" }
                     }
-                    Button {
-                        objectName: "RerollProperty" + rerollRow.index
+                    RerollToggle {
+                        name: "RerollProperty" + rerollRow.index
                         visible: rerollRow.known
                         anchors.verticalCenter: parent.verticalCenter
                         width: rerollRow.toggleWidth
-                        height: Theme.touchTarget
-                        variant: rerollRow.toggles.property ? "action" : "secondary"
-                        icon: rerollRow.toggles.property ? rerollRow.payIcon : ""
+                        chosen: !!rerollRow.toggles.property
+                        payIcon: rerollRow.payIcon
                         label: "runes.reroll.property"
                         labelSize: rerollRow.toggleLabel
                         onClicked: rerollRow.toggled(rerollRow.index, false)
@@ -367,6 +364,58 @@ Node {
                 price: sheet.view.rerollGems || "-"
                 interactable: !sheet.view.busy && !!sheet.view.rerollLive
                 onClicked: sheet.panel.confirmReroll(true)
+            }
+        }
+    }
+
+    // A part of a property that the reroll draws anew, or leaves. Chosen, it stands raised in royal
+    // as a selected tab does, with what will pay for it; left, it lies dark as the tabs beside a
+    // selected one. Green is the reroll's own button's alone: beside its FREE a green part would
+    // read as one more thing to press, or as one that costs nothing.
+    component RerollToggle: Item {
+        id: toggle
+        // The name of the face shown, which takes the touch.
+        property string name: ""
+        property bool chosen: false
+        property string label: ""
+        property string payIcon: ""
+        property int labelSize: Theme.caption
+        signal clicked()
+        height: Theme.touchTarget
+        Button {
+            objectName: toggle.chosen ? toggle.name : ""
+            visible: toggle.chosen
+            anchors.fill: parent
+            variant: "secondary"
+            icon: toggle.payIcon
+            label: toggle.label
+            labelSize: toggle.labelSize
+            onClicked: toggle.clicked()
+        }
+        Pressable {
+            id: unchosen
+            objectName: toggle.chosen ? "" : toggle.name
+            visible: !toggle.chosen
+            anchors.fill: parent
+            onClicked: toggle.clicked()
+            // It sinks when pressed, as a button does.
+            Frame {
+                anchors.fill: parent
+                anchors.topMargin: unchosen.down ? 6 : 0
+                variant: "well"
+            }
+            Label {
+                anchors.centerIn: parent
+                anchors.verticalCenterOffset: unchosen.down ? 3 : 0
+                width: parent.width - 28
+                height: parent.height * 0.5
+                content: toggle.label
+                color: Theme.steel
+                font.pixelSize: toggle.labelSize
+                font.weight: Font.Black
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 12
+                horizontalAlignment: Text.AlignHCenter
             }
         }
     }

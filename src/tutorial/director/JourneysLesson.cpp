@@ -136,9 +136,10 @@ void InGameTutorial::journeyLaunched(bool launched)
             // The journey come home, its party and what it found: Merlin and his words stand off them.
             SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
                      QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
-            // Where the screen leaves no room beside them, his words lie over the journey's title
-            // and bonus rather than over the heroes come home.
-            KeepSpeechOff({QStringLiteral("SlotViewSeats")});
+            // On a squat screen his words go below the popup, over the bar beside him; where even
+            // that leaves no room (under a notch), they lie over the journey's title and bonus
+            // rather than over the heroes come home or what they found.
+            KeepSpeechOff({QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
             // No hat of his reaches over the popup's frame.
             KeepGuideOff({QStringLiteral("SlotViewCard")});
             PointAtNamed(QStringLiteral("SlotViewAction"));

@@ -13,6 +13,7 @@
 #include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
+#include "ScreenHost.h"
 #include "SkillsPanelScript.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -68,6 +69,18 @@ QStringList skillsStepControls()
     return names;
 }
 
+// What the skills step's words keep off: its controls and the screen's title. A squat screen leaves
+// no room for them between the title and the tabs: there they lie over the tabs, which the lesson
+// does not go on with, rather than over the title.
+QStringList skillsStepWordsKeepOff(const QQuickItem* layer)
+{
+    QStringList kept = skillsStepControls();
+    if (layer && layer->height() < engine::ScreenHost::designHeight)
+        for (const char* tab : {"SkillsTab", "RunesTab", "PerksTab", "ItemsTab"})
+            kept.removeAll(QString::fromLatin1(tab));
+    return kept << QStringLiteral("ScreenTitle");
+}
+
 } // namespace
 
 void InGameTutorial::StartRankUpTutorial()
@@ -100,9 +113,9 @@ void InGameTutorial::rankUpButton()
         setStage(82);
         ShowHint(82);
         // He speaks of the skills and the rank-up: he stands clear of their buttons and bars, and
-        // his words keep off the controls the lesson goes on with, the tabs and the way out.
+        // his words keep off the controls the lesson goes on with, the way out and the title.
         KeepGuideOff({QStringLiteral("SkillsPage"), QStringLiteral("OpenRankUp")});
-        KeepSpeechOff(skillsStepControls());
+        KeepSpeechOff(skillsStepWordsKeepOff(merlin->parentItem()));
         darkBackground->setVisible(false);
         // The skills are what the lesson is about: the hero and the rest of the screen are out
         // of reach until the rank-up opens.
