@@ -307,7 +307,7 @@ HEROES = [
      ("GUNNER", "SHARPSHOOTER", "DEADEYE")),
 ]
 # The gold price of the first hero of roster slots 1 to 5, read from these rows. The fifth hero comes
-# with the second day's gold for the time away (some 140K to 800K from where a new party ends its
+# with the second day's gold for the time away (some 0.7M to 4M from where a new party ends its
 # first day), before the boss of 50.
 SLOT_PRICES = {"Arthur": 250, "Balrog": 6e3, "Celeste": 8e3, "Drogo": 1e5, "Elaine": 2.5e7}
 PROPERTY_COLUMNS = 51
