@@ -301,8 +301,11 @@ void WorldMapScript::refresh()
     // The area first, so that the areas made for the records know at once which lie near it.
     view->setProperty("currentArea", areaOfStage(stage));
     view->setProperty("areas", areas);
-    if (upgradeId_ != 0 && M::GetBuildingState(upgradeId_) == State::Upgrading &&
-        M::GetUpgradeTimeLeft(upgradeId_) == 0)
+    // A running upgrade at its end closes its popup, also one that the service's count has just
+    // found finished: what the popup would offer next is the level after.
+    if (upgradeId_ != 0 && M::GetUpgradeTimeLeft(upgradeId_) == 0 &&
+        (M::GetBuildingState(upgradeId_) == State::Upgrading ||
+         M::GetBuildingState(upgradeId_) == State::UpgradeReady))
         upgradeId_ = 0;
     view->setProperty("upgrade", upgradeId_ != 0 ? upgradeRecord(upgradeId_) : QVariantMap{});
     view->setProperty("stack", stackShown_ ? stackRecord() : QVariantMap{});

@@ -158,8 +158,9 @@ void WorldMapScript::confirmUpgrade()
     SoundManager::PlaySound(SoundType::Button);
     if (M::maxed(id)) return closeUpgrade();
     QPointer<WorldMapScript> self(this);
-    auto done = [self] {
-        if (self) self->closeUpgrade();
+    // The answer may come once the player has moved on to another building's popup.
+    auto done = [self, id] {
+        if (self && self->upgradeId_ == id) self->closeUpgrade();
     };
     if (M::GetBuildingState(id) == State::Upgrading) {
         int shown = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
