@@ -189,8 +189,20 @@ std::optional<Touch> HeldFinger::now()
 {
     if (!id_) return std::nullopt;
     const bool takenNow = since_ == Loop::instance().frameCount();
+    const auto& touches = Input::instance().touches();
+    auto from = touches.begin();
+    // Taken in this frame, the finger starts at its last press in it: the same frame may bring the
+    // lift of an earlier touch under its id (the mouse has one, a phone gives the next finger the
+    // id of the one just lifted).
+    if (takenNow) {
+        const auto began = std::find_if(touches.rbegin(), touches.rend(), [this](const Touch& t) {
+            return t.id == *id_ && t.phase == TouchPhase::Began;
+        });
+        if (began != touches.rend()) from = std::prev(began.base());
+    }
     std::optional<Touch> last;
-    for (const Touch& t : Input::instance().touches()) {
+    for (auto it = from; it != touches.end(); ++it) {
+        const Touch& t = *it;
         if (t.id != *id_) continue;
         if (t.phase == TouchPhase::Began && !takenNow) {
             last.reset();

@@ -117,6 +117,37 @@ TEST_F(OwnFingerTest, ASwapPressFollowsTheFingerOnTheHero)
     playFrames(1);
 }
 
+// A press on Arthur that comes in the frame in which an earlier touch under the same id lifted (the
+// mouse has one id, and a phone gives the next finger the id of the one just lifted) is a press:
+// held, it swaps him.
+TEST_F(OwnFingerTest, APressInTheFrameOfTheLastLiftUnderItsIdSwaps)
+{
+    service.silent = true;
+    Skill2& swap = gesture(arthur);
+    fingers().press(thumb, thumbOnField.toPoint());
+    playFrames(1);
+    fingers().release(thumb, thumbOnField.toPoint());
+    fingers().press(thumb, onArthur().toPoint());
+    playSeconds(1.5);
+    EXPECT_TRUE(swap.swapping);
+    fingers().release(thumb, onArthur().toPoint());
+    playFrames(1);
+}
+
+TEST_F(OwnFingerTest, AMouseClickAndAPressOnTheHeroInOneFrameSwap)
+{
+    service.silent = true;
+    Skill2& swap = gesture(arthur);
+    mouse(QEvent::MouseButtonPress, thumbOnField);
+    playFrames(1);
+    mouse(QEvent::MouseButtonRelease, thumbOnField);
+    mouse(QEvent::MouseButtonPress, onArthur());
+    playSeconds(1.5);
+    EXPECT_TRUE(swap.swapping);
+    mouse(QEvent::MouseButtonRelease, onArthur());
+    playFrames(1);
+}
+
 // The dragon hears the finger that touches it, not only the first one down.
 TEST_F(OwnFingerTest, ATapOnTheDragonWhileTheThumbHoldsTheFieldOpensTheOffer)
 {
