@@ -90,6 +90,7 @@ bool Input::eventFilter(QObject*, QEvent* event)
             if (event->type() == QEvent::TouchCancel) phase = TouchPhase::Canceled;
             record(p.id(), phase, p.scenePosition());
         }
+        if (event->type() == QEvent::TouchCancel) cancelFingersDown();
         break;
     }
     case QEvent::KeyPress: {
@@ -105,6 +106,20 @@ bool Input::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false; // never eats an event: widgets get theirs as usual
+}
+
+void Input::cancelFingersDown()
+{
+    // The system's cancel may list no finger at all: each one still down, held or gone down since
+    // the last frame, is taken back where it was last.
+    std::vector<Touch> down = held_;
+    for (const Touch& t : pending_) {
+        std::erase_if(down, [&](const Touch& d) { return d.id == t.id; });
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary)
+            down.push_back(t);
+    }
+    for (const Touch& t : down)
+        pending_.push_back({t.id, TouchPhase::Canceled, t.position});
 }
 
 void Input::beginFrame()

@@ -148,6 +148,22 @@ TEST_F(OwnFingerTest, AMouseClickAndAPressOnTheHeroInOneFrameSwap)
     playFrames(1);
 }
 
+// The system takes the fingers back (a gesture of its own, a call, the game sent away) with a
+// cancel that may name none of them: the thumb is up, and the launcher goes with it.
+TEST_F(OwnFingerTest, ACancelOfTheSystemLiftsTheThumbThatHeldTheField)
+{
+    Skill2& burst = gesture(merlin);
+    fingers().press(thumb, thumbOnField.toPoint());
+    playSeconds(0.5);
+    ASSERT_TRUE(burst.launcher);
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
+    QCoreApplication::sendEvent(&window, &cancel);
+    playFrames(1);
+    EXPECT_FALSE(engine::Input::instance().down(thumb));
+    EXPECT_FALSE(burst.launcher);
+    EXPECT_GT(burst.activationDelay, 0);
+}
+
 // The dragon hears the finger that touches it, not only the first one down.
 TEST_F(OwnFingerTest, ATapOnTheDragonWhileTheThumbHoldsTheFieldOpensTheOffer)
 {
