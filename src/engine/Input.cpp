@@ -90,6 +90,7 @@ bool Input::eventFilter(QObject*, QEvent* event)
             if (event->type() == QEvent::TouchCancel) phase = TouchPhase::Canceled;
             record(p.id(), phase, p.scenePosition());
         }
+        if (event->type() == QEvent::TouchCancel) cancelFingersDown();
         break;
     }
     case QEvent::KeyPress: {
@@ -105,6 +106,20 @@ bool Input::eventFilter(QObject*, QEvent* event)
         break;
     }
     return false; // never eats an event: widgets get theirs as usual
+}
+
+void Input::cancelFingersDown()
+{
+    // The system's cancel may list no finger at all: each one still down, held or gone down since
+    // the last frame, is taken back where it was last.
+    std::vector<Touch> down = held_;
+    for (const Touch& t : pending_) {
+        std::erase_if(down, [&](const Touch& d) { return d.id == t.id; });
+        if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary)
+            down.push_back(t);
+    }
+    for (const Touch& t : down)
+        pending_.push_back({t.id, TouchPhase::Canceled, t.position});
 }
 
 void Input::beginFrame()
@@ -189,8 +204,20 @@ std::optional<Touch> HeldFinger::now()
 {
     if (!id_) return std::nullopt;
     const bool takenNow = since_ == Loop::instance().frameCount();
+    const auto& touches = Input::instance().touches();
+    auto from = touches.begin();
+    // Taken in this frame, the finger starts at its last press in it: the same frame may bring the
+    // lift of an earlier touch under its id (the mouse has one, a phone gives the next finger the
+    // id of the one just lifted).
+    if (takenNow) {
+        const auto began = std::find_if(touches.rbegin(), touches.rend(), [this](const Touch& t) {
+            return t.id == *id_ && t.phase == TouchPhase::Began;
+        });
+        if (began != touches.rend()) from = std::prev(began.base());
+    }
     std::optional<Touch> last;
-    for (const Touch& t : Input::instance().touches()) {
+    for (auto it = from; it != touches.end(); ++it) {
+        const Touch& t = *it;
         if (t.id != *id_) continue;
         if (t.phase == TouchPhase::Began && !takenNow) {
             last.reset();

@@ -63,6 +63,8 @@ public:
 
 private:
     void record(int id, TouchPhase phase, QPointF windowPoint);
+    // The system took the fingers back (a gesture of its own, a call, the game sent away).
+    void cancelFingersDown();
 
     QPointer<QQuickWindow> window_;
     QPointer<QQuickItem> host_;

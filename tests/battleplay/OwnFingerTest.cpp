@@ -117,6 +117,53 @@ TEST_F(OwnFingerTest, ASwapPressFollowsTheFingerOnTheHero)
     playFrames(1);
 }
 
+// A press on Arthur that comes in the frame in which an earlier touch under the same id lifted (the
+// mouse has one id, and a phone gives the next finger the id of the one just lifted) is a press:
+// held, it swaps him.
+TEST_F(OwnFingerTest, APressInTheFrameOfTheLastLiftUnderItsIdSwaps)
+{
+    service.silent = true;
+    Skill2& swap = gesture(arthur);
+    fingers().press(thumb, thumbOnField.toPoint());
+    playFrames(1);
+    fingers().release(thumb, thumbOnField.toPoint());
+    fingers().press(thumb, onArthur().toPoint());
+    playSeconds(1.5);
+    EXPECT_TRUE(swap.swapping);
+    fingers().release(thumb, onArthur().toPoint());
+    playFrames(1);
+}
+
+TEST_F(OwnFingerTest, AMouseClickAndAPressOnTheHeroInOneFrameSwap)
+{
+    service.silent = true;
+    Skill2& swap = gesture(arthur);
+    mouse(QEvent::MouseButtonPress, thumbOnField);
+    playFrames(1);
+    mouse(QEvent::MouseButtonRelease, thumbOnField);
+    mouse(QEvent::MouseButtonPress, onArthur());
+    playSeconds(1.5);
+    EXPECT_TRUE(swap.swapping);
+    mouse(QEvent::MouseButtonRelease, onArthur());
+    playFrames(1);
+}
+
+// The system takes the fingers back (a gesture of its own, a call, the game sent away) with a
+// cancel that may name none of them: the thumb is up, and the launcher goes with it.
+TEST_F(OwnFingerTest, ACancelOfTheSystemLiftsTheThumbThatHeldTheField)
+{
+    Skill2& burst = gesture(merlin);
+    fingers().press(thumb, thumbOnField.toPoint());
+    playSeconds(0.5);
+    ASSERT_TRUE(burst.launcher);
+    QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
+    QCoreApplication::sendEvent(&window, &cancel);
+    playFrames(1);
+    EXPECT_FALSE(engine::Input::instance().down(thumb));
+    EXPECT_FALSE(burst.launcher);
+    EXPECT_GT(burst.activationDelay, 0);
+}
+
 // The dragon hears the finger that touches it, not only the first one down.
 TEST_F(OwnFingerTest, ATapOnTheDragonWhileTheThumbHoldsTheFieldOpensTheOffer)
 {
