@@ -270,15 +270,28 @@ void OpenChestWindow::ShowWhenFree(Contents chest)
 {
     if (!chest) return;
     waiting_.push_back(chest);
-    start(ShowLater(std::move(chest), {}, 0, true));
+    whenFree_.push_back(std::move(chest));
+    stop("WhenFree");
+    start(ShowWhenFreeLater(), "WhenFree");
 }
 
-engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay,
-                                           bool whenFree)
+engine::Routine OpenChestWindow::ShowWhenFreeLater()
+{
+    while (!whenFree_.empty()) {
+        co_await engine::Seconds{freeCheckSeconds};
+        // The window lies over the popups, not among them: a chest on show keeps the screen too.
+        if (popupsOpen() || engine::Node::activeInHierarchy(node())) continue;
+        Contents chest = whenFree_.front();
+        whenFree_.erase(whenFree_.begin());
+        const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
+        Show(std::move(chest));
+        if (appliedMeanwhile) applied_ = true;
+    }
+}
+
+engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
 {
     co_await engine::Seconds{delay};
-    while (whenFree && popupsOpen())
-        co_await engine::Seconds{freeCheckSeconds};
     const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
     Show(chest, std::move(onClose));
     if (appliedMeanwhile) applied_ = true;
@@ -291,6 +304,11 @@ void OpenChestWindow::Close()
     unmuteField();
     engine::Node::setActive(node(), false);
     if (onClose_) std::exchange(onClose_, {})();
+    // The window's routines end as it hides: the chests that wait for it go on waiting.
+    if (!whenFree_.empty()) {
+        stop("WhenFree");
+        start(ShowWhenFreeLater(), "WhenFree");
+    }
 }
 
 void OpenChestWindow::muteField()
