@@ -79,14 +79,15 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
             count(enemy.data());
         return StateProbe::Value(muted);
     });
+    // Before the last report leaves, so the service and the game agree on what the chest gave; also
+    // for a chest that waits before the window was ever shown.
+    Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
 }
 
 void OpenChestWindow::onCreate()
 {
     instance_ = this;
     connect(tapArea, &engine::Pressable::pressed, this, &OpenChestWindow::OnTap);
-    // Before the last report leaves, so the service and the game agree on what the chest gave.
-    Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
 }
 
 void OpenChestWindow::onDestroy()
