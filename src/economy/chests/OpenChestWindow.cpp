@@ -237,12 +237,17 @@ void OpenChestWindow::OnTap()
 void OpenChestWindow::ShowOnceFighting(Contents chest)
 {
     if (!GameLoop::holdFight) return Show(std::move(chest));
+    // Held, it waits as a chest shown later does: counted should the game go away first.
+    waiting_.push_back(chest);
     held_.push_back(std::move(chest));
     if (held_.size() > 1) return;
     Main::onReadyToStart.connect(lifetime(), [this] {
         Main::onReadyToStart.disconnect(lifetime());
-        for (Contents& held : std::exchange(held_, {}))
+        for (Contents& held : std::exchange(held_, {})) {
+            const bool appliedMeanwhile = std::erase(waiting_, held) == 0;
             Show(std::move(held));
+            if (appliedMeanwhile) applied_ = true;
+        }
     });
 }
 
