@@ -79,14 +79,15 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
             count(enemy.data());
         return StateProbe::Value(muted);
     });
+    // Before the last report leaves, so the service and the game agree on what the chest gave; also
+    // for a chest that waits before the window was ever shown.
+    Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
 }
 
 void OpenChestWindow::onCreate()
 {
     instance_ = this;
     connect(tapArea, &engine::Pressable::pressed, this, &OpenChestWindow::OnTap);
-    // Before the last report leaves, so the service and the game agree on what the chest gave.
-    Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
 }
 
 void OpenChestWindow::onDestroy()
@@ -236,12 +237,17 @@ void OpenChestWindow::OnTap()
 void OpenChestWindow::ShowOnceFighting(Contents chest)
 {
     if (!GameLoop::holdFight) return Show(std::move(chest));
+    // Held, it waits as a chest shown later does: counted should the game go away first.
+    waiting_.push_back(chest);
     held_.push_back(std::move(chest));
     if (held_.size() > 1) return;
     Main::onReadyToStart.connect(lifetime(), [this] {
         Main::onReadyToStart.disconnect(lifetime());
-        for (Contents& held : std::exchange(held_, {}))
+        for (Contents& held : std::exchange(held_, {})) {
+            const bool appliedMeanwhile = std::erase(waiting_, held) == 0;
             Show(std::move(held));
+            if (appliedMeanwhile) applied_ = true;
+        }
     });
 }
 
@@ -270,15 +276,28 @@ void OpenChestWindow::ShowWhenFree(Contents chest)
 {
     if (!chest) return;
     waiting_.push_back(chest);
-    start(ShowLater(std::move(chest), {}, 0, true));
+    whenFree_.push_back(std::move(chest));
+    stop("WhenFree");
+    start(ShowWhenFreeLater(), "WhenFree");
 }
 
-engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay,
-                                           bool whenFree)
+engine::Routine OpenChestWindow::ShowWhenFreeLater()
+{
+    while (!whenFree_.empty()) {
+        co_await engine::Seconds{freeCheckSeconds};
+        // The window lies over the popups, not among them: a chest on show keeps the screen too.
+        if (popupsOpen() || engine::Node::activeInHierarchy(node())) continue;
+        Contents chest = whenFree_.front();
+        whenFree_.erase(whenFree_.begin());
+        const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
+        Show(std::move(chest));
+        if (appliedMeanwhile) applied_ = true;
+    }
+}
+
+engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
 {
     co_await engine::Seconds{delay};
-    while (whenFree && popupsOpen())
-        co_await engine::Seconds{freeCheckSeconds};
     const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
     Show(chest, std::move(onClose));
     if (appliedMeanwhile) applied_ = true;
@@ -291,6 +310,11 @@ void OpenChestWindow::Close()
     unmuteField();
     engine::Node::setActive(node(), false);
     if (onClose_) std::exchange(onClose_, {})();
+    // The window's routines end as it hides: the chests that wait for it go on waiting.
+    if (!whenFree_.empty()) {
+        stop("WhenFree");
+        start(ShowWhenFreeLater(), "WhenFree");
+    }
 }
 
 void OpenChestWindow::muteField()

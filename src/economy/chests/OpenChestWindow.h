@@ -51,8 +51,8 @@ public:
     // Shows the chest at once, or once the fight starts when a report holds it (the welcome back,
     // which the chest must not close under it). Until then the chest counts as waiting.
     void ShowOnceFighting(Contents chest);
-    // Shows the chest once no popup is open, so that it takes nothing from under the player's
-    // finger. Until then it waits as one shown after a delay does.
+    // Shows the chest once no popup is open and no other chest is on show, so that it takes
+    // nothing from under the player's finger. Until then it waits as one shown after a delay does.
     void ShowWhenFree(Contents chest);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
@@ -84,8 +84,9 @@ protected:
 
 private:
     engine::Routine Present();
-    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay,
-                              bool whenFree = false);
+    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay);
+    // Shows the chests that wait for the screen to be free, one after another.
+    engine::Routine ShowWhenFreeLater();
     void OnTap();
     // The fighters' sounds are silent while a chest shows; those still there sound again after.
     void muteField();
@@ -109,6 +110,8 @@ private:
     std::vector<Contents> waiting_;
     // Chests held until the fight starts.
     std::vector<Contents> held_;
+    // Chests to show once the screen is free, in their order; also among `waiting_` until applied.
+    std::vector<Contents> whenFree_;
 
     static inline QPointer<OpenChestWindow> instance_;
 };
