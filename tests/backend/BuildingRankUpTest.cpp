@@ -4,7 +4,6 @@
 
 #include "AnalyticsManager.h"
 #include "FakeService.h"
-#include "GameServices.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
@@ -29,10 +28,8 @@ protected:
     void SetUp() override
     {
         engine::Loop::instance().resetForTests();
-        NetworkClient::instance().resetForTests();
         M::Restart();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        plugIn(service);
         Globals::setUserProperties({});
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
@@ -49,7 +46,7 @@ protected:
         ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
         Globals::setGold(price);
     }
-    void TearDown() override { NetworkClient::instance().resetForTests(); }
+    void TearDown() override { unplug(); }
 
     // Asks for the rank-up and plays until every request is answered; returns the failure text.
     std::optional<std::string> upgrade()

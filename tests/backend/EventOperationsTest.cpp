@@ -1,5 +1,4 @@
 #include "FakeService.h"
-#include "GameServices.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
@@ -19,9 +18,7 @@ protected:
     void SetUp() override
     {
         engine::Loop::instance().resetForTests();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        plugIn(service);
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
             auto found = answers.find(r.eventKey);
@@ -29,7 +26,7 @@ protected:
             return a;
         };
     }
-    void TearDown() override { NetworkClient::instance().resetForTests(); }
+    void TearDown() override { unplug(); }
 
     // Plays until the queue has sent and heard everything.
     void settle()

@@ -2,7 +2,9 @@
 // A service for the client's tests: it records every request and answers on the next frame, as the
 // real one does, or not at all while silent.
 
+#include "GameServices.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "ServiceClient.h"
 
 #include <functional>
@@ -53,3 +55,18 @@ private:
         engine::Loop::instance().post([onAnswer, a] { onAnswer(a); });
     }
 };
+
+// Hands the emptied request queue this service, connected, as a fresh start does.
+inline void plugIn(FakeService& service)
+{
+    NetworkClient::instance().resetForTests();
+    GameServices::install({nullptr, nullptr, &service});
+    NetworkClient::instance().setConnected();
+}
+
+// Empties the queue and takes the service away, so that none outlives the test that made it.
+inline void unplug()
+{
+    NetworkClient::instance().resetForTests();
+    GameServices::install({});
+}

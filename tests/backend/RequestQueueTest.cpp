@@ -3,7 +3,6 @@
 #include "EventOptions.h"
 #include "FakeService.h"
 #include "GameLoop.h"
-#include "GameServices.h"
 #include "Globals.h"
 #include "Log.h"
 #include "NetworkClient.h"
@@ -25,10 +24,8 @@ protected:
     void SetUp() override
     {
         engine::Loop::instance().resetForTests();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
         GameLoop::setGameStateProperty(GameLoop::GameState::fight);
-        NetworkClient::instance().setConnected();
+        plugIn(service);
         NetworkClient::instance().setNoConnectionView({[this](bool closable) {
                                                            popup = {true, closable};
                                                        },
@@ -39,7 +36,7 @@ protected:
     }
     void TearDown() override
     {
-        NetworkClient::instance().resetForTests();
+        unplug();
         engine::Log::setHook({});
     }
 

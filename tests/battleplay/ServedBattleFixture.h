@@ -5,10 +5,8 @@
 #include "BattleFixture.h"
 #include "backend/FakeService.h"
 
-#include "GameServices.h"
 #include "Globals.h"
 #include "Hero.h"
-#include "NetworkClient.h"
 
 class ServedBattleFixture : public BattleFixture
 {
@@ -16,15 +14,12 @@ protected:
     void SetUp() override
     {
         BattleFixture::SetUp();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        plugIn(service);
     }
     void TearDown() override
     {
         Globals::heroes.clear();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({});
+        unplug();
         BattleFixture::TearDown();
     }
 

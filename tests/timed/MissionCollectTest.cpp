@@ -4,10 +4,8 @@
 // answer that comes after that counts nothing more.
 
 #include "FakeService.h"
-#include "GameServices.h"
 #include "Main.h"
 #include "MissionManager.h"
-#include "NetworkClient.h"
 #include "TestClock.h"
 #include "frame/TempPreferences.h"
 
@@ -46,9 +44,7 @@ protected:
     void SetUp() override
     {
         engine::Loop::instance().resetForTests();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({nullptr, nullptr, &service});
-        NetworkClient::instance().setConnected();
+        plugIn(service);
         platform::useDataFolder(folder.path().toStdString());
         Missions::parse();
         SavingSystem::SaveInt("TutorialStage", 1000);
@@ -56,8 +52,7 @@ protected:
     void TearDown() override
     {
         MissionManager::forget();
-        NetworkClient::instance().resetForTests();
-        GameServices::install({});
+        unplug();
         platform::useDataFolder({});
     }
 
