@@ -16,6 +16,7 @@ A type whose name ends in "1" is never picked as a random boss, so champions sta
 
 from __future__ import annotations
 
+import math
 import random
 from decimal import Decimal
 from pathlib import Path
@@ -92,6 +93,12 @@ MOST_WAVES = 4
 # road to the boss of 40, and the eclipse lesson after it, takes the three quarters of an hour it
 # should however the party's draws have gone (with two or three it came after 39 minutes on some).
 NO_VETERANS = range(31, 40)
+# From stage 300 on, where the evolved tiers climb, a wave's size is chosen to even out its foes'
+# strength: weak foes come four to a wave and strong ones two, so that no stage there stands far
+# above the stages before it. A drawn size put a stage four or five stages' growth above its
+# neighbours now and then, and a party that came back a little stronger stopped at that same
+# stage again; on an even road a little stronger is always a stage or two further.
+EVEN_WAVES_FROM = 300
 
 
 class Species:
@@ -210,6 +217,41 @@ def species_at(stage: int):
     return [name for name, arrival in SPECIES_ARRIVAL if arrival <= stage]
 
 
+MORDRED_SQUIRE = (1.6, 1.2)
+
+
+def strength(name: str, pool) -> tuple[float, float]:
+    """The health and damage factors of an enemy type; a random place counts as the pool's mean."""
+    if name == "Mordred_2":
+        return MORDRED_SQUIRE
+    if name == "random":
+        kinds = [(SPECIES_BY_NAME[s].health * TIERS[r][0], SPECIES_BY_NAME[s].damage * TIERS[r][1])
+                 for s in pool for r in ("_2", "_3", "")]
+        return (sum(h for h, _ in kinds) / len(kinds), sum(d for _, d in kinds) / len(kinds))
+    suffix = next((r for r in ("_1", "_2", "_3") if name.endswith(r)), "")
+    species = SPECIES_BY_NAME[name[: len(name) - len(suffix)]]
+    return species.health * TIERS[suffix][0], species.damage * TIERS[suffix][1]
+
+
+def wave_weight(cells, count: int, pool) -> float:
+    """How long a wave takes to beat times how hard it hits back: its health times its damage.
+    The first two places always fight, the third from three foes, and a fourth is any of the three."""
+    kinds = [strength(name, pool) for name in cells]
+    fighting = kinds[: min(count, 3)]
+    health = sum(h for h, _ in fighting)
+    damage = sum(d for _, d in fighting)
+    if count == 4:
+        health += sum(h for h, _ in kinds) / 3
+        damage += sum(d for _, d in kinds) / 3
+    return health * damage
+
+
+def even_count(cells, pool) -> int:
+    """The wave size whose weight lies nearest that of three foes of the pool's mean."""
+    mean = wave_weight(["random"] * 3, 3, pool)
+    return min((2, 3, 4), key=lambda n: abs(math.log(wave_weight(cells, n, pool) / mean)))
+
+
 def stage_rows():
     rnd = random.Random(SEED)
     rows = []
@@ -234,6 +276,8 @@ def stage_rows():
             cells[2] = "random"
         if stage >= 20 and stage % 13 == 0:
             cells[2] = "Mordred_2"
+        if stage >= EVEN_WAVES_FROM and not boss:
+            count = even_count(cells, pool)
         if great:
             boss_type = "Mordred" if stage % 100 == 0 else rnd.choice(pool) + "_1"
             timer = GREAT_BOSS_SECONDS
