@@ -119,7 +119,7 @@ private:
     // Whether that round already stood at a wall: the round buys a star's missing relics there,
     // and no eclipse comes before a round has had the chance to.
     bool heldAtRound_ = false;
-    // When the gold last bought a level.
+    // When the gold last bought a level, or a star was paid.
     double lastLevelBought_ = 0;
     // The highest stage the profile showed when the last eclipse began, and whether one is on.
     int highestAtLastEclipse_ = 0;
