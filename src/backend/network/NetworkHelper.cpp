@@ -606,6 +606,7 @@ std::optional<platform::Record> NetworkHelper::fillReport()
             heroes.push_back(hero->heroData(castsQueued(hero->name())));
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
+    reportedStage_ = Globals::stage();
     return attributes.take();
 }
 

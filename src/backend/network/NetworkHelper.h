@@ -83,6 +83,9 @@ public:
     static void NotifyError(const std::string& message, const std::string& stackTrace);
     // What the state report carries: gold, stage and wave, and the heroes on the field.
     static std::optional<platform::Record> fillReport();
+    // The stage that the latest state report told the service; an eclipse's restart is priced
+    // from it.
+    static int reportedStage() { return reportedStage_; }
 
     static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
     // Blocking when someone waits for it (a success callback); tried again at the head until it
@@ -240,4 +243,7 @@ public:
     static void MergeMerlinBonus(int type, int amount, Success onSuccess, Failure onFail);
     // A time bonus for one chest slot or journey, named by its id.
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
+
+private:
+    static inline int reportedStage_ = 0;
 };

@@ -292,9 +292,10 @@ void EclipseScreen::StartEclipse(int newStage,
 {
     // Counted as the start leaves the queue, from the stage of the state report just ahead of it:
     // the battle goes on behind the popup, and a stage won since it opened moves the free restart
-    // stage up, and the price down if anything.
+    // stage up, and the price down if anything. The service knows the stage that report carried;
+    // one won while it was on its way is not yet the service's.
     auto offer = [share = skippedShare(), prices = stagePrices(), newStage] {
-        const int defaultStage = rules::eclipse::defaultRestartStage(share, Globals::stage());
+        const int defaultStage = rules::eclipse::defaultRestartStage(share, NetworkHelper::reportedStage());
         return NetworkHelper::EclipseOffer{defaultStage, newStage,
                                            rules::eclipse::restartPrice(defaultStage, newStage, prices)};
     };
