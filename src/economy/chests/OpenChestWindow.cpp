@@ -64,9 +64,8 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
 {
     instance_ = this;
     // Contents the service has paid and the game has still to count: a chest on show or waiting.
-    StateProbe::add(lifetime(), "chestOnShow", [this] {
-        return StateProbe::Value((!applied_ && chest_) || !waiting_.empty() || !held_.empty());
-    });
+    StateProbe::add(lifetime(), "chestOnShow",
+                    [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
     // The fighters whose sounds are held while a chest is shown over them.
     StateProbe::add(lifetime(), "mutedFighters", [] {
         int muted = 0;
@@ -234,23 +233,6 @@ void OpenChestWindow::OnTap()
     if (elapsedTime_ > secondTapSeconds) Close();
 }
 
-void OpenChestWindow::ShowOnceFighting(Contents chest)
-{
-    if (!GameLoop::holdFight) return Show(std::move(chest));
-    // Held, it waits as a chest shown later does: counted should the game go away first.
-    waiting_.push_back(chest);
-    held_.push_back(std::move(chest));
-    if (held_.size() > 1) return;
-    Main::onReadyToStart.connect(lifetime(), [this] {
-        Main::onReadyToStart.disconnect(lifetime());
-        for (Contents& held : std::exchange(held_, {})) {
-            const bool appliedMeanwhile = std::erase(waiting_, held) == 0;
-            Show(std::move(held));
-            if (appliedMeanwhile) applied_ = true;
-        }
-    });
-}
-
 void OpenChestWindow::ApplyPending()
 {
     const bool shown = !applied_ && chest_;
@@ -285,8 +267,9 @@ engine::Routine OpenChestWindow::ShowWhenFreeLater()
 {
     while (!whenFree_.empty()) {
         co_await engine::Seconds{freeCheckSeconds};
-        // The window lies over the popups, not among them: a chest on show keeps the screen too.
-        if (popupsOpen() || engine::Node::activeInHierarchy(node())) continue;
+        // The window lies over the popups, not among them: a chest on show keeps the screen too,
+        // and so does the welcome back while it holds the fight.
+        if (popupsOpen() || GameLoop::holdFight || engine::Node::activeInHierarchy(node())) continue;
         Contents chest = whenFree_.front();
         whenFree_.erase(whenFree_.begin());
         const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
