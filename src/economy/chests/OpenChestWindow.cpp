@@ -16,6 +16,7 @@
 #include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "SavingSystem.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
 #include "Unit.h"
@@ -52,6 +53,17 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
     return {};
 }
 
+// The gold of chests that a scene starting over left uncounted, for the next start to add.
+constexpr const char* keptGoldKey = "ChestGoldKept";
+
+double goldOf(const OfflineBonusesData::Chest& chest)
+{
+    double gold = 0;
+    for (const OfflineBonusesData::Item& item : chest.Slots)
+        if (item && item->type() == OfflineBonusesData::LootKind::Gold) gold += amountOf(*item);
+    return gold;
+}
+
 bool popupsOpen()
 {
     PopupScript* popups = PopupScript::instance();
@@ -81,6 +93,10 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
     // Before the last report leaves, so the service and the game agree on what the chest gave; also
     // for a chest that waits before the window was ever shown.
     Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
+    // The scene starting over without going away first, as when the connection cannot be mended.
+    Main::onApplicationQuit.connect(lifetime(), [this] { KeepGoldForNextStart(); });
+    // After the account download, which the gold kept from the scene before must not be lost under.
+    Main::onReadyToStart.connect(lifetime(), [] { PayKeptGold(); });
 }
 
 void OpenChestWindow::onCreate()
@@ -244,6 +260,35 @@ void OpenChestWindow::ApplyPending()
     for (const Contents& chest : std::exchange(waiting_, {}))
         Apply(*chest);
     // The service hears of the gold from the game's own report.
+    NetworkHelper::Ping();
+}
+
+void OpenChestWindow::KeepGoldForNextStart()
+{
+    const bool shown = !applied_ && chest_;
+    if (!shown && waiting_.empty()) return;
+    // The service has paid every chest here but for its gold, which is the game's to report: the
+    // next start's account download brings back the rest. Counted now, the gold would be lost under
+    // that download, since no report reaches the service on the way, so it is kept until after it.
+    double gold = 0;
+    if (shown) {
+        applied_ = true;
+        gold += goldOf(*chest_);
+    }
+    for (const Contents& chest : std::exchange(waiting_, {}))
+        gold += goldOf(*chest);
+    whenFree_.clear();
+    stop("WhenFree");
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
+    SavingSystem::SaveString(keptGoldKey, rules::numberText(kept + gold));
+}
+
+void OpenChestWindow::PayKeptGold()
+{
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
+    if (kept <= 0) return;
+    SavingSystem::SaveString(keptGoldKey, "0");
+    Main::setGold(Main::gold() + kept);
     NetworkHelper::Ping();
 }
 

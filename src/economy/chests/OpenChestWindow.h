@@ -4,7 +4,8 @@
 // one (half a second later at least, or any tap once every card is out) closes it.
 //
 // The contents are applied exactly once: when the window closes, or earlier when the game goes to
-// the background or quits (before its last report) or another chest is opened over it.
+// the background or quits (before its last report) or another chest is opened over it. A scene
+// that starts over without going away leaves their gold to the next start.
 
 #include "Behaviour.h"
 #include "OfflineBonusesData.h"
@@ -54,6 +55,11 @@ public:
     void ShowWhenFree(Contents chest);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
+    // For a scene that starts over without going away: the chests not yet counted are counted by
+    // the next start, whose account download brings what the service paid, and which then adds
+    // their gold.
+    void KeepGoldForNextStart();
+    static void PayKeptGold();
     void Close();
 
     // What one card shows: a picture, its tint, the value text and the item's name.
