@@ -4,7 +4,6 @@
 
 #include "Shop.h"
 
-#include "AnalyticsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
