@@ -95,8 +95,6 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
     Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
     // The scene starting over without going away first, as when the connection cannot be mended.
     Main::onApplicationQuit.connect(lifetime(), [this] { KeepGoldForNextStart(); });
-    // After the account download, which the gold kept from the scene before must not be lost under.
-    Main::onReadyToStart.connect(lifetime(), [] { PayKeptGold(); });
 }
 
 void OpenChestWindow::onCreate()

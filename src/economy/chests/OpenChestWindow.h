@@ -59,6 +59,8 @@ public:
     // the next start, whose account download brings what the service paid, and which then adds
     // their gold.
     void KeepGoldForNextStart();
+    // Adds the gold kept so, once the account download is in and before the welcome back: an
+    // eclipse run that the start-over cut short, finished there, takes that gold with the rest.
     static void PayKeptGold();
     void Close();
 
