@@ -494,6 +494,30 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
     EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
 }
 
+// The notice that a refused repeat put up, which the player may close, goes by itself once the
+// repeat is answered.
+TEST_F(RequestQueueTest, TheNoticeOfARefusedRepeatGoesOnceTheRepeatIsAnswered)
+{
+    auto& client = NetworkClient::instance();
+    platform::ServiceAnswer serviceFailure;
+    serviceFailure.error = platform::Record{{"Code", "Refused"}};
+    bool refusing = true;
+    service.answer = [&](const platform::ServiceRequest&) {
+        return refusing ? serviceFailure : platform::ServiceAnswer{};
+    };
+    service.silent = true;
+    client.AddToQueue(request("Buy", true));
+    playSeconds(0.5);
+    service.silent = false;
+    client.resendLost();
+    playSeconds(0.6);
+    ASSERT_TRUE(popup.shown && popup.closable);
+    refusing = false;
+    playSeconds(1.1);
+    EXPECT_EQ(answered, Keys{"Buy"});
+    EXPECT_FALSE(popup.shown) << "the realm has answered";
+}
+
 // A purchase lost in an outage goes again, and the game goes to the background while the service
 // refuses it: the repeat goes again once the game is back, not shown undone while the account holds
 // it. Sent before the account download, it fails: the download tells what the account holds.

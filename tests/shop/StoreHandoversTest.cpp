@@ -1,9 +1,11 @@
 // Store purchases on their way to the service: one waits while the service is away and goes as
 // soon as it is back; one whose answer an outage lost, that went unanswered too long or that the
 // service itself failed goes again; the first answer settles it, and a ruling of the server ends
-// it with a failure.
+// it with a failure. A transaction counted once is known as counted at every later start.
 
 #include "StoreHandovers.h"
+
+#include "../frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,24 @@ TEST_F(StoreHandoversTest, AnAnswerAfterTheHandoversWereForgottenReachesNobody)
     EXPECT_FALSE(sends[0].settle());
     sends[1].failure([&](const std::string&) { ++failures; })("UnknownProduct");
     EXPECT_EQ(failures, 0);
+}
+
+// A store that lost the game's confirmation hands the purchase over again at the next start: its
+// transaction is known as counted there, and the record keeps the latest ones only.
+TEST(CountedPurchasesTest, ATransactionCountedOnceIsKnownAtTheNextStart)
+{
+    TempPreferences prefs;
+    EXPECT_FALSE(CountedPurchases::counted("t1"));
+    CountedPurchases::note("t1");
+    CountedPurchases::note("t1");
+    prefs.reopen();
+    EXPECT_TRUE(CountedPurchases::counted("t1"));
+    EXPECT_FALSE(CountedPurchases::counted("t2"));
+
+    for (std::size_t i = 0; i < CountedPurchases::kept; ++i)
+        CountedPurchases::note("later" + std::to_string(i));
+    EXPECT_FALSE(CountedPurchases::counted("t1")) << "the oldest gives way";
+    EXPECT_TRUE(CountedPurchases::counted("later0"));
 }
 
 } // namespace

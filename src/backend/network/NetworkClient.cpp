@@ -404,7 +404,12 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
-        if (!error.empty() && request.blocking && !out->quiet) showNoConnection(true);
+        // A repeat whose failure put the closable notice up is answered at last: the realm is
+        // there again, unless another request still outlasts its wait.
+        if (!error.empty() && request.blocking && !out->quiet)
+            showNoConnection(true);
+        else if (error.empty() && request.failedRepeats > 0 && noConnectionShown() && !anyTimedOut())
+            hideNoConnection();
     } else if (out->timedOut && noConnectionShown()) {
         // A late success ends the wait; a late refusal must leave the player a way out of the popup.
         if (error.empty())
@@ -435,6 +440,11 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     again.blocking = false;
     queue_.push_front(std::move(again));
     return true;
+}
+
+bool NetworkClient::anyTimedOut() const
+{
+    return std::ranges::any_of(outstanding_, [](const auto& out) { return out->timedOut && !out->quiet; });
 }
 
 void NetworkClient::showNoConnection(bool closable)

@@ -136,6 +136,8 @@ private:
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
     std::uint64_t mintId();
 
+    // Whether a request still out has outlasted its wait, which keeps the notice up.
+    bool anyTimedOut() const;
     void showNoConnection(bool closable);
     void hideNoConnection();
     bool noConnectionShown() const;

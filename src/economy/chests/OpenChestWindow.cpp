@@ -16,6 +16,7 @@
 #include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "SavingSystem.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
 #include "Unit.h"
@@ -52,6 +53,17 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
     return {};
 }
 
+// The gold of chests that a scene starting over left uncounted, for the next start to add.
+constexpr const char* keptGoldKey = "ChestGoldKept";
+
+double goldOf(const OfflineBonusesData::Chest& chest)
+{
+    double gold = 0;
+    for (const OfflineBonusesData::Item& item : chest.Slots)
+        if (item && item->type() == OfflineBonusesData::LootKind::Gold) gold += amountOf(*item);
+    return gold;
+}
+
 bool popupsOpen()
 {
     PopupScript* popups = PopupScript::instance();
@@ -64,9 +76,8 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
 {
     instance_ = this;
     // Contents the service has paid and the game has still to count: a chest on show or waiting.
-    StateProbe::add(lifetime(), "chestOnShow", [this] {
-        return StateProbe::Value((!applied_ && chest_) || !waiting_.empty() || !held_.empty());
-    });
+    StateProbe::add(lifetime(), "chestOnShow",
+                    [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
     // The fighters whose sounds are held while a chest is shown over them.
     StateProbe::add(lifetime(), "mutedFighters", [] {
         int muted = 0;
@@ -82,6 +93,8 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
     // Before the last report leaves, so the service and the game agree on what the chest gave; also
     // for a chest that waits before the window was ever shown.
     Main::onPause.connect(lifetime(), [this] { ApplyPending(); });
+    // The scene starting over without going away first, as when the connection cannot be mended.
+    Main::onApplicationQuit.connect(lifetime(), [this] { KeepGoldForNextStart(); });
 }
 
 void OpenChestWindow::onCreate()
@@ -234,23 +247,6 @@ void OpenChestWindow::OnTap()
     if (elapsedTime_ > secondTapSeconds) Close();
 }
 
-void OpenChestWindow::ShowOnceFighting(Contents chest)
-{
-    if (!GameLoop::holdFight) return Show(std::move(chest));
-    // Held, it waits as a chest shown later does: counted should the game go away first.
-    waiting_.push_back(chest);
-    held_.push_back(std::move(chest));
-    if (held_.size() > 1) return;
-    Main::onReadyToStart.connect(lifetime(), [this] {
-        Main::onReadyToStart.disconnect(lifetime());
-        for (Contents& held : std::exchange(held_, {})) {
-            const bool appliedMeanwhile = std::erase(waiting_, held) == 0;
-            Show(std::move(held));
-            if (appliedMeanwhile) applied_ = true;
-        }
-    });
-}
-
 void OpenChestWindow::ApplyPending()
 {
     const bool shown = !applied_ && chest_;
@@ -262,6 +258,35 @@ void OpenChestWindow::ApplyPending()
     for (const Contents& chest : std::exchange(waiting_, {}))
         Apply(*chest);
     // The service hears of the gold from the game's own report.
+    NetworkHelper::Ping();
+}
+
+void OpenChestWindow::KeepGoldForNextStart()
+{
+    const bool shown = !applied_ && chest_;
+    if (!shown && waiting_.empty()) return;
+    // The service has paid every chest here but for its gold, which is the game's to report: the
+    // next start's account download brings back the rest. Counted now, the gold would be lost under
+    // that download, since no report reaches the service on the way, so it is kept until after it.
+    double gold = 0;
+    if (shown) {
+        applied_ = true;
+        gold += goldOf(*chest_);
+    }
+    for (const Contents& chest : std::exchange(waiting_, {}))
+        gold += goldOf(*chest);
+    whenFree_.clear();
+    stop("WhenFree");
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
+    SavingSystem::SaveString(keptGoldKey, rules::numberText(kept + gold));
+}
+
+void OpenChestWindow::PayKeptGold()
+{
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
+    if (kept <= 0) return;
+    SavingSystem::SaveString(keptGoldKey, "0");
+    Main::setGold(Main::gold() + kept);
     NetworkHelper::Ping();
 }
 
@@ -285,8 +310,9 @@ engine::Routine OpenChestWindow::ShowWhenFreeLater()
 {
     while (!whenFree_.empty()) {
         co_await engine::Seconds{freeCheckSeconds};
-        // The window lies over the popups, not among them: a chest on show keeps the screen too.
-        if (popupsOpen() || engine::Node::activeInHierarchy(node())) continue;
+        // The window lies over the popups, not among them: a chest on show keeps the screen too,
+        // and so does the welcome back while it holds the fight.
+        if (popupsOpen() || GameLoop::holdFight || engine::Node::activeInHierarchy(node())) continue;
         Contents chest = whenFree_.front();
         whenFree_.erase(whenFree_.begin());
         const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;

@@ -4,7 +4,8 @@
 // one (half a second later at least, or any tap once every card is out) closes it.
 //
 // The contents are applied exactly once: when the window closes, or earlier when the game goes to
-// the background or quits (before its last report) or another chest is opened over it.
+// the background or quits (before its last report) or another chest is opened over it. A scene
+// that starts over without going away leaves their gold to the next start.
 
 #include "Behaviour.h"
 #include "OfflineBonusesData.h"
@@ -48,14 +49,19 @@ public:
     // Shows the chest after `delay` seconds. Until then it waits, and is applied with the chest on
     // show should the game go away first (then it is shown all the same, and not applied again).
     void ShowAfter(Contents chest, std::function<void()> onClose, double delay);
-    // Shows the chest at once, or once the fight starts when a report holds it (the welcome back,
-    // which the chest must not close under it). Until then the chest counts as waiting.
-    void ShowOnceFighting(Contents chest);
-    // Shows the chest once no popup is open and no other chest is on show, so that it takes
-    // nothing from under the player's finger. Until then it waits as one shown after a delay does.
+    // Shows the chest once no popup is open, no other chest is on show and no report holds the
+    // fight, so that it takes nothing from under the player's finger. Until then it waits as one
+    // shown after a delay does.
     void ShowWhenFree(Contents chest);
     // Applies the contents of the chest on show, if they are not applied yet.
     void ApplyPending();
+    // For a scene that starts over without going away: the chests not yet counted are counted by
+    // the next start, whose account download brings what the service paid, and which then adds
+    // their gold.
+    void KeepGoldForNextStart();
+    // Adds the gold kept so, once the account download is in and before the welcome back: an
+    // eclipse run that the start-over cut short, finished there, takes that gold with the rest.
+    static void PayKeptGold();
     void Close();
 
     // What one card shows: a picture, its tint, the value text and the item's name.
@@ -108,8 +114,6 @@ private:
     double speed_ = 1;
     std::vector<QPointer<engine::AudioSource>> audioSources_;
     std::vector<Contents> waiting_;
-    // Chests held until the fight starts.
-    std::vector<Contents> held_;
     // Chests to show once the screen is free, in their order; also among `waiting_` until applied.
     std::vector<Contents> whenFree_;
 

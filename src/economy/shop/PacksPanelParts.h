@@ -33,6 +33,9 @@ inline void countPurchase(double usd)
     Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
 }
 
+// The platform's purchase events logged in this run.
+inline int platformPurchases = 0;
+
 // ...and is reported once what it bought is given: its dollars, the game's purchase event and the
 // platform's own.
 inline void reportPurchase(double usd, const std::string& product)
@@ -40,8 +43,10 @@ inline void reportPurchase(double usd, const std::string& product)
     Globals::userProperties().iapProperties.real_amount_usd = usd;
     AnalyticsManager::SendIAPEvent();
     Globals::setLastIAPPrice(static_cast<float>(usd));
-    if (platform::Analytics* analytics = GameServices::analytics())
+    if (platform::Analytics* analytics = GameServices::analytics()) {
         analytics->logAppEvent("purchase", {{"amount", usd}, {"currency", "USD"}, {product, product}});
+        ++platformPurchases;
+    }
 }
 
 } // namespace PacksPanelParts

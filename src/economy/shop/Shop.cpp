@@ -13,6 +13,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "NotEnoughGemsPopup.h"
+#include "PacksPanelParts.h"
 #include "PacksPanelScript.h"
 #include "PopupScript.h"
 #include "Random.h"
@@ -97,6 +98,8 @@ void Shop::onCreate()
     engine::Loop::instance().applicationPaused.connect(lifetime(), [](bool paused) {
         if (!paused) UpdateShopValues();
     });
+    StateProbe::add(lifetime(), "platformPurchases",
+                    [] { return StateProbe::Value(PacksPanelParts::platformPurchases); });
     StateProbe::add(lifetime(), "slots", [] {
         const Slots& slots = Globals::slots();
         return StateProbe::Value{{"Chests", slots.Chests},

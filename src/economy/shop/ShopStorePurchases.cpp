@@ -4,7 +4,6 @@
 
 #include "Shop.h"
 
-#include "AnalyticsManager.h"
 #include "Clocks.h"
 #include "ConfigParser.h"
 #include "DropResourceManager.h"
@@ -14,6 +13,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
+#include "PacksPanelParts.h"
 #include "PacksPanelScript.h"
 #include "PopupScript.h"
 #include "StoreHandovers.h"
@@ -126,6 +126,8 @@ engine::Routine Shop::keepHandingOver()
 void Shop::storeGranted(const platform::StorePurchase& purchase)
 {
     inFlight_.erase("Store." + purchase.productId);
+    // Its caller counts it now; handed over again at a later start, it counts no more.
+    CountedPurchases::note(purchase.transactionId);
     if (IAPManager* m = iap()) m->Confirm(purchase);
     fillIAPRecord(purchase.productId);
     // The service has answered: a notice of a lost connection that a refusal left up while the
@@ -235,16 +237,15 @@ void Shop::BuyBundle(const std::string& purchaseId, std::function<void(const Che
 
 namespace {
 
-// A purchase paid before the game last ended and granted now counts as a purchase like any other:
-// in the totals, the last price and its analytics event. Its price is the product's own, in dollars.
-void countGrantedPurchase(const rules::Row* row)
+// A purchase paid before the game last ended and granted now counts as a purchase answered in time
+// does: in the totals, the last price and both purchase events, once for its transaction. Its price
+// is the product's own, in dollars.
+void countGrantedPurchase(const rules::Row* row, const platform::StorePurchase& purchase)
 {
     const double usd = row && row->size() > 2 ? std::strtod((*row)[2].c_str(), nullptr) : 0;
-    Globals::setNumberOfIAP(Globals::numberOfIAP() + 1);
-    Globals::setTotalIAPPrice(Globals::totalIAPPrice() + usd);
-    Globals::userProperties().iapProperties.real_amount_usd = usd;
-    AnalyticsManager::SendIAPEvent();
-    Globals::setLastIAPPrice(static_cast<float>(usd));
+    CountedPurchases::note(purchase.transactionId);
+    PacksPanelParts::countPurchase(usd);
+    PacksPanelParts::reportPurchase(usd, purchase.productId);
 }
 
 // A pack granted at this start may make the purchase bonus ready, as one bought now does.
@@ -262,15 +263,21 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
 {
     const std::string& id = paid.productId;
     if (inFlight_.contains("Store." + id)) return;
+    // Granted and counted at an earlier start, though the store did not hear so: it is only ended.
+    if (CountedPurchases::counted(paid.transactionId)) {
+        engine::Log::info("A purchase of " + id + " counted already is ended with the store");
+        if (IAPManager* m = iap()) m->Confirm(paid);
+        return;
+    }
     inFlight_.insert("Store." + id);
     auto done = [paid] {
         inFlight_.erase("Store." + paid.productId);
         if (IAPManager* m = iap()) m->Confirm(paid);
     };
     const rules::Row* row = ConfigParser::inAppProducts.find(id);
-    auto counted = [id, row] {
+    auto counted = [id, row, paid] {
         fillIAPRecord(id);
-        countGrantedPurchase(row);
+        countGrantedPurchase(row, paid);
     };
     auto failed = [id](const std::string& error) {
         inFlight_.erase("Store." + id);
@@ -289,10 +296,11 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
                     // account's already, but the game never heard of the purchase, so it counts now.
                     counted();
                     done();
-                    // Granted at the start, the answer may come while the welcome back holds the fight.
+                    // Granted at the start, the answer may come while the welcome back holds the
+                    // fight, or once the player has opened a popup: the chest waits for both.
                     if (chest)
                         if (OpenChestWindow* window = OpenChestWindow::instance())
-                            window->ShowOnceFighting(chest);
+                            window->ShowWhenFree(chest);
                     UpdateShopValues();
                 },
                 guard.failure(failed));

@@ -1,11 +1,27 @@
 #include "StoreHandovers.h"
 
+#include "SavingSystem.h"
+
+#include <algorithm>
+#include <sstream>
 #include <vector>
 
 namespace {
 
 // The failure that a hand-over gets when the game is not logged in: the purchase never left.
 constexpr std::string_view notConnected = "Not connected";
+
+// The counted transactions, oldest first, one to a line.
+constexpr const char* countedKey = "CountedPurchases";
+
+std::vector<std::string> countedTransactions()
+{
+    std::vector<std::string> ids;
+    std::istringstream lines(SavingSystem::LoadString(countedKey, ""));
+    for (std::string id; std::getline(lines, id);)
+        if (!id.empty()) ids.push_back(id);
+    return ids;
+}
 
 } // namespace
 
@@ -81,4 +97,22 @@ void StoreHandovers::sendIfUp(const std::shared_ptr<Entry>& entry)
     guard.entry_ = entry;
     guard.seconds_ = seconds_;
     entry->send(entry->purchase, guard);
+}
+
+bool CountedPurchases::counted(const std::string& transactionId)
+{
+    const std::vector<std::string> ids = countedTransactions();
+    return std::ranges::find(ids, transactionId) != ids.end();
+}
+
+void CountedPurchases::note(const std::string& transactionId)
+{
+    std::vector<std::string> ids = countedTransactions();
+    if (transactionId.empty() || std::ranges::find(ids, transactionId) != ids.end()) return;
+    ids.push_back(transactionId);
+    if (ids.size() > kept) ids.erase(ids.begin(), ids.end() - static_cast<std::ptrdiff_t>(kept));
+    std::string text;
+    for (const std::string& id : ids)
+        text += id + '\n';
+    SavingSystem::SaveString(countedKey, text);
 }

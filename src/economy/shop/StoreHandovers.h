@@ -81,3 +81,13 @@ private:
     std::function<double()> seconds_;
     std::map<std::string, std::shared_ptr<Entry>> entries_;
 };
+
+// The store transactions the game has counted as purchases (in the totals and the purchase events),
+// kept across starts. A store that lost the game's confirmation hands a purchase over again at the
+// next start, and the service then grants nothing more for it: it must not count a second time.
+namespace CountedPurchases {
+// How many of the latest transactions are kept; a store hands over again only recent ones.
+constexpr std::size_t kept = 100;
+bool counted(const std::string& transactionId);
+void note(const std::string& transactionId);
+} // namespace CountedPurchases

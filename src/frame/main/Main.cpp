@@ -34,6 +34,7 @@
 #include "Log.h"
 #include "Loop.h"
 #include "NetworkHelper.h"
+#include "OpenChestWindow.h"
 #include "Options.h"
 #include "PopupScript.h"
 #include "ResourcePanelScript.h"
@@ -269,6 +270,8 @@ void Main::onStart()
     AnalyticsManager::Init();
     Options::applyFrameRate();
 
+    // The gold of chests a scene starting over left uncounted is the account's from now on.
+    OpenChestWindow::PayKeptGold();
     if (Globals::newPlayer) {
         ReadyToStart();
         base.device_type = GameServices::app().deviceName() + " " + GameServices::app().deviceModel();
