@@ -10,10 +10,10 @@ endfunction()
 bot_test(climbs OPTIONS --save mid --hours 0.1 EXPECT "max_stage>280" "spent.gold>0" "spent.mana>0"
   "spent.relics>0")
 # Held at a wall with every hero at his caps for want of relics, the player buys a hero's missing
-# relics with gems and pays his star; once the gems no longer pay the next one's, he goes through the
-# eclipse.
-bot_test(wall OPTIONS --save wall --hours 0.15 EXPECT "spent.gems>=10" "spent.relics>=5" "eclipses==1"
-  "first_eclipse_min>=5")
+# relics with gems and pays his star; once the gems no longer pay the next one's, and the star's
+# levels have had five minutes to carry the party, he goes through the eclipse.
+bot_test(wall OPTIONS --save wall --hours 0.25 EXPECT "spent.gems>=10" "spent.relics>=5" "eclipses==1"
+  "first_eclipse_min>=10")
 # Late on the road a level costs less than the last digit of the gold at hand, which does not fall:
 # the gold counted spent is what Buy all's levels cost at their prices (some 8e14 for the late
 # party's round).
