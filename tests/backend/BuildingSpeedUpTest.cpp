@@ -1,5 +1,7 @@
 // A building's speed-up: the service's count comes first and its price is the one paid, so gems
-// enough for it are enough whatever the game's own countdown showed.
+// enough for it are enough whatever the game's own countdown showed; a speed-up still on its way
+// when the game scene starts over is sent once, and an answer heard only after the service's count
+// has shown it done is not paid a second time.
 
 #include "FakeService.h"
 #include "Globals.h"
@@ -127,6 +129,46 @@ TEST_F(BuildingSpeedUpTest, TheGemsAreHeldAgainstThePriceTheServiceAsks)
                       (platform::Record{{"Id", goldMine}, {"Price", static_cast<int>(c.price)}}));
         }
     }
+}
+
+TEST_F(BuildingSpeedUpTest, ASpeedUpStillQueuedWhenTheSceneStartsOverIsSentOnce)
+{
+    ASSERT_EQ(M::GetSpeedUpPrice(goldMine), 2);
+    Globals::setGem(5);
+    service.down = true;
+    tap();
+    playSeconds(1);
+    M::Restart();
+    service.down = false;
+    // The new scene's tap, while the old one still waits for its answer.
+    tap();
+    playOut();
+    EXPECT_EQ(keys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
+    EXPECT_EQ(Globals::gem(), 4);
+    EXPECT_EQ(M::GetBuildingLevel(goldMine), level + 1);
+    EXPECT_FALSE(M::busy(goldMine));
+}
+
+TEST_F(BuildingSpeedUpTest, AnAnswerHeardAfterTheServicesCountShowedItDoneIsNotPaidAgain)
+{
+    Globals::setGem(5);
+    tap();
+    for (int i = 0; i < 20 && service.sent.size() < 2; ++i) {
+        service.silent = service.sent.size() == 1;
+        playSeconds(0.5);
+    }
+    ASSERT_EQ(keys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
+    ASSERT_EQ(service.held.size(), 1u);
+    // A start in between: the download shows the gem paid, the count the level reached.
+    Globals::setGem(4);
+    M::applyMapAnswer({buildingRecord(level + 1, 0)});
+    service.held[0](platform::ServiceAnswer{});
+    playFrames(2);
+    EXPECT_EQ(Globals::gem(), 4);
+    EXPECT_EQ(M::GetBuildingLevel(goldMine), level + 1);
+    EXPECT_EQ(M::GetBuildingState(goldMine), State::Generating);
+    EXPECT_FALSE(M::busy(goldMine));
+    EXPECT_EQ(failure, std::nullopt) << "nothing failed";
 }
 
 } // namespace speed_up

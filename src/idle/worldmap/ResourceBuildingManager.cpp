@@ -509,12 +509,16 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
                 return failed(priceChanged);
             const int price = wholeGems(GetSpeedUpPrice(id));
             const int secondsLeft = GetUpgradeTimeLeft(id);
+            const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
             if (Globals::gem() < price) return failed(notEnoughMoney);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
-                [id, price, secondsLeft, onSuccess] {
+                [id, price, secondsLeft, level, onSuccess] {
                     setBusy(id, false);
+                    // Answered only after a start in between, whose download and count of the
+                    // buildings already hold the speed-up: it is neither paid nor raised again.
+                    if (GetBuildingLevel(id) != level) return;
                     Globals::setGem(std::max(0, Globals::gem() - price));
                     SetBuildingValue(id, 0);
                     LevelUpBuilding(id);
@@ -561,11 +565,11 @@ void ResourceBuildingManager::Finish(int id)
 void ResourceBuildingManager::Restart()
 {
     StopTimer();
-    busy_ = {};
     eventTimers.fill(-2);
 }
 
 void ResourceBuildingManager::resetForTests()
 {
     Restart();
+    busy_ = {};
 }

@@ -99,8 +99,10 @@ public:
 
     // The building table; read from the game's tables on first use.
     static const rules::WorldMapTable& table();
-    // Forgets the in-flight requests and the tick, for a new game scene.
+    // Stops the tick and the badge timers, for a new game scene. A request in flight is still
+    // answered there, and keeps its building from sending another until then.
     static void Restart();
+    // Forgets the requests in flight too; for tests.
     static void resetForTests();
 
 private:
