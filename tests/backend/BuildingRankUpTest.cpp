@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         engine::Loop::instance().resetForTests();
-        M::Restart();
+        M::resetForTests();
         plugIn(service);
         Globals::setUserProperties({});
         service.answer = [this](const platform::ServiceRequest& r) {

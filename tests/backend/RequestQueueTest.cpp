@@ -188,6 +188,36 @@ TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsI
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+// The service answers an id it has seen with what it answered then: a read on its way when the login
+// goes, sent again under its id, would show after the next start's download the account as it stood
+// before (a chest opened since back in its slot). It asks anew, under an id of its own, each time.
+TEST_F(RequestQueueTest, AReadOnItsWayAtADisconnectAsksAnewEachTimeItGoesAgain)
+{
+    auto& client = NetworkClient::instance();
+    service.silent = true;
+    QueuedRequest read = request("ChestGetSlots");
+    read.read = true;
+    client.AddToQueue(read);
+    client.AddToQueue(request("ChestUnlock"));
+    playSeconds(1);
+    ASSERT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestUnlock"}));
+    const auto readId = service.sent[0].id;
+    const auto unlockId = service.sent[1].id;
+    client.disconnect();
+    client.setConnected();
+    // The next start's requests go before its download, which outlasts their wait.
+    client.deliverBeforeDownload();
+    ASSERT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestUnlock", "ChestGetSlots", "ChestUnlock"}));
+    EXPECT_NE(service.sent[2].id, readId);
+    EXPECT_EQ(service.sent[3].id, unlockId);
+    service.silent = false;
+    playSeconds(6);
+    ASSERT_EQ(keysSent().size(), 6u);
+    EXPECT_NE(service.sent[4].id, service.sent[2].id) << "sent again, it asks anew again";
+    EXPECT_EQ(service.sent[5].id, unlockId);
+    EXPECT_EQ(answered, (Keys{"ChestGetSlots", "ChestUnlock"}));
+}
+
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits
 // on it (a journey's launch, a building's upgrade) hears of it as a failure, or would wait for good.
 TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)

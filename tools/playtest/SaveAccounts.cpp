@@ -37,6 +37,7 @@ struct Party
 
 // The gems of the wall save: enough for the relics of one hero's second star, not of two.
 constexpr int wallGems = 15;
+constexpr int frugalGems = 12;
 
 // What each save holds: stage 12 with three heroes, three chests and a first eclipse behind it; stage 280
 // with six of the second tier, runes, chests and one eclipse behind it; stage 950 with every slot filled
@@ -110,6 +111,13 @@ Party partyOf(const std::string& name)
     if (name == "broke") {
         Party party = partyOf("mid");
         party.gems = 0;
+        return party;
+    }
+    // The mid party with twelve gems: with the few that play brings on the way, sixteen one-gem
+    // speed-ups take its gold mine to the level whose upgrade first asks for two, and leave one.
+    if (name == "frugal") {
+        Party party = partyOf("mid");
+        party.gems = frugalGems;
         return party;
     }
     // Each slot's first kind, or its partner, at the first tier with every skill learned, where the
@@ -287,7 +295,8 @@ void SaveAccounts::fill(const std::string& name, Account& account, const server:
         fillParty(account, rules, party, seed);
     }
     if (name == "early" || name == "runed") fillEarly(account);
-    if (name == "mid" || name == "climb" || name == "runes" || name == "evolve" || name == "broke")
+    if (name == "mid" || name == "climb" || name == "runes" || name == "evolve" || name == "broke" ||
+        name == "frugal")
         fillMid(account, partyOf(name));
     if (name == "runes") fillRunes(account, rules, seed);
     // The points of the eclipses behind it, still to be spent, and the world map's lesson and

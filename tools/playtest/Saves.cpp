@@ -32,19 +32,21 @@ constexpr int runesSaveFreeRerolls = 8;
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{
-        "new",   "early", "mid",    "late",  "boss",  "rankup", "boss20",   "boss30", "boss40", "climb",
-        "alone", "runes", "evolve", "runed", "broke", "cast",   "partners", "pair",   "rating", "wall"};
+    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",  "rankup",
+                                              "boss20", "boss30", "boss40", "climb",  "alone", "runes",
+                                              "evolve", "runed",  "broke",  "frugal", "cast",  "partners",
+                                              "pair",   "rating", "wall"};
     return all;
 }
 
 void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
-        throw UsageError(fmt::format(
-            "no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-            "boss40, climb, alone, runes, evolve, runed, broke, cast, partners, pair, rating and wall",
-            name));
+        throw UsageError(
+            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
+                        "boss40, climb, alone, runes, evolve, runed, broke, frugal, cast, partners, pair, "
+                        "rating and wall",
+                        name));
 }
 
 void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,

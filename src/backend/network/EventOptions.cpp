@@ -28,6 +28,12 @@ constexpr EventOptions guarded(std::string_view key, std::string_view guard, std
 
 constexpr bool ping = true;
 
+constexpr EventOptions reading(EventOptions row)
+{
+    row.read = true;
+    return row;
+}
+
 constexpr std::array events{
     // Heroes, perks and runes.
     logged("HeroBuy", "HeroBuy: ", No, ping),
@@ -48,7 +54,7 @@ constexpr std::array events{
     logged("SlotBuy", "SlotBuy: ", No, ping),
     logged("DropBuy", "DropBuy: ", No, ping),
     guarded("EssentialBuy", "EssentialBuy"),
-    guarded("GetShop", "GetShop", "GetShop: "),
+    reading(guarded("GetShop", "GetShop", "GetShop: ")),
     logged("ClaimDailyReward", "ClaimDailyReward: "),
     logged("MultiplierChange", "MultiplierChange: "),
     logged("BonusClaim", "ClaimBonus: "),
@@ -63,10 +69,10 @@ constexpr std::array events{
     guarded("ChestStartUnlock", "ChestStartUnlock"),
     EventOptions{"ChestUnlock", Yes, 5, never, {}, {}, ping},
     // Read at every start and waited for; it is tried again until it gets through.
-    EventOptions{"ChestGetSlots", WhenAsked, 5, EventRetry::Always, {}, {}, false},
+    reading(EventOptions{"ChestGetSlots", WhenAsked, 5, EventRetry::Always, {}, {}, false}),
     guarded("DebugAddChest", "DebugDropChest", {}, ping),
     // World-map buildings.
-    logged("MapGet", "MapGet: "),
+    reading(logged("MapGet", "MapGet: ")),
     guarded("BuildingCollect", "BuildingCollect"),
     guarded("BuildingCollectAll", "BuildingCollectAll"),
     guarded("BuildingUpgrade", "BuildingUpgrade"),

@@ -35,6 +35,8 @@ struct EventOptions
     std::string_view logPrefix;
     // A state report is queued after the success callback.
     bool followUpPing = false;
+    // Only reads the account: sent again, it asks anew (see QueuedRequest::read).
+    bool read = false;
 
     bool isBlocking(bool asked) const
     {

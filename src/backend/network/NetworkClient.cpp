@@ -156,6 +156,8 @@ void NetworkClient::disconnect()
     }
     std::ranges::move(queue_, std::back_inserter(lost));
     queue_.clear();
+    for (QueuedRequest& request : lost)
+        if (request.read) request.askAnew = true;
     putBack(std::move(lost));
 }
 
@@ -176,7 +178,11 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     for (auto it = lost.begin(); it != lost.end(); ++it) {
         const auto next = std::next(it);
         const bool last = next == lost.end();
-        if (!isReport(*it)) {
+        if (it->askAnew) {
+            it->id = 0;
+            it->failedRepeats = 0;
+            kept.push_back(std::move(*it));
+        } else if (!isReport(*it)) {
             kept.push_back(std::move(*it));
         } else if (last ? otherWaiting : !isReport(*next)) {
             if (it->id != 0) staleReport = *it;

@@ -35,6 +35,13 @@ struct QueuedRequest
     // next report stands for, dropped by a disconnect or a resend, or one that found nothing to send.
     // Whoever waits on it stops waiting then.
     std::function<void()> onDropped;
+    // Only reads the account. The service answers an id it has seen with what it answered then:
+    // within one start that keeps a read in its place among the requests around it, but a read
+    // still on its way when the login is gone would bring back, after the next start's download,
+    // the account as it stood before (a chest opened since back in its slot). Such a read asks
+    // anew: each time it goes again, under an id of its own, it tells what is true then.
+    bool read = false;
+    bool askAnew = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.

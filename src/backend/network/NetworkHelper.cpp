@@ -505,6 +505,7 @@ void NetworkHelper::queueEvent(EventCall call)
             };
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
+        request.read = options.read;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again,
                        retries](const std::string& error) {

@@ -492,18 +492,15 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
 {
     if (busy(id) || GetBuildingState(id) != ResourceBuildingState::Upgrading) return;
     const int shown = wholeGems(GetSpeedUpPrice(id));
-    if (Globals::gem() < shown) {
-        if (onFailed) onFailed(notEnoughMoney);
-        return;
-    }
     setBusy(id, true);
     auto failed = [id, onFailed](const std::string& error) {
         setBusy(id, false);
         if (onFailed) onFailed(error);
     };
     // The service prices the time left by its own clock, which stands still while the device's is
-    // behind the latest time it has seen: its count is taken first, and a price above the one shown
-    // is shown before anything is paid.
+    // behind the latest time it has seen and runs on while the game waits in the background: its
+    // count is taken first, a price above the one shown is shown before anything is paid, and the
+    // gems are held against the price it asks, which may lie below the one shown.
     NetworkHelper::MapGet(
         [id, shown, onSuccess, failed](const std::vector<platform::Record>& buildings) {
             const platform::Record* found = answerOf(buildings, id);
@@ -512,12 +509,16 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
                 return failed(priceChanged);
             const int price = wholeGems(GetSpeedUpPrice(id));
             const int secondsLeft = GetUpgradeTimeLeft(id);
+            const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
             if (Globals::gem() < price) return failed(notEnoughMoney);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
-                [id, price, secondsLeft, onSuccess] {
+                [id, price, secondsLeft, level, onSuccess] {
                     setBusy(id, false);
+                    // Answered only after a start in between, whose download and count of the
+                    // buildings already hold the speed-up: it is neither paid nor raised again.
+                    if (GetBuildingLevel(id) != level) return;
                     Globals::setGem(std::max(0, Globals::gem() - price));
                     SetBuildingValue(id, 0);
                     LevelUpBuilding(id);
@@ -564,6 +565,11 @@ void ResourceBuildingManager::Finish(int id)
 void ResourceBuildingManager::Restart()
 {
     StopTimer();
-    busy_ = {};
     eventTimers.fill(-2);
+}
+
+void ResourceBuildingManager::resetForTests()
+{
+    Restart();
+    busy_ = {};
 }

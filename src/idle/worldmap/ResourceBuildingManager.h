@@ -86,7 +86,9 @@ public:
     // The gems paid and the seconds they took off.
     using SpedUp = std::function<void(int price, int secondsLeft)>;
     // Takes the service's count of the upgrade first and pays its price, when not above the one
-    // shown; otherwise fails with "PriceChanged", the new price now shown, and pays nothing.
+    // shown; otherwise fails with "PriceChanged", the new price now shown, and pays nothing. The
+    // gems are held against that price: short of it, it fails with "NotEnoughMoney", the price it
+    // asks then the building's own.
     static void SpeedUp(int id, SpedUp onSuccess, NetworkHelper::Failure onFailed);
     // Completes an upgrade that is ready by the service's clock, which may run behind the game's
     // tick (it never goes back with the device's): until then the service's count is taken.
@@ -97,8 +99,11 @@ public:
 
     // The building table; read from the game's tables on first use.
     static const rules::WorldMapTable& table();
-    // Forgets the in-flight requests and the tick, for a new game scene.
+    // Stops the tick and the badge timers, for a new game scene. A request in flight is still
+    // answered there, and keeps its building from sending another until then.
     static void Restart();
+    // Forgets the requests in flight too; for tests.
+    static void resetForTests();
 
 private:
     static NetworkHelper::BuildingCollection collection(int id);

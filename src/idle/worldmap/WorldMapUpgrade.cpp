@@ -163,7 +163,6 @@ void WorldMapScript::confirmUpgrade()
         if (self && self->upgradeId_ == id) self->closeUpgrade();
     };
     if (M::GetBuildingState(id) == State::Upgrading) {
-        int shown = static_cast<int>(std::nearbyint(M::GetSpeedUpPrice(id)));
         auto reported = [self, done, id](int price, int secondsLeft) {
             if (self) self->playEffect(id, "playStars");
             done();
@@ -177,10 +176,12 @@ void WorldMapScript::confirmUpgrade()
             purchase.relic_type = purchase.crystal_type = purchase.crystal_amount = std::string();
             AnalyticsManager::SendPurchaseEvent();
         };
-        // A price that rose meanwhile stands in the popup for the next tap.
-        M::SpeedUp(id, reported, [self, shown](const std::string& error) {
+        // A price that rose meanwhile stands in the popup for the next tap; a shortage is told at
+        // the price the service asks, which is now the building's own.
+        M::SpeedUp(id, reported, [self, id](const std::string& error) {
             if (!self) return;
-            if (error == "NotEnoughMoney") self->shortage("Gems", shown, nullptr);
+            if (error == "NotEnoughMoney")
+                self->shortage("Gems", std::nearbyint(M::GetSpeedUpPrice(id)), nullptr);
             self->refresh();
         });
     } else {
