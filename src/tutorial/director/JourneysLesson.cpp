@@ -169,9 +169,11 @@ void InGameTutorial::journeysTap()
 {
     switch (stage()) {
     case -46: {
-        // The heroes' haul is looked at first.
+        // The heroes' haul is looked at first: its chest, still to come up while the rest flies
+        // home, and then shown.
         if (journeyCollecting_) break;
-        if (openChestWindow && openChestWindow->node()->isVisible() && !openChestWindow->animationFinished())
+        if (openChestWindow && (openChestWindow->showsLater() || (openChestWindow->node()->isVisible() &&
+                                                                  !openChestWindow->animationFinished())))
             break;
         if (auto* journeys = behaviourInScene<JourneysPanelScript>()) {
             journeys->TutorialCloseView();
