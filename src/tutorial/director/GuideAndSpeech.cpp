@@ -241,6 +241,17 @@ void InGameTutorial::keepHintClearOfHand()
     turnSpeech(at, column.at(at.y()), subject, layer);
 }
 
+double InGameTutorial::speechShortBelow(QQuickItem* control) const
+{
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    if (!control || !layer) return 0;
+    layOut(control);
+    const double lowest = layer->height() - engine::Display::instance().safeBottom() - hintMargin;
+    const double foot = boundsIn(control, layer).center().y() + handSize.height() + hintMargin + hintArrow +
+                        hintSize_.height();
+    return foot - lowest;
+}
+
 tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
 {
     tutorialSpeech::KeepsOff off;
