@@ -110,7 +110,7 @@ const std::vector<LessonStep>& journeySteps()
         {"44", {button}, 1},
         {"45", {button}, 1},
         {"46", {button}, 3},
-        {"-46", {button}, 3},
+        {"-46", {button}, 5},
         {"50", {tap}, 1},
         {"55", {tap}, 1},
     };

@@ -294,6 +294,7 @@ void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, d
 {
     if (!chest) return;
     waiting_.push_back(chest);
+    ++shownLater_;
     start(ShowLater(std::move(chest), std::move(onClose), delay));
 }
 
@@ -324,6 +325,7 @@ engine::Routine OpenChestWindow::ShowWhenFreeLater()
 engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
 {
     co_await engine::Seconds{delay};
+    --shownLater_;
     const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
     Show(chest, std::move(onClose));
     if (appliedMeanwhile) applied_ = true;

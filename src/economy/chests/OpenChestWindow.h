@@ -79,6 +79,8 @@ public:
     bool burst() const { return burst_; }
     double shake() const { return shake_; }
     bool animationFinished() const { return animationFinished_; }
+    // Whether a chest shown after a delay is still to come up: the loot flown before it is in sight.
+    bool showsLater() const { return shownLater_ > 0; }
 
 Q_SIGNALS:
     void changed();
@@ -109,6 +111,7 @@ private:
     bool burst_ = false;
     double shake_ = 0;
     bool animationFinished_ = false;
+    int shownLater_ = 0;
     int numberOfClicks_ = 0;
     double elapsedTime_ = 0;
     double speed_ = 1;

@@ -37,16 +37,17 @@ Node {
         pose: 2
     }
 
-    // Merlin's speech: the question, the gift or the farewell.
+    // Merlin's speech: the question, the gift or the farewell. It keeps to the right of his hat and
+    // staff, which reach higher than the bubble's foot on every screen from 3:4 to 9:21.
     Item {
         id: bubble
         visible: !script.ratePanelShown
-        x: 230
+        x: 340
         y: parent.height - 900
-        width: 490
+        width: 390
         height: script.screen === 0 ? 420 : 300
         Picture {
-            x: 40
+            x: 8
             y: parent.height - 6
             width: 44
             height: 28
@@ -75,7 +76,7 @@ Node {
                     id: like
                     objectName: "RateLike"
                     ButtonWithSound {}
-                    width: 360
+                    width: 330
                     height: 88
                     label: "rate.like"
                 }
@@ -84,7 +85,7 @@ Node {
                     objectName: "RateDislike"
                     ButtonWithSound {}
                     variant: "secondary"
-                    width: 360
+                    width: 330
                     height: 88
                     label: "rate.dislike"
                 }

@@ -14,6 +14,9 @@ Node {
     property var rewards: []
     property var seats: []
     property bool waiting: false
+    // Laid closer for the guide's words below it, on a screen with no room for them under the hand
+    // on its button: its rows nearer one another and its foot higher, its top where it stands.
+    property bool closer: false
     PopupCover {}
 
     Pressable {
@@ -24,9 +27,11 @@ Node {
     Frame {
         objectName: "SlotViewCard"
         variant: "popup"
+        readonly property real fullHeight: 640
         width: parent.width - 40
-        height: 640
-        anchors.centerIn: parent
+        height: view.closer ? 560 : fullHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: (parent.height - fullHeight) / 2
 
         Ribbon {
             objectName: "SlotViewRibbon"
@@ -43,9 +48,9 @@ Node {
         Label {
             objectName: "SlotViewDescription"
             x: 40
-            y: 70
+            y: view.closer ? 50 : 70
             width: parent.width - 80
-            height: 60
+            height: view.closer ? 54 : 60
             literal: true
             content: view.description
             horizontalAlignment: Text.AlignHCenter
@@ -57,7 +62,7 @@ Node {
         Row {
             objectName: "SlotViewSeats"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 146
+            y: view.closer ? 116 : 146
             spacing: 12
             Repeater {
                 model: view.seats
@@ -72,9 +77,9 @@ Node {
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: 276
+            y: view.closer ? 240 : 276
             width: parent.width - 80
-            height: 48
+            height: view.closer ? 44 : 48
             horizontalAlignment: Text.AlignHCenter
             literal: !view.finished
             content: view.time
@@ -86,9 +91,9 @@ Node {
             objectName: "SlotViewRewards"
             variant: "well"
             x: 40
-            y: 336
+            y: view.closer ? 290 : 336
             width: parent.width - 80
-            height: 150
+            height: view.closer ? 136 : 150
             Row {
                 anchors.centerIn: parent
                 spacing: 14
@@ -127,7 +132,7 @@ Node {
         Button {
             objectName: "SlotViewAction"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: parent.height - height - 36
+            y: parent.height - height - (view.closer ? 24 : 36)
             width: 340
             height: 88
             variant: view.finished || view.price === "" ? "action" : "secondary"

@@ -53,8 +53,11 @@ public:
     QQuickItem* TutorialFirstJourneyAction() const;
     void TutorialLaunch(std::function<void(bool)> done);
     void TutorialCollect(std::function<void(bool)> done);
-    // The lesson closes the view; a chest the journey brought opens at once, for it to wait on.
-    void TutorialCloseView() { closeSlotView(0); }
+    // The lesson closes the view as a player's collect does: what it listed flies to the counters,
+    // in sight, and a chest the journey brought opens after it, for the lesson to wait on.
+    void TutorialCloseView() { closeSlotView(); }
+    // The slot view laid closer, its button higher, for the lesson's words below the hand on it.
+    void TutorialLayViewCloser() { slotView->setProperty("closer", true); }
     // Closing every popup takes the slot view with it, a claim under way or not (its answer still
     // lands on the slot); returns whether the view was open.
     bool CloseStateView();

@@ -87,6 +87,7 @@ void JourneysPanelScript::openSlotView(int slotId)
     selectedSlotId = slotId;
     shortJourney.reset();
     tmpRewards.reset();
+    slotView->setProperty("closer", false);
     engine::Node::setActive(slotView, true);
     showSlotView();
 }
@@ -96,6 +97,7 @@ void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySl
     selectedSlotId = -1;
     shortJourney = std::move(j);
     tmpRewards = std::move(rewards);
+    slotView->setProperty("closer", false);
     engine::Node::setActive(slotView, true);
     showSlotView();
 }

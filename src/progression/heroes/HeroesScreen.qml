@@ -545,6 +545,7 @@ Node {
                 // An evolution starts the next tier as strong as the hero is now: what it gains is
                 // the tier, whose skills level up again, and faster where they do.
                 Label {
+                    id: evolutionTier
                     objectName: "EvolutionTier"
                     visible: screen.rank.evolution === true
                     width: parent.width
@@ -561,6 +562,7 @@ Node {
                     color: Theme.goldLight
                 }
                 Label {
+                    id: evolutionGrowth
                     objectName: "EvolutionGrowth"
                     // The shortest room (a 3:4 screen under a notch) keeps to the tier alone.
                     visible: screen.rank.evolution === true && !stats.tight && (screen.rank.growth || "").length > 0
@@ -573,13 +575,13 @@ Node {
                     }
                     color: Theme.steel
                 }
-                // Where the room allows: not in the shortest, nor beside the growth on a 3:4 screen.
+                // Where the room allows: its two lines stand clear of the price below, or it stays away.
                 Label {
                     objectName: "EvolutionGain"
+                    readonly property Item above: evolutionGrowth.visible ? evolutionGrowth : evolutionTier
                     visible: screen.rank.evolution === true && !stats.tight
-                             && (!(screen.rank.growth || "").length || rankView.height >= 600)
+                             && stats.y + above.y + above.height + stats.spacing + height <= rankCost.y - 4
                     width: parent.width
-                    // Two lines, clear of the price below on a 3:4 screen.
                     height: 52
                     content: "heroes.evolve.gain"
                     color: Theme.parchment

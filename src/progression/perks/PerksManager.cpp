@@ -71,8 +71,8 @@ Property* activeSkillCooldown(Unit& u)
     return hero ? &hero->getActiveSkillCooldown() : nullptr;
 }
 
-constexpr float tenth = 0.1f;
-constexpr float nineTenths = 0.9f;
+constexpr float tenth = PerksManager::RateShare;
+constexpr float nineTenths = PerksManager::CooldownShare;
 
 const std::vector<MerlinEffect>& merlinEffects()
 {

@@ -54,6 +54,9 @@ public:
     static constexpr int StoredNodes = 10;
     // A mana amount is priced in gems only up to this many times all the mana ever collected.
     static constexpr double ExchangeLimit = 6;
+    // The speed perks take these shares of their figure: of the attack rate, and of the cooldown.
+    static constexpr float RateShare = 0.1f;
+    static constexpr float CooldownShare = 0.9f;
 
     explicit PerksManager(std::string_view perksTable);
     ~PerksManager();

@@ -45,17 +45,37 @@ QString label(const char* key)
     return engine::Localizer::instance().tr(QString::fromUtf8(key));
 }
 
+// A description's figure at the current points, with the next point's when it can take one, as
+// the share given of the perk's value.
+QString figureOf(const PerkDisplayData& perk, double share)
+{
+    const PerkConfigurationData& d = *perk.Definition;
+    const int points = perk.InvestedPerkPoints;
+    const auto text = [&](int level) {
+        return QString::fromStdString(
+            rules::Util::valWithDecimalToText(d.CalculateValue(level) * share * (d.IsPercentage ? 100 : 1)));
+    };
+    QString value = text(points);
+    // The label's own sign follows the last value; a percentage's first value takes one of its own.
+    if (points > 0 && points < perk.MaxPerkPoints)
+        value += (d.IsPercentage ? QStringLiteral("% → ") : QStringLiteral(" → ")) + text(points + 1);
+    return value;
+}
+
+// The perks whose one figure moves two stats by their own shares of it: their labels tell both.
+bool tellsRateAndCooldown(const std::string& description)
+{
+    return description == "perk.party_speed" || description == "perk.enemy_slow";
+}
+
 // The perk's description with its value at the current points, and the next point's when it can take one.
 QString description(const PerkDisplayData& perk)
 {
     const PerkConfigurationData& d = *perk.Definition;
-    const int points = perk.InvestedPerkPoints;
-    QString value = QString::fromStdString(d.GetValueText(points));
-    // The label's own sign follows the last value; a percentage's first value takes one of its own.
-    if (points > 0 && points < perk.MaxPerkPoints)
-        value += (d.IsPercentage ? QStringLiteral("% → ") : QStringLiteral(" → ")) +
-                 QString::fromStdString(d.GetValueText(points + 1));
-    return engine::Localizer::instance().tr(QString::fromStdString(d.Description)).arg(value);
+    const QString text = engine::Localizer::instance().tr(QString::fromStdString(d.Description));
+    if (tellsRateAndCooldown(d.Description))
+        return text.arg(figureOf(perk, PerksManager::RateShare), figureOf(perk, PerksManager::CooldownShare));
+    return text.arg(figureOf(perk, 1));
 }
 
 // The rows as the screen shows them: for each node its two perks, with the one selected.

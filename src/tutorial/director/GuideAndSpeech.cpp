@@ -241,16 +241,23 @@ void InGameTutorial::keepHintClearOfHand()
     turnSpeech(at, column.at(at.y()), subject, layer);
 }
 
+double InGameTutorial::speechShortBelow(QQuickItem* control) const
+{
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    if (!control || !layer) return 0;
+    layOut(control);
+    const double lowest = layer->height() - engine::Display::instance().safeBottom() - hintMargin;
+    const double foot = boundsIn(control, layer).center().y() + handSize.height() + hintMargin + hintArrow +
+                        hintSize_.height();
+    return foot - lowest;
+}
+
 tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
 {
     tutorialSpeech::KeepsOff off;
     if (pointer->isVisible() && pointedAt_) {
         off.target = pointedAt_->mapRectToItem(layer, pointedAt_->boundingRect());
-        const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
-        // The hand hangs below its fingertip, or above it where it points down at the bar.
-        const bool fromAbove = pointer->property("fromAbove").toBool();
-        off.hand = QRectF(tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
-                          handSize.width(), handSize.height());
+        off.hand = handArea(layer);
         off.pointed = off.hand.united(off.target);
     }
     for (const QString& name : spokenOf_)

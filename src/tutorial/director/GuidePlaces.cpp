@@ -245,11 +245,13 @@ bool InGameTutorial::guideMeets(const GuidePlace& place, double stature, const K
 QRectF InGameTutorial::handArea(QQuickItem* layer) const
 {
     if (!pointer->isVisible() || !pointedAt_) return {};
-    // The hand hangs below its fingertip, or above it where it points down.
+    // The hand hangs below its fingertip, or above it, turned round, where it points down; its
+    // thumb and palm lie to the fingertip's right as it hangs.
     const QPointF tip = pointer->mapToItem(layer, QPointF(0, 0));
     const bool fromAbove = pointer->property("fromAbove").toBool();
-    return {tip.x() - handSize.width() / 2, fromAbove ? tip.y() - handSize.height() : tip.y(),
-            handSize.width(), handSize.height()};
+    const double left = fromAbove ? handSize.width() - handTipX : handTipX;
+    return {tip.x() - left, fromAbove ? tip.y() - handSize.height() : tip.y(), handSize.width(),
+            handSize.height()};
 }
 
 InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepClear) const

@@ -487,6 +487,9 @@ private:
     QRectF handArea(QQuickItem* layer) const;
     // His speech with its arrow, in the layer's terms; empty while he says nothing.
     QRectF speechArea(QQuickItem* layer) const;
+    // How much room the speech shown lacks below the hand on this control, down to the screen's
+    // foot: none where it fits there.
+    double speechShortBelow(QQuickItem* control) const;
     // The speaker's banner on the speech's top edge, from the bubble's top left corner; empty where
     // the speech names no one.
     QRectF speakerBanner() const;

@@ -136,9 +136,13 @@ void InGameTutorial::journeyLaunched(bool launched)
             // The journey come home, its party and what it found: Merlin and his words stand off them.
             SpeakOf({QStringLiteral("SlotViewRibbon"), QStringLiteral("SlotViewDescription"),
                      QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
-            // On a squat screen his words go below the popup, over the bar beside him; where even
-            // that leaves no room (under a notch), they lie over the journey's title and bonus
-            // rather than over the heroes come home or what they found.
+            // On a squat screen his words go below the popup, over the bar beside him; where that
+            // leaves them no room under the hand (a tablet's, under a notch above all), the popup
+            // lays its rows closer and lifts its button for them. Short of room even so, they lie
+            // over the journey's title and bonus rather than over the heroes come home or what
+            // they found.
+            if (speechShortBelow(findInScene(QStringLiteral("SlotViewAction"), true)) > 0)
+                journeys->TutorialLayViewCloser();
             KeepSpeechOff({QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
             // No hat of his reaches over the popup's frame.
             KeepGuideOff({QStringLiteral("SlotViewCard")});
@@ -169,9 +173,11 @@ void InGameTutorial::journeysTap()
 {
     switch (stage()) {
     case -46: {
-        // The heroes' haul is looked at first.
+        // The heroes' haul is looked at first: its chest, still to come up while the rest flies
+        // home, and then shown.
         if (journeyCollecting_) break;
-        if (openChestWindow && openChestWindow->node()->isVisible() && !openChestWindow->animationFinished())
+        if (openChestWindow && (openChestWindow->showsLater() || (openChestWindow->node()->isVisible() &&
+                                                                  !openChestWindow->animationFinished())))
             break;
         if (auto* journeys = behaviourInScene<JourneysPanelScript>()) {
             journeys->TutorialCloseView();
