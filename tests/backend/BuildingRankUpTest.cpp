@@ -55,17 +55,8 @@ protected:
         succeeded = false;
         M::Upgrade(
             goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
-        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
-            playSeconds(0.5);
-        playFrames(2);
+        settleQueue();
         return failure;
-    }
-    std::vector<std::string> keys() const
-    {
-        std::vector<std::string> out;
-        for (const auto& r : service.sent)
-            out.push_back(r.eventKey);
-        return out;
     }
 
     TempPreferences prefs;
@@ -80,7 +71,7 @@ TEST_F(BuildingRankUpTest, TheReportGoesFirstAndASuccessIsCountedAndReported)
 {
     const int reported = AnalyticsManager::sentCounts()["purchase_item"].get<int>();
     EXPECT_EQ(upgrade(), std::nullopt);
-    EXPECT_EQ(keys(), (std::vector<std::string>{"Ping", "BuildingUpgrade"}));
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "BuildingUpgrade"}));
     EXPECT_EQ(service.sent[1].attributes, (platform::Record{{"Id", goldMine}}));
     EXPECT_TRUE(succeeded);
     EXPECT_DOUBLE_EQ(Globals::gold(), 0);
@@ -113,7 +104,7 @@ TEST_F(BuildingRankUpTest, FailuresFreeTheBuildingAndOfferTheShortageOnlyWhenItI
         spentMeanwhile = c.spentMeanwhile;
         Globals::setGold(price);
         EXPECT_EQ(upgrade(), c.failure) << c.refused << c.spentMeanwhile;
-        EXPECT_EQ(keys(), c.sent);
+        EXPECT_EQ(service.sentKeys(), c.sent);
         EXPECT_FALSE(succeeded);
         EXPECT_FALSE(M::busy(goldMine)) << "the building takes the next tap";
         EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Generating);

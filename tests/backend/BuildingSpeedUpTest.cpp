@@ -66,19 +66,6 @@ protected:
             goldMine, [this](int price, int) { paid = price; },
             [this](const std::string& e) { failure = e; });
     }
-    void playOut()
-    {
-        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
-            playSeconds(0.5);
-        playFrames(2);
-    }
-    std::vector<std::string> keys() const
-    {
-        std::vector<std::string> out;
-        for (const auto& r : service.sent)
-            out.push_back(r.eventKey);
-        return out;
-    }
 
     TempPreferences prefs;
     FakeService service;
@@ -115,8 +102,8 @@ TEST_F(BuildingSpeedUpTest, TheGemsAreHeldAgainstThePriceTheServiceAsks)
         servicePassed = c.servicePassed;
         Globals::setGem(c.gems);
         tap();
-        playOut();
-        ASSERT_EQ(keys(), c.sent);
+        settleQueue();
+        ASSERT_EQ(service.sentKeys(), c.sent);
         EXPECT_EQ(failure, c.failure);
         EXPECT_FALSE(M::busy(goldMine)) << "the building takes the next tap";
         EXPECT_EQ(Globals::gem(), c.gemsAfter);
@@ -142,8 +129,8 @@ TEST_F(BuildingSpeedUpTest, ASpeedUpStillQueuedWhenTheSceneStartsOverIsSentOnce)
     service.down = false;
     // The new scene's tap, while the old one still waits for its answer.
     tap();
-    playOut();
-    EXPECT_EQ(keys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
+    settleQueue();
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
     EXPECT_EQ(Globals::gem(), 4);
     EXPECT_EQ(M::GetBuildingLevel(goldMine), level + 1);
     EXPECT_FALSE(M::busy(goldMine));
@@ -157,7 +144,7 @@ TEST_F(BuildingSpeedUpTest, AnAnswerHeardAfterTheServicesCountShowedItDoneIsNotP
         service.silent = service.sent.size() == 1;
         playSeconds(0.5);
     }
-    ASSERT_EQ(keys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
+    ASSERT_EQ(service.sentKeys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
     ASSERT_EQ(service.held.size(), 1u);
     // A start in between: the download shows the gem paid, the count the level reached.
     Globals::setGem(4);

@@ -28,13 +28,6 @@ protected:
     }
     void TearDown() override { unplug(); }
 
-    // Plays until the queue has sent and heard everything.
-    void settle()
-    {
-        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
-            playSeconds(0.5);
-        playFrames(2);
-    }
     const platform::ServiceRequest& sent(std::size_t i = 0) { return service.sent.at(i); }
 
     TempPreferences prefs;
@@ -90,7 +83,7 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
     for (const Case& c : cases) {
         service.sent.clear();
         c.send();
-        settle();
+        settleQueue();
         ASSERT_FALSE(service.sent.empty());
         EXPECT_EQ(sent(0).attributes.dump(), c.attributes.dump()) << sent(0).eventKey;
     }
@@ -128,7 +121,7 @@ TEST_F(EventOperationsTest, TheTutorialFlagGoesOnlyAtItsStage)
         TutorialManager::setTutorialStage(stage);
         NetworkHelper::ChestUnlock(0, nullptr, nullptr);
     }
-    settle();
+    settleQueue();
     ASSERT_EQ(service.sent.size(), 3u);
     EXPECT_FALSE(sent(0).attributes.contains("Tutorial"));
     EXPECT_EQ(sent(1).attributes.value("Tutorial", 0), 1);
@@ -140,7 +133,7 @@ TEST_F(EventOperationsTest, SomeSuccessesAreFollowedByAStateReport)
     bool bought = false;
     NetworkHelper::HeroBuy(
         "Arthur", [&](const platform::ServiceAnswer&) { bought = true; }, nullptr);
-    settle();
+    settleQueue();
     EXPECT_TRUE(bought);
     ASSERT_EQ(service.sent.size(), 2u);
     EXPECT_EQ(sent(1).eventKey, "Ping");
@@ -166,7 +159,7 @@ TEST_F(EventOperationsTest, AnswersAreReadIntoTheirValues)
     NetworkHelper::MergeMissionReward(3, 0, [&](std::optional<std::string> id) { runeId = id; });
     NetworkHelper::HeroRankUpPriceGet(
         "Merlin", [&](double m, int r) { mana = m, relics = r; }, nullptr);
-    settle();
+    settleQueue();
     EXPECT_EQ(daily, 150);
     EXPECT_EQ(price, 42);
     EXPECT_EQ(tutorialGems.total, 30);
@@ -183,7 +176,7 @@ TEST_F(EventOperationsTest, AnEclipseEndIsReadWholeBeforeAnythingIsGiven)
     std::string error;
     NetworkHelper::EclipseFinish(
         40, [&](const EclipseRewardData&) { finished = true; }, [&](const std::string& e) { error = e; });
-    settle();
+    settleQueue();
     EXPECT_FALSE(finished) << "no time until the next eclipse: nothing is applied";
     EXPECT_NE(error.find("UntilNext"), std::string::npos);
 
@@ -198,7 +191,7 @@ TEST_F(EventOperationsTest, AnEclipseEndIsReadWholeBeforeAnythingIsGiven)
     EclipseRewardData reward;
     NetworkHelper::EclipseFinish(
         40, [&](const EclipseRewardData& r) { reward = r; }, nullptr);
-    settle();
+    settleQueue();
     EXPECT_EQ(reward.perksToEachHero, 2);
     EXPECT_EQ(reward.untilNextEclipse, 3600);
     ASSERT_EQ(reward.runes.size(), 1u) << "a rune without a level, or in a slot past six, is skipped";
@@ -215,7 +208,7 @@ TEST_F(EventOperationsTest, AJourneyStartWaitsASecondAndFailsWithoutText)
     };
     int failures = 0;
     NetworkHelper::StartJourney(1, {0}, nullptr, [&] { ++failures; });
-    settle();
+    settleQueue();
     EXPECT_EQ(failures, 1);
 }
 
@@ -242,7 +235,7 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     QueuedRequest other;
     other.key = "Other";
     NetworkClient::instance().AddToQueue(std::move(other));
-    settle();
+    settleQueue();
     ASSERT_GE(service.sent.size(), 3u);
     EXPECT_EQ(sent(0).attributes.value("TutorialChest", 0), 1);
     EXPECT_EQ(sent(1).eventKey, "GetEnemyStageLoot") << "the retry goes ahead of what waits";
@@ -254,7 +247,7 @@ TEST_F(EventOperationsTest, TheTutorialsForcedDropIsBlockingAndRetriedAtTheHead)
     engine::Lifetime owner;
     Globals::Events::OnChestCollect.connect(owner, [&](double) { ++collected; });
     NetworkHelper::MergeEnemyDropLoot("Chest", false);
-    settle();
+    settleQueue();
     ASSERT_EQ(Globals::chests.size(), 1u);
     EXPECT_EQ(Globals::chests[0].Id, 41);
     EXPECT_EQ(collected, 1);
@@ -282,7 +275,7 @@ TEST_F(EventOperationsTest, AStagesLootAnsweredWhileAnotherAskWaitsIsLeftUnread)
     ASSERT_EQ(service.sent.size(), 1u);
     EXPECT_TRUE(Globals::enemyStageLoot.isEmpty("Gems"))
         << "a drop from stage 41's bundle would be paid from stage 42's, which the server made since";
-    settle();
+    settleQueue();
     const auto gems = [] {
         return Globals::enemyStageLoot.isEmpty("Gems")
                    ? std::string("none")
@@ -298,7 +291,7 @@ TEST_F(EventOperationsTest, AStagesLootAnsweredWhileAnotherAskWaitsIsLeftUnread)
     NetworkHelper::GetEnemyStageLoot();
     Globals::setStage(45);
     NetworkHelper::GetEnemyStageLoot(true);
-    settle();
+    settleQueue();
     EXPECT_EQ(gems(), "44");
 }
 
@@ -426,7 +419,7 @@ TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
         EXPECT_FALSE(error.empty()) << missing;
         EXPECT_EQ(Globals::stage(), 7) << "nothing of a broken answer is applied, without " << missing;
     }
-    settle();
+    settleQueue();
     std::size_t reports = 0;
     for (const auto& r : service.sent)
         reports += r.eventKey == "NotifyError";

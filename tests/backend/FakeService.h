@@ -6,8 +6,10 @@
 #include "Loop.h"
 #include "NetworkClient.h"
 #include "ServiceClient.h"
+#include "TestClock.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 // A service that records what is sent and answers on the next frame, or not at all when told.
@@ -49,6 +51,15 @@ public:
     void reset() override {}
     std::vector<platform::StorePurchase> purchases;
 
+    // The event keys of what was sent, in order.
+    std::vector<std::string> sentKeys() const
+    {
+        std::vector<std::string> keys;
+        for (const auto& request : sent)
+            keys.push_back(request.eventKey);
+        return keys;
+    }
+
 private:
     void reply(Callback onAnswer, platform::ServiceAnswer a)
     {
@@ -69,4 +80,12 @@ inline void unplug()
 {
     NetworkClient::instance().resetForTests();
     GameServices::install({});
+}
+
+// Plays until the queue has sent and heard everything, or ten seconds have gone.
+inline void settleQueue()
+{
+    for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
+        playSeconds(0.5);
+    playFrames(2);
 }

@@ -63,13 +63,6 @@ protected:
         ASSERT_TRUE(loaded) << error;
     }
 
-    void settle()
-    {
-        for (int i = 0; i < 20 && !NetworkClient::instance().idle(); ++i)
-            playSeconds(0.5);
-        playFrames(2);
-    }
-
     // What `expect agreed` checks once the queue is empty.
     void expectAgreed()
     {
@@ -97,7 +90,7 @@ TEST_F(ServiceIntegrationTest, ANewAccountLoadsAndAgrees)
     bool slotsRead = false;
     NetworkHelper::ChestGetSlots([&] { slotsRead = true; });
     NetworkHelper::Ping();
-    settle();
+    settleQueue();
     EXPECT_TRUE(slotsRead);
     expectAgreed();
 }
@@ -106,7 +99,7 @@ TEST_F(ServiceIntegrationTest, AMergeDeliveredTwicePaysOnce)
 {
     load();
     NetworkHelper::GetEnemyStageLoot();
-    settle();
+    settleQueue();
     ASSERT_FALSE(Globals::enemyStageLoot.isEmpty("Mana"));
     const double offered =
         std::stod(std::get<OfflineBonusesData::Item>(Globals::enemyStageLoot["Mana"])->Amount());
@@ -125,7 +118,7 @@ TEST_F(ServiceIntegrationTest, AMergeDeliveredTwicePaysOnce)
     EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait)
         << "the lost answer let nothing fight";
     load();
-    settle();
+    settleQueue();
     // The slow answer of the first delivery arrives too, and is not heard twice.
     playSeconds(7);
     EXPECT_TRUE(NetworkClient::instance().idle());
@@ -138,7 +131,7 @@ TEST_F(ServiceIntegrationTest, AfterALostCountOfIdsTheNextIdIsAboveEveryAnswered
 {
     load();
     NetworkHelper::Ping();
-    settle();
+    settleQueue();
     auto lastGiven = [] { return std::stoull(SavingSystem::LoadString(NetworkClient::lastIdKey, "0")); };
     const std::uint64_t answered = lastGiven();
     ASSERT_GT(answered, 0u);
@@ -149,7 +142,7 @@ TEST_F(ServiceIntegrationTest, AfterALostCountOfIdsTheNextIdIsAboveEveryAnswered
     load();
     bool pinged = false;
     NetworkHelper::Ping([&] { pinged = true; });
-    settle();
+    settleQueue();
     EXPECT_TRUE(pinged);
     EXPECT_GT(lastGiven(), answered);
 }
@@ -159,7 +152,7 @@ TEST_F(ServiceIntegrationTest, ARefusedEventEndsInItsFailureWithTheCode)
     load();
     std::string error;
     NetworkHelper::HeroRankUp("Atlas", 0, nullptr, [&](const std::string& e) { error = e; });
-    settle();
+    settleQueue();
     EXPECT_EQ(error, "HeroNotOwned");
     EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
 }
