@@ -49,12 +49,14 @@ protected:
         r.onFailed = [this, k = r.key](const std::string& e) { failed.push_back(k + ":" + e); };
         return r;
     }
-    std::vector<std::string> keysSent() const
+    // Every request fails at the service, as "Refused", while `refusing` holds.
+    void refuseWhile(const bool& refusing)
     {
-        std::vector<std::string> keys;
-        for (auto& r : service.sent)
-            keys.push_back(r.eventKey);
-        return keys;
+        platform::ServiceAnswer failure;
+        failure.error = platform::Record{{"Code", "Refused"}};
+        service.answer = [&refusing, failure](const platform::ServiceRequest&) {
+            return refusing ? failure : platform::ServiceAnswer{};
+        };
     }
 
     struct Popup
@@ -78,15 +80,15 @@ TEST_F(RequestQueueTest, ABlockingRequestHoldsTheQueueAndTheBattleUntilItsAnswer
     client.AddToQueue(request("B", true));
     client.AddToQueue(request("C"));
     playSeconds(0.5);
-    EXPECT_EQ(keysSent(), Keys{"A"});
+    EXPECT_EQ(service.sentKeys(), Keys{"A"});
     playSeconds(0.5);
-    EXPECT_EQ(keysSent(), (Keys{"A", "B"}));
+    EXPECT_EQ(service.sentKeys(), (Keys{"A", "B"}));
     playSeconds(0.1);
     EXPECT_EQ(answered, (Keys{"A", "B"}));
     EXPECT_FALSE(client.blocked());
     EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
     playSeconds(0.5);
-    EXPECT_EQ(keysSent(), (Keys{"A", "B", "C"}));
+    EXPECT_EQ(service.sentKeys(), (Keys{"A", "B", "C"}));
 }
 
 TEST_F(RequestQueueTest, OnePumpServesTheProcessEvenAfterManyLogins)
@@ -109,7 +111,7 @@ TEST_F(RequestQueueTest, TheHeadOfTheQueueLeavesFirst)
     client.AddToQueue(request("Later"));
     client.AddToTopOfQueue(request("Retry"));
     playSeconds(0.5);
-    EXPECT_EQ(keysSent(), Keys{"Retry"});
+    EXPECT_EQ(service.sentKeys(), Keys{"Retry"});
 }
 
 TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
@@ -200,19 +202,19 @@ TEST_F(RequestQueueTest, AReadOnItsWayAtADisconnectAsksAnewEachTimeItGoesAgain)
     client.AddToQueue(read);
     client.AddToQueue(request("ChestUnlock"));
     playSeconds(1);
-    ASSERT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestUnlock"}));
+    ASSERT_EQ(service.sentKeys(), (Keys{"ChestGetSlots", "ChestUnlock"}));
     const auto readId = service.sent[0].id;
     const auto unlockId = service.sent[1].id;
     client.disconnect();
     client.setConnected();
     // The next start's requests go before its download, which outlasts their wait.
     client.deliverBeforeDownload();
-    ASSERT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestUnlock", "ChestGetSlots", "ChestUnlock"}));
+    ASSERT_EQ(service.sentKeys(), (Keys{"ChestGetSlots", "ChestUnlock", "ChestGetSlots", "ChestUnlock"}));
     EXPECT_NE(service.sent[2].id, readId);
     EXPECT_EQ(service.sent[3].id, unlockId);
     service.silent = false;
     playSeconds(6);
-    ASSERT_EQ(keysSent().size(), 6u);
+    ASSERT_EQ(service.sentKeys().size(), 6u);
     EXPECT_NE(service.sent[4].id, service.sent[2].id) << "sent again, it asks anew again";
     EXPECT_EQ(service.sent[5].id, unlockId);
     EXPECT_EQ(answered, (Keys{"ChestGetSlots", "ChestUnlock"}));
@@ -284,7 +286,7 @@ TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItAsItWasSent
             client.AddToQueue(std::move(r));
         playSeconds(3.5);
         const Keys first{"Ping", "Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"};
-        ASSERT_EQ(keysSent(), first);
+        ASSERT_EQ(service.sentKeys(), first);
         const std::vector<platform::ServiceRequest> lost = service.sent;
 
         service.silent = false;
@@ -293,7 +295,7 @@ TEST_F(RequestQueueTest, AReportLostAheadOfARequestGoesAgainAheadOfItAsItWasSent
         playSeconds(2.5);
         // The last report, with nothing behind it, goes again filled afresh under an id of its own,
         // so the service ends with the state as it is now, not as the older reports told it.
-        ASSERT_EQ(keysSent(), (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"}));
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "ActiveSkillCast", "Ping", "ActiveSkillCast", "Ping"}));
         for (std::size_t k = 0; k < 4; ++k) {
             EXPECT_EQ(service.sent[k].id, lost[k + 1].id) << k;
             EXPECT_EQ(service.sent[k].attributes, lost[k + 1].attributes) << k;
@@ -388,7 +390,7 @@ TEST_F(RequestQueueTest, AcrossAnOutageRequestsReachTheServiceInTheOrderTheyWere
         playSeconds(1);
         client.resendLost();
         playSeconds(1.5);
-        EXPECT_EQ(keysSent(), c.reaching);
+        EXPECT_EQ(service.sentKeys(), c.reaching);
         EXPECT_EQ(answered, (Keys{"First", "Second"}));
         EXPECT_TRUE(client.idle());
     }
@@ -475,14 +477,10 @@ TEST_F(RequestQueueTest, WaitingReportsFilledAtADisconnectSeeWhatIsAheadOfThemAs
 TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswers)
 {
     auto& client = NetworkClient::instance();
-    platform::ServiceAnswer serviceFailure;
-    serviceFailure.error = platform::Record{{"Code", "Refused"}};
     platform::ServiceAnswer serverRefusal;
     serverRefusal.scriptData = platform::Record{{"GameError", {{"Code", "SlotOutOfOrder"}}}};
     bool refusing = true;
-    service.answer = [&](const platform::ServiceRequest&) {
-        return refusing ? serviceFailure : platform::ServiceAnswer{};
-    };
+    refuseWhile(refusing);
 
     client.AddToQueue(request("First", true));
     playSeconds(0.5);
@@ -529,12 +527,8 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
 TEST_F(RequestQueueTest, TheNoticeOfARefusedRepeatGoesOnceTheRepeatIsAnswered)
 {
     auto& client = NetworkClient::instance();
-    platform::ServiceAnswer serviceFailure;
-    serviceFailure.error = platform::Record{{"Code", "Refused"}};
     bool refusing = true;
-    service.answer = [&](const platform::ServiceRequest&) {
-        return refusing ? serviceFailure : platform::ServiceAnswer{};
-    };
+    refuseWhile(refusing);
     service.silent = true;
     client.AddToQueue(request("Buy", true));
     playSeconds(0.5);
@@ -554,12 +548,8 @@ TEST_F(RequestQueueTest, TheNoticeOfARefusedRepeatGoesOnceTheRepeatIsAnswered)
 TEST_F(RequestQueueTest, ARepeatTheServiceFailsOnTheWayOutGoesAgainButNotBeforeTheDownload)
 {
     auto& client = NetworkClient::instance();
-    platform::ServiceAnswer serviceFailure;
-    serviceFailure.error = platform::Record{{"Code", "Refused"}};
     bool refusing = true;
-    service.answer = [&](const platform::ServiceRequest&) {
-        return refusing ? serviceFailure : platform::ServiceAnswer{};
-    };
+    refuseWhile(refusing);
     for (const bool download : {false, true}) {
         SCOPED_TRACE(download ? "before the download" : "on the way out");
         answered.clear();
@@ -616,7 +606,7 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
         return platform::Record{{"Gold", "1"}};
     };
     client.deliverAllNow(std::move(last));
-    EXPECT_EQ(keysSent(), (Keys{"First", "Second", "Ping"}));
+    EXPECT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
     EXPECT_EQ(filled, 1);
     EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
     playFrames(1);
@@ -631,7 +621,7 @@ TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsId
     playSeconds(0.5);
     client.AddToQueue(request("Waiting"));
     client.deliverAllNow(request("Ping"));
-    ASSERT_EQ(keysSent(), (Keys{"Out", "Waiting", "Ping"}));
+    ASSERT_EQ(service.sentKeys(), (Keys{"Out", "Waiting", "Ping"}));
     const auto outId = service.sent[0].id;
     const auto waitingId = service.sent[1].id;
 
@@ -639,7 +629,7 @@ TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsId
     service.silent = false;
     playSeconds(6.5);
     EXPECT_FALSE(popup.shown);
-    ASSERT_EQ(keysSent(), (Keys{"Out", "Waiting", "Ping", "Out", "Waiting"}));
+    ASSERT_EQ(service.sentKeys(), (Keys{"Out", "Waiting", "Ping", "Out", "Waiting"}));
     EXPECT_EQ(service.sent[3].id, outId);
     EXPECT_EQ(service.sent[4].id, waitingId);
     EXPECT_EQ(answered, (Keys{"Out", "Waiting"}));
@@ -660,7 +650,7 @@ TEST_F(RequestQueueTest, OnTheWayOutAFailedRetryAtTheHeadIsNotTriedAgain)
     };
     NetworkHelper::ChestGetSlots([] {});
     NetworkHelper::LastPing();
-    EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "Ping"}));
+    EXPECT_EQ(service.sentKeys(), (Keys{"ChestGetSlots", "Ping"}));
     playFrames(2);
     EXPECT_EQ(NetworkClient::instance().waiting(), 0u);
     EXPECT_FALSE(NetworkClient::instance().blocked());
@@ -695,7 +685,7 @@ TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
     NetworkHelper::ChestGetSlots([&] { loaded = true; });
     NetworkClient::instance().AddToQueue(request("Other"));
     playSeconds(2.1);
-    EXPECT_EQ(keysSent(), (Keys{"ChestGetSlots", "ChestGetSlots", "ChestGetSlots", "Other"}));
+    EXPECT_EQ(service.sentKeys(), (Keys{"ChestGetSlots", "ChestGetSlots", "ChestGetSlots", "Other"}));
     EXPECT_TRUE(loaded);
     EXPECT_EQ(Globals::chests.size(), 1u);
 }
