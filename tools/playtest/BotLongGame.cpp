@@ -376,7 +376,7 @@ void LongGame::heroes()
         if (const std::optional<bool> atCaps = skillsAtCaps(cheapestLevel, hired)) capped += *atCaps ? 1 : 0;
         const Star star = rankUp(false);
         if (star == Star::shortOfRelics) shortOfRelics.push_back(slot);
-        if (star == Star::paid) lastLevelBought_ = played_;
+        if (star == Star::paid) lastStarPaid_ = played_;
         if (lookAtRunes && tap(QStringLiteral("RunesTab"))) {
             if (tap(QStringLiteral("RunesButton"))) {
                 session_.play(1);
@@ -410,7 +410,7 @@ void LongGame::heroes()
             if (tap(QStringLiteral("HeroSlot%1").arg(slot))) {
                 tap(QStringLiteral("BackToRoster"));
                 if (rankUp(true) != Star::boughtRelics) continue;
-                lastLevelBought_ = played_;
+                lastStarPaid_ = played_;
                 partyAtCaps_ = false;
                 break;
             }
@@ -658,9 +658,9 @@ void LongGame::eclipse()
     // The heroes round before it may have come a few seconds short of the wall: the eclipse waits
     // for the next one, which buys the relics a star lacks if the gems pay them.
     if (!heldAtWall() || !heldAtRound_) return;
-    // A star or levels bought a moment ago have not yet had the time to carry the party: a player
-    // gives them a few minutes before he lets an eclipse take them.
-    if (played_ - lastLevelBought_ < eclipseAfter) return;
+    // A star paid a moment ago opens levels that have not yet had the time to carry the party: a
+    // player gives them a few minutes before he lets an eclipse take them.
+    if (played_ - lastStarPaid_ < eclipseAfter) return;
     // An eclipse takes the levels and the gold and pays a few perk points: a player goes through it
     // when the levels have stopped carrying him. That is when every hero waits at his caps for his
     // next star, whose relics the climb back brings; or when he stands higher than at the last

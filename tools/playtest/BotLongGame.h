@@ -119,8 +119,9 @@ private:
     // Whether that round already stood at a wall: the round buys a star's missing relics there,
     // and no eclipse comes before a round has had the chance to.
     bool heldAtRound_ = false;
-    // When the gold last bought a level, or a star was paid.
+    // When the gold last bought a level, and when a star was last paid.
     double lastLevelBought_ = 0;
+    double lastStarPaid_ = -1e9;
     // The highest stage the profile showed when the last eclipse began, and whether one is on.
     int highestAtLastEclipse_ = 0;
     bool inEclipse_ = false;
