@@ -94,8 +94,8 @@ MOST_WAVES = 4
 # should however the party's draws have gone (with two or three it came after 39 minutes on some).
 NO_VETERANS = range(31, 40)
 # From stage 300 on, where the evolved tiers climb, a wave's size is chosen to even out its foes'
-# strength: weak foes come four to a wave and strong ones two, so that no stage there stands far
-# above the stages before it. A drawn size put a stage four or five stages' growth above its
+# strength: weak foes come four to a wave and strong ones two (three and two beside a boss), so
+# that no stage there stands far above the stages before it. A drawn size put a stage four or five stages' growth above its
 # neighbours now and then, and a party that came back a little stronger stopped at that same
 # stage again; on an even road a little stronger is always a stage or two further.
 EVEN_WAVES_FROM = 300
@@ -246,10 +246,10 @@ def wave_weight(cells, count: int, pool) -> float:
     return health * damage
 
 
-def even_count(cells, pool) -> int:
+def even_count(cells, pool, sizes) -> int:
     """The wave size whose weight lies nearest that of three foes of the pool's mean."""
     mean = wave_weight(["random"] * 3, 3, pool)
-    return min((2, 3, 4), key=lambda n: abs(math.log(wave_weight(cells, n, pool) / mean)))
+    return min(sizes, key=lambda n: abs(math.log(wave_weight(cells, n, pool) / mean)))
 
 
 def stage_rows():
@@ -276,8 +276,8 @@ def stage_rows():
             cells[2] = "random"
         if stage >= 20 and stage % 13 == 0:
             cells[2] = "Mordred_2"
-        if stage >= EVEN_WAVES_FROM and not boss:
-            count = even_count(cells, pool)
+        if stage >= EVEN_WAVES_FROM:
+            count = even_count(cells, pool, (2, 3) if boss else (2, 3, 4))
         if great:
             boss_type = "Mordred" if stage % 100 == 0 else rnd.choice(pool) + "_1"
             timer = GREAT_BOSS_SECONDS
