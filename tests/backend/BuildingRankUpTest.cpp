@@ -3,12 +3,11 @@
 // only when the balance has gone short, and every failure, the report's too, frees the building.
 
 #include "AnalyticsManager.h"
-#include "FakeService.h"
+#include "BuildingFixture.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
-#include "frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +21,12 @@ platform::Record refusal(const char* code)
     return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
 }
 
-class BuildingRankUpTest : public ::testing::Test
+class BuildingRankUpTest : public BuildingFixture
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
-        M::resetForTests();
-        plugIn(service);
+        BuildingFixture::SetUp();
         Globals::setUserProperties({});
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
@@ -46,8 +43,6 @@ protected:
         ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
         Globals::setGold(price);
     }
-    void TearDown() override { unplug(); }
-
     // Asks for the rank-up and plays until every request is answered; returns the failure text.
     std::optional<std::string> upgrade()
     {
@@ -59,8 +54,6 @@ protected:
         return failure;
     }
 
-    TempPreferences prefs;
-    FakeService service;
     std::map<std::string, const char*> refusals;
     double spentMeanwhile = 0;
     double price = 0;

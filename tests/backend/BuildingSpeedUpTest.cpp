@@ -3,12 +3,11 @@
 // when the game scene starts over is sent once, and an answer heard only after the service's count
 // has shown it done is not paid a second time.
 
-#include "FakeService.h"
+#include "BuildingFixture.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
-#include "frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +30,12 @@ platform::Record buildingRecord(int atLevel, int passed)
             {"GeneratedResources", 0}};
 }
 
-class BuildingSpeedUpTest : public ::testing::Test
+class BuildingSpeedUpTest : public BuildingFixture
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
-        M::resetForTests();
-        plugIn(service);
+        BuildingFixture::SetUp();
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
             if (r.eventKey == "MapGet")
@@ -58,8 +55,6 @@ protected:
         paid.reset();
         failure.reset();
     }
-    void TearDown() override { unplug(); }
-
     void tap()
     {
         M::SpeedUp(
@@ -67,8 +62,6 @@ protected:
             [this](const std::string& e) { failure = e; });
     }
 
-    TempPreferences prefs;
-    FakeService service;
     // The service's clock ran on while the game waited in the background: one gem's time left.
     int servicePassed = 400;
     std::optional<int> paid;

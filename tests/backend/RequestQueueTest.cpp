@@ -49,6 +49,16 @@ protected:
         r.onFailed = [this, k = r.key](const std::string& e) { failed.push_back(k + ":" + e); };
         return r;
     }
+    // The request's first answer is lost, and it goes again once the service answers.
+    void loseAndSendAgain(QueuedRequest r)
+    {
+        service.silent = true;
+        NetworkClient::instance().AddToQueue(std::move(r));
+        playSeconds(0.5);
+        service.silent = false;
+        NetworkClient::instance().resendLost();
+        playSeconds(0.6);
+    }
     // Every request fails at the service, as "Refused", while `refusing` holds.
     void refuseWhile(const bool& refusing)
     {
@@ -489,12 +499,7 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
     service.sent.clear();
     failed.clear();
     popup = {};
-    service.silent = true;
-    client.AddToQueue(request("Buy", true));
-    playSeconds(0.5);
-    service.silent = false;
-    client.resendLost();
-    playSeconds(0.6);
+    loseAndSendAgain(request("Buy", true));
     EXPECT_TRUE(popup.shown && popup.closable) << "the player is told once, and may close it";
     popup = {};
     client.AddToQueue(request("After"));
@@ -512,13 +517,8 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
     EXPECT_EQ(answered, (Keys{"Buy", "After"}));
     EXPECT_TRUE(client.idle());
 
-    service.silent = true;
-    client.AddToQueue(request("Again"));
-    playSeconds(0.5);
-    service.silent = false;
     service.answer = [&](const platform::ServiceRequest&) { return serverRefusal; };
-    client.resendLost();
-    playSeconds(0.6);
+    loseAndSendAgain(request("Again"));
     EXPECT_EQ(failed, Keys{"Again:SlotOutOfOrder"});
 }
 
@@ -526,15 +526,9 @@ TEST_F(RequestQueueTest, ARepeatThatTheServiceFailsGoesAgainUntilTheServerAnswer
 // repeat is answered.
 TEST_F(RequestQueueTest, TheNoticeOfARefusedRepeatGoesOnceTheRepeatIsAnswered)
 {
-    auto& client = NetworkClient::instance();
     bool refusing = true;
     refuseWhile(refusing);
-    service.silent = true;
-    client.AddToQueue(request("Buy", true));
-    playSeconds(0.5);
-    service.silent = false;
-    client.resendLost();
-    playSeconds(0.6);
+    loseAndSendAgain(request("Buy", true));
     ASSERT_TRUE(popup.shown && popup.closable);
     refusing = false;
     playSeconds(1.1);
