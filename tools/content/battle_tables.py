@@ -364,10 +364,14 @@ PROPERTY_COLUMNS = 51
 # Its sixth star asks no more than its fifth: a party at its fifth stars stands below stage 1000
 # however many heroes have them, and a day's drops of a kind (160 to 270 there) with the gems of one
 # wall (some 500) should bring one hero his sixth before the next eclipse meets the same wall.
+# Its first star after the evolution asks less than the evolution, as the second tier's does: the
+# heroes come into the third tier one by one near stage 700, each with a day's drops of his kind
+# spent on his evolution, and at 200 the next star left a whole party at its caps below the great
+# boss of 700, its gems spent, with only an eclipse to bring the relics.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
     [155, 95, 140, 185, 235, 280],
-    [200, 200, 300, 410, 520, 520],
+    [200, 140, 300, 410, 520, 520],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]
