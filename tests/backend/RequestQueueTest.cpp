@@ -230,6 +230,31 @@ TEST_F(RequestQueueTest, AReadOnItsWayAtADisconnectAsksAnewEachTimeItGoesAgain)
     EXPECT_EQ(answered, (Keys{"ChestGetSlots", "ChestUnlock"}));
 }
 
+// The account download waits for the answers of what went before it (EventOperationsTest has why),
+// but no longer than its limit: a start is not kept from its fight by a request that never answers,
+// nor slowed when nothing is out, and a download of a login that went is not asked.
+TEST_F(RequestQueueTest, TheAccountDownloadWaitsForWhatWentBeforeItWithinALimit)
+{
+    auto& client = NetworkClient::instance();
+    int downloads = 0;
+    auto download = [&downloads] { ++downloads; };
+    client.deliverBeforeDownload(download);
+    EXPECT_EQ(downloads, 1) << "nothing out: asked at once";
+
+    service.silent = true;
+    client.AddToQueue(request("Unanswered", true));
+    client.deliverBeforeDownload(download);
+    playSeconds(NetworkClient::downloadWaitSeconds - 1);
+    EXPECT_EQ(downloads, 1);
+    playSeconds(1.1);
+    EXPECT_EQ(downloads, 2) << "a request never answered no longer holds it";
+
+    client.deliverBeforeDownload(download);
+    client.disconnect();
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    EXPECT_EQ(downloads, 2) << "the login it was asked for is gone";
+}
+
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits
 // on it (a journey's launch, a building's upgrade) hears of it as a failure, or would wait for good.
 TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)

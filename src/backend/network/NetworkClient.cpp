@@ -138,6 +138,11 @@ void NetworkClient::fillWaitingReports()
 
 void NetworkClient::disconnect()
 {
+    // A download held back for this login is asked by the next one, after what goes before it then.
+    if (downloadWait_) {
+        if (owner_) owner_->stop(downloadWait_->routine);
+        downloadWait_.reset();
+    }
     // Still connected, so the report can be filled.
     fillWaitingReports();
     connected_ = false;
@@ -288,9 +293,48 @@ void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
     deliverAll(std::move(last), false);
 }
 
-void NetworkClient::deliverBeforeDownload()
+void NetworkClient::deliverBeforeDownload(std::function<void()> download)
 {
+    if (downloadWait_) {
+        // Asked again (the loading scene asks every few seconds): what went before it goes again
+        // through the pump once its wait runs out. Sent all at once at every ask, each send would
+        // be taken for lost at the end of its wait, and its answer passed over for the next one's.
+        downloadWait_->download = std::move(download);
+        return;
+    }
     deliverAll(std::nullopt, true);
+    std::vector<std::uint64_t> awaited;
+    for (const auto& out : outstanding_)
+        awaited.push_back(out->request.id);
+    if (awaited.empty() || !owner_) {
+        if (download) download();
+        return;
+    }
+    downloadWait_ = DownloadWait{std::move(awaited), std::move(download)};
+    const double until = engine::Clocks::current().monotonicSeconds() + downloadWaitSeconds;
+    const auto routine = owner_->start(askDownloadWhenSettled(until), "AccountDownloadWait");
+    if (downloadWait_) downloadWait_->routine = routine;
+}
+
+bool NetworkClient::awaitedByDownload(std::uint64_t id) const
+{
+    return downloadWait_ && id != 0 && std::ranges::find(downloadWait_->ids, id) != downloadWait_->ids.end();
+}
+
+bool NetworkClient::downloadMayGo() const
+{
+    auto awaited = [this](const QueuedRequest& request) { return awaitedByDownload(request.id); };
+    return std::ranges::none_of(outstanding_, [&](const auto& out) { return awaited(out->request); }) &&
+           std::ranges::none_of(queue_, awaited);
+}
+
+engine::Routine NetworkClient::askDownloadWhenSettled(double until)
+{
+    while (!downloadMayGo() && engine::Clocks::current().monotonicSeconds() < until)
+        co_await engine::NextFrame{};
+    std::function<void()> download = std::move(downloadWait_->download);
+    downloadWait_.reset();
+    if (download) download();
 }
 
 void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
@@ -304,7 +348,7 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
         send(std::move(request), true);
     }
     for (std::size_t i = alreadyOut; i < outstanding_.size(); ++i)
-        outstanding_[i]->downloadFollows = downloadFollows;
+        outstanding_[i]->downloadFollows = outstanding_[i]->downloadFollows || downloadFollows;
     // No time-out of what is out shows the popup any more: the game is on its way out. They still
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
@@ -357,6 +401,8 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->lastChance = lastChance;
     out->quiet = lastChance;
     out->repeat = repeat;
+    // Sent again while the download waits for it: its failure is let through all the same.
+    out->downloadFollows = awaitedByDownload(out->request.id);
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
@@ -481,6 +527,7 @@ void NetworkClient::resetForTests()
     blocked_ = false;
     lastChance_ = false;
     outageSeen_ = false;
+    downloadWait_.reset();
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;

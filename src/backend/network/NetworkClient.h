@@ -99,7 +99,15 @@ public:
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
-    void deliverBeforeDownload();
+    // `download` then asks for it once every request out by now is answered or let go, so that the
+    // download is the last word: an answer heard after it would count again what it already shows
+    // (a price taken a second time from the gems it holds). With nothing out it asks at once; asked
+    // again while it waits, only the latest `download` is kept.
+    void deliverBeforeDownload(std::function<void()> download = {});
+    // The longest the download waits for what went before it: a request sent again after its answer
+    // outlasted its wait on a slow link is heard well within it, and one never answered no longer
+    // keeps the game from its start.
+    static constexpr double downloadWaitSeconds = 20;
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -142,6 +150,11 @@ private:
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
     std::uint64_t mintId();
+    // Whether the download waits for the request of this id, which keeps its id when sent again.
+    bool awaitedByDownload(std::uint64_t id) const;
+    // None of the requests it waits for is out or waiting to go again.
+    bool downloadMayGo() const;
+    engine::Routine askDownloadWhenSettled(double until);
 
     // Whether a request still out has outlasted its wait, which keeps the notice up.
     bool anyTimedOut() const;
@@ -160,6 +173,14 @@ private:
     bool outageSeen_ = false;
     // While a waiting report is filled in its place, what waits ahead of it, which counts as out.
     const std::vector<QueuedRequest>* aheadOfFilling_ = nullptr;
+    // The account download of this login, held back until the requests sent before it are heard.
+    struct DownloadWait
+    {
+        std::vector<std::uint64_t> ids;
+        std::function<void()> download;
+        engine::RoutineOwner::Id routine = 0;
+    };
+    std::optional<DownloadWait> downloadWait_;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
 };

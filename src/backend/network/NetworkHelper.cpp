@@ -436,29 +436,30 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::
         if (onFailed) onFailed("Not connected");
         return;
     }
-    // Requests left from before a restart reach the service first, so the download shows them.
-    NetworkClient::instance().deliverBeforeDownload();
-    GameServices::service().accountDetails(
-        [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
-            if (wanted && !wanted()) return;
-            if (answer.failed()) {
-                if (onFailed) onFailed(answer.error.dump());
-                return;
-            }
-            auto& base = Globals::userProperties().baseUserProperties;
-            base.country_ip = answer.country;
-            base.country_store = answer.country;
-            try {
-                parseAccountDetailsResponse(answer);
-            } catch (const std::exception& e) {
-                const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
-                engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
-                NotifyError(e.what(), where);
-                if (onFailed) onFailed(e.what());
-                return;
-            }
-            if (onSuccess) onSuccess();
-        });
+    auto onAnswer = [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
+        if (wanted && !wanted()) return;
+        if (answer.failed()) {
+            if (onFailed) onFailed(answer.error.dump());
+            return;
+        }
+        auto& base = Globals::userProperties().baseUserProperties;
+        base.country_ip = answer.country;
+        base.country_store = answer.country;
+        try {
+            parseAccountDetailsResponse(answer);
+        } catch (const std::exception& e) {
+            const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
+            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
+            NotifyError(e.what(), where);
+            if (onFailed) onFailed(e.what());
+            return;
+        }
+        if (onSuccess) onSuccess();
+    };
+    // Requests left from before a restart reach the service first, so the download shows them, and
+    // it is asked once they are answered, so no answer to them counts again what it shows.
+    NetworkClient::instance().deliverBeforeDownload(
+        [onAnswer = std::move(onAnswer)] { GameServices::service().accountDetails(onAnswer); });
 }
 
 void NetworkHelper::Reconnect()
