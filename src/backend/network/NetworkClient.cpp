@@ -66,6 +66,8 @@ struct NetworkClient::Outstanding
     bool repeat = false;
     // Sent all at once before the account download, which shows what the account holds.
     bool downloadFollows = false;
+    // Sent again after its wait ran out: only the first answer of its sends counts.
+    bool answered = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -371,7 +373,7 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 {
     out->timeout.reset();
     if (out->resent) return;
-    out->timedOut = true;
+    const bool timedOutBefore = std::exchange(out->timedOut, true);
     if (out->quiet) {
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
@@ -381,13 +383,39 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
-    if (connected_ && out->request.blocking && !out->quiet) showNoConnection(false);
+    if (connected_ && out->request.blocking && !timedOutBefore) showNoConnection(false);
+    sendAgainUnanswered(out);
+}
+
+void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
+{
+    // Its answer may have been lost in an outage too short for the pump to see, and would then
+    // never come. So it goes again under its id, which the service answers with what it did, each
+    // time its wait runs out; whichever of its sends is answered first is its answer. While the
+    // service is away, the pump sends it again once it is back.
+    if (!connected_ || !GameServices::hasService()) return;
+    platform::ServiceClient& service = GameServices::service();
+    if (!service.available()) {
+        outageSeen_ = true;
+        return;
+    }
+    std::weak_ptr<Outstanding> weak = out;
+    out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
+        if (auto o = weak.lock()) onTimeout(o);
+    });
+    platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
+    service.logEvent(std::move(wire), [this, out](const platform::ServiceAnswer& answer) {
+        // This send may not be the first to reach the service.
+        out->repeat = true;
+        onAnswer(out, answer);
+    });
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
 {
     // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
-    if (out->resent || out->login != login_ || !connected_) return;
+    if (out->resent || out->answered || out->login != login_ || !connected_) return;
+    out->answered = true;
     std::erase(outstanding_, out);
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;
@@ -410,13 +438,15 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
+    }
+    if (!out->timedOut) {
         // A repeat whose failure put the closable notice up is answered at last: the realm is
         // there again, unless another request still outlasts its wait.
         if (!error.empty() && request.blocking && !out->quiet)
             showNoConnection(true);
         else if (error.empty() && request.failedRepeats > 0 && noConnectionShown() && !anyTimedOut())
             hideNoConnection();
-    } else if (out->timedOut && noConnectionShown()) {
+    } else if (noConnectionShown()) {
         // A late success ends the wait; a late refusal must leave the player a way out of the popup.
         if (error.empty())
             hideNoConnection();
