@@ -175,6 +175,19 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
         EXPECT_FALSE(popup.shown);
         popup = {};
     }
+
+    // A state report is not sent again once a newer one has left, which it could set back.
+    service.sent.clear();
+    answered.clear();
+    service.silent = true;
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.5);
+    service.held.clear();
+    service.silent = false;
+    client.AddToQueue(request("Ping"));
+    playSeconds(5.5);
+    EXPECT_EQ(service.sentKeys(), (Keys{"Ping", "Ping"}));
+    EXPECT_EQ(answered, Keys{"Ping"});
 }
 
 // A refusal that comes after the time-out leaves the popup up, but now with a way to close it.

@@ -348,6 +348,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     }
     const bool repeat = request.id != 0;
     if (!repeat) request.id = mintId();
+    if (isReport(request)) lastReportId_ = std::max(lastReportId_, request.id);
     if (request.blocking && !lastChance) {
         blocked_ = true;
         GameLoop::setGameStateProperty(GameLoop::GameState::wait);
@@ -394,6 +395,9 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
     // time its wait runs out; whichever of its sends is answered first is its answer. While the
     // service is away, the pump sends it again once it is back.
     if (!connected_ || !GameServices::hasService()) return;
+    // A newer report stands for a state report: sent again, an old one could set back what the
+    // newer one told.
+    if (isReport(out->request) && out->request.id < lastReportId_) return;
     platform::ServiceClient& service = GameServices::service();
     if (!service.available()) {
         outageSeen_ = true;
@@ -514,5 +518,6 @@ void NetworkClient::resetForTests()
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;
+    lastReportId_ = 0;
     ++login_;
 }

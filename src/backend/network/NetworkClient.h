@@ -166,4 +166,6 @@ private:
     const std::vector<QueuedRequest>* aheadOfFilling_ = nullptr;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
+    // The id of the newest state report sent.
+    std::uint64_t lastReportId_ = 0;
 };
