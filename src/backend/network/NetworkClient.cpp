@@ -66,6 +66,8 @@ struct NetworkClient::Outstanding
     bool repeat = false;
     // Sent all at once before the account download, which shows what the account holds.
     bool downloadFollows = false;
+    // Sent again after its wait ran out: only the first answer of its sends counts.
+    bool answered = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -390,6 +392,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     }
     const bool repeat = request.id != 0;
     if (!repeat) request.id = mintId();
+    if (isReport(request)) lastReportId_ = std::max(lastReportId_, request.id);
     if (request.blocking && !lastChance) {
         blocked_ = true;
         GameLoop::setGameStateProperty(GameLoop::GameState::wait);
@@ -417,7 +420,7 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 {
     out->timeout.reset();
     if (out->resent) return;
-    out->timedOut = true;
+    const bool timedOutBefore = std::exchange(out->timedOut, true);
     if (out->quiet) {
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
@@ -427,13 +430,42 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
-    if (connected_ && out->request.blocking && !out->quiet) showNoConnection(false);
+    if (connected_ && out->request.blocking && !timedOutBefore) showNoConnection(false);
+    sendAgainUnanswered(out);
+}
+
+void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
+{
+    // Its answer may have been lost in an outage too short for the pump to see, and would then
+    // never come. So it goes again under its id, which the service answers with what it did, each
+    // time its wait runs out; whichever of its sends is answered first is its answer. While the
+    // service is away, the pump sends it again once it is back.
+    if (!connected_ || !GameServices::hasService()) return;
+    // A newer report stands for a state report: sent again, an old one could set back what the
+    // newer one told.
+    if (isReport(out->request) && out->request.id < lastReportId_) return;
+    platform::ServiceClient& service = GameServices::service();
+    if (!service.available()) {
+        outageSeen_ = true;
+        return;
+    }
+    std::weak_ptr<Outstanding> weak = out;
+    out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
+        if (auto o = weak.lock()) onTimeout(o);
+    });
+    platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
+    service.logEvent(std::move(wire), [this, out](const platform::ServiceAnswer& answer) {
+        // This send may not be the first to reach the service.
+        out->repeat = true;
+        onAnswer(out, answer);
+    });
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
 {
     // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
-    if (out->resent || out->login != login_ || !connected_) return;
+    if (out->resent || out->answered || out->login != login_ || !connected_) return;
+    out->answered = true;
     std::erase(outstanding_, out);
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;
@@ -456,13 +488,15 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
+    }
+    if (!out->timedOut) {
         // A repeat whose failure put the closable notice up is answered at last: the realm is
         // there again, unless another request still outlasts its wait.
         if (!error.empty() && request.blocking && !out->quiet)
             showNoConnection(true);
         else if (error.empty() && request.failedRepeats > 0 && noConnectionShown() && !anyTimedOut())
             hideNoConnection();
-    } else if (out->timedOut && noConnectionShown()) {
+    } else if (noConnectionShown()) {
         // A late success ends the wait; a late refusal must leave the player a way out of the popup.
         if (error.empty())
             hideNoConnection();
@@ -531,5 +565,6 @@ void NetworkClient::resetForTests()
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;
+    lastReportId_ = 0;
     ++login_;
 }

@@ -7,7 +7,9 @@
 // ahead of another request goes again as it was sent, since that request may rely on it, and then
 // one filled afresh follows, so the service ends with the state as it is now. Nothing leaves while
 // the service is away: what is made meanwhile waits in its order, the battle fighting on, and once it
-// is back what it lost goes first. A request sent again that the service itself fails (refusing,
+// is back what it lost goes first. One whose wait runs out while the service is there goes again
+// under its id each time, since an outage too short to be seen may have lost its answer; the first
+// answer of its sends is its answer. A request sent again that the service itself fails (refusing,
 // failing) goes again too, no longer holding the battle, since its first send may have been done:
 // only the server's own answer ends it.
 
@@ -137,6 +139,8 @@ private:
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // Sends a request whose wait ran out again, under its id, and waits for it anew.
+    void sendAgainUnanswered(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
     bool repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer);
     // Puts lost requests back at the head in their order; reports but those directly ahead of
@@ -183,4 +187,6 @@ private:
     std::optional<DownloadWait> downloadWait_;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
+    // The id of the newest state report sent.
+    std::uint64_t lastReportId_ = 0;
 };
