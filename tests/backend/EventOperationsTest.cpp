@@ -404,6 +404,43 @@ TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
     EXPECT_EQ(NetworkHelper::accountExtras.perkPoints, 3);
 }
 
+// A chest bought open with gems is on its way when the game starts over, and goes again just before
+// the account download. Its answer outlasts its wait on a slow link, so it goes once more under its
+// id, and the service answers that with what it stored. The download waits for that answer: heard
+// after it, the price would be taken a second time from gems that the download holds without it.
+TEST_F(EventOperationsTest, TheAccountDownloadIsAskedOnceWhatWentBeforeItIsAnswered)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    const int gemsLeft = 12;
+    const int price = 6;
+    QueuedRequest unlock;
+    unlock.key = "ChestUnlock";
+    unlock.blocking = true;
+    unlock.onSuccess = [price](const platform::ServiceAnswer&) { Globals::setGem(Globals::gem() - price); };
+    service.silent = true;
+    client.AddToQueue(unlock);
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+
+    bool loaded = false;
+    NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
+    playSeconds(4);
+    EXPECT_FALSE(loaded) << "the purchase is still on its way";
+    // The loading scene asks again while the first ask waits: still one download.
+    NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
+    service.silent = false;
+    playSeconds(2);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Globals::gem(), gemsLeft) << "the price is paid once";
+    EXPECT_EQ(service.downloads, 1);
+    for (auto& late : service.held)
+        late({});
+    playFrames(1);
+    EXPECT_EQ(Globals::gem(), gemsLeft) << "answers to the earlier sends are not heard again";
+}
+
 TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
 {
     service.account = accountAnswer();

@@ -29,7 +29,13 @@ public:
     bool available() const override { return !down; }
     std::string userId() const override { return "test"; }
     void deviceLogin(Callback onAnswer) override { reply(onAnswer, login); }
-    void accountDetails(Callback onAnswer) override { reply(onAnswer, account); }
+    // How often the account was asked for.
+    int downloads = 0;
+    void accountDetails(Callback onAnswer) override
+    {
+        ++downloads;
+        reply(onAnswer, account);
+    }
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override
     {
         if (down) return;

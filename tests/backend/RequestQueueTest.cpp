@@ -137,10 +137,57 @@ TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
     EXPECT_TRUE(client.blocked());
     EXPECT_FALSE(popup.closable);
 
-    ASSERT_EQ(service.held.size(), 1u);
+    // Its wait over, it went again under its id; the first send's late answer is its answer, and
+    // the second's changes nothing.
+    ASSERT_EQ(service.held.size(), 2u);
+    EXPECT_EQ(service.sent.at(1).id, service.sent.at(0).id);
     service.held[0]({});
     EXPECT_FALSE(popup.shown) << "the late success hides it";
     EXPECT_EQ(answered, (Keys{"Slow"}));
+    service.held[1]({});
+    EXPECT_EQ(answered, (Keys{"Slow"}));
+    EXPECT_TRUE(client.idle());
+}
+
+// An answer lost in an outage too short for the pump to see it, or for the connection check: the
+// request goes again under its id once its wait runs out, and is answered, a blocking one freeing
+// the queue and the battle.
+TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
+{
+    auto& client = NetworkClient::instance();
+    for (const bool blocking : {true, false}) {
+        SCOPED_TRACE(blocking);
+        service.sent.clear();
+        answered.clear();
+        service.silent = true;
+        client.AddToQueue(request("Merge", blocking));
+        playSeconds(0.5);
+        ASSERT_EQ(service.held.size(), 1u);
+        service.held.clear();
+        service.silent = false;
+        playSeconds(5.5);
+        ASSERT_EQ(service.sent.size(), 2u);
+        EXPECT_EQ(service.sent[1].id, service.sent[0].id);
+        EXPECT_EQ(answered, Keys{"Merge"});
+        EXPECT_TRUE(client.idle());
+        EXPECT_FALSE(client.blocked());
+        EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+        EXPECT_FALSE(popup.shown);
+        popup = {};
+    }
+
+    // A state report is not sent again once a newer one has left, which it could set back.
+    service.sent.clear();
+    answered.clear();
+    service.silent = true;
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.5);
+    service.held.clear();
+    service.silent = false;
+    client.AddToQueue(request("Ping"));
+    playSeconds(5.5);
+    EXPECT_EQ(service.sentKeys(), (Keys{"Ping", "Ping"}));
+    EXPECT_EQ(answered, Keys{"Ping"});
 }
 
 // A refusal that comes after the time-out leaves the popup up, but now with a way to close it.
@@ -150,7 +197,7 @@ TEST_F(RequestQueueTest, ALateRefusalOfABlockingRequestLetsThePopupBeClosed)
     NetworkClient::instance().AddToQueue(request("Slow", true));
     playSeconds(5.6);
     ASSERT_TRUE(popup.shown);
-    ASSERT_EQ(service.held.size(), 1u);
+    ASSERT_EQ(service.held.size(), 2u);
     platform::ServiceAnswer refusal;
     refusal.scriptData = {{"GameError", {{"Code", "NotEnoughGems"}}}};
     service.held[0](refusal);
@@ -228,6 +275,31 @@ TEST_F(RequestQueueTest, AReadOnItsWayAtADisconnectAsksAnewEachTimeItGoesAgain)
     EXPECT_NE(service.sent[4].id, service.sent[2].id) << "sent again, it asks anew again";
     EXPECT_EQ(service.sent[5].id, unlockId);
     EXPECT_EQ(answered, (Keys{"ChestGetSlots", "ChestUnlock"}));
+}
+
+// The account download waits for the answers of what went before it (EventOperationsTest has why),
+// but no longer than its limit: a start is not kept from its fight by a request that never answers,
+// nor slowed when nothing is out, and a download of a login that went is not asked.
+TEST_F(RequestQueueTest, TheAccountDownloadWaitsForWhatWentBeforeItWithinALimit)
+{
+    auto& client = NetworkClient::instance();
+    int downloads = 0;
+    auto download = [&downloads] { ++downloads; };
+    client.deliverBeforeDownload(download);
+    EXPECT_EQ(downloads, 1) << "nothing out: asked at once";
+
+    service.silent = true;
+    client.AddToQueue(request("Unanswered", true));
+    client.deliverBeforeDownload(download);
+    playSeconds(NetworkClient::downloadWaitSeconds - 1);
+    EXPECT_EQ(downloads, 1);
+    playSeconds(1.1);
+    EXPECT_EQ(downloads, 2) << "a request never answered no longer holds it";
+
+    client.deliverBeforeDownload(download);
+    client.disconnect();
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    EXPECT_EQ(downloads, 2) << "the login it was asked for is gone";
 }
 
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits
@@ -348,11 +420,14 @@ TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack
         answered.clear();
         service.silent = true;
         client.AddToQueue(request("Merge", true));
-        playSeconds(away);
+        playSeconds(0.5);
+        service.down = true;
+        playSeconds(away - 0.5);
         ASSERT_TRUE(client.blocked());
         EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
         const auto id = service.sent.at(0).id;
         service.silent = false;
+        service.down = false;
         popup = {};
         client.resendLost();
         playSeconds(0.5);

@@ -66,6 +66,8 @@ struct NetworkClient::Outstanding
     bool repeat = false;
     // Sent all at once before the account download, which shows what the account holds.
     bool downloadFollows = false;
+    // Sent again after its wait ran out: only the first answer of its sends counts.
+    bool answered = false;
     std::optional<engine::RoutineOwner::Id> timeout;
 };
 
@@ -138,6 +140,11 @@ void NetworkClient::fillWaitingReports()
 
 void NetworkClient::disconnect()
 {
+    // A download held back for this login is asked by the next one, after what goes before it then.
+    if (downloadWait_) {
+        if (owner_) owner_->stop(downloadWait_->routine);
+        downloadWait_.reset();
+    }
     // Still connected, so the report can be filled.
     fillWaitingReports();
     connected_ = false;
@@ -288,9 +295,48 @@ void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
     deliverAll(std::move(last), false);
 }
 
-void NetworkClient::deliverBeforeDownload()
+void NetworkClient::deliverBeforeDownload(std::function<void()> download)
 {
+    if (downloadWait_) {
+        // Asked again (the loading scene asks every few seconds): what went before it goes again
+        // through the pump once its wait runs out. Sent all at once at every ask, each send would
+        // be taken for lost at the end of its wait, and its answer passed over for the next one's.
+        downloadWait_->download = std::move(download);
+        return;
+    }
     deliverAll(std::nullopt, true);
+    std::vector<std::uint64_t> awaited;
+    for (const auto& out : outstanding_)
+        awaited.push_back(out->request.id);
+    if (awaited.empty() || !owner_) {
+        if (download) download();
+        return;
+    }
+    downloadWait_ = DownloadWait{std::move(awaited), std::move(download)};
+    const double until = engine::Clocks::current().monotonicSeconds() + downloadWaitSeconds;
+    const auto routine = owner_->start(askDownloadWhenSettled(until), "AccountDownloadWait");
+    if (downloadWait_) downloadWait_->routine = routine;
+}
+
+bool NetworkClient::awaitedByDownload(std::uint64_t id) const
+{
+    return downloadWait_ && id != 0 && std::ranges::find(downloadWait_->ids, id) != downloadWait_->ids.end();
+}
+
+bool NetworkClient::downloadMayGo() const
+{
+    auto awaited = [this](const QueuedRequest& request) { return awaitedByDownload(request.id); };
+    return std::ranges::none_of(outstanding_, [&](const auto& out) { return awaited(out->request); }) &&
+           std::ranges::none_of(queue_, awaited);
+}
+
+engine::Routine NetworkClient::askDownloadWhenSettled(double until)
+{
+    while (!downloadMayGo() && engine::Clocks::current().monotonicSeconds() < until)
+        co_await engine::NextFrame{};
+    std::function<void()> download = std::move(downloadWait_->download);
+    downloadWait_.reset();
+    if (download) download();
 }
 
 void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
@@ -304,7 +350,7 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
         send(std::move(request), true);
     }
     for (std::size_t i = alreadyOut; i < outstanding_.size(); ++i)
-        outstanding_[i]->downloadFollows = downloadFollows;
+        outstanding_[i]->downloadFollows = outstanding_[i]->downloadFollows || downloadFollows;
     // No time-out of what is out shows the popup any more: the game is on its way out. They still
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
@@ -346,6 +392,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     }
     const bool repeat = request.id != 0;
     if (!repeat) request.id = mintId();
+    if (isReport(request)) lastReportId_ = std::max(lastReportId_, request.id);
     if (request.blocking && !lastChance) {
         blocked_ = true;
         GameLoop::setGameStateProperty(GameLoop::GameState::wait);
@@ -357,6 +404,8 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
     out->lastChance = lastChance;
     out->quiet = lastChance;
     out->repeat = repeat;
+    // Sent again while the download waits for it: its failure is let through all the same.
+    out->downloadFollows = awaitedByDownload(out->request.id);
     outstanding_.push_back(out);
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
@@ -371,7 +420,7 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
 {
     out->timeout.reset();
     if (out->resent) return;
-    out->timedOut = true;
+    const bool timedOutBefore = std::exchange(out->timedOut, true);
     if (out->quiet) {
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
@@ -381,13 +430,42 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
-    if (connected_ && out->request.blocking && !out->quiet) showNoConnection(false);
+    if (connected_ && out->request.blocking && !timedOutBefore) showNoConnection(false);
+    sendAgainUnanswered(out);
+}
+
+void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
+{
+    // Its answer may have been lost in an outage too short for the pump to see, and would then
+    // never come. So it goes again under its id, which the service answers with what it did, each
+    // time its wait runs out; whichever of its sends is answered first is its answer. While the
+    // service is away, the pump sends it again once it is back.
+    if (!connected_ || !GameServices::hasService()) return;
+    // A newer report stands for a state report: sent again, an old one could set back what the
+    // newer one told.
+    if (isReport(out->request) && out->request.id < lastReportId_) return;
+    platform::ServiceClient& service = GameServices::service();
+    if (!service.available()) {
+        outageSeen_ = true;
+        return;
+    }
+    std::weak_ptr<Outstanding> weak = out;
+    out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
+        if (auto o = weak.lock()) onTimeout(o);
+    });
+    platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
+    service.logEvent(std::move(wire), [this, out](const platform::ServiceAnswer& answer) {
+        // This send may not be the first to reach the service.
+        out->repeat = true;
+        onAnswer(out, answer);
+    });
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
 {
     // An answer from before the last disconnect: the request waits in the queue again, or was a last one.
-    if (out->resent || out->login != login_ || !connected_) return;
+    if (out->resent || out->answered || out->login != login_ || !connected_) return;
+    out->answered = true;
     std::erase(outstanding_, out);
     const std::string error = errorText(answer);
     const QueuedRequest& request = out->request;
@@ -410,13 +488,15 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (out->timeout) {
         owner_->stop(*out->timeout);
         out->timeout.reset();
+    }
+    if (!out->timedOut) {
         // A repeat whose failure put the closable notice up is answered at last: the realm is
         // there again, unless another request still outlasts its wait.
         if (!error.empty() && request.blocking && !out->quiet)
             showNoConnection(true);
         else if (error.empty() && request.failedRepeats > 0 && noConnectionShown() && !anyTimedOut())
             hideNoConnection();
-    } else if (out->timedOut && noConnectionShown()) {
+    } else if (noConnectionShown()) {
         // A late success ends the wait; a late refusal must leave the player a way out of the popup.
         if (error.empty())
             hideNoConnection();
@@ -481,8 +561,10 @@ void NetworkClient::resetForTests()
     blocked_ = false;
     lastChance_ = false;
     outageSeen_ = false;
+    downloadWait_.reset();
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;
+    lastReportId_ = 0;
     ++login_;
 }

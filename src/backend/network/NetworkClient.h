@@ -7,7 +7,9 @@
 // ahead of another request goes again as it was sent, since that request may rely on it, and then
 // one filled afresh follows, so the service ends with the state as it is now. Nothing leaves while
 // the service is away: what is made meanwhile waits in its order, the battle fighting on, and once it
-// is back what it lost goes first. A request sent again that the service itself fails (refusing,
+// is back what it lost goes first. One whose wait runs out while the service is there goes again
+// under its id each time, since an outage too short to be seen may have lost its answer; the first
+// answer of its sends is its answer. A request sent again that the service itself fails (refusing,
 // failing) goes again too, no longer holding the battle, since its first send may have been done:
 // only the server's own answer ends it.
 
@@ -99,7 +101,15 @@ public:
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
-    void deliverBeforeDownload();
+    // `download` then asks for it once every request out by now is answered or let go, so that the
+    // download is the last word: an answer heard after it would count again what it already shows
+    // (a price taken a second time from the gems it holds). With nothing out it asks at once; asked
+    // again while it waits, only the latest `download` is kept.
+    void deliverBeforeDownload(std::function<void()> download = {});
+    // The longest the download waits for what went before it: a request sent again after its answer
+    // outlasted its wait on a slow link is heard well within it, and one never answered no longer
+    // keeps the game from its start.
+    static constexpr double downloadWaitSeconds = 20;
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -129,6 +139,8 @@ private:
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // Sends a request whose wait ran out again, under its id, and waits for it anew.
+    void sendAgainUnanswered(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
     bool repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer);
     // Puts lost requests back at the head in their order; reports but those directly ahead of
@@ -142,6 +154,11 @@ private:
     // Takes out every outstanding request that `lost` picks and sends them again, in their order.
     void resendWhere(const std::function<bool(const Outstanding&)>& lost);
     std::uint64_t mintId();
+    // Whether the download waits for the request of this id, which keeps its id when sent again.
+    bool awaitedByDownload(std::uint64_t id) const;
+    // None of the requests it waits for is out or waiting to go again.
+    bool downloadMayGo() const;
+    engine::Routine askDownloadWhenSettled(double until);
 
     // Whether a request still out has outlasted its wait, which keeps the notice up.
     bool anyTimedOut() const;
@@ -160,6 +177,16 @@ private:
     bool outageSeen_ = false;
     // While a waiting report is filled in its place, what waits ahead of it, which counts as out.
     const std::vector<QueuedRequest>* aheadOfFilling_ = nullptr;
+    // The account download of this login, held back until the requests sent before it are heard.
+    struct DownloadWait
+    {
+        std::vector<std::uint64_t> ids;
+        std::function<void()> download;
+        engine::RoutineOwner::Id routine = 0;
+    };
+    std::optional<DownloadWait> downloadWait_;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
+    // The id of the newest state report sent.
+    std::uint64_t lastReportId_ = 0;
 };

@@ -436,29 +436,30 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::
         if (onFailed) onFailed("Not connected");
         return;
     }
-    // Requests left from before a restart reach the service first, so the download shows them.
-    NetworkClient::instance().deliverBeforeDownload();
-    GameServices::service().accountDetails(
-        [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
-            if (wanted && !wanted()) return;
-            if (answer.failed()) {
-                if (onFailed) onFailed(answer.error.dump());
-                return;
-            }
-            auto& base = Globals::userProperties().baseUserProperties;
-            base.country_ip = answer.country;
-            base.country_store = answer.country;
-            try {
-                parseAccountDetailsResponse(answer);
-            } catch (const std::exception& e) {
-                const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
-                engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
-                NotifyError(e.what(), where);
-                if (onFailed) onFailed(e.what());
-                return;
-            }
-            if (onSuccess) onSuccess();
-        });
+    auto onAnswer = [onSuccess, onFailed, wanted = std::move(wanted)](const platform::ServiceAnswer& answer) {
+        if (wanted && !wanted()) return;
+        if (answer.failed()) {
+            if (onFailed) onFailed(answer.error.dump());
+            return;
+        }
+        auto& base = Globals::userProperties().baseUserProperties;
+        base.country_ip = answer.country;
+        base.country_store = answer.country;
+        try {
+            parseAccountDetailsResponse(answer);
+        } catch (const std::exception& e) {
+            const std::string where = "NetworkHelper::ParseAccountDetailsResponse";
+            engine::Log::error(fmt::format("GetAccountDetails: {}", e.what()), where);
+            NotifyError(e.what(), where);
+            if (onFailed) onFailed(e.what());
+            return;
+        }
+        if (onSuccess) onSuccess();
+    };
+    // Requests left from before a restart reach the service first, so the download shows them, and
+    // it is asked once they are answered, so no answer to them counts again what it shows.
+    NetworkClient::instance().deliverBeforeDownload(
+        [onAnswer = std::move(onAnswer)] { GameServices::service().accountDetails(onAnswer); });
 }
 
 void NetworkHelper::Reconnect()
@@ -608,7 +609,35 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     reportedStage_ = Globals::stage();
+    ++reportsFilled_;
     return attributes.take();
+}
+
+std::function<std::optional<platform::Record>()>
+NetworkHelper::countedFill(std::shared_ptr<std::uint64_t> filled)
+{
+    return [filled = std::move(filled)] {
+        std::optional<platform::Record> report = fillReport();
+        if (report) *filled = reportsFilled_;
+        return report;
+    };
+}
+
+void NetworkHelper::WhenReported(std::function<void()> then)
+{
+    whenReported_.emplace_back(reportsFilled_, std::move(then));
+}
+
+void NetworkHelper::reported(std::uint64_t filled)
+{
+    std::vector<std::function<void()>> due;
+    std::erase_if(whenReported_, [&](auto& waiting) {
+        if (waiting.first >= filled) return false;
+        due.push_back(std::move(waiting.second));
+        return true;
+    });
+    for (const auto& then : due)
+        then();
 }
 
 void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
@@ -621,9 +650,11 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
     QueuedRequest request;
     request.key = "Ping";
     // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
-    request.fillWhenSent = &NetworkHelper::fillReport;
+    auto filled = std::make_shared<std::uint64_t>(0);
+    request.fillWhenSent = countedFill(filled);
     request.timeoutSeconds = options.timeoutSeconds;
-    request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+    request.onSuccess = [filled, onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        reported(*filled);
         if (onSuccess) onSuccess();
     };
     // Dropped by a disconnect, it fails as a report sent while disconnected does.
@@ -640,8 +671,10 @@ void NetworkHelper::LastPing(Success onSuccess)
     if (!connected()) return;
     QueuedRequest last;
     last.key = "Ping";
-    last.fillWhenSent = &NetworkHelper::fillReport;
-    last.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+    auto filled = std::make_shared<std::uint64_t>(0);
+    last.fillWhenSent = countedFill(filled);
+    last.onSuccess = [filled, onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
+        reported(*filled);
         if (onSuccess) onSuccess();
     };
     NetworkClient::instance().deliverAllNow(std::move(last));
