@@ -168,11 +168,12 @@ QSize pixelsOf(double side)
     return {pixels, pixels};
 }
 
-// The mana still to collect before the exchange quotes the perk's gem price, in whole mana.
+// The mana still to collect before the exchange quotes the perk's gem price, in whole mana: the
+// exchange is asked for the price the hero pays, with his mana coefficient.
 QString manaToReach(const PerkDisplayData& perk)
 {
-    return QString::fromStdString(rules::Util::valToText2(
-        std::max(0.0, std::ceil(perk.ManaCost / PerksManager::ExchangeLimit - Globals::maxMana))));
+    return QString::fromStdString(rules::Util::valToText2(std::max(
+        0.0, std::ceil(perk.ManaCost * manaCoef() / PerksManager::ExchangeLimit - Globals::maxMana))));
 }
 
 } // namespace
