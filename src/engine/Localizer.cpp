@@ -30,4 +30,17 @@ QString Localizer::tr(const QString& text) const
     return (text.isEmpty() || found == labels_.constEnd()) ? text : *found;
 }
 
+QString Localizer::counted(const QString& key, qint64 count) const
+{
+    const QString few = key + QStringLiteral(".few");
+    // Without a form for a few, only one itself is singular, as in English and German.
+    const bool slavic = has(few);
+    const qint64 ones = count % 10;
+    const qint64 tens = count % 100;
+    const bool one = slavic ? ones == 1 && tens != 11 : count == 1;
+    const bool aFew = slavic && ones >= 2 && ones <= 4 && (tens < 12 || tens > 14);
+    const QString form = one ? key + QStringLiteral(".one") : aFew ? few : key;
+    return tr(has(form) ? form : key);
+}
+
 } // namespace engine

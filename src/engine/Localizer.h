@@ -28,6 +28,10 @@ public:
     bool has(const QString& key) const { return !key.isEmpty() && labels_.contains(key); }
     // The label of `key`, or `text` itself when it is no key.
     Q_INVOKABLE QString tr(const QString& text) const;
+    // The label of `key` in the form that a count of `count` takes: `key`.one for one, and where
+    // the language has a form for a few (two to four, 22, 103 ...), `key`.few for those, counting as
+    // Russian does; any other count, or a form the table lacks, takes `key` itself.
+    Q_INVOKABLE QString counted(const QString& key, qint64 count) const;
     int revision() const { return revision_; }
 
 Q_SIGNALS:

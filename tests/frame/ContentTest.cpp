@@ -31,6 +31,8 @@ TEST(Content, EveryLanguageHasEveryLabel)
         std::vector<std::string> missing, extra;
         std::ranges::set_difference(english, other, std::back_inserter(missing));
         std::ranges::set_difference(other, english, std::back_inserter(extra));
+        // A language that counts with a form for a few (2 to 4) keeps that form alone.
+        std::erase_if(extra, [](const std::string& key) { return key.ends_with(".few"); });
         EXPECT_TRUE(missing.empty()) << "missing " << (missing.empty() ? "" : missing.front());
         EXPECT_TRUE(extra.empty()) << "only here " << (extra.empty() ? "" : extra.front());
     }

@@ -56,6 +56,8 @@ TEST(Options, EveryLanguageHasEveryLabel)
         Config::parseLabels(lang);
         for (const auto& [key, text] : english)
             EXPECT_NE(Config::findLabel(key), nullptr) << lang << " lacks " << key;
-        EXPECT_EQ(Config::labels().size(), english.size()) << lang << " has labels English lacks";
+        // Beyond them a language may hold only the forms its counts take for a few (2 to 4).
+        for (const auto& [key, text] : Config::labels())
+            EXPECT_TRUE(english.contains(key) || key.ends_with(".few")) << lang << " alone has " << key;
     }
 }

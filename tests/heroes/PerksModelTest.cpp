@@ -129,6 +129,50 @@ TEST(PerksTable, AnExchangePriceKeepsItsLastThreeDigitsApart)
         EXPECT_EQ(PerksPanel::gemPriceText(gems).toStdString(), shown) << gems;
 }
 
+// A perk's words carry the per cent it lays, as the model lays its value: a factor's excess, what a
+// divisor takes off, a share as it stands, and the speed perks' tenth and nine tenths; before the
+// first point, that point's figure.
+TEST(PerksTable, APerkTellsThePerCentItLays)
+{
+    engine::Localizer::instance().setLabels({{"perk.party_damage", "%1%"},
+                                             {"perk.skill_price", "%1%"},
+                                             {"perk.crit_chance", "%1%"},
+                                             {"perk.party_speed", "%1% %2%"},
+                                             {"perk.own_damage", "no effect"},
+                                             {"perks.first_point", "first %1"}});
+    struct Case
+    {
+        const char* description;
+        double start, step;
+        int points;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"perk.party_damage", 1.05, 0.05, 1, "5.00% → 10.00%"},
+        {"perk.party_damage", 1.05, 0.05, 3, "15.00% → 20.00%"},
+        {"perk.party_damage", 1.05, 0.05, 20, "100.00%"},
+        {"perk.party_damage", 1.05, 0.05, 0, "first 5.00%"},
+        {"perk.skill_price", 1.05, 0.05, 1, "4.76% → 9.09%"},
+        {"perk.skill_price", 1.05, 0.05, 20, "50.00%"},
+        {"perk.crit_chance", 0.02, 0.01, 1, "2.00% → 3.00%"},
+        {"perk.party_speed", 0.05, 0.025, 20, "5.25% 47.25%"},
+        {"perk.party_speed", 0.05, 0.025, 0, "first 0.50% 4.50%"},
+        {"perk.own_damage", 0.02, 0.01, 4, "no effect"},
+        {"perk.own_damage", 0.02, 0.01, 0, "no effect"},
+    };
+    for (const Case& c : cases) {
+        PerkConfigurationData definition(10, 8, 5);
+        definition.Description = c.description;
+        definition.StartValue = c.start;
+        definition.StepValue = c.step;
+        PerkDisplayData perk;
+        perk.Definition = &definition;
+        perk.InvestedPerkPoints = c.points;
+        EXPECT_EQ(PerksPanel::describe(perk).toStdString(), c.shown) << c.description << " at " << c.points;
+    }
+    engine::Localizer::instance().setLabels({});
+}
+
 class PerksModel : public ::testing::Test
 {
 protected:

@@ -117,6 +117,27 @@ void addHeroesScreen(Gallery& gallery)
     // A hero at the last rank of his tier: the evolution's preview and its tier's relic.
     gallery.add("heroes-evolution", "evolve", tapsInFight({"HeroesTab", "HeroSlot1"}, 0.3));
     gallery.add("heroes-perks", tapsInFight({"HeroesTab", "PerksTab", "Perk0Left"}, 0.5));
+    // A perk with a point in it: its figure now and at the next point.
+    gallery.add("heroes-perk-point", "early", [](GalleryStage& s) {
+        playIntoFight(s);
+        tapEach(s, {"HeroesTab", "PerksTab", "Perk0Left", "PerkWithMana"});
+        s.play(2.0);
+    });
+    // The longest words of the tree: the speed perk's two figures, each with the next point's.
+    gallery.add("heroes-perk-speed", "early", [](GalleryStage& s) {
+        playIntoFight(s);
+        tapEach(s, {"HeroesTab", "PerksTab", "Perk0Right", "PerkWithMana"});
+        s.play(2.0);
+    });
+    // The gems' well of a perk beyond the exchange's reach, and what its tap says.
+    gallery.add("heroes-perk-earn", "early", [](GalleryStage& s) {
+        playIntoFight(s);
+        Globals::maxMana = 1;
+        tapEach(s, {"HeroesTab", "PerksTab", "Perk0Left"});
+        s.play(0.5);
+        s.run("tap PerkWithGems");
+        s.play(0.5);
+    });
 }
 
 // A rune on the game's side alone, of the first slot, with a property for each of its rarity's

@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
+#include "Shop.h"
 
 #include <memory>
 #include <string>
@@ -65,6 +66,17 @@ void addShop(Gallery& gallery)
     gallery.add("shop-popup", "early", [](GalleryStage& s) {
         playIntoFight(s);
         PopupScript::instance()->OpenShopPopup(1500);
+        s.play(0.5);
+    });
+    // The same packs short of one gem alone, and the shop's word for the gems a purchase lacks.
+    gallery.add("shop-popup-one", "early", [](GalleryStage& s) {
+        playIntoFight(s);
+        PopupScript::instance()->OpenShopPopup(Globals::gem() + 1);
+        s.play(0.5);
+    });
+    gallery.add("shop-no-gems", "early", [](GalleryStage& s) {
+        playIntoFight(s);
+        Shop::ShowNotEnoughGemsPopup(1, {});
         s.play(0.5);
     });
     gallery.add("special-offer", "early", playIntoFight);

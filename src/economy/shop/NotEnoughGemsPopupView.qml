@@ -30,7 +30,7 @@ Node {
         closeName: "CloseNotEnoughGems"
         Label {
             x: 40; y: 50; width: parent.width - 80; height: 60
-            content: { Localizer.revision; return Localizer.tr("shop.no_gems.missing").replace("%1", Math.max(0, script.amountOfGems)) }
+            content: { Localizer.revision; const gems = Math.max(0, script.amountOfGems); return Localizer.counted("shop.no_gems.missing", gems).replace("%1", gems) }
             horizontalAlignment: Text.AlignHCenter
             color: Theme.parchment
         }

@@ -184,7 +184,7 @@ void NotEnoughResourcesPopup::BuyItems()
             const QString description = amountOfManaToCollect > 0
                                             ? engine::Localizer::instance()
                                                   .tr(QStringLiteral("shop.exchange.earn"))
-                                                  .arg(text(amountOfManaToCollect))
+                                                  .arg(text(std::ceil(amountOfManaToCollect)))
                                             : QStringLiteral("shop.exchange.earn_more");
             popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_mana"), description);
         }

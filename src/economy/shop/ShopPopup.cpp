@@ -32,7 +32,7 @@ void ShopPopup::SetPrice(double price)
 void ShopPopup::setMissing(int gems)
 {
     subtitle_ = engine::Localizer::instance()
-                    .tr(QStringLiteral("shop.popup.missing"))
+                    .counted(QStringLiteral("shop.popup.missing"), gems)
                     .replace(QLatin1String("XXX"), QString::number(gems));
     Q_EMIT changed();
 }

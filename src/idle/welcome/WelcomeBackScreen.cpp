@@ -198,7 +198,8 @@ void WelcomeBackScreen::Init()
     stage_.value = Globals::stage() - passed;
     stage_.target = Globals::stage();
     stage_.bonus = extra > 0;
-    stage_.bonusText = engine::Localizer::instance().tr(QStringLiteral("welcome.bonus.stages")).arg(extra);
+    stage_.bonusText =
+        engine::Localizer::instance().counted(QStringLiteral("welcome.bonus.stages"), extra).arg(extra);
 
     bosses_ = Cell{};
     bosses_.value = static_cast<double>(report.bosses.size());

@@ -234,10 +234,13 @@ void WorldMapScript::shortage(const std::string& currency, double price, std::fu
             popups->OpenNotEnoughResourcesPopup(kind, price, std::move(retry));
             return;
         }
-    QString need = QString::fromStdString(rules::Util::valToText2(price - balanceOf(currency)));
+    const double missing = price - balanceOf(currency);
+    const QString need = QString::fromStdString(rules::Util::valToText2(missing));
+    // A whole count takes its own form ("1 more gem"); a fraction reads as many.
+    const qint64 count = missing == std::floor(missing) ? static_cast<qint64>(missing) : 0;
     popups->ShowInfoPopup(
         engine::Localizer::instance().tr(QStringLiteral("map.short.title")),
         engine::Localizer::instance()
-            .tr(QStringLiteral("map.short.%1").arg(QString::fromStdString(currency).toLower()))
+            .counted(QStringLiteral("map.short.%1").arg(QString::fromStdString(currency).toLower()), count)
             .replace(QStringLiteral("{0}"), need));
 }

@@ -22,6 +22,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -45,38 +47,83 @@ QString label(const char* key)
     return engine::Localizer::instance().tr(QString::fromUtf8(key));
 }
 
-// A description's figure at the current points, with the next point's when it can take one, as
-// the share given of the perk's value.
-QString figureOf(const PerkDisplayData& perk, double share)
+// How a perk's value reads in its label's words: the per cent that the stat it lays on grows or
+// shrinks by, as the perk model lays it.
+enum class Reading
+{
+    Factor,         // the stat × v: v − 1 more
+    Divisor,        // the stat ÷ v: 1 − 1/v less
+    Share,          // v itself: a share carried over, the stat × (1 + v) or × (1 − v)
+    RateAndCooldown // one v for two stats: the attack rate by a tenth of it, the cooldown by nine
+};
+
+struct PerkWords
+{
+    const char* description;
+    Reading reading;
+};
+
+constexpr std::array perkWords{
+    PerkWords{"perk.party_damage", Reading::Factor},  PerkWords{"perk.party_speed", Reading::RateAndCooldown},
+    PerkWords{"perk.skill_price", Reading::Divisor},  PerkWords{"perk.crit_chance", Reading::Share},
+    PerkWords{"perk.crit_damage", Reading::Factor},   PerkWords{"perk.enemy_slow", Reading::RateAndCooldown},
+    PerkWords{"perk.enemy_weak", Reading::Divisor},   PerkWords{"perk.gold_drop", Reading::Factor},
+    PerkWords{"perk.mana_drop", Reading::Factor},     PerkWords{"perk.skill_damage", Reading::Factor},
+    PerkWords{"perk.skill_cooldown", Reading::Share}, PerkWords{"perk.arthur_rally", Reading::Share},
+    PerkWords{"perk.arthur_bond", Reading::Share},
+};
+
+// The per cent a value of a perk read so stands for; `share` picks one of two stats' shares.
+double percentOf(Reading reading, double value, double share)
+{
+    constexpr double percent = 100;
+    switch (reading) {
+    case Reading::Factor:
+        return (value - 1) * percent;
+    case Reading::Divisor:
+        return value > 0 ? (1 - 1 / value) * percent : 0;
+    case Reading::Share:
+        return value * percent;
+    case Reading::RateAndCooldown:
+        return value * share * percent;
+    }
+    return 0;
+}
+
+// A description's figure at the current points, with the next point's when it can take one.
+QString figureOf(const PerkDisplayData& perk, Reading reading, double share)
 {
     const PerkConfigurationData& d = *perk.Definition;
     const int points = perk.InvestedPerkPoints;
     const auto text = [&](int level) {
         return QString::fromStdString(
-            rules::Util::valWithDecimalToText(d.CalculateValue(level) * share * (d.IsPercentage ? 100 : 1)));
+            rules::Util::valWithDecimalToText(percentOf(reading, d.CalculateValue(level), share)));
     };
     QString value = text(points);
-    // The label's own sign follows the last value; a percentage's first value takes one of its own.
-    if (points > 0 && points < perk.MaxPerkPoints)
-        value += (d.IsPercentage ? QStringLiteral("% → ") : QStringLiteral(" → ")) + text(points + 1);
+    // The label's own sign follows the last figure; the first takes one of its own.
+    if (points > 0 && points < perk.MaxPerkPoints) value += QStringLiteral("% → ") + text(points + 1);
     return value;
 }
 
-// The perks whose one figure moves two stats by their own shares of it: their labels tell both.
-bool tellsRateAndCooldown(const std::string& description)
-{
-    return description == "perk.party_speed" || description == "perk.enemy_slow";
-}
+} // namespace
 
-// The perk's description with its value at the current points, and the next point's when it can take one.
-QString description(const PerkDisplayData& perk)
+QString PerksPanel::describe(const PerkDisplayData& perk)
 {
     const PerkConfigurationData& d = *perk.Definition;
     const QString text = engine::Localizer::instance().tr(QString::fromStdString(d.Description));
-    if (tellsRateAndCooldown(d.Description))
-        return text.arg(figureOf(perk, PerksManager::RateShare), figureOf(perk, PerksManager::CooldownShare));
-    return text.arg(figureOf(perk, 1));
+    const auto words = std::find_if(perkWords.begin(), perkWords.end(),
+                                    [&](const PerkWords& w) { return d.Description == w.description; });
+    // A perk that lays nothing on the battle says so in its label, with no figure.
+    if (words == perkWords.end()) return text;
+    const QString said = words->reading == Reading::RateAndCooldown
+                             ? text.arg(figureOf(perk, words->reading, PerksManager::RateShare),
+                                        figureOf(perk, words->reading, PerksManager::CooldownShare))
+                             : text.arg(figureOf(perk, words->reading, 1));
+    // Before its first point a perk does nothing yet: it tells what that point brings.
+    return perk.InvestedPerkPoints > 0 ? said : label("perks.first_point").arg(said);
 }
+
+namespace {
 
 // The rows as the screen shows them: for each node its two perks, with the one selected.
 QVariantList rowsOf(const std::vector<PerkPairDisplayData>& pairs, int selectedNode, int selectedSide)
@@ -121,11 +168,12 @@ QSize pixelsOf(double side)
     return {pixels, pixels};
 }
 
-// The mana still to collect before the exchange quotes the perk's gem price, in whole mana.
+// The mana still to collect before the exchange quotes the perk's gem price, in whole mana: the
+// exchange is asked for the price the hero pays, with his mana coefficient.
 QString manaToReach(const PerkDisplayData& perk)
 {
-    return QString::fromStdString(rules::Util::valToText2(
-        std::max(0.0, std::ceil(perk.ManaCost / PerksManager::ExchangeLimit - Globals::maxMana))));
+    return QString::fromStdString(rules::Util::valToText2(std::max(
+        0.0, std::ceil(perk.ManaCost * manaCoef() / PerksManager::ExchangeLimit - Globals::maxMana))));
 }
 
 } // namespace
@@ -239,7 +287,7 @@ QVariantMap PerksPanel::selected() const
     QVariantMap map;
     const PerkDisplayData* perk = selectedData();
     if (!perk) return map;
-    map["description"] = description(*perk);
+    map["description"] = describe(*perk);
     // Locked perks offer nothing but, when the other side holds the points, the reset.
     map["canRankUp"] = !perk->IsLocked && !perk->IsLockedByOppositePerk && !perk->IsRankUpCompleted();
     map["canReset"] = !perk->IsLocked && perk->IsLockedByOppositePerk;

@@ -48,6 +48,9 @@ public:
     QVariantMap selected() const;
     // An exchange price as the perk buttons show it: "-" for none, 12 345 for 12345.
     static QString gemPriceText(double gems);
+    // What a perk does, in its label's words with the figures it lays: at its points and the
+    // next point's, or what its first point brings.
+    static QString describe(const PerkDisplayData& perk);
 
     Q_INVOKABLE void UpdateList();
     Q_INVOKABLE void SelectPerk(int node, int side);
