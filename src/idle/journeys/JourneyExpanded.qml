@@ -168,6 +168,8 @@ Item {
                     width: entry.closer(64, 56)
                     height: width
                     Picture { anchors.fill: parent; art: reward.modelData.art }
+                    // In ink on the parchment, with a halo of it where the count meets the
+                    // picture: a white count is lost on the card.
                     Label {
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
@@ -177,7 +179,9 @@ Item {
                         literal: true
                         content: reward.modelData.amount
                         outlined: true
-                        color: Theme.shine
+                        color: Theme.ink
+                        styleColor: Theme.parchment
+                        font.weight: Font.Black
                         font.pixelSize: Theme.caption
                     }
                 }

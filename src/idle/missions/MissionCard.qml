@@ -94,7 +94,8 @@ Frame {
         }
         NumberAnimation { id: flashFx; target: flash; property: "opacity"; from: 1; to: 0; duration: 450; easing.type: Easing.InQuad }
     }
-    // Its amount under the pile, clear of the collect button below.
+    // Its amount under the pile, clear of the collect button below: in ink on the card, with a
+    // halo of parchment where it meets the pile.
     Label {
         anchors.horizontalCenter: reward.horizontalCenter
         y: 64
@@ -104,7 +105,9 @@ Frame {
         literal: true
         content: root.card.amount || ""
         outlined: true
-        color: Theme.shine
+        color: Theme.ink
+        styleColor: Theme.parchment
+        font.weight: Font.Black
         font.pixelSize: Theme.caption
     }
     // A reward that waits to be collected is marked on its card.

@@ -41,9 +41,22 @@ Node {
     // below down to its own sign above the gesture bar (3:4 under a notch): there the ribbon stands
     // aside, narrower, right of the signs' column, so that a sign may rise to the map's top edge and
     // the next land's sign, with its Unlock, shows as the map opens on the stage's land.
-    readonly property bool titleAside: compact && height - Display.safeBottom <
+    //
+    // A screen a little taller (9:16 under a notch) holds the stage's land and the next land's sign
+    // below the ribbon, but not the next land's building as well: the ribbon, centred, would lie
+    // over that building or its lock. There too it stands aside, and the building out of sight above.
+    readonly property bool titleAside: compact ? height - Display.safeBottom <
         compactTitlePlace[0] + compactTitlePlace[1] + titleMargin + 700 - standardSignTop - compactSignDrop
         + scroller.lastPointBottom
+        : height - Display.safeBottom <
+        titlePlace[0] + titlePlace[1] + titleMargin + 700 - nextBuildingTop + scroller.lastPointBottom
+    // Where the building of the land above the stage's begins in its area: a locked land shows only
+    // its lock on the plot, lower than a building's figure; above the last land, nothing.
+    readonly property real nextBuildingTop: {
+        if (view.currentArea + 1 >= view.areas.length) return 700
+        return view.areas[view.currentArea + 1].locked ? lockTop : scroller.buildingTop
+    }
+    readonly property real lockTop: 335
     // The right edge of the signs' column on the map (a sign stands 16 in, 300 wide), and the room
     // the ribbon aside keeps from it and from the close button.
     readonly property real signsRight: 316

@@ -356,7 +356,7 @@ Node {
             x: 30
             anchors.bottom: parent.bottom
             anchors.bottomMargin: screen.compact ? frame.closer(16, 12) : 24
-            // Beside the actions: two cards and the edge of a third, which says that it scrolls.
+            // Beside the actions: two cards.
             width: screen.beside ? parent.width - 60 - actionRow.mainWidth - actionRow.rerollWidth - 2 * actionRow.spacing : parent.width - 60
             height: screen.beside ? 130 : screen.compact ? 140 : 176
             Label {
@@ -377,7 +377,13 @@ Node {
                 anchors.margins: screen.beside ? 8 : 12
                 clip: true
                 orientation: ListView.Horizontal
-                spacing: 10
+                // As many whole cards as the bag holds, spread across it: at rest at either end
+                // the bag shows no sliver of a card (a letter of its level at the edge). Between,
+                // its edges fade.
+                readonly property real cardWidth: screen.compact ? 100 : 132
+                readonly property real leastSpacing: 10
+                readonly property int wholeCards: Math.max(1, Math.floor((width + leastSpacing) / (cardWidth + leastSpacing)))
+                spacing: wholeCards > 1 ? (width - wholeCards * cardWidth) / (wholeCards - 1) : leastSpacing
                 boundsBehavior: Flickable.StopAtBounds
                 // A card in a narrow bag scrolls it under the finger, which may take it well out of
                 // the bag's sight: the cards a screen's width beside it stay made, so that the one
@@ -422,7 +428,7 @@ Node {
                     bag: inventoryList
                     owner: panel
                     dragLayer: screen
-                    width: screen.compact ? 100 : 132
+                    width: inventoryList.cardWidth
                     height: screen.compact ? 114 : 150
                     rune: listed.modelData || ({})
                     onDropped: (id, at) => screen.dropAt(id, at)
@@ -435,6 +441,47 @@ Node {
                             inventoryList.heldCard = listed
                         else if (inventoryList.heldCard === listed)
                             inventoryList.heldCard = null
+                    }
+                }
+            }
+            // An edge of the bag that cuts a card, between two rests, fades into the well, so that
+            // the card melts away there rather than leaving a sliver: strips of the well's own
+            // face, each less clear than the one outside it (the software renderer draws no masks).
+            Repeater {
+                model: 2
+                Item {
+                    id: fade
+                    required property int index
+                    readonly property bool atRight: index === 1
+                    readonly property real reach: 28
+                    // The well's face darkens to this at its foot.
+                    readonly property color wellFoot: "#0C1222"
+                    // How far into a card's stride the edge lies: within the card's own width it
+                    // cuts that card.
+                    readonly property real stride: inventoryList.cardWidth + inventoryList.spacing
+                    readonly property real edge: inventoryList.contentX - inventoryList.originX + (atRight ? inventoryList.width : 0)
+                    readonly property real into: ((edge % stride) + stride) % stride
+                    readonly property real end: inventoryList.originX + inventoryList.contentWidth - inventoryList.width
+                    readonly property bool beyond: atRight ? inventoryList.contentX < end - 1 : inventoryList.contentX > inventoryList.originX + 1
+                    visible: beyond && into > 1 && into < inventoryList.cardWidth - 1
+                    x: atRight ? inventoryList.x + inventoryList.width - reach : inventoryList.x
+                    y: 2
+                    width: reach
+                    height: parent.height - 4
+                    Repeater {
+                        model: 7
+                        Rectangle {
+                            required property int index
+                            width: fade.reach / 7
+                            height: fade.height
+                            // Counted from the edge inwards, clearer towards the middle.
+                            x: fade.atRight ? fade.reach - (index + 1) * width : index * width
+                            opacity: 1 - index / 7
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: Theme.night }
+                                GradientStop { position: 1; color: fade.wellFoot }
+                            }
+                        }
                     }
                 }
             }
