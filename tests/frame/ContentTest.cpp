@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -31,8 +32,13 @@ TEST(Content, EveryLanguageHasEveryLabel)
         std::vector<std::string> missing, extra;
         std::ranges::set_difference(english, other, std::back_inserter(missing));
         std::ranges::set_difference(other, english, std::back_inserter(extra));
-        // A language that counts with a form for a few (2 to 4) keeps that form alone.
-        std::erase_if(extra, [](const std::string& key) { return key.ends_with(".few"); });
+        // Russian alone counts with a form for a few (2 to 4), and only for a text that has a form
+        // for one: a German one would turn its counts Russian, a stray one would never be read.
+        const bool countsAFew = std::string_view(lang) == "ru";
+        std::erase_if(extra, [&](const std::string& key) {
+            const std::string stem = key.substr(0, key.size() - std::string_view(".few").size());
+            return countsAFew && key.ends_with(".few") && english.contains(stem + ".one");
+        });
         EXPECT_TRUE(missing.empty()) << "missing " << (missing.empty() ? "" : missing.front());
         EXPECT_TRUE(extra.empty()) << "only here " << (extra.empty() ? "" : extra.front());
     }

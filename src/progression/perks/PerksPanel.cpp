@@ -170,10 +170,15 @@ QSize pixelsOf(double side)
 
 // The mana still to collect before the exchange quotes the perk's gem price, in whole mana: the
 // exchange is asked for the price the hero pays, with his mana coefficient.
-QString manaToReach(const PerkDisplayData& perk)
+double manaToReach(const PerkDisplayData& perk)
 {
-    return QString::fromStdString(rules::Util::valToText2(std::max(
-        0.0, std::ceil(perk.ManaCost * manaCoef() / PerksManager::ExchangeLimit - Globals::maxMana))));
+    return std::max(0.0,
+                    std::ceil(perk.ManaCost * manaCoef() / PerksManager::ExchangeLimit - Globals::maxMana));
+}
+
+QString manaText(double mana)
+{
+    return QString::fromStdString(rules::Util::valToText2(mana));
 }
 
 } // namespace
@@ -297,7 +302,7 @@ QVariantMap PerksPanel::selected() const
     map["gems"] = gemPriceText(gemPrice_);
     // Beyond the exchange's reach no gem price comes: the gems' well says how much more mana opens it.
     if (gemPrice_ <= 0 && perk->ManaCost * manaCoef() > PerksManager::ExchangeLimit * Globals::maxMana)
-        map["gemsUnlock"] = label("perks.gems.earn").arg(manaToReach(*perk));
+        map["gemsUnlock"] = label("perks.gems.earn").arg(manaText(manaToReach(*perk)));
     // Out of the exchange's reach, or without a point to spend, a button looks shut; a tap still
     // says why.
     const bool points = Main::perkPoints() > 0;
@@ -364,7 +369,11 @@ void PerksPanel::OnRankUpWithGem()
         return;
     }
     if (gemPrice_ <= 0) {
-        info("heroes.not_enough_mana", label("perks.earn_mana").arg(manaToReach(*perk)));
+        // Within the exchange's reach a price is missing only when the exchange did not give one:
+        // there is no figure of mana to tell.
+        const double mana = manaToReach(*perk);
+        info("heroes.not_enough_mana",
+             mana > 0 ? label("perks.earn_mana").arg(manaText(mana)) : label("perks.earn_more"));
         return;
     }
     const int gems = static_cast<int>(std::nearbyint(gemPrice_));
