@@ -48,16 +48,18 @@ Item {
         visible: lock.visible
         variant: "well"
         anchors.centerIn: lock
-        width: lock.width + 24
+        width: lock.width + 2 * areaSign.lockWellMargin
         height: lock.height + 8
     }
+    // How far the lock's well reaches out beside its words.
+    readonly property real lockWellMargin: 12
     Row {
         id: lock
         visible: areaSign.locked && !areaSign.record.unlockable
         anchors.horizontalCenter: parent.horizontalCenter
-        // Longer than the sign (a Russian lock's words), it starts at the sign's left edge, clear of
-        // the screen's, on its well or not.
-        anchors.horizontalCenterOffset: Math.max(0, (width - areaSign.width) / 2)
+        // Longer than the sign on its well (a Russian lock's words), the well starts at the sign's
+        // left edge, as far from the screen's as the sign is.
+        anchors.horizontalCenterOffset: Math.max(0, (width + 2 * areaSign.lockWellMargin - areaSign.width) / 2)
         anchors.top: plate.bottom
         anchors.topMargin: 8
         spacing: 8
