@@ -50,12 +50,10 @@ Node {
         + scroller.lastPointBottom
         : height - Display.safeBottom <
         titlePlace[0] + titlePlace[1] + titleMargin + 700 - nextBuildingTop + scroller.lastPointBottom
-    // Where the building of the land above the stage's begins in its area: a locked land shows only
-    // its lock on the plot, lower than a building's figure; above the last land, nothing.
-    readonly property real nextBuildingTop: {
-        if (view.currentArea + 1 >= view.areas.length) return 700
-        return view.areas[view.currentArea + 1].locked ? lockTop : scroller.buildingTop
-    }
+    // Where the land above the stage's begins to show on its plot: its lock, or above the last land
+    // nothing. Taken for an open land too, so that the ribbon does not jump aside as the player
+    // unlocks it: a building's figure stands higher, but its picture keeps clear of the centred ribbon.
+    readonly property real nextBuildingTop: view.currentArea + 1 >= view.areas.length ? 700 : lockTop
     readonly property real lockTop: 335
     // The right edge of the signs' column on the map (a sign stands 16 in, 300 wide), and the room
     // the ribbon aside keeps from it and from the close button.
