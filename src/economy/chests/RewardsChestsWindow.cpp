@@ -77,7 +77,7 @@ QString RewardsChestsWindow::lockedTitle(int unlocking)
     const QString word = engine::Localizer::instance().tr(
         QStringLiteral("number.%1").arg(QString::fromUtf8(rules::Util::NumberToString(unlocking).data())));
     return engine::Localizer::instance()
-        .tr(QStringLiteral("chests.locksmith.title"))
+        .counted(QStringLiteral("chests.locksmith.title"), unlocking)
         .replace(QStringLiteral("%1"), word);
 }
 
