@@ -300,6 +300,17 @@ TEST_F(RequestQueueTest, TheAccountDownloadWaitsForWhatWentBeforeItWithinALimit)
     client.disconnect();
     playSeconds(NetworkClient::downloadWaitSeconds + 1);
     EXPECT_EQ(downloads, 2) << "the login it was asked for is gone";
+
+    // While the service is away nothing can be answered, so the limit does not run.
+    client.setConnected();
+    service.down = true;
+    client.deliverBeforeDownload(download);
+    playSeconds(NetworkClient::downloadWaitSeconds + 5);
+    EXPECT_EQ(downloads, 2);
+    service.down = false;
+    service.silent = false;
+    playSeconds(1.5);
+    EXPECT_EQ(downloads, 3) << "asked once what went before it is answered";
 }
 
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits

@@ -313,8 +313,7 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
         return;
     }
     downloadWait_ = DownloadWait{std::move(awaited), std::move(download)};
-    const double until = engine::Clocks::current().monotonicSeconds() + downloadWaitSeconds;
-    const auto routine = owner_->start(askDownloadWhenSettled(until), "AccountDownloadWait");
+    const auto routine = owner_->start(askDownloadWhenSettled(), "AccountDownloadWait");
     if (downloadWait_) downloadWait_->routine = routine;
 }
 
@@ -323,17 +322,28 @@ bool NetworkClient::awaitedByDownload(std::uint64_t id) const
     return downloadWait_ && id != 0 && std::ranges::find(downloadWait_->ids, id) != downloadWait_->ids.end();
 }
 
-bool NetworkClient::downloadMayGo() const
+std::size_t NetworkClient::awaitedByDownloadLeft() const
 {
     auto awaited = [this](const QueuedRequest& request) { return awaitedByDownload(request.id); };
-    return std::ranges::none_of(outstanding_, [&](const auto& out) { return awaited(out->request); }) &&
-           std::ranges::none_of(queue_, awaited);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(outstanding_, [&](const auto& out) { return awaited(out->request); }) +
+        std::ranges::count_if(queue_, awaited));
 }
 
-engine::Routine NetworkClient::askDownloadWhenSettled(double until)
+engine::Routine NetworkClient::askDownloadWhenSettled()
 {
-    while (!downloadMayGo() && engine::Clocks::current().monotonicSeconds() < until)
+    // The limit runs from the latest answer to what it waits for, and not while the service is
+    // away: sent again one at a time behind a hold, those answers may come well apart on a slow
+    // link, and one heard after the download would be counted twice.
+    const auto now = [] { return engine::Clocks::current().monotonicSeconds(); };
+    double until = now() + downloadWaitSeconds;
+    for (std::size_t left = awaitedByDownloadLeft(); left > 0 && now() < until;) {
         co_await engine::NextFrame{};
+        const std::size_t stillLeft = awaitedByDownloadLeft();
+        const bool away = GameServices::hasService() && !GameServices::service().available();
+        if (stillLeft < left || away) until = now() + downloadWaitSeconds;
+        left = stillLeft;
+    }
     std::function<void()> download = std::move(downloadWait_->download);
     downloadWait_.reset();
     if (download) download();
