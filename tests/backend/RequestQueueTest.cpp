@@ -176,7 +176,8 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
         popup = {};
     }
 
-    // A state report is not sent again once a newer one has left, which it could set back.
+    // A state report is not sent again once a newer one has left, which it could set back; the
+    // newer one's answer is its answer too, so whoever waits on it goes on.
     service.sent.clear();
     answered.clear();
     service.silent = true;
@@ -187,7 +188,14 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
     client.AddToQueue(request("Ping"));
     playSeconds(5.5);
     EXPECT_EQ(service.sentKeys(), (Keys{"Ping", "Ping"}));
-    EXPECT_EQ(answered, Keys{"Ping"});
+    EXPECT_EQ(answered, (Keys{"Ping"})) << "the newer one is answered before the older's wait is out";
+    service.silent = true;
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.6);
+    service.held.back()({});
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"Ping", "Ping", "Ping"}));
+    EXPECT_TRUE(client.idle());
 }
 
 // A refusal that comes after the time-out leaves the popup up, but now with a way to close it.

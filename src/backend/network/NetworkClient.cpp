@@ -482,6 +482,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     if (request.blocking && !out->lastChance) blocked_ = false;
     if (repeatAfterServiceFailure(*out, answer)) return;
+    if (error.empty() && isReport(request)) answerOlderReports(request.id, answer);
 
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
     try {
@@ -513,6 +514,19 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         else if (request.blocking)
             showNoConnection(true);
     }
+}
+
+void NetworkClient::answerOlderReports(std::uint64_t id, const platform::ServiceAnswer& answer)
+{
+    // A report whose wait ran out after a newer one left is not sent again, so its answer, once lost,
+    // would never come, and whoever waits on it (a journey's launch, a building's upgrade) would wait
+    // for good. The newer report's answer tells that the service holds the state as it was then or
+    // later, which is all the older one's callers wait for.
+    std::vector<std::shared_ptr<Outstanding>> older;
+    for (const auto& o : outstanding_)
+        if (o->timedOut && isReport(o->request) && o->request.id < id) older.push_back(o);
+    for (const auto& o : older)
+        onAnswer(o, answer);
 }
 
 bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer)

@@ -139,6 +139,8 @@ private:
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // Answers the state reports older than the report `id` that outlasted their wait with its answer.
+    void answerOlderReports(std::uint64_t id, const platform::ServiceAnswer& answer);
     // Sends a request whose wait ran out again, under its id, and waits for it anew.
     void sendAgainUnanswered(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
