@@ -198,6 +198,23 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
     EXPECT_TRUE(client.idle());
 }
 
+// Once a request has gone again after its wait, a failure of the service's own to its first send
+// says nothing of what the second did: it goes again until the server answers.
+TEST_F(RequestQueueTest, AServiceFailureOfAFirstSendHeardAfterItWentAgainIsNoFailure)
+{
+    service.silent = true;
+    NetworkClient::instance().AddToQueue(request("Buy", true));
+    playSeconds(5.6);
+    ASSERT_EQ(service.held.size(), 2u);
+    platform::ServiceAnswer failure;
+    failure.error = platform::Record{{"Code", "Refused"}};
+    service.held[0](failure);
+    service.silent = false;
+    playSeconds(1);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(answered, Keys{"Buy"});
+}
+
 // A refusal that comes after the time-out leaves the popup up, but now with a way to close it.
 TEST_F(RequestQueueTest, ALateRefusalOfABlockingRequestLetsThePopupBeClosed)
 {

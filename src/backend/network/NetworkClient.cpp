@@ -463,12 +463,12 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
         if (auto o = weak.lock()) onTimeout(o);
     });
+    // From now on a failure of the service's own, to this send or the one before, says nothing of
+    // what the other did.
+    out->repeat = true;
     platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
-    service.logEvent(std::move(wire), [this, out](const platform::ServiceAnswer& answer) {
-        // This send may not be the first to reach the service.
-        out->repeat = true;
-        onAnswer(out, answer);
-    });
+    service.logEvent(std::move(wire),
+                     [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
