@@ -441,6 +441,44 @@ TEST_F(EventOperationsTest, TheAccountDownloadIsAskedOnceWhatWentBeforeItIsAnswe
     EXPECT_EQ(Globals::gem(), gemsLeft) << "answers to the earlier sends are not heard again";
 }
 
+// Several purchases that hold the queue wait when the game starts over on a slow link. Sent all at
+// once before the download, each outlasts its wait and goes again through the queue, one after the
+// other: the download waits as long as they are still being answered, so none is heard after it.
+TEST_F(EventOperationsTest, TheAccountDownloadWaitsWhileWhatWentBeforeItIsStillBeingAnswered)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    const int gemsLeft = 12;
+    const int price = 1;
+    const int purchases = 4;
+    QueuedRequest unlock;
+    unlock.key = "ChestUnlock";
+    unlock.blocking = true;
+    unlock.onSuccess = [price](const platform::ServiceAnswer&) { Globals::setGem(Globals::gem() - price); };
+    service.silent = true;
+    for (int i = 0; i < purchases; ++i)
+        client.AddToQueue(unlock);
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+    service.silent = false;
+    service.slowSeconds = 6;
+
+    // Asked as the loading scene asks, every few seconds until the first answer, which alone counts.
+    bool loaded = false;
+    auto ask = [&] {
+        NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr, [&] { return !loaded; });
+    };
+    for (int i = 0; i < 12 && !loaded; ++i) {
+        ask();
+        playSeconds(5);
+    }
+    ASSERT_TRUE(loaded);
+    settleQueue();
+    playSeconds(15);
+    EXPECT_EQ(Globals::gem(), gemsLeft) << "each price is in the download, and paid once";
+}
+
 TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
 {
     service.account = accountAnswer();

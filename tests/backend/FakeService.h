@@ -21,6 +21,8 @@ public:
         return platform::ServiceAnswer{};
     };
     bool silent = false;
+    // A slow link: every answer, the account's too, arrives this long after it was asked.
+    double slowSeconds = 0;
     // Away: unavailable, and a request sent to it never arrives.
     bool down = false;
     platform::ServiceAnswer login;
@@ -69,7 +71,16 @@ public:
 private:
     void reply(Callback onAnswer, platform::ServiceAnswer a)
     {
+        if (slowSeconds > 0)
+            return replyAt(engine::Clocks::current().monotonicSeconds() + slowSeconds, onAnswer, a);
         engine::Loop::instance().post([onAnswer, a] { onAnswer(a); });
+    }
+    static void replyAt(double due, Callback onAnswer, platform::ServiceAnswer a)
+    {
+        engine::Loop::instance().post([due, onAnswer, a] {
+            if (engine::Clocks::current().monotonicSeconds() < due) return replyAt(due, onAnswer, a);
+            onAnswer(a);
+        });
     }
 };
 

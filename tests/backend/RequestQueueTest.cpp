@@ -176,7 +176,8 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
         popup = {};
     }
 
-    // A state report is not sent again once a newer one has left, which it could set back.
+    // A state report is not sent again once a newer one has left, which it could set back; the
+    // newer one's answer is its answer too, so whoever waits on it goes on.
     service.sent.clear();
     answered.clear();
     service.silent = true;
@@ -187,7 +188,31 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
     client.AddToQueue(request("Ping"));
     playSeconds(5.5);
     EXPECT_EQ(service.sentKeys(), (Keys{"Ping", "Ping"}));
-    EXPECT_EQ(answered, Keys{"Ping"});
+    EXPECT_EQ(answered, (Keys{"Ping"})) << "the newer one is answered before the older's wait is out";
+    service.silent = true;
+    client.AddToQueue(request("Ping"));
+    playSeconds(0.6);
+    service.held.back()({});
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"Ping", "Ping", "Ping"}));
+    EXPECT_TRUE(client.idle());
+}
+
+// Once a request has gone again after its wait, a failure of the service's own to its first send
+// says nothing of what the second did: it goes again until the server answers.
+TEST_F(RequestQueueTest, AServiceFailureOfAFirstSendHeardAfterItWentAgainIsNoFailure)
+{
+    service.silent = true;
+    NetworkClient::instance().AddToQueue(request("Buy", true));
+    playSeconds(5.6);
+    ASSERT_EQ(service.held.size(), 2u);
+    platform::ServiceAnswer failure;
+    failure.error = platform::Record{{"Code", "Refused"}};
+    service.held[0](failure);
+    service.silent = false;
+    playSeconds(1);
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(answered, Keys{"Buy"});
 }
 
 // A refusal that comes after the time-out leaves the popup up, but now with a way to close it.
@@ -300,6 +325,17 @@ TEST_F(RequestQueueTest, TheAccountDownloadWaitsForWhatWentBeforeItWithinALimit)
     client.disconnect();
     playSeconds(NetworkClient::downloadWaitSeconds + 1);
     EXPECT_EQ(downloads, 2) << "the login it was asked for is gone";
+
+    // While the service is away nothing can be answered, so the limit does not run.
+    client.setConnected();
+    service.down = true;
+    client.deliverBeforeDownload(download);
+    playSeconds(NetworkClient::downloadWaitSeconds + 5);
+    EXPECT_EQ(downloads, 2);
+    service.down = false;
+    service.silent = false;
+    playSeconds(1.5);
+    EXPECT_EQ(downloads, 3) << "asked once what went before it is answered";
 }
 
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits

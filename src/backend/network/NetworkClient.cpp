@@ -313,8 +313,7 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
         return;
     }
     downloadWait_ = DownloadWait{std::move(awaited), std::move(download)};
-    const double until = engine::Clocks::current().monotonicSeconds() + downloadWaitSeconds;
-    const auto routine = owner_->start(askDownloadWhenSettled(until), "AccountDownloadWait");
+    const auto routine = owner_->start(askDownloadWhenSettled(), "AccountDownloadWait");
     if (downloadWait_) downloadWait_->routine = routine;
 }
 
@@ -323,17 +322,28 @@ bool NetworkClient::awaitedByDownload(std::uint64_t id) const
     return downloadWait_ && id != 0 && std::ranges::find(downloadWait_->ids, id) != downloadWait_->ids.end();
 }
 
-bool NetworkClient::downloadMayGo() const
+std::size_t NetworkClient::awaitedByDownloadLeft() const
 {
     auto awaited = [this](const QueuedRequest& request) { return awaitedByDownload(request.id); };
-    return std::ranges::none_of(outstanding_, [&](const auto& out) { return awaited(out->request); }) &&
-           std::ranges::none_of(queue_, awaited);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(outstanding_, [&](const auto& out) { return awaited(out->request); }) +
+        std::ranges::count_if(queue_, awaited));
 }
 
-engine::Routine NetworkClient::askDownloadWhenSettled(double until)
+engine::Routine NetworkClient::askDownloadWhenSettled()
 {
-    while (!downloadMayGo() && engine::Clocks::current().monotonicSeconds() < until)
+    // The limit runs from the latest answer to what it waits for, and not while the service is
+    // away: sent again one at a time behind a hold, those answers may come well apart on a slow
+    // link, and one heard after the download would be counted twice.
+    const auto now = [] { return engine::Clocks::current().monotonicSeconds(); };
+    double until = now() + downloadWaitSeconds;
+    for (std::size_t left = awaitedByDownloadLeft(); left > 0 && now() < until;) {
         co_await engine::NextFrame{};
+        const std::size_t stillLeft = awaitedByDownloadLeft();
+        const bool away = GameServices::hasService() && !GameServices::service().available();
+        if (stillLeft < left || away) until = now() + downloadWaitSeconds;
+        left = stillLeft;
+    }
     std::function<void()> download = std::move(downloadWait_->download);
     downloadWait_.reset();
     if (download) download();
@@ -453,12 +463,12 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
         if (auto o = weak.lock()) onTimeout(o);
     });
+    // From now on a failure of the service's own, to this send or the one before, says nothing of
+    // what the other did.
+    out->repeat = true;
     platform::ServiceRequest wire{out->request.id, out->request.key, out->request.attributes};
-    service.logEvent(std::move(wire), [this, out](const platform::ServiceAnswer& answer) {
-        // This send may not be the first to reach the service.
-        out->repeat = true;
-        onAnswer(out, answer);
-    });
+    service.logEvent(std::move(wire),
+                     [this, out](const platform::ServiceAnswer& answer) { onAnswer(out, answer); });
 }
 
 void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer)
@@ -472,6 +482,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     if (request.blocking && !out->lastChance) blocked_ = false;
     if (repeatAfterServiceFailure(*out, answer)) return;
+    if (error.empty() && isReport(request)) answerOlderReports(request.id, answer);
 
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
     try {
@@ -503,6 +514,19 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         else if (request.blocking)
             showNoConnection(true);
     }
+}
+
+void NetworkClient::answerOlderReports(std::uint64_t id, const platform::ServiceAnswer& answer)
+{
+    // A report whose wait ran out after a newer one left is not sent again, so its answer, once lost,
+    // would never come, and whoever waits on it (a journey's launch, a building's upgrade) would wait
+    // for good. The newer report's answer tells that the service holds the state as it was then or
+    // later, which is all the older one's callers wait for.
+    std::vector<std::shared_ptr<Outstanding>> older;
+    for (const auto& o : outstanding_)
+        if (o->timedOut && isReport(o->request) && o->request.id < id) older.push_back(o);
+    for (const auto& o : older)
+        onAnswer(o, answer);
 }
 
 bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::ServiceAnswer& answer)

@@ -106,9 +106,9 @@ public:
     // (a price taken a second time from the gems it holds). With nothing out it asks at once; asked
     // again while it waits, only the latest `download` is kept.
     void deliverBeforeDownload(std::function<void()> download = {});
-    // The longest the download waits for what went before it: a request sent again after its answer
-    // outlasted its wait on a slow link is heard well within it, and one never answered no longer
-    // keeps the game from its start.
+    // The longest the download waits for what went before it with none of it answered and the
+    // service there: a request sent again after its answer outlasted its wait on a slow link is
+    // heard well within it, and one never answered no longer keeps the game from its start.
     static constexpr double downloadWaitSeconds = 20;
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
@@ -139,6 +139,8 @@ private:
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
+    // Answers the state reports older than the report `id` that outlasted their wait with its answer.
+    void answerOlderReports(std::uint64_t id, const platform::ServiceAnswer& answer);
     // Sends a request whose wait ran out again, under its id, and waits for it anew.
     void sendAgainUnanswered(const std::shared_ptr<Outstanding>& out);
     // A repeat that the service failed, not the server: whether it went to the head again.
@@ -156,9 +158,9 @@ private:
     std::uint64_t mintId();
     // Whether the download waits for the request of this id, which keeps its id when sent again.
     bool awaitedByDownload(std::uint64_t id) const;
-    // None of the requests it waits for is out or waiting to go again.
-    bool downloadMayGo() const;
-    engine::Routine askDownloadWhenSettled(double until);
+    // How many of the requests it waits for are out or waiting to go again.
+    std::size_t awaitedByDownloadLeft() const;
+    engine::Routine askDownloadWhenSettled();
 
     // Whether a request still out has outlasted its wait, which keeps the notice up.
     bool anyTimedOut() const;
