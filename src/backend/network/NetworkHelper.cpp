@@ -609,35 +609,7 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     attributes.add("Heroes", std::move(heroes));
     SavingSystem::SaveInt("Stage", Globals::stage());
     reportedStage_ = Globals::stage();
-    ++reportsFilled_;
     return attributes.take();
-}
-
-std::function<std::optional<platform::Record>()>
-NetworkHelper::countedFill(std::shared_ptr<std::uint64_t> filled)
-{
-    return [filled = std::move(filled)] {
-        std::optional<platform::Record> report = fillReport();
-        if (report) *filled = reportsFilled_;
-        return report;
-    };
-}
-
-void NetworkHelper::WhenReported(std::function<void()> then)
-{
-    whenReported_.emplace_back(reportsFilled_, std::move(then));
-}
-
-void NetworkHelper::reported(std::uint64_t filled)
-{
-    std::vector<std::function<void()>> due;
-    std::erase_if(whenReported_, [&](auto& waiting) {
-        if (waiting.first >= filled) return false;
-        due.push_back(std::move(waiting.second));
-        return true;
-    });
-    for (const auto& then : due)
-        then();
 }
 
 void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
@@ -650,11 +622,9 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
     QueuedRequest request;
     request.key = "Ping";
     // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
-    auto filled = std::make_shared<std::uint64_t>(0);
-    request.fillWhenSent = countedFill(filled);
+    request.fillWhenSent = &NetworkHelper::fillReport;
     request.timeoutSeconds = options.timeoutSeconds;
-    request.onSuccess = [filled, onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
-        reported(*filled);
+    request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };
     // Dropped by a disconnect, it fails as a report sent while disconnected does.
@@ -671,10 +641,8 @@ void NetworkHelper::LastPing(Success onSuccess)
     if (!connected()) return;
     QueuedRequest last;
     last.key = "Ping";
-    auto filled = std::make_shared<std::uint64_t>(0);
-    last.fillWhenSent = countedFill(filled);
-    last.onSuccess = [filled, onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
-        reported(*filled);
+    last.fillWhenSent = &NetworkHelper::fillReport;
+    last.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };
     NetworkClient::instance().deliverAllNow(std::move(last));

@@ -10,13 +10,10 @@
 #include "ServiceClient.h"
 #include "ShopData.h"
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 // What the account download holds for parts of the game that keep it themselves.
@@ -86,9 +83,6 @@ public:
     static void NotifyError(const std::string& message, const std::string& stackTrace);
     // What the state report carries: gold, stage and wave, and the heroes on the field.
     static std::optional<platform::Record> fillReport();
-    // Runs `then` once a state report filled after this call is answered: the service then holds
-    // the gold as it stood at that moment or later.
-    static void WhenReported(std::function<void()> then);
     // The stage that the latest state report told the service; an eclipse's restart is priced
     // from it.
     static int reportedStage() { return reportedStage_; }
@@ -251,13 +245,5 @@ public:
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
 
 private:
-    // Fills a report as fillReport does and notes in `filled` which fill it was.
-    static std::function<std::optional<platform::Record>()>
-    countedFill(std::shared_ptr<std::uint64_t> filled);
-    // A report of the given fill is answered.
-    static void reported(std::uint64_t filled);
-
     static inline int reportedStage_ = 0;
-    static inline std::uint64_t reportsFilled_ = 0;
-    static inline std::vector<std::pair<std::uint64_t, std::function<void()>>> whenReported_;
 };

@@ -56,14 +56,6 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 // The gold of chests that a scene starting over left uncounted, for the next start to add.
 constexpr const char* keptGoldKey = "ChestGoldKept";
 
-// Counts the starts that paid kept gold.
-int keptGoldPays = 0;
-
-double keptGold()
-{
-    return rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
-}
-
 double goldOf(const OfflineBonusesData::Chest& chest)
 {
     double gold = 0;
@@ -285,22 +277,16 @@ void OpenChestWindow::KeepGoldForNextStart()
         gold += goldOf(*chest);
     whenFree_.clear();
     stop("WhenFree");
-    SavingSystem::SaveString(keptGoldKey, rules::numberText(keptGold() + gold));
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
+    SavingSystem::SaveString(keptGoldKey, rules::numberText(kept + gold));
 }
 
 void OpenChestWindow::PayKeptGold()
 {
-    const double kept = keptGold();
+    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
     if (kept <= 0) return;
+    SavingSystem::SaveString(keptGoldKey, "0");
     Main::setGold(Main::gold() + kept);
-    // The chests are the service's already; their gold is the account's once a report that holds it
-    // is answered, and is kept till then: a start cut short on the way pays it again, and only that
-    // start's report then clears it.
-    const int pay = ++keptGoldPays;
-    NetworkHelper::WhenReported([kept, pay] {
-        if (pay == keptGoldPays)
-            SavingSystem::SaveString(keptGoldKey, rules::numberText(std::max(0.0, keptGold() - kept)));
-    });
     NetworkHelper::Ping();
 }
 

@@ -60,8 +60,7 @@ public:
     // their gold.
     void KeepGoldForNextStart();
     // Adds the gold kept so, once the account download is in and before the welcome back: an
-    // eclipse run that the start-over cut short, finished there, takes that gold with the rest. It
-    // stays kept until a report that holds it is answered.
+    // eclipse run that the start-over cut short, finished there, takes that gold with the rest.
     static void PayKeptGold();
     void Close();
 
