@@ -404,6 +404,18 @@ TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
     EXPECT_EQ(NetworkHelper::accountExtras.perkPoints, 3);
 }
 
+namespace {
+// A chest bought open with gems: its answer takes the price from the game's gems.
+QueuedRequest chestUnlockPaying(int price)
+{
+    QueuedRequest unlock;
+    unlock.key = "ChestUnlock";
+    unlock.blocking = true;
+    unlock.onSuccess = [price](const platform::ServiceAnswer&) { Globals::setGem(Globals::gem() - price); };
+    return unlock;
+}
+} // namespace
+
 // A chest bought open with gems is on its way when the game starts over, and goes again just before
 // the account download. Its answer outlasts its wait on a slow link, so it goes once more under its
 // id, and the service answers that with what it stored. The download waits for that answer: heard
@@ -414,10 +426,7 @@ TEST_F(EventOperationsTest, TheAccountDownloadIsAskedOnceWhatWentBeforeItIsAnswe
     service.account = accountAnswer();
     const int gemsLeft = 12;
     const int price = 6;
-    QueuedRequest unlock;
-    unlock.key = "ChestUnlock";
-    unlock.blocking = true;
-    unlock.onSuccess = [price](const platform::ServiceAnswer&) { Globals::setGem(Globals::gem() - price); };
+    const QueuedRequest unlock = chestUnlockPaying(price);
     service.silent = true;
     client.AddToQueue(unlock);
     playSeconds(0.5);
@@ -451,10 +460,7 @@ TEST_F(EventOperationsTest, TheAccountDownloadWaitsWhileWhatWentBeforeItIsStillB
     const int gemsLeft = 12;
     const int price = 1;
     const int purchases = 4;
-    QueuedRequest unlock;
-    unlock.key = "ChestUnlock";
-    unlock.blocking = true;
-    unlock.onSuccess = [price](const platform::ServiceAnswer&) { Globals::setGem(Globals::gem() - price); };
+    const QueuedRequest unlock = chestUnlockPaying(price);
     service.silent = true;
     for (int i = 0; i < purchases; ++i)
         client.AddToQueue(unlock);
