@@ -379,11 +379,12 @@ Node {
                 orientation: ListView.Horizontal
                 // As many whole cards as the bag holds, spread across it: at rest at either end
                 // the bag shows no sliver of a card (a letter of its level at the edge). Between,
-                // its edges fade.
+                // its edges fade. A bag with fewer runes than that keeps them side by side.
                 readonly property real cardWidth: screen.compact ? 100 : 132
                 readonly property real leastSpacing: 10
                 readonly property int wholeCards: Math.max(1, Math.floor((width + leastSpacing) / (cardWidth + leastSpacing)))
-                spacing: wholeCards > 1 ? (width - wholeCards * cardWidth) / (wholeCards - 1) : leastSpacing
+                spacing: wholeCards > 1 && count > wholeCards ? (width - wholeCards * cardWidth) / (wholeCards - 1)
+                                                              : leastSpacing
                 boundsBehavior: Flickable.StopAtBounds
                 // A card in a narrow bag scrolls it under the finger, which may take it well out of
                 // the bag's sight: the cards a screen's width beside it stay made, so that the one
