@@ -49,12 +49,17 @@ protected:
         r.onFailed = [this, k = r.key](const std::string& e) { failed.push_back(k + ":" + e); };
         return r;
     }
-    // The request's first answer is lost, and it goes again once the service answers.
-    void loseAndSendAgain(QueuedRequest r)
+    // The request is sent and the service holds back its answer, for as long as it stays silent.
+    void sendUnanswered(QueuedRequest r)
     {
         service.silent = true;
         NetworkClient::instance().AddToQueue(std::move(r));
         playSeconds(0.5);
+    }
+    // The request's first answer is lost, and it goes again once the service answers.
+    void loseAndSendAgain(QueuedRequest r)
+    {
+        sendUnanswered(std::move(r));
         service.silent = false;
         NetworkClient::instance().resendLost();
         playSeconds(0.6);
@@ -127,9 +132,7 @@ TEST_F(RequestQueueTest, TheHeadOfTheQueueLeavesFirst)
 TEST_F(RequestQueueTest, ABlockingTimeOutShowsThePopupAndALateSuccessHidesIt)
 {
     auto& client = NetworkClient::instance();
-    service.silent = true;
-    client.AddToQueue(request("Slow", true));
-    playSeconds(0.5);
+    sendUnanswered(request("Slow", true));
     EXPECT_FALSE(popup.shown);
     playSeconds(5.1);
     EXPECT_TRUE(popup.shown);
@@ -159,9 +162,7 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
         SCOPED_TRACE(blocking);
         service.sent.clear();
         answered.clear();
-        service.silent = true;
-        client.AddToQueue(request("Merge", blocking));
-        playSeconds(0.5);
+        sendUnanswered(request("Merge", blocking));
         ASSERT_EQ(service.held.size(), 1u);
         service.held.clear();
         service.silent = false;
@@ -180,9 +181,7 @@ TEST_F(RequestQueueTest, ARequestWhoseAnswerWasLostUnseenGoesAgainAfterItsWait)
     // newer one's answer is its answer too, so whoever waits on it goes on.
     service.sent.clear();
     answered.clear();
-    service.silent = true;
-    client.AddToQueue(request("Ping"));
-    playSeconds(0.5);
+    sendUnanswered(request("Ping"));
     service.held.clear();
     service.silent = false;
     client.AddToQueue(request("Ping"));
@@ -454,9 +453,7 @@ TEST_F(RequestQueueTest, ARequestLostWhileTheServiceWasAwayGoesAgainOnceItIsBack
         SCOPED_TRACE(away);
         service.sent.clear();
         answered.clear();
-        service.silent = true;
-        client.AddToQueue(request("Merge", true));
-        playSeconds(0.5);
+        sendUnanswered(request("Merge", true));
         service.down = true;
         playSeconds(away - 0.5);
         ASSERT_TRUE(client.blocked());
@@ -660,9 +657,7 @@ TEST_F(RequestQueueTest, ARepeatTheServiceFailsOnTheWayOutGoesAgainButNotBeforeT
         answered.clear();
         failed.clear();
         refusing = true;
-        service.silent = true;
-        client.AddToQueue(request("Buy", true));
-        playSeconds(0.5);
+        sendUnanswered(request("Buy", true));
         service.silent = false;
         service.held.clear();
         client.resendLost();
@@ -721,9 +716,7 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
 TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsIds)
 {
     auto& client = NetworkClient::instance();
-    service.silent = true;
-    client.AddToQueue(request("Out", true));
-    playSeconds(0.5);
+    sendUnanswered(request("Out", true));
     client.AddToQueue(request("Waiting"));
     client.deliverAllNow(request("Ping"));
     ASSERT_EQ(service.sentKeys(), (Keys{"Out", "Waiting", "Ping"}));
