@@ -1,24 +1,74 @@
 import QtQuick
 import Engine
 
-// A vertical list that scrolls by dragging, with a slim gold thumb while it moves. With
-// `thumbAtRest`, a list that does not show all keeps its thumb in sight, dimmer, to say that more
-// lies beyond its edge.
+// A vertical list that scrolls by dragging, with a slim gold thumb while it moves. Where more of
+// the list lies beyond an edge, that edge fades into the panel's shadow, so that a row cut there
+// reads as one that scrolls on; the fade is gone once the list is at that end. With
+// `thumbAtRest`, a list that does not show all keeps its thumb in sight too, dimmer.
 Flickable {
     id: view
     default property alias content: column.data
     property alias spacing: column.spacing
     property bool thumbAtRest: false
+    // The colour the list fades into at an edge: the deep panel's, unless it lies on another.
+    property color edgeColor: Theme.night
+    // How far a fade reaches into the list; what has to be seen whole (a lesson's target) keeps
+    // this far off an edge that fades.
+    readonly property int edgeFade: 36
+    readonly property bool moreAbove: contentY > 0.5
+    readonly property bool moreBelow: contentY + height < contentHeight - 0.5
+    // A span brought into sight that has no room left for a fade at that edge keeps it unfaded,
+    // with its controls whole, until the player drags the list.
+    property bool topHeld: false
+    property bool footHeld: false
+    onMovementStarted: topHeld = footHeld = false
     clip: true
     contentWidth: width
     contentHeight: column.implicitHeight
     boundsBehavior: Flickable.StopAtBounds
     flickableDirection: Flickable.VerticalFlick
 
+    // Brings the span from `top` to `foot` of the list's content into sight, clear of the fades,
+    // moving no further than it must; its top wins where the span is taller than the room.
+    function showSpan(top, foot) {
+        const footRoom = foot + edgeFade < contentHeight ? edgeFade : 0
+        const topRoom = top - edgeFade > 0 ? edgeFade : 0
+        const at = Math.min(Math.max(contentY, Math.ceil(foot + footRoom - height)), Math.floor(top - topRoom))
+        contentY = Math.max(0, Math.min(at, Math.floor(contentHeight - height)))
+        topHeld = top < contentY + edgeFade
+        footHeld = foot > contentY + height - edgeFade
+    }
+
     Column {
         id: column
         width: view.width
         spacing: Theme.gap
+    }
+
+    // The fades, under the thumb.
+    Rectangle {
+        parent: view
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: view.edgeFade
+        visible: view.moreAbove && !view.topHeld
+        gradient: Gradient {
+            GradientStop { position: 0; color: view.edgeColor }
+            GradientStop { position: 1; color: Qt.alpha(view.edgeColor, 0) }
+        }
+    }
+    Rectangle {
+        parent: view
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: view.edgeFade
+        visible: view.moreBelow && !view.footHeld
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.alpha(view.edgeColor, 0) }
+            GradientStop { position: 1; color: view.edgeColor }
+        }
     }
 
     Rectangle {

@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 import Brindlemark
 
 // The journeys on offer, one under the other.
@@ -12,7 +13,7 @@ Column {
     // out, until the player drags the list; where it is taller than the room (three rows of
     // requirements on a 3:4 screen under a notch), its top with the bonus it brings, the button a
     // drag away.
-    property Flickable view: null
+    property ScrollView view: null
     property Item unfolded: null
     readonly property real unfoldedTop: unfolded ? y + unfolded.y : 0
     readonly property real unfoldedFoot: unfolded ? unfoldedTop + unfolded.height : 0
@@ -23,10 +24,9 @@ Column {
     function showUnfolded() {
         if (!unfolded || !view)
             return
-        // On whole pixels, towards the entry's own edge; its top wins where both do not fit.
-        const at = Math.min(Math.max(view.contentY, Math.ceil(unfoldedFoot - view.height)), Math.floor(unfoldedTop))
-        view.contentY = Math.max(0, Math.min(at, Math.floor(view.contentHeight - view.height)))
+        view.showSpan(unfoldedTop, unfoldedFoot)
     }
+    onUnfoldedChanged: if (!unfolded && view) view.topHeld = view.footHeld = false
     onUnfoldedTopChanged: showUnfolded()
     onUnfoldedFootChanged: showUnfolded()
 
