@@ -80,3 +80,44 @@ TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
                                       "control cut by the window's edge Row from 300,450 to 450,550\n"
                                       "control reaching under the bars Corner from y 640 to 800\n");
 }
+
+// The guide's hand and ring against a list's fade: on it or over it is a fault, clear of it not.
+TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
+{
+    const struct
+    {
+        int pointerY, ringY;
+        const char* faults;
+    } cases[] = {
+        {300, 200, ""},
+        {380, 200, "the guide's hand on a list's fade\n"},
+        {300, 330, "the guide's ring over a list's fade\n"},
+    };
+    for (const auto& c : cases) {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral(R"(
+            import QtQuick
+            Item {
+                width: 400; height: 800
+                Rectangle { objectName: "ListFade"; y: 360; width: 400; height: 40 }
+                Item { objectName: "TutorialPointer"; x: 200; y: %1; width: 1; height: 1 }
+                Item { objectName: "TutorialHighlight"; x: 100; y: %2; width: 200; height: 40 }
+            })")
+                              .arg(c.pointerY)
+                              .arg(c.ringY)
+                              .toUtf8(),
+                          QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        ASSERT_TRUE(made) << component.errorString().toStdString();
+        QQuickWindow window;
+        window.resize(400, 800);
+        auto* root = qobject_cast<QQuickItem*>(made.get());
+        root->setParentItem(window.contentItem());
+        const Screen screen(window, *root);
+        std::string all;
+        for (const std::string& fault : lookFaults(screen, window.size(), {}))
+            all += fault + "\n";
+        EXPECT_EQ(all, c.faults) << c.pointerY << "," << c.ringY;
+    }
+}

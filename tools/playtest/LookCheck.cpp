@@ -62,6 +62,17 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         if (const auto hand = screen.shownNamed(QStringLiteral("TutorialHand"));
             hand && speech->intersects(*hand))
             faults.push_back("the guide's speech over his hand");
+    // A list's fade at an edge where it goes on dims what lies there: what the guide points at or
+    // rings has to be seen whole, out of it.
+    const auto pointer = screen.shownNamed(QStringLiteral("TutorialPointer"));
+    const auto ring = screen.shownNamed(QStringLiteral("TutorialHighlight"));
+    for (const QQuickItem* fade : screen.allShownNamed(QStringLiteral("ListFade"))) {
+        const auto faded = screen.shownRect(fade);
+        if (!faded) continue;
+        if (pointer && faded->contains(pointer->topLeft()))
+            faults.push_back("the guide's hand on a list's fade");
+        if (ring && ring->intersects(*faded)) faults.push_back("the guide's ring over a list's fade");
+    }
     const QRectF frame(QPointF(0, 0), QSizeF(window));
     const double safeTop = safeArea.top();
     const double safeFoot = window.height() - safeArea.bottom();

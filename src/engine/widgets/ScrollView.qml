@@ -47,6 +47,7 @@ Flickable {
 
     // The fades, under the thumb.
     Rectangle {
+        objectName: "ListFade"
         parent: view
         anchors.top: parent.top
         anchors.left: parent.left
@@ -59,6 +60,7 @@ Flickable {
         }
     }
     Rectangle {
+        objectName: "ListFade"
         parent: view
         anchors.bottom: parent.bottom
         anchors.left: parent.left
