@@ -321,11 +321,14 @@ void OpenChestWindow::PayKeptGold()
     // Gold an earlier start added is the account's once a report made after it reached the
     // service, answered or not. None did when the game was killed first: the download lacks it, so
     // it is added again.
-    double owed = savedGold(keptGoldKey);
+    const double kept = savedGold(keptGoldKey);
     const double paid = savedGold(paidGoldKey);
-    if (paid > 0 && !reachedAccount(savedId(paidAfterKey))) owed += paid;
-    SavingSystem::SaveString(keptGoldKey, "0");
-    if (owed <= 0) return forgetPaidGold();
+    const double owed = kept + (paid > 0 && !reachedAccount(savedId(paidAfterKey)) ? paid : 0);
+    if (kept > 0) SavingSystem::SaveString(keptGoldKey, "0");
+    if (owed <= 0) {
+        if (paid > 0) forgetPaidGold();
+        return;
+    }
     const std::uint64_t after = NetworkClient::instance().lastIdGivenOut();
     SavingSystem::SaveString(paidGoldKey, rules::numberText(owed));
     SavingSystem::SaveString(paidAfterKey, std::to_string(after));
