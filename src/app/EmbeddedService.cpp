@@ -15,6 +15,7 @@ platform::ServiceAnswer toServiceAnswer(server::Answer answer)
     out.balances = std::move(answer.balances);
     out.newPlayer = answer.newPlayer;
     out.lastRequestId = answer.lastRequestId;
+    out.lastReportId = answer.lastReportId;
     return out;
 }
 

@@ -22,6 +22,8 @@ constexpr int requestSerialBits = 32;
 // Entries the server writes under ids of its own, which are not the game's to count from.
 constexpr std::string_view awayReportEntry = "AwayReport";
 constexpr std::string_view preparedSaveEntry = "PreparedSave";
+// The game's state report, whose gold is the account's.
+constexpr std::string_view stateReportEvent = "Ping";
 
 Record serviceError(ErrorCode code, std::string_view message)
 {
@@ -164,6 +166,7 @@ Answer Server::accountDetails()
     answer.scriptData =
         accountDetailsAnswer(*account_, rules_->chests, clock_.now(account_->counters->latestSeenMs));
     answer.balances = balancesAnswer(*account_);
+    answer.lastReportId = store_->lastCarriedOutId(stateReportEvent);
     undownloadedGrants_.clear();
     return answer;
 }

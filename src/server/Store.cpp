@@ -342,6 +342,16 @@ std::uint64_t Store::lastRequestId(std::initializer_list<std::string_view> ownEn
     return static_cast<std::uint64_t>(std::max<std::int64_t>(0, highest.getColumn(0).getInt64()));
 }
 
+std::uint64_t Store::lastCarriedOutId(std::string_view event)
+{
+    // A refusal is kept under its id as well, as a record that holds only "GameError".
+    SQLite::Statement highest(*db_, "SELECT id FROM requests WHERE event = ? AND answer NOT LIKE "
+                                    "'{\"GameError\":%' ORDER BY id DESC LIMIT 1");
+    highest.bind(1, std::string(event));
+    if (!highest.executeStep()) return 0;
+    return static_cast<std::uint64_t>(std::max<std::int64_t>(0, highest.getColumn(0).getInt64()));
+}
+
 void Store::writeSections(const Account& account, bool all)
 {
     for (std::string_view name : accountSectionNames()) {

@@ -75,5 +75,22 @@ TEST_F(ServerTest, ErrorReportsGoToACappedLogOnce)
     EXPECT_LE(std::filesystem::file_size(older), 4000u + 9000u);
 }
 
+TEST_F(ServerTest, TheDownloadTellsTheLatestStateReportTaken)
+{
+    auto s = openLoggedIn();
+    EXPECT_EQ(s->accountDetails().lastReportId, 0u) << "no report yet";
+
+    ASSERT_FALSE(sendWithId(*s, 500, "Ping", pingOf(*s, 100, 1)).failed());
+    // Neither another event nor a report the server refused counts, though both keep their answers.
+    ASSERT_FALSE(sendWithId(*s, 600, "NotifyError", {{"Message", "m"}, {"StackTrace", "t"}}).failed());
+    Record unowned = pingOf(*s, 200, 1);
+    unowned["Heroes"][0]["Type"] = "Balrog";
+    ASSERT_EQ(errorCode(sendWithId(*s, 700, "Ping", unowned)), "HeroNotOwned");
+    EXPECT_EQ(s->accountDetails().lastReportId, 500u);
+
+    s.reset();
+    EXPECT_EQ(openLoggedIn()->accountDetails().lastReportId, 500u) << "kept with the save";
+}
+
 } // namespace
 } // namespace servertest

@@ -376,6 +376,11 @@ void NetworkClient::answeredUpTo(std::uint64_t id)
     if (SavingSystem::attached()) SavingSystem::SaveString(lastIdKey, std::to_string(lastId_));
 }
 
+std::uint64_t NetworkClient::lastIdGivenOut() const
+{
+    return std::max(lastId_, savedLastId());
+}
+
 std::uint64_t NetworkClient::mintId()
 {
     auto wall =

@@ -84,6 +84,9 @@ public:
     bool connected() const { return connected_; }
     // The service has answered ids up to `id`: the next id given out lies above it.
     void answeredUpTo(std::uint64_t id);
+    // The highest request id given out, by this start or an earlier one: every request made from
+    // now on goes under a higher one.
+    std::uint64_t lastIdGivenOut() const;
     // Logged in: the pump starts its work (started once for the process).
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and

@@ -315,6 +315,7 @@ struct AccountDetails
     std::optional<PurchaseBonus> bonus;
     bool ratingGiftPaid = false;
     std::optional<EssentialLevels> essentials;
+    std::optional<std::uint64_t> lastReportId;
 };
 
 // Reads every section, in this order, before anything is applied; the first broken one throws.
@@ -339,6 +340,7 @@ AccountDetails readAccountDetails(const platform::ServiceAnswer& answer)
     account.bonus = readPurchaseBonus(details);
     account.ratingGiftPaid = readRatingGiftPaid(details);
     account.essentials = readEssentials(details);
+    account.lastReportId = answer.lastReportId;
     return account;
 }
 
@@ -381,8 +383,9 @@ void applyAccountDetails(AccountDetails account)
     Config::Init();
     Globals::setRelics(std::move(account.relics));
     if (account.tutorialGems) TutorialManager::gemsCollected = *account.tutorialGems;
-    NetworkHelper::accountExtras = AccountExtras{account.perkPoints, std::move(account.tutorialGems),
-                                                 std::move(account.runes), std::move(account.journeys)};
+    NetworkHelper::accountExtras =
+        AccountExtras{account.perkPoints, std::move(account.tutorialGems), std::move(account.runes),
+                      std::move(account.journeys), account.lastReportId};
     Main::setPerkPoints(account.perkPoints);
     // The rune inventory and the journeys need their tables, so the game scene reads their records
     // from accountExtras when it builds them (Main::onStart).

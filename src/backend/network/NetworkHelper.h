@@ -10,6 +10,7 @@
 #include "ServiceClient.h"
 #include "ShopData.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,8 @@ struct AccountExtras
     std::optional<std::vector<bool>> tutorialGems;
     std::optional<platform::Record> runes;
     platform::Record journeys;
+    // The highest request id of a state report the service took; none when it does not say.
+    std::optional<std::uint64_t> lastReportId;
 };
 
 class NetworkHelper

@@ -12,6 +12,7 @@
 #include "Loop.h"
 #include "Main.h"
 #include "Markup.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "NumberText.h"
@@ -27,6 +28,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -55,6 +59,37 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 
 // The gold of chests that a scene starting over left uncounted, for the next start to add.
 constexpr const char* keptGoldKey = "ChestGoldKept";
+// The gold a start added so, until a state report that holds it is known to have reached the
+// account, and the highest request id given out when it was added: every report above it holds it.
+constexpr const char* paidGoldKey = "ChestGoldPaid";
+constexpr const char* paidAfterKey = "ChestGoldPaidAfter";
+
+double savedGold(const char* key)
+{
+    return rules::parseNumberText(SavingSystem::LoadString(key, "0")).value_or(0);
+}
+
+std::uint64_t savedId(const char* key)
+{
+    const std::string text = SavingSystem::LoadString(key, "0");
+    std::uint64_t id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return id;
+}
+
+void forgetPaidGold()
+{
+    SavingSystem::SaveString(paidGoldKey, "0");
+    SavingSystem::SaveString(paidAfterKey, "0");
+}
+
+// Whether the account download showed a state report made after the request id `after`. A
+// service that does not say is taken to hold it, since nothing may be paid twice.
+bool reachedAccount(std::uint64_t after)
+{
+    const std::optional<std::uint64_t>& lastReport = NetworkHelper::accountExtras.lastReportId;
+    return !lastReport || *lastReport > after;
+}
 
 double goldOf(const OfflineBonusesData::Chest& chest)
 {
@@ -283,11 +318,24 @@ void OpenChestWindow::KeepGoldForNextStart()
 
 void OpenChestWindow::PayKeptGold()
 {
-    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
-    if (kept <= 0) return;
-    SavingSystem::SaveString(keptGoldKey, "0");
-    Main::setGold(Main::gold() + kept);
-    NetworkHelper::Ping();
+    // Gold an earlier start added is the account's once a report made after it reached the
+    // service, answered or not. None did when the game was killed first: the download lacks it, so
+    // it is added again.
+    const double kept = savedGold(keptGoldKey);
+    const double paid = savedGold(paidGoldKey);
+    const double owed = kept + (paid > 0 && !reachedAccount(savedId(paidAfterKey)) ? paid : 0);
+    if (kept > 0) SavingSystem::SaveString(keptGoldKey, "0");
+    if (owed <= 0) {
+        if (paid > 0) forgetPaidGold();
+        return;
+    }
+    const std::uint64_t after = NetworkClient::instance().lastIdGivenOut();
+    SavingSystem::SaveString(paidGoldKey, rules::numberText(owed));
+    SavingSystem::SaveString(paidAfterKey, std::to_string(after));
+    Main::setGold(Main::gold() + owed);
+    NetworkHelper::Ping([after] {
+        if (savedId(paidAfterKey) == after) forgetPaidGold();
+    });
 }
 
 void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay)

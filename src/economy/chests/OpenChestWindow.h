@@ -61,6 +61,8 @@ public:
     void KeepGoldForNextStart();
     // Adds the gold kept so, once the account download is in and before the welcome back: an
     // eclipse run that the start-over cut short, finished there, takes that gold with the rest.
+    // It stays owed until a state report made after it is answered, or a later download shows one:
+    // a game killed before that adds it again at its next start, and never after.
     static void PayKeptGold();
     void Close();
 
