@@ -49,8 +49,9 @@ void addShop(Gallery& gallery)
     gallery.add("shop-store-sheet", "early", shopThen({"drag 0.5,0.75 0.5,0.55", "BuyPack1"}, 1.0));
     gallery.add("shop-monthly-card", "early", shopThen({"MonthlyCardButton"}));
     gallery.add("shop-bundle", "early", shopThen({"BundleCard0"}));
-    // The last pack lies at the foot of the list, which a 3:4 screen scrolls to.
-    gallery.add("shop-bonus", "early", shopThen({"drag 0.5,0.75 0.5,0.6", "BuyPack6"}));
+    // The last pack lies at the foot of the list, which a 3:4 screen scrolls to: under a notch,
+    // a quarter of the screen.
+    gallery.add("shop-bonus", "early", shopThen({"drag 0.5,0.75 0.5,0.5", "BuyPack6"}));
     // The vendor's drops lie below its chests.
     const std::string vendorScroll = "drag 0.5,0.8 0.5,0.3";
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));

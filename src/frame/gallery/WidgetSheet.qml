@@ -9,12 +9,18 @@ Node {
 
     Rectangle { anchors.fill: parent; color: Theme.night }
 
+    // The panel keeps inside the safe area, its ribbon included, and shrinks whole into a short
+    // screen rather than run past its foot.
     Frame {
+        readonly property real topEdge: Display.safeTop + 54
+        readonly property real roomBelow: sheet.height - topEdge - Display.safeBottom - 16
         variant: "panel"
         x: 24
-        y: 70
+        y: topEdge
         width: parent.width - 48
-        height: parent.height - 110
+        height: controls.y + controls.height + 40
+        transformOrigin: Item.Top
+        scale: Math.min(1, roomBelow / height)
 
         Ribbon {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -25,6 +31,7 @@ Node {
         CloseButton { x: parent.width - width + 16; y: -34 }
 
         Column {
+            id: controls
             x: 36
             y: 70
             width: parent.width - 72
@@ -43,9 +50,9 @@ Node {
             }
             Row {
                 spacing: 0
-                Tab { width: 220; look: "active_1st"; label: "options.effects"; icon: "icons/sword.svg" }
-                Tab { width: 220; look: "inactive_right_sep"; label: "options.music"; icon: "icons/music.svg" }
-                Tab { width: 220; look: "inactive"; label: "options.language"; icon: "icons/language.svg" }
+                Tab { width: 210; look: "active_1st"; label: "options.effects"; icon: "icons/sword.svg" }
+                Tab { width: 210; look: "inactive_right_sep"; label: "options.music"; icon: "icons/music.svg" }
+                Tab { width: 210; look: "inactive"; label: "options.language"; icon: "icons/language.svg" }
             }
             Row {
                 spacing: 24
