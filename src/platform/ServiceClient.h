@@ -28,9 +28,9 @@ struct ServiceAnswer
     // Login only: the highest request id the service holds an answer for, so that a device that
     // lost its own count never sends one of those ids again.
     std::uint64_t lastRequestId = 0;
-    // Account download only: the highest request id of a state report the service took, which
-    // tells whether a report sent after a given id reached the account; none from a service
-    // that does not say.
+    // Account download only: the highest request id of a state report the service took, or of the
+    // end of an eclipse run, which empties the gold; it tells whether the gold held after a given
+    // id reached the account or went with the run. None from a service that does not say.
     std::optional<std::uint64_t> lastReportId;
     // The account's currency balances ("Gems", "Dust"), kept beside the script data; account
     // download only.

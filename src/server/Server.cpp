@@ -22,8 +22,10 @@ constexpr int requestSerialBits = 32;
 // Entries the server writes under ids of its own, which are not the game's to count from.
 constexpr std::string_view awayReportEntry = "AwayReport";
 constexpr std::string_view preparedSaveEntry = "PreparedSave";
-// The game's state report, whose gold is the account's.
+// The events that set the account's gold as the game holds it: the state report, whose gold is the
+// account's, and the end of an eclipse run, which empties it in both.
 constexpr std::string_view stateReportEvent = "Ping";
+constexpr std::string_view eclipseFinishEvent = "EclipseFinish";
 
 Record serviceError(ErrorCode code, std::string_view message)
 {
@@ -166,7 +168,7 @@ Answer Server::accountDetails()
     answer.scriptData =
         accountDetailsAnswer(*account_, rules_->chests, clock_.now(account_->counters->latestSeenMs));
     answer.balances = balancesAnswer(*account_);
-    answer.lastReportId = store_->lastCarriedOutId(stateReportEvent);
+    answer.lastReportId = store_->lastCarriedOutId({stateReportEvent, eclipseFinishEvent});
     undownloadedGrants_.clear();
     return answer;
 }

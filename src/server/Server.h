@@ -51,8 +51,9 @@ struct Answer
     bool newPlayer = false;
     // On the login: the highest request id the store holds an answer for.
     std::uint64_t lastRequestId = 0;
-    // On the account download: the highest request id of a state report the server took, so that
-    // the game can tell whether what it reported after a given id has reached the account.
+    // On the account download: the highest request id of a state report the server took, or of the
+    // end of an eclipse run, which empties the gold: so that the game can tell whether the gold it
+    // held after a given id has reached the account, or gone with the run.
     std::optional<std::uint64_t> lastReportId;
 
     bool failed() const { return !error.is_null() || scriptData.contains("GameError"); }

@@ -342,12 +342,17 @@ std::uint64_t Store::lastRequestId(std::initializer_list<std::string_view> ownEn
     return static_cast<std::uint64_t>(std::max<std::int64_t>(0, highest.getColumn(0).getInt64()));
 }
 
-std::uint64_t Store::lastCarriedOutId(std::string_view event)
+std::uint64_t Store::lastCarriedOutId(std::initializer_list<std::string_view> events)
 {
+    std::string query = "SELECT id FROM requests WHERE event IN (";
+    for (std::size_t i = 0; i < events.size(); ++i)
+        query += i == 0 ? "?" : ", ?";
     // A refusal is kept under its id as well, as a record that holds only "GameError".
-    SQLite::Statement highest(*db_, "SELECT id FROM requests WHERE event = ? AND answer NOT LIKE "
-                                    "'{\"GameError\":%' ORDER BY id DESC LIMIT 1");
-    highest.bind(1, std::string(event));
+    query += ") AND answer NOT LIKE '{\"GameError\":%' ORDER BY id DESC LIMIT 1";
+    SQLite::Statement highest(*db_, query);
+    int index = 0;
+    for (std::string_view event : events)
+        highest.bind(++index, std::string(event));
     if (!highest.executeStep()) return 0;
     return static_cast<std::uint64_t>(std::max<std::int64_t>(0, highest.getColumn(0).getInt64()));
 }

@@ -75,9 +75,9 @@ public:
     // The highest request id with a stored answer, among events other than `ownEntries`; 0 when
     // there is none.
     std::uint64_t lastRequestId(std::initializer_list<std::string_view> ownEntries);
-    // The highest request id of an event of this kind that was carried out, not refused; 0 when
+    // The highest request id of an event of these kinds that was carried out, not refused; 0 when
     // none of the answers kept is one.
-    std::uint64_t lastCarriedOutId(std::string_view event);
+    std::uint64_t lastCarriedOutId(std::initializer_list<std::string_view> events);
     // Writes the changed sections and runes of the draft with the request and its answer, as one
     // transaction. Throws StorageError (Full or Failure); then nothing of it is written.
     void commit(const Account& draft, const RequestEntry& request, const Record& answer, bool fullSync);

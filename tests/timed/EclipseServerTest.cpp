@@ -72,6 +72,20 @@ TEST_F(EclipseServerTest, AStartCountsTheRunTakesThePriceAndTheFinishMirrorsTheG
     EXPECT_EQ(errorCode(send(*s, "EclipseFinish", {{"Stages", 7}})), "NotAllowed") << "a finish pays once";
 }
 
+TEST_F(EclipseServerTest, TheDownloadCountsTheFinishAsTheLatestWordOnTheGold)
+{
+    // The gold the game held before the finish went with the run, whatever report of it was lost.
+    auto s = ready(120);
+    ASSERT_FALSE(sendWithId(*s, 500, "Ping", pingOf(*s, 100, 120)).failed());
+    ASSERT_FALSE(
+        sendWithId(*s, 600, "EclipseStart", {{"DefaultStage", 72}, {"SelectedStage", 72}, {"Price", 0}})
+            .failed());
+    ASSERT_FALSE(sendWithId(*s, 700, "EclipseFinish", {{"Stages", 3}}).failed());
+    EXPECT_EQ(s->accountDetails().lastReportId, 700u);
+    ASSERT_EQ(errorCode(sendWithId(*s, 800, "EclipseFinish", {{"Stages", 3}})), "NotAllowed");
+    EXPECT_EQ(s->accountDetails().lastReportId, 700u) << "a refused finish empties nothing";
+}
+
 TEST_F(EclipseServerTest, TheFinishRepricesEveryRuneWornOrNotAndKeepsItsLevel)
 {
     auto s = open();

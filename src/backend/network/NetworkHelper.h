@@ -25,7 +25,8 @@ struct AccountExtras
     std::optional<std::vector<bool>> tutorialGems;
     std::optional<platform::Record> runes;
     platform::Record journeys;
-    // The highest request id of a state report the service took; none when it does not say.
+    // The highest request id of a state report, or of an eclipse run's end, that the service took;
+    // none when it does not say.
     std::optional<std::uint64_t> lastReportId;
 };
 

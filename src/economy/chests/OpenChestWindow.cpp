@@ -83,8 +83,9 @@ void forgetPaidGold()
     SavingSystem::SaveString(paidAfterKey, "0");
 }
 
-// Whether the account download showed a state report made after the request id `after`. A
-// service that does not say is taken to hold it, since nothing may be paid twice.
+// Whether the account download showed a state report made after the request id `after`, or an
+// eclipse run's end, which took the gold with the run. A service that does not say is taken to hold
+// it, since nothing may be paid twice.
 bool reachedAccount(std::uint64_t after)
 {
     const std::optional<std::uint64_t>& lastReport = NetworkHelper::accountExtras.lastReportId;
