@@ -117,4 +117,19 @@ TEST_F(KeptChestGoldTest, AReportFilledBeforeTheGoldWasAddedDoesNotHoldIt)
     EXPECT_EQ(Globals::gold(), downloadedGold + chestGold);
 }
 
+TEST_F(KeptChestGoldTest, GoldAddedAgainIsHeldByALateReportOfTheStartThatFirstAddedIt)
+{
+    service.silent = true;
+    start(downloadedGold, 0);
+    const std::uint64_t firstReport = reportSent();
+    kill();
+    // The first start's report has not reached the service yet: the gold is added again.
+    start(downloadedGold, 0);
+    EXPECT_EQ(Globals::gold(), downloadedGold + chestGold);
+    kill();
+    // Then it arrives, late, before the next start's download.
+    start(downloadedGold + chestGold, firstReport);
+    EXPECT_EQ(Globals::gold(), downloadedGold + chestGold);
+}
+
 } // namespace

@@ -324,13 +324,18 @@ void OpenChestWindow::PayKeptGold()
     // it is added again.
     const double kept = savedGold(keptGoldKey);
     const double paid = savedGold(paidGoldKey);
-    const double owed = kept + (paid > 0 && !reachedAccount(savedId(paidAfterKey)) ? paid : 0);
+    const bool paidAgain = paid > 0 && !reachedAccount(savedId(paidAfterKey));
+    const double owed = kept + (paidAgain ? paid : 0);
     if (kept > 0) SavingSystem::SaveString(keptGoldKey, "0");
     if (owed <= 0) {
         if (paid > 0) forgetPaidGold();
         return;
     }
-    const std::uint64_t after = NetworkClient::instance().lastIdGivenOut();
+    // Gold added again keeps the mark it was first added under: a report the earlier start sent
+    // after that mark may still reach the service late, and it holds the gold too. Gold newly kept
+    // beside it shares that mark, so such a late report may cost it, but never pays it twice.
+    const std::uint64_t after =
+        paidAgain ? savedId(paidAfterKey) : NetworkClient::instance().lastIdGivenOut();
     SavingSystem::SaveString(paidGoldKey, rules::numberText(owed));
     SavingSystem::SaveString(paidAfterKey, std::to_string(after));
     Main::setGold(Main::gold() + owed);
