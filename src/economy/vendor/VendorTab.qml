@@ -15,23 +15,35 @@ Item {
         locksmithCard: locksmithCard
     }
 
+    // An essential's card stands at its full height where the list has room for it and the row's
+    // header, clear of the fade at the list's foot; on a shorter list (a 3:4 screen under a notch)
+    // its picture gives way, so that the row, its prices with it, is still seen whole.
+    readonly property int essentialsHeader: 40 + list.spacing
+    readonly property int essentialFull: 420
+    readonly property int essentialLeast: 340
+    readonly property int essentialHeight: Math.max(essentialLeast,
+        Math.min(essentialFull, list.height - essentialsHeader - list.edgeFade))
+
     component EssentialCardView: Pressable {
         id: card
         required property var model
         width: 330
-        height: 420
+        height: tab.essentialHeight
         Frame {
             anchors.fill: parent
             anchors.topMargin: card.down ? 6 : 0
             variant: "card"
             Picture {
+                id: essentialArt
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: 14
-                width: 170; height: 170
+                width: height
+                height: 170 - (tab.essentialFull - card.height)
                 art: card.model.art
             }
             Label {
-                x: 14; y: 186; width: parent.width - 28; height: 40
+                id: essentialTitle
+                x: 14; y: essentialArt.y + essentialArt.height + 2; width: parent.width - 28; height: 40
                 content: card.model.title
                 title: true
                 color: Theme.bodyOnParchment
@@ -39,14 +51,14 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
             }
             Label {
-                x: 14; y: 226; width: parent.width - 28; height: 30
+                x: 14; y: essentialTitle.y + 40; width: parent.width - 28; height: 30
                 content: { Localizer.revision; return Localizer.tr("essentials.level").replace("%1", card.model.level) }
                 color: Theme.leather
                 font.pixelSize: Theme.caption
                 horizontalAlignment: Text.AlignHCenter
             }
             Label {
-                x: 18; y: 258; width: parent.width - 36; height: 70
+                x: 18; y: essentialTitle.y + 72; width: parent.width - 36; height: 70
                 content: card.model.description
                 color: Theme.bodyOnParchment
                 font.pixelSize: Theme.caption
@@ -199,6 +211,7 @@ Item {
     }
 
     ScrollView {
+        id: list
         anchors.fill: parent
         spacing: 14
 
