@@ -54,6 +54,8 @@ Flickable {
         anchors.right: parent.right
         height: view.edgeFade
         visible: view.moreAbove && !view.topHeld
+        // It comes in over the list's first pixels of a drag and leaves over its last ones.
+        opacity: Math.min(1, view.contentY / view.edgeFade)
         gradient: Gradient {
             GradientStop { position: 0; color: view.edgeColor }
             GradientStop { position: 1; color: Qt.alpha(view.edgeColor, 0) }
@@ -67,6 +69,7 @@ Flickable {
         anchors.right: parent.right
         height: view.edgeFade
         visible: view.moreBelow && !view.footHeld
+        opacity: Math.min(1, (view.contentHeight - view.height - view.contentY) / view.edgeFade)
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.alpha(view.edgeColor, 0) }
             GradientStop { position: 1; color: view.edgeColor }
