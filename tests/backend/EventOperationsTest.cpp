@@ -485,6 +485,46 @@ TEST_F(EventOperationsTest, TheAccountDownloadWaitsWhileWhatWentBeforeItIsStillB
     EXPECT_EQ(Globals::gem(), gemsLeft) << "each price is in the download, and paid once";
 }
 
+// The download is asked on a slow link, which clears while its answer is on its way: a purchase made
+// meanwhile, answered at once, would be heard ahead of the download, whose gems do not hold its price
+// yet, and be taken back by it. So nothing leaves until the download is heard; nor, once the login is
+// gone, does a download never heard hold the next login's queue.
+TEST_F(EventOperationsTest, NothingLeavesWhileTheAccountDownloadIsOnItsWay)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    const int gemsInDownload = 12;
+    const int price = 6;
+    service.slowSeconds = 6;
+    // Asked as the loading scene asks, every few seconds until the first answer, which alone counts.
+    bool loaded = false;
+    auto ask = [&] {
+        NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr, [&] { return !loaded; });
+    };
+    ask();
+    playSeconds(1);
+    service.slowSeconds = 0;
+    client.AddToQueue(chestUnlockPaying(price));
+    playSeconds(3);
+    EXPECT_TRUE(service.sent.empty()) << "the purchase waits for the download";
+    ask();
+    settleQueue();
+    ASSERT_TRUE(loaded);
+    playSeconds(3);
+    EXPECT_EQ(service.sentKeys(), std::vector<std::string>{"ChestUnlock"});
+    EXPECT_EQ(Globals::gem(), gemsInDownload - price) << "the price is paid after the download";
+
+    service.slowSeconds = 3600;
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    client.disconnect();
+    client.setConnected();
+    service.slowSeconds = 0;
+    client.AddToQueue(chestUnlockPaying(price));
+    settleQueue();
+    EXPECT_EQ(service.sent.size(), 2u) << "the download of a login gone holds nothing";
+}
+
 TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
 {
     service.account = accountAnswer();

@@ -145,6 +145,7 @@ void NetworkClient::disconnect()
         if (owner_) owner_->stop(downloadWait_->routine);
         downloadWait_.reset();
     }
+    downloadOut_.reset();
     // Still connected, so the report can be filled.
     fillWaitingReports();
     connected_ = false;
@@ -284,7 +285,7 @@ void NetworkClient::sendNext()
     // Back: what was out and never answered goes again first, before anything newer leaves, also
     // in the second before the connection check sees the service back.
     if (std::exchange(outageSeen_, false)) resendLost();
-    if (blocked_ || queue_.empty()) return;
+    if (blocked_ || downloadOut_ || queue_.empty()) return;
     QueuedRequest request = std::move(queue_.front());
     queue_.pop_front();
     send(std::move(request), false);
@@ -297,6 +298,12 @@ void NetworkClient::deliverAllNow(std::optional<QueuedRequest> last)
 
 void NetworkClient::deliverBeforeDownload(std::function<void()> download)
 {
+    // Asked again while the last ask's answer is on its way: what waits now was made after that
+    // download, so it goes after the answer, and the new ask follows the old one at once.
+    if (downloadOut_) {
+        if (download) download();
+        return;
+    }
     if (downloadWait_) {
         // Asked again (the loading scene asks every few seconds): what went before it goes again
         // through the pump once its wait runs out. Sent all at once at every ask, each send would
@@ -315,6 +322,16 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
     downloadWait_ = DownloadWait{std::move(awaited), std::move(download)};
     const auto routine = owner_->start(askDownloadWhenSettled(), "AccountDownloadWait");
     if (downloadWait_) downloadWait_->routine = routine;
+}
+
+platform::ServiceClient::Callback
+NetworkClient::holdUntilDownloadHeard(platform::ServiceClient::Callback onAnswer)
+{
+    downloadOut_ = login_;
+    return [this, login = login_, onAnswer = std::move(onAnswer)](const platform::ServiceAnswer& answer) {
+        if (downloadOut_ == login) downloadOut_.reset();
+        if (onAnswer) onAnswer(answer);
+    };
 }
 
 bool NetworkClient::awaitedByDownload(std::uint64_t id) const
@@ -591,6 +608,7 @@ void NetworkClient::resetForTests()
     lastChance_ = false;
     outageSeen_ = false;
     downloadWait_.reset();
+    downloadOut_.reset();
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;

@@ -113,6 +113,12 @@ public:
     // service there: a request sent again after its answer outlasted its wait on a slow link is
     // heard well within it, and one never answered no longer keeps the game from its start.
     static constexpr double downloadWaitSeconds = 20;
+    // The account download is asked with the callback this returns: from now until an answer to a
+    // download of this login is heard, or the login goes, nothing leaves the queue. The answer is the
+    // account as it stood when asked, and a link may hand over newer answers ahead of an older one
+    // (a slow one that clears): a request the service did after the download, heard before it,
+    // would be taken back by it.
+    platform::ServiceClient::Callback holdUntilDownloadHeard(platform::ServiceClient::Callback onAnswer);
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -190,6 +196,8 @@ private:
         engine::RoutineOwner::Id routine = 0;
     };
     std::optional<DownloadWait> downloadWait_;
+    // The login whose account download is on its way, none when it has been heard.
+    std::optional<std::uint64_t> downloadOut_;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
     // The id of the newest state report sent.

@@ -461,8 +461,9 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::
     };
     // Requests left from before a restart reach the service first, so the download shows them, and
     // it is asked once they are answered, so no answer to them counts again what it shows.
-    NetworkClient::instance().deliverBeforeDownload(
-        [onAnswer = std::move(onAnswer)] { GameServices::service().accountDetails(onAnswer); });
+    NetworkClient::instance().deliverBeforeDownload([onAnswer = std::move(onAnswer)] {
+        GameServices::service().accountDetails(NetworkClient::instance().holdUntilDownloadHeard(onAnswer));
+    });
 }
 
 void NetworkHelper::Reconnect()
