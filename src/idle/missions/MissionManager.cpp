@@ -81,6 +81,16 @@ engine::Event<double>& finishEvent(int span)
                                      : Globals::Events::OnFinishMonthlyMission;
 }
 
+// The party's damage as it stands, not the best it ever had: after an eclipse that best lies far
+// above what the party deals, and a goal scaled by it stays out of reach while the party climbs back.
+double partyDamage()
+{
+    double total = 0;
+    for (std::string_view name : rules::heroNames())
+        if (Hero* hero = Main::GetHero(std::string(name))) total += hero->getDamage().DoubleVal();
+    return total;
+}
+
 std::string_view relicTier(const std::string& heroName)
 {
     Hero* hero = Main::GetHero(heroName);
@@ -187,7 +197,7 @@ Mission MissionManager::roll(int span)
     m.id = ids[static_cast<std::size_t>(random.range(0, static_cast<int>(ids.size())))];
     double total = m.id == goldMission   ? std::max(Globals::maxGold, leastGoldTotal)
                    : m.id == manaMission ? std::max(Globals::maxMana, leastManaTotal)
-                                         : std::max(Globals::maxDamage(), leastDamageTotal);
+                                         : std::max(partyDamage(), leastDamageTotal);
     m.progressMax = rollTarget(
         table.defs[static_cast<std::size_t>(m.id)], m.id, span, total,
         [&random](int low, int high) { return random.range(low, high + 1); },
