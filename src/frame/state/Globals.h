@@ -200,7 +200,7 @@ public:
     static int playerPower();
     // Reads the party's three maxima and keeps nothing; the reads store a maximum not yet saved.
     static void LogPlayerPower() { partyMaxima(); }
-    // The party's summed best damage, which mission targets scale.
+    // The party's summed best damage.
     static double maxDamage() { return partyMaxima().damage; }
     // The power of these sums; too large a power saturates.
     static int powerOf(double damage, double skillDamage, double health);
