@@ -548,3 +548,21 @@ TEST_F(EventOperationsTest, ABrokenAccountDownloadChangesNothingAndIsReported)
 }
 
 } // namespace
+
+// A download asked just before the service went away is lost with the connection, and never heard:
+// once the service is back, what waits leaves again.
+TEST_F(EventOperationsTest, ADownloadLostInAnOutageHoldsNothingOnceTheServiceIsBack)
+{
+    service.account = accountAnswer();
+    // Never heard: answered long after the test is over.
+    service.slowSeconds = 100000;
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playSeconds(3);
+    service.slowSeconds = 0;
+    service.down = true;
+    playSeconds(3);
+    service.down = false;
+    NetworkClient::instance().AddToQueue(chestUnlockPaying(6));
+    settleQueue();
+    EXPECT_EQ(service.sentKeys(), std::vector<std::string>{"ChestUnlock"});
+}

@@ -240,6 +240,9 @@ void NetworkClient::resendLost()
     // battle for good, also one sent just before it went whose wait has not yet run out. The
     // service answers an id it has seen with what it did, so sending it again is safe.
     resendWhere([](const Outstanding& out) { return !out.resent; });
+    // A download on its way was lost with the connection as well: its answer never comes, and held
+    // for it, nothing would leave again until the next start. The loading scene asks it anew.
+    downloadOut_.reset();
 }
 
 void NetworkClient::resendWhere(const std::function<bool(const Outstanding&)>& lost)
