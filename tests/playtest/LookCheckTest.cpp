@@ -11,7 +11,47 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
+
+namespace {
+
+// A window of 400x800 with the given QML laid out in it, as the screens lay theirs, and what the
+// check reports of it.
+class LaidOut
+{
+public:
+    explicit LaidOut(const QByteArray& qml)
+    {
+        QQmlComponent component(&engine_);
+        component.setData(qml, QUrl());
+        made_.reset(component.create());
+        EXPECT_TRUE(made_) << component.errorString().toStdString();
+        window_.resize(400, 800);
+        if (auto* root = qobject_cast<QQuickItem*>(made_.get())) {
+            root->setParentItem(window_.contentItem());
+            screen_.emplace(window_, *root);
+        }
+    }
+
+    // Every fault, a line each, with a phone's bars given by `bars`.
+    std::string faults(const QMarginsF& bars = {}) const
+    {
+        std::string all;
+        if (!screen_) return all;
+        for (const std::string& fault : lookFaults(*screen_, window_.size(), bars))
+            all += fault + "\n";
+        return all;
+    }
+
+private:
+    QQmlEngine engine_;
+    std::unique_ptr<QObject> made_;
+    QQuickWindow window_;
+    std::optional<Screen> screen_;
+};
+
+} // namespace
 
 TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
 {
@@ -32,9 +72,7 @@ TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
 // phone's bars and without.
 TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
 {
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData(R"(
+    const LaidOut laid(R"(
         import QtQuick
         Item {
             width: 400; height: 800
@@ -55,30 +93,16 @@ TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
                 objectName: "Wide"; clip: true; x: 200; y: 450; width: 300; height: 150
                 MouseArea { objectName: "Row"; x: 100; width: 150; height: 100 }
             }
-        })",
-                      QUrl());
-    std::unique_ptr<QObject> made(component.create());
-    ASSERT_TRUE(made) << component.errorString().toStdString();
-    QQuickWindow window;
-    window.resize(400, 800);
-    auto* root = qobject_cast<QQuickItem*>(made.get());
-    root->setParentItem(window.contentItem());
-    const Screen screen(window, *root);
-
-    auto faults = [&](const QMarginsF& bars) {
-        std::string all;
-        for (const std::string& fault : lookFaults(screen, window.size(), bars))
-            all += fault + "\n";
-        return all;
-    };
-    EXPECT_EQ(faults({}), "control cut by the window's edge PastRight from 350,300 to 450,400\n"
-                          "control cut by the window's edge Wide from 200,450 to 500,600\n"
-                          "control cut by the window's edge Row from 300,450 to 450,550\n");
-    EXPECT_EQ(faults({0, 60, 0, 40}), "control under the bars Strip at y 20\n"
-                                      "control cut by the window's edge PastRight from 350,300 to 450,400\n"
-                                      "control cut by the window's edge Wide from 200,450 to 500,600\n"
-                                      "control cut by the window's edge Row from 300,450 to 450,550\n"
-                                      "control reaching under the bars Corner from y 640 to 800\n");
+        })");
+    EXPECT_EQ(laid.faults(), "control cut by the window's edge PastRight from 350,300 to 450,400\n"
+                             "control cut by the window's edge Wide from 200,450 to 500,600\n"
+                             "control cut by the window's edge Row from 300,450 to 450,550\n");
+    EXPECT_EQ(laid.faults({0, 60, 0, 40}),
+              "control under the bars Strip at y 20\n"
+              "control cut by the window's edge PastRight from 350,300 to 450,400\n"
+              "control cut by the window's edge Wide from 200,450 to 500,600\n"
+              "control cut by the window's edge Row from 300,450 to 450,550\n"
+              "control reaching under the bars Corner from y 640 to 800\n");
 }
 
 // The guide's hand and ring against a list's fade: on it or over it is a fault, clear of it not.
@@ -94,9 +118,7 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
         {300, 330, "the guide's ring over a list's fade\n"},
     };
     for (const auto& c : cases) {
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(QStringLiteral(R"(
+        const LaidOut laid(QStringLiteral(R"(
             import QtQuick
             Item {
                 width: 400; height: 800
@@ -104,20 +126,9 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
                 Item { objectName: "TutorialPointer"; x: 200; y: %1; width: 1; height: 1 }
                 Item { objectName: "TutorialHighlight"; x: 100; y: %2; width: 200; height: 40 }
             })")
-                              .arg(c.pointerY)
-                              .arg(c.ringY)
-                              .toUtf8(),
-                          QUrl());
-        std::unique_ptr<QObject> made(component.create());
-        ASSERT_TRUE(made) << component.errorString().toStdString();
-        QQuickWindow window;
-        window.resize(400, 800);
-        auto* root = qobject_cast<QQuickItem*>(made.get());
-        root->setParentItem(window.contentItem());
-        const Screen screen(window, *root);
-        std::string all;
-        for (const std::string& fault : lookFaults(screen, window.size(), {}))
-            all += fault + "\n";
-        EXPECT_EQ(all, c.faults) << c.pointerY << "," << c.ringY;
+                               .arg(c.pointerY)
+                               .arg(c.ringY)
+                               .toUtf8());
+        EXPECT_EQ(laid.faults(), c.faults) << c.pointerY << "," << c.ringY;
     }
 }
