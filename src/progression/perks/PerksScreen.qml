@@ -192,9 +192,9 @@ Node {
             objectName: "PerkDescription"
             visible: screen.chosen.description !== undefined
             x: 20
-            y: screen.compact ? 4 : 10
+            y: screen.compact ? 9 : 10
             width: parent.width - 40
-            height: screen.compact ? 46 : 60
+            height: screen.compact ? 40 : 60
             horizontalAlignment: Text.AlignHCenter
             literal: true
             content: screen.chosen.description || ""
