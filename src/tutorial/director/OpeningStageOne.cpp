@@ -19,6 +19,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "Node.h"
+#include "PopupScript.h"
 #include "Skill.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -163,7 +164,7 @@ void InGameTutorial::OpenWorldMap()
     HideMerlin();
     PointAt(nullptr);
     worldMapButton->setVisible(false);
-    engine::Node::setActive(worldMap, true);
+    if (PopupScript* popups = PopupScript::instance()) popups->ShowWorldMap();
     step("Step_14_world_map_pressed");
     ignoreTaps = true;
     ActionAfterDelay(mapStepDelay, [this] {
@@ -181,7 +182,7 @@ void InGameTutorial::OpenWorldMap()
 void InGameTutorial::closeWorldMap()
 {
     PointAt(nullptr);
-    engine::Node::setActive(worldMap, false);
+    if (PopupScript* popups = PopupScript::instance()) popups->CloseWorldMap();
     EnableUI();
     HideHint();
     HideMerlin();
