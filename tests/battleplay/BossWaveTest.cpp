@@ -1,4 +1,5 @@
 #include "BattleFixture.h"
+#include "ServedBattleFixture.h"
 
 #include "PopupScript.h"
 #include "Pressable.h"
@@ -160,4 +161,59 @@ TEST_F(BossWaveTest, TheBossPaysWhatTheStagesFallsEarned)
     EXPECT_EQ(Globals::delayedDrops.front(), "Mana");
     strikeDown(loop->boss);
     EXPECT_DOUBLE_EQ(Globals::mana(), 40) << "the boss pays it; kinds the table lacks are skipped";
+}
+
+namespace {
+
+// The loot goblin's wave with its own loot table emptied, as a new goblin's is before its loot comes.
+class GoblinFallTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        clearGoblinLoot();
+    }
+    void TearDown() override
+    {
+        clearGoblinLoot();
+        GameLoop::gameState = GameLoop::GameState::wait;
+        ServedBattleFixture::TearDown();
+    }
+    static void clearGoblinLoot()
+    {
+        for (const char* kind : {"Mana", "Dust", "Gems", "Crystals", "Relics", "Rune", "Chest"})
+            Globals::goblinLoot.clear(kind);
+    }
+    // A goblin struck down in the middle of wave 3 of a fight under way.
+    void strikeDownGoblin()
+    {
+        Globals::wave = 3;
+        GameLoop::gameState = GameLoop::GameState::fight;
+        Enemy* goblin = make("Goblin_loot");
+        goblin->dodge = 0;
+        goblin->manaDropChance = 1;
+        goblin->takeDamage(nullptr, 1e12, "Tap.Tap", false);
+    }
+};
+
+} // namespace
+
+TEST_F(GoblinFallTest, TheFightWaitsForTheGoblinsLootReportsAndGoesOnAtOnceWhenItMadeNone)
+{
+    auto mana = std::make_shared<OfflineBonusesData::Mana>();
+    mana->setAmount("25");
+    Globals::goblinLoot["Mana"] = OfflineBonusesData::Item(mana);
+    strikeDownGoblin();
+    EXPECT_EQ(GameLoop::gameState, GameLoop::GameState::wait) << "the mana's report is on its way";
+    EXPECT_EQ(Globals::wave, 4);
+    settleQueue();
+    EXPECT_EQ(GameLoop::gameState, GameLoop::GameState::fight) << "its answer lets the fight go on";
+
+    // A goblin whose loot never came pays its gold alone: nothing is asked, so nothing is waited for.
+    clearGoblinLoot();
+    strikeDownGoblin();
+    EXPECT_TRUE(NetworkClient::instance().idle());
+    EXPECT_EQ(GameLoop::gameState, GameLoop::GameState::fight);
+    EXPECT_EQ(Globals::wave, 4) << "the wave it stood in still counts";
 }

@@ -22,6 +22,7 @@
 #include "Hero.h"
 #include "InGameTutorial.h"
 #include "Main.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "PrefabReferences.h"
 #include "RunesManager.h"
@@ -344,6 +345,11 @@ void Enemy::perish(Unit* hero)
             else
                 Globals::incWave();
         }
+        // The goblin's fall holds the fight until the service answers the reports of its loot. A
+        // goblin whose loot never came pays its gold alone and reports nothing: with nothing else
+        // asked either, no answer would come to let the fight go on.
+        if (type == lootGoblinKind && NetworkClient::instance().idle())
+            GameLoop::setGameStateProperty(GameLoop::GameState::fight);
         fall();
     }
 }
