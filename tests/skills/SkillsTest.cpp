@@ -154,6 +154,24 @@ TEST_F(SkillsTest, AHeroSavedWithNoChargeAndNoCountdownIsChargedAgain)
     EXPECT_FLOAT_EQ(waiting->activeSkill()->cooldown, 29) << "the cooldown's first tick comes at once";
 }
 
+TEST_F(SkillsTest, TheCooldownShowsEachSecondLeftDownToNoughtBeforeTheButtonWakes)
+{
+    Hero* hero = arthur(1, {0, 0, 0, -1, -1, -1});
+    Skill3* cast = hero->activeSkill();
+    ASSERT_TRUE(cast->usable());
+    cast->cooldown = 3;
+    cast->updateActiveSkillButton();
+    EXPECT_EQ(cast->timerText(), "00:02") << "the first tick comes at once";
+    playSeconds(1.05);
+    EXPECT_EQ(cast->timerText(), "00:01");
+    playSeconds(1.05);
+    EXPECT_EQ(cast->timerText(), "00:00") << "the last second is shown too";
+    EXPECT_FALSE(cast->enabled);
+    playSeconds(1.05);
+    EXPECT_EQ(cast->timerText(), "") << "the ready button shows no time";
+    EXPECT_TRUE(cast->enabled);
+}
+
 TEST_F(SkillsTest, MerlinsBoltFliesToTheNearestEnemyAndHurtsItOnArrival)
 {
     Hero* merlin = Hero::MakeHero("Merlin", 0, 1, {0, 0, -1, -1, -1, -1}, field);

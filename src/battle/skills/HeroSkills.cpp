@@ -374,9 +374,13 @@ void Skill3::updateActiveSkillButton()
     const int stage = TutorialManager::tutorialStage();
     if (stage >= 0 && stage <= lastSilentButtonStage) return;
     if (usable()) {
+        timerText_.clear();
         enabled = true;
     } else {
-        if (cooldown > 0 && enabled && !ticking) start(cooldownDecrease(), "cooldownDecrease");
+        if (cooldown <= 0)
+            timerText_.clear();
+        else if (enabled && !ticking)
+            start(cooldownDecrease(), "cooldownDecrease");
         enabled = false;
     }
     buttonChanged.emit(this);
@@ -404,6 +408,7 @@ engine::Routine Skill3::cooldownDecrease()
             co_return;
         }
         cooldown -= cooldownStep;
+        timerText_ = clockText(cooldown);
         buttonChanged.emit(this);
         co_await engine::Seconds{1};
     }
@@ -472,9 +477,4 @@ void Skill6::init()
     readRow(5);
     fillViewFor(0);
     skillNumber = 5;
-}
-
-std::string Skill3::timerText() const
-{
-    return cooldown > 0 ? clockText(cooldown) : std::string();
 }

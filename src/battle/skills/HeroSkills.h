@@ -116,8 +116,9 @@ public:
     void updateActiveSkillButton();
     // Whether the skill could be cast now.
     bool usable() const;
-    // The cooldown left as minutes and seconds, or nothing when none runs.
-    std::string timerText() const;
+    // The cooldown left as minutes and seconds, as its last tick wrote it: "00:00" for the last
+    // second of a countdown, nothing once the button is refreshed without one.
+    const std::string& timerText() const { return timerText_; }
     // The one-second cooldown tick; runs on the game clock, also while the battle is paused.
     engine::Routine cooldownDecrease();
     // Heard when the button's look changed.
@@ -128,6 +129,7 @@ protected:
 
 private:
     bool ticking = false;
+    std::string timerText_;
 };
 
 class Skill4 : public Skill
