@@ -32,7 +32,8 @@ public:
     virtual void signIn(SignInKind kind, std::function<void(const SignInProfile&)> onDone,
                         std::function<void(const std::string& error)> onFailed) = 0;
     virtual void signOut(SignInKind kind) = 0;
-    // The social network's overlay hides the game (true) and shows it again (false).
+    // The social network's overlay hides the game (false) and shows it again (true): the game's
+    // clock stands still while it is hidden.
     std::function<void(bool gameShown)> onHideGame;
 };
 
