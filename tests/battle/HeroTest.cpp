@@ -1,5 +1,7 @@
 #include "Hero.h"
 #include "BattleFixture.h"
+#include "Journey.h"
+#include "NumberText.h"
 #include "PerksManager.h"
 #include "PerksPanel.h"
 #include "Skill.h"
@@ -98,6 +100,26 @@ TEST_F(HeroTest, AResetKeepsTheSkillPricePerk)
     for (const Skill* skill : merlin->skills())
         EXPECT_TRUE(discounted(*skill)) << skill->skillName;
     perks.ResetAndRemovePerkBuffs("Merlin");
+}
+
+// A journey's damage or health bonus shows on the hero's skill rows at once, as any bonus there does.
+TEST_F(HeroTest, AJourneysDamageAndHealthBonusShowOnTheSkillRowsAtOnce)
+{
+    TutorialManager::setTutorialStage(1000);
+    Config::parseJourneys();
+    Hero* knight = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    Unit::playerHeroes.emplace_back(knight);
+    Skill& damageRow = *knight->skills()[0];
+    Skill& healthRow = *knight->skills()[1];
+    // Journey 1 raises Arthur's damage, journey 3 his maximum health.
+    for (int id : {1, 3}) {
+        Journey j(id);
+        ASSERT_EQ(j.affectedHero, "Arthur");
+        j.applyJourneyBonus();
+    }
+    EXPECT_EQ(damageRow.currentVal, rules::Util::valToText2(knight->getDamage().DoubleVal()));
+    EXPECT_EQ(healthRow.currentVal, rules::Util::valToText2(knight->getMaxHealth().DoubleVal()));
+    Journey::forgetBonuses();
 }
 
 TEST_F(HeroTest, OpeningTutorialHeroesTakeNoDamage)

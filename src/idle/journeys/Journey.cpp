@@ -21,6 +21,9 @@ namespace {
 
 constexpr std::string_view globalHero = "Global";
 constexpr int merlinType = 0;
+// The skills whose rows show a hero's damage and maximum health.
+constexpr int damageSkill = 0;
+constexpr int healthSkill = 1;
 
 // The modifiers laid by journeys, by journey and target: each target takes a journey's bonus once,
 // and the handles keep the modifiers alive (a stat holds them weakly).
@@ -175,7 +178,11 @@ void Journey::applyJourneyBonus(Hero* hero) const
     case 6:
     case 15:
     case 29:
-        each([&](Hero& h) { lay(jid, h.getDamage(), [p](float&, double& d) { d *= p; }); });
+        each([&](Hero& h) {
+            lay(jid, h.getDamage(), [p](float&, double& d) { d *= p; });
+            // The damage row of the hero's skills shows the new damage.
+            if (Skill* row = h.skill(damageSkill)) row->updateView();
+        });
         break;
     case 7:
     case 16:
@@ -190,6 +197,7 @@ void Journey::applyJourneyBonus(Hero* hero) const
         each([&](Hero& h) {
             if (bonusCode == 30 && Hero::typeOf(h.name()) == merlinType) return;
             lay(jid, h.getMaxHealth(), [p](float&, double& d) { d *= p; });
+            if (Skill* row = h.skill(healthSkill)) row->updateView();
         });
         break;
     case 14:
