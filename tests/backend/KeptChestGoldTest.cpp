@@ -1,6 +1,7 @@
 // The gold of chests that a scene starting over left for the next start: that start adds it, and it
 // stays owed until a state report made after it reached the service. A start after a kill adds it
 // again only when the account download shows no such report, so it is neither lost nor paid twice.
+// Gold kept at a later start-over is owed under its own mark beside the gold still owed.
 
 #include "FakeService.h"
 #include "Globals.h"
@@ -12,12 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 
 namespace {
 
 constexpr double downloadedGold = 100;
 constexpr double chestGold = 500;
+constexpr double newChestGold = 300;
 
 class KeptChestGoldTest : public ::testing::Test
 {
@@ -47,6 +51,11 @@ protected:
         Globals::setGold(gold);
         NetworkHelper::accountExtras.lastReportId = lastReport;
         OpenChestWindow::PayKeptGold();
+    }
+    // A later start-over leaves a new chest's gold for the next start.
+    static void keepNewChestGold()
+    {
+        SavingSystem::SaveString("ChestGoldKept", std::to_string(static_cast<int>(newChestGold)));
     }
     // The process dies: nothing it had sent is heard from again.
     void kill() { plugIn(service); }
@@ -130,6 +139,103 @@ TEST_F(KeptChestGoldTest, GoldAddedAgainIsHeldByALateReportOfTheStartThatFirstAd
     // Then it arrives, late, before the next start's download.
     start(downloadedGold + chestGold, firstReport);
     EXPECT_EQ(Globals::gold(), downloadedGold + chestGold);
+}
+
+TEST_F(KeptChestGoldTest, NewGoldBesideOwedGoldIsHeldOnlyByAReportAfterItsOwnMark)
+{
+    enum class Seen
+    {
+        nothing,
+        reportBetweenTheMarks,
+        reportAfterBoth,
+        noReports
+    };
+    struct Case
+    {
+        const char* what;
+        // What the download after the kill shows, and the account's gold with it.
+        Seen seen;
+        double accountGold;
+        // The report made after the older gold was added is answered after the new gold was.
+        bool firstAnsweredLate;
+        double goldAfterKill;
+    };
+    const double both = downloadedGold + chestGold + newChestGold;
+    const Case cases[] = {
+        {"no report reached the service: both are added again", Seen::nothing, downloadedGold, false, both},
+        {"a report between the marks holds the older gold alone: the new gold is added again",
+         Seen::reportBetweenTheMarks, downloadedGold + chestGold, false, both},
+        {"that report's answer, heard after the new gold was added, holds the older gold alone",
+         Seen::reportBetweenTheMarks, downloadedGold + chestGold, true, both},
+        {"a report after both holds both: neither is added twice", Seen::reportAfterBoth, both, false, both},
+        {"a service that does not tell its reports: neither is added twice", Seen::noReports, downloadedGold,
+         false, downloadedGold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        oldSave();
+        service.silent = true;
+        start(downloadedGold, 0);
+        const std::size_t firstAnswer = service.held.size();
+        const std::uint64_t between = reportSent();
+        // The scene starts over before that report is seen to reach the service, leaving a new
+        // chest's gold: the older gold is added again beside it.
+        keepNewChestGold();
+        start(downloadedGold, 0);
+        EXPECT_EQ(Globals::gold(), both);
+        if (c.firstAnsweredLate) service.held.at(firstAnswer)({});
+        const std::uint64_t after = reportSent();
+        kill();
+
+        std::optional<std::uint64_t> lastReport;
+        if (c.seen == Seen::nothing) lastReport = 0;
+        if (c.seen == Seen::reportBetweenTheMarks) lastReport = between;
+        if (c.seen == Seen::reportAfterBoth) lastReport = after;
+        start(c.accountGold, lastReport);
+        EXPECT_EQ(Globals::gold(), c.goldAfterKill);
+
+        // Once a report made after both marks is answered, no later start adds either again.
+        service.silent = false;
+        playSeconds(1.2);
+        kill();
+        start(Globals::gold(), 0);
+        EXPECT_EQ(Globals::gold(), c.goldAfterKill);
+    }
+}
+
+TEST_F(KeptChestGoldTest, AnEarlierVersionsOwedGoldIsOneEntryUnderItsOwnMark)
+{
+    struct Case
+    {
+        const char* what;
+        bool reportAfterItsMark;
+        double accountGold;
+    };
+    const Case cases[] = {
+        {"no report after its mark: added again beside the new gold", false, downloadedGold},
+        {"a report after its mark holds it, and not the new gold", true, downloadedGold + chestGold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavingSystem::DeleteAll();
+        plugIn(service);
+        service.silent = true;
+        NetworkHelper::Ping();
+        const std::uint64_t report = reportSent();
+        SavingSystem::SaveString("ChestGoldPaid", "500");
+        SavingSystem::SaveString("ChestGoldPaidAfter", std::to_string(report - 1));
+        keepNewChestGold();
+        start(c.accountGold, c.reportAfterItsMark ? report : 0);
+        EXPECT_EQ(Globals::gold(), downloadedGold + chestGold + newChestGold);
+        kill();
+        // Read once: what the earlier version kept is not owed a second time beside itself.
+        start(c.accountGold, 0);
+        EXPECT_EQ(Globals::gold(), c.accountGold + newChestGold + (c.reportAfterItsMark ? 0 : chestGold));
+        kill();
+        // The new gold was added after that report, which never holds it.
+        start(c.accountGold, report);
+        EXPECT_EQ(Globals::gold(), c.accountGold + newChestGold);
+    }
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "Preferences.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
@@ -30,7 +31,10 @@
 #include <cctype>
 #include <charconv>
 #include <cstdint>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -59,28 +63,51 @@ std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 
 // The gold of chests that a scene starting over left uncounted, for the next start to add.
 constexpr const char* keptGoldKey = "ChestGoldKept";
-// The gold a start added so, until a state report that holds it is known to have reached the
-// account, and the highest request id given out when it was added: every report above it holds it.
-constexpr const char* paidGoldKey = "ChestGoldPaid";
-constexpr const char* paidAfterKey = "ChestGoldPaidAfter";
+// The gold that starts added so and that no state report known to have reached the account holds
+// yet: an entry for each start that newly added some, as "gold@mark" apart by spaces, the mark
+// being the highest request id given out when it was added. Every report above it holds it.
+constexpr const char* owedGoldKey = "ChestGoldOwed";
+// An earlier version owed all of it as one entry under these two.
+constexpr const char* oldPaidGoldKey = "ChestGoldPaid";
+constexpr const char* oldPaidAfterKey = "ChestGoldPaidAfter";
+
+struct OwedGold
+{
+    double gold = 0;
+    std::uint64_t after = 0;
+};
 
 double savedGold(const char* key)
 {
     return rules::parseNumberText(SavingSystem::LoadString(key, "0")).value_or(0);
 }
 
-std::uint64_t savedId(const char* key)
+std::uint64_t idOf(std::string_view text)
 {
-    const std::string text = SavingSystem::LoadString(key, "0");
     std::uint64_t id = 0;
     std::from_chars(text.data(), text.data() + text.size(), id);
     return id;
 }
 
-void forgetPaidGold()
+std::vector<OwedGold> loadOwedGold()
 {
-    SavingSystem::SaveString(paidGoldKey, "0");
-    SavingSystem::SaveString(paidAfterKey, "0");
+    std::vector<OwedGold> owed;
+    std::istringstream entries(SavingSystem::LoadString(owedGoldKey, ""));
+    for (std::string entry; entries >> entry;) {
+        const std::size_t at = entry.find('@');
+        if (at == std::string::npos) continue;
+        const double gold = rules::parseNumberText(entry.substr(0, at)).value_or(0);
+        if (gold > 0) owed.push_back({gold, idOf(std::string_view(entry).substr(at + 1))});
+    }
+    return owed;
+}
+
+void saveOwedGold(const std::vector<OwedGold>& owed)
+{
+    std::string text;
+    for (const OwedGold& entry : owed)
+        text += (text.empty() ? "" : " ") + rules::numberText(entry.gold) + "@" + std::to_string(entry.after);
+    SavingSystem::SaveString(owedGoldKey, text);
 }
 
 // Whether the account download showed a state report made after the request id `after`, or an
@@ -313,34 +340,43 @@ void OpenChestWindow::KeepGoldForNextStart()
         gold += goldOf(*chest);
     whenFree_.clear();
     stop("WhenFree");
-    const double kept = rules::parseNumberText(SavingSystem::LoadString(keptGoldKey, "0")).value_or(0);
-    SavingSystem::SaveString(keptGoldKey, rules::numberText(kept + gold));
+    SavingSystem::SaveString(keptGoldKey, rules::numberText(savedGold(keptGoldKey) + gold));
 }
 
 void OpenChestWindow::PayKeptGold()
 {
-    // Gold an earlier start added is the account's once a report made after it reached the
-    // service, answered or not. None did when the game was killed first: the download lacks it, so
-    // it is added again.
-    const double kept = savedGold(keptGoldKey);
-    const double paid = savedGold(paidGoldKey);
-    const bool paidAgain = paid > 0 && !reachedAccount(savedId(paidAfterKey));
-    const double owed = kept + (paidAgain ? paid : 0);
-    if (kept > 0) SavingSystem::SaveString(keptGoldKey, "0");
-    if (owed <= 0) {
-        if (paid > 0) forgetPaidGold();
-        return;
+    std::vector<OwedGold> owed = loadOwedGold();
+    platform::Preferences& store = SavingSystem::store();
+    if (store.has(oldPaidGoldKey)) {
+        const double gold = savedGold(oldPaidGoldKey);
+        if (gold > 0) owed.push_back({gold, idOf(SavingSystem::LoadString(oldPaidAfterKey, "0"))});
+        store.remove(oldPaidGoldKey);
+        store.remove(oldPaidAfterKey);
     }
-    // Gold added again keeps the mark it was first added under: a report the earlier start sent
-    // after that mark may still reach the service late, and it holds the gold too. Gold newly kept
-    // beside it shares that mark, so such a late report may cost it, but never pays it twice.
-    const std::uint64_t after =
-        paidAgain ? savedId(paidAfterKey) : NetworkClient::instance().lastIdGivenOut();
-    SavingSystem::SaveString(paidGoldKey, rules::numberText(owed));
-    SavingSystem::SaveString(paidAfterKey, std::to_string(after));
-    Main::setGold(Main::gold() + owed);
-    NetworkHelper::Ping([after] {
-        if (savedId(paidAfterKey) == after) forgetPaidGold();
+    // Gold an earlier start added is the account's once a report made after its mark reached the
+    // service, answered or not. None did when the game was killed first: the download lacks it, so
+    // it is added again, under the mark it was first added under, since a report the earlier start
+    // sent after that mark may still reach the service late and holds it too.
+    std::erase_if(owed, [](const OwedGold& entry) { return reachedAccount(entry.after); });
+    // Newly kept gold gets a mark of its own: no report made before now holds it.
+    const std::uint64_t now = NetworkClient::instance().lastIdGivenOut();
+    if (const double kept = savedGold(keptGoldKey); kept > 0) {
+        owed.push_back({kept, now});
+        SavingSystem::SaveString(keptGoldKey, "0");
+    }
+    saveOwedGold(owed);
+    if (owed.empty()) return;
+    double gold = 0;
+    for (const OwedGold& entry : owed)
+        gold += entry.gold;
+    Main::setGold(Main::gold() + gold);
+    // The report leaves after every mark up to now, so its answer holds what they mark. Gold that a
+    // later start marks as high as now was added before any report above now was filled, so this
+    // one, filled as it leaves, holds that gold too.
+    NetworkHelper::Ping([now] {
+        std::vector<OwedGold> left = loadOwedGold();
+        if (std::erase_if(left, [now](const OwedGold& entry) { return entry.after <= now; }) > 0)
+            saveOwedGold(left);
     });
 }
 
