@@ -1,8 +1,12 @@
-// An essential's card from the shop's chest table: the texts of its two popup boxes, and a level
-// past the top that stays on the top level's texts, maxed.
+// An essential's card from the shop's chest table: the texts of its two popup boxes, as the card
+// reckons them and as the popup shows them, and a level past the top that stays on the top level's
+// texts, maxed.
 
+#include "Config.h"
 #include "ConfigParser.h"
+#include "EssentialPopup.h"
 #include "Essentials.h"
+#include "Localizer.h"
 #include "TextResources.h"
 
 #include <gtest/gtest.h>
@@ -28,13 +32,18 @@ class EssentialsCardTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TextResources::setReader([](const std::string&) { return std::string(table); });
+        // The labels are the game's own; every other table is the one above.
+        TextResources::setReader([](const std::string& path) {
+            return path.find("labels") != std::string::npos ? TextResources::readBuiltIn(path)
+                                                            : std::string(table);
+        });
         ConfigParser::shopChests = {};
         ConfigParser::parse(ConfigParser::shopChests, "config/shop.chests", ';');
     }
     void TearDown() override
     {
         ConfigParser::shopChests = {};
+        engine::Localizer::instance().setLabels({});
         TextResources::setReader({});
     }
 };
@@ -59,6 +68,17 @@ TEST_F(EssentialsCardTest, TheBoxesSayWhatTheLevelBrings)
         EXPECT_FALSE(card.maxed);
     }
     EXPECT_EQ(Essentials::card(EssentialType::Locksmith, 3).price, 675);
+}
+
+TEST_F(EssentialsCardTest, TheLiberatorsPopupKeepsTheWordsOfCommonChestsWhole)
+{
+    Config::parseLabels("en");
+    EssentialPopup popup;
+    for (auto [level, shown] :
+         {std::pair{2, "UNCOMMON CHESTS"}, std::pair{3, "RARE"}, std::pair{6, "UP TO LEGENDARY"}}) {
+        popup.Init(Essentials::card(EssentialType::Liberator, level), {});
+        EXPECT_EQ(popup.leftText().toStdString(), shown) << level;
+    }
 }
 
 TEST_F(EssentialsCardTest, ALevelPastTheTopShowsTheTopMaxed)

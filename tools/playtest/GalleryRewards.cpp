@@ -26,6 +26,14 @@ void addChests(Gallery& gallery)
         s.run("tap ChestSlot2");
         s.play(0.5);
     });
+    // A tap on what the chest may hold: the bubble above the tile says what it is.
+    gallery.add("chest-popup-bubble", "early", [](GalleryStage& s) {
+        openChests(s);
+        s.run("tap ChestSlot2");
+        s.play(0.5);
+        s.run("tap ChestMayHold0");
+        s.play(0.3);
+    });
     gallery.add("chest-unlocking", "early", [](GalleryStage& s) {
         openChests(s);
         s.run("tap ChestSlot0");

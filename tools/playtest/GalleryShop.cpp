@@ -56,6 +56,8 @@ void addShop(Gallery& gallery)
     const std::string vendorScroll = "drag 0.5,0.8 0.5,0.3";
     gallery.add("vendor", "early", shopThen({"VendorTabButton"}));
     gallery.add("vendor-essential", "early", shopThen({"VendorTabButton", "LocksmithCard"}));
+    // The Liberator's first level, whose words name the common chests whole.
+    gallery.add("vendor-liberator", "mid", shopThen({"VendorTabButton", "LiberatorCard"}));
     gallery.add("vendor-drop", "early", shopThen({"VendorTabButton", vendorScroll, "VendorDrop1"}));
     // Every look a deal's price takes: plain, a deal's, out of reach, and bought.
     gallery.add("vendor-deals", "early",

@@ -165,6 +165,12 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     Q_EMIT changed();
 }
 
+void ChestPopup::ClickLootItem(QQuickItem* entry, const QString& name, const QString& description)
+{
+    if (PopupScript* popups = PopupScript::instance())
+        popups->ShowMiniExplanationAbove(entry, {tooltipWidth, tooltipHeight}, name, description);
+}
+
 void ChestPopup::AddButtonBuyClickEvent(std::function<void()> onClick)
 {
     onBuy_ = std::move(onClick);

@@ -43,6 +43,11 @@ public:
     // Shows it under the popup background.
     void Show();
     void Unlock();
+    // A tap on one of its entries: the explanation bubble above it, with the entry's name and what
+    // it is.
+    Q_INVOKABLE void ClickLootItem(QQuickItem* entry, const QString& name, const QString& description);
+    static constexpr double tooltipWidth = 250;
+    static constexpr double tooltipHeight = 120;
 
     // The possible-drops table's tests: the item of a key, and whether a row's cells promise any.
     static std::string GetLootItemName(const std::string& fullKey);

@@ -101,9 +101,17 @@ Node {
                     delegate: Frame {
                         id: guaranteedEntry
                         required property var modelData
+                        required property int index
                         variant: "well"
                         width: guaranteedGrid.tileWidth
                         height: 86
+                        // A tap tells what the entry is, in the bubble above it.
+                        Pressable {
+                            objectName: "ChestAlwaysInside" + guaranteedEntry.index
+                            anchors.fill: parent
+                            onClicked: script.ClickLootItem(guaranteedEntry, Localizer.tr(guaranteedEntry.modelData.name).toUpperCase(),
+                                                            Localizer.tr(guaranteedEntry.modelData.description))
+                        }
                         Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
                         Label {
                             x: 84; y: 8; width: parent.width - 94; height: 32
@@ -144,9 +152,16 @@ Node {
                     delegate: Frame {
                         id: possibleEntry
                         required property var modelData
+                        required property int index
                         variant: "well"
                         width: possibleGrid.tileWidth
                         height: 124
+                        Pressable {
+                            objectName: "ChestMayHold" + possibleEntry.index
+                            anchors.fill: parent
+                            onClicked: script.ClickLootItem(possibleEntry, Localizer.tr(possibleEntry.modelData.name).toUpperCase(),
+                                                            Localizer.tr(possibleEntry.modelData.description))
+                        }
                         Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
                         Label {
                             x: 2; y: 78; width: parent.width - 4; height: 38

@@ -40,15 +40,17 @@ double boostOf(const EssentialCard& card)
     return rules::parseNumberText(value).value_or(0);
 }
 
-// What a Liberator level unlocks, in the player's language: a chest rarity, or every rarity.
+// What a Liberator level unlocks, in the player's language: a chest rarity, or every rarity. The
+// words of the two common rarities are kept whole, chests and all ("UNCOMMON CHESTS").
 QString liberatorUnlocks(const EssentialCard& card)
 {
     if (card.bonus1 == "UP TO LEGENDARY") return label("essentials.up_to_legendary");
     static const char* const rarities[] = {"common", "uncommon", "rare", "supreme", "epic", "legendary"};
-    const int index = std::clamp(card.level, 1, 6) - 1;
-    return engine::Localizer::instance()
-        .tr(QStringLiteral("chests.rarity.%1").arg(QLatin1String(rarities[index])))
-        .toUpper();
+    const QLatin1String rarity(rarities[std::clamp(card.level, 1, 6) - 1]);
+    const auto& labels = engine::Localizer::instance();
+    if (card.bonus1.find("COMMON") != std::string::npos)
+        return labels.tr(QStringLiteral("essentials.unlocks.%1").arg(rarity));
+    return labels.tr(QStringLiteral("chests.rarity.%1").arg(rarity)).toUpper();
 }
 
 } // namespace

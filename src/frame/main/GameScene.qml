@@ -352,7 +352,6 @@ Node {
         }
         InfoLargePopup { id: infoLarge }
         SkillsPopup { id: skillsPopup }
-        ExplanationBubble { id: bubble }
         ChestPopupView { id: chestPopup }
         ClaimEclipseView {
             id: claimEclipse
@@ -378,6 +377,8 @@ Node {
         // which comes first, lies over it.
         BundlePopupView { packs: packs; dim: popupDim }
         ConsentView { id: consentPopup }
+        // The explanation bubble lies over every popup, whose entries it explains.
+        ExplanationBubble { id: bubble }
     }
 
     // The chest opening lies over the popups and is closed only by its own taps.

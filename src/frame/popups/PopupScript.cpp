@@ -242,6 +242,16 @@ void PopupScript::ShowMiniExplanationPopup(QPointF position, QSizeF size, bool p
                                Qt::AlignLeft | Qt::AlignTop);
 }
 
+void PopupScript::ShowMiniExplanationAbove(QQuickItem* target, QSizeF size, const QString& title,
+                                           const QString& description)
+{
+    QQuickItem* layer = miniExplanationPopup ? miniExplanationPopup->node() : nullptr;
+    if (!target || !layer) return;
+    // The bubble is placed from the middle of its layer across, and from its top down.
+    const QPointF spot = target->mapToItem(layer, QPointF(target->width() / 2, 0));
+    ShowMiniExplanationPopup({spot.x() - layer->width() / 2, spot.y()}, size, false, title, description);
+}
+
 QQuickItem* PopupScript::exitPopupItem() const
 {
     return exitPopup ? exitPopup->node() : nullptr;

@@ -101,6 +101,9 @@ public:
     void ShowPopup(QQuickItem* popup) { showUnderBackground(popup); }
     void ShowMiniExplanationPopup(QPointF position, QSizeF size, bool pointerOnTop, const QString& title,
                                   const QString& description);
+    // The explanation bubble above `target`, its arrow pointing down at the target's middle.
+    void ShowMiniExplanationAbove(QQuickItem* target, QSizeF size, const QString& title,
+                                  const QString& description);
     void HideMiniExplanationPopup();
     void ShowWelcomeBackScreenPopup();
     // The ad offer, over the background.
