@@ -58,7 +58,8 @@ Node {
         Row {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: heroesFrame.roomShort ? 50 : 56
+            // On a 3:4 screen under a notch the risen card keeps a little less air under the ribbon.
+            y: heroesFrame.tight ? 46 : heroesFrame.roomShort ? 50 : 56
             spacing: 6
             scale: heroesFrame.cardsScale
             transformOrigin: Item.Top
@@ -104,6 +105,8 @@ Node {
             height: parent.height - y - heroesFrame.bottomMargin
             // The rank-up's width and its gap, beside buy all on a 3:4 screen.
             readonly property real besideRoom: 276
+            // How much of the tabs' foot the rank panel covers on a 3:4 screen: below their words.
+            readonly property real tabsCovered: 14
 
             Row {
                 id: tabs
@@ -130,8 +133,10 @@ Node {
                 // that two of its rows show above the actions.
                 visible: !(heroesFrame.roomShort && roster.tab === 2)
                 // Compact, the panel takes three pixels of each gap around it, so that its note
-                // stands clear under the button while the tabs' pages begin where they did.
-                y: tabs.height + (tight ? 2 : compact ? 3 : 12)
+                // stands clear under the button while the tabs' pages begin where they did. On a
+                // 3:4 screen it covers the tabs' foot, as a panel under a strip of tabs may, clear of
+                // their words, for the skills' second row.
+                y: tabs.height + (tight ? -lists.tabsCovered : compact ? 3 : 12)
                 width: parent.width
                 height: tight ? 50 : compact ? 116 : 150
                 Label {
@@ -205,7 +210,8 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12) : progressPanel.y
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
+                                         : tabs.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
                 width: parent.width
                 height: parent.height - y
                 Item {
