@@ -35,12 +35,14 @@ Item {
 
     // The room above buy all, and the rows that stand whole in it: as many as fit closed up, each
     // as tall as that room then allows, up to its full height. The list ends at the foot of the
-    // last of them (on a 3:4 screen past it, by its fade), so that at rest no row is cut through
+    // last of them (or past it, by its fade, below), so that at rest no row is cut through
     // its button; the rest lie below, a drag away, as the list's thumb says.
     readonly property real room: buyAll.y - (compact ? 4 : 12)
-    // A 3:4 screen shows so few rows that the last one has to stand clear of the fade too: the
-    // list goes on that far past it, over the gap and the next row's top.
-    readonly property real footRoom: tight ? list.edgeFade : 0
+    // Where no more than two rows fit (a 3:4 screen under a notch), the last of them stands clear
+    // of the fade too, if it still fits so: the list goes on that far past it, over the gap and
+    // the next row's top.
+    readonly property int rowsClosedUp: Math.floor((room + list.spacing) / (leastRow + list.spacing))
+    readonly property real footRoom: rowsClosedUp <= 2 && rowsClosedUp * (leastRow + list.spacing) - list.spacing + list.edgeFade <= room ? list.edgeFade : 0
     readonly property real rowsRoom: room - footRoom
     readonly property int rowsInSight: Math.max(1, Math.min(6, Math.floor((rowsRoom + list.spacing) / (leastRow + list.spacing))))
     readonly property real rowHeight: Math.max(leastRow, Math.min(fullRow, Math.floor((rowsRoom - (rowsInSight - 1) * list.spacing) / rowsInSight)))

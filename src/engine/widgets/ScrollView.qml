@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 // A vertical list that scrolls by dragging, with a slim gold thumb while it moves. Where more of
-// the list lies beyond an edge, that edge fades into the panel's shadow, so that a row cut there
+// the list lies beyond an edge, that edge fades into the face it lies on, so that a row cut there
 // reads as one that scrolls on; the fade is gone once the list is at that end. With
 // `thumbAtRest`, a list that does not show all keeps its thumb in sight too, dimmer.
 Flickable {
@@ -10,7 +10,7 @@ Flickable {
     default property alias content: column.data
     property alias spacing: column.spacing
     property bool thumbAtRest: false
-    // The colour the list fades into at an edge: the deep panel's, unless it lies on another.
+    // The colour the list fades into at an edge where no frame's face lies under it.
     property color edgeColor: Theme.night
     // The frame the list lies on, whose face each fade takes where that edge of the list lies (a
     // panel's slate lightens upwards, a well darkens downwards): the nearest frame round the list,
