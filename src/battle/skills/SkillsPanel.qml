@@ -35,11 +35,17 @@ Item {
 
     // The room above buy all, and the rows that stand whole in it: as many as fit closed up, each
     // as tall as that room then allows, up to its full height. The list ends at the foot of the
-    // last of them, so that at rest no row is cut through its button; the rest lie below, a drag
-    // away, as the list's thumb says.
+    // last of them (or past it, by its fade, below), so that at rest no row is cut through
+    // its button; the rest lie below, a drag away, as the list's thumb says.
     readonly property real room: buyAll.y - (compact ? 4 : 12)
-    readonly property int rowsInSight: Math.max(1, Math.min(6, Math.floor((room + list.spacing) / (leastRow + list.spacing))))
-    readonly property real rowHeight: Math.max(leastRow, Math.min(fullRow, Math.floor((room - (rowsInSight - 1) * list.spacing) / rowsInSight)))
+    // Where no more than two rows fit (a 3:4 screen under a notch), the last of them stands clear
+    // of the fade too, if it still fits so: the list goes on that far past it, over the gap and
+    // the next row's top.
+    readonly property int rowsClosedUp: Math.floor((room + list.spacing) / (leastRow + list.spacing))
+    readonly property real footRoom: rowsClosedUp <= 2 && rowsClosedUp * (leastRow + list.spacing) - list.spacing + list.edgeFade <= room ? list.edgeFade : 0
+    readonly property real rowsRoom: room - footRoom
+    readonly property int rowsInSight: Math.max(1, Math.min(6, Math.floor((rowsRoom + list.spacing) / (leastRow + list.spacing))))
+    readonly property real rowHeight: Math.max(leastRow, Math.min(fullRow, Math.floor((rowsRoom - (rowsInSight - 1) * list.spacing) / rowsInSight)))
     // A row's full height, and the least it closes up to, its button still a whole touch with a
     // margin round it.
     readonly property real fullRow: tight ? 112 : 136
@@ -51,7 +57,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: Math.min(tab.room, tab.rowsInSight * (tab.rowHeight + spacing) - spacing)
+        height: Math.min(tab.room, tab.rowsInSight * (tab.rowHeight + spacing) - spacing + tab.footRoom)
         thumbAtRest: true
         spacing: 8
         Repeater {

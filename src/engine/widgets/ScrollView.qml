@@ -2,7 +2,7 @@ import QtQuick
 import Engine
 
 // A vertical list that scrolls by dragging, with a slim gold thumb while it moves. Where more of
-// the list lies beyond an edge, that edge fades into the panel's shadow, so that a row cut there
+// the list lies beyond an edge, that edge fades into the face it lies on, so that a row cut there
 // reads as one that scrolls on; the fade is gone once the list is at that end. With
 // `thumbAtRest`, a list that does not show all keeps its thumb in sight too, dimmer.
 Flickable {
@@ -10,8 +10,24 @@ Flickable {
     default property alias content: column.data
     property alias spacing: column.spacing
     property bool thumbAtRest: false
-    // The colour the list fades into at an edge: the deep panel's, unless it lies on another.
+    // The colour the list fades into at an edge where no frame's face lies under it.
     property color edgeColor: Theme.night
+    // The frame the list lies on, whose face each fade takes where that edge of the list lies (a
+    // panel's slate lightens upwards, a well darkens downwards): the nearest frame round the list,
+    // unless the host names another. On a frame of no such face the fades take `edgeColor`.
+    property Frame face: frameRound(parent)
+    // Each edge's colour, found again as the list settles into its place and its content in it.
+    readonly property color topColor: faceColor(0, [y, height, moreAbove])
+    readonly property color footColor: faceColor(height, [y, height, moreBelow])
+    function frameRound(item: Item): Frame {
+        for (let at = item; at; at = at.parent)
+            if (at instanceof Frame) return at as Frame
+        return null
+    }
+    // The colour of the face at the list's height `at`; `settled` names what moves it there.
+    function faceColor(at: real, settled: var): color {
+        return face && face.hasFace && settled ? face.faceAt(mapToItem(face, 0, at).y) : edgeColor
+    }
     // How far a fade reaches into the list; what has to be seen whole (a lesson's target) keeps
     // this far off an edge that fades.
     readonly property int edgeFade: 36
@@ -57,8 +73,8 @@ Flickable {
         // It comes in over the list's first pixels of a drag and leaves over its last ones.
         opacity: Math.min(1, view.contentY / view.edgeFade)
         gradient: Gradient {
-            GradientStop { position: 0; color: view.edgeColor }
-            GradientStop { position: 1; color: Qt.alpha(view.edgeColor, 0) }
+            GradientStop { position: 0; color: view.topColor }
+            GradientStop { position: 1; color: Qt.alpha(view.topColor, 0) }
         }
     }
     Rectangle {
@@ -71,8 +87,8 @@ Flickable {
         visible: view.moreBelow && !view.footHeld
         opacity: Math.min(1, (view.contentHeight - view.height - view.contentY) / view.edgeFade)
         gradient: Gradient {
-            GradientStop { position: 0; color: Qt.alpha(view.edgeColor, 0) }
-            GradientStop { position: 1; color: view.edgeColor }
+            GradientStop { position: 0; color: Qt.alpha(view.footColor, 0) }
+            GradientStop { position: 1; color: view.footColor }
         }
     }
 

@@ -45,6 +45,9 @@ Node {
         // A 3:4 screen's room, with a notch or without, stands the cards square and closes the
         // rank panel to one line, its button beside buy all, so that two skills show whole.
         readonly property bool tight: height < 760
+        // Under a notch as well, the roster rises a little and the rank panel covers the tabs' foot,
+        // so that the second skill stands clear of the list's fade.
+        readonly property bool shortest: height < 680
         readonly property real cardHeight: tight ? 108 : 150
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
         readonly property real viewsY: roomShort ? cards.y + cards.height * cardsScale + (tight ? 4 : 8) : 230
@@ -58,7 +61,8 @@ Node {
         Row {
             id: cards
             anchors.horizontalCenter: parent.horizontalCenter
-            y: heroesFrame.roomShort ? 50 : 56
+            // Under a notch the risen card keeps a little less air under the ribbon.
+            y: heroesFrame.shortest ? 46 : heroesFrame.roomShort ? 50 : 56
             spacing: 6
             scale: heroesFrame.cardsScale
             transformOrigin: Item.Top
@@ -104,6 +108,8 @@ Node {
             height: parent.height - y - heroesFrame.bottomMargin
             // The rank-up's width and its gap, beside buy all on a 3:4 screen.
             readonly property real besideRoom: 276
+            // How much of the tabs' foot the rank panel covers in the shortest room: below their words.
+            readonly property real tabsCovered: 14
 
             Row {
                 id: tabs
@@ -130,8 +136,10 @@ Node {
                 // that two of its rows show above the actions.
                 visible: !(heroesFrame.roomShort && roster.tab === 2)
                 // Compact, the panel takes three pixels of each gap around it, so that its note
-                // stands clear under the button while the tabs' pages begin where they did.
-                y: tabs.height + (tight ? 2 : compact ? 3 : 12)
+                // stands clear under the button while the tabs' pages begin where they did. In the
+                // shortest room it covers the tabs' foot, as a panel under a strip of tabs may, clear
+                // of their words.
+                y: tabs.height + (heroesFrame.shortest ? -lists.tabsCovered : tight ? 2 : compact ? 3 : 12)
                 width: parent.width
                 height: tight ? 50 : compact ? 116 : 150
                 Label {
@@ -205,7 +213,8 @@ Node {
             Item {
                 id: tabPages
                 objectName: "HeroTabPages"
-                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12) : progressPanel.y
+                y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
+                                         : tabs.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
                 width: parent.width
                 height: parent.height - y
                 Item {
