@@ -238,4 +238,32 @@ TEST_F(KeptChestGoldTest, AnEarlierVersionsOwedGoldIsOneEntryUnderItsOwnMark)
     }
 }
 
+TEST_F(KeptChestGoldTest, ASaveThatHoldsNoNumberForTheGoldAddsNone)
+{
+    struct Case
+    {
+        const char* what;
+        const char* owed;
+        const char* kept;
+        double added;
+    };
+    const Case cases[] = {
+        {"an endless amount owed", "inf@0", "0", 0},
+        {"an endless amount beside a sound one", "INF@0 500@0", "0", chestGold},
+        {"no number, a debt, one past a number's range, or no mark", "nan@0 -500@0 1e999@0 abc@0 500 @", "0",
+         0},
+        {"an endless amount kept", "", "inf", 0},
+        {"the largest gold the game reaches", "1E+64@0", "0", 1e64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavingSystem::DeleteAll();
+        plugIn(service);
+        SavingSystem::SaveString("ChestGoldOwed", c.owed);
+        SavingSystem::SaveString("ChestGoldKept", c.kept);
+        start(downloadedGold, 0);
+        EXPECT_EQ(Globals::gold(), downloadedGold + c.added);
+    }
+}
+
 } // namespace

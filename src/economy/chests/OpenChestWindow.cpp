@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -77,9 +78,17 @@ struct OwedGold
     std::uint64_t after = 0;
 };
 
+// Gold read back from the save. A damaged or edited text that is no finite amount above nothing
+// counts as none: an endless balance would make the service refuse every state report after it.
+double goldOfText(std::string_view text)
+{
+    const double gold = rules::parseNumberText(text).value_or(0);
+    return std::isfinite(gold) && gold > 0 ? gold : 0;
+}
+
 double savedGold(const char* key)
 {
-    return rules::parseNumberText(SavingSystem::LoadString(key, "0")).value_or(0);
+    return goldOfText(SavingSystem::LoadString(key, "0"));
 }
 
 std::uint64_t idOf(std::string_view text)
@@ -96,7 +105,7 @@ std::vector<OwedGold> loadOwedGold()
     for (std::string entry; entries >> entry;) {
         const std::size_t at = entry.find('@');
         if (at == std::string::npos) continue;
-        const double gold = rules::parseNumberText(entry.substr(0, at)).value_or(0);
+        const double gold = goldOfText(std::string_view(entry).substr(0, at));
         if (gold > 0) owed.push_back({gold, idOf(std::string_view(entry).substr(at + 1))});
     }
     return owed;
