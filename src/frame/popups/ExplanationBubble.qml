@@ -22,6 +22,7 @@ Node {
 
     ParchmentBubble {
         id: panel
+        objectName: "ExplanationBubblePanel"
         width: 360
         height: 180
         // A long title takes a second line rather than being cut.
