@@ -208,7 +208,9 @@ void PopupScript::showInfoLarge(const QString& caption, const QString& message)
 
 void PopupScript::ShowExitPopup()
 {
-    // It brings its own dim, since it lies over screens that the shared background lies under.
+    // It brings its own dim, since it lies over screens that the shared background lies under. A
+    // bubble that explained something on the screen below has nothing to point at any more.
+    HideMiniExplanationPopup();
     setActive(exitPopup->node(), true);
 }
 
@@ -259,7 +261,7 @@ QQuickItem* PopupScript::exitPopupItem() const
 
 void PopupScript::HideMiniExplanationPopup()
 {
-    setActive(miniExplanationPopup->node(), false);
+    if (miniExplanationPopup) setActive(miniExplanationPopup->node(), false);
 }
 
 bool PopupScript::present(const QQuickItem* popup, const char* name)
