@@ -74,22 +74,29 @@ Node {
                 openChestWindow: panel.openChestWindow
                 popupScript: panel.popupScript
             }
-            Grid {
-                anchors.horizontalCenter: parent.horizontalCenter
-                columns: 3
-                spacing: 10
-                ChestSlot { id: s0; slotIndex: 0 }
-                ChestSlot { id: s1; slotIndex: 1 }
-                ChestSlot { id: s2; slotIndex: 2 }
-                ChestSlot { id: s3; slotIndex: 3 }
-                ChestSlot { id: s4; slotIndex: 4 }
-                ChestSlot { id: s5; slotIndex: 5 }
-                ChestSlot { id: s6; slotIndex: 6 }
-                ChestSlot { id: s7; slotIndex: 7 }
-                ChestSlot { id: s8; slotIndex: 8 }
-                ChestSlot { id: s9; slotIndex: 9 }
-                ChestSlot { id: s10; slotIndex: 10 }
-                ChestSlot { id: s11; slotIndex: 11 }
+            // The four rows of slots scroll where a short screen has no room for them all.
+            ScrollView {
+                id: slotsView
+                objectName: "ChestSlotsView"
+                anchors.fill: parent
+                clip: contentHeight > height
+                Grid {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: 3
+                    spacing: 10
+                    ChestSlot { id: s0; slotIndex: 0 }
+                    ChestSlot { id: s1; slotIndex: 1 }
+                    ChestSlot { id: s2; slotIndex: 2 }
+                    ChestSlot { id: s3; slotIndex: 3 }
+                    ChestSlot { id: s4; slotIndex: 4 }
+                    ChestSlot { id: s5; slotIndex: 5 }
+                    ChestSlot { id: s6; slotIndex: 6 }
+                    ChestSlot { id: s7; slotIndex: 7 }
+                    ChestSlot { id: s8; slotIndex: 8 }
+                    ChestSlot { id: s9; slotIndex: 9 }
+                    ChestSlot { id: s10; slotIndex: 10 }
+                    ChestSlot { id: s11; slotIndex: 11 }
+                }
             }
         }
 
