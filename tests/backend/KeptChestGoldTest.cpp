@@ -68,6 +68,17 @@ protected:
         return service.sent.empty() ? 0 : service.sent.back().id;
     }
 
+    // The service answers again and a state report is heard; a start after a kill then adds none
+    // of the gold, which stays at `gold`.
+    void expectNoneAddedOnceReported(double gold)
+    {
+        service.silent = false;
+        playSeconds(1.2);
+        kill();
+        start(Globals::gold(), 0);
+        EXPECT_EQ(Globals::gold(), gold);
+    }
+
     TempPreferences prefs;
     FakeService service;
 };
@@ -104,11 +115,7 @@ TEST_F(KeptChestGoldTest, AKillBeforeTheReportIsHeardNeitherLosesNorDoublesTheGo
         EXPECT_EQ(Globals::gold(), c.goldAfterKill);
 
         // Once a report made after it is answered, no later start adds it again.
-        service.silent = false;
-        playSeconds(1.2);
-        kill();
-        start(Globals::gold(), 0);
-        EXPECT_EQ(Globals::gold(), c.goldAfterKill);
+        expectNoneAddedOnceReported(c.goldAfterKill);
     }
 }
 
@@ -195,11 +202,7 @@ TEST_F(KeptChestGoldTest, NewGoldBesideOwedGoldIsHeldOnlyByAReportAfterItsOwnMar
         EXPECT_EQ(Globals::gold(), c.goldAfterKill);
 
         // Once a report made after both marks is answered, no later start adds either again.
-        service.silent = false;
-        playSeconds(1.2);
-        kill();
-        start(Globals::gold(), 0);
-        EXPECT_EQ(Globals::gold(), c.goldAfterKill);
+        expectNoneAddedOnceReported(c.goldAfterKill);
     }
 }
 
