@@ -174,3 +174,27 @@ TEST(LookCheck, FindsWhatTheGamesBarsHide)
                              "Text \"Price\" under the game's NavigationBar\n"
                              "control reaching out of the panels' room Deep from y 640 to 700\n");
 }
+
+// A control of a panel that reaches out of its frame, with no list between: the cross standing on
+// the frame's top edge is meant to, and a card's own parts are not the panel's business.
+TEST(LookCheck, FindsControlsOutOfTheirPanel)
+{
+    const LaidOut laid(R"(
+        import QtQuick
+        Item {
+            // The game's panel, as the check knows it: by its type and its variant.
+            component Frame: Item { property string variant }
+            width: 400; height: 800
+            Frame {
+                variant: "popup"; x: 50; y: 200; width: 300; height: 300
+                MouseArea { objectName: "Cross"; x: 260; y: -20; width: 50; height: 50 }
+                MouseArea { objectName: "Inside"; x: 20; y: 20; width: 100; height: 40 }
+                MouseArea { objectName: "Below"; x: 20; y: 280; width: 100; height: 40 }
+                Frame {
+                    variant: "card"; x: 150; y: 100; width: 100; height: 50
+                    MouseArea { objectName: "Pill"; x: 60; width: 60; height: 20 }
+                }
+            }
+        })");
+    EXPECT_EQ(laid.faults(), "control reaching out of its panel Below from 70,480 to 170,520\n");
+}

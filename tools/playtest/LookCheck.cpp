@@ -92,6 +92,40 @@ bool pastRoom(const QQuickItem* control, const QRectF& rect)
     return rect.top() < frame.top() - edgeSlack || rect.bottom() > frame.bottom() + edgeSlack;
 }
 
+// Whether an item is one of the panels that screens and popups are made of.
+bool isPanelFrame(const QQuickItem* item)
+{
+    for (const QMetaObject* m = item->metaObject(); m; m = m->superClass()) {
+        // A type of QML's own is named after its file, an inline one by its bare name.
+        if (const QByteArray type(m->className()); type == "Frame" || type.startsWith("Frame_QML")) {
+            const QString variant = item->property("variant").toString();
+            return variant == QLatin1String("popup") || variant == QLatin1String("panel");
+        }
+    }
+    return false;
+}
+
+// The panel that holds a control with no list between, or none. The popup's own cross and ribbon
+// stand on its frame's top edge on purpose.
+const QQuickItem* panelHolding(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        if (a->inherits("QQuickFlickable")) return nullptr;
+        if (isPanelFrame(a)) return a;
+    }
+    return nullptr;
+}
+
+bool pastPanel(const QQuickItem* control, const QRectF& rect)
+{
+    const QQuickItem* panel = panelHolding(control);
+    if (!panel) return false;
+    const QRectF frame = Screen::wholeRect(panel);
+    if (rect.top() < frame.top() && rect.bottom() > frame.top()) return false;
+    return rect.left() < frame.left() - edgeSlack || rect.right() > frame.right() + edgeSlack ||
+           rect.top() < frame.top() - edgeSlack || rect.bottom() > frame.bottom() + edgeSlack;
+}
+
 std::string quoted(const QString& text)
 {
     return "\"" + text.toStdString() + "\"";
@@ -159,6 +193,10 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         // drag brings it whole, but the window's edge and the bars do not move.
         const QRectF rect = screen.inSightRect(control);
         if (rect.isEmpty()) continue;
+        if (pastPanel(control, rect))
+            faults.push_back(
+                fmt::format("control reaching out of its panel {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                            Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
         if (pastRoom(control, rect))
             faults.push_back(
                 fmt::format("control reaching out of the panels' room {} from y {:.0f} to {:.0f}",
