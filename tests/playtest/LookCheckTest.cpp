@@ -136,7 +136,8 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
 // What the game's own bars lie over: the strip of the navigation bar's buttons and the top panel
 // hide a control or a text at its middle, unless a list holds it that a drag brings out; the room
 // the bar's panels open in covers the field beneath on purpose, and a panel's control may not
-// reach out of that room, though a dim over the whole of it may.
+// reach out of that room's foot into the strip, though a dim over the whole of it may, and a cross
+// above it stands over the top panel.
 TEST(LookCheck, FindsWhatTheGamesBarsHide)
 {
     const LaidOut laid(R"(
@@ -161,6 +162,7 @@ TEST(LookCheck, FindsWhatTheGamesBarsHide)
                     objectName: "NavContent"; y: 100; width: 400; height: 580
                     MouseArea { objectName: "Dim"; y: -100; width: 400; height: 800 }
                     MouseArea { objectName: "Tab"; x: 20; y: 20; width: 100; height: 40 }
+                    MouseArea { objectName: "Cross"; x: 300; y: -30; width: 50; height: 50 }
                     MouseArea { objectName: "Deep"; x: 20; y: 540; width: 100; height: 60 }
                 }
                 Rectangle {

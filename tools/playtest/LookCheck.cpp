@@ -80,16 +80,15 @@ const QQuickItem* roomHolding(const QQuickItem* item)
     return nullptr;
 }
 
-// Whether a control of a panel reaches out of the panels' room, above it into the top panel or
-// below it into the navigation bar, where no drag brings it out; a dim that covers the whole
-// room is meant to.
+// Whether a control of a panel reaches out of the foot of the panels' room, where the strip of the
+// navigation bar's buttons is drawn over it and no drag brings it out. Above the room it stands over
+// the top panel, as a popup's cross and ribbon do; a dim over the whole room covers it on purpose.
 bool pastRoom(const QQuickItem* control, const QRectF& rect)
 {
     const QQuickItem* room = roomHolding(control);
     if (!room) return false;
     const QRectF frame = Screen::wholeRect(room);
-    if (rect.contains(frame)) return false;
-    return rect.top() < frame.top() - edgeSlack || rect.bottom() > frame.bottom() + edgeSlack;
+    return !rect.contains(frame) && rect.bottom() > frame.bottom() + edgeSlack;
 }
 
 // Whether an item is one of the panels that screens and popups are made of.
