@@ -132,3 +132,71 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
         EXPECT_EQ(laid.faults(), c.faults) << c.pointerY << "," << c.ringY;
     }
 }
+
+// What the game's own bars lie over: the strip of the navigation bar's buttons and the top panel
+// hide a control or a text at its middle, unless a list holds it that a drag brings out; the room
+// the bar's panels open in covers the field beneath on purpose, and a panel's control may not
+// reach out of that room's foot into the strip, though a dim over the whole of it may, and a cross
+// above it stands over the top panel.
+TEST(LookCheck, FindsWhatTheGamesBarsHide)
+{
+    const LaidOut laid(R"(
+        import QtQuick
+        Item {
+            width: 400; height: 800
+            MouseArea { objectName: "Field"; x: 20; y: 300; width: 100; height: 60 }
+            MouseArea { objectName: "Gold"; x: 20; y: 20; width: 100; height: 40 }
+            Column {
+                x: 150; y: 640
+                MouseArea { objectName: "Slot"; width: 100; height: 100 }
+                Text { text: "Price"; width: 100; height: 40 }
+            }
+            Flickable {
+                clip: true; x: 260; y: 620; width: 100; height: 180; contentHeight: 400
+                MouseArea { objectName: "Row"; y: 60; width: 100; height: 100 }
+            }
+            Rectangle { objectName: "ResourcePanel"; width: 400; height: 80 }
+            Item {
+                objectName: "NavigationBar"; anchors.fill: parent
+                Rectangle {
+                    objectName: "NavContent"; y: 100; width: 400; height: 580
+                    MouseArea { objectName: "Dim"; y: -100; width: 400; height: 800 }
+                    MouseArea { objectName: "Tab"; x: 20; y: 20; width: 100; height: 40 }
+                    MouseArea { objectName: "Cross"; x: 300; y: -30; width: 50; height: 50 }
+                    MouseArea { objectName: "Deep"; x: 20; y: 540; width: 100; height: 60 }
+                }
+                Rectangle {
+                    y: 680; width: 400; height: 120
+                    MouseArea { objectName: "Heroes"; anchors.fill: parent }
+                }
+            }
+        })");
+    EXPECT_EQ(laid.faults(), "Gold under the game's ResourcePanel\n"
+                             "Slot under the game's NavigationBar\n"
+                             "Text \"Price\" under the game's NavigationBar\n"
+                             "control reaching out of the panels' room Deep from y 640 to 700\n");
+}
+
+// A control of a panel that reaches out of its frame, with no list between: the cross standing on
+// the frame's top edge is meant to, and a card's own parts are not the panel's business.
+TEST(LookCheck, FindsControlsOutOfTheirPanel)
+{
+    const LaidOut laid(R"(
+        import QtQuick
+        Item {
+            // The game's panel, as the check knows it: by its type and its variant.
+            component Frame: Item { property string variant }
+            width: 400; height: 800
+            Frame {
+                variant: "popup"; x: 50; y: 200; width: 300; height: 300
+                MouseArea { objectName: "Cross"; x: 260; y: -20; width: 50; height: 50 }
+                MouseArea { objectName: "Inside"; x: 20; y: 20; width: 100; height: 40 }
+                MouseArea { objectName: "Below"; x: 20; y: 280; width: 100; height: 40 }
+                Frame {
+                    variant: "card"; x: 150; y: 100; width: 100; height: 50
+                    MouseArea { objectName: "Pill"; x: 60; width: 60; height: 20 }
+                }
+            }
+        })");
+    EXPECT_EQ(laid.faults(), "control reaching out of its panel Below from 70,480 to 170,520\n");
+}

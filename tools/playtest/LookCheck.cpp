@@ -5,6 +5,8 @@
 #include <QtCore/QRegularExpression>
 #include <QtQuick/QQuickItem>
 
+#include <set>
+
 #include <fmt/format.h>
 
 namespace {
@@ -31,6 +33,98 @@ bool spills(const QQuickItem* text)
     return wide > text->width() + spillAcross || tall > text->height() + spillDown;
 }
 
+// The game's own bars, drawn over the screens and popups beneath them: the strip of the
+// navigation bar's buttons, not the room its panels open in, and the top panel.
+const QString navigationBar = QStringLiteral("NavigationBar");
+const QString panelRoom = QStringLiteral("NavContent");
+const QString topPanel = QStringLiteral("ResourcePanel");
+
+// The game's bar that an item lies in, the item itself included, or none.
+const QQuickItem* barHolding(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem()) {
+        const QString name = item->objectName();
+        if (name == panelRoom) return nullptr;
+        if (name == navigationBar || name == topPanel) return item;
+    }
+    return nullptr;
+}
+
+// Whether the item is a list or lies in one, whose drag may bring it out from under a bar.
+bool inList(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item; a; a = a->parentItem())
+        if (a->inherits("QQuickFlickable")) return true;
+    return false;
+}
+
+// The game's bar drawn over an item's middle or taking a touch there, or none: the player can
+// neither see nor reach what lies so, unless a list holds it and a drag brings it out.
+const QQuickItem* barOver(const Screen& screen, const QQuickItem* item)
+{
+    if (barHolding(item) || inList(item)) return nullptr;
+    const auto rect = screen.shownRect(item);
+    if (!rect) return nullptr;
+    const QPointF middle = rect->center();
+    if (const QQuickItem* bar = barHolding(screen.touchTakerAt(middle))) return bar;
+    return barHolding(screen.paintedAt(middle));
+}
+
+// The room the navigation bar's panels open in that holds an item with no list between, or none.
+const QQuickItem* roomHolding(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        if (a->inherits("QQuickFlickable")) return nullptr;
+        if (a->objectName() == panelRoom) return a;
+    }
+    return nullptr;
+}
+
+// Whether a control of a panel reaches out of the foot of the panels' room, where the strip of the
+// navigation bar's buttons is drawn over it and no drag brings it out. Above the room it stands over
+// the top panel, as a popup's cross and ribbon do; a dim over the whole room covers it on purpose.
+bool pastRoom(const QQuickItem* control, const QRectF& rect)
+{
+    const QQuickItem* room = roomHolding(control);
+    if (!room) return false;
+    const QRectF frame = Screen::wholeRect(room);
+    return !rect.contains(frame) && rect.bottom() > frame.bottom() + edgeSlack;
+}
+
+// Whether an item is one of the panels that screens and popups are made of.
+bool isPanelFrame(const QQuickItem* item)
+{
+    for (const QMetaObject* m = item->metaObject(); m; m = m->superClass()) {
+        // A type of QML's own is named after its file, an inline one by its bare name.
+        if (const QByteArray type(m->className()); type == "Frame" || type.startsWith("Frame_QML")) {
+            const QString variant = item->property("variant").toString();
+            return variant == QLatin1String("popup") || variant == QLatin1String("panel");
+        }
+    }
+    return false;
+}
+
+// The panel that holds a control with no list between, or none. The popup's own cross and ribbon
+// stand on its frame's top edge on purpose.
+const QQuickItem* panelHolding(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        if (a->inherits("QQuickFlickable")) return nullptr;
+        if (isPanelFrame(a)) return a;
+    }
+    return nullptr;
+}
+
+bool pastPanel(const QQuickItem* control, const QRectF& rect)
+{
+    const QQuickItem* panel = panelHolding(control);
+    if (!panel) return false;
+    const QRectF frame = Screen::wholeRect(panel);
+    if (rect.top() < frame.top() && rect.bottom() > frame.top()) return false;
+    return rect.left() < frame.left() - edgeSlack || rect.right() > frame.right() + edgeSlack ||
+           rect.top() < frame.top() - edgeSlack || rect.bottom() > frame.bottom() + edgeSlack;
+}
+
 std::string quoted(const QString& text)
 {
     return "\"" + text.toStdString() + "\"";
@@ -48,6 +142,22 @@ bool looksLikeBrokenNumber(const QString& text)
 std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea)
 {
     std::vector<std::string> faults;
+    // What a game's bar hides: a control, or a text outside any control that one already named.
+    std::set<const QQuickItem*> underBar;
+    const auto reportUnderBar = [&](const QQuickItem* item) {
+        const QQuickItem* bar = barOver(screen, item);
+        if (!bar) return false;
+        for (const QQuickItem* a = item; a; a = a->parentItem())
+            if (underBar.count(a)) return true;
+        underBar.insert(item);
+        faults.push_back(
+            fmt::format("{} under the game's {}", Screen::describe(item), Screen::describe(bar)));
+        return true;
+    };
+    for (QQuickItem* control : screen.controls())
+        reportUnderBar(control);
+    for (const Screen::ShownText& shown : screen.texts())
+        reportUnderBar(shown.item);
     for (const Screen::ShownText& shown : screen.texts()) {
         if (looksLikeLabelKey(shown.text)) faults.push_back("label key " + quoted(shown.text));
         if (looksLikeBrokenNumber(shown.text)) faults.push_back("broken number " + quoted(shown.text));
@@ -77,11 +187,19 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
     const double safeTop = safeArea.top();
     const double safeFoot = window.height() - safeArea.bottom();
     for (QQuickItem* control : screen.controls()) {
-        if (screen.covered(control)) continue;
+        if (underBar.count(control) || screen.covered(control)) continue;
         // Where it is in sight: a list's view cuts a control scrolled part way out of it, as a
         // drag brings it whole, but the window's edge and the bars do not move.
         const QRectF rect = screen.inSightRect(control);
         if (rect.isEmpty()) continue;
+        if (pastPanel(control, rect))
+            faults.push_back(
+                fmt::format("control reaching out of its panel {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                            Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
+        if (pastRoom(control, rect))
+            faults.push_back(
+                fmt::format("control reaching out of the panels' room {} from y {:.0f} to {:.0f}",
+                            Screen::describe(control), rect.top(), rect.bottom()));
         // A control meant to run to the window's edge (a backdrop, a full-width bar, a piece of the
         // dark round the guide's hole) may run past the sides it spans, but not cut across them.
         const bool acrossWidth = rect.left() <= edgeSlack && rect.right() >= frame.right() - edgeSlack;
