@@ -1,6 +1,6 @@
 // A skill button under real presses, of the mouse and of fingers, in a window that the game's
-// input watches: a tap casts without any aim, a drag aims wherever it leaves the button, and only
-// the finger that pressed the button aims.
+// input watches: a tap casts without any aim, a drag aims wherever it leaves the button, only the
+// finger that pressed the button aims, and a release casts at every step but the opening's lesson.
 
 #include "TestClock.h"
 #include "TouchedFieldFixture.h"
@@ -9,6 +9,7 @@
 #include "GameLoop.h"
 #include "HeroSkills.h"
 #include "Pressable.h"
+#include "TutorialManager.h"
 
 #include <algorithm>
 
@@ -137,6 +138,39 @@ TEST_F(SkillAimTest, ADragOffTheButtonAimsAndItsReleaseCasts)
         EXPECT_FALSE(paused());
         EXPECT_TRUE(spent());
     }
+}
+
+// A release casts at any step of the tutorial but those of the opening's skill lesson, which casts
+// its own spells: the in-between steps of a later lesson (the eclipse's, at -110, leaves the skill
+// buttons live) are play like any other.
+TEST_F(SkillAimTest, AReleaseCastsOutsideTheOpeningsSkillLesson)
+{
+    Enemy* enemy = make("Goblin_2");
+    enemy->placeAt({12, -30});
+    const QPointF target = drawnAt({12, -30});
+    const struct
+    {
+        int stage;
+        bool casts;
+    } cases[] = {{-110, true}, {-46, true}, {8, false}, {110, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        TutorialManager::setTutorialStage(c.stage);
+        charges = arthur->activeSkill()->castsRemaining = 2;
+        arthur->activeSkill()->cooldown = 0;
+        arthur->activeSkill()->updateActiveSkillButton();
+        playFrames(1);
+        mouse(QEvent::MouseButtonPress, buttonCentre);
+        playFrames(1);
+        mouse(QEvent::MouseMove, target);
+        playFrames(1);
+        EXPECT_TRUE(handler->aiming());
+        mouse(QEvent::MouseButtonRelease, target);
+        playFrames(1);
+        EXPECT_FALSE(handler->aiming());
+        EXPECT_EQ(spent(), c.casts);
+    }
+    TutorialManager::setTutorialStage(1000);
 }
 
 // The same finger's touch of the field just before, heard in the frame of the press on the button,

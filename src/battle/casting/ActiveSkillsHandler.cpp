@@ -32,7 +32,9 @@ namespace {
 
 constexpr int lastScriptedCastStage = 10;
 constexpr int notLearnedDragStage = 8;
-constexpr int firstCastOnReleaseStage = 9;
+// The opening's skill lesson casts its own spells from the release on; a release at any other
+// step, a later lesson's in-between one included, casts as in play.
+constexpr int lastLessonReleaseStage = 8;
 constexpr int merlinSlot = 0;
 
 QString label(const char* key)
@@ -353,7 +355,8 @@ void ActiveSkillsHandler::OnDragEnd()
     raised_.clear();
     const int slot = buttonId_ - 1;
     if (hero_) std::erase_if(hero_->skillTargets, [](const QPointer<Unit>& u) { return u.isNull(); });
-    if (TutorialManager::tutorialStage() >= firstCastOnReleaseStage) {
+    const int stage = TutorialManager::tutorialStage();
+    if (stage < 0 || stage > lastLessonReleaseStage) {
         onActiveSkillClick(slot);
         if (Merlin* merlin = Merlin::instance(); merlin && merlin->skill(1)) merlin->skill(1)->active = true;
     }
