@@ -1,6 +1,6 @@
 // Analytics: the local file holds one line per event with the event's record and the base record,
 // the play time and the time since the last store purchase follow the saved figures, and the file
-// starts again past its cap.
+// starts again past its cap; a pack tapped in either popup is reported as the shop's tap.
 
 #include "AnalyticsManager.h"
 #include "AppServices.h"
@@ -8,13 +8,17 @@
 #include "GameServices.h"
 #include "Globals.h"
 #include "LocalAnalytics.h"
+#include "NotEnoughGemsPopup.h"
+#include "PacksPanelScript.h"
 #include "SavingSystem.h"
+#include "ShopPopup.h"
 
 #include "../frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -160,6 +164,26 @@ TEST_F(AnalyticsTest, APurchaseSendsNoRelicAndNoCrystalsAsEmptyTexts)
     EXPECT_EQ(sent["virtual_amount"], 120);
     EXPECT_EQ(sent["item_quantity_received"], 0);
     EXPECT_EQ(sent["relic_type"], "");
+}
+
+// The gem packs popup opens under its own name, but a pack tapped there or in the shortage popup
+// is bought as the shop's packs tab buys it, and reported as that tab's tap.
+TEST_F(AnalyticsTest, APackTappedInAPopupIsReportedAsTheShopsTap)
+{
+    ShopPopup packs;
+    NotEnoughGemsPopup shortage;
+    const std::function<void()> taps[] = {
+        [&] { packs.purchaseGemPack(PacksPanelScript::bonusCardId); },
+        [&] { shortage.purchaseGemPack(PacksPanelScript::bonusCardId); },
+    };
+    for (const auto& tap : taps) {
+        tap();
+        const Json sent = events().back();
+        EXPECT_EQ(sent["event"], "open_iap_shop");
+        EXPECT_EQ(sent["properties"]["action"], "tapped_iap");
+        EXPECT_EQ(sent["properties"]["tapped_iap"], "iap_7");
+        EXPECT_EQ(sent["properties"]["ui_element"], "shop_main_menu");
+    }
 }
 
 } // namespace

@@ -97,7 +97,7 @@ void NotEnoughGemsPopup::purchaseGemPack(int id)
             self->Hide();
             if (retry) retry();
         },
-        nullptr, "not_enough_gems");
+        nullptr);
 }
 
 void NotEnoughGemsPopup::GoToShop()

@@ -192,9 +192,9 @@ void PacksPanelScript::buy(int id)
 }
 
 void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
-                                       std::function<void(std::string)> onFailed, const char* uiElement)
+                                       std::function<void(std::string)> onFailed)
 {
-    sendOpenShop("tapped_iap", "iap_" + std::to_string(id + 1), uiElement);
+    sendOpenShop("tapped_iap", "iap_" + std::to_string(id + 1), "shop_main_menu");
     if (id == bonusCardId) {
         if (instance_) instance_->onPurchaseBonusClick();
         return;

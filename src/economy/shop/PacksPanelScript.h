@@ -58,10 +58,10 @@ public:
     void createBundle();
 
     // Buys gem card `id`, or claims the bonus for id 6, with every step a completed purchase takes
-    // after the gems are in: counters, bonus readiness, the refreshed cards, analytics.
+    // after the gems are in: counters, bonus readiness, the refreshed cards, analytics. The tap is
+    // reported as the shop's, from whichever popup it came.
     static void purchaseGemPack(int id, std::function<void()> onSuccess,
-                                std::function<void(std::string)> onFailed,
-                                const char* uiElement = "shop_main_menu");
+                                std::function<void(std::string)> onFailed);
     // The price text of gem card `id`: its struck-through price when it shows a discount; empty
     // without such a card.
     static QString GetPackPrice(int id);

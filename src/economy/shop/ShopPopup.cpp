@@ -56,7 +56,7 @@ void ShopPopup::purchaseGemPack(int id)
             if (self && self->isActiveAndEnabled())
                 if (PopupScript* popups = PopupScript::instance()) popups->onClick();
         },
-        nullptr, "shop_popup");
+        nullptr);
 }
 
 #include "moc_ShopPopup.cpp"
