@@ -377,7 +377,8 @@ platform::ServiceAnswer accountAnswer()
                      {{"FinishedJourneys", Record::array()},
                       {"MaxFinishedJourneys", Record::object()},
                       {"Slots", Record::array()}}},
-                    {"Relics", {{"Merlin_1", 4}}}};
+                    // By hero, then tier, as the service lists them.
+                    {"Relics", {{"Merlin_Bronze", 4}, {"Merlin_Silver", 2}, {"Merlin_Gold", 1}}}};
     a.balances = {{"Gems", 12.9}, {"Dust", 5.5}};
     return a;
 }
@@ -400,7 +401,10 @@ TEST_F(EventOperationsTest, TheAccountDownloadFillsTheSharedState)
     EXPECT_DOUBLE_EQ(Globals::dust(), 5.5);
     ASSERT_EQ(Globals::chests.size(), 1u);
     EXPECT_EQ(Globals::chests[0].TimeLeft, 30);
-    EXPECT_EQ(Globals::relics().at("Merlin_1"), 4);
+    EXPECT_EQ(Globals::relics().at("Merlin_Bronze"), 4);
+    // The analytics leave the tiers out of the keys: their order tells them apart.
+    EXPECT_EQ(Globals::userProperties().sessionUserProperties.total_relics_received,
+              "Merlin4,Merlin2,Merlin1,");
     EXPECT_EQ(NetworkHelper::accountExtras.perkPoints, 3);
 }
 

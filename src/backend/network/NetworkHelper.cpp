@@ -259,12 +259,12 @@ std::optional<platform::Record> readRunes(const platform::Record& details)
     return std::nullopt;
 }
 
-std::map<std::string, int> readRelics(const platform::Record& details)
+std::vector<std::pair<std::string, int>> readRelics(const platform::Record& details)
 {
-    std::map<std::string, int> relics;
+    std::vector<std::pair<std::string, int>> relics;
     if (auto found = details.find("Relics"); found != details.end() && found->is_object())
         for (auto& [key, count] : found->items())
-            relics[key] = requireInt(*found, key.c_str());
+            relics.emplace_back(key, requireInt(*found, key.c_str()));
     return relics;
 }
 
@@ -311,7 +311,7 @@ struct AccountDetails
     std::vector<RewardChest> chests;
     platform::Record journeys;
     std::optional<platform::Record> runes;
-    std::map<std::string, int> relics;
+    std::vector<std::pair<std::string, int>> relics;
     std::optional<PurchaseBonus> bonus;
     bool ratingGiftPaid = false;
     std::optional<EssentialLevels> essentials;
@@ -381,7 +381,7 @@ void applyAccountDetails(AccountDetails account)
     if (account.bonus) applyPurchaseBonus(*account.bonus);
     // Every download sets the tables up again; the journeys read theirs.
     Config::Init();
-    Globals::setRelics(std::move(account.relics));
+    Globals::setRelics(account.relics);
     if (account.tutorialGems) TutorialManager::gemsCollected = *account.tutorialGems;
     NetworkHelper::accountExtras =
         AccountExtras{account.perkPoints, std::move(account.tutorialGems), std::move(account.runes),

@@ -407,11 +407,11 @@ void Globals::ResetEnemyStageLoot()
     enemyStageLoot["LootGoblin"] = true;
 }
 
-void Globals::setRelics(std::map<std::string, int> relics)
+void Globals::setRelics(const std::vector<std::pair<std::string, int>>& relics)
 {
-    relics_ = std::move(relics);
+    relics_ = {relics.begin(), relics.end()};
     std::string text;
-    for (const auto& [key, count] : relics_) {
+    for (const auto& [key, count] : relics) {
         std::string piece = fmt::format("{}_{},", key, count);
         for (const char* tier : {"_Bronze_", "_Silver_", "_Gold_"})
             replaceAll(piece, tier, "");

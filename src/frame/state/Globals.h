@@ -271,7 +271,9 @@ public:
     static void ResetEnemyStageLoot();
 
     static const std::map<std::string, int>& relics() { return relics_; }
-    static void setRelics(std::map<std::string, int> relics);
+    // The account's relic counts, in the order the service lists them (by hero, then tier), which
+    // the analytics text keeps: its tiers are left out, so their order tells them apart.
+    static void setRelics(const std::vector<std::pair<std::string, int>>& relics);
     static int GetRelicsAmount(std::string_view hero, std::string_view tier);
     // Adds relics to a key the account has; returns the new count, or 0 for a key it lacks.
     static int AddRelic(std::string_view hero, std::string_view tier, int amount);
