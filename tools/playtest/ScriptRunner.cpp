@@ -14,6 +14,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtGui/QImage>
+#include <QtGui/QKeySequence>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
 
@@ -90,6 +91,7 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
         {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
         {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
         {"maybe", &ScriptRunner::maybe},   {"keep", &ScriptRunner::keep},
+        {"key", &ScriptRunner::key},
     };
     return all;
 }
@@ -230,6 +232,18 @@ void ScriptRunner::back(const ScriptLine& line)
 {
     requireWords(line, 1, "back");
     pointerOf(session_).back();
+    touchFrame();
+}
+
+void ScriptRunner::key(const ScriptLine& line)
+{
+    requireWords(line, 2, "key NAME");
+    // A key by the name a keyboard shortcut gives it: Return, Enter, End, Left, Home.
+    const QKeySequence sequence = QKeySequence::fromString(QString::fromStdString(line.words[1].text));
+    if (sequence.count() != 1 || sequence[0].key() == Qt::Key_unknown ||
+        sequence[0].keyboardModifiers() != Qt::NoModifier)
+        throw PlayFailure("no such key: " + line.words[1].text);
+    pointerOf(session_).key(sequence[0].key());
     touchFrame();
 }
 

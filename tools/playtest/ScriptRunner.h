@@ -66,6 +66,7 @@ private:
     void drag(const ScriptLine& line);
     void type(const ScriptLine& line);
     void back(const ScriptLine& line);
+    void key(const ScriptLine& line);
     void away(const ScriptLine& line);
     void relaunch(const ScriptLine& line);
     void kill(const ScriptLine& line);

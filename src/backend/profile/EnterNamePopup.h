@@ -19,8 +19,8 @@ class EnterNamePopup : public engine::Behaviour
     Q_PROPERTY(engine::Pressable* confirmButton MEMBER confirmButton REQUIRED)
     Q_PROPERTY(engine::Pressable* closeButton MEMBER closeButton REQUIRED)
     Q_PROPERTY(engine::Pressable* dark MEMBER dark REQUIRED)
-    // The tutorial's name entry: the first name is free, a blank one is not taken, and Enter
-    // gives it too.
+    // The tutorial's name entry: the first name is free, a blank one is not taken, and Return,
+    // Enter or End (once the cursor is at the end) give it too.
     Q_PROPERTY(bool tutorialEntry MEMBER tutorialEntry)
     // Whether the gems cover a rename: its price is drawn red when they do not.
     Q_PROPERTY(bool affordable READ affordable NOTIFY affordableChanged)

@@ -7,6 +7,9 @@ Item {
     property alias text: input.text
     property alias maximumLength: input.maximumLength
     property string placeholder: ""
+    // End gives the text too, as Return does, once the cursor has nowhere further to go; before
+    // that it moves the cursor to the end as in any field.
+    property bool endAccepts: false
     signal accepted()
 
     implicitWidth: 480
@@ -33,6 +36,13 @@ Item {
         selectByMouse: true
         clip: true
         onAccepted: field.accepted()
+        Keys.onPressed: (event) => {
+            if (field.endAccepts && event.key === Qt.Key_End && event.modifiers === Qt.NoModifier
+                    && cursorPosition === length && selectedText.length === 0) {
+                event.accepted = true
+                field.accepted()
+            }
+        }
     }
     Label {
         anchors.fill: input

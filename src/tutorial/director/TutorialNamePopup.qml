@@ -50,6 +50,7 @@ Node {
                 objectName: "TutorialNameField"
                 width: parent.width
                 placeholder: "name.placeholder"
+                endAccepts: true
             }
             Button {
                 id: confirm
