@@ -45,8 +45,9 @@ Node {
         // A 3:4 screen's room, with a notch or without, stands the cards square and closes the
         // rank panel to one line, its button beside buy all, so that two skills show whole.
         readonly property bool tight: height < 760
-        // Under a notch as well, the roster rises a little and the rank panel covers the tabs' foot,
-        // so that the second skill stands clear of the list's fade.
+        // Under a notch as well, the roster rises a little and the rank panel (on the perks tab, the
+        // strip of the points) covers the tabs' foot, so that the second skill, or the tree's second
+        // row, stands clear of the list's fade.
         readonly property bool shortest: height < 680
         readonly property real cardHeight: tight ? 108 : 150
         // Where the lists, the offer and the rank-up begin: under the roster's cards.
@@ -214,7 +215,7 @@ Node {
                 id: tabPages
                 objectName: "HeroTabPages"
                 y: progressPanel.visible ? progressPanel.y + progressPanel.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
-                                         : tabs.height + (progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
+                                         : tabs.height + (heroesFrame.shortest ? -lists.tabsCovered : progressPanel.tight ? 2 : progressPanel.compact ? 3 : 12)
                 width: parent.width
                 height: parent.height - y
                 Item {
@@ -264,6 +265,7 @@ Node {
                     PerksScreen {
                         id: perksScreen
                         compact: heroesFrame.compact
+                        tight: heroesFrame.shortest
                         active: roster.tab === 2 && lists.visible
                     }
                     // A hero chosen while the tab is open shows its own tree at once.

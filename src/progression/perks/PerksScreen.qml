@@ -12,9 +12,13 @@ Node {
     // On a short screen the rows, the points and the actions close up, so that two rows of the tree
     // show above the actions.
     property bool compact: false
-    readonly property real perkSize: compact ? 96 : 120
+    // In the shortest room (a 3:4 screen under a notch) the points stand in a strip over the tabs'
+    // foot, as the skills' rank panel does, and the rows and the actions close up further, so that
+    // two rows still show whole, clear of the list's fade.
+    property bool tight: false
+    readonly property real perkSize: tight ? Theme.touchTarget : compact ? 96 : 120
     readonly property real iconSize: perkSize * 0.7
-    readonly property real rowHeight: perkSize + 12
+    readonly property real rowHeight: perkSize + (tight ? 2 : 12)
 
     PerksPanel {
         id: perks
@@ -40,11 +44,17 @@ Node {
 
     function refresh() { perks.UpdateList() }
 
+    Frame {
+        visible: screen.tight
+        variant: "well"
+        width: parent.width
+        height: header.height
+    }
     Row {
         id: header
         x: 10
         spacing: 10
-        height: screen.compact ? 44 : 52
+        height: screen.tight ? 44 : screen.compact ? 44 : 52
         Picture { width: 44; height: 44; art: "icons/star.svg"; anchors.verticalCenter: parent.verticalCenter }
         Label { width: 220; height: header.height; content: "perks.points"; color: Theme.steel }
         Label { objectName: "PerkPoints"; width: 120; height: header.height; content: perks.perkPoints; literal: true; title: true }
@@ -58,8 +68,8 @@ Node {
         id: list
         y: header.height + (screen.compact ? 2 : 6)
         width: parent.width
-        height: parent.height - y - actions.height - (screen.compact ? 4 : 10)
-        spacing: 8
+        height: parent.height - y - actions.height - (screen.tight ? 0 : screen.compact ? 4 : 10)
+        spacing: screen.tight ? 4 : 8
         Repeater {
             model: screen.rows.length
             Item {
@@ -90,7 +100,7 @@ Node {
                                 readonly property var modelData: row.modelData.sides[index] || ({})
                                 objectName: "Perk" + row.index + (index === 0 ? "Left" : "Right")
                                 x: index === 0 ? 20 : row.width - width - 20
-                                y: 6
+                                y: (row.height - height) / 2
                                 width: screen.perkSize
                                 height: screen.perkSize
                                 onClicked: perks.SelectPerk(row.index, perk.index)
@@ -176,9 +186,9 @@ Node {
         variant: "well"
         anchors.bottom: parent.bottom
         width: parent.width
-        height: screen.compact ? 146 : 190
+        height: screen.tight ? 138 : screen.compact ? 146 : 190
         // The row of buttons, under the perk's description.
-        readonly property real buttonsAt: screen.compact ? 50 : 80
+        readonly property real buttonsAt: screen.tight ? 46 : screen.compact ? 50 : 80
         Label {
             objectName: "PerksChoose"
             visible: screen.chosen.description === undefined
@@ -192,9 +202,9 @@ Node {
             objectName: "PerkDescription"
             visible: screen.chosen.description !== undefined
             x: 20
-            y: screen.compact ? 9 : 10
+            y: screen.tight ? 4 : screen.compact ? 9 : 10
             width: parent.width - 40
-            height: screen.compact ? 40 : 60
+            height: screen.tight ? 42 : screen.compact ? 40 : 60
             horizontalAlignment: Text.AlignHCenter
             literal: true
             content: screen.chosen.description || ""
