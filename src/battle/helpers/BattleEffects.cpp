@@ -33,3 +33,28 @@ QQuickItem* BattleEffects::spawnAt(const QString& prefab, QQuickItem* near, QPoi
     if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(seconds);
     return item;
 }
+
+namespace {
+
+// The timer that ends an item of the field, when it is one that ends by itself.
+DestroyScript* endingOf(QQuickItem* item)
+{
+    return item->findChild<DestroyScript*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+void BattleEffects::clearField(QQuickItem* field)
+{
+    if (!field) return;
+    for (QQuickItem* item : field->childItems())
+        if (DestroyScript* ending = endingOf(item); ending && item->isVisible()) ending->destory();
+}
+
+int BattleEffects::shownOn(QQuickItem* field)
+{
+    if (!field) return 0;
+    const auto items = field->childItems();
+    return static_cast<int>(
+        std::ranges::count_if(items, [](QQuickItem* item) { return item->isVisible() && endingOf(item); }));
+}

@@ -17,4 +17,9 @@ public:
     static std::vector<Unit*> pickHeroes(std::size_t count);
     // An instance of the effect at a world point on the field of `near`, gone after `seconds`.
     static QQuickItem* spawnAt(const QString& prefab, QQuickItem* near, QPointF world, double seconds);
+    // Takes every timed effect and floating number off the field at once, so that none of a scene
+    // left behind floats on over the next one.
+    static void clearField(QQuickItem* field);
+    // How many timed effects and floating numbers the field shows.
+    static int shownOn(QQuickItem* field);
 };

@@ -10,6 +10,7 @@
 #include "RigPart.h"
 
 #include "BackgroundScript.h"
+#include "BattleEffects.h"
 #include "Config.h"
 #include "DropResourceManager.h"
 #include "Enemy.h"
@@ -130,6 +131,8 @@ void GameLoop::onCreate()
     });
     StateProbe::add(lifetime(), "enemies",
                     [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
+    StateProbe::add(lifetime(), "fieldEffects",
+                    [] { return StateProbe::Value(BattleEffects::shownOn(battlefield())); });
     StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
     StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
     StateProbe::add(lifetime(), "bossStage", [] { return StateProbe::Value(bossStage); });

@@ -8,6 +8,7 @@
 
 #include "Analytics.h"
 #include "AnalyticsManager.h"
+#include "BattleEffects.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "GameServices.h"
@@ -78,6 +79,8 @@ void InGameTutorial::BlurReady()
     for (const auto& unit : Unit::playerHeroes)
         if (unit && unit->node()) engine::Loop::instance().destroyLater(unit->node());
     Unit::playerHeroes.clear();
+    // The spells cast at Mordred (Merlin's orbs among them) leave with the party that cast them.
+    BattleEffects::clearField(GameLoop::battlefield());
     // The opening's borrowed party leaves the roster with the field.
     Globals::heroesByType.clear();
     HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
