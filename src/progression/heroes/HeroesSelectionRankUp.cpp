@@ -225,6 +225,18 @@ HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
     return price;
 }
 
+void HeroesSelectionScript::addPrice(QVariantMap& map, int type, const std::string& name,
+                                     const RankUpPrice& price)
+{
+    map["mana"] = shortNumber(price.mana);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    // A part of the price that cannot be paid is drawn red.
+    const Shortfall shortfall = shortfallOf(type);
+    map["manaShort"] = shortfall.mana;
+    map["relicsShort"] = shortfall.relics;
+}
+
 HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
 {
     Shortfall shortfall;
@@ -264,13 +276,7 @@ QVariantMap HeroesSelectionScript::rankUp() const
     map["phase"] = phase;
     map["maxed"] = price.maxed;
     map["evolution"] = stars >= maxStars && !price.maxed;
-    map["mana"] = shortNumber(price.mana);
-    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
-    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    // A part of the price that cannot be paid is drawn red.
-    const Shortfall shortfall = shortfallOf(type);
-    map["manaShort"] = shortfall.mana;
-    map["relicsShort"] = shortfall.relics;
+    addPrice(map, type, name, price);
     map["relicArt"] = relicArt(name, phase);
     // The hero's info at its tier, as the library tells it.
     map["infoLevel"] = phase + 1;
@@ -387,12 +393,7 @@ QVariantMap HeroesSelectionScript::payment() const
     const std::string name(rules::heroName(type));
     const RankUpPrice price = priceOf(type);
     const bool blocked = beyondReach(price.mana);
-    map["mana"] = shortNumber(price.mana);
-    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
-    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    const Shortfall shortfall = shortfallOf(type);
-    map["manaShort"] = shortfall.mana;
-    map["relicsShort"] = shortfall.relics;
+    addPrice(map, type, name, price);
     map["blocked"] = blocked;
     if (const auto* record = recordOf(type))
         map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
@@ -410,7 +411,8 @@ QVariantMap HeroesSelectionScript::payment() const
     // offers the gems it lacks.
     map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Main::gem();
     map["busy"] = requestOut_;
-    map["enough"] = Main::mana() >= price.mana && relics >= price.relics;
+    map["enough"] =
+        Main::mana() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
 }
 
