@@ -184,11 +184,18 @@ std::vector<ProgressItemState> WelcomeBackScreen::emptyCells(int filledCells, in
 
 void WelcomeBackScreen::Init()
 {
-    const OfflineBonusesData& report = Globals::offlineBonuses;
-    OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     pendingStages_ = 0;
     collecting_ = false;
+    fillStages();
+    fillLoot();
+    fillCharges();
+    Q_EMIT changed();
+}
 
+void WelcomeBackScreen::fillStages()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     // The stages passed, and the ad's extra share of them.
     const int passed = std::max(0, report.progress.stages);
     const int extra = bonuses.progress.koef ? static_cast<int>(*bonuses.progress.koef * passed) : 0;
@@ -206,7 +213,12 @@ void WelcomeBackScreen::Init()
     bosses_.target = Globals::slots().Bosses;
     bosses_.bonus = true;
     bosses_.bonusText = QStringLiteral("welcome.get_slots");
+}
 
+void WelcomeBackScreen::fillLoot()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    const OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     loot_.clear();
     Cell& gold = lootCell(0, "Gold", rules::parseNumberText(report.progress.gold).value_or(0),
                           ProgressItemState::Active);
@@ -226,7 +238,12 @@ void WelcomeBackScreen::Init()
         loot_[boosted].bonus = true;
         loot_[boosted].bonusText = QString::fromStdString(bonuses.loot.desc);
     }
+}
 
+void WelcomeBackScreen::fillCharges()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    const OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     // One charge cell per hero on the field, then locked ones up to six, each naming the heroes of
     // a roster place still empty.
     charges_.clear();
@@ -255,7 +272,6 @@ void WelcomeBackScreen::Init()
         cell.place = k < toRecruit.size() ? toRecruit[k] : 0;
         charges_.push_back(cell);
     }
-    Q_EMIT changed();
 }
 
 QVariantMap WelcomeBackScreen::record(const Cell& cell)

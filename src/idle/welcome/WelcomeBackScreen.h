@@ -99,6 +99,11 @@ protected:
     void onEnable() override;
 
 private:
+    // The report's three rows, made afresh: the stages and the bosses, the loot cells, the heroes'
+    // charge cells.
+    void fillStages();
+    void fillLoot();
+    void fillCharges();
     static QVariantMap record(const Cell& cell);
     Cell& lootCell(int id, const std::string& name, double value, ProgressItemState state,
                    bool multiplicator = false);
