@@ -43,4 +43,14 @@ private:
     int revision_ = 0;
 };
 
+// The label of a key in the language in use, as the game's code looks up its texts.
+inline QString label(const QString& key)
+{
+    return Localizer::instance().tr(key);
+}
+inline QString label(const char* key)
+{
+    return Localizer::instance().tr(QString::fromUtf8(key));
+}
+
 } // namespace engine

@@ -161,30 +161,9 @@ std::vector<int> runningJourneys(const JourneyState& journeys)
     return sortedJourneys(std::move(ids));
 }
 
-} // namespace
-
-Record accountView(const Account& account)
+// The runes as the game's view lists them: by id, each property known or not.
+Record runeBookView(const Account& account)
 {
-    const Profile& profile = *account.profile;
-    Record heroes = Record::array();
-    for (const HeroRecord& hero : *account.heroes)
-        heroes.push_back(Record{{"Type", hero.name()},
-                                {"Phase", hero.phase},
-                                {"StarLvl", hero.stars},
-                                {"Levels", hero.skillLevels},
-                                {"Charges", hero.chargesLeft}});
-    Record roster = Record::array();
-    for (const HeroRecord& hero : *account.heroes)
-        roster.push_back(Record{{"Type", hero.name()}, {"Phase", hero.phase}, {"StarLvl", hero.stars}});
-    Record relics = Record::object();
-    for (const auto& [key, count] : account.relics->counts)
-        if (count != 0) relics[key] = count;
-    Record chests = Record::array();
-    std::vector<ChestRecord> bySlot = account.chests->chests;
-    std::ranges::sort(bySlot, {}, &ChestRecord::slot);
-    for (const ChestRecord& chest : bySlot)
-        chests.push_back(Record{{"Id", chest.slot}, {"Rarity", rules::rarityWord(chest.rarity)}});
-    // The runes as the game's view lists them: by id, each property known or not.
     std::vector<std::shared_ptr<const RuneRecord>> byId = account.runes->runes;
     std::ranges::sort(byId, {}, [](const auto& r) { return r->id; });
     Record runeBook = Record::array();
@@ -209,20 +188,54 @@ Record accountView(const Account& account)
                                   {"UpgradeCost", gold.value_or(0)},
                                   {"Properties", std::move(properties)}});
     }
-    auto bundle = [](const std::optional<LootBundle>& b) {
-        if (!b) return Record();
-        Record kinds = Record::array();
-        for (const auto& [kind, value] : b->offer.items())
-            kinds.push_back(kind);
-        return Record{{"Stage", b->stage}, {"Kinds", kinds}};
-    };
-    // The next upgrade's gold price and the level of each rune, by its id.
+    return runeBook;
+}
+
+// The next upgrade's gold price and the level of each rune, by its id.
+Record runePricesView(const Account& account)
+{
     Record runePrices = Record::object();
     for (const auto& rune : account.runes->runes)
         runePrices[rune->id] = Record{
             {"Level", rune->body.at("Level")},
             {"UpgradeCost",
              rules::parseNumberText(rune->body.at("UpgradeCost").at("Gold").get<std::string>()).value_or(0)}};
+    return runePrices;
+}
+
+// A loot bundle on offer: its stage and the kinds it holds.
+Record bundleView(const std::optional<LootBundle>& b)
+{
+    if (!b) return Record();
+    Record kinds = Record::array();
+    for (const auto& [kind, value] : b->offer.items())
+        kinds.push_back(kind);
+    return Record{{"Stage", b->stage}, {"Kinds", kinds}};
+}
+
+} // namespace
+
+Record accountView(const Account& account)
+{
+    const Profile& profile = *account.profile;
+    Record heroes = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        heroes.push_back(Record{{"Type", hero.name()},
+                                {"Phase", hero.phase},
+                                {"StarLvl", hero.stars},
+                                {"Levels", hero.skillLevels},
+                                {"Charges", hero.chargesLeft}});
+    Record roster = Record::array();
+    for (const HeroRecord& hero : *account.heroes)
+        roster.push_back(Record{{"Type", hero.name()}, {"Phase", hero.phase}, {"StarLvl", hero.stars}});
+    Record relics = Record::object();
+    for (const auto& [key, count] : account.relics->counts)
+        if (count != 0) relics[key] = count;
+    Record chests = Record::array();
+    std::vector<ChestRecord> bySlot = account.chests->chests;
+    std::ranges::sort(bySlot, {}, &ChestRecord::slot);
+    for (const ChestRecord& chest : bySlot)
+        chests.push_back(Record{{"Id", chest.slot}, {"Rarity", rules::rarityWord(chest.rarity)}});
     return Record{
         {"gold", profile.gold},
         {"mana", profile.mana},
@@ -238,14 +251,14 @@ Record accountView(const Account& account)
         {"relics", relics},
         {"chests", chests},
         {"runes", account.runes->runes.size()},
-        {"runePrices", runePrices},
-        {"runeBook", std::move(runeBook)},
+        {"runePrices", runePricesView(account)},
+        {"runeBook", runeBookView(account)},
         {"slots", Record{{"Chests", account.slots->chests},
                          {"Journeys", account.slots->journeys},
                          {"Bosses", account.slots->bosses},
                          {"Loot", account.slots->loot}}},
-        {"stageLoot", bundle(account.bundles->stage)},
-        {"goblinLoot", bundle(account.bundles->goblin)},
+        {"stageLoot", bundleView(account.bundles->stage)},
+        {"goblinLoot", bundleView(account.bundles->goblin)},
         {"goldBoost", account.buildings->goldBoost},
         {"purchaseBonus", Record{{"Number", account.shop->bonusNumber}, {"Ready", account.shop->bonusReady}}},
         {"essentials", essentialsAnswer(profile)},

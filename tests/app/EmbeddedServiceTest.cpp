@@ -2,10 +2,10 @@
 // the call, and the fault switches act at the boundary.
 
 #include "EmbeddedService.h"
+#include "../TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -18,18 +18,7 @@ using platform::Record;
 class EmbeddedServiceTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "brindlemark-embedded-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-    }
-    void TearDown() override
-    {
-        service.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    void TearDown() override { service.reset(); }
 
     std::unique_ptr<EmbeddedService> make()
     {
@@ -72,7 +61,8 @@ protected:
         return answer;
     }
 
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     std::deque<std::function<void()>> frames;
     double seconds = 0;
     std::unique_ptr<EmbeddedService> service;

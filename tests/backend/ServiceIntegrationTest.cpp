@@ -1,6 +1,7 @@
 // The client against the embedded server: a new account loads, a merge delivered twice pays once,
 // and the client's balances agree with the server's view.
 
+#include "../TempFolder.h"
 #include "EmbeddedService.h"
 #include "GameLoop.h"
 #include "GameServices.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace {
@@ -24,9 +24,6 @@ class ServiceIntegrationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "brindlemark-client-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
         engine::Loop::instance().resetForTests();
         NetworkClient::instance().resetForTests();
         EmbeddedService::Options o;
@@ -44,8 +41,6 @@ protected:
         NetworkClient::instance().resetForTests();
         GameServices::install({});
         service.reset();
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
     }
 
     // Logs in as the loading scene does: a new account's first login only makes it.
@@ -74,7 +69,8 @@ protected:
         EXPECT_EQ(Globals::stage(), view.at("stage").get<int>());
     }
 
-    fs::path folder;
+    TempFolder temp;
+    fs::path folder = temp.path();
     TempPreferences prefs;
     std::unique_ptr<EmbeddedService> service;
 };

@@ -2,6 +2,8 @@
 
 #include "SaveAccounts.h"
 
+#include "../TempFolder.h"
+
 #include "Account.h"
 #include "Rulebook.h"
 #include "Server.h"
@@ -9,14 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::uint64_t seed = 935;
 constexpr std::size_t runeIdDigits = 24;
@@ -26,12 +25,11 @@ constexpr int drawsAhead = 100000;
 // The account of a save as a server made and filled it, in a folder of its own.
 server::Account savedAccount(const std::string& name)
 {
-    std::string pattern = (fs::temp_directory_path() / "brindlemark-saves-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    const TempFolder folder;
     server::Account filled;
     {
         server::ServerOptions options;
-        options.folder = pattern;
+        options.folder = folder.path();
         options.tables = server::ServerTables::folder(SERVER_TABLES_DIR);
         options.wallClock = [] { return std::int64_t{1'700'000'000'000}; };
         options.seed = seed;
@@ -41,7 +39,6 @@ server::Account savedAccount(const std::string& name)
             filled = account;
         });
     }
-    fs::remove_all(pattern);
     return filled;
 }
 

@@ -2,6 +2,7 @@
 // mean that the benchmark prints, each case reports the 99th percentile of single events (p99_us),
 // which must stay under 5 ms.
 
+#include "../TempFolder.h"
 #include "Server.h"
 
 #include "WireNumbers.h"
@@ -12,14 +13,12 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
 using server::Record;
 
 class BenchSave
@@ -27,23 +26,15 @@ class BenchSave
 public:
     BenchSave()
     {
-        std::string pattern = (fs::temp_directory_path() / "brindlemark-bench-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) std::abort();
-        folder_ = pattern;
         server::ServerOptions o;
-        o.folder = folder_;
+        o.folder = folder_.path();
         o.tables = server::ServerTables::folder(SERVER_TABLES_DIR);
         o.wallClock = [this] { return wallMs_ += 10; };
         o.seed = 11;
         server = std::make_unique<server::Server>(o);
         server->login();
     }
-    ~BenchSave()
-    {
-        server.reset();
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
+    ~BenchSave() { server.reset(); }
 
     server::Answer send(std::string_view key, const Record& attributes = Record::object())
     {
@@ -68,7 +59,7 @@ public:
     std::unique_ptr<server::Server> server;
 
 private:
-    fs::path folder_;
+    TempFolder folder_;
     std::int64_t wallMs_ = 1'700'000'000'000;
 };
 

@@ -4,23 +4,7 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
-#include <stdexcept>
-
 namespace servertest {
-
-TempFolder::TempFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "brindlemark-server-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
 
 server::ServerOptions ServerTest::options(std::uint64_t seed) const
 {

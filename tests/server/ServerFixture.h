@@ -2,6 +2,7 @@
 // A server on a save of its own in a fresh temporary folder, with a wall clock the test moves and
 // the tables the game ships.
 
+#include "../TempFolder.h"
 #include "Server.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,6 @@ using server::Record;
 constexpr std::int64_t second = 1000;
 constexpr std::int64_t hour = 3600 * second;
 constexpr std::int64_t day = 24 * hour;
-
-// A folder that exists for one test and goes with it.
-class TempFolder
-{
-public:
-    TempFolder();
-    ~TempFolder();
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class ServerTest : public ::testing::Test
 {

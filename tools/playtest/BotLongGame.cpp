@@ -341,21 +341,7 @@ void LongGame::heroes()
     // The screen opens on the tab it was left on, the perks after the last round or their lesson:
     // the levels are bought on the skills tab.
     tap(QStringLiteral("SkillsTab"));
-    // First the heroes for hire: one bought whenever it can be. A player does not sit on his gold
-    // for the next one while levels are there to buy: held back from them, a party stands still
-    // for minutes at a time. The next one's price goes into the pace record's line.
-    double nextHero = 0;
-    for (int slot = 1; slot < heroSlots; ++slot) {
-        if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
-        // An empty slot opens its offer only once the gold pays for it; short of that, the tap shows a
-        // toast with its price.
-        QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
-        if (player_.shown(buy))
-            spend(QStringLiteral("BuyHero"));
-        else if (nextHero == 0)
-            nextHero = priceInToast().value_or(0);
-        tap(QStringLiteral("BackToRoster"));
-    }
+    const double nextHero = hireHeroes();
     const bool lookAtRunes = played_ - lastRunesLook_ >= slowChoresEvery;
     if (lookAtRunes) lastRunesLook_ = played_;
     // Buy all spends the gold on one hero, so each round begins with the next hero: the last one
@@ -405,17 +391,40 @@ void LongGame::heroes()
     // lacks with gems rather than let an eclipse take his levels: the star stays, the levels would
     // not.
     heldAtRound_ = heldAtWall();
-    if (partyAtCaps_ && heldAtRound_)
-        for (int slot : shortOfRelics)
-            if (tap(QStringLiteral("HeroSlot%1").arg(slot))) {
-                tap(QStringLiteral("BackToRoster"));
-                if (rankUp(true) != Star::boughtRelics) continue;
-                lastStarPaid_ = played_;
-                partyAtCaps_ = false;
-                break;
-            }
+    if (partyAtCaps_ && heldAtRound_) buyRelicsForAStar(shortOfRelics);
     perks();
     tap(QStringLiteral("ClosePanel"));
+}
+
+double LongGame::hireHeroes()
+{
+    // One bought whenever it can be. A player does not sit on his gold for the next one while
+    // levels are there to buy: held back from them, a party stands still for minutes at a time.
+    double nextHero = 0;
+    for (int slot = 1; slot < heroSlots; ++slot) {
+        if (!tap(QStringLiteral("HeroSlot%1").arg(slot))) continue;
+        // An empty slot opens its offer only once the gold pays for it; short of that, the tap shows a
+        // toast with its price.
+        QQuickItem* buy = player_.find(QStringLiteral("BuyHero"));
+        if (player_.shown(buy))
+            spend(QStringLiteral("BuyHero"));
+        else if (nextHero == 0)
+            nextHero = priceInToast().value_or(0);
+        tap(QStringLiteral("BackToRoster"));
+    }
+    return nextHero;
+}
+
+void LongGame::buyRelicsForAStar(const std::vector<int>& shortOfRelics)
+{
+    for (int slot : shortOfRelics)
+        if (tap(QStringLiteral("HeroSlot%1").arg(slot))) {
+            tap(QStringLiteral("BackToRoster"));
+            if (rankUp(true) != Star::boughtRelics) continue;
+            lastStarPaid_ = played_;
+            partyAtCaps_ = false;
+            return;
+        }
 }
 
 LongGame::Star LongGame::rankUp(bool buyMissing)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 class QQuickItem;
 class Session;
@@ -54,6 +55,12 @@ private:
     void tick();
     void closeAll();
     void heroes();
+    // The heroes for hire, each bought whenever the gold pays for it; the price of the first one
+    // out of reach, for the pace record's line, or 0.
+    double hireHeroes();
+    // The relics that the first of these slots' heroes lacks for his star, bought with gems where
+    // they pay, and the star with them.
+    void buyRelicsForAStar(const std::vector<int>& shortOfRelics);
     // The price the last toast names for an empty slot that the gold does not reach, if it shows.
     std::optional<double> priceInToast() const;
     // Whether the hero the skills tab shows has every skill at its cap, none if he is not hired or

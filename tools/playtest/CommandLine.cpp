@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Saves.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -49,22 +51,29 @@ std::uint64_t parseSeed(const std::string& text)
     return value;
 }
 
-QSize parseSize(const std::string& text)
+// "AxB", "A,B" or "A/B": two whole numbers on either side of the separator, and nothing else.
+std::optional<std::pair<int, int>> twoNumbers(const std::string& text, char separator)
 {
-    const auto x = text.find('x');
-    int width = 0;
-    int height = 0;
+    const auto at = text.find(separator);
+    if (at == std::string::npos) return std::nullopt;
+    int a = 0;
+    int b = 0;
     const char* first = text.data();
     const char* last = text.data() + text.size();
-    bool good = x != std::string::npos;
-    if (good) {
-        const auto w = std::from_chars(first, first + x, width);
-        const auto h = std::from_chars(first + x + 1, last, height);
-        good = w.ec == std::errc() && w.ptr == first + x && h.ec == std::errc() && h.ptr == last;
-    }
+    const auto left = std::from_chars(first, first + at, a);
+    const auto right = std::from_chars(first + at + 1, last, b);
+    if (left.ec != std::errc() || left.ptr != first + at || right.ec != std::errc() || right.ptr != last)
+        return std::nullopt;
+    return std::pair{a, b};
+}
+
+QSize parseSize(const std::string& text)
+{
+    const auto numbers = twoNumbers(text, 'x');
+    const auto [width, height] = numbers.value_or(std::pair{0, 0});
     constexpr int smallest = 64;
     constexpr int largest = 8192;
-    if (!good || width < smallest || height < smallest || width > largest || height > largest)
+    if (!numbers || width < smallest || height < smallest || width > largest || height > largest)
         throw UsageError(fmt::format("--size takes WIDTHxHEIGHT in pixels, {} to {}, not \"{}\"", smallest,
                                      largest, text));
     return {width, height};
@@ -73,19 +82,10 @@ QSize parseSize(const std::string& text)
 // "TOP,BOTTOM": a notched phone's insets in window pixels, each from 0 to a third of a tall window.
 QMarginsF parseSafeArea(const std::string& text)
 {
-    const auto comma = text.find(',');
-    int top = 0;
-    int bottom = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    bool good = comma != std::string::npos;
-    if (good) {
-        const auto t = std::from_chars(first, first + comma, top);
-        const auto b = std::from_chars(first + comma + 1, last, bottom);
-        good = t.ec == std::errc() && t.ptr == first + comma && b.ec == std::errc() && b.ptr == last;
-    }
+    const auto numbers = twoNumbers(text, ',');
+    const auto [top, bottom] = numbers.value_or(std::pair{0, 0});
     constexpr int largest = 600;
-    if (!good || top < 0 || bottom < 0 || top > largest || bottom > largest)
+    if (!numbers || top < 0 || bottom < 0 || top > largest || bottom > largest)
         throw UsageError(
             fmt::format("--safe-area takes TOP,BOTTOM in pixels, 0 to {}, not \"{}\"", largest, text));
     return {0, static_cast<double>(top), 0, static_cast<double>(bottom)};
@@ -94,19 +94,10 @@ QMarginsF parseSafeArea(const std::string& text)
 // "K/N": the K-th of N shares, K from 1 to N.
 std::pair<int, int> parsePart(const std::string& text)
 {
-    const auto slash = text.find('/');
-    int part = 0;
-    int parts = 0;
-    const char* first = text.data();
-    const char* last = text.data() + text.size();
-    bool good = slash != std::string::npos;
-    if (good) {
-        const auto k = std::from_chars(first, first + slash, part);
-        const auto n = std::from_chars(first + slash + 1, last, parts);
-        good = k.ec == std::errc() && k.ptr == first + slash && n.ec == std::errc() && n.ptr == last &&
-               parts >= 1 && part >= 1 && part <= parts;
-    }
-    if (!good) throw UsageError(fmt::format("--part takes K/N with K from 1 to N, not \"{}\"", text));
+    const auto numbers = twoNumbers(text, '/');
+    const auto [part, parts] = numbers.value_or(std::pair{0, 0});
+    if (!numbers || parts < 1 || part < 1 || part > parts)
+        throw UsageError(fmt::format("--part takes K/N with K from 1 to N, not \"{}\"", text));
     return {part, parts};
 }
 
@@ -118,7 +109,7 @@ const std::vector<std::string>& CommandLine::languages()
     return all;
 }
 
-const char* CommandLine::usage()
+std::string CommandLine::usage()
 {
     return "usage: playtest [--save NAME] [--tutorial STEP] [--follow-tutorial] [--ask-terms] [--seed N]\n"
            "                [--size WxH] [--safe-area TOP,BOTTOM] [--lang en|de|ru] [--data DIR] SCRIPT|-\n"
@@ -128,7 +119,8 @@ const char* CommandLine::usage()
            "       playtest [options] [--minutes N] monkey\n"
            "\n"
            "Plays the real game on a simulated clock, one script command to a line.\n"
-           "Saves: new (the default), early, mid, late, boss.\n";
+           "Saves: " +
+           Saves::listed() + "; new is the default.\n";
 }
 
 CommandLine CommandLine::parse(const std::vector<std::string>& arguments)

@@ -82,6 +82,6 @@ struct CommandLine
     QSize windowOr(QSize fallback) const { return windowSize.isEmpty() ? fallback : windowSize; }
 
     static CommandLine parse(const std::vector<std::string>& arguments);
-    static const char* usage();
+    static std::string usage();
     static const std::vector<std::string>& languages();
 };

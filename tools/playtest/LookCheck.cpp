@@ -139,25 +139,33 @@ bool looksLikeBrokenNumber(const QString& text)
     return broken.match(text).hasMatch();
 }
 
-std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea)
+namespace {
+
+using Faults = std::vector<std::string>;
+
+// What a game's bar hides: a control, or a text outside any control that one already named. The
+// controls it names are left to it.
+std::set<const QQuickItem*> barFaults(const Screen& screen, Faults& faults)
 {
-    std::vector<std::string> faults;
-    // What a game's bar hides: a control, or a text outside any control that one already named.
     std::set<const QQuickItem*> underBar;
     const auto reportUnderBar = [&](const QQuickItem* item) {
         const QQuickItem* bar = barOver(screen, item);
-        if (!bar) return false;
+        if (!bar) return;
         for (const QQuickItem* a = item; a; a = a->parentItem())
-            if (underBar.count(a)) return true;
+            if (underBar.count(a)) return;
         underBar.insert(item);
         faults.push_back(
             fmt::format("{} under the game's {}", Screen::describe(item), Screen::describe(bar)));
-        return true;
     };
     for (QQuickItem* control : screen.controls())
         reportUnderBar(control);
     for (const Screen::ShownText& shown : screen.texts())
         reportUnderBar(shown.item);
+    return underBar;
+}
+
+void textFaults(const Screen& screen, Faults& faults)
+{
     for (const Screen::ShownText& shown : screen.texts()) {
         if (looksLikeLabelKey(shown.text)) faults.push_back("label key " + quoted(shown.text));
         if (looksLikeBrokenNumber(shown.text)) faults.push_back("broken number " + quoted(shown.text));
@@ -167,6 +175,10 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
         else if (spills(shown.item))
             faults.push_back("text beyond its box " + quoted(shown.text));
     }
+}
+
+void guideFaults(const Screen& screen, Faults& faults)
+{
     // The guide's speech over his own hand hides what the step asks the player to press.
     if (const auto speech = screen.shownNamed(QStringLiteral("TutorialSpeechBubble")))
         if (const auto hand = screen.shownNamed(QStringLiteral("TutorialHand"));
@@ -183,51 +195,67 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
             faults.push_back("the guide's hand on a list's fade");
         if (ring && ring->intersects(*faded)) faults.push_back("the guide's ring over a list's fade");
     }
+}
+
+// A control's own faults where it is in sight: out of its panel or the panels' room, cut by the
+// window's edge, under the bars of the safe area.
+void controlFaults(const Screen& screen, QQuickItem* control, QSize window, const QMarginsF& safeArea,
+                   Faults& faults)
+{
     const QRectF frame(QPointF(0, 0), QSizeF(window));
     const double safeTop = safeArea.top();
     const double safeFoot = window.height() - safeArea.bottom();
-    for (QQuickItem* control : screen.controls()) {
-        if (underBar.count(control) || screen.covered(control)) continue;
-        // Where it is in sight: a list's view cuts a control scrolled part way out of it, as a
-        // drag brings it whole, but the window's edge and the bars do not move.
-        const QRectF rect = screen.inSightRect(control);
-        if (rect.isEmpty()) continue;
-        if (pastPanel(control, rect))
-            faults.push_back(
-                fmt::format("control reaching out of its panel {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
-                            Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
-        if (pastRoom(control, rect))
-            faults.push_back(
-                fmt::format("control reaching out of the panels' room {} from y {:.0f} to {:.0f}",
-                            Screen::describe(control), rect.top(), rect.bottom()));
-        // A control meant to run to the window's edge (a backdrop, a full-width bar, a piece of the
-        // dark round the guide's hole) may run past the sides it spans, but not cut across them.
-        const bool acrossWidth = rect.left() <= edgeSlack && rect.right() >= frame.right() - edgeSlack;
-        const bool acrossHeight = rect.top() <= edgeSlack && rect.bottom() >= frame.bottom() - edgeSlack;
-        const bool cutAcross =
-            !acrossWidth && (rect.left() < -edgeSlack || rect.right() > frame.right() + edgeSlack);
-        const bool cutDown =
-            !acrossHeight && (rect.top() < -edgeSlack || rect.bottom() > frame.bottom() + edgeSlack);
-        if (cutAcross || cutDown)
-            faults.push_back(
-                fmt::format("control cut by the window's edge {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
-                            Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
-        if (safeTop <= 0 && safeArea.bottom() <= 0) continue;
-        const QRectF shown = rect & frame;
-        const double middle = shown.center().y();
-        // A backdrop that runs from the window's top to its foot, or a bar across the window along
-        // its top or foot (the navigation bar, a piece of the dark round the guide's hole), reaches
-        // under the bars on purpose, and what scrolls may run under them as long as its content
-        // scrolls clear; any other control lies wholly between them, a row of a list in sight too.
-        const bool alongEdge =
-            acrossWidth && (rect.top() <= edgeSlack || rect.bottom() >= frame.bottom() - edgeSlack);
-        const bool keepsClear = !acrossHeight && !alongEdge && !control->inherits("QQuickFlickable");
-        if (middle < safeTop || middle > safeFoot)
-            faults.push_back(
-                fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
-        else if (keepsClear && (shown.top() < safeTop - edgeSlack || shown.bottom() > safeFoot + edgeSlack))
-            faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
-                                         Screen::describe(control), shown.top(), shown.bottom()));
-    }
+    // Where it is in sight: a list's view cuts a control scrolled part way out of it, as a drag
+    // brings it whole, but the window's edge and the bars do not move.
+    const QRectF rect = screen.inSightRect(control);
+    if (rect.isEmpty()) return;
+    if (pastPanel(control, rect))
+        faults.push_back(
+            fmt::format("control reaching out of its panel {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                        Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
+    if (pastRoom(control, rect))
+        faults.push_back(fmt::format("control reaching out of the panels' room {} from y {:.0f} to {:.0f}",
+                                     Screen::describe(control), rect.top(), rect.bottom()));
+    // A control meant to run to the window's edge (a backdrop, a full-width bar, a piece of the dark
+    // round the guide's hole) may run past the sides it spans, but not cut across them.
+    const bool acrossWidth = rect.left() <= edgeSlack && rect.right() >= frame.right() - edgeSlack;
+    const bool acrossHeight = rect.top() <= edgeSlack && rect.bottom() >= frame.bottom() - edgeSlack;
+    const bool cutAcross =
+        !acrossWidth && (rect.left() < -edgeSlack || rect.right() > frame.right() + edgeSlack);
+    const bool cutDown =
+        !acrossHeight && (rect.top() < -edgeSlack || rect.bottom() > frame.bottom() + edgeSlack);
+    if (cutAcross || cutDown)
+        faults.push_back(
+            fmt::format("control cut by the window's edge {} from {:.0f},{:.0f} to {:.0f},{:.0f}",
+                        Screen::describe(control), rect.left(), rect.top(), rect.right(), rect.bottom()));
+    if (safeTop <= 0 && safeArea.bottom() <= 0) return;
+    const QRectF shown = rect & frame;
+    const double middle = shown.center().y();
+    // A backdrop that runs from the window's top to its foot, or a bar across the window along its
+    // top or foot (the navigation bar, a piece of the dark round the guide's hole), reaches under
+    // the bars on purpose, and what scrolls may run under them as long as its content scrolls
+    // clear; any other control lies wholly between them, a row of a list in sight too.
+    const bool alongEdge =
+        acrossWidth && (rect.top() <= edgeSlack || rect.bottom() >= frame.bottom() - edgeSlack);
+    const bool keepsClear = !acrossHeight && !alongEdge && !control->inherits("QQuickFlickable");
+    if (middle < safeTop || middle > safeFoot)
+        faults.push_back(
+            fmt::format("control under the bars {} at y {:.0f}", Screen::describe(control), middle));
+    else if (keepsClear && (shown.top() < safeTop - edgeSlack || shown.bottom() > safeFoot + edgeSlack))
+        faults.push_back(fmt::format("control reaching under the bars {} from y {:.0f} to {:.0f}",
+                                     Screen::describe(control), shown.top(), shown.bottom()));
+}
+
+} // namespace
+
+std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QMarginsF& safeArea)
+{
+    Faults faults;
+    const std::set<const QQuickItem*> underBar = barFaults(screen, faults);
+    textFaults(screen, faults);
+    guideFaults(screen, faults);
+    for (QQuickItem* control : screen.controls())
+        if (!underBar.count(control) && !screen.covered(control))
+            controlFaults(screen, control, window, safeArea, faults);
     return faults;
 }

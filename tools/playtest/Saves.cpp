@@ -39,14 +39,19 @@ const std::vector<std::string>& Saves::names()
     return all;
 }
 
+std::string Saves::listed()
+{
+    const std::vector<std::string>& all = names();
+    std::string text = all.front();
+    for (std::size_t i = 1; i < all.size(); ++i)
+        text += (i + 1 == all.size() ? " and " : ", ") + all[i];
+    return text;
+}
+
 void Saves::requireKnown(const std::string& name)
 {
     if (std::find(names().begin(), names().end(), name) == names().end())
-        throw UsageError(
-            fmt::format("no save \"{}\": the saves are new, early, mid, late, boss, rankup, boss20, boss30, "
-                        "boss40, climb, alone, runes, evolve, runed, broke, frugal, cast, partners, pair, "
-                        "rating and wall",
-                        name));
+        throw UsageError(fmt::format("no save \"{}\": the saves are {}", name, listed()));
 }
 
 void Saves::prepare(const std::string& name, Session& session, std::optional<int> tutorialStage,

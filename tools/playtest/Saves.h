@@ -1,6 +1,6 @@
 #pragma once
 // The saves a run can start from, built by code rather than kept as files, so they follow the
-// game as it changes: `new` (nothing saved), `early`, `mid` and `late`.
+// game as it changes: `new` (nothing saved), `early`, `mid`, `late` and the others of `names()`.
 
 #include <optional>
 #include <string>
@@ -12,6 +12,8 @@ class Saves
 {
 public:
     static const std::vector<std::string>& names();
+    // The names as a sentence lists them: "new, early, ... and wall".
+    static std::string listed();
     // Throws a UsageError for a name that is no save.
     static void requireKnown(const std::string& name);
     // Fills the session's data folder, before the game first starts; a tutorial step, when given,

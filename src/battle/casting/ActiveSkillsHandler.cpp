@@ -37,10 +37,7 @@ constexpr int notLearnedDragStage = 8;
 constexpr int lastLessonReleaseStage = 8;
 constexpr int merlinSlot = 0;
 
-QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromLatin1(key));
-}
+using engine::label;
 
 QString skillLabel(const Hero& hero, const Skill& skill)
 {

@@ -266,62 +266,72 @@ void BackgroundScript::UpdateMerlinNotification()
     if (!current) return;
     const MerlinBonus bonus = *current;
     if (!bonus.timed()) {
-        switch (bonus.type) {
-        case MerlinBonus::gems:
-            NetworkHelper::MergeMerlinBonus(
-                MerlinBonus::gems, bonus.amount,
-                [amount = bonus.amount] {
-                    Main::setGem(Main::gem() + amount);
-                    if (DropResourceManager::Instance)
-                        DropResourceManager::Instance->SpawnResourceCount(
-                            "Gems", nullptr,
-                            engine::Random::cosmetic().range(fewestGemSprites, mostGemSprites + 1), true,
-                            false, {}, true, true, true);
-                },
-                nullptr);
-            break;
-        case MerlinBonus::chestTime: {
-            const auto& chests = Globals::chests;
-            if (chests.empty() || chests.front().TimeLeft <= 0) break;
-            const int seconds = bonus.amount * secondsPerMinute;
-            // The chest that is unlocking, or else the first; its slot goes with the request.
-            auto pick = [] {
-                for (auto& chest : Globals::chests)
-                    if (chest.StartUnlock) return &chest;
-                return Globals::chests.empty() ? nullptr : &Globals::chests.front();
-            };
-            const int slot = pick()->Id;
-            // The answer hurries the chest the service was named, even if another has started since.
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [slot, seconds] {
-                auto chest = std::ranges::find(Globals::chests, slot, &RewardChest::Id);
-                if (chest != Globals::chests.end()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
-            });
-            break;
-        }
-        case MerlinBonus::journeyTime: {
-            const int seconds = bonus.amount * secondsPerMinute;
-            // The first slot, in slot order, whose journey has time left goes with the request and
-            // loses the time on success; without one the service changes nothing.
-            const auto running = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& slot) {
-                return slot.state == JourneySlotStates::InProgress && slot.j && slot.j->timeLeft > 0;
-            });
-            if (running == JourneyBook::slots.end()) {
-                NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, nullptr, nullptr);
-                break;
-            }
-            const int journey = running->j->id;
-            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, journey,
-                                            [journey, seconds] { JourneyBook::shorten(journey, seconds); });
-            break;
-        }
-        default:
-            break;
-        }
+        payBonus(bonus);
         clickCount = 0;
         ToggleMerlinBonusNotifier(0);
         nextBonus();
         return;
     }
+    startTimedBonus(bonus);
+}
+
+void BackgroundScript::payBonus(const MerlinBonus& bonus)
+{
+    switch (bonus.type) {
+    case MerlinBonus::gems:
+        NetworkHelper::MergeMerlinBonus(
+            MerlinBonus::gems, bonus.amount,
+            [amount = bonus.amount] {
+                Main::setGem(Main::gem() + amount);
+                if (DropResourceManager::Instance)
+                    DropResourceManager::Instance->SpawnResourceCount(
+                        "Gems", nullptr,
+                        engine::Random::cosmetic().range(fewestGemSprites, mostGemSprites + 1), true, false,
+                        {}, true, true, true);
+            },
+            nullptr);
+        break;
+    case MerlinBonus::chestTime: {
+        const auto& chests = Globals::chests;
+        if (chests.empty() || chests.front().TimeLeft <= 0) break;
+        const int seconds = bonus.amount * secondsPerMinute;
+        // The chest that is unlocking, or else the first; its slot goes with the request.
+        auto pick = [] {
+            for (auto& chest : Globals::chests)
+                if (chest.StartUnlock) return &chest;
+            return Globals::chests.empty() ? nullptr : &Globals::chests.front();
+        };
+        const int slot = pick()->Id;
+        // The answer hurries the chest the service was named, even if another has started since.
+        NetworkHelper::MergeMerlinBonus(MerlinBonus::chestTime, seconds, slot, [slot, seconds] {
+            auto chest = std::ranges::find(Globals::chests, slot, &RewardChest::Id);
+            if (chest != Globals::chests.end()) chest->TimeLeft = std::max(0, chest->TimeLeft - seconds);
+        });
+        break;
+    }
+    case MerlinBonus::journeyTime: {
+        const int seconds = bonus.amount * secondsPerMinute;
+        // The first slot, in slot order, whose journey has time left goes with the request and
+        // loses the time on success; without one the service changes nothing.
+        const auto running = std::ranges::find_if(JourneyBook::slots, [](const JourneySlot& slot) {
+            return slot.state == JourneySlotStates::InProgress && slot.j && slot.j->timeLeft > 0;
+        });
+        if (running == JourneyBook::slots.end()) {
+            NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, nullptr, nullptr);
+            break;
+        }
+        const int journey = running->j->id;
+        NetworkHelper::MergeMerlinBonus(MerlinBonus::journeyTime, seconds, journey,
+                                        [journey, seconds] { JourneyBook::shorten(journey, seconds); });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void BackgroundScript::startTimedBonus(const MerlinBonus& bonus)
+{
     if (bonus.type == MerlinBonus::gold) {
         MerlinBonus::timedGoldFactor *= static_cast<float>(bonus.amount);
         // The gold buildings make more while it runs, and the service pays their collections by what

@@ -114,6 +114,10 @@ protected:
 private:
     void tapStep();
     void barStep();
+    // The bonus of the filled bar: one paid at once through the service (gems, or time off a chest
+    // or a journey), or one that runs for its time (gold, damage).
+    void payBonus(const MerlinBonus& bonus);
+    void startTimedBonus(const MerlinBonus& bonus);
     void endTimedBonus();
     void nextBonus();
     void sendHourglass();

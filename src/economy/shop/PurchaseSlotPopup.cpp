@@ -9,10 +9,7 @@
 
 namespace {
 
-QString label(const QString& key)
-{
-    return engine::Localizer::instance().tr(key);
-}
+using engine::label;
 
 // Fills "%1", "%2", ... where the text has them; a language may leave one out.
 QString fill(QString text, std::initializer_list<QString> values)

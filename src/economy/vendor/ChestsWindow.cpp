@@ -29,10 +29,7 @@
 
 namespace {
 
-QString label(const QString& key)
-{
-    return engine::Localizer::instance().tr(key);
-}
+using engine::label;
 
 // A hero's name in the player's language; a kind with no name of its own is shown as it is.
 QString heroName(const std::string& kind)

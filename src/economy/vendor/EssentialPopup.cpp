@@ -15,10 +15,7 @@
 
 namespace {
 
-QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromLatin1(key));
-}
+using engine::label;
 
 QString word(EssentialType type)
 {

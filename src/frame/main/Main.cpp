@@ -248,16 +248,7 @@ void Main::onStart()
     resourcePanel->initResources();
     resourcePanel->updateWaveIcons();
 
-    Options::onChangeMusicVolume.connect(lifetime(), [this](float volume) { OnChangeMusicVolume(volume); });
-    OnChangeMusicVolume(Options::musicVolume());
-    if (audioSource) audioSource->play();
-    StateProbe::add(lifetime(), "music", [this] {
-        if (!audioSource) return StateProbe::Value();
-        // In percent, as the options' slider shows it.
-        return StateProbe::Value{{"playing", audioSource->playing()},
-                                 {"plays", audioSource->plays()},
-                                 {"volume", std::lround(audioSource->volume() * 100)}};
-    });
+    startMusic();
 
     makeParty(tutorialStage);
     HeroesSelectionScript::DrawPortraitsAhead();
@@ -272,27 +263,7 @@ void Main::onStart()
 
     // The gold of chests a scene starting over left uncounted is the account's from now on.
     OpenChestWindow::PayKeptGold();
-    if (Globals::newPlayer) {
-        ReadyToStart();
-        base.device_type = GameServices::app().deviceName() + " " + GameServices::app().deviceModel();
-        base.client_version = GameServices::app().applicationVersion();
-        base.platform_name = "Android";
-    } else {
-        // A returning player past the first eclipse sees what was earned while away, or the run
-        // that quitting cut short, which the report's collect button finishes; the button lets the
-        // game go on. A start that earned nothing (a few minutes away) goes straight on.
-        const auto& eclipse = Globals::eclipseData();
-        const OfflineBonusesData& away = Globals::offlineBonuses;
-        const bool earned = away.progress.stages > 0 || !away.loot.empty() ||
-                            rules::parseNumberText(away.progress.gold).value_or(0) > 0;
-        if (tutorialStage != 0 && eclipse && eclipse->Total != 0 && (earned || !eclipse->Finished) &&
-            popupScript && PopupScript::present(popupScript->welcomeBackScreen(), "WelcomeBackScreen"))
-            popupScript->ShowWelcomeBackScreenPopup();
-        else
-            ReadyToStart();
-        session.enemies_killed_offline = Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
-        AnalyticsManager::SendSessionEvent();
-    }
+    greetPlayer(tutorialStage);
 
     if (Timer::Instance)
         Timer::Instance->onTick.connect(lifetime(), [this](int s) { OnTick(s); });
@@ -311,6 +282,61 @@ void Main::onStart()
     JourneyBook::applyFinishedBonuses();
     PerksPanel::LoadAccountPerks();
     PerksPanel::DrawPicturesAhead();
+    startRunes();
+    Globals::UpdateEnemyDropLoot();
+    if (tutorialStage >= missionsTutorialStage) MissionManager::start();
+    // Elapsed seconds since the last start or pause; -1 when nothing was saved.
+    session.time_since_last_session = secondsSinceSaved(applicationQuitTimeKey, -1);
+    Globals::Events::OnManaChange.emit(-1);
+    ChestsManager::Init();
+    LocalNotificationsService::Init();
+    session.total_skill_upgrades_in_session = 0;
+    session.enemies_killed_offline = 0;
+}
+
+void Main::startMusic()
+{
+    Options::onChangeMusicVolume.connect(lifetime(), [this](float volume) { OnChangeMusicVolume(volume); });
+    OnChangeMusicVolume(Options::musicVolume());
+    if (audioSource) audioSource->play();
+    StateProbe::add(lifetime(), "music", [this] {
+        if (!audioSource) return StateProbe::Value();
+        // In percent, as the options' slider shows it.
+        return StateProbe::Value{{"playing", audioSource->playing()},
+                                 {"plays", audioSource->plays()},
+                                 {"volume", std::lround(audioSource->volume() * 100)}};
+    });
+}
+
+void Main::greetPlayer(int tutorialStage)
+{
+    auto& base = Globals::userProperties().baseUserProperties;
+    if (Globals::newPlayer) {
+        ReadyToStart();
+        base.device_type = GameServices::app().deviceName() + " " + GameServices::app().deviceModel();
+        base.client_version = GameServices::app().applicationVersion();
+        base.platform_name = "Android";
+        return;
+    }
+    // A returning player past the first eclipse sees what was earned while away, or the run that
+    // quitting cut short, which the report's collect button finishes; the button lets the game go
+    // on. A start that earned nothing (a few minutes away) goes straight on.
+    const auto& eclipse = Globals::eclipseData();
+    const OfflineBonusesData& away = Globals::offlineBonuses;
+    const bool earned = away.progress.stages > 0 || !away.loot.empty() ||
+                        rules::parseNumberText(away.progress.gold).value_or(0) > 0;
+    if (tutorialStage != 0 && eclipse && eclipse->Total != 0 && (earned || !eclipse->Finished) &&
+        popupScript && PopupScript::present(popupScript->welcomeBackScreen(), "WelcomeBackScreen"))
+        popupScript->ShowWelcomeBackScreenPopup();
+    else
+        ReadyToStart();
+    Globals::userProperties().sessionUserProperties.enemies_killed_offline =
+        Globals::offlineBonuses.progress.stages * enemiesPerOfflineStage;
+    AnalyticsManager::SendSessionEvent();
+}
+
+void Main::startRunes()
+{
     RunesManager::reset();
     RunesManager::instance().InitInventory(NetworkHelper::accountExtras.runes);
     StateProbe::add(lifetime(), "runeBook", [] { return RunesManager::instance().stateView(); });
@@ -328,15 +354,6 @@ void Main::onStart()
     NetworkHelper::onRuneMerged = [](const std::shared_ptr<OfflineBonusesData::Rune>& rune) {
         if (rune && RunesManager::exists()) RunesManager::instance().AddRune(*rune);
     };
-    Globals::UpdateEnemyDropLoot();
-    if (tutorialStage >= missionsTutorialStage) MissionManager::start();
-    // Elapsed seconds since the last start or pause; -1 when nothing was saved.
-    session.time_since_last_session = secondsSinceSaved(applicationQuitTimeKey, -1);
-    Globals::Events::OnManaChange.emit(-1);
-    ChestsManager::Init();
-    LocalNotificationsService::Init();
-    session.total_skill_upgrades_in_session = 0;
-    session.enemies_killed_offline = 0;
 }
 
 void Main::makeParty(int tutorialStage)

@@ -168,6 +168,12 @@ protected:
     void onDestroy() override;
 
 private:
+    // The steps of the game scene's start: the music and its volume; the first words to the player
+    // (a new one's device for analytics, a returning one's report of the time away); the rune
+    // inventory from the account, with its probes.
+    void startMusic();
+    void greetPlayer(int tutorialStage);
+    void startRunes();
     // The party from the account's hero records.
     static void makeParty(int tutorialStage);
     // The party as analytics describe it: each hero's name, tier and rank, and its skill slots.

@@ -50,10 +50,7 @@ bool journeyStartUnderWay()
 constexpr std::pair<int, int> bulkFees[] = {{20, 10},    {50, 20},    {100, 40},  {500, 80},
                                             {1000, 150}, {2000, 300}, {3600, 500}};
 
-QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromLatin1(key));
-}
+using engine::label;
 
 int bulkFee(int count)
 {

@@ -184,11 +184,18 @@ std::vector<ProgressItemState> WelcomeBackScreen::emptyCells(int filledCells, in
 
 void WelcomeBackScreen::Init()
 {
-    const OfflineBonusesData& report = Globals::offlineBonuses;
-    OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     pendingStages_ = 0;
     collecting_ = false;
+    fillStages();
+    fillLoot();
+    fillCharges();
+    Q_EMIT changed();
+}
 
+void WelcomeBackScreen::fillStages()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     // The stages passed, and the ad's extra share of them.
     const int passed = std::max(0, report.progress.stages);
     const int extra = bonuses.progress.koef ? static_cast<int>(*bonuses.progress.koef * passed) : 0;
@@ -206,7 +213,12 @@ void WelcomeBackScreen::Init()
     bosses_.target = Globals::slots().Bosses;
     bosses_.bonus = true;
     bosses_.bonusText = QStringLiteral("welcome.get_slots");
+}
 
+void WelcomeBackScreen::fillLoot()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    const OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     loot_.clear();
     Cell& gold = lootCell(0, "Gold", rules::parseNumberText(report.progress.gold).value_or(0),
                           ProgressItemState::Active);
@@ -226,7 +238,12 @@ void WelcomeBackScreen::Init()
         loot_[boosted].bonus = true;
         loot_[boosted].bonusText = QString::fromStdString(bonuses.loot.desc);
     }
+}
 
+void WelcomeBackScreen::fillCharges()
+{
+    const OfflineBonusesData& report = Globals::offlineBonuses;
+    const OfflineBonusesData::ADBonuses& bonuses = Globals::offlineBonuses.bonuses;
     // One charge cell per hero on the field, then locked ones up to six, each naming the heroes of
     // a roster place still empty.
     charges_.clear();
@@ -255,7 +272,6 @@ void WelcomeBackScreen::Init()
         cell.place = k < toRecruit.size() ? toRecruit[k] : 0;
         charges_.push_back(cell);
     }
-    Q_EMIT changed();
 }
 
 QVariantMap WelcomeBackScreen::record(const Cell& cell)
@@ -364,66 +380,76 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
         NetworkHelper::Ping();
         break;
     }
-    case BonusType::Loot: {
-        if (id <= 0 || id >= static_cast<int>(loot_.size()) || loot_[static_cast<std::size_t>(id)].used)
-            return;
-        // A report that a start again did away with is gone with its cells: the next start's download
-        // holds what the service added.
-        NetworkHelper::AdBonusApply(
-            BonusType::Loot, id - 1,
-            [self = QPointer(this), id](double amount) {
-                if (!self || id >= static_cast<int>(self->loot_.size())) return;
-                Cell& cell = self->loot_[static_cast<std::size_t>(id)];
-                if (cell.used) return;
-                cell.used = true;
-                if (amount != 0) {
-                    // The service added the difference; the balance shows it too.
-                    const double more = amount - cell.value;
-                    if (cell.name == "Mana") Main::setMana(Main::mana() + more);
-                    if (cell.name == "Dust") Globals::setDust(Globals::dust() + more);
-                    if (cell.name == "Gems") Main::setGem(Main::gem() + static_cast<int>(more));
-                    cell.value = amount;
-                }
-                NetworkHelper::Ping();
-                Q_EMIT self->changed();
-            },
-            [](const std::string& error) { engine::Log::error("AdBonusApply error\n" + error); });
+    case BonusType::Loot:
+        if (!askLootBonus(id)) return;
         break;
-    }
-    case BonusType::Charge: {
-        if (id < 0 || id >= static_cast<int>(charges_.size())) return;
-        Cell& cell = charges_[static_cast<std::size_t>(id)];
-        if (cell.used) return;
-        Hero* hero = Main::GetHero(cell.name);
-        for (const auto& [name, skill] : bonuses.skills) {
-            if (!sameName(name, cell.name) || !hero) continue;
-            // Each boost is a modifier of this run, laid once on top of what the hero has.
-            const float k = skill.koef.value_or(1.0f);
-            if (skill.type == "damage")
-                hero->getDamage().addMod(Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }),
-                                         "welcome.damage");
-            else if (skill.type == "charge")
-                cell.value += addCharges(*hero, k);
-            else if (skill.type == "cooldown")
-                hero->getAttackCoolDown().addMod(
-                    Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }), "welcome.cooldown");
-            else if (skill.type == "crit")
-                hero->getAttackCritChance().addMod(
-                    Property::makeMod([k](float& f, double& d) { f += k, d += k; }), "welcome.crit");
-            else if (skill.type == "critdamage")
-                hero->getAttackCritMult().addMod(
-                    Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }), "welcome.critdamage");
-            else if (skill.type != "none")
-                engine::Log::error("Unexpected charge type: " + skill.type);
-        }
-        cell.used = true;
+    case BonusType::Charge:
+        if (!takeChargeBonus(id)) return;
         break;
-    }
     case BonusType::Other:
         break;
     }
     sendAdEvent("finished", type, received);
     Q_EMIT changed();
+}
+
+bool WelcomeBackScreen::askLootBonus(int id)
+{
+    if (id <= 0 || id >= static_cast<int>(loot_.size()) || loot_[static_cast<std::size_t>(id)].used)
+        return false;
+    // A report that a start again did away with is gone with its cells: the next start's download
+    // holds what the service added.
+    NetworkHelper::AdBonusApply(
+        BonusType::Loot, id - 1,
+        [self = QPointer(this), id](double amount) {
+            if (!self || id >= static_cast<int>(self->loot_.size())) return;
+            Cell& cell = self->loot_[static_cast<std::size_t>(id)];
+            if (cell.used) return;
+            cell.used = true;
+            if (amount != 0) {
+                // The service added the difference; the balance shows it too.
+                const double more = amount - cell.value;
+                if (cell.name == "Mana") Main::setMana(Main::mana() + more);
+                if (cell.name == "Dust") Globals::setDust(Globals::dust() + more);
+                if (cell.name == "Gems") Main::setGem(Main::gem() + static_cast<int>(more));
+                cell.value = amount;
+            }
+            NetworkHelper::Ping();
+            Q_EMIT self->changed();
+        },
+        [](const std::string& error) { engine::Log::error("AdBonusApply error\n" + error); });
+    return true;
+}
+
+bool WelcomeBackScreen::takeChargeBonus(int id)
+{
+    if (id < 0 || id >= static_cast<int>(charges_.size())) return false;
+    Cell& cell = charges_[static_cast<std::size_t>(id)];
+    if (cell.used) return false;
+    Hero* hero = Main::GetHero(cell.name);
+    for (const auto& [name, skill] : Globals::offlineBonuses.bonuses.skills) {
+        if (!sameName(name, cell.name) || !hero) continue;
+        // Each boost is a modifier of this run, laid once on top of what the hero has.
+        const float k = skill.koef.value_or(1.0f);
+        if (skill.type == "damage")
+            hero->getDamage().addMod(Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }),
+                                     "welcome.damage");
+        else if (skill.type == "charge")
+            cell.value += addCharges(*hero, k);
+        else if (skill.type == "cooldown")
+            hero->getAttackCoolDown().addMod(Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }),
+                                             "welcome.cooldown");
+        else if (skill.type == "crit")
+            hero->getAttackCritChance().addMod(
+                Property::makeMod([k](float& f, double& d) { f += k, d += k; }), "welcome.crit");
+        else if (skill.type == "critdamage")
+            hero->getAttackCritMult().addMod(Property::makeMod([k](float& f, double& d) { f *= k, d *= k; }),
+                                             "welcome.critdamage");
+        else if (skill.type != "none")
+            engine::Log::error("Unexpected charge type: " + skill.type);
+    }
+    cell.used = true;
+    return true;
 }
 
 void WelcomeBackScreen::UnlockItem(int id)

@@ -99,6 +99,15 @@ protected:
     void onEnable() override;
 
 private:
+    // The report's three rows, made afresh: the stages and the bosses, the loot cells, the heroes'
+    // charge cells.
+    void fillStages();
+    void fillLoot();
+    void fillCharges();
+    // The ad's bonus on a loot cell, asked of the service, and on a hero's charge cell, laid at
+    // once; false where the cell is none or has had its bonus.
+    bool askLootBonus(int id);
+    bool takeChargeBonus(int id);
     static QVariantMap record(const Cell& cell);
     Cell& lootCell(int id, const std::string& name, double value, ProgressItemState state,
                    bool multiplicator = false);

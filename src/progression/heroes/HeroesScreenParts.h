@@ -37,10 +37,7 @@ inline double propertyCell(const std::string& row, std::size_t column)
     return propertyCellOf(ConfigParser::props, row, column);
 }
 
-inline QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromUtf8(key));
-}
+using engine::label;
 
 inline QString shortNumber(double value)
 {

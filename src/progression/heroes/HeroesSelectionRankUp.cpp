@@ -135,6 +135,62 @@ void startSkillsAgain(nlohmann::ordered_json& record)
         skills[k]["Level"] = k < 2 ? 0 : -1;
 }
 
+// The hero on the field made anew in the next form that his record now names, keeping what the
+// old one had bought or wore: his charge slots and the worn runes' effects.
+void evolveOnField(Hero& hero, const nlohmann::ordered_json& record, const std::string& name)
+{
+    auto slotsNumber = hero.skillSlotsNumber;
+    auto conditions = hero.condMods;
+    const int casts = hero.skillCasts;
+    const Skill3* active = hero.activeSkill();
+    const int charges = active ? active->castsRemaining : 1;
+    const float countdown = active ? active->cooldown : 0;
+    auto place = std::ranges::find_if(Unit::playerHeroes, [&](const auto& u) { return u.data() == &hero; });
+    Hero* evolved = Hero::ParseHero(record, GameLoop::battlefield());
+    if (evolved) {
+        evolved->skillSlotsNumber = slotsNumber;
+        evolved->condMods = std::move(conditions);
+        // The charges left and the countdown to the next run on.
+        evolved->UpdateActiveSkillCharges(casts, charges, static_cast<int>(std::ceil(countdown)));
+        evolved->activeSkill()->updateActiveSkillButton();
+        if (place != Unit::playerHeroes.end())
+            *place = evolved;
+        else
+            Unit::playerHeroes.emplace_back(evolved);
+    } else if (place != Unit::playerHeroes.end()) {
+        Unit::playerHeroes.erase(place);
+    }
+    if (hero.node()) hero.node()->deleteLater();
+    if (!evolved) return;
+    // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks' bonuses and
+    // the worn runes' effects are laid on the new form.
+    evolved->ApplyGlobalBuffs();
+    if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
+    // The skills tab shows the new form's skills.
+    if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->selectHero(QString::fromStdString(name));
+}
+
+// The hero on the field a star above `stars`: the rank's factors on his stats, and the next step
+// of every skill open.
+void starOnField(Hero& hero, int stars)
+{
+    hero.starLvl = stars + 1;
+    hero.canRankUp = false;
+    hero.ApplyRankupDamageAndHealthBuffs();
+    Hero::UpdateUIstars(hero);
+    // The new star opens the next step of every skill: its cap moves on by the step's levels.
+    for (Skill* skill : hero.skills()) {
+        if (!skill) continue;
+        skill->levelOffset += skill->currentUpgradeCount[static_cast<std::size_t>(stars - 1)];
+        skill->isMaxed = false;
+        ++skill->starLvl;
+    }
+    // Each skill shows its figures under the new rank's factors.
+    for (Skill* skill : hero.skills())
+        if (skill) skill->updateView();
+    if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->updateSkillsPanel();
+}
+
 } // namespace
 
 bool HeroesSelectionScript::rankableNow(int type)
@@ -167,6 +223,18 @@ HeroesSelectionScript::RankUpPrice HeroesSelectionScript::priceOf(int type)
         price.relics = static_cast<int>(propertyCell(next, relicCells));
     }
     return price;
+}
+
+void HeroesSelectionScript::addPrice(QVariantMap& map, int type, const std::string& name,
+                                     const RankUpPrice& price)
+{
+    map["mana"] = shortNumber(price.mana);
+    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
+    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
+    // A part of the price that cannot be paid is drawn red.
+    const Shortfall shortfall = shortfallOf(type);
+    map["manaShort"] = shortfall.mana;
+    map["relicsShort"] = shortfall.relics;
 }
 
 HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
@@ -208,13 +276,7 @@ QVariantMap HeroesSelectionScript::rankUp() const
     map["phase"] = phase;
     map["maxed"] = price.maxed;
     map["evolution"] = stars >= maxStars && !price.maxed;
-    map["mana"] = shortNumber(price.mana);
-    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
-    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    // A part of the price that cannot be paid is drawn red.
-    const Shortfall shortfall = shortfallOf(type);
-    map["manaShort"] = shortfall.mana;
-    map["relicsShort"] = shortfall.relics;
+    addPrice(map, type, name, price);
     map["relicArt"] = relicArt(name, phase);
     // The hero's info at its tier, as the library tells it.
     map["infoLevel"] = phase + 1;
@@ -331,12 +393,7 @@ QVariantMap HeroesSelectionScript::payment() const
     const std::string name(rules::heroName(type));
     const RankUpPrice price = priceOf(type);
     const bool blocked = beyondReach(price.mana);
-    map["mana"] = shortNumber(price.mana);
-    const int relics = Globals::GetRelicsAmount(name, price.relicTier);
-    map["relics"] = QStringLiteral("%1/%2").arg(relics).arg(price.relics);
-    const Shortfall shortfall = shortfallOf(type);
-    map["manaShort"] = shortfall.mana;
-    map["relicsShort"] = shortfall.relics;
+    addPrice(map, type, name, price);
     map["blocked"] = blocked;
     if (const auto* record = recordOf(type))
         map["relicArt"] = relicArt(name, record->at("Phase").get<int>() - 1);
@@ -354,7 +411,8 @@ QVariantMap HeroesSelectionScript::payment() const
     // offers the gems it lacks.
     map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Main::gem();
     map["busy"] = requestOut_;
-    map["enough"] = Main::mana() >= price.mana && relics >= price.relics;
+    map["enough"] =
+        Main::mana() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
 }
 
@@ -513,62 +571,11 @@ void HeroesSelectionScript::DoRankUp(int type)
         (*record)["StarLvl"] = 1;
         startSkillsAgain(*record);
         SavingSystem::SaveInt(fmt::format("{}{}", name, phase + 1), 1);
-        if (hero) {
-            // The new form keeps what the old one had bought or wore: its charge slots and the worn
-            // runes' effects.
-            auto slotsNumber = hero->skillSlotsNumber;
-            auto conditions = hero->condMods;
-            const int casts = hero->skillCasts;
-            const Skill3* active = hero->activeSkill();
-            const int charges = active ? active->castsRemaining : 1;
-            const float countdown = active ? active->cooldown : 0;
-            auto place =
-                std::ranges::find_if(Unit::playerHeroes, [&](const auto& u) { return u.data() == hero; });
-            Hero* evolved = Hero::ParseHero(*record, GameLoop::battlefield());
-            if (evolved) {
-                evolved->skillSlotsNumber = slotsNumber;
-                evolved->condMods = std::move(conditions);
-                // The charges left and the countdown to the next run on.
-                evolved->UpdateActiveSkillCharges(casts, charges, static_cast<int>(std::ceil(countdown)));
-                evolved->activeSkill()->updateActiveSkillButton();
-                if (place != Unit::playerHeroes.end())
-                    *place = evolved;
-                else
-                    Unit::playerHeroes.emplace_back(evolved);
-            } else if (place != Unit::playerHeroes.end()) {
-                Unit::playerHeroes.erase(place);
-            }
-            if (hero->node()) hero->node()->deleteLater();
-            if (evolved) {
-                // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks'
-                // bonuses and the worn runes' effects are laid on the new form.
-                evolved->ApplyGlobalBuffs();
-                if (RunesManager::exists()) RunesManager::instance().RefreshEffects(name);
-                // The skills tab shows the new form's skills.
-                if (SkillsPanelScript::Instance)
-                    SkillsPanelScript::Instance->selectHero(QString::fromStdString(name));
-            }
-        }
+        if (hero) evolveOnField(*hero, *record, name);
     } else {
         (*record)["StarLvl"] = stars + 1;
         SavingSystem::SaveInt(fmt::format("{}{}", name, phase), stars + 1);
-        if (hero) {
-            hero->starLvl = stars + 1;
-            hero->canRankUp = false;
-            hero->ApplyRankupDamageAndHealthBuffs();
-            Hero::UpdateUIstars(*hero);
-            // The new star opens the next step of every skill: its cap moves on by the step's levels.
-            for (Skill* skill : hero->skills()) {
-                if (!skill) continue;
-                skill->levelOffset += skill->currentUpgradeCount[static_cast<std::size_t>(stars - 1)];
-                skill->isMaxed = false;
-                ++skill->starLvl;
-            }
-            // Each skill shows its figures under the new rank's factors.
-            for (Skill* skill : hero->skills())
-                if (skill) skill->updateView();
-            if (SkillsPanelScript::Instance) SkillsPanelScript::Instance->updateSkillsPanel();
-        }
+        if (hero) starOnField(*hero, stars);
     }
     SavingSystem::SaveBool("ShowHeroRankable", true);
     auto& session = Globals::userProperties().sessionUserProperties;

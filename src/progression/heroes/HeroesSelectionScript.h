@@ -153,6 +153,9 @@ private:
     static QString cardArt(int slot);
     static RankUpPrice priceOf(int type);
     static Shortfall shortfallOf(int type);
+    // A rank-up's price as its views show it: the mana, the relics held of those asked, and which
+    // of the two cannot be paid.
+    static void addPrice(QVariantMap& map, int type, const std::string& name, const RankUpPrice& price);
     void showOffer(int slot);
     void loadOfferStars();
     // The offer's hero of that index (0 the left one) to the front.

@@ -42,10 +42,7 @@ void info(const char* title, const QString& text)
     if (PopupScript* popups = PopupScript::instance()) popups->ShowInfoPopup(QString::fromUtf8(title), text);
 }
 
-QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromUtf8(key));
-}
+using engine::label;
 
 // How a perk's value reads in its label's words: the per cent that the stat it lays on grows or
 // shrinks by, as the perk model lays it.

@@ -74,6 +74,11 @@ private:
     void message(const QString& title, const QString& text = {});
     void largeMessage(const QString& text);
     void rebuild();
+    // The view of the rune chosen in the inventory or a slot, with the popups open over it; and the
+    // reroll popup's toggles and prices.
+    void addSelected(QVariantMap& v, const RunesManager::RuneInstance& rune,
+                     const std::vector<RuneDisplayData>& worn) const;
+    void addReroll(QVariantMap& v, const RunesManager::RuneInstance& rune, const std::string& id) const;
     QVariantMap card(const RuneDisplayData& d, bool equipped) const;
     // The rows of a rune: an identified property's text, or what is known of it so far. With
     // `nextStar`, each known value beside the one the next star brings.

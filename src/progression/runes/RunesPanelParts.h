@@ -14,10 +14,7 @@
 
 namespace RunesPanelParts {
 
-inline QString label(const char* key)
-{
-    return engine::Localizer::instance().tr(QString::fromLatin1(key));
-}
+using engine::label;
 
 inline QString filled(QString format, const QString& value)
 {

@@ -116,55 +116,7 @@ void RunesPanel::rebuild()
                   {"gems", Main::gem()},
                   {"freeRerolls", Main::freeRerolls()}};
     if (auto rune = model.GetRuneBy(selectedId_)) {
-        RuneDisplayData d = model.CreateDisplayData(*rune);
-        bool equipped = !model.WearerOf(d.Id).empty();
-        QVariantMap selected = card(d, equipped);
-        selected.insert(description(d));
-        selected["mode"] = d.IsMaxed ? "maxed" : (d.CanRankUp ? "rankup" : "upgrade");
-        selected["upgradeCost"] = price(upgradeCostOf(*rune));
-        selected["rankUpCost"] = price(rankUpCostOf(*rune));
-        selected["glow"] = !banner_.empty();
-        selected["stateText"] = label(equipped ? "runes.equipped" : "runes.unequipped");
-        v["selected"] = selected;
-        if (popup_ == "replace") {
-            for (const RuneDisplayData& w : worn)
-                if (w.SlotType == d.SlotType) {
-                    QVariantMap old = card(w, true);
-                    old.insert(description(w));
-                    v["replaced"] = old;
-                }
-        }
-        if (popup_ == "rankup") v["rankUp"] = description(d, true);
-        if (auto shown = model.GetRuneBy(identifyId_); popup_ == "identify" && shown) {
-            RuneDisplayData i = model.CreateDisplayData(*shown);
-            const auto& p = i.Properties[static_cast<std::size_t>(identifyPosition_)];
-            v["identifyRune"] = card(i, !model.WearerOf(i.Id).empty());
-            v["identifyCost"] = gemPrice(p.IdentifyCost);
-            v["identifyText"] =
-                filled(label("runes.identify.text"), label(("runes.family." + i.Data->family->name).c_str()))
-                    .replace(QStringLiteral("{1}"), QString::number(p.FreeIdentifyLevel));
-            v["identifyPosition"] = identifyPosition_;
-        }
-        if (popup_ == "reroll" || underPopup_ == "reroll") {
-            QVariantList toggles;
-            for (std::size_t i = 0; i < toggles_.size(); ++i)
-                toggles.append(QVariantMap{
-                    {"rarity", toggles_[i].rarity},
-                    {"property", toggles_[i].property},
-                    {"known", rerollable(*rune, i, false)},
-                    {"rarityLocked", rerollable(*rune, i, false) && !rerollable(*rune, i, true)}});
-            v["toggles"] = toggles;
-            const auto gems = static_cast<double>(model.CalculateRerollCost(d.Id, toggles_));
-            const double points = RunesManager::CalculateRerollCostFree(toggles_);
-            // Free rerolls pay while there are any; gems only once they are gone.
-            const bool free = Main::freeRerolls() > 0;
-            v["rerollGems"] = gems > 0 ? text(rules::Util::valToText(gems)) : QStringLiteral("-");
-            v["rerollPoints"] = text(rules::Util::valToText(points));
-            v["rerollNothing"] = gems <= 0;
-            v["rerollFree"] = free;
-            v["rerollLive"] =
-                free ? points > 0 && points <= Main::freeRerolls() : gems > 0 && gems <= Main::gem();
-        }
+        addSelected(v, *rune, worn);
     } else {
         selectedId_.clear();
         if (popup_ != "replace") popup_.clear();
@@ -172,4 +124,62 @@ void RunesPanel::rebuild()
     }
     view_ = v;
     Q_EMIT viewChanged();
+}
+
+void RunesPanel::addSelected(QVariantMap& v, const RunesManager::RuneInstance& rune,
+                             const std::vector<RuneDisplayData>& worn) const
+{
+    RunesManager& model = runes();
+    RuneDisplayData d = model.CreateDisplayData(rune);
+    bool equipped = !model.WearerOf(d.Id).empty();
+    QVariantMap selected = card(d, equipped);
+    selected.insert(description(d));
+    selected["mode"] = d.IsMaxed ? "maxed" : (d.CanRankUp ? "rankup" : "upgrade");
+    selected["upgradeCost"] = price(upgradeCostOf(rune));
+    selected["rankUpCost"] = price(rankUpCostOf(rune));
+    selected["glow"] = !banner_.empty();
+    selected["stateText"] = label(equipped ? "runes.equipped" : "runes.unequipped");
+    v["selected"] = selected;
+    if (popup_ == "replace") {
+        for (const RuneDisplayData& w : worn)
+            if (w.SlotType == d.SlotType) {
+                QVariantMap old = card(w, true);
+                old.insert(description(w));
+                v["replaced"] = old;
+            }
+    }
+    if (popup_ == "rankup") v["rankUp"] = description(d, true);
+    if (auto shown = model.GetRuneBy(identifyId_); popup_ == "identify" && shown) {
+        RuneDisplayData i = model.CreateDisplayData(*shown);
+        const auto& p = i.Properties[static_cast<std::size_t>(identifyPosition_)];
+        v["identifyRune"] = card(i, !model.WearerOf(i.Id).empty());
+        v["identifyCost"] = gemPrice(p.IdentifyCost);
+        v["identifyText"] =
+            filled(label("runes.identify.text"), label(("runes.family." + i.Data->family->name).c_str()))
+                .replace(QStringLiteral("{1}"), QString::number(p.FreeIdentifyLevel));
+        v["identifyPosition"] = identifyPosition_;
+    }
+    if (popup_ == "reroll" || underPopup_ == "reroll") addReroll(v, rune, d.Id);
+}
+
+void RunesPanel::addReroll(QVariantMap& v, const RunesManager::RuneInstance& rune,
+                           const std::string& id) const
+{
+    QVariantList toggles;
+    for (std::size_t i = 0; i < toggles_.size(); ++i)
+        toggles.append(
+            QVariantMap{{"rarity", toggles_[i].rarity},
+                        {"property", toggles_[i].property},
+                        {"known", rerollable(rune, i, false)},
+                        {"rarityLocked", rerollable(rune, i, false) && !rerollable(rune, i, true)}});
+    v["toggles"] = toggles;
+    const auto gems = static_cast<double>(runes().CalculateRerollCost(id, toggles_));
+    const double points = RunesManager::CalculateRerollCostFree(toggles_);
+    // Free rerolls pay while there are any; gems only once they are gone.
+    const bool free = Main::freeRerolls() > 0;
+    v["rerollGems"] = gems > 0 ? text(rules::Util::valToText(gems)) : QStringLiteral("-");
+    v["rerollPoints"] = text(rules::Util::valToText(points));
+    v["rerollNothing"] = gems <= 0;
+    v["rerollFree"] = free;
+    v["rerollLive"] = free ? points > 0 && points <= Main::freeRerolls() : gems > 0 && gems <= Main::gem();
 }

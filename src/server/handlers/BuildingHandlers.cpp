@@ -242,9 +242,7 @@ Record buildingUpgrade(EventContext& context)
         throw Refusal(ErrorCode::NotAllowed,
                       fmt::format("Building {} opens at stage {}", id, gate.unlockStage));
     if (next.currency == "Gems") {
-        int gems = static_cast<int>(std::nearbyint(next.price));
-        if (profile.gems < gems) throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems for the upgrade");
-        profile.gems -= gems;
+        payGems(profile, static_cast<int>(std::nearbyint(next.price)), "the upgrade");
     } else {
         double* balance = next.currency == "Mana"   ? &profile.mana
                           : next.currency == "Dust" ? &profile.dust
@@ -284,10 +282,7 @@ Record buildingUpgradeSpeedUp(EventContext& context)
     int left = next.upgradeSeconds - static_cast<int>(secondsSince(building.upgradeStartedMs, now));
     double least = rules::buildingSpeedUpGems(std::max(0, left - rules::buildingClockSlackSeconds));
     if (price < least) throw Refusal(ErrorCode::PriceMismatch, "The speed-up costs more than that");
-    Profile& profile = context.account.profile.edit();
-    if (profile.gems < price)
-        throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems to speed the upgrade up");
-    profile.gems -= price;
+    payGems(context.account.profile.edit(), price, "the upgrade's speed-up");
     finishUpgrade(building, now);
     return Record::object();
 }

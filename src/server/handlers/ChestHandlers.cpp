@@ -103,11 +103,7 @@ Record chestUnlock(EventContext& context)
     int price =
         chest.quotedGems >= 0 ? chest.quotedGems : chests.unlockGems(chest, context.now(), context.account);
     if (free) price = 0;
-    Profile& profile = context.account.profile.edit();
-    if (price > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("the chest costs {} gems; the account has {}", price, profile.gems));
-    profile.gems -= price;
+    payGems(context.account.profile.edit(), price, "the chest");
     return Record{{"Response", Record{{"Chest", open(context, slot)}}}};
 }
 

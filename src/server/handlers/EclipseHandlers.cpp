@@ -82,10 +82,7 @@ Record start(EventContext& context, bool practice)
     if (price != quoted)
         throw Refusal(ErrorCode::PriceMismatch,
                       fmt::format("stage {} costs {} gems, not {}", selected, quoted, price));
-    if (price > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("{} gems are asked for; the account has {}", price, profile.gems));
-    context.account.profile.edit().gems -= price;
+    payGems(context.account.profile.edit(), price, fmt::format("stage {}", selected));
     eclipse.total += 1;
     eclipse.finished = false;
     eclipse.restartStage = selected;

@@ -48,10 +48,7 @@ Record essentialBuy(EventContext& context)
         throw Refusal(ErrorCode::NotAllowed, fmt::format("the {} is at its highest level", essential.word));
     const int price = context.rules.tables.integer(
         fmt::format("shop.chests.essentials.{}{}.gem.price", essential.word, level));
-    if (price > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems, fmt::format("the {} costs {} gems; the account has {}",
-                                                            essential.word, price, profile.gems));
-    profile.gems -= price;
+    payGems(profile, price, fmt::format("the {}", essential.word));
     ++level;
     return Record::object();
 }

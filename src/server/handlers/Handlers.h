@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace server::handlers {
 
@@ -31,6 +32,10 @@ inline std::optional<int> freeChestSlot(const Account& account)
         if (std::ranges::find(chests, slot, &ChestRecord::slot) == chests.end()) return slot;
     return std::nullopt;
 }
+
+// Takes a price in gems from the account, or refuses when it holds fewer; `what` names what they
+// pay for, in the refusal.
+void payGems(Profile& profile, int gems, std::string_view what);
 
 // State and error reports.
 Record ping(EventContext& context);

@@ -114,10 +114,7 @@ Record heroRankUp(EventContext& context)
         if (gems != quote)
             throw Refusal(ErrorCode::PriceMismatch,
                           fmt::format("the rank-up costs {} gems, not {}", quote, gems));
-        if (profile.gems < quote)
-            throw Refusal(ErrorCode::NotEnoughGems,
-                          fmt::format("{} gems are asked for; the account has {}", quote, profile.gems));
-        profile.gems -= quote;
+        payGems(profile, quote, "the rank-up");
     }
 
     if (hero.stars < HeroRules::maxStars) {

@@ -120,10 +120,7 @@ Record speedupJourney(EventContext& context)
         throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
     std::int64_t now = context.now();
     int gems = rules::journeySpeedUpGems(secondsLeft(*journey, now));
-    Profile& profile = context.account.profile.edit();
-    if (profile.gems < gems)
-        throw Refusal(ErrorCode::NotEnoughGems, "Not enough gems to speed the journey up");
-    profile.gems -= gems;
+    payGems(context.account.profile.edit(), gems, "the journey's speed-up");
     journey->endsAtMs = std::min(journey->endsAtMs, now);
     return Record{{"Gems", gems}};
 }

@@ -75,10 +75,7 @@ Record perkRankup(EventContext& context)
         if (amount != quote)
             throw Refusal(ErrorCode::PriceMismatch,
                           fmt::format("the point costs {} gems, not {}", quote, rules::numberText(amount)));
-        if (profile.gems < quote)
-            throw Refusal(ErrorCode::NotEnoughGems,
-                          fmt::format("{} gems are asked for; the account has {}", quote, profile.gems));
-        profile.gems -= quote;
+        payGems(profile, quote, "the point");
     }
     profile.perkPoints -= 1;
     points += 1;
@@ -100,10 +97,7 @@ Record perkReset(EventContext& context)
     if (amount != cost)
         throw Refusal(ErrorCode::PriceMismatch, fmt::format("the reset costs {} gems, not {}", cost, amount));
     Profile& profile = context.account.profile.edit();
-    if (profile.gems < cost)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("{} gems are asked for; the account has {}", cost, profile.gems));
-    profile.gems -= cost;
+    payGems(profile, cost, "the reset");
     profile.perkPoints += points;
     level = {};
     return Record::object();

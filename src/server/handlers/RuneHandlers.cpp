@@ -103,15 +103,6 @@ const RuneRecord* wornInSlot(const Account& account, const std::string& hero, in
     return nullptr;
 }
 
-void spend(EventContext& context, int gems)
-{
-    Profile& profile = context.account.profile.edit();
-    if (gems > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("{} gems are asked for; the account has {}", gems, profile.gems));
-    profile.gems -= gems;
-}
-
 } // namespace
 
 Record runeEquip(EventContext& context)
@@ -212,7 +203,9 @@ Record runeIdentifyProperty(EventContext& context)
     Record& property = properties[static_cast<std::size_t>(sentPosition)];
     if (property.at("State") != identifyGems)
         throw Refusal(ErrorCode::NotAllowed, "the property is not for sale");
-    if (!tutorial) spend(context, property.at("IdentifyCost").at("Gems").get<int>());
+    if (!tutorial)
+        payGems(context.account.profile.edit(), property.at("IdentifyCost").at("Gems").get<int>(),
+                "the property");
     enable(property);
     if (tutorial) rune.body.erase("Tutorial");
     context.account.putRune(std::move(rune));
@@ -336,7 +329,7 @@ Record runeReroll(EventContext& context)
         if (context.integer("Gems") != gems)
             throw Refusal(ErrorCode::BadReroll,
                           fmt::format("the reroll costs {} gems, not {}", gems, context.integer("Gems")));
-        spend(context, static_cast<int>(gems));
+        payGems(context.account.profile.edit(), static_cast<int>(gems), "the reroll");
     } else if (!context.has("FreeRerolls") || context.integer("FreeRerolls") != points) {
         throw Refusal(ErrorCode::BadReroll, fmt::format("the reroll costs {} free points", points));
     }

@@ -276,11 +276,7 @@ Record slotBuy(EventContext& context)
     const int entry = kind == "Bosses" ? id + 1 : id;
     std::optional<int> price = context.rules.shop.slotPrice(kind, entry);
     if (!price) throw Refusal(ErrorCode::OutOfRange, fmt::format("no more {} are sold", kind));
-    Profile& profile = context.account.profile.edit();
-    if (*price > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("{} {} costs {} gems; the account has {}", kind, id, *price, profile.gems));
-    profile.gems -= *price;
+    payGems(context.account.profile.edit(), *price, fmt::format("{} {}", kind, id));
     ++*owned;
     // A charge slot bought fills every slot of the hero at once and ends its wait, as the game does.
     if (hero) {
@@ -348,10 +344,7 @@ Record exchange(EventContext& context)
         throw Refusal(ErrorCode::NoQuote, fmt::format("no price was quoted for {} {}", amount, resource));
     const int gems = quote->value("Gems", 0);
     Profile& profile = context.account.profile.edit();
-    if (gems > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems, fmt::format("{} {} cost {} gems; the account has {}", amount,
-                                                            resource, gems, profile.gems));
-    profile.gems -= gems;
+    payGems(profile, gems, fmt::format("the exchange for {} {}", amount, resource));
     Record item;
     if (resource == "Relics") {
         // Relics go to the hero's tier of the moment.

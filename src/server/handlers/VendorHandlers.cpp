@@ -41,15 +41,6 @@ Record& dealFor(EventContext& context, const char* row)
     return card;
 }
 
-void charge(EventContext& context, int gems)
-{
-    Profile& profile = context.account.profile.edit();
-    if (gems > profile.gems)
-        throw Refusal(ErrorCode::NotEnoughGems,
-                      fmt::format("the deal costs {} gems; the account has {}", gems, profile.gems));
-    profile.gems -= gems;
-}
-
 Record essentialCards(EventContext& context, const char* word, int top)
 {
     Record cards = Record::array();
@@ -86,7 +77,7 @@ Record vendorDeals(EventContext& context)
 Record chestBuy(EventContext& context)
 {
     Record& card = dealFor(context, "chests");
-    charge(context, card.at("gems").get<int>());
+    payGems(context.account.profile.edit(), card.at("gems").get<int>(), "the deal");
     card["bought"] = true;
     const ChestRecord chest = context.rules.vendor.chestOf(card);
     const std::string runeId = context.chance().hexId(runeIdDigits);
@@ -108,7 +99,7 @@ Record chestBuy(EventContext& context)
 Record dropBuy(EventContext& context)
 {
     Record& card = dealFor(context, "drops");
-    charge(context, card.at("gems").get<int>());
+    payGems(context.account.profile.edit(), card.at("gems").get<int>(), "the deal");
     card["bought"] = true;
     // Gold arrives with the game's next state report, as from a chest.
     ChestLoot::pay(context.account, Record{{"Slots", Record::array({card.at("loot")})}},

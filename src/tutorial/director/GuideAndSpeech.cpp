@@ -407,7 +407,11 @@ QRectF InGameTutorial::speechArea(QQuickItem* layer) const
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
-    const KeptClear keepClear = guideKeepsClearOf();
+    moveGuideTo(guideStand(guideKeepsClearOf()));
+}
+
+InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear)
+{
     // Where every place hides what the step shows, or his hat meets the figure it lights, he
     // stands smaller, no smaller than leaves him clear of it. Grown small he stays so while he
     // speaks, rather than grow and shrink as the step lights one thing after another.
@@ -453,6 +457,13 @@ void InGameTutorial::placeGuide()
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
     if (ground.cost >= 1) choose(topPlace(keepClear), 1);
     if (!chosen) place = ground;
+    return {place, stature};
+}
+
+void InGameTutorial::moveGuideTo(const GuideStand& stand)
+{
+    const GuidePlace& place = stand.place;
+    const double stature = stand.stature;
     // No place is clear even so: he steps out of sight until one comes free.
     if (place.cost >= 2) {
         if (merlin->isVisible()) merlin->setVisible(false);

@@ -466,6 +466,15 @@ private:
     // A place where the screen shows nothing under him at the height given, nearest its foot, if
     // any; the world map, all scenery, has none.
     std::optional<GuidePlace> freePlace(const KeptClear& keepClear, double stature);
+    // Where the guide stands for the step, and at what height.
+    struct GuideStand
+    {
+        GuidePlace place;
+        double stature = 1;
+    };
+    GuideStand guideStand(const KeptClear& keepClear);
+    // Walks or slides him to his stand, or takes him out of sight where even that is not clear.
+    void moveGuideTo(const GuideStand& stand);
     // What the screens under the guide's layer show: each word, picture, figure and control drawn
     // there, in the layer's terms.
     struct ShownUnder
