@@ -32,11 +32,11 @@ Node {
         id: heroesFrame
         // A room shorter than `tallest` takes it at full size: the roster's cards draw smaller (and
         // no narrower than a touch) and the views begin closer under them, all at once, the lists
-        // scrolling, down to `smallest`, a 3:4 screen under a notch; only a shorter room still
-        // draws the whole screen smaller.
+        // scrolling, down to `smallest`, a 3:4 screen under a notch (a 720x960 one's too, whose
+        // notch takes a larger share); only a shorter room still draws the whole screen smaller.
         host: screen
         tallest: 880
-        smallest: 620
+        smallest: 616
         title: "nav.heroes"
         // On a shortish screen the rank panel and the gaps close up, so the skills keep three rows.
         readonly property bool compact: height < 1000

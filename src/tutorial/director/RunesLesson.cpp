@@ -260,6 +260,11 @@ void InGameTutorial::ShowRuneIdentify()
     t.ShowHint(64);
     // He stands off the rows, the one to identify among them, and off the actions and the bag's note.
     t.KeepGuideOff(runeActions() << QStringLiteral("UpgradeRune"));
+    // His words keep off the rune's name, which tells whose properties they speak of, the slot it
+    // was just put in and the actions the lesson has shown: where the rows leave no room under them,
+    // the words stand lower still.
+    t.KeepSpeechOff({QStringLiteral("RuneName"), slotName(lessonRune()), QStringLiteral("UpgradeRune"),
+                     QStringLiteral("RerollRune")});
     // On a short screen the rune's rows scroll, and the row to identify may lie below their foot.
     const QString button = QStringLiteral("Identify%1").arg(row);
     if (QQuickItem* target = t.findInScene(button)) scrollIntoSight(target->parentItem());
