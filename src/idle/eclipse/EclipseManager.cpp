@@ -2,7 +2,6 @@
 
 #include "AnalyticsManager.h"
 #include "BackgroundScript.h"
-#include "BattleEffects.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -209,8 +208,7 @@ engine::Routine EclipseManager::playCameraBlur(double zoom)
     }
     show(1);
     // Under the blur the eclipse backdrop comes up and the banner shows; closing the banner starts
-    // the countdown. The spells and numbers of the fight before stay behind in the blur.
-    BattleEffects::clearField(GameLoop::battlefield());
+    // the countdown.
     if (GameLoop* loop = GameLoop::instance()) {
         loop->ToggleEclipseBg(1);
         loop->ShowEclipseBanner();
