@@ -49,9 +49,10 @@ SEED = 20261229
 # no champion beside them: the party comes to them before its second stars. The boss of 30 is a
 # skeleton of the line (a veteran held a party of three there for the rest of its first hour), the
 # boss of 40 a goblin of the rank and file with a minute on its timer. Between them every stage
-# brings four foes a wave (see NO_VETERANS), 31 and 35 one golem among them, and 36 and 37, where a
-# party buys its dearest first-rank levels, none: a golem pays half the gold of a goblin or a
-# skeleton for the blows it takes, and there a party waited longest for its next level. The party
+# brings four foes a wave (see NO_VETERANS), 31 one golem among them, and 35 to 37, where a party
+# buys its dearest first-rank levels, none: a golem pays half the gold of a goblin or a skeleton for
+# the blows it takes, and there a party waited longest for its next level (on 35, with one golem,
+# a minute and a half between two levels). The party
 # meets the bosses of 50 and 60 on its second day, climbing back after its first eclipse with its
 # second stars: the first great boss is a goblin of the line with no champion beside it, and the
 # boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
@@ -70,7 +71,7 @@ HAND_LAID_STAGES = {
     10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton_3",
     31: "4;Goblin_3;Golem_3;Skeleton_2;0;none",
-    35: "4;Goblin_3;Golem_3;Skeleton_3;0;none",
+    35: "4;Goblin_3;Skeleton_3;Goblin_3;0;none",
     36: "4;Skeleton_2;Goblin_3;Skeleton_3;0;none",
     37: "4;Goblin_3;Skeleton_3;Goblin_2;0;none",
     38: "4;Goblin_3;Goblin_3;Skeleton_2;0;none",
