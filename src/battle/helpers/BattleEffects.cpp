@@ -1,8 +1,10 @@
 #include "BattleEffects.h"
 
+#include "Loop.h"
 #include "Random.h"
 
 #include "DestroyScript.h"
+#include "FloatingNumber.h"
 #include "ObjectTemplate.h"
 #include "Unit.h"
 
@@ -49,12 +51,25 @@ void BattleEffects::clearField(QQuickItem* field)
     if (!field) return;
     for (QQuickItem* item : field->childItems())
         if (DestroyScript* ending = endingOf(item); ending && item->isVisible()) ending->destory();
+    FloatingNumber::clear(field);
 }
 
 int BattleEffects::shownOn(QQuickItem* field)
 {
     if (!field) return 0;
     const auto items = field->childItems();
-    return static_cast<int>(
-        std::ranges::count_if(items, [](QQuickItem* item) { return item->isVisible() && endingOf(item); }));
+    return FloatingNumber::shownCount(field) +
+           static_cast<int>(std::ranges::count_if(
+               items, [](QQuickItem* item) { return item->isVisible() && endingOf(item); }));
+}
+
+double BattleEffects::oldestOn(QQuickItem* field)
+{
+    if (!field) return 0;
+    double oldest = FloatingNumber::oldestAge(field);
+    const double now = engine::Loop::instance().time();
+    for (QQuickItem* item : field->childItems())
+        if (const DestroyScript* ending = endingOf(item); ending && item->isVisible())
+            oldest = std::max(oldest, now - ending->shownAt());
+    return oldest;
 }

@@ -22,4 +22,6 @@ public:
     static void clearField(QQuickItem* field);
     // How many timed effects and floating numbers the field shows.
     static int shownOn(QQuickItem* field);
+    // How many seconds ago the oldest of them came on the field, 0 when it shows none.
+    static double oldestOn(QQuickItem* field);
 };

@@ -1,8 +1,11 @@
 #include "DestroyScript.h"
 
+#include "Loop.h"
+
 #include "ScenePool.h"
 
-DestroyScript::DestroyScript(QObject* parent) : Behaviour(parent) {}
+DestroyScript::DestroyScript(QObject* parent) : Behaviour(parent), shownAt_(engine::Loop::instance().time())
+{}
 
 void DestroyScript::destory()
 {
@@ -20,5 +23,6 @@ void DestroyScript::onEnable()
 {
     // Counted from each showing: a pooled effect is shown again and again, and a hidden one's
     // routines stop with it.
+    shownAt_ = engine::Loop::instance().time();
     if (seconds > 0) destroyAfter(seconds);
 }

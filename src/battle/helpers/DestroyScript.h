@@ -18,7 +18,12 @@ public:
 
     Q_INVOKABLE void destory();
     Q_INVOKABLE void destroyAfter(double seconds);
+    // The game time its object last came on the scene.
+    double shownAt() const { return shownAt_; }
 
 protected:
     void onEnable() override;
+
+private:
+    double shownAt_ = 0;
 };

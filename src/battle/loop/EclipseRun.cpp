@@ -6,6 +6,7 @@
 #include "Random.h"
 
 #include "BackgroundScript.h"
+#include "BattleEffects.h"
 #include "ConfigParser.h"
 #include "Durations.h"
 #include "EclipseManager.h"
@@ -147,6 +148,8 @@ void GameLoop::FinishEclipse()
             if (!self) return;
             Main::setGold(0);
             Enemy::ClearWave();
+            // Nothing of the run floats on over the ordinary field.
+            BattleEffects::clearField(self->field);
             self->ToggleEclipseBg(0);
             if (EclipseManager::Instance) EclipseManager::Instance->ToggleEclipseUI();
             for (Hero* hero : Main::GetAllHeroes())

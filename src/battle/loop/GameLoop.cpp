@@ -133,6 +133,8 @@ void GameLoop::onCreate()
                     [] { return StateProbe::Value(static_cast<int>(Enemy::enemies.size())); });
     StateProbe::add(lifetime(), "fieldEffects",
                     [] { return StateProbe::Value(BattleEffects::shownOn(battlefield())); });
+    StateProbe::add(lifetime(), "fieldEffectsAge",
+                    [] { return StateProbe::Value(BattleEffects::oldestOn(battlefield())); });
     StateProbe::add(lifetime(), "bossWave", [] { return StateProbe::Value(bossWave); });
     StateProbe::add(lifetime(), "challengeBoss", [] { return StateProbe::Value(challengeBoss); });
     StateProbe::add(lifetime(), "bossStage", [] { return StateProbe::Value(bossStage); });

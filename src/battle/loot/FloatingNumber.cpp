@@ -71,6 +71,28 @@ int FloatingNumber::shownCount(QQuickItem* field)
         std::count_if(numbers.begin(), numbers.end(), [](auto* n) { return n->running_; }));
 }
 
+double FloatingNumber::oldestAge(QQuickItem* field)
+{
+    double oldest = 0;
+    for (const auto& number : made_)
+        if (number && number->running_ && number->node() && number->node()->parentItem() == field)
+            oldest = std::max(oldest, number->time_);
+    return oldest;
+}
+
+void FloatingNumber::clear(QQuickItem* field)
+{
+    for (const auto& number : made_)
+        if (number && number->running_ && number->node() && number->node()->parentItem() == field)
+            number->finish();
+}
+
+void FloatingNumber::finish()
+{
+    running_ = false;
+    node()->setVisible(false);
+}
+
 void FloatingNumber::start(QPointF at, const std::string& kind, const QString& text)
 {
     QQuickItem* item = node();
@@ -146,8 +168,7 @@ void FloatingNumber::onUpdate()
     const double fadeFrom = lifeSeconds - fadeSeconds;
     item->setOpacity(time_ < fadeFrom ? 1 : std::max(0.0, 1 - (time_ - fadeFrom) / fadeSeconds));
     if (time_ < lifeSeconds) return;
-    running_ = false;
-    item->setVisible(false);
+    finish();
 }
 
 void FloatingNumber::onLateUpdate()

@@ -35,6 +35,10 @@ public:
     static void show(QQuickItem* field, QPointF at, const std::string& kind, const QString& text);
     // How many numbers are up on a field now, and how many wait in its pool.
     static int shownCount(QQuickItem* field);
+    // How long ago the oldest number up on a field started, 0 when none is up.
+    static double oldestAge(QQuickItem* field);
+    // Ends every number up on a field at once: they wait in its pool for the next ones.
+    static void clear(QQuickItem* field);
     // Makes one number to wait on `field`, unless `count` wait there already: a busy fight's
     // numbers are made at its start rather than in its frames. True when it made one.
     static bool prepare(QQuickItem* field, std::size_t count);
@@ -45,6 +49,7 @@ protected:
 
 private:
     void start(QPointF at, const std::string& kind, const QString& text);
+    void finish();
     // Where its point stands that part of the way up its rise, from 0 to 1, alone on the field.
     double riseTo(double part) const;
     // Its row about its point, in its parent's scale, for the numbers in sight to keep apart.

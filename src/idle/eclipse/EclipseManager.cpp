@@ -2,6 +2,7 @@
 
 #include "AnalyticsManager.h"
 #include "BackgroundScript.h"
+#include "BattleEffects.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -208,7 +209,8 @@ engine::Routine EclipseManager::playCameraBlur(double zoom)
     }
     show(1);
     // Under the blur the eclipse backdrop comes up and the banner shows; closing the banner starts
-    // the countdown.
+    // the countdown. The spells and numbers of the fight before stay behind in the blur.
+    BattleEffects::clearField(GameLoop::battlefield());
     if (GameLoop* loop = GameLoop::instance()) {
         loop->ToggleEclipseBg(1);
         loop->ShowEclipseBanner();
