@@ -105,7 +105,7 @@ public:
     // Adds what the service paid but the chest, whose window adds what is inside; the loot flies to
     // its counters.
     static void creditAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
-    // Adds the same while a journey's view lists it: it flies once the player takes it there.
+    // Adds the same with nothing flying: a journey's view let go unseen.
     static void addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
     // The loot but the chest flies to its counters from the middle of the screen.
     static void flyAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);

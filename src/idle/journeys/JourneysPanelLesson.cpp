@@ -91,11 +91,9 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
             std::optional<Journey> finished;
             if (claimed.j && claimed.j->id == journeyId) {
                 finished = *claimed.j;
-                // Its view lists what it paid, which flies as the view closes.
-                if (self)
-                    JourneyBook::addAllButChest(rewards);
-                else
-                    JourneyBook::creditAllButChest(rewards);
+                // Its view lists what it paid, which reaches the counters as it flies there when
+                // the view closes.
+                if (!self) JourneyBook::creditAllButChest(rewards);
                 JourneyBook::release(claimed);
                 JourneyBook::complete(*finished);
                 // The lesson waits for the chest to be looked at.

@@ -426,13 +426,12 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                         JourneyBook::unavailableJourneys.end())
                         JourneyBook::unavailableJourneys.push_back(sent.id);
                     if (sent.isShort) {
-                        // Paid at its start: the rewards and the bonus are the player's now. Its
-                        // view lists them, and they fly and its chest opens as the view closes.
+                        // Paid at its start, the bonus is the player's now. Its view lists the
+                        // rewards, which reach the counters as they fly there, and its chest
+                        // opens, as the view closes: the service has counted them already, so a
+                        // game ended before that finds them in the next start's account.
                         sent.state = JourneyState::Completed;
-                        if (self)
-                            JourneyBook::addAllButChest(rewards);
-                        else
-                            JourneyBook::creditAllButChest(rewards);
+                        if (!self) JourneyBook::creditAllButChest(rewards);
                         JourneyBook::complete(sent);
                         if (self)
                             self->openShortView(sent, rewards);

@@ -101,6 +101,8 @@ private:
     void showSlotView();
     void onSlotViewAction();
     void closeSlotView(double delay = chestDelay);
+    // A short journey's view let go unseen: what it listed is the player's all the same, unshown.
+    void settleShortView();
     void collect(JourneySlot& slot);
     // A notice of the popup host, by its labels.
     static void toast(const char* title, const char* text = nullptr);

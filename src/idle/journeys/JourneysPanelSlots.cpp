@@ -84,9 +84,8 @@ void JourneysPanelScript::onSlotClick(int i)
 
 void JourneysPanelScript::openSlotView(int slotId)
 {
+    settleShortView();
     selectedSlotId = slotId;
-    shortJourney.reset();
-    tmpRewards.reset();
     slotView->setProperty("closer", false);
     engine::Node::setActive(slotView, true);
     showSlotView();
@@ -94,6 +93,7 @@ void JourneysPanelScript::openSlotView(int slotId)
 
 void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards)
 {
+    settleShortView();
     selectedSlotId = -1;
     shortJourney = std::move(j);
     tmpRewards = std::move(rewards);
@@ -209,21 +209,29 @@ void JourneysPanelScript::collect(JourneySlot& slot)
 bool JourneysPanelScript::CloseStateView()
 {
     const bool open = slotViewShown();
-    // A short journey's chest is the player's even when every popup closes at once: credited, unshown.
-    if (shortJourney && tmpRewards && tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
+    // A short journey's rewards are the player's even when every popup closes at once.
+    settleShortView();
     selectedSlotId = -1;
-    shortJourney.reset();
-    tmpRewards.reset();
     engine::Node::setActive(slotView, false);
     return open;
+}
+
+void JourneysPanelScript::settleShortView()
+{
+    if (shortJourney && tmpRewards) {
+        if (tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
+        JourneyBook::addAllButChest(*tmpRewards);
+    }
+    shortJourney.reset();
+    tmpRewards.reset();
 }
 
 void JourneysPanelScript::closeSlotView(double delay)
 {
     if (claimUnderWay) return;
-    // Closing a short journey's view collects it: what it listed flies to the counters, and its
-    // chest is opened. The view is let go first, as the chest window closes every popup and this
-    // view with them. Flown while the view stood, the loot would rest over its words.
+    // Closing a short journey's view collects it: what it listed flies to the counters, which take
+    // it, and its chest is opened. The view is let go first, as the chest window closes every popup
+    // and this view with them. Flown while the view stood, the loot would rest over its words.
     std::optional<OfflineBonusesData::JourneySlotRewards> rewards;
     if (shortJourney) rewards = std::move(tmpRewards);
     selectedSlotId = -1;
@@ -231,6 +239,6 @@ void JourneysPanelScript::closeSlotView(double delay)
     tmpRewards.reset();
     engine::Node::setActive(slotView, false);
     if (!rewards) return;
-    JourneyBook::flyAllButChest(*rewards);
+    JourneyBook::creditAllButChest(*rewards);
     JourneyBook::openChest(*rewards, delay);
 }
