@@ -1,7 +1,7 @@
 #pragma once
 // Takes its object off the scene: at the end of the frame, after a delay, or, with `seconds` set on
-// the template, that many seconds after it appears. Effects and floating numbers end this way; an
-// effect taken from the scene pool goes back to rest there.
+// the template, that many seconds after it appears. Effects end this way (floating numbers keep
+// their own pool); an effect taken from the scene pool goes back to rest there.
 
 #include "Behaviour.h"
 
