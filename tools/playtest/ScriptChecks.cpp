@@ -1,6 +1,7 @@
 #include "ScriptRunner.h"
 
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Pause.h"
 #include "PlayFailure.h"
@@ -499,7 +500,16 @@ void ScriptRunner::expectAgreed()
     NetworkHelper::Ping([reported] { *reported = true; },
                         [reported](const std::string&) { *reported = true; });
     session_.playUntil(settleLimitSeconds, [reported] { return *reported; });
-    if (!server->settled() && !session_.playUntil(settleLimitSeconds, [server] { return server->settled(); }))
+    // The report's answer does not end every request before it: a payment whose answer was lost is
+    // out until it goes again at the end of its wait, and a request made by an answer meanwhile (a
+    // bulk run's next journey) leaves behind the report. What the service has done for them the game
+    // learns from their answers, so the two are compared once none is out and no answer of a slow
+    // service is on its way. A state report out tells only what the answered one told already.
+    const auto settled = [server] {
+        return server->settled() && !NetworkClient::instance().anyOut(
+                                        [](const QueuedRequest& request) { return request.key != "Ping"; });
+    };
+    if (!settled() && !session_.playUntil(settleLimitSeconds, settled))
         throw PlayFailure(fmt::format("requests are still under way after {} s", settleLimitSeconds));
     const nlohmann::ordered_json client = StateProbe::snapshot();
     const nlohmann::ordered_json view = server->view();

@@ -21,7 +21,8 @@ public:
 
     // An answer of a slow link still on its way carries what the server holds already: the game
     // is compared once it has arrived. The game's own queue is waited for by the report that
-    // `expect agreed` sends behind it; a store purchase goes beside that queue.
+    // `expect agreed` sends behind it, and what is still out after that by the check itself; a
+    // store purchase goes beside that queue.
     bool settled() const override { return service_.answersOnTheirWay() == 0; }
 
     nlohmann::ordered_json view() const override { return service_.serverView(); }
