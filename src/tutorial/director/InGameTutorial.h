@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -513,6 +514,14 @@ private:
     void placePointer();
     void keepHintClearOfHand();
     tutorialSpeech::KeepsOff speechKeepsOff(QQuickItem* layer) const;
+    // What the speech standing beside a building's ring on the world map keeps clear of: what it
+    // keeps off anywhere, the ring as drawn, the name plates, the map's close and the guide.
+    std::vector<QRectF> clearOfBesideRing(QQuickItem* layer, const tutorialSpeech::KeepsOff& off,
+                                          const QRectF& ring) const;
+    // The height the speech's words need at this width, its title and margins included.
+    double speechHeightAt(double width);
+    // Draws the speech at this size, its arrow's reach aside.
+    void sizeSpeech(const QSizeF& size);
     // Shows the speech pointing at `at`, drawn at `shown`, its arrow turned up at what it speaks of
     // where it stands below it.
     void turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject, QQuickItem* layer);
@@ -588,7 +597,13 @@ private:
     // bottom) and as it is drawn.
     QPointF hintAt_;
     QPointF shownHintAt_;
+    // The speech's size at the table's width, and as it is drawn: narrower where it stands beside
+    // a ring on the world map.
     QSizeF hintSize_;
+    QSizeF shownHintSize_;
+    // The height the words need at each narrower width tried for them, for the hint shown.
+    std::map<int, double> heightAtWidth_;
+    bool speechResized_ = false;
     bool hintPointsUp_ = false;
     // The speech of a hint that points down, turned to point up at what it speaks of above it.
     bool hintTurnedUp_ = false;
