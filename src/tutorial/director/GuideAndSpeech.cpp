@@ -67,6 +67,10 @@ constexpr double arrowClearOfEdge = 50;
 // Beside a building's ring on the world map the speech may grow this narrow, no narrower: its words
 // would stand too many lines high.
 constexpr double besideRingLeast = 340;
+// A text that shares its room with the speech keeps this far from it, in a part of its box at least
+// this wide or this tall, which holds a few of its words.
+constexpr double sharedRoomGap = 12;
+constexpr QSizeF sharedRoomLeast{160, 60};
 
 // The column the speech moves up and down in, in its layer's terms: its left edge and width, its
 // height with its arrow, and the highest and lowest its arrow may point.
@@ -259,6 +263,43 @@ std::optional<double> heightBesideRing(const SpeechColumn& beside, const std::ve
     return best;
 }
 
+// A text that the speech, drawn over `over` in the layer's terms (its bubble and its speaker's
+// banner), stands over keeps its words to the side of its box that the speech leaves the most of,
+// this far from it, where that side is wide or tall enough for a few words; with the speech gone or
+// elsewhere it has its whole box back.
+void giveSpeechRoom(QQuickItem* text, const QRectF& over, QQuickItem* layer)
+{
+    const std::array<const char*, 4> sides{"speechOverLeft", "speechOverTop", "speechOverRight",
+                                           "speechOverBottom"};
+    std::array<double, 4> taken{};
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        taken[i] = text->property(sides[i]).toDouble();
+    const QRectF whole(text->x() - taken[0], text->y() - taken[1], text->width() + taken[0] + taken[2],
+                       text->height() + taken[1] + taken[3]);
+    const QRectF speech =
+        over.isEmpty() || !text->parentItem() ? QRectF() : layer->mapRectToItem(text->parentItem(), over);
+    std::array<double, 4> wanted{};
+    if (speech.intersects(whole)) {
+        // What the speech leaves of the box at each side, in the order of `sides`.
+        const std::array<double, 4> free{speech.left() - whole.left(), speech.top() - whole.top(),
+                                         whole.right() - speech.right(), whole.bottom() - speech.bottom()};
+        double bestArea = 0;
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const bool across = i % 2 == 0;
+            const double room = free[i] - sharedRoomGap;
+            if (room < (across ? sharedRoomLeast.width() : sharedRoomLeast.height())) continue;
+            const double area = room * (across ? whole.height() : whole.width());
+            if (area <= bestArea) continue;
+            bestArea = area;
+            wanted = {};
+            // The speech takes the rest of the box, from the side opposite the room.
+            wanted[(i + 2) % 4] = (across ? whole.width() : whole.height()) - room;
+        }
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (wanted[i] != taken[i]) text->setProperty(sides[i], wanted[i]);
+}
+
 } // namespace
 
 // On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
@@ -343,6 +384,23 @@ void InGameTutorial::sizeSpeech(const QSizeF& size)
     hintPopup->SetSize(size);
     // The bubble keeps to the screen by its width: it is placed anew.
     speechResized_ = true;
+}
+
+void InGameTutorial::shareRoomWithSpeech()
+{
+    if (roomSharedWith_.isEmpty()) return;
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    QRectF over = layer ? speechArea(layer) : QRectF();
+    if (!over.isEmpty()) {
+        // The arrow's strip beside the bubble leaves what lies under it in sight; the speaker's
+        // banner on its top edge does not.
+        over = hintPointsUp_ || hintTurnedUp_ ? over.adjusted(0, hintArrow, 0, 0)
+                                              : over.adjusted(0, 0, 0, -hintArrow);
+        if (const QRectF banner = speakerBanner(); !banner.isEmpty())
+            over |= banner.translated(over.topLeft());
+    }
+    for (const QString& name : roomSharedWith_)
+        if (QQuickItem* text = findInScene(name)) giveSpeechRoom(text, over, layer);
 }
 
 double InGameTutorial::speechShortBelow(QQuickItem* control) const
@@ -647,6 +705,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     spokenOf_.clear();
     keptInSight_.clear();
     speechKeepsOff_.clear();
+    ShareRoomWith({});
     speechKeptAt_.clear();
     guideKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();

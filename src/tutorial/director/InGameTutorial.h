@@ -234,6 +234,11 @@ public:
     // What the guide keeps wholly clear of, no corner of his figure at rest over it, where what a
     // step speaks of may lie a little under his hat or sleeve; ShowHint forgets it.
     void KeepGuideOff(QStringList names);
+    // Texts the speech may stand over a side of, by name: each keeps its words to the rest of its
+    // box, told through its `speechOverLeft`, `speechOverTop`, `speechOverRight` and
+    // `speechOverBottom` (how much of its box the speech takes at that side), and has its whole box
+    // back once the speech leaves it; ShowHint gives them back.
+    void ShareRoomWith(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -513,6 +518,8 @@ private:
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
+    // The texts the speech shares its room with keep their words off it where it stands now.
+    void shareRoomWithSpeech();
     tutorialSpeech::KeepsOff speechKeepsOff(QQuickItem* layer) const;
     // What the speech standing beside a building's ring on the world map keeps clear of: what it
     // keeps off anywhere, the ring as drawn, the name plates, the map's close and the guide.
@@ -613,6 +620,7 @@ private:
     // Where each of those was last seen, in the speech's layer.
     mutable std::vector<QRectF> speechKeptAt_;
     QStringList guideKeepsOff_;
+    QStringList roomSharedWith_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;
