@@ -1,8 +1,10 @@
 #include "BattleFixture.h"
 #include "ServedBattleFixture.h"
 
+#include "BattleEffects.h"
 #include "PopupScript.h"
 #include "Pressable.h"
+#include "Projectile.h"
 #include "Stage.h"
 
 namespace {
@@ -138,6 +140,34 @@ TEST_F(BossWaveTest, LeaveLetsTheBossGoAndFightBringsTheSameBossBack)
     clearField();
     EXPECT_EQ(Globals::stage(), bossStage + 1) << "the stage moves on once the boss's wave is down";
     EXPECT_FALSE(GameLoop::bossDefeated);
+}
+
+TEST_F(BossWaveTest, ABossWhoseTimeRunsOutTakesHisSpellsAndShotsWithHimAndLeavesTheirs)
+{
+    playSeconds(1.1 + PopupScript::bossBannerSeconds + 0.1);
+    Enemy* boss = loop->boss;
+    ASSERT_NE(boss, nullptr);
+    QQuickItem* ground = GameLoop::battlefield();
+    // A hero's figure beside him on the field, and what each of them has under way.
+    QQuickItem* hero = build("Node {}");
+    hero->setParentItem(ground);
+    Target aimedAt;
+    ASSERT_NE(BattleEffects::spawnAt("GoblinGrowth", boss->root(), {20, 0}, 1.5), nullptr);
+    ASSERT_NE(BattleEffects::spawnAt("GoblinGrowth", boss->root(), {-4, 0}, 1.5), nullptr);
+    ASSERT_NE(BattleEffects::spawnAt("GoblinGrowth", hero, {-6, 0}, 1.5), nullptr);
+    Projectile* hisShot = Projectile::launch("MageFireball", ground, {20, 4}, &aimedAt);
+    Projectile* theirShot = Projectile::launch("MageFireball", ground, {-6, 4}, boss);
+    ASSERT_TRUE(hisShot && theirShot);
+    hisShot->setSource(boss);
+    playFrames(1);
+    EXPECT_EQ(BattleEffects::shownOn(ground), 3);
+
+    Q_EMIT button->clicked();
+    playFrames(2);
+    ASSERT_EQ(loop->boss, nullptr) << "LEAVE ran his time out";
+    EXPECT_EQ(BattleEffects::shownOn(ground), 1) << "the hero's spell plays on";
+    EXPECT_FALSE(hisShot->node()->isVisible()) << "his shot in flight went with him";
+    EXPECT_TRUE(theirShot->node()->isVisible());
 }
 
 TEST_F(BossWaveTest, TheBossPaysWhatTheStagesFallsEarned)

@@ -179,11 +179,21 @@ void textFaults(const Screen& screen, Faults& faults)
 
 void guideFaults(const Screen& screen, Faults& faults)
 {
-    // The guide's speech over his own hand hides what the step asks the player to press.
-    if (const auto speech = screen.shownNamed(QStringLiteral("TutorialSpeechBubble")))
+    if (const auto speech = screen.shownNamed(QStringLiteral("TutorialSpeechBubble"))) {
+        // The guide's speech over his own hand hides what the step asks the player to press.
         if (const auto hand = screen.shownNamed(QStringLiteral("TutorialHand"));
             hand && speech->intersects(*hand))
             faults.push_back("the guide's speech over his hand");
+        // Over the edge of the ring round what the step lights, the speech cuts the ring short; it
+        // may lie inside a ring as large as a land of the world map. A land's name plate names what
+        // the step shows.
+        if (const auto ring = screen.shownNamed(QStringLiteral("TutorialHighlight"));
+            ring && speech->intersects(*ring) && !ring->contains(*speech))
+            faults.push_back("the guide's speech over the edge of his ring");
+        for (const QQuickItem* sign : screen.allShownNamed(QStringLiteral("AreaSign")))
+            if (const auto plate = screen.shownRect(sign); plate && speech->intersects(*plate))
+                faults.push_back("the guide's speech over a place's name plate");
+    }
     // A list's fade at an edge where it goes on dims what lies there: what the guide points at or
     // rings has to be seen whole, out of it.
     const auto pointer = screen.shownNamed(QStringLiteral("TutorialPointer"));

@@ -6,11 +6,20 @@
 #include "DestroyScript.h"
 #include "FloatingNumber.h"
 #include "ObjectTemplate.h"
+#include "Projectile.h"
+#include "ScenePool.h"
 #include "Unit.h"
 
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
+
+namespace {
+
+// The figure of the unit that cast a spell on the field, kept on the spell.
+constexpr const char* castByKey = "castBy";
+
+} // namespace
 
 std::vector<Unit*> BattleEffects::pickHeroes(std::size_t count)
 {
@@ -32,6 +41,7 @@ QQuickItem* BattleEffects::spawnAt(const QString& prefab, QQuickItem* near, QPoi
     QQuickItem* item = effect->instantiate(near->parentItem());
     const double ppu = Unit::pixelsPerUnit();
     item->setPosition({world.x() * ppu, -world.y() * ppu});
+    item->setProperty(castByKey, QVariant::fromValue(static_cast<QObject*>(near)));
     if (auto* ending = item->findChild<DestroyScript*>()) ending->destroyAfter(seconds);
     return item;
 }
@@ -52,6 +62,20 @@ void BattleEffects::clearField(QQuickItem* field)
     for (QQuickItem* item : field->childItems())
         if (DestroyScript* ending = endingOf(item); ending && item->isVisible()) ending->destory();
     FloatingNumber::clear(field);
+}
+
+void BattleEffects::clearCastBy(QQuickItem* field, const Unit& caster)
+{
+    if (!field) return;
+    const QObject* figure = caster.node();
+    for (QQuickItem* item : field->childItems()) {
+        if (!item->isVisible()) continue;
+        if (DestroyScript* ending = endingOf(item);
+            ending && figure && item->property(castByKey).value<QObject*>() == figure)
+            ending->destory();
+        else if (const auto* shot = item->findChild<Projectile*>(); shot && shot->source() == &caster)
+            ScenePool::retire(item);
+    }
 }
 
 int BattleEffects::shownOn(QQuickItem* field)

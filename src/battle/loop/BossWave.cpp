@@ -9,6 +9,7 @@
 #include "Pressable.h"
 #include "Random.h"
 
+#include "BattleEffects.h"
 #include "Config.h"
 #include "Durations.h"
 #include "Enemy.h"
@@ -160,7 +161,8 @@ void GameLoop::bossTimesOut()
             enemiesInPosition = false;
             enemiesVisible = false;
         }
-        // Gone without a fall: no drops and no boss events.
+        // Gone without a fall: no drops and no boss events. His spells and shots go with him.
+        BattleEffects::clearCastBy(battlefield(), *boss);
         boss->active = false;
         engine::Loop::instance().destroyLater(boss->root());
         boss = nullptr;

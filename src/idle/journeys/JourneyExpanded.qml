@@ -157,25 +157,71 @@ Item {
             font.bold: true
         }
         Row {
+            id: rewardsRow
+            objectName: "JourneyRewards"
             x: 28
             y: entry.requirementsBottom + entry.closer(38, 36)
             spacing: 8
+            // A count keeps to the corner beside its picture's foot, past this share of the
+            // picture's width, and runs on to the right where it is wider than the corner.
+            readonly property real footEnd: 0.78
+            readonly property real countGap: 4
+            // Counts of three figures with three seats beside them leave the pictures less room:
+            // they draw a little smaller rather than reach under the seats.
+            readonly property real room: seatRow.x - x - 16
+            readonly property real pictureSize: Math.min(entry.closer(64, 56), fitting())
+            function fitting(): real {
+                let counted = 0
+                let counts = 0
+                for (const reward of entry.rewards)
+                    if (reward.amount.length > 0) {
+                        counted += 1
+                        counts += countMetrics.advanceWidth(reward.amount) + countGap
+                    }
+                const n = entry.rewards.length
+                return (room - (n - 1) * spacing - counts) / Math.max(1, n - (1 - footEnd) * counted)
+            }
+            FontMetrics {
+                id: countMetrics
+                font.family: Theme.bodyFamily
+                font.weight: Font.Black
+                font.pixelSize: Theme.caption
+            }
             Repeater {
                 model: entry.rewards
                 Item {
                     id: reward
                     required property var modelData
-                    width: entry.closer(64, 56)
-                    height: width
-                    Picture { anchors.fill: parent; art: reward.modelData.art }
+                    required property int index
+                    width: art.width + Math.max(0, count.width + rewardsRow.countGap - (art.width - foot.x - foot.width))
+                    height: art.height
+                    Picture {
+                        id: art
+                        width: rewardsRow.pictureSize
+                        height: width
+                        art: reward.modelData.art
+                    }
+                    // The foot the pictures stand on, across the middle of their floor (a cup's,
+                    // a chest's): two or three figures beside it read clear of it and still stand
+                    // with their picture.
+                    Item {
+                        id: foot
+                        objectName: "JourneyRewardFoot" + reward.index
+                        x: art.width * (1 - rewardsRow.footEnd)
+                        y: art.height * 0.75
+                        width: art.width * (2 * rewardsRow.footEnd - 1)
+                        height: art.height - y
+                    }
                     // In ink on the parchment, with a halo of it where the count meets the
                     // picture: a white count is lost on the card.
                     Label {
-                        anchors.right: parent.right
-                        anchors.bottom: parent.bottom
-                        width: parent.width
+                        id: count
+                        objectName: "JourneyRewardCount" + reward.index
+                        anchors.left: foot.right
+                        anchors.leftMargin: rewardsRow.countGap / 2
+                        anchors.bottom: art.bottom
+                        width: implicitWidth
                         height: 26
-                        horizontalAlignment: Text.AlignRight
                         literal: true
                         content: reward.modelData.amount
                         outlined: true

@@ -362,9 +362,19 @@ Node {
             Label {
                 objectName: "RuneBagEmpty"
                 visible: (screen.view.inventory || []).length === 0
-                anchors.centerIn: parent
-                width: parent.width - (screen.beside ? 20 : 60)
-                height: screen.beside ? parent.height - 16 : 100
+                // The guide's speech may stand over a side of the empty bag: the note keeps to the
+                // rest of it, as tall as the bag lets it.
+                property real speechOverLeft: 0
+                property real speechOverTop: 0
+                property real speechOverRight: 0
+                property real speechOverBottom: 0
+                readonly property real margin: screen.beside ? 10 : 30
+                readonly property bool shared: speechOverLeft + speechOverTop + speechOverRight + speechOverBottom > 0
+                readonly property real tall: screen.beside || shared ? parent.height - 16 : 100
+                x: margin + speechOverLeft
+                y: (parent.height - tall) / 2 + speechOverTop
+                width: parent.width - 2 * margin - speechOverLeft - speechOverRight
+                height: tall - speechOverTop - speechOverBottom
                 content: "runes.inventory_empty"
                 horizontalAlignment: Text.AlignHCenter
                 color: Theme.steel

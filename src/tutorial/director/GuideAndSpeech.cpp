@@ -64,6 +64,13 @@ constexpr const char* hintDelay = "HintDelay";
 // stands, and from its right edge.
 constexpr double arrowClearOfBanner = 200;
 constexpr double arrowClearOfEdge = 50;
+// Beside a building's ring on the world map the speech may grow this narrow, no narrower: its words
+// would stand too many lines high.
+constexpr double besideRingLeast = 340;
+// A text that shares its room with the speech keeps this far from it, in a part of its box at least
+// this wide or this tall, which holds a few of its words.
+constexpr double sharedRoomGap = 12;
+constexpr QSizeF sharedRoomLeast{160, 60};
 
 // The column the speech moves up and down in, in its layer's terms: its left edge and width, its
 // height with its arrow, and the highest and lowest its arrow may point.
@@ -209,6 +216,90 @@ double leastHiddenHeight(const SpeechColumn& column, const KeepsOff& off, bool s
     return best;
 }
 
+// Whether the speech drawn here hides part of what the step lights inside its ring, rather than
+// lying wholly inside a ring as large as a land; or a name plate of the map.
+bool hidesRingOrPlate(const QRectF& speech, const KeepsOff& off)
+{
+    if (!off.lit.isEmpty() && speech.intersects(off.lit) && !off.lit.contains(speech)) return true;
+    return std::any_of(off.signs.begin(), off.signs.end(),
+                       [&](const QRectF& sign) { return speech.intersects(sign); });
+}
+
+// The column beside the ring, on the side with more room, as wide as the table has the speech or
+// as the room leaves it; none where the room is narrower than the speech may grow.
+std::optional<SpeechColumn> columnBesideRing(const SpeechColumn& column, const QRectF& ring,
+                                             double screenWidth)
+{
+    const double leftRoom = ring.left() - 2 * hintMargin;
+    const double rightRoom = screenWidth - ring.right() - 2 * hintMargin;
+    const double room = std::max(leftRoom, rightRoom);
+    if (room < besideRingLeast) return std::nullopt;
+    SpeechColumn beside = column;
+    beside.width = std::min(column.width, room);
+    // As near the table's place as the room allows.
+    beside.left =
+        rightRoom >= leftRoom
+            ? std::clamp(column.left, ring.right() + hintMargin, screenWidth - hintMargin - beside.width)
+            : std::clamp(column.left, hintMargin, ring.left() - hintMargin - beside.width);
+    return beside;
+}
+
+// The height the speech in the column beside the ring points at where neither it nor its speaker's
+// banner meets anything it keeps clear of: the one that stands it nearest level with the ring.
+std::optional<double> heightBesideRing(const SpeechColumn& beside, const std::vector<QRectF>& clear,
+                                       const QRectF& banner, const QRectF& ring)
+{
+    auto free = [&](double y) {
+        const QRectF speech = beside.at(y);
+        const QRectF plate = banner.translated(speech.topLeft());
+        return std::none_of(clear.begin(), clear.end(), [&](const QRectF& area) {
+            return speech.intersects(area) || plate.intersects(area);
+        });
+    };
+    auto offLevel = [&](double y) { return std::abs(beside.at(y).center().y() - ring.center().y()); };
+    std::optional<double> best;
+    for (double y = beside.highest + beside.tall; y <= beside.lowest; y += scanStep)
+        if (free(y) && (!best || offLevel(y) < offLevel(*best))) best = y;
+    return best;
+}
+
+// A text that the speech, drawn over `over` in the layer's terms (its bubble and its speaker's
+// banner), stands over keeps its words to the side of its box that the speech leaves the most of,
+// this far from it, where that side is wide or tall enough for a few words; with the speech gone or
+// elsewhere it has its whole box back.
+void giveSpeechRoom(QQuickItem* text, const QRectF& over, QQuickItem* layer)
+{
+    const std::array<const char*, 4> sides{"speechOverLeft", "speechOverTop", "speechOverRight",
+                                           "speechOverBottom"};
+    std::array<double, 4> taken{};
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        taken[i] = text->property(sides[i]).toDouble();
+    const QRectF whole(text->x() - taken[0], text->y() - taken[1], text->width() + taken[0] + taken[2],
+                       text->height() + taken[1] + taken[3]);
+    const QRectF speech =
+        over.isEmpty() || !text->parentItem() ? QRectF() : layer->mapRectToItem(text->parentItem(), over);
+    std::array<double, 4> wanted{};
+    if (speech.intersects(whole)) {
+        // What the speech leaves of the box at each side, in the order of `sides`.
+        const std::array<double, 4> free{speech.left() - whole.left(), speech.top() - whole.top(),
+                                         whole.right() - speech.right(), whole.bottom() - speech.bottom()};
+        double bestArea = 0;
+        for (std::size_t i = 0; i < free.size(); ++i) {
+            const bool across = i % 2 == 0;
+            const double room = free[i] - sharedRoomGap;
+            if (room < (across ? sharedRoomLeast.width() : sharedRoomLeast.height())) continue;
+            const double area = room * (across ? whole.height() : whole.width());
+            if (area <= bestArea) continue;
+            bestArea = area;
+            wanted = {};
+            // The speech takes the rest of the box, from the side opposite the room.
+            wanted[(i + 2) % 4] = (across ? whole.width() : whole.height()) - room;
+        }
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i)
+        if (wanted[i] != taken[i]) text->setProperty(sides[i], wanted[i]);
+}
+
 } // namespace
 
 // On a taller screen a centred popup meets a speech placed from the bottom: the speech moves above
@@ -238,7 +329,78 @@ void InGameTutorial::keepHintClearOfHand()
     if (const QRectF taken = speechMeets(column.at(at.y()), off); !taken.isEmpty())
         at.setY(moveSpeechOff(column, taken, off));
     at.setY(leastHiddenHeight(column, off, shortMapShown(worldMap), at.y()));
+    // On a short map the land and its name plate leave the speech no room above or below a
+    // building's ring: it stands beside the ring, narrower and taller, where there is room.
+    if (worldMap && worldMap->isVisible() && hidesRingOrPlate(column.at(at.y()), off)) {
+        // The ring as drawn, round what it lights.
+        const double reach = highlight->property("reach").toDouble();
+        const QRectF ring = off.lit.adjusted(-reach, -reach, reach, reach);
+        if (std::optional<SpeechColumn> beside = columnBesideRing(column, ring, layer->width())) {
+            beside->tall = hintArrow + speechHeightAt(beside->width);
+            if (const auto y =
+                    heightBesideRing(*beside, clearOfBesideRing(layer, off, ring), speakerBanner(), ring)) {
+                sizeSpeech({beside->width, beside->tall - hintArrow});
+                const QPointF pointAt(beside->left + beside->width / 2 - layer->width() / 2, *y);
+                turnSpeech(pointAt, beside->at(*y), subject, layer);
+                return;
+            }
+        }
+    }
+    sizeSpeech(hintSize_);
     turnSpeech(at, column.at(at.y()), subject, layer);
+}
+
+std::vector<QRectF> InGameTutorial::clearOfBesideRing(QQuickItem* layer, const KeepsOff& off,
+                                                      const QRectF& ring) const
+{
+    std::vector<QRectF> clear = off.kept;
+    clear.push_back(ring);
+    clear.insert(clear.end(), off.signs.begin(), off.signs.end());
+    clear.insert(clear.end(), off.spokenParts.begin(), off.spokenParts.end());
+    if (!off.pointed.isEmpty()) clear.push_back(off.pointed);
+    if (QQuickItem* close = findInScene(QStringLiteral("CloseWorldMap"), true))
+        clear.push_back(boundsIn(close, layer));
+    // Beside the ring it leaves the guide where he stands, whole.
+    if (merlin->isVisible() && guidePlaced_) clear.push_back(boundsIn(merlin, layer));
+    return clear;
+}
+
+double InGameTutorial::speechHeightAt(double width)
+{
+    const int key = static_cast<int>(std::lround(width));
+    if (const auto known = heightAtWidth_.find(key); known != heightAtWidth_.end()) return known->second;
+    // The words lay themselves out at the bubble's width as it is set.
+    hintPopup->SetSize({width, hintSize_.height()});
+    const double needed = std::max(speechLeast, hintPopup->node()->property("neededHeight").toDouble());
+    hintPopup->SetSize(shownHintSize_);
+    heightAtWidth_[key] = needed;
+    return needed;
+}
+
+void InGameTutorial::sizeSpeech(const QSizeF& size)
+{
+    if (size == shownHintSize_) return;
+    shownHintSize_ = size;
+    hintPopup->SetSize(size);
+    // The bubble keeps to the screen by its width: it is placed anew.
+    speechResized_ = true;
+}
+
+void InGameTutorial::shareRoomWithSpeech()
+{
+    if (roomSharedWith_.isEmpty()) return;
+    QQuickItem* layer = hintPopup->node()->parentItem();
+    QRectF over = layer ? speechArea(layer) : QRectF();
+    if (!over.isEmpty()) {
+        // The arrow's strip beside the bubble leaves what lies under it in sight; the speaker's
+        // banner on its top edge does not.
+        over = hintPointsUp_ || hintTurnedUp_ ? over.adjusted(0, hintArrow, 0, 0)
+                                              : over.adjusted(0, 0, 0, -hintArrow);
+        if (const QRectF banner = speakerBanner(); !banner.isEmpty())
+            over |= banner.translated(over.topLeft());
+    }
+    for (const QString& name : roomSharedWith_)
+        if (QQuickItem* text = findInScene(name)) giveSpeechRoom(text, over, layer);
 }
 
 double InGameTutorial::speechShortBelow(QQuickItem* control) const
@@ -315,7 +477,8 @@ void InGameTutorial::turnSpeech(const QPointF& at, const QRectF& shown, const QR
                                 QQuickItem* layer)
 {
     const bool pointsUp = !subject.isEmpty() && shown.top() >= subject.center().y();
-    if (at == shownHintAt_ && pointsUp == hintTurnedUp_) return;
+    if (at == shownHintAt_ && pointsUp == hintTurnedUp_ && !speechResized_) return;
+    speechResized_ = false;
     shownHintAt_ = at;
     hintTurnedUp_ = pointsUp;
     // Turned up, the arrow's tip stands where the top of the speech with its arrow would.
@@ -325,7 +488,7 @@ void InGameTutorial::turnSpeech(const QPointF& at, const QRectF& shown, const QR
     if (pointsUp) {
         const double middle = hintPopup->bubbleX();
         const double towards = subject.center().x() - layer->width() / 2 - middle;
-        const double half = hintSize_.width() / 2;
+        const double half = shownHintSize_.width() / 2;
         hintPopup->SetArrowOffset(std::clamp(towards, -half + arrowClearOfBanner, half - arrowClearOfEdge));
     }
 }
@@ -398,9 +561,10 @@ QRectF InGameTutorial::speechArea(QQuickItem* layer) const
 {
     QQuickItem* speechLayer = hintPopup->node()->parentItem();
     if (!hintPopup->node()->isVisible() || !speechLayer) return {};
-    const double top = hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - hintSize_.height();
-    const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - hintSize_.width() / 2, top,
-                        hintSize_.width(), hintSize_.height() + hintArrow);
+    const double top =
+        hintPointsUp_ ? shownHintAt_.y() : shownHintAt_.y() - hintArrow - shownHintSize_.height();
+    const QRectF speech(speechLayer->width() / 2 + shownHintAt_.x() - shownHintSize_.width() / 2, top,
+                        shownHintSize_.width(), shownHintSize_.height() + hintArrow);
     return speechLayer->mapRectToItem(layer, speech);
 }
 
@@ -533,12 +697,15 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     // The speech is as tall as its words at the table's width, however tall the table has it.
     const double needed = hintPopup->node()->property("neededHeight").toDouble();
     hintSize_ = QSizeF(hint->size.width(), std::max(speechLeast, needed));
+    shownHintSize_ = hintSize_;
+    heightAtWidth_.clear();
     hintPopup->SetSize(hintSize_);
     hintPopup->SetPosition(position);
     shownHintAt_ = position;
     spokenOf_.clear();
     keptInSight_.clear();
     speechKeepsOff_.clear();
+    ShareRoomWith({});
     speechKeptAt_.clear();
     guideKeepsOff_.clear();
     hintPointsUp_ = hint->pointerOnTop();

@@ -233,6 +233,7 @@ void InGameTutorial::onLateUpdate()
     placeMarks();
     // The speech settles first: the guide keeps off his words where they lie this frame.
     keepHintClearOfHand();
+    shareRoomWithSpeech();
     placeGuide();
 }
 

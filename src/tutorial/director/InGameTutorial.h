@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -233,6 +234,11 @@ public:
     // What the guide keeps wholly clear of, no corner of his figure at rest over it, where what a
     // step speaks of may lie a little under his hat or sleeve; ShowHint forgets it.
     void KeepGuideOff(QStringList names);
+    // Texts the speech may stand over a side of, by name: each keeps its words to the rest of its
+    // box, told through its `speechOverLeft`, `speechOverTop`, `speechOverRight` and
+    // `speechOverBottom` (how much of its box the speech takes at that side), and has its whole box
+    // back once the speech leaves it; ShowHint gives them back.
+    void ShareRoomWith(QStringList names);
     // Shows a mask or a marker round the controls named, following them wherever the layout puts
     // them; Unmark hides it. A mask whose controls are not on the screen lies nowhere. Marking
     // again moves it to what is named now.
@@ -512,7 +518,17 @@ private:
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
     void placePointer();
     void keepHintClearOfHand();
+    // The texts the speech shares its room with keep their words off it where it stands now.
+    void shareRoomWithSpeech();
     tutorialSpeech::KeepsOff speechKeepsOff(QQuickItem* layer) const;
+    // What the speech standing beside a building's ring on the world map keeps clear of: what it
+    // keeps off anywhere, the ring as drawn, the name plates, the map's close and the guide.
+    std::vector<QRectF> clearOfBesideRing(QQuickItem* layer, const tutorialSpeech::KeepsOff& off,
+                                          const QRectF& ring) const;
+    // The height the speech's words need at this width, its title and margins included.
+    double speechHeightAt(double width);
+    // Draws the speech at this size, its arrow's reach aside.
+    void sizeSpeech(const QSizeF& size);
     // Shows the speech pointing at `at`, drawn at `shown`, its arrow turned up at what it speaks of
     // where it stands below it.
     void turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject, QQuickItem* layer);
@@ -588,7 +604,13 @@ private:
     // bottom) and as it is drawn.
     QPointF hintAt_;
     QPointF shownHintAt_;
+    // The speech's size at the table's width, and as it is drawn: narrower where it stands beside
+    // a ring on the world map.
     QSizeF hintSize_;
+    QSizeF shownHintSize_;
+    // The height the words need at each narrower width tried for them, for the hint shown.
+    std::map<int, double> heightAtWidth_;
+    bool speechResized_ = false;
     bool hintPointsUp_ = false;
     // The speech of a hint that points down, turned to point up at what it speaks of above it.
     bool hintTurnedUp_ = false;
@@ -598,6 +620,7 @@ private:
     // Where each of those was last seen, in the speech's layer.
     mutable std::vector<QRectF> speechKeptAt_;
     QStringList guideKeepsOff_;
+    QStringList roomSharedWith_;
 
     bool merlinShown_ = false;
     bool merlinIsLeft_ = true;

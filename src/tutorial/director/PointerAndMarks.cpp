@@ -170,6 +170,17 @@ void InGameTutorial::KeepGuideOff(QStringList names)
     guideKeepsOff_ = std::move(names);
 }
 
+void InGameTutorial::ShareRoomWith(QStringList names)
+{
+    // Those shared with before have their whole box back.
+    for (const QString& name : roomSharedWith_)
+        if (QQuickItem* text = findInScene(name))
+            for (const char* side :
+                 {"speechOverLeft", "speechOverTop", "speechOverRight", "speechOverBottom"})
+                text->setProperty(side, 0.0);
+    roomSharedWith_ = std::move(names);
+}
+
 void InGameTutorial::Mark(QQuickItem* item, QStringList around)
 {
     mark(item, std::move(around), {});

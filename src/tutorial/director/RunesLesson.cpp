@@ -265,6 +265,8 @@ void InGameTutorial::ShowRuneIdentify()
     // the words stand lower still.
     t.KeepSpeechOff({QStringLiteral("RuneName"), slotName(lessonRune()), QStringLiteral("UpgradeRune"),
                      QStringLiteral("RerollRune")});
+    // Where they stand over the empty bag, its note makes room for them beside them.
+    t.ShareRoomWith({QStringLiteral("RuneBagEmpty")});
     // On a short screen the rune's rows scroll, and the row to identify may lie below their foot.
     const QString button = QStringLiteral("Identify%1").arg(row);
     if (QQuickItem* target = t.findInScene(button)) scrollIntoSight(target->parentItem());
