@@ -49,19 +49,29 @@ protected:
         active->updateActiveSkillButton();
         return active;
     }
+    // The service's own refusal, which never reaches the server.
+    static platform::ServiceAnswer refusedByTheService()
+    {
+        platform::ServiceAnswer refused;
+        refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
+        return refused;
+    }
+    // The service refuses the next `count` state reports and answers everything else.
+    void refuseReports(int count)
+    {
+        service.answer = [count](const platform::ServiceRequest& r) mutable {
+            return r.eventKey == "Ping" && count-- > 0 ? refusedByTheService() : platform::ServiceAnswer{};
+        };
+    }
     // Arthur's charges come back while the service refuses the report that tells it; then it
     // answers again.
     void rechargeWhileReportsAreRefused()
     {
         Skill3* active = spentActive();
-        platform::ServiceAnswer refused;
-        refused.error = Record{{"Code", "Refused"}, {"Message", "the service refused the request"}};
-        service.answer = [refused](const platform::ServiceRequest& r) {
-            return r.eventKey == "Ping" ? refused : platform::ServiceAnswer{};
-        };
+        refuseReports(1000);
         playSeconds(4);
         ASSERT_EQ(active->castsRemaining, 2);
-        service.answer = [](const platform::ServiceRequest&) { return platform::ServiceAnswer{}; };
+        refuseReports(0);
     }
     // A tap on the skill's button, as the fight takes it.
     void cast()
@@ -121,6 +131,25 @@ TEST_F(ChargeReportTest, ARechargeWhoseReportWasLostIsReportedBeforeTheNextCast)
     playSeconds(1);
     ASSERT_FALSE(service.sent.empty());
     EXPECT_EQ(service.sent[0].eventKey, "ActiveSkillCast");
+}
+
+// The service, still refusing, also refuses the report that goes ahead of the cast: the report goes
+// again ahead of it until the service takes it, or the cast would reach the server with the
+// recharge untold and find no charge.
+TEST_F(ChargeReportTest, ARechargeReportLostAheadOfTheCastGoesAgainBeforeIt)
+{
+    ASSERT_NO_FATAL_FAILURE(rechargeWhileReportsAreRefused());
+    refuseReports(3);
+    service.sent.clear();
+    cast();
+    playSeconds(4);
+    const std::vector<std::string> keys = service.sentKeys();
+    const auto spent = std::ranges::find(keys, std::string("ActiveSkillCast"));
+    ASSERT_NE(spent, keys.end());
+    const auto at = static_cast<std::size_t>(spent - keys.begin());
+    ASSERT_EQ(at, 4u) << "three refused reports and the one taken go first";
+    EXPECT_EQ(slotsIn(service.sent[at - 1].attributes), Record::array({true, true}));
+    EXPECT_FALSE(arthur->activeSkill()->rechargeUnreported) << "told at last";
 }
 
 // A cast sent and not answered may have taken its charge off at the service, or may have been lost

@@ -97,13 +97,17 @@ void NetworkHelper::SwapHero(const std::string& hero, With<std::optional<Record>
 void NetworkHelper::ActiveSkillCast(const std::string& hero, Success onSuccess, Failure onFailed)
 {
     // A recharge whose report was lost (the service failing) is reported first, or the service,
-    // which counts charges from the reports alone, would find none for this cast.
+    // which counts charges from the reports alone, would find none for this cast. The cast relies
+    // on that report: lost as well, it goes again ahead of the cast.
     const Hero* caster = Main::GetHero(hero);
     if (Skill3* skill = caster ? caster->activeSkill() : nullptr; skill && skill->rechargeUnreported) {
         QPointer<Skill3> reported(skill);
-        Ping([reported] {
-            if (reported) reported->rechargeUnreported = false;
-        });
+        constexpr bool castReliesOnIt = true;
+        Ping(
+            [reported] {
+                if (reported) reported->rechargeUnreported = false;
+            },
+            nullptr, castReliesOnIt);
     }
     Call call = event("ActiveSkillCast", plain(std::move(onSuccess)), std::move(onFailed));
     call.attributes.add("Hero", hero);

@@ -560,8 +560,11 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     // of the service's own (refusing, failing) says nothing of what an earlier send did. Let
     // through, the game would show undone a purchase that the account holds, and sell it again;
     // also one sent on the way to the background, which goes again once the game is back. Before
-    // the account download it fails: the download shows what the account holds.
-    if (!out.repeat || !answer.failed() || out.downloadFollows) return false;
+    // the account download it fails: the download shows what the account holds. A request that
+    // what waits behind it relies on goes again as well, or that one would reach the server
+    // without what it told.
+    const bool reliedOn = out.request.reliedOn && !queue_.empty();
+    if (!(out.repeat || reliedOn) || !answer.failed() || out.downloadFollows) return false;
     if (out.request.failedRepeats >= failedRepeatLimit) return false;
     ++out.request.failedRepeats;
     if (out.timeout) {

@@ -44,6 +44,10 @@ struct QueuedRequest
     // anew: each time it goes again, under an id of its own, it tells what is true then.
     bool read = false;
     bool askAnew = false;
+    // What waits behind relies on what it tells (the report of a recharge ahead of the cast that
+    // spends it): failed by the service itself, it goes again at the head, ahead of that request,
+    // as a repeat does.
+    bool reliedOn = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.

@@ -616,7 +616,7 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     return attributes.take();
 }
 
-void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
+void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
 {
     if (!connected()) {
         failLater(std::move(onFailed), std::string(notConnected));
@@ -628,6 +628,7 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed)
     // Filled when it leaves the queue: a report filled earlier could undo what was ahead of it.
     request.fillWhenSent = &NetworkHelper::fillReport;
     request.timeoutSeconds = options.timeoutSeconds;
+    request.reliedOn = reliedOn;
     request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };

@@ -78,8 +78,9 @@ public:
     // and retried failures, the decoding, and the state report after some successes.
     static void queueEvent(EventCall call);
 
-    // State report: gold, stage, wave and the heroes, filled when it leaves the queue.
-    static void Ping(Success onSuccess = nullptr, Failure onFailed = nullptr);
+    // State report: gold, stage, wave and the heroes, filled when it leaves the queue. `reliedOn`:
+    // the request queued next relies on it, so a failure of the service's own sends it again first.
+    static void Ping(Success onSuccess = nullptr, Failure onFailed = nullptr, bool reliedOn = false);
     // The game leaves the foreground or quits: what waits is delivered at once, in order, and then
     // the state report.
     static void LastPing(Success onSuccess = nullptr);
