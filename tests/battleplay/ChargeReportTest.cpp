@@ -152,6 +152,47 @@ TEST_F(ChargeReportTest, ARechargeReportLostAheadOfTheCastGoesAgainBeforeIt)
     EXPECT_FALSE(arthur->activeSkill()->rechargeUnreported) << "told at last";
 }
 
+// On a slow link the refusal of the report ahead of the cast is heard only after the cast, and a
+// report filled later, have left. Going again as it was first filled, the report would reach the
+// service after both: it would give back the charge that the cast spent there, and set the gold back
+// to what it was before the newer report.
+TEST_F(ChargeReportTest, AReportRefusedAfterTheCastLeftTellsNothingOlderThanWhatLeftSince)
+{
+    ASSERT_NO_FATAL_FAILURE(rechargeWhileReportsAreRefused());
+    Globals::setGold(100);
+    service.slowSeconds = 2;
+    refuseReports(1);
+    service.sent.clear();
+    cast();
+    NetworkHelper::Ping();
+    // More behind, so the queue still holds something when the refusal is heard.
+    for (int i = 0; i < 6; ++i)
+        NetworkHelper::NotifyError("waiting", "");
+    for (int i = 0; i < 60 && service.sent.empty(); ++i)
+        playFrames(1);
+    ASSERT_EQ(service.sentKeys(), std::vector<std::string>{"Ping"});
+    Globals::setGold(200);
+    playSeconds(8);
+
+    bool castLeft = false;
+    bool newerGoldTold = false;
+    for (const platform::ServiceRequest& sent : service.sent) {
+        if (sent.eventKey == "ActiveSkillCast") castLeft = true;
+        if (sent.eventKey != "Ping") continue;
+        const std::string gold = sent.attributes.at("Gold");
+        if (castLeft) {
+            EXPECT_NE(slotsIn(sent.attributes), Record::array({true, true}))
+                << "a report after the cast gives back its charge";
+        }
+        if (newerGoldTold) {
+            EXPECT_EQ(gold, "200") << "a report after a newer one sets the gold back";
+        }
+        newerGoldTold = newerGoldTold || gold == "200";
+    }
+    EXPECT_TRUE(castLeft);
+    EXPECT_TRUE(newerGoldTold);
+}
+
 // A cast sent and not answered may have taken its charge off at the service, or may have been lost
 // in an outage and take it once it is sent again: a report between would count it once too often.
 TEST_F(ChargeReportTest, AReportLeavesOutAHeroWhoseCastIsOutUnanswered)

@@ -574,7 +574,11 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     // The player learns of the failure once, and may close the notice; the battle fights on while
     // the repeat waits at the head for the server's answer.
     if (out.request.blocking) showNoConnection(true);
-    QueuedRequest again = out.request;
+    // A report that never reached the server (each send failed at the service) goes again filled
+    // as it leaves, under an id of its own: sent as it first left, it would undo what went behind it
+    // meanwhile on a slow link (the charge of the cast it went ahead of, the gold of a newer report).
+    const bool reachedNone = !out.repeat && out.request.fillWhenSent;
+    QueuedRequest again = reachedNone ? fillAfresh(out.request) : out.request;
     again.blocking = false;
     queue_.push_front(std::move(again));
     return true;

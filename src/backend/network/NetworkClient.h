@@ -46,7 +46,7 @@ struct QueuedRequest
     bool askAnew = false;
     // What waits behind relies on what it tells (the report of a recharge ahead of the cast that
     // spends it): failed by the service itself, it goes again at the head, ahead of that request,
-    // as a repeat does.
+    // as a repeat does, but filled anew as it leaves, since the server never had it.
     bool reliedOn = false;
     bool blocking = false;
     int timeoutSeconds = 5;
