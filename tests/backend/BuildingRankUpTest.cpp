@@ -1,6 +1,7 @@
-// A building's rank-up: the state report goes first and the rank-up only once it is answered; a
-// success takes the price, counts the rank-up and reports the purchase; a refusal offers the shortage
-// only when the balance has gone short, and every failure, the report's too, frees the building.
+// A building's rank-up: the state report goes first and the rank-up only once it is answered, and
+// only while both the balance and the gold that report carried pay for it; a success takes the
+// price, counts the rank-up and reports the purchase; a refusal offers the shortage only when the
+// balance has gone short, and every failure, the report's too, frees the building.
 
 #include "AnalyticsManager.h"
 #include "BuildingFixture.h"
@@ -8,6 +9,7 @@
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
+#include "WireNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,8 @@ protected:
         Globals::setUserProperties({});
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
+            // The balance as it stands once the report has left: fallen or earned back meanwhile.
+            if (r.eventKey == "Ping" && goldWhileReported) Globals::setGold(*goldWhileReported);
             if (auto found = refusals.find(r.eventKey); found != refusals.end()) {
                 a.scriptData = refusal(found->second);
                 // The balance the game had when the refusal came.
@@ -56,6 +60,7 @@ protected:
 
     std::map<std::string, const char*> refusals;
     double spentMeanwhile = 0;
+    std::optional<double> goldWhileReported;
     double price = 0;
     bool succeeded = false;
 };
@@ -109,6 +114,45 @@ TEST_F(BuildingRankUpTest, FailuresFreeTheBuildingAndOfferTheShortageOnlyWhenItI
     Globals::setGold(price - 1);
     EXPECT_EQ(upgrade(), "NotEnoughMoney");
     EXPECT_TRUE(service.sent.empty());
+}
+
+// The gold may fall between the tap and the report's answer (an eclipse's end takes it), before the
+// report leaves or while it is out; or the report, filled after such a fall, may carry less than the
+// price though the battle has earned it back by the answer. No rank-up goes that the service would
+// refuse: the shortage is offered, or the service is told the balance again first.
+TEST_F(BuildingRankUpTest, TheRankUpGoesOnlyWithGoldTheServiceHeardOf)
+{
+    struct Case
+    {
+        const char* what;
+        double whenReportLeaves;
+        double whileReported;
+        std::vector<std::string> sent;
+        std::optional<std::string> failure;
+    };
+    const double fallen = price - 1;
+    for (const Case& c :
+         {Case{"fallen before it left", fallen, fallen, {"Ping"}, "NotEnoughMoney"},
+          Case{"fallen while it was out", price, fallen, {"Ping"}, "NotEnoughMoney"},
+          Case{"earned back while it was out", fallen, price, {"Ping", "Ping", "BuildingUpgrade"}, {}}}) {
+        service.sent.clear();
+        Globals::setGold(price);
+        goldWhileReported = c.whileReported;
+        succeeded = false;
+        std::optional<std::string> failure;
+        M::Upgrade(
+            goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
+        Globals::setGold(c.whenReportLeaves);
+        settleQueue();
+        EXPECT_EQ(failure, c.failure) << c.what;
+        EXPECT_EQ(service.sentKeys(), c.sent) << c.what;
+        EXPECT_EQ(succeeded, !c.failure) << c.what;
+        EXPECT_FALSE(M::busy(goldMine)) << c.what;
+        if (succeeded) {
+            const auto& lastReport = service.sent[service.sent.size() - 2].attributes;
+            EXPECT_GE(*rules::parseNumberText(lastReport["Gold"].get<std::string>()), price) << c.what;
+        }
+    }
 }
 
 } // namespace

@@ -592,8 +592,10 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     if (!connected()) return std::nullopt;
     // The service believes the client on gold, so it never hears of a debt.
     if (Globals::gold() < 0) Globals::setGold(0);
+    const std::string gold = rules::numberText(Globals::gold());
+    reportedGold_ = rules::parseNumberText(gold).value_or(0);
     RequestAttributes attributes;
-    attributes.add("Gold", rules::numberText(Globals::gold()))
+    attributes.add("Gold", gold)
         .add("Stage", Globals::stage())
         .add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from

@@ -91,6 +91,8 @@ public:
     // The stage that the latest state report told the service; an eclipse's restart is priced
     // from it.
     static int reportedStage() { return reportedStage_; }
+    // The gold that the latest state report told the service, as the service reads its text.
+    static double reportedGold() { return reportedGold_; }
 
     static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
     // Blocking when someone waits for it (a success callback); tried again at the head until it
@@ -251,4 +253,5 @@ public:
 
 private:
     static inline int reportedStage_ = 0;
+    static inline double reportedGold_ = 0;
 };
