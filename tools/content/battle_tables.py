@@ -58,7 +58,9 @@ SEED = 20261229
 # boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
 # stages before, as the stages between them grow. Between them 54 to 58 bring three foes a wave and
 # a golem at most, where the drawn rows put four with two golems and the party stood ten minutes on
-# the first of them.
+# the first of them. The boss of 420 walks with goblins: the drawn row put a golem veteran in front of
+# him, and a party of second-tier heroes came back to it after an eclipse with five stars more and
+# stood there again, where it passes the bosses of 410 and 430.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -83,6 +85,7 @@ HAND_LAID_STAGES = {
     57: "3;Golem_2;Goblin_2;Skeleton_2;0;none",
     58: "3;Goblin_2;Skeleton_3;Goblin_3;0;none",
     60: "3;Golem_2;Goblin_3;Goblin;45;Skeleton_3",
+    420: "3;Goblin_3;Goblin_1;Goblin;30;random",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
