@@ -595,9 +595,7 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     const std::string gold = rules::numberText(Globals::gold());
     reportedGold_ = rules::parseNumberText(gold).value_or(0);
     RequestAttributes attributes;
-    attributes.add("Gold", gold)
-        .add("Stage", Globals::stage())
-        .add("WaveOnStage", Globals::wave);
+    attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
     // the report stays as the service has it. A hero whose swap was sent and is still to be
     // answered, or whose new charge slot is still to be answered, is left out: the service may have
