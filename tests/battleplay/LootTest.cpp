@@ -7,20 +7,25 @@
 #include "Random.h"
 #include "ResourceSpawnSprite.h"
 
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
+
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
 
-// A scene with the loot layer and the counters and tabs the sprites fly to.
+// A scene with the loot layer, the top panel's counters and the tabs the sprites fly to.
 constexpr const char* sceneWithCounters = R"(
     Node {
         id: scene
         width: 750; height: 1334
-        Item { objectName: "GoldCounter"; x: 40; y: 20; width: 60; height: 60 }
-        Item { objectName: "ManaCounter"; x: 240; y: 20; width: 60; height: 60 }
+        ResourcePanel { width: 750 }
         Item { objectName: "HeroesTab"; x: 40; y: 1250; width: 60; height: 60 }
         Node { id: ground; objectName: "Field"; x: 375; y: 667 }
+        Node { objectName: "FarFlank"; x: 700; y: 667 }
         LootLayer { anchors.fill: parent; scene: scene }
     })";
 
@@ -110,8 +115,8 @@ TEST_F(LootTest, AFallPaysGoldThatFliesToItsCounterAndAKindDropsOncePerTable)
 TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
 {
     const std::vector<std::tuple<std::string, int, int, QString>> kinds{
-        {"Gold", 3, 9, "GoldCounter"}, {"Mana", 2, 3, "ManaCounter"}, {"Gems", 2, 3, "GemsCounter"},
-        {"Chest", 1, 1, "RewardsTab"}, {"Rune", 1, 1, "HeroesTab"},   {"Hourglass Journey", 1, 1, "BuffsTab"},
+        {"Gold", 3, 9, "GoldIcon"},    {"Mana", 2, 3, "ManaIcon"},  {"Gems", 2, 3, "GemsIcon"},
+        {"Chest", 1, 1, "RewardsTab"}, {"Rune", 1, 1, "HeroesTab"}, {"Hourglass Journey", 1, 1, "BuffsTab"},
         {"Reroll", 0, 0, QString()},
     };
     for (const auto& [kind, least, most, target] : kinds) {
@@ -123,6 +128,80 @@ TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
         }
         EXPECT_EQ(DropResourceManager::targetName(kind), target);
     }
+}
+
+namespace {
+
+// Where a counter's figure has ink, in the scene's pixels: its glyphs' run, centred in the well,
+// from a capital's height down to the baseline.
+QRectF figureInk(const QQuickItem* counter)
+{
+    for (const QQuickItem* item : counter->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickText")) {
+            const double wide = item->property("contentWidth").toDouble();
+            const double tall = item->property("contentHeight").toDouble();
+            const QFontMetricsF metrics(item->property("font").value<QFont>());
+            const double scale = tall / (metrics.ascent() + metrics.descent());
+            const double top = (item->height() - tall) / 2 + (metrics.ascent() - metrics.capHeight()) * scale;
+            return item->mapRectToScene(
+                QRectF((item->width() - wide) / 2, top, wide, metrics.capHeight() * scale));
+        }
+    return {};
+}
+
+// Whether a sprite, round as a coin within its box, lies over a rectangle.
+bool roundOver(const QRectF& sprite, const QRectF& rect)
+{
+    const QPointF c = sprite.center();
+    const double r = std::min(sprite.width(), sprite.height()) / 2;
+    const double dx = c.x() - std::clamp(c.x(), rect.left(), rect.right());
+    const double dy = c.y() - std::clamp(c.y(), rect.top(), rect.bottom());
+    return dx * dx + dy * dy < r * r;
+}
+
+} // namespace
+
+// Loot lands on its counter's icon, so that the balance it has just raised reads as it lands, from
+// wherever on the field it falls.
+TEST_F(LootTest, LootLandsOnItsCountersIconClearOfTheFigures)
+{
+    Globals::setGold(3.1e9);
+    Globals::setMana(4.5e7);
+    Globals::setDust(22000);
+    Globals::setGem(2400);
+    playFrames(1);
+    const std::vector<std::pair<const char*, const char*>> kinds{
+        {"Gold", "GoldCounter"}, {"Mana", "ManaCounter"}, {"Dust", "DustCounter"}, {"Gems", "GemsCounter"}};
+    std::vector<QRectF> figures;
+    for (const auto& [kind, counter] : kinds) {
+        figures.push_back(figureInk(named(scene, counter)));
+        ASSERT_GT(figures.back().width(), 0) << counter << " shows its balance";
+    }
+    ASSERT_TRUE(DropResourceManager::Instance);
+    for (QQuickItem* from : {field, named(scene, "FarFlank")})
+        for (const auto& [kind, counter] : kinds)
+            DropResourceManager::Instance->SpawnResourceCount(kind, from, 3, false, false);
+    int landings = 0;
+    for (const ResourceSpawnSprite* s : scene->findChildren<ResourceSpawnSprite*>()) {
+        const QQuickItem* sprite = s->node();
+        if (!sprite || !sprite->isVisible()) continue;
+        SCOPED_TRACE(s->resource);
+        const auto kind =
+            std::ranges::find(kinds, s->resource, [](const auto& k) { return std::string(k.first); });
+        ASSERT_NE(kind, kinds.end());
+        EXPECT_TRUE(named(scene, kind->second)->isAncestorOf(s->resourceTarget))
+            << "it flies to its own counter";
+        const QPointF move =
+            sprite->parentItem()->mapToScene(s->death) - sprite->parentItem()->mapToScene(sprite->position());
+        const QRectF landing =
+            sprite->mapRectToScene(QRectF(0, 0, sprite->width(), sprite->height())).translated(move);
+        for (std::size_t i = 0; i < figures.size(); ++i)
+            EXPECT_FALSE(roundOver(landing, figures[i])) << "it lands on the figure of " << kinds[i].second;
+        ++landings;
+    }
+    EXPECT_EQ(landings, 2 * 3 * 4);
+    playSeconds(3);
+    EXPECT_EQ(flying(), 0) << "every sprite has landed";
 }
 
 // A sprite shows the record it stands for, and one taken again from the pool shows only its own.

@@ -107,7 +107,7 @@ TEST_F(ResourcePanelTest, ACounterPulsesAsItsLootLandsOnIt)
     Globals::setGold(Globals::gold() + 100);
     engine::Loop::instance().frame();
     EXPECT_FALSE(pulsing("GoldCounter")) << "the coins are still on their way";
-    ResourceSpawnSprite::arrived.emit("Gold", named(root, "GoldCounter"));
+    ResourceSpawnSprite::arrived.emit("Gold", named(root, "GoldIcon"));
     EXPECT_TRUE(pulsing("GoldCounter"));
     EXPECT_FALSE(pulsing("ManaCounter"));
     ResourceSpawnSprite::arrived.emit("Chest", named(root, "RewardsTab"));

@@ -1,10 +1,15 @@
 #include "LookCheck.h"
 
+#include "ResourceSpawnSprite.h"
 #include "Screen.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
 #include <QtQuick/QQuickItem>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -207,6 +212,83 @@ void guideFaults(const Screen& screen, Faults& faults)
     }
 }
 
+// Where a figure's ink lies, in window pixels: the run of its glyphs across, placed as the text's
+// alignment places it, and from the height of a capital down to the baseline; a short figure
+// centred in a wide well leaves the well's ends bare, and the line's descent below it.
+QRectF figureInk(const QQuickItem* text)
+{
+    const double wide = std::min(text->property("contentWidth").toDouble(), text->width());
+    const double tall = std::min(text->property("contentHeight").toDouble(), text->height());
+    const int across = text->property("horizontalAlignment").toInt();
+    const int down = text->property("verticalAlignment").toInt();
+    const double x = across & Qt::AlignRight     ? text->width() - wide
+                     : across & Qt::AlignHCenter ? (text->width() - wide) / 2
+                                                 : 0;
+    const double y = down & Qt::AlignBottom    ? text->height() - tall
+                     : down & Qt::AlignVCenter ? (text->height() - tall) / 2
+                                               : 0;
+    // A text shrunk to fit its box keeps its font's proportions.
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const double line = metrics.ascent() + metrics.descent();
+    const double scale = line > 0 ? tall / line : 1;
+    const double capTop = (metrics.ascent() - metrics.capHeight()) * scale;
+    const double baseline = metrics.ascent() * scale;
+    return text->mapRectToScene(QRectF(x, y + capTop, wide, baseline - capTop));
+}
+
+// Whether a piece of loot, round as a coin within its box, lies over a rectangle.
+bool lootMeets(const QRectF& sprite, const QRectF& rect)
+{
+    const QPointF centre = sprite.center();
+    const double radius = std::min(sprite.width(), sprite.height()) / 2;
+    const double dx = centre.x() - std::clamp(centre.x(), rect.left(), rect.right());
+    const double dy = centre.y() - std::clamp(centre.y(), rect.top(), rect.bottom());
+    return dx * dx + dy * dy < radius * radius;
+}
+
+// Whether a text is the figure of one of the top panel's counters: the balance a player watches.
+bool counterFigure(const QQuickItem* text)
+{
+    const QQuickItem* bar = barHolding(text);
+    if (!bar || bar->objectName() != topPanel) return false;
+    for (const QQuickItem* a = text->parentItem(); a && a != bar; a = a->parentItem())
+        if (a->objectName().endsWith(QLatin1String("Counter"))) return true;
+    return false;
+}
+
+// Where a flying sprite will land, in window pixels: its own rectangle moved to its target, or none
+// for one that stays where its burst ends.
+std::optional<QRectF> landingRect(const QQuickItem* sprite)
+{
+    const auto* motion = sprite->findChild<ResourceSpawnSprite*>();
+    const QQuickItem* parent = sprite->parentItem();
+    if (!motion || !parent || !motion->moveToResources || !motion->resourceTarget) return std::nullopt;
+    return Screen::wholeRect(sprite).translated(parent->mapToScene(motion->death) -
+                                                parent->mapToScene(sprite->position()));
+}
+
+// Loot lands on its counter's icon, beside the figure: loot landing over the figure hides the
+// number that it has just made rise, one sprite after another.
+void lootFaults(const Screen& screen, Faults& faults)
+{
+    std::vector<Screen::ShownText> figures;
+    for (const Screen::ShownText& shown : screen.texts())
+        if (Screen::isText(shown.item) && counterFigure(shown.item)) figures.push_back(shown);
+    if (figures.empty()) return;
+    std::vector<QRectF> landings;
+    for (const QQuickItem* sprite : screen.allShownNamed(QStringLiteral("LootSprite")))
+        if (const auto landing = landingRect(sprite)) landings.push_back(*landing);
+    for (const Screen::ShownText& figure : figures) {
+        const QRectF ink = figureInk(figure.item) & figure.rect;
+        if (ink.isEmpty()) continue;
+        const auto over =
+            std::ranges::count_if(landings, [&](const QRectF& landing) { return lootMeets(landing, ink); });
+        if (over > 0)
+            faults.push_back(fmt::format("loot landing on the counter's figure {} ({} sprites)",
+                                         quoted(figure.text), over));
+    }
+}
+
 // A control's own faults where it is in sight: out of its panel or the panels' room, cut by the
 // window's edge, under the bars of the safe area.
 void controlFaults(const Screen& screen, QQuickItem* control, QSize window, const QMarginsF& safeArea,
@@ -264,6 +346,7 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
     const std::set<const QQuickItem*> underBar = barFaults(screen, faults);
     textFaults(screen, faults);
     guideFaults(screen, faults);
+    lootFaults(screen, faults);
     for (QQuickItem* control : screen.controls())
         if (!underBar.count(control) && !screen.covered(control))
             controlFaults(screen, control, window, safeArea, faults);

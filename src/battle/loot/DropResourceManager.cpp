@@ -127,10 +127,10 @@ int DropResourceManager::usualCount(const std::string& resource)
 
 QString DropResourceManager::targetName(const std::string& resource)
 {
-    if (resource == "Gold") return QStringLiteral("GoldCounter");
-    if (resource == "Mana") return QStringLiteral("ManaCounter");
-    if (resource == "Dust") return QStringLiteral("DustCounter");
-    if (resource == "Gems") return QStringLiteral("GemsCounter");
+    if (resource == "Gold") return QStringLiteral("GoldIcon");
+    if (resource == "Mana") return QStringLiteral("ManaIcon");
+    if (resource == "Dust") return QStringLiteral("DustIcon");
+    if (resource == "Gems") return QStringLiteral("GemsIcon");
     if (resource == "Chest" || resource == "Hourglass Reward") return QStringLiteral("RewardsTab");
     if (resource == "Rune" || resource == "Crystals" || resource == "Relics")
         return QStringLiteral("HeroesTab");

@@ -71,7 +71,7 @@ public:
 
     // The usual count for a kind, drawn; 0 for a kind that has no sprite.
     static int usualCount(const std::string& resource);
-    // The name of the counter or tab a kind flies to.
+    // The name of what a kind flies to: its counter's icon, or a tab.
     static QString targetName(const std::string& resource);
     // The sound of one sprite of that kind: gold and runes one of three clips at random, a chest the
     // clip of its rarity's band, nothing for a kind without a sound (or a chest of an unknown rarity).

@@ -5,6 +5,8 @@ import Brindlemark
 // One flying piece of loot: its picture, and the motion that carries it to its counter.
 Node {
     id: sprite
+    // The gallery looks where it lands, beside the counters' figures.
+    objectName: "LootSprite"
     property string art: "loot/coin.svg"
     property string tint: ""
     property string mark: ""

@@ -1,12 +1,14 @@
 import QtQuick
 import Engine
 
-// One counter of the top panel: the currency's icon over a dark well with its balance. It pulses
-// when loot lands.
+// One counter of the top panel: the currency's icon over a dark well with its balance. Loot lands
+// on the icon, which pulses, and leaves the figure beside it in sight as it rises.
 Item {
     id: counter
     property string icon: ""
     property string text: "0"
+    // The icon's name, which the flying loot of its currency looks for.
+    property alias iconName: iconPicture.objectName
     width: 172
     height: 60
 

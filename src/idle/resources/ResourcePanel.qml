@@ -70,12 +70,13 @@ Item {
         x: 14
         y: Display.safeTop + panel.countersTop
         spacing: 10
-        ResourceCounter { id: gold; objectName: "GoldCounter"; icon: "icons/coin.svg" }
-        ResourceCounter { id: mana; objectName: "ManaCounter"; icon: "icons/mana.svg" }
-        ResourceCounter { id: dust; objectName: "DustCounter"; icon: "icons/dust.svg" }
+        ResourceCounter { id: gold; objectName: "GoldCounter"; iconName: "GoldIcon"; icon: "icons/coin.svg" }
+        ResourceCounter { id: mana; objectName: "ManaCounter"; iconName: "ManaIcon"; icon: "icons/mana.svg" }
+        ResourceCounter { id: dust; objectName: "DustCounter"; iconName: "DustIcon"; icon: "icons/dust.svg" }
         ResourceCounter {
             id: gems
             objectName: "GemsCounter"
+            iconName: "GemsIcon"
             icon: "icons/gem.svg"
             // A touch as tall as a control, from the panel's top edge down over its foot, short of
             // the stage strip: the counter is drawn as before.

@@ -26,10 +26,10 @@ enum WaveIcon
 void ResourcePanelScript::onCreate()
 {
     Instance = this;
-    // The balance grows at once; its counter pulses as each coin or crystal of it lands there.
+    // The balance grows at once; its counter pulses as each coin or crystal of it lands on its icon.
     ResourceSpawnSprite::arrived.connect(lifetime(), [this](const std::string&, QQuickItem* target) {
         for (QQuickItem* counter : {goldCounter, manaCounter, dustCounter, gemsCounter})
-            if (target && target == counter)
+            if (target && counter->isAncestorOf(target))
                 if (auto* pulse = counter->property("pulse").value<QObject*>())
                     QMetaObject::invokeMethod(pulse, "restart");
     });
