@@ -1,5 +1,6 @@
 #include "LookCheck.h"
 
+#include "GuideGeometry.h"
 #include "ResourceSpawnSprite.h"
 #include "Screen.h"
 
@@ -215,25 +216,16 @@ void guideFaults(const Screen& screen, Faults& faults)
 // Where a figure's ink lies, in window pixels: the run of its glyphs across, placed as the text's
 // alignment places it, and from the height of a capital down to the baseline; a short figure
 // centred in a wide well leaves the well's ends bare, and the line's descent below it.
-QRectF figureInk(const QQuickItem* text)
+QRectF figureInk(QQuickItem* text)
 {
-    const double wide = std::min(text->property("contentWidth").toDouble(), text->width());
-    const double tall = std::min(text->property("contentHeight").toDouble(), text->height());
-    const int across = text->property("horizontalAlignment").toInt();
-    const int down = text->property("verticalAlignment").toInt();
-    const double x = across & Qt::AlignRight     ? text->width() - wide
-                     : across & Qt::AlignHCenter ? (text->width() - wide) / 2
-                                                 : 0;
-    const double y = down & Qt::AlignBottom    ? text->height() - tall
-                     : down & Qt::AlignVCenter ? (text->height() - tall) / 2
-                                               : 0;
+    const QRectF words = guideGeometry::wordsIn(text);
     // A text shrunk to fit its box keeps its font's proportions.
     const QFontMetricsF metrics(text->property("font").value<QFont>());
     const double line = metrics.ascent() + metrics.descent();
-    const double scale = line > 0 ? tall / line : 1;
+    const double scale = line > 0 ? words.height() / line : 1;
     const double capTop = (metrics.ascent() - metrics.capHeight()) * scale;
     const double baseline = metrics.ascent() * scale;
-    return text->mapRectToScene(QRectF(x, y + capTop, wide, baseline - capTop));
+    return text->mapRectToScene(QRectF(words.x(), words.y() + capTop, words.width(), baseline - capTop));
 }
 
 // Whether a piece of loot, round as a coin within its box, lies over a rectangle.
