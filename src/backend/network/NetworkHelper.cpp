@@ -641,6 +641,31 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
     NetworkClient::instance().AddToQueue(std::move(request));
 }
 
+// The balance can fall while the report is on its way (an eclipse's end takes the gold, levels are
+// bought meanwhile), and the report, filled as it leaves, may carry less gold than the price though
+// the battle has earned it back by its answer: told once more, the service hears of that gold.
+void NetworkHelper::ReportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
+                                  Failure failed)
+{
+    constexpr bool tellAgain = true;
+    reportThenBuy(price, inGold, std::move(balance), std::move(buy), std::move(failed), tellAgain);
+}
+
+void NetworkHelper::reportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
+                                  Failure failed, bool tellAgain)
+{
+    Ping(
+        [price, inGold, balance, buy, failed, tellAgain] {
+            const bool serviceShort = inGold && reportedGold() < price;
+            if (serviceShort && tellAgain && balance() >= price)
+                return reportThenBuy(price, inGold, balance, buy, failed, false);
+            if (balance() < price) return failed(shortOfMoney);
+            if (serviceShort) return failed(goldUnreported);
+            buy();
+        },
+        failed);
+}
+
 void NetworkHelper::LastPing(Success onSuccess)
 {
     if (!connected()) return;

@@ -23,10 +23,8 @@
 namespace {
 
 constexpr double secondsPerHour = 3600;
-constexpr const char* notEnoughMoney = "NotEnoughMoney";
+constexpr const char* notEnoughMoney = NetworkHelper::shortOfMoney;
 constexpr const char* priceChanged = "PriceChanged";
-// The service still holds less gold than the price after a second report: the next tap tries again.
-constexpr const char* goldUnreported = "GoldUnreported";
 
 std::string key(const char* name, int id)
 {
@@ -453,27 +451,6 @@ void ResourceBuildingManager::CollectAll(std::function<void(std::vector<int>)> o
         [release](const std::string&) { release(); });
 }
 
-// The balance can fall while the report is on its way (an eclipse's end takes the gold), and the
-// report, filled as it leaves, may carry less gold than the price though the battle has earned it
-// back since: the rank-up goes only once the balance and the gold the service heard of both pay
-// for it. Short, the shortage is offered; the service short of gold only, it is told once more.
-void ResourceBuildingManager::reportThenUpgrade(int id, const std::string& currency, double price,
-                                                NetworkHelper::Success upgraded,
-                                                NetworkHelper::Failure failed, bool tellAgain)
-{
-    NetworkHelper::Ping(
-        [id, currency, price, upgraded, failed, tellAgain] {
-            const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
-            const bool serviceShort = inGold && NetworkHelper::reportedGold() < price;
-            if (serviceShort && tellAgain && balance(currency) >= price)
-                return reportThenUpgrade(id, currency, price, upgraded, failed, false);
-            if (balance(currency) < price) return failed(notEnoughMoney);
-            if (serviceShort) return failed(goldUnreported);
-            NetworkHelper::BuildingUpgrade(id, upgraded, failed);
-        },
-        failed);
-}
-
 void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
                                       NetworkHelper::Failure onFailed)
 {
@@ -507,7 +484,10 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         AnalyticsManager::SendPurchaseEvent();
     };
     // The service learns the gold the battle has earned before it takes the price.
-    reportThenUpgrade(id, currency, price, upgraded, failed, true);
+    const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
+    NetworkHelper::ReportThenBuy(
+        price, inGold, [currency] { return balance(currency); },
+        [id, upgraded, failed] { NetworkHelper::BuildingUpgrade(id, upgraded, failed); }, failed);
 }
 
 void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::Failure onFailed)

@@ -106,10 +106,6 @@ public:
     static void resetForTests();
 
 private:
-    // A state report, and then the rank-up if the balance still pays for it.
-    static void reportThenUpgrade(int id, const std::string& currency, double price,
-                                  NetworkHelper::Success upgraded, NetworkHelper::Failure failed,
-                                  bool tellAgain);
     static NetworkHelper::BuildingCollection collection(int id);
     static void payOut(const NetworkHelper::BuildingCollection& paid);
     static void setBusy(int id, bool busy);

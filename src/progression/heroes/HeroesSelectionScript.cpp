@@ -392,10 +392,7 @@ void HeroesSelectionScript::onPurchaseClick()
     const int slot = selectedSlot;
     const double price = Hero::slotCost[static_cast<std::size_t>(slot)];
     if (purchasing_ || view_ != QStringLiteral("offer") || offerTier_ != 0 || slotTypeOf(slot) >= 0) return;
-    if (Main::gold() < price) {
-        info("heroes.not_enough_gold", label("heroes.not_enough_gold.short").arg(shortNumber(price)));
-        return;
-    }
+    if (Main::gold() < price) return shortOfGold(price);
     const int type =
         rules::slotHeroTypes[static_cast<std::size_t>(slot)][static_cast<std::size_t>(offerFront_)];
     const std::string name(rules::heroName(type));
@@ -403,14 +400,20 @@ void HeroesSelectionScript::onPurchaseClick()
     Q_EMIT changed();
 
     QPointer<HeroesSelectionScript> self(this);
-    auto failed = [self](const std::string&) {
+    auto failed = [self, price](const std::string&) {
         if (!self) return;
         self->purchasing_ = false;
-        self->info("popup.could_not_complete", QStringLiteral("popup.try_again"));
+        // Stopped or refused because the gold has gone short since the tap: said as at the tap.
+        if (Main::gold() < price)
+            self->shortOfGold(price);
+        else
+            self->info("popup.could_not_complete", QStringLiteral("popup.try_again"));
         Q_EMIT self->changed();
     };
     // The service first hears the gold the game holds, then sells the hero for it.
-    NetworkHelper::Ping(
+    constexpr bool inGold = true;
+    NetworkHelper::ReportThenBuy(
+        price, inGold, [] { return Main::gold(); },
         [self, slot, price, name, failed] {
             NetworkHelper::HeroBuy(
                 name,
@@ -456,6 +459,11 @@ void HeroesSelectionScript::onPurchaseClick()
                 failed);
         },
         failed);
+}
+
+void HeroesSelectionScript::shortOfGold(double price) const
+{
+    info("heroes.not_enough_gold", label("heroes.not_enough_gold.short").arg(shortNumber(price)));
 }
 
 void HeroesSelectionScript::joinModels(const std::string& name, const nlohmann::ordered_json& record,

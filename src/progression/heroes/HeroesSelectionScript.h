@@ -177,6 +177,8 @@ private:
     static void joinModels(const std::string& name, const nlohmann::ordered_json& record,
                            const nlohmann::ordered_json& worn);
     void info(const char* title, const QString& text) const;
+    // The slot's price is more than the gold at hand.
+    void shortOfGold(double price) const;
 
     QString view_ = QStringLiteral("skills");
     int offerTier_ = 0;

@@ -1,0 +1,136 @@
+// A hero's purchase from the roster's offer: the state report goes first and "HeroBuy" only while
+// both the gold at hand and the gold that report told the service pay the slot's price, so the gold
+// falling between the tap and the report's answer (an eclipse's end takes it, levels are bought
+// meanwhile) ends in the shortage said as at the tap, never in a refusal or a hero the gold no
+// longer pays for.
+
+#include "ServedBattleFixture.h"
+
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Main.h"
+#include "PopupScript.h"
+#include "WireNumbers.h"
+
+#include <optional>
+
+namespace {
+
+constexpr int slot = 1;
+constexpr double price = 1000;
+
+platform::Record refusal(const char* code)
+{
+    return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
+}
+
+class HeroPurchaseTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        build(R"(
+Node {
+    width: 750; height: 1334
+    Node {
+        anchors.fill: parent
+        PopupScript {
+            background: back; exitPopup: exit.behaviour; noConnectionPopup: lost
+            noConnectionClose: lost.closeButton; backgroundButton: dim; infoLarge: large
+            miniExplanationPopup: bubble.behaviour
+        }
+        Node { id: back; active: false; anchors.fill: parent; Pressable { id: dim; anchors.fill: parent } }
+        ExitPopup { id: exit }
+        InfoLargePopup { id: large }
+        ExplanationBubble { id: bubble }
+        NoConnectionPopup { id: lost }
+    }
+})");
+        engine::Loop::instance().frame();
+        Globals::heroes = {{{"Type", "Merlin"}}};
+        HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
+        HeroesSelectionScript::heroPurchaseable[slot] = true;
+        HeroesSelectionScript::selectedSlot = 0;
+        Hero::slotCost[slot] = price;
+        // The service as the real one keeps gold: what the latest report said, less what it sold.
+        service.answer = [this](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (r.eventKey == "Ping") {
+                serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
+                // The balance as it stands once the report has left: fallen or earned back meanwhile.
+                if (goldWhileReported) Globals::setGold(*goldWhileReported);
+            } else if (r.eventKey == "HeroBuy") {
+                goldWhileReported.reset();
+                if (serviceGold < price) {
+                    a.scriptData = refusal("NotEnoughGold");
+                    refused = true;
+                } else {
+                    serviceGold -= price;
+                    a.scriptData = {{"Hero", {{"Type", r.attributes["Type"]}, {"Phase", 1}, {"StarLvl", 1}}}};
+                }
+            }
+            return a;
+        };
+    }
+    void TearDown() override
+    {
+        HeroesSelectionScript::ResetOnRestart();
+        Hero::slotCost[slot] = 0;
+        ServedBattleFixture::TearDown();
+    }
+    QString toastTitle() const
+    {
+        auto* toast = PopupScript::instance()->lastInformPopup();
+        return toast ? toast->property("title").toString() : QString();
+    }
+
+    double serviceGold = 0;
+    std::optional<double> goldWhileReported;
+    bool refused = false;
+};
+
+TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
+{
+    struct Case
+    {
+        const char* what;
+        double whenReportLeaves;
+        double whileReported;
+        std::vector<std::string> sent;
+        bool bought;
+    };
+    const double fallen = price - 1;
+    for (const Case& c :
+         {Case{"fallen before it left", fallen, fallen, {"Ping"}, false},
+          Case{"fallen while it was out", price, fallen, {"Ping"}, false},
+          Case{"earned back while it was out", fallen, price, {"Ping", "Ping", "HeroBuy", "Ping"}, true}}) {
+        service.sent.clear();
+        refused = false;
+        HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
+        HeroesSelectionScript::heroPurchaseable[slot] = true;
+        HeroesSelectionScript::selectedSlot = 0;
+        Globals::setGold(price);
+        HeroesSelectionScript roster;
+        roster.onHeroSelect(slot);
+        ASSERT_EQ(roster.view().toStdString(), "offer") << c.what;
+        goldWhileReported = c.whileReported;
+        roster.onPurchaseClick();
+        EXPECT_TRUE(roster.offer()["purchasing"].toBool()) << c.what;
+        Globals::setGold(c.whenReportLeaves);
+        settleQueue();
+
+        EXPECT_FALSE(refused) << c.what;
+        EXPECT_EQ(service.sentKeys(), c.sent) << c.what;
+        EXPECT_FALSE(roster.offer()["purchasing"].toBool()) << c.what << ": the button is free again";
+        EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots[slot] >= 0, c.bought) << c.what;
+        if (c.bought) {
+            EXPECT_EQ(Main::gold(), 0) << c.what;
+        } else {
+            EXPECT_EQ(Main::gold(), fallen) << c.what << ": nothing is paid";
+            EXPECT_EQ(toastTitle().toStdString(), "heroes.not_enough_gold") << c.what;
+        }
+    }
+}
+
+} // namespace
