@@ -6,6 +6,7 @@
 #include "AnalyticsManager.h"
 #include "BuildingFixture.h"
 #include "Globals.h"
+#include "GoldFalls.h"
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
@@ -17,11 +18,6 @@ namespace {
 
 using M = ResourceBuildingManager;
 constexpr int goldMine = 1;
-
-platform::Record refusal(const char* code)
-{
-    return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
-}
 
 class BuildingRankUpTest : public BuildingFixture
 {
@@ -122,35 +118,34 @@ TEST_F(BuildingRankUpTest, FailuresFreeTheBuildingAndOfferTheShortageOnlyWhenItI
 // refuse: the shortage is offered, or the service is told the balance again first.
 TEST_F(BuildingRankUpTest, TheRankUpGoesOnlyWithGoldTheServiceHeardOf)
 {
-    struct Case
+    struct Expected
     {
-        const char* what;
-        double whenReportLeaves;
-        double whileReported;
         std::vector<std::string> sent;
         std::optional<std::string> failure;
     };
-    const double fallen = price - 1;
-    for (const Case& c :
-         {Case{"fallen before it left", fallen, fallen, {"Ping"}, "NotEnoughMoney"},
-          Case{"fallen while it was out", price, fallen, {"Ping"}, "NotEnoughMoney"},
-          Case{"earned back while it was out", fallen, price, {"Ping", "Ping", "BuildingUpgrade"}, {}}}) {
+    const std::array<Expected, 3> expected{{{{"Ping"}, "NotEnoughMoney"},
+                                            {{"Ping"}, "NotEnoughMoney"},
+                                            {{"Ping", "Ping", "BuildingUpgrade"}, {}}}};
+    const auto falls = goldFalls(price);
+    for (std::size_t i = 0; i < falls.size(); ++i) {
+        const GoldFall& f = falls[i];
+        const Expected& c = expected[i];
         service.sent.clear();
         Globals::setGold(price);
-        goldWhileReported = c.whileReported;
+        goldWhileReported = f.whileReported;
         succeeded = false;
         std::optional<std::string> failure;
         M::Upgrade(
             goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
-        Globals::setGold(c.whenReportLeaves);
+        Globals::setGold(f.whenReportLeaves);
         settleQueue();
-        EXPECT_EQ(failure, c.failure) << c.what;
-        EXPECT_EQ(service.sentKeys(), c.sent) << c.what;
-        EXPECT_EQ(succeeded, !c.failure) << c.what;
-        EXPECT_FALSE(M::busy(goldMine)) << c.what;
+        EXPECT_EQ(failure, c.failure) << f.what;
+        EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
+        EXPECT_EQ(succeeded, !c.failure) << f.what;
+        EXPECT_FALSE(M::busy(goldMine)) << f.what;
         if (succeeded) {
             const auto& lastReport = service.sent[service.sent.size() - 2].attributes;
-            EXPECT_GE(*rules::parseNumberText(lastReport["Gold"].get<std::string>()), price) << c.what;
+            EXPECT_GE(*rules::parseNumberText(lastReport["Gold"].get<std::string>()), price) << f.what;
         }
     }
 }

@@ -12,6 +12,12 @@
 #include <string>
 #include <vector>
 
+// The script data of an answer in which the server refuses a request with `code`.
+inline platform::Record refusal(const char* code)
+{
+    return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
+}
+
 // A service that records what is sent and answers on the next frame, or not at all when told.
 class FakeService final : public platform::ServiceClient
 {

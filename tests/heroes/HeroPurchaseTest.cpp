@@ -11,6 +11,8 @@
 #include "Main.h"
 #include "PopupScript.h"
 #include "WireNumbers.h"
+#include "backend/GoldFalls.h"
+#include "frame/scene/PopupHostScene.h"
 
 #include <optional>
 
@@ -19,34 +21,13 @@ namespace {
 constexpr int slot = 1;
 constexpr double price = 1000;
 
-platform::Record refusal(const char* code)
-{
-    return {{"GameError", {{"Code", code}, {"Message", "refused"}}}};
-}
-
 class HeroPurchaseTest : public ServedBattleFixture
 {
 protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        build(R"(
-Node {
-    width: 750; height: 1334
-    Node {
-        anchors.fill: parent
-        PopupScript {
-            background: back; exitPopup: exit.behaviour; noConnectionPopup: lost
-            noConnectionClose: lost.closeButton; backgroundButton: dim; infoLarge: large
-            miniExplanationPopup: bubble.behaviour
-        }
-        Node { id: back; active: false; anchors.fill: parent; Pressable { id: dim; anchors.fill: parent } }
-        ExitPopup { id: exit }
-        InfoLargePopup { id: large }
-        ExplanationBubble { id: bubble }
-        NoConnectionPopup { id: lost }
-    }
-})");
+        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
         engine::Loop::instance().frame();
         Globals::heroes = {{{"Type", "Merlin"}}};
         HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
@@ -92,19 +73,17 @@ Node {
 
 TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
 {
-    struct Case
+    struct Expected
     {
-        const char* what;
-        double whenReportLeaves;
-        double whileReported;
         std::vector<std::string> sent;
         bool bought;
     };
-    const double fallen = price - 1;
-    for (const Case& c :
-         {Case{"fallen before it left", fallen, fallen, {"Ping"}, false},
-          Case{"fallen while it was out", price, fallen, {"Ping"}, false},
-          Case{"earned back while it was out", fallen, price, {"Ping", "Ping", "HeroBuy", "Ping"}, true}}) {
+    const std::array<Expected, 3> expected{
+        {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "Ping", "HeroBuy", "Ping"}, true}}};
+    const auto falls = goldFalls(price);
+    for (std::size_t i = 0; i < falls.size(); ++i) {
+        const GoldFall& f = falls[i];
+        const Expected& c = expected[i];
         service.sent.clear();
         refused = false;
         HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
@@ -113,22 +92,22 @@ TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
         Globals::setGold(price);
         HeroesSelectionScript roster;
         roster.onHeroSelect(slot);
-        ASSERT_EQ(roster.view().toStdString(), "offer") << c.what;
-        goldWhileReported = c.whileReported;
+        ASSERT_EQ(roster.view().toStdString(), "offer") << f.what;
+        goldWhileReported = f.whileReported;
         roster.onPurchaseClick();
-        EXPECT_TRUE(roster.offer()["purchasing"].toBool()) << c.what;
-        Globals::setGold(c.whenReportLeaves);
+        EXPECT_TRUE(roster.offer()["purchasing"].toBool()) << f.what;
+        Globals::setGold(f.whenReportLeaves);
         settleQueue();
 
-        EXPECT_FALSE(refused) << c.what;
-        EXPECT_EQ(service.sentKeys(), c.sent) << c.what;
-        EXPECT_FALSE(roster.offer()["purchasing"].toBool()) << c.what << ": the button is free again";
-        EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots[slot] >= 0, c.bought) << c.what;
+        EXPECT_FALSE(refused) << f.what;
+        EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
+        EXPECT_FALSE(roster.offer()["purchasing"].toBool()) << f.what << ": the button is free again";
+        EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots[slot] >= 0, c.bought) << f.what;
         if (c.bought) {
-            EXPECT_EQ(Main::gold(), 0) << c.what;
+            EXPECT_EQ(Main::gold(), 0) << f.what;
         } else {
-            EXPECT_EQ(Main::gold(), fallen) << c.what << ": nothing is paid";
-            EXPECT_EQ(toastTitle().toStdString(), "heroes.not_enough_gold") << c.what;
+            EXPECT_EQ(Main::gold(), price - 1) << f.what << ": nothing is paid";
+            EXPECT_EQ(toastTitle().toStdString(), "heroes.not_enough_gold") << f.what;
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Loop.h"
 #include "NavigationScript.h"
 #include "Node.h"
+#include "PopupHostScene.h"
 #include "PopupScript.h"
 #include "ResourceSpawnSprite.h"
 #include "SceneFixture.h"
@@ -29,27 +30,8 @@ Node {
     NavigationBar { objectName: "Bar"; popupScript: popups; contentTop: 90; stagePopup: stage; bossPopup: boss }
     Node { id: stage; objectName: "StageBanner" }
     Node { id: boss; objectName: "BossBanner" }
-    Node {
-        anchors.fill: parent
-        PopupScript {
-            id: popups
-            background: back
-            exitPopup: exit.behaviour
-            noConnectionPopup: lost
-            noConnectionClose: lost.closeButton
-            backgroundButton: dim
-            infoLarge: large
-            miniExplanationPopup: bubble.behaviour
-        }
-        Node { id: back; active: false; anchors.fill: parent
-            Pressable { id: dim; anchors.fill: parent }
-        }
-        ExitPopup { id: exit }
-        InfoLargePopup { id: large }
-        ExplanationBubble { id: bubble }
-        NoConnectionPopup { id: lost }
-    }
-})");
+)" + popupHostScene() +
+                     "}");
         engine::Loop::instance().frame();
     }
 
