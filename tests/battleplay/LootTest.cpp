@@ -3,12 +3,10 @@
 #include "Dragon.h"
 #include "DropResourceManager.h"
 #include "FloatingNumber.h"
+#include "GuideGeometry.h"
 #include "MerlinBonus.h"
 #include "Random.h"
 #include "ResourceSpawnSprite.h"
-
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 
 #include <algorithm>
 #include <set>
@@ -132,31 +130,12 @@ TEST_F(LootTest, EachKindHasItsCountAndItsTarget)
 
 namespace {
 
-// Where a counter's figure has ink, in the scene's pixels: its glyphs' run, centred in the well,
-// from a capital's height down to the baseline.
+// Where a counter's figure has ink, in the scene's pixels.
 QRectF figureInk(const QQuickItem* counter)
 {
-    for (const QQuickItem* item : counter->findChildren<QQuickItem*>())
-        if (item->inherits("QQuickText")) {
-            const double wide = item->property("contentWidth").toDouble();
-            const double tall = item->property("contentHeight").toDouble();
-            const QFontMetricsF metrics(item->property("font").value<QFont>());
-            const double scale = tall / (metrics.ascent() + metrics.descent());
-            const double top = (item->height() - tall) / 2 + (metrics.ascent() - metrics.capHeight()) * scale;
-            return item->mapRectToScene(
-                QRectF((item->width() - wide) / 2, top, wide, metrics.capHeight() * scale));
-        }
+    for (QQuickItem* item : counter->findChildren<QQuickItem*>())
+        if (item->inherits("QQuickText")) return guideGeometry::inkOf(item);
     return {};
-}
-
-// Whether a sprite, round as a coin within its box, lies over a rectangle.
-bool roundOver(const QRectF& sprite, const QRectF& rect)
-{
-    const QPointF c = sprite.center();
-    const double r = std::min(sprite.width(), sprite.height()) / 2;
-    const double dx = c.x() - std::clamp(c.x(), rect.left(), rect.right());
-    const double dy = c.y() - std::clamp(c.y(), rect.top(), rect.bottom());
-    return dx * dx + dy * dy < r * r;
 }
 
 } // namespace
@@ -196,7 +175,8 @@ TEST_F(LootTest, LootLandsOnItsCountersIconClearOfTheFigures)
         const QRectF landing =
             sprite->mapRectToScene(QRectF(0, 0, sprite->width(), sprite->height())).translated(move);
         for (std::size_t i = 0; i < figures.size(); ++i)
-            EXPECT_FALSE(roundOver(landing, figures[i])) << "it lands on the figure of " << kinds[i].second;
+            EXPECT_FALSE(guideGeometry::roundOver(landing, figures[i]))
+                << "it lands on the figure of " << kinds[i].second;
         ++landings;
     }
     EXPECT_EQ(landings, 2 * 3 * 4);

@@ -5,8 +5,6 @@
 #include "Screen.h"
 
 #include <QtCore/QRegularExpression>
-#include <QtGui/QFont>
-#include <QtGui/QFontMetricsF>
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
@@ -213,31 +211,6 @@ void guideFaults(const Screen& screen, Faults& faults)
     }
 }
 
-// Where a figure's ink lies, in window pixels: the run of its glyphs across, placed as the text's
-// alignment places it, and from the height of a capital down to the baseline; a short figure
-// centred in a wide well leaves the well's ends bare, and the line's descent below it.
-QRectF figureInk(QQuickItem* text)
-{
-    const QRectF words = guideGeometry::wordsIn(text);
-    // A text shrunk to fit its box keeps its font's proportions.
-    const QFontMetricsF metrics(text->property("font").value<QFont>());
-    const double line = metrics.ascent() + metrics.descent();
-    const double scale = line > 0 ? words.height() / line : 1;
-    const double capTop = (metrics.ascent() - metrics.capHeight()) * scale;
-    const double baseline = metrics.ascent() * scale;
-    return text->mapRectToScene(QRectF(words.x(), words.y() + capTop, words.width(), baseline - capTop));
-}
-
-// Whether a piece of loot, round as a coin within its box, lies over a rectangle.
-bool lootMeets(const QRectF& sprite, const QRectF& rect)
-{
-    const QPointF centre = sprite.center();
-    const double radius = std::min(sprite.width(), sprite.height()) / 2;
-    const double dx = centre.x() - std::clamp(centre.x(), rect.left(), rect.right());
-    const double dy = centre.y() - std::clamp(centre.y(), rect.top(), rect.bottom());
-    return dx * dx + dy * dy < radius * radius;
-}
-
 // Whether a text is the figure of one of the top panel's counters: the balance a player watches.
 bool counterFigure(const QQuickItem* text)
 {
@@ -271,10 +244,10 @@ void lootFaults(const Screen& screen, Faults& faults)
     for (const QQuickItem* sprite : screen.allShownNamed(QStringLiteral("LootSprite")))
         if (const auto landing = landingRect(sprite)) landings.push_back(*landing);
     for (const Screen::ShownText& figure : figures) {
-        const QRectF ink = figureInk(figure.item) & figure.rect;
+        const QRectF ink = guideGeometry::inkOf(figure.item) & figure.rect;
         if (ink.isEmpty()) continue;
-        const auto over =
-            std::ranges::count_if(landings, [&](const QRectF& landing) { return lootMeets(landing, ink); });
+        const auto over = std::ranges::count_if(
+            landings, [&](const QRectF& landing) { return guideGeometry::roundOver(landing, ink); });
         if (over > 0)
             faults.push_back(fmt::format("loot landing on the counter's figure {} ({} sprites)",
                                          quoted(figure.text), over));

@@ -2,6 +2,8 @@
 
 #include "GuideGeometry.h"
 
+#include <QtGui/QFont>
+#include <QtGui/QFontMetricsF>
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
@@ -29,6 +31,27 @@ QRectF wordsIn(QQuickItem* text)
                      : down & Qt::AlignVCenter ? (text->height() - h) / 2
                                                : 0;
     return {x, y, w, h};
+}
+
+QRectF inkOf(QQuickItem* text)
+{
+    const QRectF words = wordsIn(text);
+    // A text shrunk to fit its box keeps its font's proportions.
+    const QFontMetricsF metrics(text->property("font").value<QFont>());
+    const double line = metrics.ascent() + metrics.descent();
+    const double scale = line > 0 ? words.height() / line : 1;
+    const double capTop = (metrics.ascent() - metrics.capHeight()) * scale;
+    const double baseline = metrics.ascent() * scale;
+    return text->mapRectToScene(QRectF(words.x(), words.y() + capTop, words.width(), baseline - capTop));
+}
+
+bool roundOver(const QRectF& round, const QRectF& rect)
+{
+    const QPointF centre = round.center();
+    const double radius = std::min(round.width(), round.height()) / 2;
+    const double dx = centre.x() - std::clamp(centre.x(), rect.left(), rect.right());
+    const double dy = centre.y() - std::clamp(centre.y(), rect.top(), rect.bottom());
+    return dx * dx + dy * dy < radius * radius;
 }
 
 QRectF drawnIn(QQuickItem* item, const QRectF& own, QQuickItem* layer)

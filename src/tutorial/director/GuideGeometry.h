@@ -23,6 +23,13 @@ QRectF shownPart(QQuickItem* item, QQuickItem* layer);
 // wide box leaves the box's sides free.
 QRectF wordsIn(QQuickItem* text);
 
+// Where a text's words have ink, in the scene's terms: their run across as `wordsIn` lays it, and
+// from the height of a capital down to the baseline (a figure's descent and line gap left out).
+QRectF inkOf(QQuickItem* text);
+
+// Whether a round thing within the box `round` (a coin of loot) lies over the rectangle.
+bool roundOver(const QRectF& round, const QRectF& rect);
+
 // What of the item's own rectangle is drawn, in the layer's terms, its lists' clips cutting it.
 QRectF drawnIn(QQuickItem* item, const QRectF& own, QQuickItem* layer);
 
