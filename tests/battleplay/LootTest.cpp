@@ -141,7 +141,7 @@ QRectF figureInk(const QQuickItem* counter)
 } // namespace
 
 // Loot lands on its counter's icon, so that the balance it has just raised reads as it lands, from
-// wherever on the field it falls.
+// wherever on the field it falls, and reads on its way there.
 TEST_F(LootTest, LootLandsOnItsCountersIconClearOfTheFigures)
 {
     Globals::setGold(3.1e9);
@@ -180,7 +180,20 @@ TEST_F(LootTest, LootLandsOnItsCountersIconClearOfTheFigures)
         ++landings;
     }
     EXPECT_EQ(landings, 2 * 3 * 4);
-    playSeconds(3);
+    // On its way it passes no figure either: one that comes in low from the far flank rises under
+    // its icon rather than brushing the foot of the figure beside it.
+    for (int frame = 0; frame < 3 * 60 && flying() > 0; ++frame) {
+        playFrames(1);
+        for (const ResourceSpawnSprite* s : scene->findChildren<ResourceSpawnSprite*>()) {
+            const QQuickItem* sprite = s->node();
+            if (!sprite || !sprite->isVisible()) continue;
+            const QRectF round = sprite->mapRectToScene(QRectF(0, 0, sprite->width(), sprite->height()));
+            for (std::size_t i = 0; i < figures.size(); ++i)
+                EXPECT_FALSE(guideGeometry::roundOver(round, figures[i]))
+                    << s->resource << " passes over the figure of " << kinds[i].second << " at frame "
+                    << frame << ", at " << round.center().x() << "," << round.center().y();
+        }
+    }
     EXPECT_EQ(flying(), 0) << "every sprite has landed";
 }
 

@@ -5,6 +5,7 @@
 
 #include "ScenePool.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -14,6 +15,10 @@ constexpr double holdAfterBurst = 0.5;
 constexpr double singletonHold = 2;
 constexpr double strandedLife = 3;
 constexpr double sameSpot = 0.00001;
+// The flight's curve turns at half its height, under its target, and is measured in this many
+// straight pieces.
+constexpr double bendHeight = 0.5;
+constexpr int measuredPieces = 16;
 
 } // namespace
 
@@ -33,6 +38,7 @@ void ResourceSpawnSprite::Init(const std::string& kind, QQuickItem* target, bool
     m = random.range(2.8f, 5.6f);
     p = random.range(0.3f, 0.8f);
     scaling = 0.01;
+    t_.reset();
     if (spedUp) {
         singleton = false;
         nonGoldCurrency = true;
@@ -78,21 +84,51 @@ void ResourceSpawnSprite::onUpdate()
         time += dt * k;
         return;
     }
-    const QPointF here = sprite->position();
-    const QPointF d = death - here;
-    const double distance = std::hypot(d.x(), d.y());
-    if (distance >= sameSpot) {
+    const QPointF d = death - sprite->position();
+    if (!t_ && std::hypot(d.x(), d.y()) >= sameSpot) {
         if (!moveToResources) {
             time += dt * k;
             if (time >= strandedLife) ScenePool::retire(sprite);
             return;
         }
-        const double step = q * pixelsPerUnit * dt;
-        sprite->setPosition(distance <= step ? death : here + d * (step / distance));
+        startFlight();
+    }
+    if (t_ && *t_ < 1) {
+        // Along the curve at the flight's speed, stretched to the straight line's time.
+        const double step = q * pixelsPerUnit * dt * stretch_;
+        t_ = std::min(1.0, *t_ + step / std::max(paceAt(*t_), sameSpot));
+        sprite->setPosition(*t_ < 1 ? along(*t_) : death);
         sprite->setScale(sprite->scale() + scaling);
-        if (distance > step) return;
+        if (*t_ < 1) return;
     }
     land();
+}
+
+QPointF ResourceSpawnSprite::along(double t) const
+{
+    const double u = 1 - t;
+    return u * u * from_ + 2 * u * t * bend_ + t * t * death;
+}
+
+double ResourceSpawnSprite::paceAt(double t) const
+{
+    const QPointF v = 2 * (1 - t) * (bend_ - from_) + 2 * t * (death - bend_);
+    return std::hypot(v.x(), v.y());
+}
+
+void ResourceSpawnSprite::startFlight()
+{
+    from_ = node()->position();
+    bend_ = QPointF(death.x(), from_.y() + (death.y() - from_.y()) * bendHeight);
+    double curve = 0;
+    for (int i = 0; i < measuredPieces; ++i) {
+        const QPointF piece = along((i + 1.0) / measuredPieces) - along(double(i) / measuredPieces);
+        curve += std::hypot(piece.x(), piece.y());
+    }
+    const QPointF line = death - from_;
+    const double straight = std::hypot(line.x(), line.y());
+    stretch_ = straight > sameSpot ? curve / straight : 1;
+    t_ = 0;
 }
 
 void ResourceSpawnSprite::land()

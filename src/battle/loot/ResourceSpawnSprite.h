@@ -1,6 +1,6 @@
 #pragma once
 // One flying loot sprite: it bursts out in a little arc where the loot was earned, holds a moment,
-// then flies straight to the counter or tab that keeps that kind, pulses it and is gone. It changes
+// then flies in a curve to the counter or tab that keeps that kind, pulses it and is gone. It changes
 // no balance; the giver has done that already.
 
 #include "Behaviour.h"
@@ -56,6 +56,10 @@ protected:
 
 private:
     void land();
+    // The flight's curve at `t` from 0 to 1, and its pace there (pixels per unit of `t`).
+    QPointF along(double t) const;
+    double paceAt(double t) const;
+    void startFlight();
 
     // The holds as the template set them, before the first flight changed them.
     struct Flags
@@ -64,4 +68,13 @@ private:
         bool nonGoldCurrency;
     };
     std::optional<Flags> template_;
+    // The flight from where the burst left the sprite to `death`, bent through `bend_` so that it
+    // comes in from under its target: a straight line from low on the far flank would cross the
+    // figure beside a counter's icon. `t_` is how far along it the sprite is, none before it sets
+    // off; `stretch_` is the curve's length over the straight line's, by which it goes faster so
+    // that the flight takes no longer than a straight one.
+    QPointF from_;
+    QPointF bend_;
+    std::optional<double> t_;
+    double stretch_ = 1;
 };

@@ -30,8 +30,9 @@ std::pair<std::string, std::string> rollRangeTexts(double min, double max)
 constexpr std::string_view ColorTag = "<color=#>";
 // A hidden spacer between a value and the next one; its alpha is 0.
 constexpr std::string_view BulletTag = "<color=#ff00ff00>*</color>";
-constexpr std::string_view RankUpFormat = "{0}  </color><color=#ff00ff00>*</color><color=#>  {1}";
-constexpr std::string_view RankUpPercentFormat = "{0}%  </color><color=#ff00ff00>*</color><color=#>  {1}";
+// A value and what the next level or star makes of it, an arrow in the light of the text between.
+constexpr std::string_view RankUpFormat = "{0}  </color><color=#FFFBEAFF>→</color><color=#>  {1}";
+constexpr std::string_view RankUpPercentFormat = "{0}%  </color><color=#FFFBEAFF>→</color><color=#>  {1}";
 constexpr std::string_view RollPropertyValuesFormat = "[{0}-{1}]";
 constexpr std::string_view SpecialCrystal = "crystal4";
 // The great crystals share one picture.

@@ -23,8 +23,14 @@ Item {
             color: Theme.ink
             opacity: 0.7 * piece.shade
         }
-        // Deaf where it is dark.
-        Pressable { anchors.fill: parent }
+        // Deaf where it is dark, between the bars of the safe area as every control lies: the dark
+        // runs on under a notch or a gesture bar, where no finger reaches.
+        Pressable {
+            id: deaf
+            y: Math.max(0, Display.safeTop - piece.y)
+            width: parent.width
+            height: Math.max(0, Math.min(piece.height, (piece.parent ? piece.parent.height : 0) - Display.safeBottom - piece.y) - deaf.y)
+        }
     }
 
     Piece { shade: mask.shade; x: 0; y: 0; width: mask.width; height: mask.windowTop }
