@@ -1,6 +1,7 @@
 #include "Config.h"
 #include "EnemyProperties.h"
 #include "Stage.h"
+#include "TableTexts.h"
 #include "TextResources.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,7 @@ std::string enemyLine(const std::string& type, const std::string& reach, const s
 class StageTablesTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TextResources::setReader([this](const std::string& path) {
-            auto it = files.find(path);
-            if (it == files.end()) throw MissingResource(path);
-            return it->second;
-        });
-    }
+    void SetUp() override { TextResources::setReader(tableTexts(files)); }
     void TearDown() override { TextResources::setReader({}); }
 
     std::map<std::string, std::string> files;

@@ -3,6 +3,7 @@
 #include "Globals.h"
 #include "SavingSystem.h"
 #include "SpriteReferences.h"
+#include "TableTexts.h"
 #include "TempPreferences.h"
 #include "TextResources.h"
 #include "TutorialManager.h"
@@ -35,11 +36,7 @@ class ConfigTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        TextResources::setReader([this](const std::string& path) {
-            auto it = files.find(path);
-            if (it == files.end()) throw MissingResource(path);
-            return it->second;
-        });
+        TextResources::setReader(tableTexts(files));
         TutorialManager::setTutorialStage(1000);
     }
     void TearDown() override

@@ -9,11 +9,6 @@ Node {
     property PacksPanelScript packsScript: null
     // The shop button's badge anchor: its red dot goes when the shop shows.
     property Item navBadge: null
-    // The vendor tab's page: its own component goes inside, below the tabs.
-    readonly property alias vendorTab: vendor
-    readonly property alias packsTab: packs
-    readonly property alias slotsTab: slots
-    readonly property alias tabs: tabs
     anchors.fill: parent
     active: false
 

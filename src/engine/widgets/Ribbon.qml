@@ -8,8 +8,6 @@ Item {
     property bool royal: false
     implicitWidth: 460
     implicitHeight: 84
-    // How far down its red face reaches, its outline included; the tails hang lower at its ends.
-    readonly property real faceBottom: height * 58 / 68
     // Laid across a popup's top, it is part of the panel and holds its touches (the popup's frame
     // says so); over a screen, what lies below it takes them.
     property bool partOfPanel: false

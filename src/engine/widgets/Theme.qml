@@ -15,13 +15,10 @@ QtObject {
     readonly property color violet: "#8352DA"
     readonly property color mana: "#4FD8F5"
     readonly property color ember: "#F5822A"
-    readonly property color teal: "#1F9E88"
     readonly property color steel: "#CBD8E8"
     readonly property color leather: "#9A5A30"
-    readonly property color skin: "#FFCDA0"
     readonly property color stone: "#A09CB0"
     readonly property color meadow: "#8FB068"
-    readonly property color haze: "#A6CBD8"
     readonly property color shade: "#3A1F4A"
     readonly property color shine: "#FFFBEA"
     readonly property color gem: "#F0446C"
@@ -30,14 +27,12 @@ QtObject {
     readonly property color goldDark: "#B8701C"
     readonly property color greenLabel: "#12381A"
     readonly property color greenLip: "#2F7D2E"
-    readonly property color greenWell: "#1C5A24"
     readonly property color greenShadow: "#3F9440"
     readonly property color unaffordable: "#FF9C92"
     readonly property color unaffordableWell: "#35304A"
     readonly property color bodyOnParchment: "#6B3F28"
     readonly property color slateLight: "#33477A"
     readonly property color slateDark: "#1B2646"
-    readonly property color royalDark: "#2A59A8"
     readonly property color redDark: "#A32B30"
     readonly property color dim: "#B0141C30"
 
@@ -50,7 +45,6 @@ QtObject {
     readonly property int screenTitle: 40
     readonly property int rowTitle: 28
     readonly property int navigation: 24
-    readonly property int critical: 52
     readonly property int counter: 28
     readonly property int price: 24
     readonly property int buttonLabel: 22

@@ -5,7 +5,6 @@ import Engine
 Pressable {
     id: panel
     property var info: ({})
-    property string rowName: ""
     // Enemies met show their figure; an enemy not met is only a shadow.
     property bool enemy: false
     readonly property bool unlocked: info.unlocked === true
