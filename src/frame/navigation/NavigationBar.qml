@@ -104,13 +104,20 @@ Node {
         }
         // The runes of the hero selected on the heroes screen, laid over it; back leads there again.
         RunesScreen { id: runesScreen; active: false }
-        IconButton {
+        // A whole round button of its own, ring and arrow, the size of the close cross across the title.
+        Pressable {
+            id: runesBack
             objectName: "RunesBack"
             visible: heroes.active && runesScreen.active && !runesScreen.popupShown
             x: 20
             y: 0
-            icon: "ui/back.svg"
+            implicitWidth: Theme.touchTarget + 8
+            implicitHeight: Theme.touchTarget + 8
             onClicked: runesScreen.active = false
+            Picture {
+                anchors.fill: parent
+                art: runesBack.down ? "ui/back_pressed.svg" : "ui/back.svg"
+            }
         }
         JourneysPanel {
             id: buffs
