@@ -339,7 +339,11 @@ TEST_F(RequestQueueTest, TheAccountDownloadWaitsForWhatWentBeforeItWithinALimit)
 
 // A report is dropped by a disconnect or a resend, since the next one stands for it; whoever waits
 // on it (a journey's launch, a building's upgrade) hears of it as a failure, or would wait for good.
-TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)
+// A report dropped at a disconnect fails its caller, as one sent while disconnected does. One dropped
+// while the game is still logged in (lost in an outage, with a newer report behind it) is stood for
+// by that report, but its caller, who waits on its answer (a rank-up, a hero's purchase), is not:
+// a fresh report goes for it, and only that one's answer is heard.
+TEST_F(RequestQueueTest, AReportDroppedFailsItsCallerAtADisconnectAndGoesAgainForItWhileLoggedIn)
 {
     auto& client = NetworkClient::instance();
     service.silent = true;
@@ -356,18 +360,24 @@ TEST_F(RequestQueueTest, AReportDroppedUnansweredEndsInItsCallersFailure)
     playFrames(1);
     EXPECT_EQ(heard, (Keys{"out:Not connected", "waiting:Not connected"}));
 
-    // Sent again after the service came back: a report still out is dropped in the same way.
     heard.clear();
     client.setConnected();
     ping("resent");
     playSeconds(0.5);
+    const auto lostId = service.sent.back().id;
+    NetworkHelper::Ping();
     client.resendLost();
     playFrames(1);
-    EXPECT_EQ(heard, Keys{"resent:Not connected"});
+    EXPECT_TRUE(heard.empty());
     for (auto& late : service.held)
         late({});
-    playFrames(1);
-    EXPECT_EQ(heard, Keys{"resent:Not connected"}) << "a late answer to a dropped report calls nobody";
+    service.silent = false;
+    playSeconds(1.5);
+    EXPECT_EQ(heard, Keys{"resent:answered"}) << "a late answer to the dropped report calls nobody";
+    // The newer report, then the fresh one for the caller.
+    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "Ping", "Ping", "Ping"}));
+    EXPECT_NE(service.sent.back().id, lostId);
+    EXPECT_TRUE(client.idle());
 }
 
 // A report lost directly ahead of another request goes again ahead of it, as it was sent and under

@@ -35,7 +35,7 @@ struct QueuedRequest
     std::function<void(const std::string& error)> onFailed;
     // Called when the queue lets the request go without an answer to come: a report, which the
     // next report stands for, dropped by a disconnect or a resend, or one that found nothing to send.
-    // Whoever waits on it stops waiting then.
+    // Whoever waits on it is told then: logged in still, a report's caller asks for a fresh one.
     std::function<void()> onDropped;
     // Only reads the account. The service answers an id it has seen with what it answered then:
     // within one start that keeps a read in its place among the requests around it, but a read

@@ -629,11 +629,17 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
     request.fillWhenSent = &NetworkHelper::fillReport;
     request.timeoutSeconds = options.timeoutSeconds;
     request.reliedOn = reliedOn;
+    // Dropped while the game is still logged in, a newer report stands for it, but not for whoever
+    // waits on its answer (a rank-up, a hero's purchase, a journey's start): a fresh report goes for
+    // them, filled as it leaves. Dropped by a disconnect, it fails as a report sent while
+    // disconnected does.
+    request.onDropped = [onSuccess, onFailed, reliedOn] {
+        if (connected() && (onSuccess || onFailed)) return Ping(onSuccess, onFailed, reliedOn);
+        failLater(onFailed, std::string(notConnected));
+    };
     request.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };
-    // Dropped by a disconnect, it fails as a report sent while disconnected does.
-    request.onDropped = [onFailed] { failLater(onFailed, std::string(notConnected)); };
     request.onFailed = [onFailed = std::move(onFailed)](const std::string& error) {
         engine::Log::error(fmt::format("Ping: {}", error));
         if (onFailed) onFailed(error);
