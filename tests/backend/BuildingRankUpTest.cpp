@@ -8,14 +8,11 @@
 #include "Globals.h"
 #include "GoldFalls.h"
 #include "NetworkClient.h"
-#include "NetworkHelper.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
 #include "WireNumbers.h"
 
 #include <gtest/gtest.h>
-
-#include <utility>
 
 namespace {
 
@@ -154,38 +151,3 @@ TEST_F(BuildingRankUpTest, TheRankUpGoesOnlyWithGoldTheServiceHeardOf)
 }
 
 } // namespace
-
-// A report made while the one ahead of the rank-up is out (the periodic one) leaves after its
-// answer, filled then: a level bought meanwhile lets it tell the service less gold than the price,
-// though the battle has earned it back before the rank-up leaves. The rank-up waits behind one more
-// report, so the service prices it with the gold as it stands when it goes.
-TEST_F(BuildingRankUpTest, NoReportLeavesBetweenTheLastLookAtTheGoldAndTheRankUp)
-{
-    double serviceGold = 0;
-    bool periodicMade = false;
-    service.answer = [&](const platform::ServiceRequest& r) {
-        platform::ServiceAnswer a;
-        if (r.eventKey == "Ping") {
-            serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
-            if (!std::exchange(periodicMade, true)) NetworkHelper::Ping();
-            // Earned back once that report has left.
-            Globals::setGold(price);
-        } else if (r.eventKey == "BuildingUpgrade" && serviceGold < price) {
-            a.scriptData = refusal("NotEnoughGold");
-        }
-        return a;
-    };
-    std::optional<std::string> failure;
-    M::Upgrade(
-        goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
-    while (service.sent.empty())
-        playFrames(1);
-    // The report's answer, and a level bought right after it.
-    playFrames(1);
-    Globals::setGold(price - 1);
-    settleQueue();
-
-    EXPECT_EQ(failure, std::nullopt);
-    EXPECT_TRUE(succeeded);
-    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "Ping", "BuildingUpgrade"}));
-}

@@ -643,33 +643,25 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
 
 // The balance can fall while the report is on its way (an eclipse's end takes the gold, levels are
 // bought meanwhile), and the report, filled as it leaves, may carry less gold than the price though
-// the battle has earned it back by its answer: told again, the service hears of that gold. A report
-// made while this one was out (the periodic one) still waits ahead of what is queued now, and is
-// filled as it leaves, after a fall that comes meanwhile: the purchase waits behind one more report,
-// so that no report leaves between the last look at the gold and the purchase.
+// the battle has earned it back by its answer: told once more, the service hears of that gold.
 void NetworkHelper::ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
                                   Success buy, Failure failed)
 {
-    constexpr int reportsAgain = 2;
-    reportThenBuy(price, serviceTakesGold, std::move(balance), std::move(buy), std::move(failed),
-                  reportsAgain);
+    constexpr bool tellAgain = true;
+    reportThenBuy(price, serviceTakesGold, std::move(balance), std::move(buy), std::move(failed), tellAgain);
 }
 
 void NetworkHelper::reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                                  Success buy, Failure failed, int reportsLeft)
+                                  Success buy, Failure failed, bool tellAgain)
 {
     Ping(
-        [price, serviceTakesGold, balance, buy, failed, reportsLeft] {
-            if (balance() < price) return failed(shortOfMoney);
-            const auto& queue = NetworkClient::instance().queue();
-            const bool reportAhead =
-                serviceTakesGold &&
-                std::ranges::any_of(queue, [](const QueuedRequest& r) { return r.key == "Ping"; });
+        [price, serviceTakesGold, balance, buy, failed, tellAgain] {
             const bool serviceShort = serviceTakesGold && reportedGold() < price;
-            if (!serviceShort && !reportAhead) return buy();
-            if (reportsLeft > 0)
-                return reportThenBuy(price, serviceTakesGold, balance, buy, failed, reportsLeft - 1);
-            failed(goldUnreported);
+            if (serviceShort && tellAgain && balance() >= price)
+                return reportThenBuy(price, serviceTakesGold, balance, buy, failed, false);
+            if (balance() < price) return failed(shortOfMoney);
+            if (serviceShort) return failed(goldUnreported);
+            buy();
         },
         failed);
 }

@@ -96,10 +96,8 @@ public:
     // A purchase for which the game has found `balance()` enough at the tap: the state report goes
     // first and `buy` only once the balance and, for a purchase whose price the service takes from
     // the gold the report tells it (`serviceTakesGold`), the gold that report carried both still pay
-    // `price`. The balance short by then fails with `shortOfMoney`. The service short of gold only is
-    // told again, and so it is when a report waits in the queue, which would leave between the
-    // answer and the purchase and could tell it less gold than the price; told twice more and still
-    // short, or still with a report ahead, it fails with `goldUnreported`: the next tap tries again.
+    // `price`. The balance short by then fails with `shortOfMoney`; the service short of gold only is
+    // told once more, and fails with `goldUnreported` if still short.
     static constexpr const char* shortOfMoney = "NotEnoughMoney";
     static constexpr const char* goldUnreported = "GoldUnreported";
     static void ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
@@ -264,7 +262,7 @@ public:
 
 private:
     static void reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                              Success buy, Failure failed, int reportsLeft);
+                              Success buy, Failure failed, bool tellAgain);
     static inline int reportedStage_ = 0;
     static inline double reportedGold_ = 0;
 };
