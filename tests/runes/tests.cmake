@@ -8,7 +8,8 @@ layer_test(rune_model_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/RunesManagerTest.c
 target_compile_definitions(rune_model_tests PRIVATE SERVER_TABLES_DIR="${SERVER_TABLES_DIR}")
 target_include_directories(rune_model_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/frame)
 layer_test(rune_battle_tests SCENE_MAIN
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AresDamageTest.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/AresDamageTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RuneUpgradeGoldTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(rune_battle_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine ${CMAKE_CURRENT_SOURCE_DIR}/frame
-  ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle)
+  ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle ${CMAKE_CURRENT_SOURCE_DIR}/battleplay
+  ${CMAKE_CURRENT_SOURCE_DIR})

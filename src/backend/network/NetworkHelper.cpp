@@ -650,21 +650,21 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
 // The balance can fall while the report is on its way (an eclipse's end takes the gold, levels are
 // bought meanwhile), and the report, filled as it leaves, may carry less gold than the price though
 // the battle has earned it back by its answer: told once more, the service hears of that gold.
-void NetworkHelper::ReportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
-                                  Failure failed)
+void NetworkHelper::ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
+                                  Success buy, Failure failed)
 {
     constexpr bool tellAgain = true;
-    reportThenBuy(price, inGold, std::move(balance), std::move(buy), std::move(failed), tellAgain);
+    reportThenBuy(price, serviceTakesGold, std::move(balance), std::move(buy), std::move(failed), tellAgain);
 }
 
-void NetworkHelper::reportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
-                                  Failure failed, bool tellAgain)
+void NetworkHelper::reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
+                                  Success buy, Failure failed, bool tellAgain)
 {
     Ping(
-        [price, inGold, balance, buy, failed, tellAgain] {
-            const bool serviceShort = inGold && reportedGold() < price;
+        [price, serviceTakesGold, balance, buy, failed, tellAgain] {
+            const bool serviceShort = serviceTakesGold && reportedGold() < price;
             if (serviceShort && tellAgain && balance() >= price)
-                return reportThenBuy(price, inGold, balance, buy, failed, false);
+                return reportThenBuy(price, serviceTakesGold, balance, buy, failed, false);
             if (balance() < price) return failed(shortOfMoney);
             if (serviceShort) return failed(goldUnreported);
             buy();

@@ -93,15 +93,15 @@ public:
     static int reportedStage() { return reportedStage_; }
     // The gold that the latest state report told the service, as the service reads its text.
     static double reportedGold() { return reportedGold_; }
-    // A purchase that the service prices against the balance it holds, for which the game has
-    // found `balance()` enough at the tap: the state report goes first and `buy` only once the
-    // balance and, for a price in gold (the one balance the report tells), the gold that report
-    // carried both still pay `price`. The balance short by then fails with `shortOfMoney`; the
-    // service short of gold only is told once more, and fails with `goldUnreported` if still short.
+    // A purchase for which the game has found `balance()` enough at the tap: the state report goes
+    // first and `buy` only once the balance and, for a purchase whose price the service takes from
+    // the gold the report tells it (`serviceTakesGold`), the gold that report carried both still pay
+    // `price`. The balance short by then fails with `shortOfMoney`; the service short of gold only is
+    // told once more, and fails with `goldUnreported` if still short.
     static constexpr const char* shortOfMoney = "NotEnoughMoney";
     static constexpr const char* goldUnreported = "GoldUnreported";
-    static void ReportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
-                              Failure failed);
+    static void ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
+                              Success buy, Failure failed);
 
     static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
     // Blocking when someone waits for it (a success callback); tried again at the head until it
@@ -261,8 +261,8 @@ public:
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
 
 private:
-    static void reportThenBuy(double price, bool inGold, std::function<double()> balance, Success buy,
-                              Failure failed, bool tellAgain);
+    static void reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
+                              Success buy, Failure failed, bool tellAgain);
     static inline int reportedStage_ = 0;
     static inline double reportedGold_ = 0;
 };

@@ -402,7 +402,12 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
             setNavigation(true);
         if (report) report(false);
     };
-    NetworkHelper::Ping(
+    // The service takes the fee from the gold the report ahead tells it: the journey goes only
+    // while that gold and the gold at hand both pay it (the lesson's journey asks none).
+    const double fee = tutorial ? 0 : j.cost;
+    constexpr bool serviceTakesGold = true;
+    NetworkHelper::ReportThenBuy(
+        fee, serviceTakesGold, [] { return Globals::gold(); },
         [self, sent, unlock, report] {
             // A swap answered while the start waited may have taken a seated hero from the party:
             // his seat is emptied for the player to fill again, not sent to a refusal.
@@ -449,7 +454,11 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                 },
                 unlock);
         },
-        [unlock](const std::string&) { unlock(); });
+        [unlock](const std::string& error) {
+            unlock();
+            // Gone short since the tap: said as at the tap.
+            if (error == NetworkHelper::shortOfMoney) toast("journeys.no_gold");
+        });
 }
 
 namespace {

@@ -90,8 +90,11 @@ private:
                                  NetworkHelper::With<std::shared_ptr<OfflineBonusesData::Rune>>,
                                  NetworkHelper::Failure);
     using RuneAnswer = std::function<void(RunesManager::RuneInstance&, const OfflineBonusesData::Rune&)>;
-    void forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply);
-    void afterReport(const std::string& id, std::function<void(const RunesManager::RuneInstance&)> request);
+    // `goldPrice`: the gold the game takes once the service has answered, none for a step paid
+    // otherwise.
+    void forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply, double goldPrice = 0);
+    void afterReport(const std::string& id, std::function<void(const RunesManager::RuneInstance&)> request,
+                     double goldPrice);
     void giveBack();
 
     QVariantMap view_;

@@ -78,30 +78,32 @@ void RunesPanel::upgrade()
         message(label("runes.insufficient_gold"));
         return;
     }
-    forgeStep(rune->Id, &NetworkHelper::UpgradeRune,
-              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
-                  int s = TutorialManager::tutorialStage();
-                  const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
-                  const double paid = free ? 0 : cost;
-                  Main::setGold(Main::gold() - paid);
-                  if (auto v = rules::parseNumberText(answer.UpgradeCost.Gold)) target.UpgradeCost = *v;
-                  if (auto v = rules::parseNumberText(answer.RankUpCost.Mana)) target.RankUpCost = *v;
-                  RuneDisplayData fresh;
-                  runes().TryUpgradeRune(target, fresh, answer.Success);
-                  banner_ = answer.Success ? "success" : "failed";
-                  bannerAt_ = engine::Clocks::current().monotonicSeconds();
-                  SoundManager::PlaySound(answer.Success ? SoundType::RuneUpgradeSuccess
-                                                         : SoundType::RuneUpgradeFail);
-                  Globals::Events::OnRuneUpgrade.emit(0);
-                  // A failed roll is paid for all the same.
-                  auto& session = Globals::userProperties().sessionUserProperties;
-                  reportForgeStep(target, "upgrade", session.player_total_upgrades_runes,
-                                  session.player_current_upgrades_runes, "Gold", paid);
-                  // The service learns the gold spent with the next state report; it goes now.
-                  NetworkHelper::Ping();
-                  giveBack();
-                  InGameTutorial::RuneUpgraded(answer.Success);
-              });
+    forgeStep(
+        rune->Id, &NetworkHelper::UpgradeRune,
+        [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+            int s = TutorialManager::tutorialStage();
+            const bool free = s == freeUpgradeStageFirst || s == freeUpgradeStageSecond;
+            const double paid = free ? 0 : cost;
+            Main::setGold(Main::gold() - paid);
+            if (auto v = rules::parseNumberText(answer.UpgradeCost.Gold)) target.UpgradeCost = *v;
+            if (auto v = rules::parseNumberText(answer.RankUpCost.Mana)) target.RankUpCost = *v;
+            RuneDisplayData fresh;
+            runes().TryUpgradeRune(target, fresh, answer.Success);
+            banner_ = answer.Success ? "success" : "failed";
+            bannerAt_ = engine::Clocks::current().monotonicSeconds();
+            SoundManager::PlaySound(answer.Success ? SoundType::RuneUpgradeSuccess
+                                                   : SoundType::RuneUpgradeFail);
+            Globals::Events::OnRuneUpgrade.emit(0);
+            // A failed roll is paid for all the same.
+            auto& session = Globals::userProperties().sessionUserProperties;
+            reportForgeStep(target, "upgrade", session.player_total_upgrades_runes,
+                            session.player_current_upgrades_runes, "Gold", paid);
+            // The service learns the gold spent with the next state report; it goes now.
+            NetworkHelper::Ping();
+            giveBack();
+            InGameTutorial::RuneUpgraded(answer.Success);
+        },
+        tutorial ? 0 : cost);
 }
 
 void RunesPanel::openRankUp()
@@ -138,9 +140,9 @@ void RunesPanel::confirmRankUp()
 // One paid step of the forge on the rune of `id`, after the state report. The answer acts on the
 // rune it was asked for, whatever is selected by then: `apply` takes the service's new rune and gives
 // the buttons back; a refusal, or a rune gone meanwhile, says so and gives them back.
-void RunesPanel::forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply)
+void RunesPanel::forgeStep(const std::string& id, RuneRequest request, RuneAnswer apply, double goldPrice)
 {
-    afterReport(id, [this, id, request, apply = std::move(apply)](const RunesManager::RuneInstance& asked) {
+    const auto step = [this, id, request, apply = std::move(apply)](const RunesManager::RuneInstance& asked) {
         request(
             asked.uuid,
             [this, self = QPointer<RunesPanel>(this), id,
@@ -158,25 +160,33 @@ void RunesPanel::forgeStep(const std::string& id, RuneRequest request, RuneAnswe
                 largeMessage(label("runes.could_not_perform"));
                 giveBack();
             });
-    });
+    };
+    afterReport(id, step, goldPrice);
 }
 
 // The state report goes first, so that the service prices the step with the gold and mana it has
-// counted; then `request` goes for the rune of `id` if it is still there. The panel's buttons stay
-// held till an answer gives them back; a failed report, or a rune gone meanwhile, gives them back.
+// counted; then `request` goes for the rune of `id` if it is still there and the gold at hand still
+// pays `goldPrice` (it may have fallen since the tap): short, it says so as at the tap. The panel's
+// buttons stay held till an answer gives them back; a failed report, a shortage or a rune gone
+// meanwhile gives them back.
 void RunesPanel::afterReport(const std::string& id,
-                             std::function<void(const RunesManager::RuneInstance&)> request)
+                             std::function<void(const RunesManager::RuneInstance&)> request, double goldPrice)
 {
     busy_ = true;
     rebuild();
-    NetworkHelper::Ping(
+    // The service leaves a step's gold to the game, which takes it from the gold at hand.
+    constexpr bool serviceTakesGold = false;
+    NetworkHelper::ReportThenBuy(
+        goldPrice, serviceTakesGold, [] { return Main::gold(); },
         [this, self = QPointer<RunesPanel>(this), id, request = std::move(request)] {
             if (!self) return;
             if (auto asked = runes().GetRuneBy(id)) return request(*asked);
             giveBack();
         },
-        [this, self = QPointer<RunesPanel>(this)](const std::string&) {
-            if (self) giveBack();
+        [this, self = QPointer<RunesPanel>(this)](const std::string& error) {
+            if (!self) return;
+            if (error == NetworkHelper::shortOfMoney) message(label("runes.insufficient_gold"));
+            giveBack();
         });
 }
 

@@ -1,0 +1,131 @@
+// A journey's launch from the journeys panel: the state report goes first and "StartJourney" only
+// while both the gold at hand and the gold that report told the service pay the fee, which the
+// service takes from the gold it holds. Gold fallen between the tap and the report's answer (an
+// eclipse's end, a welcome-back collect, another purchase) ends in the shortage said as at the tap,
+// never in a journey paid as far as the gold goes.
+
+#include "ServedBattleFixture.h"
+
+#include "Config.h"
+#include "Globals.h"
+#include "Journey.h"
+#include "JourneyBook.h"
+#include "JourneysPanelScript.h"
+#include "NetworkClient.h"
+#include "PopupScript.h"
+#include "WireNumbers.h"
+#include "backend/GoldFalls.h"
+#include "frame/scene/PopupHostScene.h"
+
+#include <optional>
+
+namespace {
+
+class JourneyLaunchGoldTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        Config::parseJourneys();
+        Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 1}, {"StarLvl", 1}},
+                           {{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 2}}};
+        JourneyBook::load(nlohmann::ordered_json(), 1);
+        root = build("Node {\n    width: 750; height: 1334\n" + popupHostScene() +
+                     "    JourneysPanel { objectName: \"journeys\" }\n}");
+        engine::Loop::instance().frame();
+        // The service as the real one keeps gold: what the latest report said, less the fees.
+        service.answer = [this](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (r.eventKey == "Ping") {
+                serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
+                // The balance as it stands once the report has left: fallen or earned back meanwhile.
+                if (goldWhileReported) Globals::setGold(*goldWhileReported);
+            } else if (r.eventKey == "StartJourney") {
+                goldWhileReported.reset();
+                feePaid = std::min(serviceGold, fee);
+                serviceGold -= feePaid;
+                a.scriptData = {{"Journey", {{"Rewards", platform::Record::array()}}}};
+            }
+            return a;
+        };
+    }
+    void TearDown() override
+    {
+        JourneyBook::load(nlohmann::ordered_json(), 0);
+        ServedBattleFixture::TearDown();
+    }
+    JourneysPanelScript* panel() const
+    {
+        auto* node = root->findChild<QObject*>(QStringLiteral("journeys"));
+        return node ? node->property("script").value<JourneysPanelScript*>() : nullptr;
+    }
+    // The journey that the panel expands first: the first of the table the owned heroes may go on.
+    static Journey firstOffered()
+    {
+        for (int id = 1;; ++id) {
+            if (JourneyBook::isUnavailable(id)) continue;
+            Journey j(id);
+            const bool heroOwned = j.affectedHero == "Global" || JourneyBook::owns(j.affectedHero);
+            if (heroOwned && rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) return j;
+        }
+    }
+    QString toastTitle() const
+    {
+        auto* toast = PopupScript::instance()->lastInformPopup();
+        return toast ? toast->property("title").toString() : QString();
+    }
+
+    QQuickItem* root = nullptr;
+    double fee = 0;
+    double serviceGold = 0;
+    double feePaid = 0;
+    std::optional<double> goldWhileReported;
+};
+
+TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
+{
+    struct Expected
+    {
+        std::vector<std::string> sent;
+        bool started;
+    };
+    const std::array<Expected, 3> expected{
+        {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "Ping", "StartJourney"}, true}}};
+    JourneysPanelScript* script = panel();
+    ASSERT_NE(script, nullptr);
+    // The first journeys cost nothing: done, they leave one with a fee first on offer.
+    while (firstOffered().cost < 1)
+        JourneyBook::unavailableJourneys.push_back(firstOffered().id);
+    root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
+    engine::Loop::instance().frame();
+    const Journey first = firstOffered();
+    fee = first.cost;
+    const auto falls = goldFalls(fee);
+    for (std::size_t i = 0; i < falls.size(); ++i) {
+        const GoldFall& f = falls[i];
+        const Expected& c = expected[i];
+        service.sent.clear();
+        feePaid = 0;
+        Globals::setGold(fee);
+        goldWhileReported = f.whileReported;
+        // The first tap seats the party the automatic pick finds, the next one launches.
+        script->onJourneyActionBtnClick();
+        if (NetworkClient::instance().idle()) script->onJourneyActionBtnClick();
+        ASSERT_FALSE(NetworkClient::instance().idle()) << f.what;
+        Globals::setGold(f.whenReportLeaves);
+        settleQueue();
+
+        EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
+        EXPECT_EQ(JourneyBook::isUnavailable(first.id), c.started) << f.what;
+        if (c.started) {
+            EXPECT_DOUBLE_EQ(feePaid, fee) << f.what << ": the whole fee";
+            EXPECT_DOUBLE_EQ(Globals::gold(), 0) << f.what;
+        } else {
+            EXPECT_DOUBLE_EQ(Globals::gold(), fee - 1) << f.what << ": nothing is paid";
+            EXPECT_EQ(toastTitle().toStdString(), "journeys.no_gold") << f.what;
+        }
+    }
+}
+
+} // namespace
