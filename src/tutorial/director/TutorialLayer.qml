@@ -86,9 +86,10 @@ Node {
     TutorialStarsMarker { id: twoStars; objectName: "TutorialTwoStars" }
     // The perks lesson's tree: the first pair and the buttons that spend a point on it.
     TutorialMask { id: perksWindow; objectName: "TutorialPerksMask"; anchors.fill: parent }
+    // The hero lesson's showcase: the hero in front stands in the light. His place runs from the
+    // tier tabs to the skills under him on a short screen, so the window keeps to it.
+    TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent; margin: 0 }
     // The eclipse lesson's swap: the heroes on the field who can give their place.
-    // The hero lesson's showcase: the hero in front stands in the light.
-    TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent }
     TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
 
     // The large signs stand over the enemies' side of the field. The field keeps its place round
