@@ -18,6 +18,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,6 +79,9 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
+    // The gems a new purchase may spend: the balance less what the purchases still out will take,
+    // since the service takes theirs first.
+    static int gemsAtHand();
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
@@ -124,7 +128,7 @@ protected:
 private:
     // What every gem purchase does first: nothing while the same purchase (`guard`) is out, and
     // short of gems the not-enough-gems popup with `retry`. True when the request may go; the
-    // guard is then held until its answer.
+    // guard, and the price with it, is then held until its answer.
     static bool beginGemPurchase(const std::string& guard, int price, Success retry);
     static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
                         Failure onFailed);
@@ -149,8 +153,8 @@ private:
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
     std::unique_ptr<IAPManager> iapManager;
 
-    // The purchases whose answer is out, by kind.
-    static inline std::set<std::string> inFlight_;
+    // The purchases whose answer is out, by kind, with the gems each will take once answered.
+    static inline std::map<std::string, int> inFlight_;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
     // The slots of the chests bought open whose answer is out.
