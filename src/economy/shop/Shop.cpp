@@ -91,6 +91,7 @@ void Shop::onCreate()
     // What a scene gone with a restart had asked is answered to nobody: a charge slot still
     // marked as asked would keep its hero out of every later state report.
     inFlight_.clear();
+    heldGems_ = 0;
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     forgetHandovers();
@@ -113,6 +114,7 @@ void Shop::onDestroy()
 {
     BaseSingleton::onDestroy();
     inFlight_.clear();
+    heldGems_ = 0;
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     // What the service never answered stays pending with the store, for the next start.
@@ -199,7 +201,7 @@ void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, 
 
 int Shop::gemsAtHand()
 {
-    int held = 0;
+    int held = heldGems_;
     for (const auto& [guard, price] : inFlight_)
         held += price;
     return std::max(0, Main::gem() - held);

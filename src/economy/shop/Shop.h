@@ -17,6 +17,7 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -82,6 +83,10 @@ public:
     // The gems a new purchase may spend: the balance less what the purchases still out will take,
     // since the service takes theirs first.
     static int gemsAtHand();
+    // A gem purchase paid outside the routine below (a perk, a rank-up, a rune's forge, a rename,
+    // an ad) holds its price from its request to its answer, so the next purchase counts it spent.
+    static void holdGems(int gems) { heldGems_ += gems; }
+    static void releaseGems(int gems) { heldGems_ = std::max(0, heldGems_ - gems); }
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
@@ -155,6 +160,8 @@ private:
 
     // The purchases whose answer is out, by kind, with the gems each will take once answered.
     static inline std::map<std::string, int> inFlight_;
+    // The gems that purchases outside the routine hold while their answer is out.
+    static inline int heldGems_ = 0;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
     // The slots of the chests bought open whose answer is out.

@@ -60,7 +60,7 @@ double balance(const std::string& currency)
 {
     if (currency == "Mana") return Globals::mana();
     if (currency == "Dust") return Globals::dust();
-    if (currency == "Gems") return Globals::gem();
+    if (currency == "Gems") return Shop::gemsAtHand();
     return Globals::gold();
 }
 
@@ -513,7 +513,7 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             const int secondsLeft = GetUpgradeTimeLeft(id);
             const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
-            if (Globals::gem() < price) return failed(notEnoughMoney);
+            if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
                 [id, price, secondsLeft, level, onSuccess] {
