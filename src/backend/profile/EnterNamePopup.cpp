@@ -7,6 +7,7 @@
 #include "Node.h"
 #include "Options.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 #include <QtCore/QPointer>
@@ -68,7 +69,7 @@ void EnterNamePopup::ApplyNewName()
         return;
     }
     if (paying_) return;
-    if (Main::gem() < renamePrice) {
+    if (Shop::gemsAtHand() < renamePrice) {
         if (PopupScript* popups = PopupScript::instance())
             popups->ShowInfoPopup(QStringLiteral("heroes.not_enough_gems"),
                                   QStringLiteral("heroes.not_enough_gems.text"));
@@ -78,9 +79,11 @@ void EnterNamePopup::ApplyNewName()
     paying_ = true;
     confirmButton->setInteractable(false);
     QPointer<EnterNamePopup> self(this);
+    Shop::holdGems(renamePrice);
     NetworkHelper::GemsDecrease(
         renamePrice,
         [self, name] {
+            Shop::releaseGems(renamePrice);
             Main::setGem(Main::gem() - renamePrice);
             InGameTutorial::setPlayerName(name);
             Options::NameChanged(InGameTutorial::playerName());
@@ -92,6 +95,7 @@ void EnterNamePopup::ApplyNewName()
         },
         [self](const std::string&) {
             // The popup stays open with the name as typed, and nothing is taken.
+            Shop::releaseGems(renamePrice);
             if (!self) return;
             self->paying_ = false;
             self->confirmButton->setInteractable(true);

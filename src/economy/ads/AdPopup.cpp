@@ -207,7 +207,7 @@ void AdPopup::OnPayWithGems()
 {
     if (!buttonsShown_ || paying_ || !adBonus) return;
     const int price = price_;
-    if (Main::gem() < price) {
+    if (Shop::gemsAtHand() < price) {
         // The full price, not the shortfall, and nothing is bought by itself afterwards.
         Shop::ShowNotEnoughGemsPopup(price, {});
         return;
@@ -216,9 +216,11 @@ void AdPopup::OnPayWithGems()
     QPointer<AdPopup> self(this);
     QPointer<AdModifiers> modifiers = adModifiersScript;
     const std::shared_ptr<AdDrop> offer = adBonus;
+    Shop::holdGems(price);
     NetworkHelper::GemsDecrease(
         price,
         [self, modifiers, offer, price] {
+            Shop::releaseGems(price);
             if (self) self->paying_ = false;
             if (modifiers) {
                 modifiers->adBonus = offer;
@@ -234,6 +236,7 @@ void AdPopup::OnPayWithGems()
             AnalyticsManager::SendPurchaseEvent();
         },
         [self, price](const std::string&) {
+            Shop::releaseGems(price);
             if (self) self->paying_ = false;
             Shop::ShowNotEnoughGemsPopup(price, {});
         });

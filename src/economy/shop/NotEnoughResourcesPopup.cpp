@@ -191,9 +191,9 @@ void NotEnoughResourcesPopup::BuyItems()
         return;
     }
     const int price = gemsPrice();
-    if (Globals::gem() < price) {
+    if (Shop::gemsAtHand() < price) {
         QPointer<NotEnoughResourcesPopup> self(this);
-        Shop::ShowNotEnoughGemsPopup(price - Globals::gem(), [self] {
+        Shop::ShowNotEnoughGemsPopup(price - Shop::gemsAtHand(), [self] {
             if (self) self->BuyItems();
         });
         return;
@@ -205,6 +205,7 @@ void NotEnoughResourcesPopup::BuyItems()
         if (wants_[i].bought) continue;
         ++waiting_;
         const Want w = wants_[i];
+        Shop::holdGems(w.gems);
         NetworkHelper::Exchange(
             w.resource, w.type, rules::numberText(w.amount),
             [self, opening, i, w](const OfflineBonusesData::Item& item) {
@@ -216,13 +217,15 @@ void NotEnoughResourcesPopup::BuyItems()
                 if (w.resource == "Relics")
                     Globals::AddRelic(w.type, Util::GetRelicColor(Main::GetHero(w.type)),
                                       static_cast<int>(amount));
+                Shop::releaseGems(w.gems);
                 Globals::setGem(Globals::gem() - w.gems);
                 if (!self || self->opening_ != opening) return;
                 self->wants_[i].bought = true;
                 --self->waiting_;
                 self->finishIfDone();
             },
-            [self, opening](const std::string&) {
+            [self, opening, w](const std::string&) {
+                Shop::releaseGems(w.gems);
                 if (!self || self->opening_ != opening) return;
                 --self->waiting_;
                 if (self->waiting_ == 0) self->buying_ = false;

@@ -91,6 +91,7 @@ void Shop::onCreate()
     // What a scene gone with a restart had asked is answered to nobody: a charge slot still
     // marked as asked would keep its hero out of every later state report.
     inFlight_.clear();
+    heldGems_ = 0;
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     forgetHandovers();
@@ -113,6 +114,7 @@ void Shop::onDestroy()
 {
     BaseSingleton::onDestroy();
     inFlight_.clear();
+    heldGems_ = 0;
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     // What the service never answered stays pending with the store, for the next start.
@@ -197,14 +199,23 @@ void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, 
     buySlot(SlotType::Skills, id, heroType, std::move(onSuccess), std::move(onFailed));
 }
 
+int Shop::gemsAtHand()
+{
+    int held = heldGems_;
+    for (const auto& [guard, price] : inFlight_)
+        held += price;
+    return std::max(0, Main::gem() - held);
+}
+
 bool Shop::beginGemPurchase(const std::string& guard, int price, Success retry)
 {
     if (inFlight_.contains(guard)) return false;
-    if (Main::gem() < price) {
-        ShowNotEnoughGemsPopup(price - Main::gem(), std::move(retry));
+    const int gems = gemsAtHand();
+    if (gems < price) {
+        ShowNotEnoughGemsPopup(price - gems, std::move(retry));
         return false;
     }
-    inFlight_.insert(guard);
+    inFlight_.emplace(guard, price);
     return true;
 }
 
@@ -363,11 +374,11 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
 
 void Shop::EnterEclipse(double price, Success onSuccess)
 {
-    if (price <= Main::gem()) {
+    if (price <= gemsAtHand()) {
         if (onSuccess) onSuccess();
         return;
     }
-    ShowNotEnoughGemsPopup(wholeGems(price) - Main::gem(),
+    ShowNotEnoughGemsPopup(wholeGems(price) - gemsAtHand(),
                            [price, onSuccess] { EnterEclipse(price, onSuccess); });
 }
 

@@ -17,7 +17,9 @@
 
 #include <QtQml/qqmlregistration.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -78,6 +80,13 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
+    // The gems a new purchase may spend: the balance less what the purchases still out will take,
+    // since the service takes theirs first.
+    static int gemsAtHand();
+    // A gem purchase paid outside the routine below (a perk, a rank-up, a rune's forge, a rename,
+    // an ad) holds its price from its request to its answer, so the next purchase counts it spent.
+    static void holdGems(int gems) { heldGems_ += gems; }
+    static void releaseGems(int gems) { heldGems_ = std::max(0, heldGems_ - gems); }
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
@@ -124,7 +133,7 @@ protected:
 private:
     // What every gem purchase does first: nothing while the same purchase (`guard`) is out, and
     // short of gems the not-enough-gems popup with `retry`. True when the request may go; the
-    // guard is then held until its answer.
+    // guard, and the price with it, is then held until its answer.
     static bool beginGemPurchase(const std::string& guard, int price, Success retry);
     static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
                         Failure onFailed);
@@ -149,8 +158,10 @@ private:
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
     std::unique_ptr<IAPManager> iapManager;
 
-    // The purchases whose answer is out, by kind.
-    static inline std::set<std::string> inFlight_;
+    // The purchases whose answer is out, by kind, with the gems each will take once answered.
+    static inline std::map<std::string, int> inFlight_;
+    // The gems that purchases outside the routine hold while their answer is out.
+    static inline int heldGems_ = 0;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
     // The slots of the chests bought open whose answer is out.

@@ -18,6 +18,7 @@
 #include "ObjectTemplate.h"
 #include "OpenChestWindow.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
@@ -532,7 +533,7 @@ void JourneysPanelScript::onBulkClick()
     QPointer<JourneysPanelScript> self(this);
     popup->Init(gems, count, [self, offer = std::move(offer), gems]() mutable {
         if (!self || self->waitStartCallback || journeyStartUnderWay()) return;
-        if (Globals::gem() < gems) return toast("journeys.no_gems");
+        if (Shop::gemsAtHand() < gems) return toast("journeys.no_gems");
         startBulkRun(std::move(offer), gems);
         self->showWaiting();
     });

@@ -12,6 +12,7 @@
 #include "Node.h"
 #include "OpenChestWindow.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 #include "Durations.h"
@@ -142,7 +143,7 @@ void JourneysPanelScript::onSlotViewAction()
     if (!slot.j) return;
     if (slot.state == JourneySlotStates::Ready) return collect(slot);
     int price = rules::journeySpeedUpGems(slot.j->timeLeft);
-    if (Globals::gem() < price) return toast("journeys.no_gems");
+    if (Shop::gemsAtHand() < price) return toast("journeys.no_gems");
     claimUnderWay = true;
     showSlotView();
     int slotId = slot.slotId;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -56,12 +57,31 @@ double coefficient(int id)
     return 1;
 }
 
+// The mana and dust that upgrades sent and not yet answered will take: the service takes theirs
+// first. Their gems are held with the shop's, where every gem purchase looks.
+std::map<std::string, double> heldByUpgrades;
+
 double balance(const std::string& currency)
 {
-    if (currency == "Mana") return Globals::mana();
-    if (currency == "Dust") return Globals::dust();
-    if (currency == "Gems") return Globals::gem();
+    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
+    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
+    if (currency == "Gems") return Shop::gemsAtHand();
     return Globals::gold();
+}
+
+// Holds or lets go the price of an upgrade on its way; gold is told to the service by the state
+// report before each purchase instead.
+void holdForUpgrade(const std::string& currency, double price, bool hold)
+{
+    if (currency == "Gems") {
+        if (hold)
+            Shop::holdGems(wholeGems(price));
+        else
+            Shop::releaseGems(wholeGems(price));
+    } else if (currency == "Mana" || currency == "Dust") {
+        double& held = heldByUpgrades[currency];
+        held = std::max(0.0, held + (hold ? price : -price));
+    }
 }
 
 void spend(const std::string& currency, double price)
@@ -462,13 +482,17 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         return;
     }
     setBusy(id, true);
-    auto failed = [id, currency, price, onFailed](const std::string& error) {
+    // Set once the upgrade itself is sent, which holds its price until the answer.
+    auto sent = std::make_shared<bool>(false);
+    auto failed = [id, currency, price, onFailed, sent](const std::string& error) {
         setBusy(id, false);
+        if (*sent) holdForUpgrade(currency, price, false);
         // Refused because the balance has gone short since: the shortage is offered as at the tap.
         if (onFailed) onFailed(balance(currency) < price ? notEnoughMoney : error);
     };
     auto upgraded = [id, currency, price, onSuccess] {
         setBusy(id, false);
+        holdForUpgrade(currency, price, false);
         spend(currency, price);
         SetBuildingValue(id, 0);
         SetBuildingState(id, ResourceBuildingState::Upgrading);
@@ -487,7 +511,12 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
     NetworkHelper::ReportThenBuy(
         price, inGold, [currency] { return balance(currency); },
-        [id, upgraded, failed] { NetworkHelper::BuildingUpgrade(id, upgraded, failed); }, failed);
+        [id, currency, price, sent, upgraded, failed] {
+            *sent = true;
+            holdForUpgrade(currency, price, true);
+            NetworkHelper::BuildingUpgrade(id, upgraded, failed);
+        },
+        failed);
 }
 
 void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::Failure onFailed)
@@ -513,7 +542,7 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             const int secondsLeft = GetUpgradeTimeLeft(id);
             const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
-            if (Globals::gem() < price) return failed(notEnoughMoney);
+            if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
                 [id, price, secondsLeft, level, onSuccess] {
@@ -574,4 +603,5 @@ void ResourceBuildingManager::resetForTests()
 {
     Restart();
     busy_ = {};
+    heldByUpgrades.clear();
 }

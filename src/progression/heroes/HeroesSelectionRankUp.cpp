@@ -494,9 +494,9 @@ void HeroesSelectionScript::OnGemsButtonClick()
     if (toldBeyondReach(price.mana)) return;
     if (quotesAwaited_ > 0 || quoteFailed_) return;
     const int gems = static_cast<int>(std::nearbyint(gemsPrice_));
-    if (gems > Main::gem()) {
+    if (gems > Shop::gemsAtHand()) {
         QPointer<HeroesSelectionScript> self(this);
-        Shop::ShowNotEnoughGemsPopup(gems - Main::gem(), [self] {
+        Shop::ShowNotEnoughGemsPopup(gems - Shop::gemsAtHand(), [self] {
             if (self) self->OnGemsButtonClick();
         });
         return;
@@ -545,14 +545,17 @@ void HeroesSelectionScript::RankupByGems(int gems)
     requestOut_ = true;
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
+    Shop::holdGems(gems);
     NetworkHelper::HeroRankUp(
         name, gems,
         [self, type, gems, name] {
+            Shop::releaseGems(gems);
             Main::setGem(Main::gem() - gems);
             if (self) self->DoRankUp(type);
             reportRankUp(name, true, gems, 0);
         },
-        [self](const std::string&) {
+        [self, gems](const std::string&) {
+            Shop::releaseGems(gems);
             if (self) self->rankUpFailed();
         });
 }

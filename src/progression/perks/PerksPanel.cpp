@@ -374,18 +374,25 @@ void PerksPanel::OnRankUpWithGem()
         return;
     }
     const int gems = static_cast<int>(std::nearbyint(gemPrice_));
-    if (Main::gem() < gems) {
+    if (Shop::gemsAtHand() < gems) {
         QPointer<PerksPanel> self(this);
-        Shop::ShowNotEnoughGemsPopup(gems - Main::gem(), [self] {
+        Shop::ShowNotEnoughGemsPopup(gems - Shop::gemsAtHand(), [self] {
             if (self) self->OnRankUpWithGem();
         });
         return;
     }
-    sendRankUp(*perk, true, gems, [gems] { Main::setGem(Main::gem() - gems); });
+    Shop::holdGems(gems);
+    sendRankUp(
+        *perk, true, gems,
+        [gems] {
+            Shop::releaseGems(gems);
+            Main::setGem(Main::gem() - gems);
+        },
+        [gems] { Shop::releaseGems(gems); });
 }
 
 void PerksPanel::sendRankUp(const PerkDisplayData& perk, bool withGems, double amount,
-                            std::function<void()> pay)
+                            std::function<void()> pay, std::function<void()> unpaid)
 {
     SoundManager::PlaySound(SoundType::PerkUpgrade);
     rankUpInProgress = true;
@@ -402,7 +409,8 @@ void PerksPanel::sendRankUp(const PerkDisplayData& perk, bool withGems, double a
             Main::setPerkPoints(Main::perkPoints() - 1);
             if (self) self->succeeded(hero, node, isLeft, false, 0);
         },
-        [self](const std::string&) {
+        [self, unpaid = std::move(unpaid)](const std::string&) {
+            if (unpaid) unpaid();
             if (self) self->failed();
         });
 }
@@ -412,12 +420,13 @@ void PerksPanel::OnResetPerkPoints()
     const PerkDisplayData* perk = selectedData();
     if (!perk || rankUpInProgress || !perk->IsLockedByOppositePerk) return;
     const int cost = static_cast<int>(std::nearbyint(perk->ResetCost));
-    if (Main::gem() < cost) {
+    if (Shop::gemsAtHand() < cost) {
         // The gem shop sells the difference; the reset is tried again once it is bought.
         QPointer<PerksPanel> self(this);
-        Shop::ShowNotEnoughGemsPopup(static_cast<int>(std::nearbyint(perk->ResetCost - Main::gem())), [self] {
-            if (self) self->OnResetPerkPoints();
-        });
+        Shop::ShowNotEnoughGemsPopup(static_cast<int>(std::nearbyint(perk->ResetCost - Shop::gemsAtHand())),
+                                     [self] {
+                                         if (self) self->OnResetPerkPoints();
+                                     });
         return;
     }
     SoundManager::PlaySound(SoundType::PerkUnlockBreak);
@@ -432,16 +441,19 @@ void PerksPanel::OnResetPerkPoints()
     const auto& pair = pairs_[static_cast<std::size_t>(node)];
     const int points = pair.LeftPerk.InvestedPerkPoints + pair.RightPerk.InvestedPerkPoints;
     QPointer<PerksPanel> self(this);
+    Shop::holdGems(cost);
     NetworkHelper::PerkReset(
         hero, node, cost,
         [self, hero, node, heldLeft, chosenLeft, cost, points] {
+            Shop::releaseGems(cost);
             Main::setGem(Main::gem() - cost);
             Main::setPerkPoints(Main::perkPoints() + points);
             if (!self) return;
             self->succeeded(hero, node, heldLeft, true, points);
             Q_EMIT self->chainBreak(node, chosenLeft);
         },
-        [self](const std::string&) {
+        [self, cost](const std::string&) {
+            Shop::releaseGems(cost);
             if (self) self->failed();
         });
 }

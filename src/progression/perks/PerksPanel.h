@@ -76,7 +76,9 @@ private:
     const PerkDisplayData* selectedData() const;
     void RefreshGemPrice();
     // Shows the rank-up at once and sends it; `pay` takes the price once the service confirms.
-    void sendRankUp(const PerkDisplayData& perk, bool withGems, double amount, std::function<void()> pay);
+    // `pay` runs on the answer's success, `unpaid` on its failure.
+    void sendRankUp(const PerkDisplayData& perk, bool withGems, double amount, std::function<void()> pay,
+                    std::function<void()> unpaid = {});
     void succeeded(const std::string& hero, int node, bool isLeft, bool reset, int points);
     void failed();
 

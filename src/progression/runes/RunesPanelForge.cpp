@@ -15,6 +15,7 @@
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "RunesPanelParts.h"
+#include "Shop.h"
 #include "SoundManager.h"
 #include "TutorialManager.h"
 
@@ -37,7 +38,7 @@ constexpr int freeIdentifyStage = 67;
 // (the lesson's identify is free).
 bool canPayIdentify(const RunesManager::PropertyInstance& property)
 {
-    return rules::roundHalfEven(property.IdentifyCost) <= Main::gem() ||
+    return rules::roundHalfEven(property.IdentifyCost) <= Shop::gemsAtHand() ||
            TutorialManager::tutorialStage() == freeIdentifyStage;
 }
 
@@ -252,9 +253,14 @@ void RunesPanel::confirmIdentify()
     }
     busy_ = true;
     rebuild();
+    const int held = TutorialManager::tutorialStage() == freeIdentifyStage
+                         ? 0
+                         : rules::roundHalfEven(property.IdentifyCost);
+    Shop::holdGems(held);
     NetworkHelper::IdentifyRuneProperty(
         rune->uuid, position,
-        [this, self = QPointer<RunesPanel>(this), id, position] {
+        [this, self = QPointer<RunesPanel>(this), id, position, held] {
+            Shop::releaseGems(held);
             if (!self) return;
             busy_ = false;
             if (runes().GetRuneBy(id)) {
@@ -266,7 +272,8 @@ void RunesPanel::confirmIdentify()
             rebuild();
             InGameTutorial::FinishRunesTutorial();
         },
-        [this, self = QPointer<RunesPanel>(this)] {
+        [this, self = QPointer<RunesPanel>(this), held] {
+            Shop::releaseGems(held);
             if (!self) return;
             busy_ = false;
             largeMessage(label("runes.identify_failed"));
@@ -304,7 +311,7 @@ void RunesPanel::confirmReroll(bool useGems)
     double points = RunesManager::CalculateRerollCostFree(toggles_);
     // While free rerolls last they are what pays.
     if (points == 0 || useGems != (Main::freeRerolls() <= 0)) return;
-    if (useGems ? gems > Main::gem() : points > Main::freeRerolls()) {
+    if (useGems ? gems > Shop::gemsAtHand() : points > Main::freeRerolls()) {
         message(label(useGems ? "runes.insufficient_gems" : "runes.insufficient_rerolls"));
         return;
     }
