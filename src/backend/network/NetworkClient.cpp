@@ -414,6 +414,8 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
     // Asked first, so that a missing service leaves no hold and no request half out.
     platform::ServiceClient& service = GameServices::service();
+    // Sent again, it goes as it was: the service answers its id with what it did then.
+    if (request.goesWhenSent && request.id == 0 && !request.goesWhenSent()) return;
     // Filled as it first leaves; sent again, it goes as it was, under its id. The filling is kept
     // for a report that the queue sends again afresh.
     if (request.fillWhenSent && request.id == 0) {
