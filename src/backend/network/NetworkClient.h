@@ -152,6 +152,8 @@ private:
     engine::Routine pump();
     void sendNext();
     void send(QueuedRequest request, bool lastChance);
+    // Whether a request asked as it leaves goes; one whose asking fails does not.
+    static bool goesNow(const QueuedRequest& request);
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);
