@@ -8,6 +8,7 @@
 #include "Globals.h"
 #include "GoldFalls.h"
 #include "NetworkClient.h"
+#include "NetworkHelper.h"
 #include "ResourceBuildingManager.h"
 #include "TestClock.h"
 #include "WireNumbers.h"
@@ -148,6 +149,118 @@ TEST_F(BuildingRankUpTest, TheRankUpGoesOnlyWithGoldTheServiceHeardOf)
             EXPECT_GE(*rules::parseNumberText(lastReport["Gold"].get<std::string>()), price) << f.what;
         }
     }
+}
+
+// A report queued while the one ahead of the rank-up is out (the periodic one) leaves between that
+// report's answer and the rank-up, filled as it leaves. A level bought in that moment lets it tell
+// the service less gold than the price, though the battle earns it back before the rank-up leaves;
+// one bought as the rank-up leaves takes the gold at hand below the price. The gold is looked at as
+// the rank-up leaves, so the service never refuses it and the game never pays it with gold it spent.
+TEST_F(BuildingRankUpTest, TheGoldIsLookedAtAsTheRankUpLeaves)
+{
+    struct Case
+    {
+        const char* what;
+        double asTheReportLeaves;
+        double onceItLeft;
+        std::optional<std::string> failure;
+        std::vector<std::string> sent;
+    };
+    const double fallen = price - 1;
+    for (const Case& c :
+         {Case{"bought as the report left, earned back",
+               fallen,
+               price,
+               NetworkHelper::goldUnreported,
+               {"Ping", "Ping"}},
+          Case{"bought as the rank-up leaves", price, fallen, NetworkHelper::shortOfMoney, {"Ping", "Ping"}},
+          Case{"nothing bought", price, price, std::nullopt, {"Ping", "Ping", "BuildingUpgrade"}}}) {
+        service.sent.clear();
+        double serviceGold = 0;
+        service.answer = [&](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (r.eventKey == "Ping") {
+                serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
+                if (service.sent.size() == 2) Globals::setGold(c.onceItLeft);
+            } else if (r.eventKey == "BuildingUpgrade") {
+                if (serviceGold < price) a.scriptData = refusal("NotEnoughGold");
+            }
+            return a;
+        };
+        Globals::setGold(price);
+        succeeded = false;
+        std::optional<std::string> failure;
+        M::Upgrade(
+            goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
+        while (service.sent.empty())
+            playFrames(1);
+        NetworkHelper::Ping();
+        // The report's answer queues the rank-up behind the periodic report.
+        playFrames(1);
+        ASSERT_EQ(NetworkClient::instance().waiting(), 2u) << c.what;
+        Globals::setGold(c.asTheReportLeaves);
+        settleQueue();
+
+        EXPECT_EQ(failure, c.failure) << c.what;
+        EXPECT_EQ(service.sentKeys(), c.sent) << c.what;
+        EXPECT_EQ(succeeded, !c.failure) << c.what;
+        EXPECT_GE(Globals::gold(), 0) << c.what;
+        EXPECT_FALSE(M::busy(goldMine)) << c.what;
+        EXPECT_EQ(M::GetBuildingState(goldMine),
+                  c.failure ? ResourceBuildingState::Generating : ResourceBuildingState::Upgrading)
+            << c.what;
+        M::applyMapAnswer(
+            {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    }
+}
+
+// Two rank-ups tapped together: both reports are answered before either rank-up leaves, so the
+// second leaves after the first has taken its price from the gold the service heard of. The battle
+// earns the gold at hand back meanwhile, but the service holds only what the report told it less the
+// first price: the second is not sent to a refusal.
+TEST_F(BuildingRankUpTest, ASecondRankUpCountsThePriceTheFirstTook)
+{
+    int second = 0;
+    for (int id = goldMine + 1; id < 40 && !second; ++id) {
+        M::applyMapAnswer(
+            {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}},
+             {{"Id", id}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+        if (M::GetUpgradeCurrency(id) == "Gold" && M::GetUpgradePrice(id) > 1) second = id;
+    }
+    ASSERT_NE(second, 0);
+    const double secondPrice = M::GetUpgradePrice(second);
+    double serviceGold = 0;
+    std::vector<std::string> refused;
+    service.answer = [&](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "Ping") {
+            serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
+        } else if (r.eventKey == "BuildingUpgrade") {
+            const double asked = r.attributes["Id"] == goldMine ? price : secondPrice;
+            if (serviceGold < asked) {
+                a.scriptData = refusal("NotEnoughGold");
+                refused.push_back(r.attributes["Id"].dump());
+            } else {
+                serviceGold -= asked;
+            }
+            // Earned in the fight meanwhile: enough at hand for the second once the first is paid.
+            Globals::setGold(Globals::gold() + 1);
+        }
+        return a;
+    };
+    Globals::setGold(price + secondPrice - 1);
+    std::optional<std::string> firstFailure;
+    std::optional<std::string> secondFailure;
+    M::Upgrade(goldMine, nullptr, [&](const std::string& e) { firstFailure = e; });
+    M::Upgrade(second, nullptr, [&](const std::string& e) { secondFailure = e; });
+    settleQueue();
+
+    EXPECT_EQ(firstFailure, std::nullopt);
+    EXPECT_EQ(secondFailure, NetworkHelper::goldUnreported);
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Upgrading);
+    EXPECT_EQ(M::GetBuildingState(second), ResourceBuildingState::Generating);
+    EXPECT_FALSE(M::busy(second));
 }
 
 } // namespace

@@ -271,6 +271,49 @@ TEST_F(RequestQueueTest, ADisconnectReleasesTheHoldAndTheRequestReturnsUnderItsI
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+// A request asked as it leaves (a purchase whose gold may have gone since it was queued): a no lets
+// it go unsent and the next one leaves; a yes is asked once, and the request goes again under its id
+// after a lost answer or a disconnect without being asked again, since the service may have done it.
+TEST_F(RequestQueueTest, ARequestAskedAsItLeavesIsAskedOnceAndGoesAgainUnasked)
+{
+    auto& client = NetworkClient::instance();
+    int asked = 0;
+    bool goes = false;
+    auto askedRequest = [&](std::string key) {
+        QueuedRequest r = request(std::move(key));
+        r.goesWhenSent = [&] {
+            ++asked;
+            return goes;
+        };
+        return r;
+    };
+    client.AddToQueue(askedRequest("Buy"));
+    client.AddToQueue(request("Merge"));
+    playSeconds(1);
+    EXPECT_EQ(service.sentKeys(), Keys{"Merge"});
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(client.idle());
+
+    service.sent.clear();
+    goes = true;
+    sendUnanswered(askedRequest("Buy"));
+    service.held.clear();
+    service.silent = false;
+    playSeconds(5.5);
+    service.silent = true;
+    client.AddToQueue(askedRequest("Buy"));
+    playSeconds(0.5);
+    client.disconnect();
+    service.silent = false;
+    client.setConnected();
+    playSeconds(0.5);
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(service.sent.size(), 4u);
+    EXPECT_EQ(service.sent[1].id, service.sent[0].id);
+    EXPECT_EQ(service.sent[3].id, service.sent[2].id);
+    EXPECT_EQ(answered, (Keys{"Merge", "Buy", "Buy"}));
+}
+
 // The service answers an id it has seen with what it answered then: a read on its way when the login
 // goes, sent again under its id, would show after the next start's download the account as it stood
 // before (a chest opened since back in its slot). It asks anew, under an id of its own, each time.

@@ -410,10 +410,23 @@ std::uint64_t NetworkClient::mintId()
     return lastId_;
 }
 
+bool NetworkClient::goesNow(const QueuedRequest& request)
+{
+    // What waits behind it still goes, also when the game is on its way out.
+    try {
+        return request.goesWhenSent();
+    } catch (const std::exception& e) {
+        engine::Log::exception(e, fmt::format("the sending of {}", request.key));
+        return false;
+    }
+}
+
 void NetworkClient::send(QueuedRequest request, bool lastChance)
 {
     // Asked first, so that a missing service leaves no hold and no request half out.
     platform::ServiceClient& service = GameServices::service();
+    // Sent again, it goes as it was: the service answers its id with what it did then.
+    if (request.goesWhenSent && request.id == 0 && !goesNow(request)) return;
     // Filled as it first leaves; sent again, it goes as it was, under its id. The filling is kept
     // for a report that the queue sends again afresh.
     if (request.fillWhenSent && request.id == 0) {

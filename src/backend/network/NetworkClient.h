@@ -31,6 +31,9 @@ struct QueuedRequest
     // Fills the attributes at the moment of sending, so a report shows what is true then; an empty
     // result sends nothing and drops the request.
     std::function<std::optional<platform::Record>()> fillWhenSent;
+    // Asked as the request first leaves, ahead of its filling: false lets it go unsent, and whoever
+    // made it has been told why (a purchase whose gold has gone since it was queued).
+    std::function<bool()> goesWhenSent;
     std::function<void(const platform::ServiceAnswer&)> onSuccess;
     std::function<void(const std::string& error)> onFailed;
     // Called when the queue lets the request go without an answer to come: a report, which the
@@ -149,6 +152,8 @@ private:
     engine::Routine pump();
     void sendNext();
     void send(QueuedRequest request, bool lastChance);
+    // Whether a request asked as it leaves goes; one whose asking fails does not.
+    static bool goesNow(const QueuedRequest& request);
     void deliverAll(std::optional<QueuedRequest> last, bool downloadFollows);
     void onAnswer(const std::shared_ptr<Outstanding>& out, const platform::ServiceAnswer& answer);
     void onTimeout(const std::shared_ptr<Outstanding>& out);

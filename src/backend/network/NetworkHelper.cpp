@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -508,6 +509,7 @@ void NetworkHelper::queueEvent(EventCall call)
             request.fillWhenSent = [fill = call.fillWhenSent]() -> std::optional<platform::Record> {
                 return fill();
             };
+        request.goesWhenSent = std::exchange(purchaseLeaves_, nullptr);
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
@@ -667,9 +669,36 @@ void NetworkHelper::reportThenBuy(double price, bool serviceTakesGold, std::func
                 return reportThenBuy(price, serviceTakesGold, balance, buy, failed, false);
             if (balance() < price) return failed(shortOfMoney);
             if (serviceShort) return failed(goldUnreported);
-            buy();
+            buyWhileTheGoldPays(price, serviceTakesGold, balance, buy, failed);
         },
         failed);
+}
+
+// A report queued meanwhile (the periodic one, one after another event's success) may still leave
+// ahead of the purchase, filled after a level was bought, and a purchase tapped together with this
+// one may leave first and take its price: the gold is looked at again as the purchase leaves. The
+// purchase stays in the queue till then, so it keeps its place across a restart.
+void NetworkHelper::buyWhileTheGoldPays(double price, bool serviceTakesGold,
+                                        const std::function<double()>& balance, const Success& buy,
+                                        const Failure& failed)
+{
+    purchaseLeaves_ = [price, serviceTakesGold, balance, failed] {
+        const bool serviceShort = serviceTakesGold && reportedGold_ < price;
+        if (balance() < price || serviceShort) {
+            failed(balance() < price ? shortOfMoney : goldUnreported);
+            return false;
+        }
+        if (serviceTakesGold) reportedGold_ -= price;
+        return true;
+    };
+    try {
+        buy();
+    } catch (...) {
+        purchaseLeaves_ = nullptr;
+        throw;
+    }
+    // A `buy` that queued nothing (not connected, or nothing left to buy) leaves it to no other event.
+    purchaseLeaves_ = nullptr;
 }
 
 void NetworkHelper::LastPing(Success onSuccess)

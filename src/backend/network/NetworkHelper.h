@@ -97,7 +97,10 @@ public:
     // first and `buy` only once the balance and, for a purchase whose price the service takes from
     // the gold the report tells it (`serviceTakesGold`), the gold that report carried both still pay
     // `price`. The balance short by then fails with `shortOfMoney`; the service short of gold only is
-    // told once more, and fails with `goldUnreported` if still short.
+    // told once more, and fails with `goldUnreported` if still short. The event that `buy` queues is
+    // looked at again as it leaves the queue, against the balance then and the gold the service holds
+    // by then (the newest report sent, less the prices it has taken since): short, it is not sent,
+    // and fails the same way. Sent, a price the service takes counts against that gold.
     static constexpr const char* shortOfMoney = "NotEnoughMoney";
     static constexpr const char* goldUnreported = "GoldUnreported";
     static void ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
@@ -263,6 +266,11 @@ public:
 private:
     static void reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
                               Success buy, Failure failed, bool tellAgain);
+    static void buyWhileTheGoldPays(double price, bool serviceTakesGold,
+                                    const std::function<double()>& balance, const Success& buy,
+                                    const Failure& failed);
+    // Given by a purchase to the event its `buy` queues next; taken by that event.
+    static inline std::function<bool()> purchaseLeaves_;
     static inline int reportedStage_ = 0;
     static inline double reportedGold_ = 0;
 };
