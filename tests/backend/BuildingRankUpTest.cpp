@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using M = ResourceBuildingManager;
@@ -264,3 +266,34 @@ TEST_F(BuildingRankUpTest, ASecondRankUpCountsThePriceTheFirstTook)
 }
 
 } // namespace
+
+// A building paid in mana, dust or gems holds its price from the moment its rank-up is queued, so
+// that a second purchase counts it spent; the rank-up's own look at the balance as it leaves must not
+// count it twice.
+TEST_F(BuildingRankUpTest, ARankUpPaidInManaDustOrGemsGoesWithJustItsPrice)
+{
+    struct Case
+    {
+        int id;
+        const char* currency;
+    };
+    for (const Case& c : {Case{3, "Mana"}, Case{5, "Dust"}, Case{9, "Gems"}}) {
+        service.sent.clear();
+        M::applyMapAnswer(
+            {{{"Id", c.id}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+        ASSERT_EQ(M::GetUpgradeCurrency(c.id), c.currency);
+        const double cost = M::GetUpgradePrice(c.id);
+        Globals::setMana(cost);
+        Globals::setDust(cost);
+        Globals::setGem(static_cast<int>(std::ceil(cost)));
+        std::optional<std::string> failure;
+        succeeded = false;
+        M::Upgrade(
+            c.id, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
+        settleQueue();
+        EXPECT_EQ(failure, std::nullopt) << c.currency;
+        EXPECT_TRUE(succeeded) << c.currency;
+        EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "BuildingUpgrade"})) << c.currency;
+        EXPECT_EQ(M::GetBuildingState(c.id), ResourceBuildingState::Upgrading) << c.currency;
+    }
+}

@@ -69,8 +69,16 @@ double balance(const std::string& currency)
     return Globals::gold();
 }
 
-// Holds or lets go the price of an upgrade on its way; gold is told to the service by the state
-// report before each purchase instead.
+// What an upgrade on its way holds of its price: gold none, since the state report before each
+// purchase tells the service the gold instead.
+double heldFor(const std::string& currency, double price)
+{
+    if (currency == "Gems") return wholeGems(price);
+    if (currency == "Mana" || currency == "Dust") return price;
+    return 0;
+}
+
+// Holds or lets go the price of an upgrade on its way.
 void holdForUpgrade(const std::string& currency, double price, bool hold)
 {
     if (currency == "Gems") {
@@ -509,8 +517,11 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     };
     // The service learns the gold the battle has earned before it takes the price.
     const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
+    // Once queued, the rank-up holds its own price: its look at the balance as it leaves counts
+    // only what other purchases hold.
     NetworkHelper::ReportThenBuy(
-        price, inGold, [currency] { return balance(currency); },
+        price, inGold,
+        [currency, price, sent] { return balance(currency) + (*sent ? heldFor(currency, price) : 0); },
         [id, currency, price, sent, upgraded, failed] {
             *sent = true;
             holdForUpgrade(currency, price, true);
