@@ -61,14 +61,6 @@ double coefficient(int id)
 // first. Their gems are held with the shop's, where every gem purchase looks.
 std::map<std::string, double> heldByUpgrades;
 
-double balance(const std::string& currency)
-{
-    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
-    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
-    if (currency == "Gems") return Shop::gemsAtHand();
-    return Globals::gold();
-}
-
 // Holds or lets go the price of an upgrade on its way; gold is told to the service by the state
 // report before each purchase instead.
 void holdForUpgrade(const std::string& currency, double price, bool hold)
@@ -471,13 +463,21 @@ void ResourceBuildingManager::CollectAll(std::function<void(std::vector<int>)> o
         [release](const std::string&) { release(); });
 }
 
+double ResourceBuildingManager::BalanceAtHand(const std::string& currency)
+{
+    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
+    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
+    if (currency == "Gems") return Shop::gemsAtHand();
+    return Globals::gold();
+}
+
 void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
                                       NetworkHelper::Failure onFailed)
 {
     if (busy(id) || maxed(id)) return;
     std::string currency = GetUpgradeCurrency(id);
     double price = GetUpgradePrice(id);
-    if (balance(currency) < price) {
+    if (BalanceAtHand(currency) < price) {
         if (onFailed) onFailed(notEnoughMoney);
         return;
     }
@@ -488,7 +488,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         setBusy(id, false);
         if (*sent) holdForUpgrade(currency, price, false);
         // Refused because the balance has gone short since: the shortage is offered as at the tap.
-        if (onFailed) onFailed(balance(currency) < price ? notEnoughMoney : error);
+        if (onFailed) onFailed(BalanceAtHand(currency) < price ? notEnoughMoney : error);
     };
     auto upgraded = [id, currency, price, onSuccess] {
         setBusy(id, false);
@@ -510,7 +510,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     // The service learns the gold the battle has earned before it takes the price.
     const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
     NetworkHelper::ReportThenBuy(
-        price, inGold, [currency] { return balance(currency); },
+        price, inGold, [currency] { return BalanceAtHand(currency); },
         [id, currency, price, sent, upgraded, failed] {
             *sent = true;
             holdForUpgrade(currency, price, true);
