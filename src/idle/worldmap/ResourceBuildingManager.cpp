@@ -543,9 +543,11 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
             if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
+            Shop::holdGems(price);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
                 [id, price, secondsLeft, level, onSuccess] {
+                    Shop::releaseGems(price);
                     setBusy(id, false);
                     // Answered only after a start in between, whose download and count of the
                     // buildings already hold the speed-up: it is neither paid nor raised again.
@@ -556,7 +558,10 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
                     SetBuildingState(id, ResourceBuildingState::Generating);
                     if (onSuccess) onSuccess(price, secondsLeft);
                 },
-                failed);
+                [price, failed](const std::string& error) {
+                    Shop::releaseGems(price);
+                    failed(error);
+                });
         },
         failed);
 }
