@@ -1,12 +1,13 @@
 // A building's speed-up: the service's count comes first and its price is the one paid, so gems
 // enough for it are enough whatever the game's own countdown showed; a speed-up still on its way
 // when the game scene starts over is sent once, and an answer heard only after the service's count
-// has shown it done is not paid a second time.
+// has shown it done is not paid a second time; the gems are held from its request to its answer.
 
 #include "BuildingFixture.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "ResourceBuildingManager.h"
+#include "Shop.h"
 #include "TestClock.h"
 
 #include <gtest/gtest.h>
@@ -139,6 +140,7 @@ TEST_F(BuildingSpeedUpTest, AnAnswerHeardAfterTheServicesCountShowedItDoneIsNotP
     }
     ASSERT_EQ(service.sentKeys(), (std::vector<std::string>{"MapGet", "BuildingUpgradeSpeedUp"}));
     ASSERT_EQ(service.held.size(), 1u);
+    EXPECT_EQ(Shop::gemsAtHand(), 4) << "the gem it will take is not there for the next purchase";
     // A start in between: the download shows the gem paid, the count the level reached.
     Globals::setGem(4);
     M::applyMapAnswer({buildingRecord(level + 1, 0)});
@@ -149,6 +151,7 @@ TEST_F(BuildingSpeedUpTest, AnAnswerHeardAfterTheServicesCountShowedItDoneIsNotP
     EXPECT_EQ(M::GetBuildingState(goldMine), State::Generating);
     EXPECT_FALSE(M::busy(goldMine));
     EXPECT_EQ(failure, std::nullopt) << "nothing failed";
+    EXPECT_EQ(Shop::gemsAtHand(), 4) << "its gem is let go once";
 }
 
 } // namespace speed_up

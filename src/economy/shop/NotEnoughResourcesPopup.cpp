@@ -8,6 +8,7 @@
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "PopupScript.h"
+#include "ResourceBuildingManager.h"
 #include "Shop.h"
 #include "SoundManager.h"
 #include "Util.h"
@@ -75,22 +76,18 @@ void NotEnoughResourcesPopup::Init(rules::Currency currency, double amount, std:
     onSuccess.clear();
     if (callback) onSuccess.push_back(std::move(callback));
     std::string name;
-    double balance = 0;
     QString art;
     switch (currency) {
     case rules::Currency::Gold:
         name = "Gold";
-        balance = Globals::gold();
         art = QStringLiteral("icons/coin.svg");
         break;
     case rules::Currency::Mana:
         name = "Mana";
-        balance = Globals::mana();
         art = QStringLiteral("icons/mana.svg");
         break;
     case rules::Currency::Dust:
         name = "Dust";
-        balance = Globals::dust();
         art = QStringLiteral("icons/dust.svg");
         break;
     case rules::Currency::Gems:
@@ -98,7 +95,8 @@ void NotEnoughResourcesPopup::Init(rules::Currency currency, double amount, std:
         Q_EMIT changed();
         return;
     }
-    const double d = missing(amount, balance);
+    // What upgrades on their way will take is not there to pay with.
+    const double d = missing(amount, ResourceBuildingManager::BalanceAtHand(name));
     if (d <= 0) {
         Q_EMIT changed();
         return;

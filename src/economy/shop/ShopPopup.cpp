@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "PacksPanelScript.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 void ShopPopup::onCreate()
@@ -26,7 +27,8 @@ void ShopPopup::onEnable()
 
 void ShopPopup::SetPrice(double price)
 {
-    setMissing(rules::roundHalfEven(price - Globals::gem()));
+    // The gems that purchases on their way will take are missing too.
+    setMissing(rules::roundHalfEven(price - Shop::gemsAtHand()));
 }
 
 void ShopPopup::setMissing(int gems)

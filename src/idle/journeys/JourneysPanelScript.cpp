@@ -490,13 +490,16 @@ struct BulkRun
 // The gems first; the journeys start once the service has taken them.
 void startBulkRun(std::vector<Journey> journeys, int gems)
 {
+    // Its gems are not there for the next purchase while it is on its way.
+    Shop::holdGems(gems);
     NetworkHelper::GemsDecrease(
         gems,
         [journeys = std::move(journeys), gems]() mutable {
+            Shop::releaseGems(gems);
             Globals::setGem(std::max(0, Globals::gem() - gems));
             BulkRun::start(std::make_shared<BulkRun>(BulkRun{std::move(journeys)}), 0);
         },
-        nullptr);
+        [gems](const std::string&) { Shop::releaseGems(gems); });
 }
 
 } // namespace

@@ -149,9 +149,12 @@ void JourneysPanelScript::onSlotViewAction()
     int slotId = slot.slotId;
     int journeyId = slot.j->id;
     QPointer<JourneysPanelScript> self(this);
+    // The price shown is held until the answer, which names what the service took.
+    Shop::holdGems(price);
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
         [self, slotId, journeyId, price](std::optional<int> charged) {
+            Shop::releaseGems(price);
             const bool held =
                 JourneyBook::slotOf(journeyId) == &JourneyBook::slots[static_cast<std::size_t>(slotId)];
             JourneyBook::speedUpAnswered(slotId, journeyId, charged);
@@ -162,7 +165,8 @@ void JourneysPanelScript::onSlotViewAction()
                 self->showSlotView();
             }
         },
-        [self](const std::string&) {
+        [self, price](const std::string&) {
+            Shop::releaseGems(price);
             if (PopupScript* popups = PopupScript::instance())
                 popups->showInfoLarge(
                     QString(), engine::Localizer::instance().tr(QStringLiteral("popup.could_not_perform")));

@@ -61,14 +61,6 @@ double coefficient(int id)
 // first. Their gems are held with the shop's, where every gem purchase looks.
 std::map<std::string, double> heldByUpgrades;
 
-double balance(const std::string& currency)
-{
-    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
-    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
-    if (currency == "Gems") return Shop::gemsAtHand();
-    return Globals::gold();
-}
-
 // What an upgrade on its way holds of its price: gold none, since the state report before each
 // purchase tells the service the gold instead.
 double heldFor(const std::string& currency, double price)
@@ -479,13 +471,21 @@ void ResourceBuildingManager::CollectAll(std::function<void(std::vector<int>)> o
         [release](const std::string&) { release(); });
 }
 
+double ResourceBuildingManager::BalanceAtHand(const std::string& currency)
+{
+    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
+    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
+    if (currency == "Gems") return Shop::gemsAtHand();
+    return Globals::gold();
+}
+
 void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
                                       NetworkHelper::Failure onFailed)
 {
     if (busy(id) || maxed(id)) return;
     std::string currency = GetUpgradeCurrency(id);
     double price = GetUpgradePrice(id);
-    if (balance(currency) < price) {
+    if (BalanceAtHand(currency) < price) {
         if (onFailed) onFailed(notEnoughMoney);
         return;
     }
@@ -496,7 +496,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         setBusy(id, false);
         if (*sent) holdForUpgrade(currency, price, false);
         // Refused because the balance has gone short since: the shortage is offered as at the tap.
-        if (onFailed) onFailed(balance(currency) < price ? notEnoughMoney : error);
+        if (onFailed) onFailed(BalanceAtHand(currency) < price ? notEnoughMoney : error);
     };
     auto upgraded = [id, currency, price, onSuccess] {
         setBusy(id, false);
@@ -521,7 +521,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     // only what other purchases hold.
     NetworkHelper::ReportThenBuy(
         price, inGold,
-        [currency, price, sent] { return balance(currency) + (*sent ? heldFor(currency, price) : 0); },
+        [currency, price, sent] { return BalanceAtHand(currency) + (*sent ? heldFor(currency, price) : 0); },
         [id, currency, price, sent, upgraded, failed] {
             *sent = true;
             holdForUpgrade(currency, price, true);
@@ -554,9 +554,11 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
             if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
+            Shop::holdGems(price);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
                 [id, price, secondsLeft, level, onSuccess] {
+                    Shop::releaseGems(price);
                     setBusy(id, false);
                     // Answered only after a start in between, whose download and count of the
                     // buildings already hold the speed-up: it is neither paid nor raised again.
@@ -567,7 +569,10 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
                     SetBuildingState(id, ResourceBuildingState::Generating);
                     if (onSuccess) onSuccess(price, secondsLeft);
                 },
-                failed);
+                [price, failed](const std::string& error) {
+                    Shop::releaseGems(price);
+                    failed(error);
+                });
         },
         failed);
 }

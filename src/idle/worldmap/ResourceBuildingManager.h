@@ -60,6 +60,9 @@ public:
     static int GetUpgradeTimeLeft(int id);
     static int GetTimeLeft(int id, int level);
     static double GetSpeedUpPrice(int id);
+    // The balance of a currency that a new purchase may spend: less what upgrades and gem purchases
+    // on their way will take.
+    static double BalanceAtHand(const std::string& currency);
     // The amount a collection pays now, with the gold or mana coefficient where it applies.
     static double collectable(int id);
     static bool canCollect(int id);

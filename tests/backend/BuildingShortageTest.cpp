@@ -1,0 +1,73 @@
+// A world-map purchase short only because other purchases on their way hold part of the balance:
+// the shortage popups offer what is missing of the balance those purchases leave, not of the one
+// the top bar shows, which would leave nothing (or less than nothing) to buy.
+
+#include "BuildingFixture.h"
+#include "Globals.h"
+#include "Localizer.h"
+#include "NetworkClient.h"
+#include "NotEnoughResourcesPopup.h"
+#include "ResourceBuildingManager.h"
+#include "Shop.h"
+#include "ShopPopup.h"
+#include "TestClock.h"
+
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+using M = ResourceBuildingManager;
+// Its first upgrade is paid in mana.
+constexpr int manaBuilding = 3;
+
+using BuildingShortageTest = BuildingFixture;
+
+TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsMissingInTheExchangeOffered)
+{
+    M::applyMapAnswer(
+        {{{"Id", manaBuilding}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    ASSERT_EQ(M::GetUpgradeCurrency(manaBuilding), "Mana");
+    const double price = M::GetUpgradePrice(manaBuilding);
+    Globals::setMana(price * 1.5);
+    std::optional<std::string> failure;
+    M::Upgrade(manaBuilding, nullptr, [&](const std::string& e) { failure = e; });
+    // The state report is answered; the upgrade that follows it is not, and holds its mana.
+    const auto upgradeWaits = [] {
+        const auto& queue = NetworkClient::instance().queue();
+        return !queue.empty() && queue.front().key == "BuildingUpgrade";
+    };
+    for (int i = 0; i < 200 && !upgradeWaits(); ++i)
+        playFrames(1);
+    service.silent = true;
+    settleQueue();
+    ASSERT_FALSE(failure);
+    ASSERT_EQ(service.sentKeys().back(), "BuildingUpgrade");
+    ASSERT_FALSE(service.held.empty());
+
+    NotEnoughResourcesPopup exchange;
+    exchange.Init(rules::Currency::Mana, price, {});
+    ASSERT_EQ(exchange.items().size(), 1);
+    EXPECT_LT(M::BalanceAtHand("Mana"), price);
+    EXPECT_EQ(exchange.items()[0].toMap()["amount"].toString(),
+              QString::fromStdString(rules::Util::valToText2(std::ceil(price * 0.5))));
+}
+
+TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffered)
+{
+    engine::Localizer::instance().setLabels(
+        {{QStringLiteral("shop.popup.missing"), QStringLiteral("You need XXX more gems")}});
+    Globals::setGem(300);
+    Shop::holdGems(150);
+    ShopPopup packs;
+    packs.SetPrice(200);
+    Shop::releaseGems(150);
+    engine::Localizer::instance().setLabels({});
+    EXPECT_EQ(packs.subtitle(), QStringLiteral("You need 50 more gems"));
+}
+
+} // namespace
