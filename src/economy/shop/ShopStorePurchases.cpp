@@ -315,7 +315,9 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
                     Main::setGem(Main::gem() + gems);
                     Globals::userProperties().iapProperties.virtual_amount_received += gems;
                     counted();
-                    notePackGranted(purchase.productId);
+                    // An empty answer's grant is in the account already downloaded, and so is what
+                    // it did to the purchase bonus: noted again, it would ready the bonus after.
+                    if (!response.Rewards.empty()) notePackGranted(purchase.productId);
                     done();
                     // The monthly card's days start with it.
                     UpdateShopValues();
