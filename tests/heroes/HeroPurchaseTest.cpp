@@ -11,7 +11,7 @@
 #include "Main.h"
 #include "PopupScript.h"
 #include "WireNumbers.h"
-#include "backend/GoldFalls.h"
+#include "backend/GoldPurchaseChecks.h"
 #include "frame/scene/PopupHostScene.h"
 
 #include <optional>
@@ -38,9 +38,7 @@ protected:
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
             if (r.eventKey == "Ping") {
-                serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
-                // The balance as it stands once the report has left: fallen or earned back meanwhile.
-                if (goldWhileReported) Globals::setGold(*goldWhileReported);
+                hearReport(r, serviceGold, goldWhileReported);
             } else if (r.eventKey == "HeroBuy") {
                 goldWhileReported.reset();
                 if (serviceGold < price) {
@@ -60,12 +58,6 @@ protected:
         Hero::slotCost[slot] = 0;
         ServedBattleFixture::TearDown();
     }
-    QString toastTitle() const
-    {
-        auto* toast = PopupScript::instance()->lastInformPopup();
-        return toast ? toast->property("title").toString() : QString();
-    }
-
     double serviceGold = 0;
     std::optional<double> goldWhileReported;
     bool refused = false;
@@ -73,17 +65,12 @@ protected:
 
 TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
 {
-    struct Expected
-    {
-        std::vector<std::string> sent;
-        bool bought;
-    };
-    const std::array<Expected, 3> expected{
+    const std::array<FallOutcome, 3> expected{
         {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "Ping", "HeroBuy", "Ping"}, true}}};
     const auto falls = goldFalls(price);
     for (std::size_t i = 0; i < falls.size(); ++i) {
         const GoldFall& f = falls[i];
-        const Expected& c = expected[i];
+        const FallOutcome& c = expected[i];
         service.sent.clear();
         refused = false;
         HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
@@ -103,12 +90,7 @@ TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
         EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
         EXPECT_FALSE(roster.offer()["purchasing"].toBool()) << f.what << ": the button is free again";
         EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots[slot] >= 0, c.bought) << f.what;
-        if (c.bought) {
-            EXPECT_EQ(Main::gold(), 0) << f.what;
-        } else {
-            EXPECT_EQ(Main::gold(), price - 1) << f.what << ": nothing is paid";
-            EXPECT_EQ(toastTitle().toStdString(), "heroes.not_enough_gold") << f.what;
-        }
+        expectPaidOrToldShort(c.bought, price, "heroes.not_enough_gold", f.what);
     }
 }
 

@@ -11,7 +11,7 @@
 #include "PopupScript.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
-#include "backend/GoldFalls.h"
+#include "backend/GoldPurchaseChecks.h"
 #include "frame/scene/PopupHostScene.h"
 
 #include <optional>
@@ -68,28 +68,17 @@ protected:
         RunesManager::reset();
         ServedBattleFixture::TearDown();
     }
-    QString toastTitle() const
-    {
-        auto* toast = PopupScript::instance()->lastInformPopup();
-        return toast ? toast->property("title").toString() : QString();
-    }
-
     std::optional<double> goldWhileReported;
 };
 
 TEST_F(RuneUpgradeGoldTest, TheRollGoesOnlyWhileTheGoldAtHandPaysForIt)
 {
-    struct Expected
-    {
-        std::vector<std::string> sent;
-        bool rolled;
-    };
-    const std::array<Expected, 3> expected{
+    const std::array<FallOutcome, 3> expected{
         {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "RuneUpgrade", "Ping"}, true}}};
     const auto falls = goldFalls(price);
     for (std::size_t i = 0; i < falls.size(); ++i) {
         const GoldFall& f = falls[i];
-        const Expected& c = expected[i];
+        const FallOutcome& c = expected[i];
         service.sent.clear();
         RunesPanel panel;
         panel.tapRune(QStringLiteral("rune0"));
@@ -102,12 +91,7 @@ TEST_F(RuneUpgradeGoldTest, TheRollGoesOnlyWhileTheGoldAtHandPaysForIt)
 
         EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
         EXPECT_FALSE(panel.view()["busy"].toBool()) << f.what << ": the button is free again";
-        if (c.rolled) {
-            EXPECT_EQ(Main::gold(), 0) << f.what;
-        } else {
-            EXPECT_EQ(Main::gold(), price - 1) << f.what << ": nothing is paid";
-            EXPECT_EQ(toastTitle().toStdString(), "runes.insufficient_gold") << f.what;
-        }
+        expectPaidOrToldShort(c.bought, price, "runes.insufficient_gold", f.what);
     }
 }
 

@@ -14,7 +14,7 @@
 #include "NetworkClient.h"
 #include "PopupScript.h"
 #include "WireNumbers.h"
-#include "backend/GoldFalls.h"
+#include "backend/GoldPurchaseChecks.h"
 #include "frame/scene/PopupHostScene.h"
 
 #include <optional>
@@ -38,9 +38,7 @@ protected:
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
             if (r.eventKey == "Ping") {
-                serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
-                // The balance as it stands once the report has left: fallen or earned back meanwhile.
-                if (goldWhileReported) Globals::setGold(*goldWhileReported);
+                hearReport(r, serviceGold, goldWhileReported);
             } else if (r.eventKey == "StartJourney") {
                 goldWhileReported.reset();
                 feePaid = std::min(serviceGold, fee);
@@ -70,12 +68,6 @@ protected:
             if (heroOwned && rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) return j;
         }
     }
-    QString toastTitle() const
-    {
-        auto* toast = PopupScript::instance()->lastInformPopup();
-        return toast ? toast->property("title").toString() : QString();
-    }
-
     QQuickItem* root = nullptr;
     double fee = 0;
     double serviceGold = 0;
@@ -85,12 +77,7 @@ protected:
 
 TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
 {
-    struct Expected
-    {
-        std::vector<std::string> sent;
-        bool started;
-    };
-    const std::array<Expected, 3> expected{
+    const std::array<FallOutcome, 3> expected{
         {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "Ping", "StartJourney"}, true}}};
     JourneysPanelScript* script = panel();
     ASSERT_NE(script, nullptr);
@@ -104,7 +91,7 @@ TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
     const auto falls = goldFalls(fee);
     for (std::size_t i = 0; i < falls.size(); ++i) {
         const GoldFall& f = falls[i];
-        const Expected& c = expected[i];
+        const FallOutcome& c = expected[i];
         service.sent.clear();
         feePaid = 0;
         Globals::setGold(fee);
@@ -117,14 +104,11 @@ TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
         settleQueue();
 
         EXPECT_EQ(service.sentKeys(), c.sent) << f.what;
-        EXPECT_EQ(JourneyBook::isUnavailable(first.id), c.started) << f.what;
-        if (c.started) {
+        EXPECT_EQ(JourneyBook::isUnavailable(first.id), c.bought) << f.what;
+        if (c.bought) {
             EXPECT_DOUBLE_EQ(feePaid, fee) << f.what << ": the whole fee";
-            EXPECT_DOUBLE_EQ(Globals::gold(), 0) << f.what;
-        } else {
-            EXPECT_DOUBLE_EQ(Globals::gold(), fee - 1) << f.what << ": nothing is paid";
-            EXPECT_EQ(toastTitle().toStdString(), "journeys.no_gold") << f.what;
         }
+        expectPaidOrToldShort(c.bought, fee, "journeys.no_gold", f.what);
     }
 }
 
