@@ -205,10 +205,10 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
     const double shown = shownPackPrice(id);
     Shop::BuyGemsPack(
         id,
-        [card, shown, onSuccess](const Shop::Rewards&) {
+        [card, shown, onSuccess](const Shop::Rewards&, bool mayReadyBonus) {
             const double usd = card.price;
             countPurchase(usd);
-            notePackBought(shown);
+            if (mayReadyBonus) notePackBought(shown);
             Shop::UpdateShopValues([] {
                 if (instance_) instance_->createPacks();
             });

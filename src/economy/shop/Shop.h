@@ -110,8 +110,10 @@ public:
     static void UpdateShopValues(Success onSuccess = {});
 
     // Store purchases. Each is granted by the game service, which answers what it granted; the
-    // store forgets a purchase only once it is granted.
-    static void BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed);
+    // store forgets a purchase only once it is granted. A pack's `mayReadyBonus` is false for a
+    // grant that can make the purchase bonus ready no more.
+    static void BuyGemsPack(int id, std::function<void(const Rewards&, bool mayReadyBonus)> onSuccess,
+                            Failure onFailed);
     static void BuyBundle(const std::string& purchaseId, std::function<void(const ChestContents&)> onSuccess,
                           Failure onFailed);
     static void BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Failure onFailed);

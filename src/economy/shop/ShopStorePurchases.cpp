@@ -89,6 +89,28 @@ int gemsOf(const IAPResponse& response)
     return gems;
 }
 
+// The purchase bonus as a pack's first send found it. An answer that repeats a grant made at an
+// earlier send, whose answer was lost, comes after the service ran the bonus rule on the bonus of
+// that send: once a claim has moved the bonus on since, the grant has nothing left to make ready.
+class BonusAtFirstSend
+{
+public:
+    void sent() const
+    {
+        if (!*number_) *number_ = Globals::bonusNumber();
+    }
+    // Whether the answer's grant may still make the bonus ready, as a pack bought now does. An
+    // empty repeat's grant, and what it did to the bonus, are in the account already downloaded.
+    bool mayReady(const IAPResponse& response) const
+    {
+        if (response.credited) return true;
+        return !response.Rewards.empty() && *number_ == Globals::bonusNumber();
+    }
+
+private:
+    std::shared_ptr<std::optional<int>> number_ = std::make_shared<std::optional<int>>();
+};
+
 } // namespace
 
 void Shop::buyInStore(const std::string& productId, std::function<void(const platform::StorePurchase&)> grant)
@@ -146,23 +168,26 @@ Shop::Failure Shop::storeFailed(const std::string& productId, Failure onFailed)
     };
 }
 
-void Shop::BuyGemsPack(int id, std::function<void(const Rewards&)> onSuccess, Failure onFailed)
+void Shop::BuyGemsPack(int id, std::function<void(const Rewards&, bool mayReadyBonus)> onSuccess,
+                       Failure onFailed)
 {
     const auto& cards = Globals::shopData().gem_cards;
     if (id < 0 || static_cast<std::size_t>(id) >= cards.size()) return;
     const std::string productId = cards[static_cast<std::size_t>(id)].type;
     buyInStore(productId, [productId, onSuccess, onFailed](const platform::StorePurchase& paid) {
-        handOver(paid, [productId, onSuccess, onFailed](const platform::StorePurchase& purchase,
-                                                        const StoreHandovers::Guard& guard) {
+        const BonusAtFirstSend bonus;
+        handOver(paid, [productId, onSuccess, onFailed, bonus](const platform::StorePurchase& purchase,
+                                                               const StoreHandovers::Guard& guard) {
+            bonus.sent();
             NetworkHelper::BuyGemsPack(
                 productId, purchase,
-                [guard, purchase, onSuccess](const IAPResponse& response, const Rewards& rewards) {
+                [guard, purchase, onSuccess, bonus](const IAPResponse& response, const Rewards& rewards) {
                     if (!guard.settle()) return;
                     const int gems = gemsOf(response);
                     Main::setGem(Main::gem() + gems);
                     Globals::userProperties().iapProperties.virtual_amount_received += gems;
                     storeGranted(purchase);
-                    if (onSuccess) onSuccess(rewards);
+                    if (onSuccess) onSuccess(rewards, bonus.mayReady(response));
                 },
                 guard.failure(storeFailed(productId, onFailed)));
         });
@@ -284,8 +309,10 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         engine::Log::warning("A pending purchase of " + id + " waits for the next start: " + error);
     };
     const bool bundle = row && row->size() > 3 && (*row)[3] == "bundle";
-    handOver(paid, [id, bundle, counted, done, failed](const platform::StorePurchase& purchase,
-                                                       const StoreHandovers::Guard& guard) {
+    const BonusAtFirstSend bonus;
+    handOver(paid, [id, bundle, counted, done, failed, bonus](const platform::StorePurchase& purchase,
+                                                              const StoreHandovers::Guard& guard) {
+        bonus.sent();
         if (bundle) {
             NetworkHelper::BuyBundle(
                 id, purchase,
@@ -307,7 +334,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         } else {
             NetworkHelper::BuyGemsPack(
                 id, purchase,
-                [guard, done, counted, purchase](const IAPResponse& response, const Rewards&) {
+                [guard, done, counted, purchase, bonus](const IAPResponse& response, const Rewards&) {
                     if (!guard.settle()) return;
                     // A grant the last account download showed comes back empty and credits nothing,
                     // the gems being the account's already; the purchase counts all the same.
@@ -315,9 +342,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
                     Main::setGem(Main::gem() + gems);
                     Globals::userProperties().iapProperties.virtual_amount_received += gems;
                     counted();
-                    // An empty answer's grant is in the account already downloaded, and so is what
-                    // it did to the purchase bonus: noted again, it would ready the bonus after.
-                    if (!response.Rewards.empty()) notePackGranted(purchase.productId);
+                    if (bonus.mayReady(response)) notePackGranted(purchase.productId);
                     done();
                     // The monthly card's days start with it.
                     UpdateShopValues();
