@@ -5,8 +5,10 @@
 #include "BuildingFixture.h"
 #include "Globals.h"
 #include "Localizer.h"
+#include "Main.h"
 #include "NetworkClient.h"
 #include "NotEnoughResourcesPopup.h"
+#include "PerksPanel.h"
 #include "ResourceBuildingManager.h"
 #include "Shop.h"
 #include "ShopPopup.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -55,6 +58,47 @@ TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsMissingInTheExchangeOff
     EXPECT_LT(M::BalanceAtHand("Mana"), price);
     EXPECT_EQ(exchange.items()[0].toMap()["amount"].toString(),
               QString::fromStdString(rules::Util::valToText2(std::ceil(price * 0.5))));
+}
+
+// The mana an upgrade on its way holds is not there for a perk's point either: tapped before the
+// answer on a balance that pays one of them only, the point is told short and asks the service
+// nothing, rather than be refused for mana the upgrade has taken.
+TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsNotThereForAPerk)
+{
+    M::applyMapAnswer(
+        {{{"Id", manaBuilding}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    const double building = M::GetUpgradePrice(manaBuilding);
+    platform::Record levels = platform::Record::array();
+    for (int i = 0; i < PerksManager::StoredNodes; ++i)
+        levels.push_back({{"Left", 0}, {"Right", 0}});
+    PerksPanel::PerksModel().ParsePerks("Merlin", levels);
+    PerksPanel perks;
+    perks.UpdateList();
+    perks.SelectPerk(0, 0);
+    // No hero on a field lowers Merlin's mana prices here.
+    const double point =
+        PerksPanel::PerksModel().GetPerksToDisplay("Merlin", true, false)[0].LeftPerk.ManaCost;
+    ASSERT_GT(point, 0);
+    Main::setPerkPoints(1);
+    Globals::setMana(std::max(building, point) + std::min(building, point) / 2);
+
+    M::Upgrade(manaBuilding, nullptr, nullptr);
+    const auto upgradeWaits = [] {
+        const auto& queue = NetworkClient::instance().queue();
+        return !queue.empty() && queue.front().key == "BuildingUpgrade";
+    };
+    for (int i = 0; i < 200 && !upgradeWaits(); ++i)
+        playFrames(1);
+    service.silent = true;
+    settleQueue();
+    ASSERT_EQ(service.sentKeys().back(), "BuildingUpgrade");
+
+    perks.OnRankUpWithMana();
+    settleQueue();
+    const auto keys = service.sentKeys();
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), "PerkRankup"), 0);
+    EXPECT_EQ(Main::perkPoints(), 1);
+    Main::setPerkPoints(0);
 }
 
 TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffered)

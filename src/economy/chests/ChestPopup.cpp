@@ -8,6 +8,7 @@
 #include "Main.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "Timer.h"
 #include "TutorialManager.h"
 #include "TutorialRules.h"
@@ -113,7 +114,7 @@ void ChestPopup::Init(const QString& rarity, int price, bool isBuy, const Reward
     const PossibleBonusItems& catalogue = PossibleBonusItems::shared();
     rarity_ = rarity.toLower();
     isBuy_ = isBuy;
-    affordable_ = Main::gem() >= price;
+    affordable_ = Shop::gemsAtHand() >= price;
     const engine::Localizer& labels = engine::Localizer::instance();
     title_ =
         labels.tr(QStringLiteral("chests.popup.title"))

@@ -5,6 +5,7 @@
 #include "Log.h"
 #include "Main.h"
 #include "Node.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 namespace {
@@ -91,7 +92,7 @@ void PurchaseSlotPopup::AddButtonClickEvent(std::function<void()> action)
 
 bool PurchaseSlotPopup::affordable() const
 {
-    return Main::gem() >= price_;
+    return Shop::gemsAtHand() >= price_;
 }
 
 void PurchaseSlotPopup::Show()

@@ -91,7 +91,7 @@ void Shop::onCreate()
     // What a scene gone with a restart had asked is answered to nobody: a charge slot still
     // marked as asked would keep its hero out of every later state report.
     inFlight_.clear();
-    heldGems_ = 0;
+    HeldBalances::clear();
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     forgetHandovers();
@@ -114,7 +114,7 @@ void Shop::onDestroy()
 {
     BaseSingleton::onDestroy();
     inFlight_.clear();
-    heldGems_ = 0;
+    HeldBalances::clear();
     chargeSlotsAsked_.clear();
     chestUnlocksAsked_.clear();
     // What the service never answered stays pending with the store, for the next start.
@@ -201,10 +201,10 @@ void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, 
 
 int Shop::gemsAtHand()
 {
-    int held = heldGems_;
+    int held = 0;
     for (const auto& [guard, price] : inFlight_)
         held += price;
-    return std::max(0, Main::gem() - held);
+    return std::max(0, static_cast<int>(HeldBalances::atHand(rules::Currency::Gems)) - held);
 }
 
 bool Shop::beginGemPurchase(const std::string& guard, int price, Success retry)

@@ -9,6 +9,7 @@
 #include "BaseSingleton.h"
 #include "Event.h"
 #include "EventResults.h"
+#include "HeldBalances.h"
 #include "OfflineBonusesData.h"
 #include "ShopData.h"
 #include "Slots.h"
@@ -17,7 +18,6 @@
 
 #include <QtQml/qqmlregistration.h>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,9 +84,10 @@ public:
     // since the service takes theirs first.
     static int gemsAtHand();
     // A gem purchase paid outside the routine below (a perk, a rank-up, a rune's forge, a rename,
-    // an ad) holds its price from its request to its answer, so the next purchase counts it spent.
-    static void holdGems(int gems) { heldGems_ += gems; }
-    static void releaseGems(int gems) { heldGems_ = std::max(0, heldGems_ - gems); }
+    // an ad, the eclipse) holds its price from its request to its answer, so the next purchase counts
+    // it spent; the mana and dust of a purchase are held beside them (HeldBalances).
+    static void holdGems(int gems) { HeldBalances::hold(rules::Currency::Gems, gems); }
+    static void releaseGems(int gems) { HeldBalances::release(rules::Currency::Gems, gems); }
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
@@ -162,8 +163,6 @@ private:
 
     // The purchases whose answer is out, by kind, with the gems each will take once answered.
     static inline std::map<std::string, int> inFlight_;
-    // The gems that purchases outside the routine hold while their answer is out.
-    static inline int heldGems_ = 0;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
     // The slots of the chests bought open whose answer is out.

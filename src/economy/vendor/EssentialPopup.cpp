@@ -127,7 +127,7 @@ QString EssentialPopup::bottomDescription() const
 
 bool EssentialPopup::affordable() const
 {
-    return Main::gem() >= card_.price;
+    return Shop::gemsAtHand() >= card_.price;
 }
 
 void EssentialPopup::BuyEssential()

@@ -5,6 +5,7 @@
 #include "DisplayCatalogues.h"
 #include "EclipseManager.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "InGameTutorial.h"
 #include "Letters.h"
 #include "Main.h"
@@ -23,6 +24,7 @@
 #include <QtGui/QColor>
 
 #include <array>
+#include <memory>
 
 namespace {
 
@@ -271,7 +273,11 @@ void EclipseScreen::OnClickLevelUpEnter()
 
 void EclipseScreen::enterChosenStage()
 {
-    StartEclipse(chosenStage_, [this](const NetworkHelper::EclipseOffer& sent) {
+    // The gems shown are held till the start is answered, as every gem purchase's are (the price
+    // asked as it leaves is no higher); a start that ends unanswered lets them go as it goes.
+    auto held = std::make_shared<HeldBalances::Hold>(rules::Currency::Gems, price_);
+    StartEclipse(chosenStage_, [this, held](const NetworkHelper::EclipseOffer& sent) {
+        held->letGo();
         Main::setGem(Main::gem() - sent.price);
         popupShown_ = false;
         Q_EMIT popupChanged();

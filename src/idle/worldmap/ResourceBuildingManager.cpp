@@ -2,6 +2,7 @@
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Hero.h"
 #include "Main.h"
 #include "MerlinBonus.h"
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <memory>
 
 namespace {
@@ -57,10 +57,6 @@ double coefficient(int id)
     return 1;
 }
 
-// The mana and dust that upgrades sent and not yet answered will take: the service takes theirs
-// first. Their gems are held with the shop's, where every gem purchase looks.
-std::map<std::string, double> heldByUpgrades;
-
 // What an upgrade on its way holds of its price: gold none, since the state report before each
 // purchase tells the service the gold instead.
 double heldFor(const std::string& currency, double price)
@@ -70,18 +66,21 @@ double heldFor(const std::string& currency, double price)
     return 0;
 }
 
+rules::Currency currencyOf(const std::string& currency)
+{
+    if (currency == "Mana") return rules::Currency::Mana;
+    if (currency == "Dust") return rules::Currency::Dust;
+    if (currency == "Gems") return rules::Currency::Gems;
+    return rules::Currency::Gold;
+}
+
 // Holds or lets go the price of an upgrade on its way.
 void holdForUpgrade(const std::string& currency, double price, bool hold)
 {
-    if (currency == "Gems") {
-        if (hold)
-            Shop::holdGems(wholeGems(price));
-        else
-            Shop::releaseGems(wholeGems(price));
-    } else if (currency == "Mana" || currency == "Dust") {
-        double& held = heldByUpgrades[currency];
-        held = std::max(0.0, held + (hold ? price : -price));
-    }
+    if (hold)
+        HeldBalances::hold(currencyOf(currency), heldFor(currency, price));
+    else
+        HeldBalances::release(currencyOf(currency), heldFor(currency, price));
 }
 
 void spend(const std::string& currency, double price)
@@ -473,10 +472,8 @@ void ResourceBuildingManager::CollectAll(std::function<void(std::vector<int>)> o
 
 double ResourceBuildingManager::BalanceAtHand(const std::string& currency)
 {
-    if (currency == "Mana") return Globals::mana() - heldByUpgrades["Mana"];
-    if (currency == "Dust") return Globals::dust() - heldByUpgrades["Dust"];
     if (currency == "Gems") return Shop::gemsAtHand();
-    return Globals::gold();
+    return HeldBalances::atHand(currencyOf(currency));
 }
 
 void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
@@ -619,5 +616,5 @@ void ResourceBuildingManager::resetForTests()
 {
     Restart();
     busy_ = {};
-    heldByUpgrades.clear();
+    HeldBalances::clear();
 }

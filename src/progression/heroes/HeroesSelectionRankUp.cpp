@@ -16,6 +16,7 @@
 #include "Config.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "InGameTutorial.h"
@@ -469,12 +470,13 @@ void HeroesSelectionScript::OnResourcesButtonClick()
     if (toldBeyondReach(price.mana)) return;
     const std::string name(rules::heroName(type));
     const int relics = Globals::GetRelicsAmount(name, price.relicTier);
-    if (Main::mana() < price.mana || relics < price.relics) {
+    const double mana = HeldBalances::atHand(rules::Currency::Mana);
+    if (mana < price.mana || relics < price.relics) {
         if (NotEnoughResourcesPopup* popup = NotEnoughResourcesPopup::instance()) {
             popup->Show();
             const auto* record = recordOf(type);
             popup->Init(relicArt(name, record ? record->at("Phase").get<int>() - 1 : 0), name,
-                        std::max(0.0, price.mana - Main::mana()), std::max(0, price.relics - relics));
+                        std::max(0.0, price.mana - mana), std::max(0, price.relics - relics));
             // Once the difference is bought the payment is tried again, with the balances as they are then.
             QPointer<HeroesSelectionScript> self(this);
             popup->addOnSuccess([self] {
@@ -524,16 +526,20 @@ void HeroesSelectionScript::RankupByResources()
     // Analytics hear the gem quotes that had come by the request (0 when none did), whatever the
     // view shows when the answer comes.
     const double quote = gemsPrice_;
+    // The mana is held till the answer, as a gem rank-up's gems are.
+    HeldBalances::hold(rules::Currency::Mana, price.mana);
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {
+            HeldBalances::release(rules::Currency::Mana, price.mana);
             Main::setMana(Main::mana() - price.mana);
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
             reportRankUp(name, false, quote, price.relics);
             InGameTutorial::AfterHeroRankup();
         },
-        [self](const std::string&) {
+        [self, mana = price.mana](const std::string&) {
+            HeldBalances::release(rules::Currency::Mana, mana);
             if (self) self->rankUpFailed();
         });
 }

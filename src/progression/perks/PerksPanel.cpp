@@ -6,6 +6,7 @@
 #include "Display.h"
 
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
 #include "InGameTutorial.h"
@@ -345,7 +346,7 @@ void PerksPanel::OnRankUpWithMana()
         return;
     }
     const double price = perk->ManaCost * manaCoef();
-    if (Main::mana() < price) {
+    if (HeldBalances::atHand(rules::Currency::Mana) < price) {
         if (PopupScript* popups = PopupScript::instance()) {
             QPointer<PerksPanel> self(this);
             popups->OpenNotEnoughResourcesPopup(rules::Currency::Mana, price, [self] {
@@ -354,7 +355,16 @@ void PerksPanel::OnRankUpWithMana()
         }
         return;
     }
-    sendRankUp(*perk, false, price, [price] { Main::setMana(Main::mana() - std::trunc(price)); });
+    // The mana is held as the gems are below: a purchase tapped before the answer finds it spent.
+    const double paid = std::trunc(price);
+    HeldBalances::hold(rules::Currency::Mana, paid);
+    sendRankUp(
+        *perk, false, price,
+        [paid] {
+            HeldBalances::release(rules::Currency::Mana, paid);
+            Main::setMana(Main::mana() - paid);
+        },
+        [paid] { HeldBalances::release(rules::Currency::Mana, paid); });
 }
 
 void PerksPanel::OnRankUpWithGem()

@@ -9,6 +9,7 @@
 #include "AnalyticsManager.h"
 #include "Clocks.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
 #include "Main.h"
@@ -24,6 +25,8 @@
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
+
+#include <memory>
 
 namespace {
 
@@ -111,7 +114,8 @@ void RunesPanel::openRankUp()
 {
     auto rune = runes().GetRuneBy(selectedId_);
     if (!rune || busy_) return;
-    if (rankUpCostOf(*rune) > Main::mana() && TutorialManager::tutorialStage() != freeRankUpStage) {
+    if (rankUpCostOf(*rune) > HeldBalances::atHand(rules::Currency::Mana) &&
+        TutorialManager::tutorialStage() != freeRankUpStage) {
         message(label("runes.insufficient_mana"));
         return;
     }
@@ -125,8 +129,13 @@ void RunesPanel::confirmRankUp()
     auto rune = runes().GetRuneBy(selectedId_);
     if (!rune || busy_ || popup_ != "rankup") return;
     double cost = rankUpCostOf(*rune);
+    // The mana is held from the tap till the step ends, whichever way: the last copy of the step to
+    // go lets it go, if its answer has not.
+    const bool free = TutorialManager::tutorialStage() == freeRankUpStage;
+    auto held = std::make_shared<HeldBalances::Hold>(rules::Currency::Mana, free ? 0 : cost);
     forgeStep(rune->Id, &NetworkHelper::RankupRune,
-              [this, cost](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+              [this, cost, held](RunesManager::RuneInstance& target, const OfflineBonusesData::Rune& answer) {
+                  held->letGo();
                   RuneDisplayData fresh;
                   const double manaBefore = Main::mana();
                   runes().TryRankUpRune(target, fresh, answer, cost);
