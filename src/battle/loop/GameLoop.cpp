@@ -97,12 +97,13 @@ void setWalking(Enemy& enemy, bool walking)
 
 GameLoop::GameLoop(QObject* parent) : Behaviour(parent)
 {
-    current = this;
+    claimInstance();
 }
 
 QQuickItem* GameLoop::battlefield()
 {
-    return current ? current->field : nullptr;
+    const GameLoop* loop = instance();
+    return loop ? loop->field : nullptr;
 }
 
 GameLoop::~GameLoop() = default;

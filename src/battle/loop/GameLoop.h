@@ -6,6 +6,7 @@
 
 #include "Behaviour.h"
 #include "Event.h"
+#include "OneInstance.h"
 #include "Routine.h"
 
 #include <QtCore/QPointF>
@@ -22,7 +23,7 @@ class Pressable;
 }
 Q_MOC_INCLUDE("Pressable.h")
 
-class GameLoop : public engine::Behaviour
+class GameLoop : public engine::Behaviour, public OneInstance<GameLoop>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -90,8 +91,6 @@ public:
     double bossTimeLeft = 0;
     double bossTimeMax = 0;
 
-    // The loop of the game scene, or none.
-    static GameLoop* instance() { return current; }
     // 0 hides the button, 1 shows LEAVE, 2 shows FIGHT.
     void toggleChallengeBossBtn(int state);
     void updateBossTimer();
@@ -147,7 +146,6 @@ protected:
 
 private:
     static constexpr const char* fighterArtFolder = ":/art/cast";
-    static inline QPointer<GameLoop> current;
     engine::Routine readFightersAhead();
     // The templates of the wave last made, each as often as it came in it.
     std::vector<std::string> waveFigures_;

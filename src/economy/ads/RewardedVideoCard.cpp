@@ -13,14 +13,15 @@ constexpr double step = 0.1;
 
 bool RewardedVideoCard::present(platform::RewardedVideo::Listener listener)
 {
-    if (!instance_ || instance_->showing_) return false;
-    instance_->show(std::move(listener));
+    RewardedVideoCard* card = instance();
+    if (!card || card->showing_) return false;
+    card->show(std::move(listener));
     return true;
 }
 
 void RewardedVideoCard::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     connect(closeButton, &engine::Pressable::clicked, this, [this] {
         if (showing_) finish(false);
     });
@@ -28,7 +29,7 @@ void RewardedVideoCard::onCreate()
 
 void RewardedVideoCard::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 int RewardedVideoCard::secondsLeft() const

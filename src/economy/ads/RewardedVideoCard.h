@@ -4,13 +4,13 @@
 // plays and nothing is tracked.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 #include "RewardedVideo.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 
-class RewardedVideoCard : public engine::Behaviour
+class RewardedVideoCard : public engine::Behaviour, public OneInstance<RewardedVideoCard>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,6 @@ public:
 
     // Shows the card for this listener; false when no card is in the scene or one is showing.
     static bool present(platform::RewardedVideo::Listener listener);
-    static RewardedVideoCard* instance() { return instance_; }
 
     int secondsLeft() const;
     double progress() const { return elapsed_ / length; }
@@ -52,5 +51,4 @@ private:
     platform::RewardedVideo::Listener listener_;
     double elapsed_ = 0;
     bool showing_ = false;
-    static inline QPointer<RewardedVideoCard> instance_;
 };

@@ -17,7 +17,7 @@
 
 void ChestsManager::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     // The chests still in their slots, by slot, as the service lists them.
     StateProbe::add(lifetime(), "chests", [] {
         std::vector<const RewardChest*> listed;
@@ -53,7 +53,7 @@ void ChestsManager::onCreate()
 
 void ChestsManager::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void ChestsManager::Init()

@@ -4,9 +4,9 @@
 // locksmith (how many at once) and liberator (below which rarity) levels.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "RewardChest.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -18,7 +18,7 @@ class RewardsChestsWindow;
 Q_MOC_INCLUDE("OpenChestWindow.h")
 Q_MOC_INCLUDE("RewardsChestsWindow.h")
 
-class ChestsManager : public engine::Behaviour
+class ChestsManager : public engine::Behaviour, public OneInstance<ChestsManager>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,8 +27,6 @@ class ChestsManager : public engine::Behaviour
 
 public:
     explicit ChestsManager(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static ChestsManager* instance() { return instance_; }
 
     // The chest-ready badge countdown of each slot; -1 means none. It lives for the process.
     static inline std::array<int, 12> eventTimers{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
@@ -64,6 +62,4 @@ private:
     bool ready_ = false;
     // Slots whose start request is out: the pass does not send it again until it is answered.
     std::set<int> starting_;
-
-    static inline QPointer<ChestsManager> instance_;
 };

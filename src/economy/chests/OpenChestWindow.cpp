@@ -146,7 +146,7 @@ bool popupsOpen()
 
 OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
 {
-    instance_ = this;
+    claimInstance();
     // Contents the service has paid and the game has still to count: a chest on show or waiting.
     StateProbe::add(lifetime(), "chestOnShow",
                     [this] { return StateProbe::Value((!applied_ && chest_) || !waiting_.empty()); });
@@ -171,7 +171,7 @@ OpenChestWindow::OpenChestWindow(QObject* parent) : Behaviour(parent)
 
 void OpenChestWindow::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     connect(tapArea, &engine::Pressable::pressed, this, &OpenChestWindow::OnTap);
 }
 
@@ -179,7 +179,7 @@ void OpenChestWindow::onDestroy()
 {
     ApplyPending();
     unmuteField();
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 QString OpenChestWindow::valueText(double value, const std::string& name)

@@ -9,6 +9,7 @@
 
 #include "Behaviour.h"
 #include "OfflineBonusesData.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
 #include <QtCore/QPointer>
@@ -23,7 +24,7 @@ namespace engine {
 class AudioSource;
 }
 
-class OpenChestWindow : public engine::Behaviour
+class OpenChestWindow : public engine::Behaviour, public OneInstance<OpenChestWindow>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,8 +40,6 @@ class OpenChestWindow : public engine::Behaviour
 public:
     // Known from the start: a chest may have to open before the window was ever shown.
     explicit OpenChestWindow(QObject* parent = nullptr);
-
-    static OpenChestWindow* instance() { return instance_; }
 
     using Contents = std::shared_ptr<OfflineBonusesData::Chest>;
     // Closes every popup, shows the window and starts the show; `onClose` runs after the contents
@@ -121,6 +120,4 @@ private:
     std::vector<Contents> waiting_;
     // Chests to show once the screen is free, in their order; also among `waiting_` until applied.
     std::vector<Contents> whenFree_;
-
-    static inline QPointer<OpenChestWindow> instance_;
 };

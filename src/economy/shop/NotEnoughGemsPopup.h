@@ -4,9 +4,9 @@
 // the refused purchase once more.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -16,7 +16,7 @@
 
 struct ShopData;
 
-class NotEnoughGemsPopup : public engine::Behaviour
+class NotEnoughGemsPopup : public engine::Behaviour, public OneInstance<NotEnoughGemsPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,13 +27,7 @@ class NotEnoughGemsPopup : public engine::Behaviour
 
 public:
     // Reachable from its making on, while it is still closed.
-    explicit NotEnoughGemsPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    ~NotEnoughGemsPopup() override
-    {
-        if (instance_ == this) instance_ = nullptr;
-    }
-
-    static NotEnoughGemsPopup* instance() { return instance_; }
+    explicit NotEnoughGemsPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     void Show();
     // The missing gems and the purchase to try again after a pack is bought.
@@ -68,6 +62,4 @@ private:
     // Counts the popup's showings, so that a pack granted late retries only the showing it was
     // bought from.
     int showing_ = 0;
-
-    static inline QPointer<NotEnoughGemsPopup> instance_;
 };

@@ -5,11 +5,11 @@
 // still missing.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
 #include "Vocabulary.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-class NotEnoughResourcesPopup : public engine::Behaviour
+class NotEnoughResourcesPopup : public engine::Behaviour, public OneInstance<NotEnoughResourcesPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,13 +31,8 @@ class NotEnoughResourcesPopup : public engine::Behaviour
 
 public:
     // Reachable from its making on, while it is still closed.
-    explicit NotEnoughResourcesPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    ~NotEnoughResourcesPopup() override
-    {
-        if (instance_ == this) instance_ = nullptr;
-    }
+    explicit NotEnoughResourcesPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
-    static NotEnoughResourcesPopup* instance() { return instance_; }
     // How far the mana a player has ever collected reaches: six times over.
     static constexpr double exchangeLimit = 6;
 
@@ -94,6 +89,4 @@ private:
     // Bumped at each opening, so answers of an earlier one are ignored.
     int opening_ = 0;
     std::vector<std::function<void()>> onSuccess;
-
-    static inline QPointer<NotEnoughResourcesPopup> instance_;
 };

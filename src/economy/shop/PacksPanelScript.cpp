@@ -67,7 +67,7 @@ double bonusValue(int number, const rules::Row& row)
 
 void PacksPanelScript::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     // Main builds the cards once the store is ready; a tab made after that builds them itself.
     if (Shop::iap() && Shop::iap()->initialized()) {
         createMonthlyCard();
@@ -79,7 +79,7 @@ void PacksPanelScript::onCreate()
 
 void PacksPanelScript::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void PacksPanelScript::tabShown()
@@ -196,7 +196,7 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
 {
     sendOpenShop("tapped_iap", "iap_" + std::to_string(id + 1), "shop_main_menu");
     if (id == bonusCardId) {
-        if (instance_) instance_->onPurchaseBonusClick();
+        if (PacksPanelScript* panel = instance()) panel->onPurchaseBonusClick();
         return;
     }
     const ShopData& shop = Globals::shopData();
@@ -210,7 +210,7 @@ void PacksPanelScript::purchaseGemPack(int id, std::function<void()> onSuccess,
             countPurchase(usd);
             if (mayReadyBonus) notePackBought(shown);
             Shop::UpdateShopValues([] {
-                if (instance_) instance_->createPacks();
+                if (PacksPanelScript* panel = instance()) panel->createPacks();
             });
             if (onSuccess) onSuccess();
             reportPurchase(usd, card.type);
@@ -237,7 +237,7 @@ void PacksPanelScript::notePackBought(double shownPrice)
         if (!namedPrice.isEmpty() && shownPrice + 1e-9 >= GemPackItems::priceValue(namedPrice))
             Globals::setShopBonusReady(true);
     }
-    if (instance_) instance_->SetBonusValues();
+    if (PacksPanelScript* panel = instance()) panel->SetBonusValues();
 }
 
 void PacksPanelScript::onPurchaseBonusClick()

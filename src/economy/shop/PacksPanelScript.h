@@ -6,9 +6,9 @@
 // card is PacksPanelMonthlyCard.cpp, the bundles PacksPanelBundles.cpp.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -19,7 +19,7 @@
 class SpecialOfferTip;
 Q_MOC_INCLUDE("SpecialOfferTip.h")
 
-class PacksPanelScript : public engine::Behaviour
+class PacksPanelScript : public engine::Behaviour, public OneInstance<PacksPanelScript>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +49,6 @@ public:
         Collect = 2
     };
     static constexpr int bonusCardId = 6;
-
-    static PacksPanelScript* instance() { return instance_; }
 
     // Cards, from the current shop record and the store's prices.
     void createPacks();
@@ -148,6 +146,4 @@ private:
     bool ready_ = false;
     bool claiming_ = false;
     bool collecting_ = false;
-
-    static inline QPointer<PacksPanelScript> instance_;
 };

@@ -3,16 +3,16 @@
 // the one button that buys it. It has no shared background, only its own close control.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 #include "Slots.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <string>
 
-class PurchaseSlotPopup : public engine::Behaviour
+class PurchaseSlotPopup : public engine::Behaviour, public OneInstance<PurchaseSlotPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,13 +27,7 @@ class PurchaseSlotPopup : public engine::Behaviour
 
 public:
     // Reachable from its making on, while its popup is still closed.
-    explicit PurchaseSlotPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    ~PurchaseSlotPopup() override
-    {
-        if (instance_ == this) instance_ = nullptr;
-    }
-
-    static PurchaseSlotPopup* instance() { return instance_; }
+    explicit PurchaseSlotPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     void Init(int slotId, SlotType type, const std::string& customTitle);
     void InitSkills(int slotId, const std::string& title, const std::string& heroName,
@@ -76,6 +70,4 @@ private:
     int price_ = 0;
     QString image_;
     std::function<void()> action_;
-
-    static inline QPointer<PurchaseSlotPopup> instance_;
 };

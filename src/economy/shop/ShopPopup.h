@@ -4,13 +4,13 @@
 // bought here closes the popup.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class ShopPopup : public engine::Behaviour
+class ShopPopup : public engine::Behaviour, public OneInstance<ShopPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,8 +20,7 @@ class ShopPopup : public engine::Behaviour
     Q_PROPERTY(QVariantMap bonusCard READ bonusCard NOTIFY changed)
 
 public:
-    explicit ShopPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    static ShopPopup* instance() { return instance_; }
+    explicit ShopPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     // The gems the player lacked for `price`.
     void SetPrice(double price);
@@ -46,5 +45,4 @@ private:
     QString subtitle_;
     QVariantList gemCards_;
     QVariantMap bonusCard_;
-    static inline QPointer<ShopPopup> instance_;
 };

@@ -5,7 +5,7 @@
 
 void ShopTabsScript::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     selectedTabIndex = Packs;
     connect(packs, &engine::Pressable::clicked, this, &ShopTabsScript::onPacksClick);
     connect(slots, &engine::Pressable::clicked, this, &ShopTabsScript::onSlotsClick);
@@ -18,7 +18,7 @@ void ShopTabsScript::onCreate()
 
 void ShopTabsScript::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void ShopTabsScript::onPacksClick()

@@ -3,13 +3,13 @@
 // vendor. The bar always starts on the packs.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
-class ShopTabsScript : public engine::Behaviour
+class ShopTabsScript : public engine::Behaviour, public OneInstance<ShopTabsScript>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,9 +32,6 @@ public:
     };
     // The tab shown, shared by every bar.
     static inline short selectedTabIndex = Packs;
-
-    // The bar of the game scene, or none.
-    static ShopTabsScript* instance() { return instance_; }
 
     void onPacksClick();
     void onSlotsClick();
@@ -60,6 +57,4 @@ private:
     QQuickItem* slotsTab = nullptr;
     QQuickItem* chestsTab = nullptr;
     QQuickItem* selectedTab_ = nullptr;
-
-    static inline QPointer<ShopTabsScript> instance_;
 };

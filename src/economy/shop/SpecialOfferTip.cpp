@@ -62,12 +62,12 @@ int SpecialOfferTip::dayOfMonth()
 
 void SpecialOfferTip::onCreate()
 {
-    instance_ = this;
+    claimInstance();
 }
 
 void SpecialOfferTip::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 SpecialOfferTip::Openings SpecialOfferTip::decide(std::int64_t now, std::int64_t last, int today,

@@ -5,15 +5,15 @@
 // never over a lesson nor under a question that lies over the popups.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 
-#include <QtCore/QPointer>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
 #include <string>
 
-class SpecialOfferTip : public engine::Behaviour
+class SpecialOfferTip : public engine::Behaviour, public OneInstance<SpecialOfferTip>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,8 +27,6 @@ class SpecialOfferTip : public engine::Behaviour
 
 public:
     explicit SpecialOfferTip(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static SpecialOfferTip* instance() { return instance_; }
 
     static constexpr const char* lastShownKey = "SpecialOfferLastShownAt";
     static constexpr const char* dayKey = "DayNumber";
@@ -106,6 +104,4 @@ private:
     bool ticking_ = false;
     static constexpr int firstInterval = 5;
     static constexpr int longestInterval = 1 << 20;
-
-    static inline QPointer<SpecialOfferTip> instance_;
 };

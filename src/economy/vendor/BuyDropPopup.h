@@ -4,14 +4,14 @@
 
 #include "Behaviour.h"
 #include "ChestsWindow.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
-#include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
-class BuyDropPopup : public engine::Behaviour
+class BuyDropPopup : public engine::Behaviour, public OneInstance<BuyDropPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,8 +27,7 @@ class BuyDropPopup : public engine::Behaviour
 
 public:
     // Known from its making on, as it waits in the popup host, hidden, for the vendor to open it.
-    explicit BuyDropPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    static BuyDropPopup* instance() { return instance_; }
+    explicit BuyDropPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     void Init(const ChestsWindow::DropLook& look, int price);
     // Replaces the buy button's action.
@@ -56,5 +55,4 @@ private:
     ChestsWindow::DropLook look_;
     int price_ = 0;
     std::function<void()> onClick_;
-    static inline QPointer<BuyDropPopup> instance_;
 };

@@ -5,6 +5,7 @@
 
 #include "Behaviour.h"
 #include "Essentials.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 #include "ShopData.h"
 
@@ -12,7 +13,7 @@
 #include <QtCore/QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-class ChestsWindow : public engine::Behaviour
+class ChestsWindow : public engine::Behaviour, public OneInstance<ChestsWindow>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,8 +30,7 @@ public:
     // Liberator cards say they are locked until this tutorial stage.
     static constexpr int liberatorTutorialStage = 30;
 
-    explicit ChestsWindow(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    static ChestsWindow* instance() { return instance_; }
+    explicit ChestsWindow(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     void Init();
     void SelectEssential(EssentialType type);
@@ -87,5 +87,4 @@ private:
     QString newDeal_;
     QVariantList chestCards_;
     QVariantList dropCards_;
-    static inline QPointer<ChestsWindow> instance_;
 };

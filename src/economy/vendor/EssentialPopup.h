@@ -4,15 +4,14 @@
 
 #include "Behaviour.h"
 #include "Essentials.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
 #include <QtQml/qqmlregistration.h>
 
-#include <QtCore/QPointer>
-
 #include <functional>
 
-class EssentialPopup : public engine::Behaviour
+class EssentialPopup : public engine::Behaviour, public OneInstance<EssentialPopup>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -31,8 +30,7 @@ class EssentialPopup : public engine::Behaviour
 
 public:
     // Known from its making on, as it waits in the popup host, hidden, for the vendor to open it.
-    explicit EssentialPopup(QObject* parent = nullptr) : Behaviour(parent) { instance_ = this; }
-    static EssentialPopup* instance() { return instance_; }
+    explicit EssentialPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
     void Init(const EssentialCard& card, std::function<void()> onBuy);
     void BuyEssential();
@@ -61,5 +59,4 @@ private:
     engine::Pressable* closeButton = nullptr;
     EssentialCard card_;
     std::function<void()> onBuyCallback;
-    static inline QPointer<EssentialPopup> instance_;
 };

@@ -88,13 +88,13 @@ bool ButtonNotificationsAgent::shown(const QQuickItem* item)
 
 void ButtonNotificationsAgent::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     registerStateKeys();
 }
 
 void ButtonNotificationsAgent::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void ButtonNotificationsAgent::onStart()

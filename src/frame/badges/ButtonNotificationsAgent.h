@@ -11,8 +11,8 @@
 #include "Behaviour.h"
 #include "Event.h"
 #include "Lifetime.h"
+#include "OneInstance.h"
 
-#include <QtCore/QPointer>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -23,7 +23,7 @@ class ButtonNotificationScript;
 class PlayerPopup;
 Q_MOC_INCLUDE("PlayerProfile.h")
 
-class ButtonNotificationsAgent : public engine::Behaviour
+class ButtonNotificationsAgent : public engine::Behaviour, public OneInstance<ButtonNotificationsAgent>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -63,9 +63,6 @@ public:
     // The tutorial steps from which the eclipse, rank-up and mission badges are drawn.
     static constexpr int eclipseTutorialStage = 110;
     static constexpr int heroesTutorialStage = 40;
-
-    // The game scene's agent, or none.
-    static ButtonNotificationsAgent* instance() { return instance_; }
 
     // Fired with a button by whoever shows the screen behind it: its badge goes.
     static inline engine::Event<QQuickItem*> OnFocus;
@@ -129,6 +126,4 @@ private:
     bool notifiedEclipse = false;
     std::vector<QQuickItem*> onTickPanels;
     engine::Lifetime hooks_;
-
-    static inline QPointer<ButtonNotificationsAgent> instance_;
 };

@@ -38,7 +38,7 @@ bool rewardsLocked()
 
 void NavigationScript::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     connect(heroesButton, &engine::Pressable::clicked, this, &NavigationScript::onHeroesClick);
     connect(buffsButton, &engine::Pressable::clicked, this, &NavigationScript::onBuffsClick);
     connect(shopButton, &engine::Pressable::clicked, this, &NavigationScript::onShopClick);
@@ -57,7 +57,7 @@ void NavigationScript::onStart()
 
 void NavigationScript::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void NavigationScript::onHeroesClick()

@@ -7,6 +7,7 @@
 // turns the interface into and out of the eclipse mode, and lights a button when loot lands on it.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -15,7 +16,7 @@
 class PopupScript;
 Q_MOC_INCLUDE("PopupScript.h")
 
-class NavigationScript : public engine::Behaviour
+class NavigationScript : public engine::Behaviour, public OneInstance<NavigationScript>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -54,8 +55,6 @@ class NavigationScript : public engine::Behaviour
 
 public:
     explicit NavigationScript(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static NavigationScript* instance() { return instance_; }
 
     void onHeroesClick();
     void onBuffsClick();
@@ -144,6 +143,4 @@ private:
     QQuickItem* eclipseCountdown = nullptr;
     QQuickItem* endEclipse = nullptr;
     QQuickItem* selectedPanel_ = nullptr;
-
-    static inline QPointer<NavigationScript> instance_;
 };

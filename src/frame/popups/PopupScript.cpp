@@ -99,7 +99,7 @@ void setContent(QQuickItem* popup, const char* child, const QString& value)
 
 void PopupScript::onCreate()
 {
-    instance_ = this;
+    claimInstance();
     connect(noConnectionClose, &engine::Pressable::clicked, this, &PopupScript::HideNoConnection);
     followEffectsVolume();
 }
@@ -177,7 +177,7 @@ engine::Routine PopupScript::closeBossBanner()
 
 void PopupScript::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void PopupScript::showUnderBackground(QQuickItem* popup)

@@ -9,6 +9,7 @@
 #include "AudioSource.h"
 #include "Behaviour.h"
 #include "OfflineBonusesData.h"
+#include "OneInstance.h"
 #include "Pressable.h"
 #include "RewardChest.h"
 #include "Slots.h"
@@ -34,7 +35,7 @@ Q_MOC_INCLUDE("JourneysPanelScript.h")
 Q_MOC_INCLUDE("MiniExplanationPopup.h")
 Q_MOC_INCLUDE("OpenChestWindow.h")
 
-class PopupScript : public engine::Behaviour
+class PopupScript : public engine::Behaviour, public OneInstance<PopupScript>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -85,9 +86,6 @@ public:
     static constexpr const char* informPopupPrefab = "Toast";
     // How long the host's explanation bubble stays.
     static constexpr double miniExplanationSeconds = 3;
-
-    // The host of the game scene, or none outside it.
-    static PopupScript* instance() { return instance_; }
 
     // The short toast that every locked-feature and not-enough message uses. A newer toast takes
     // the place of the one showing, which fades out quickly.
@@ -229,6 +227,4 @@ private:
     QQuickItem* rateGamePopup = nullptr;
     QQuickItem* initialConsentPopup = nullptr;
     QPointer<QQuickItem> lastInformPopup_;
-
-    static inline QPointer<PopupScript> instance_;
 };

@@ -84,12 +84,12 @@ QVariantMap row(const char* name, const QString& value, const QString& picture, 
 
 void EclipseScreen::onCreate()
 {
-    instance_ = this;
+    claimInstance();
 }
 
 void EclipseScreen::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void EclipseScreen::onEnable()

@@ -8,13 +8,14 @@
 #include "EventResults.h"
 #include "Lifetime.h"
 #include "NetworkHelper.h"
+#include "OneInstance.h"
 
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
-class EclipseScreen : public engine::Behaviour
+class EclipseScreen : public engine::Behaviour, public OneInstance<EclipseScreen>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,8 +42,6 @@ class EclipseScreen : public engine::Behaviour
 
 public:
     explicit EclipseScreen(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static EclipseScreen* instance() { return instance_; }
 
     void OnTick(int time);
     void Init(const PossibleRewards& possibleDrops);
@@ -119,6 +118,4 @@ private:
     // One start at a time: a second tap while it is out would start two runs.
     bool starting_ = false;
     engine::Lifetime tick_;
-
-    static inline EclipseScreen* instance_ = nullptr;
 };

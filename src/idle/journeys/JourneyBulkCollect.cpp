@@ -9,13 +9,13 @@
 void JourneyBulkCollect::onCreate()
 {
     // It comes up with the scene so that the journeys find it, and waits hidden.
-    instance_ = this;
+    claimInstance();
     engine::Node::setActive(node(), false);
 }
 
 void JourneyBulkCollect::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void JourneyBulkCollect::Init(int gemCost, int count, std::function<void()> purchase)

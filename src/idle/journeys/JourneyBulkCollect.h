@@ -3,13 +3,14 @@
 // fee for all of them. Buying hands the journeys back to the panel, which completes them one by one.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 
 #include <QtCore/QString>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
-class JourneyBulkCollect : public engine::Behaviour
+class JourneyBulkCollect : public engine::Behaviour, public OneInstance<JourneyBulkCollect>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,8 +20,6 @@ class JourneyBulkCollect : public engine::Behaviour
 
 public:
     explicit JourneyBulkCollect(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static JourneyBulkCollect* instance() { return instance_; }
 
     // Opens the offer of `count` journeys for `gemCost` gems; `purchase` runs on the buy button.
     void Init(int gemCost, int count, std::function<void()> purchase);
@@ -42,6 +41,4 @@ private:
     int gemCost_ = 0;
     QString description_;
     std::function<void()> purchase_;
-
-    static inline JourneyBulkCollect* instance_ = nullptr;
 };

@@ -45,13 +45,13 @@ bool contains(const std::vector<int>& list, int value)
 void JourneyHeroPicker::onCreate()
 {
     // The picker comes up with the scene so that the journeys find it, and waits hidden.
-    instance_ = this;
+    claimInstance();
     engine::Node::setActive(node(), false);
 }
 
 void JourneyHeroPicker::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void JourneyHeroPicker::Open(const Journey& journey, int seat, std::function<void(int, int)> seatHero)

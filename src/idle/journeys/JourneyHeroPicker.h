@@ -5,6 +5,7 @@
 
 #include "Behaviour.h"
 #include "Journey.h"
+#include "OneInstance.h"
 
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -12,7 +13,7 @@
 #include <array>
 #include <functional>
 
-class JourneyHeroPicker : public engine::Behaviour
+class JourneyHeroPicker : public engine::Behaviour, public OneInstance<JourneyHeroPicker>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +26,6 @@ public:
 
     static constexpr int places = 6;
     static constexpr int noHero = -1;
-
-    static JourneyHeroPicker* instance() { return instance_; }
 
     // Opens the picker for `seat` of the journey; `seatHero` seats the one picked.
     void Open(const Journey& journey, int seat, std::function<void(int seat, int type)> seatHero);
@@ -50,6 +49,4 @@ private:
     int selectedJourneyPortrait_ = 0;
     std::function<void(int, int)> seatHero_;
     QVariantList portraits_;
-
-    static inline JourneyHeroPicker* instance_ = nullptr;
 };

@@ -6,13 +6,13 @@
 void JourneyRequirements::onCreate()
 {
     // It comes up with the scene so that the journeys find it, and waits hidden.
-    instance_ = this;
+    claimInstance();
     engine::Node::setActive(node(), false);
 }
 
 void JourneyRequirements::onDestroy()
 {
-    if (instance_ == this) instance_ = nullptr;
+    releaseInstance();
 }
 
 void JourneyRequirements::Show(bool missing, const QString& stars, bool starsMet,

@@ -5,12 +5,13 @@
 // then saying so.
 
 #include "Behaviour.h"
+#include "OneInstance.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
-class JourneyRequirements : public engine::Behaviour
+class JourneyRequirements : public engine::Behaviour, public OneInstance<JourneyRequirements>
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,8 +25,6 @@ class JourneyRequirements : public engine::Behaviour
 
 public:
     explicit JourneyRequirements(QObject* parent = nullptr) : Behaviour(parent) {}
-
-    static JourneyRequirements* instance() { return instance_; }
 
     void Show(bool missing, const QString& stars, bool starsMet, const QVariantList& requirements);
 
@@ -46,6 +45,4 @@ private:
     QString stars_;
     bool starsMet_ = false;
     QVariantList requirements_;
-
-    static inline JourneyRequirements* instance_ = nullptr;
 };
