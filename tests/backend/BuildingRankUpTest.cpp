@@ -216,6 +216,47 @@ TEST_F(BuildingRankUpTest, TheGoldIsLookedAtAsTheRankUpLeaves)
     }
 }
 
+// The service holds the gold of the newest report it accepted: one it refuses leaves it as it was.
+// A periodic report that left after a level was bought is accepted, a second one, carrying the gold
+// earned back, is refused; the rank-up behind them weighs the gold the service kept, and asks to
+// try again rather than go to a refusal.
+TEST_F(BuildingRankUpTest, AReportTheServiceRefusedTellsItNoGold)
+{
+    double serviceGold = 0;
+    service.answer = [&](const platform::ServiceRequest& r) {
+        platform::ServiceAnswer a;
+        if (r.eventKey == "Ping") {
+            if (service.sent.size() == 3) {
+                a.scriptData = refusal("NotAllowed");
+                return a;
+            }
+            serviceGold = *rules::parseNumberText(r.attributes["Gold"].get<std::string>());
+            // Earned back before the next report leaves.
+            Globals::setGold(price);
+        } else if (r.eventKey == "BuildingUpgrade" && serviceGold < price) {
+            a.scriptData = refusal("NotEnoughGold");
+        }
+        return a;
+    };
+    std::optional<std::string> failure;
+    M::Upgrade(
+        goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
+    while (service.sent.empty())
+        playFrames(1);
+    NetworkHelper::Ping();
+    NetworkHelper::Ping();
+    playFrames(1);
+    ASSERT_EQ(NetworkClient::instance().waiting(), 3u);
+    Globals::setGold(price - 1);
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "Ping"}));
+    EXPECT_EQ(failure, NetworkHelper::goldUnreported);
+    EXPECT_FALSE(succeeded);
+    EXPECT_FALSE(M::busy(goldMine));
+    EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Generating);
+}
+
 // Two rank-ups tapped together: both reports are answered before either rank-up leaves, so the
 // second leaves after the first has taken its price from the gold the service heard of. The battle
 // earns the gold at hand back meanwhile, but the service holds only what the report told it less the

@@ -9,6 +9,7 @@
 #include "Main.h"
 #include "OfflineBonusesData.h"
 #include "PopupScript.h"
+#include "ResourceBuildingManager.h"
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "backend/GoldPurchaseChecks.h"
@@ -53,6 +54,7 @@ protected:
             platform::ServiceAnswer a;
             // The balance as it stands once the report has left: fallen or earned back meanwhile.
             if (r.eventKey == "Ping" && goldWhileReported) Globals::setGold(*goldWhileReported);
+            if (r.eventKey == "BuildingUpgrade") goldWhileReported.reset();
             if (r.eventKey == "RuneUpgrade") {
                 goldWhileReported.reset();
                 OfflineBonusesData::Rune rolled = commonRune();
@@ -93,6 +95,34 @@ TEST_F(RuneUpgradeGoldTest, TheRollGoesOnlyWhileTheGoldAtHandPaysForIt)
         EXPECT_FALSE(panel.view()["busy"].toBool()) << f.what << ": the button is free again";
         expectPaidOrToldShort(c.bought, price, "runes.insufficient_gold", f.what);
     }
+}
+
+// A gold mine's rank-up tapped just before, on a slow link: it is still on its way, unanswered, as the
+// roll leaves, and its answer will take its price from the gold at hand. The roll weighs what is
+// left, so the two never together take more than the gold, which would leave part of a price unpaid.
+TEST_F(RuneUpgradeGoldTest, TheRollWeighsTheGoldPromisedToAPurchaseOnItsWay)
+{
+    using M = ResourceBuildingManager;
+    constexpr int goldMine = 1;
+    M::resetForTests();
+    M::applyMapAnswer(
+        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
+    const double rankUp = M::GetUpgradePrice(goldMine);
+    RunesPanel panel;
+    panel.tapRune(QStringLiteral("rune0"));
+    Globals::setGold(rankUp + price - 1);
+    service.slowSeconds = 1;
+    M::Upgrade(goldMine, nullptr, nullptr);
+    panel.upgrade();
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "BuildingUpgrade"}));
+    EXPECT_EQ(M::GetBuildingState(goldMine), ResourceBuildingState::Upgrading);
+    EXPECT_DOUBLE_EQ(Globals::gold(), price - 1) << "the rank-up paid in full, the roll not at all";
+    EXPECT_EQ(lastToastTitle(), "runes.insufficient_gold");
+    EXPECT_FALSE(panel.view()["busy"].toBool());
+    M::resetForTests();
 }
 
 } // namespace

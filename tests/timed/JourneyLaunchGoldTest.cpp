@@ -12,7 +12,9 @@
 #include "JourneyBook.h"
 #include "JourneysPanelScript.h"
 #include "NetworkClient.h"
+#include "NetworkHelper.h"
 #include "PopupScript.h"
+#include "TutorialManager.h"
 #include "WireNumbers.h"
 #include "backend/GoldPurchaseChecks.h"
 #include "frame/scene/PopupHostScene.h"
@@ -110,6 +112,61 @@ TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
         }
         expectPaidOrToldShort(c.bought, fee, "journeys.no_gold", f.what);
     }
+}
+
+// The gold is there, but a periodic report that left ahead of the start, after a level was bought,
+// told the service less than the fee: the start does not go, and the player is asked to try again
+// rather than left with a tap that did nothing.
+TEST_F(JourneyLaunchGoldTest, GoldTheServiceHasNotHeardOfAsksToTryAgain)
+{
+    JourneysPanelScript* script = panel();
+    ASSERT_NE(script, nullptr);
+    while (firstOffered().cost < 1)
+        JourneyBook::unavailableJourneys.push_back(firstOffered().id);
+    root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
+    engine::Loop::instance().frame();
+    const Journey first = firstOffered();
+    fee = first.cost;
+    Globals::setGold(fee);
+    goldWhileReported = fee;
+    script->onJourneyActionBtnClick();
+    if (NetworkClient::instance().idle()) script->onJourneyActionBtnClick();
+    while (service.sent.empty())
+        playFrames(1);
+    NetworkHelper::Ping();
+    playFrames(1);
+    ASSERT_EQ(NetworkClient::instance().waiting(), 2u);
+    Globals::setGold(fee - 1);
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping"}));
+    EXPECT_FALSE(JourneyBook::isUnavailable(first.id));
+    EXPECT_DOUBLE_EQ(Globals::gold(), fee);
+    EXPECT_EQ(lastToastTitle(), "popup.could_not_complete");
+}
+
+// The lesson's journey costs the player nothing, whatever the table asks for it.
+TEST_F(JourneyLaunchGoldTest, TheLessonsJourneyTakesNoGold)
+{
+    JourneysPanelScript* script = panel();
+    ASSERT_NE(script, nullptr);
+    while (firstOffered().cost < 1)
+        JourneyBook::unavailableJourneys.push_back(firstOffered().id);
+    const int stageBefore = TutorialManager::tutorialStage();
+    TutorialManager::setTutorialStage(JourneysPanelScript::tutorialLaunchStage);
+    root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
+    engine::Loop::instance().frame();
+    const Journey first = firstOffered();
+    fee = first.cost;
+    Globals::setGold(fee - 1);
+    script->onJourneyActionBtnClick();
+    if (NetworkClient::instance().idle()) script->onJourneyActionBtnClick();
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "StartJourney"}));
+    EXPECT_TRUE(JourneyBook::isUnavailable(first.id));
+    EXPECT_DOUBLE_EQ(Globals::gold(), fee - 1);
+    TutorialManager::setTutorialStage(stageBefore);
 }
 
 } // namespace

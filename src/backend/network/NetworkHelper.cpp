@@ -458,6 +458,10 @@ void NetworkHelper::GetAccountDetails(Success onSuccess, Failure onFailed, std::
             if (onFailed) onFailed(e.what());
             return;
         }
+        // The account as the service holds it after what went before the download.
+        acceptedGold_ = Globals::gold();
+        acceptedReport_ = reportsFilled_;
+        goldPromises_.clear();
         if (onSuccess) onSuccess();
     };
     // Requests left from before a restart reach the service first, so the download shows them, and
@@ -510,18 +514,21 @@ void NetworkHelper::queueEvent(EventCall call)
                 return fill();
             };
         request.goesWhenSent = std::exchange(purchaseLeaves_, nullptr);
+        const std::shared_ptr<double> promise = std::exchange(purchasePromise_, nullptr);
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
         const bool retries = options.retries(call.asked);
-        auto failed = [&options, onFailed = call.onFailed, again = call.again,
-                       retries](const std::string& error) {
+        auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
+                       promise](const std::string& error) {
+            release(promise);
             if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
             if (retries && again && NetworkClient::instance().mayRetry()) again();
             if (onFailed) onFailed(error);
         };
         request.onFailed = failed;
-        request.onSuccess = [&options, decode = call.decode, failed](const platform::ServiceAnswer& answer) {
+        request.onSuccess = [&options, decode = call.decode, failed,
+                             promise](const platform::ServiceAnswer& answer) {
             std::function<void()> deliver;
             try {
                 if (decode) deliver = decode(answer);
@@ -533,6 +540,8 @@ void NetworkHelper::queueEvent(EventCall call)
                 failed(e.what());
                 return;
             }
+            // The answer takes the gold it was promised from the gold at hand.
+            release(promise);
             if (deliver) deliver();
             if (options.followUpPing) Ping();
         };
@@ -646,30 +655,105 @@ void NetworkHelper::Ping(Success onSuccess, Failure onFailed, bool reliedOn)
         engine::Log::error(fmt::format("Ping: {}", error));
         if (onFailed) onFailed(error);
     };
+    followAcceptance(request);
     NetworkClient::instance().AddToQueue(std::move(request));
+}
+
+void NetworkHelper::followAcceptance(QueuedRequest& report)
+{
+    struct Filled
+    {
+        std::uint64_t place = 0;
+        double gold = 0;
+        double takenBefore = 0;
+    };
+    // A report filled again (after an outage) shares this with its copies, and which of the fills an
+    // answer belongs to is not told: the answer counts the lowest of them, never more than the service
+    // may hold.
+    auto fills = std::make_shared<std::vector<Filled>>();
+    report.fillWhenSent = [fill = std::move(report.fillWhenSent), fills] {
+        std::optional<platform::Record> attributes = fill();
+        if (attributes) fills->push_back(Filled{++reportsFilled_, reportedGold_, goldTakenByService_});
+        return attributes;
+    };
+    report.onSuccess = [onSuccess = std::move(report.onSuccess),
+                        fills](const platform::ServiceAnswer& answer) {
+        // Answers may come out of order: an older report accepted later tells nothing newer.
+        if (!fills->empty() && fills->front().place > acceptedReport_) {
+            acceptedReport_ = fills->front().place;
+            double gold = HUGE_VAL;
+            for (const Filled& f : *fills)
+                gold = std::min(gold, f.gold - (goldTakenByService_ - f.takenBefore));
+            acceptedGold_ = gold;
+        }
+        if (onSuccess) onSuccess(answer);
+    };
+}
+
+double NetworkHelper::goldPromised()
+{
+    double promised = 0;
+    for (const auto& kept : goldPromises_)
+        if (auto promise = kept.lock()) promised += *promise;
+    return promised;
+}
+
+void NetworkHelper::keepPromise(const std::shared_ptr<double>& promise)
+{
+    goldPromises_.push_back(promise);
+}
+
+void NetworkHelper::release(const std::shared_ptr<double>& promise)
+{
+    if (!promise) return;
+    *promise = 0;
+    std::erase_if(goldPromises_, [](const std::weak_ptr<double>& kept) {
+        auto held = kept.lock();
+        return !held || *held == 0;
+    });
 }
 
 // The balance can fall while the report is on its way (an eclipse's end takes the gold, levels are
 // bought meanwhile), and the report, filled as it leaves, may carry less gold than the price though
 // the battle has earned it back by its answer: told once more, the service hears of that gold.
-void NetworkHelper::ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                                  Success buy, Failure failed)
+void NetworkHelper::ReportThenBuy(double price, GoldTaken taken, std::function<double()> balance, Success buy,
+                                  Failure failed)
 {
     constexpr bool tellAgain = true;
-    reportThenBuy(price, serviceTakesGold, std::move(balance), std::move(buy), std::move(failed), tellAgain);
+    reportThenBuy(price, taken, std::move(balance), std::move(buy), std::move(failed), tellAgain);
 }
 
-void NetworkHelper::reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                                  Success buy, Failure failed, bool tellAgain)
+namespace {
+
+// Whether the balance misses the price; for a gold purchase it is what the gold purchases let go
+// before it leave of it. A free step weighs nothing.
+bool balanceShort(double price, NetworkHelper::GoldTaken taken, const std::function<double()>& balance)
+{
+    if (price <= 0) return false;
+    const double promised = taken == NetworkHelper::GoldTaken::none ? 0 : NetworkHelper::goldPromised();
+    return balance() - promised < price;
+}
+
+bool serviceShortOf(double price, NetworkHelper::GoldTaken taken)
+{
+    return taken == NetworkHelper::GoldTaken::byTheService && price > 0 &&
+           NetworkHelper::reportedGold() < price;
+}
+
+} // namespace
+
+void NetworkHelper::reportThenBuy(double price, GoldTaken taken, std::function<double()> balance, Success buy,
+                                  Failure failed, bool tellAgain)
 {
     Ping(
-        [price, serviceTakesGold, balance, buy, failed, tellAgain] {
-            const bool serviceShort = serviceTakesGold && reportedGold() < price;
-            if (serviceShort && tellAgain && balance() >= price)
-                return reportThenBuy(price, serviceTakesGold, balance, buy, failed, false);
-            if (balance() < price) return failed(shortOfMoney);
+        [price, taken, balance, buy, failed, tellAgain] {
+            const bool serviceShort = serviceShortOf(price, taken);
+            const bool short_ = balanceShort(price, taken, balance);
+            if (serviceShort && tellAgain && !short_)
+                return reportThenBuy(price, taken, balance, buy, failed, false);
+            if (short_) return failed(shortOfMoney);
             if (serviceShort) return failed(goldUnreported);
-            buyWhileTheGoldPays(price, serviceTakesGold, balance, buy, failed);
+            buyWhileTheGoldPays(price, taken, balance, buy, failed);
         },
         failed);
 }
@@ -678,27 +762,39 @@ void NetworkHelper::reportThenBuy(double price, bool serviceTakesGold, std::func
 // ahead of the purchase, filled after a level was bought, and a purchase tapped together with this
 // one may leave first and take its price: the gold is looked at again as the purchase leaves. The
 // purchase stays in the queue till then, so it keeps its place across a restart.
-void NetworkHelper::buyWhileTheGoldPays(double price, bool serviceTakesGold,
-                                        const std::function<double()>& balance, const Success& buy,
-                                        const Failure& failed)
+void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std::function<double()>& balance,
+                                        const Success& buy, const Failure& failed)
 {
-    purchaseLeaves_ = [price, serviceTakesGold, balance, failed] {
-        const bool serviceShort = serviceTakesGold && reportedGold_ < price;
-        if (balance() < price || serviceShort) {
-            failed(balance() < price ? shortOfMoney : goldUnreported);
+    auto promise = std::make_shared<double>(0);
+    purchaseLeaves_ = [price, taken, balance, failed, promise] {
+        const bool short_ = balanceShort(price, taken, balance);
+        const bool serviceShort = serviceShortOf(price, taken);
+        if (short_ || serviceShort) {
+            failed(short_ ? shortOfMoney : goldUnreported);
             return false;
         }
-        if (serviceTakesGold) reportedGold_ -= price;
+        if (taken == GoldTaken::byTheService) {
+            reportedGold_ -= price;
+            acceptedGold_ -= price;
+            goldTakenByService_ += price;
+        }
+        if (taken != GoldTaken::none && price > 0) {
+            *promise = price;
+            keepPromise(promise);
+        }
         return true;
     };
+    purchasePromise_ = promise;
     try {
         buy();
     } catch (...) {
         purchaseLeaves_ = nullptr;
+        purchasePromise_ = nullptr;
         throw;
     }
     // A `buy` that queued nothing (not connected, or nothing left to buy) leaves it to no other event.
     purchaseLeaves_ = nullptr;
+    purchasePromise_ = nullptr;
 }
 
 void NetworkHelper::LastPing(Success onSuccess)
@@ -710,6 +806,7 @@ void NetworkHelper::LastPing(Success onSuccess)
     last.onSuccess = [onSuccess = std::move(onSuccess)](const platform::ServiceAnswer&) {
         if (onSuccess) onSuccess();
     };
+    followAcceptance(last);
     NetworkClient::instance().deliverAllNow(std::move(last));
 }
 

@@ -10,8 +10,10 @@
 #include "ServiceClient.h"
 #include "ShopData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ struct AccountExtras
     // none when it does not say.
     std::optional<std::uint64_t> lastReportId;
 };
+
+struct QueuedRequest;
 
 class NetworkHelper
 {
@@ -91,20 +95,35 @@ public:
     // The stage that the latest state report told the service; an eclipse's restart is priced
     // from it.
     static int reportedStage() { return reportedStage_; }
-    // The gold that the latest state report told the service, as the service reads its text.
-    static double reportedGold() { return reportedGold_; }
+    // The gold the service holds by the state reports, as it reads their text, less the prices it has
+    // taken since: the newest report sent may still be refused, and the newest accepted may have
+    // been overtaken by one still on its way, so the lower of the two.
+    static double reportedGold() { return std::min(reportedGold_, acceptedGold_); }
+    // What the gold purchases let go will take from the gold at hand when they are answered.
+    static double goldPromised();
     // A purchase for which the game has found `balance()` enough at the tap: the state report goes
     // first and `buy` only once the balance and, for a purchase whose price the service takes from
-    // the gold the report tells it (`serviceTakesGold`), the gold that report carried both still pay
-    // `price`. The balance short by then fails with `shortOfMoney`; the service short of gold only is
-    // told once more, and fails with `goldUnreported` if still short. The event that `buy` queues is
-    // looked at again as it leaves the queue, against the balance then and the gold the service holds
-    // by then (the newest report sent, less the prices it has taken since): short, it is not sent,
-    // and fails the same way. Sent, a price the service takes counts against that gold.
+    // the gold the report tells it (`GoldTaken::byTheService`), the gold it holds both still pay
+    // `price`. The balance of a gold purchase counts the gold promised to the gold purchases let go
+    // before it and not yet answered. The balance short by then fails with `shortOfMoney`; the
+    // service short of gold only is told once more, and fails with `goldUnreported` if still short.
+    // The event that `buy` queues is looked at again as it leaves the queue, against the balance
+    // then and the gold the service holds by then: short, it is not sent, and fails the same way.
+    // Sent, its gold price is promised until its answer, and a price the service takes counts
+    // against the gold the service holds.
     static constexpr const char* shortOfMoney = "NotEnoughMoney";
     static constexpr const char* goldUnreported = "GoldUnreported";
-    static void ReportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                              Success buy, Failure failed);
+    // Who takes a purchase's price from the gold: the service, from the gold the report tells it (the
+    // game takes the same from its own on the answer); the game alone, on the answer; or nobody,
+    // the price being in mana, dust or gems.
+    enum class GoldTaken
+    {
+        byTheService,
+        byTheGame,
+        none
+    };
+    static void ReportThenBuy(double price, GoldTaken taken, std::function<double()> balance, Success buy,
+                              Failure failed);
 
     static void GemsDecrease(int amount, Success onSuccess, Failure onFailed);
     // Blocking when someone waits for it (a success callback); tried again at the head until it
@@ -264,13 +283,29 @@ public:
     static void MergeMerlinBonus(int type, int amount, int id, Success onSuccess);
 
 private:
-    static void reportThenBuy(double price, bool serviceTakesGold, std::function<double()> balance,
-                              Success buy, Failure failed, bool tellAgain);
-    static void buyWhileTheGoldPays(double price, bool serviceTakesGold,
-                                    const std::function<double()>& balance, const Success& buy,
-                                    const Failure& failed);
-    // Given by a purchase to the event its `buy` queues next; taken by that event.
+    static void reportThenBuy(double price, GoldTaken taken, std::function<double()> balance, Success buy,
+                              Failure failed, bool tellAgain);
+    static void buyWhileTheGoldPays(double price, GoldTaken taken, const std::function<double()>& balance,
+                                    const Success& buy, const Failure& failed);
+    // A state report that, once the service accepts it, tells the gold the service holds.
+    static void followAcceptance(QueuedRequest& report);
+    // The promise of a purchase let go is kept till its answer; the account download, which shows
+    // the account after what went before it, forgets them all.
+    static void keepPromise(const std::shared_ptr<double>& promise);
+    static void release(const std::shared_ptr<double>& promise);
+    // Given by a purchase to the event its `buy` queues next, with the promise of its gold; taken by
+    // that event.
     static inline std::function<bool()> purchaseLeaves_;
+    static inline std::shared_ptr<double> purchasePromise_;
     static inline int reportedStage_ = 0;
     static inline double reportedGold_ = 0;
+    // The gold of the newest report the service accepted (or of the account download), less the
+    // prices it has taken since; `acceptedReport_` is that report's place among those filled.
+    static inline double acceptedGold_ = 0;
+    static inline std::uint64_t acceptedReport_ = 0;
+    static inline std::uint64_t reportsFilled_ = 0;
+    // All the gold prices the service has taken from reported gold, counted up as purchases leave.
+    static inline double goldTakenByService_ = 0;
+    // Each lives with the request that made it: one that goes unanswered for good promises nothing.
+    static inline std::vector<std::weak_ptr<double>> goldPromises_;
 };

@@ -406,10 +406,9 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
     // The service takes the fee from the gold the report ahead tells it: the journey goes only
     // while that gold and the gold at hand both pay it (the lesson's journey asks none).
     const double fee = tutorial ? 0 : j.cost;
-    constexpr bool serviceTakesGold = true;
     NetworkHelper::ReportThenBuy(
-        fee, serviceTakesGold, [] { return Globals::gold(); },
-        [self, sent, unlock, report] {
+        fee, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+        [self, sent, unlock, report, tutorial] {
             // A swap answered while the start waited may have taken a seated hero from the party:
             // his seat is emptied for the player to fill again, not sent to a refusal.
             const std::vector<int> owned = JourneyBook::ownedHeroes();
@@ -422,12 +421,13 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
             }
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, report](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                [self, sent, report, tutorial](OfflineBonusesData::JourneySlotRewards rewards) mutable {
                     if (self)
                         self->lockLaunch(false);
                     else
                         setNavigation(true);
-                    Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
+                    // The lesson's journey is free, whatever its fee.
+                    if (!tutorial) Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
                     if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
                         JourneyBook::unavailableJourneys.end())
                         JourneyBook::unavailableJourneys.push_back(sent.id);
@@ -457,8 +457,12 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
         },
         [unlock](const std::string& error) {
             unlock();
-            // Gone short since the tap: said as at the tap.
-            if (error == NetworkHelper::shortOfMoney) toast("journeys.no_gold");
+            // Gone short since the tap: said as at the tap. The gold there but not yet heard of by
+            // the service: a moment later it is.
+            if (error == NetworkHelper::shortOfMoney)
+                toast("journeys.no_gold");
+            else if (error == NetworkHelper::goldUnreported)
+                toast("popup.could_not_complete", "popup.try_again");
         });
 }
 

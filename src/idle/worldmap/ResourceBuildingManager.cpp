@@ -517,7 +517,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     // Once queued, the rank-up holds its own price: its look at the balance as it leaves counts
     // only what other purchases hold.
     NetworkHelper::ReportThenBuy(
-        price, inGold,
+        price, inGold ? NetworkHelper::GoldTaken::byTheService : NetworkHelper::GoldTaken::none,
         [currency, price, sent] { return BalanceAtHand(currency) + (*sent ? heldFor(currency, price) : 0); },
         [id, currency, price, sent, upgraded, failed] {
             *sent = true;

@@ -208,7 +208,15 @@ void WorldMapScript::doUpgrade(int id)
         });
     };
     M::Upgrade(id, done, [self, currency, price, again](const std::string& error) {
-        if (self && error == "NotEnoughMoney") self->shortage(currency, price, again);
+        if (!self) return;
+        if (error == NetworkHelper::shortOfMoney) {
+            self->shortage(currency, price, again);
+        } else if (error == NetworkHelper::goldUnreported) {
+            // The gold is there but the service has not heard of it yet: a moment later it has.
+            if (PopupScript* popups = PopupScript::instance())
+                popups->ShowInfoPopup(QStringLiteral("popup.could_not_complete"),
+                                      QStringLiteral("popup.try_again"));
+        }
     });
     refresh();
 }

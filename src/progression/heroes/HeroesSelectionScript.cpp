@@ -411,9 +411,8 @@ void HeroesSelectionScript::onPurchaseClick()
         Q_EMIT self->changed();
     };
     // The service first hears the gold the game holds, then sells the hero for it.
-    constexpr bool inGold = true;
     NetworkHelper::ReportThenBuy(
-        price, inGold, [] { return Main::gold(); },
+        price, NetworkHelper::GoldTaken::byTheService, [] { return Main::gold(); },
         [self, slot, price, name, failed] {
             NetworkHelper::HeroBuy(
                 name,

@@ -185,9 +185,8 @@ void RunesPanel::afterReport(const std::string& id,
     busy_ = true;
     rebuild();
     // The service leaves a step's gold to the game, which takes it from the gold at hand.
-    constexpr bool serviceTakesGold = false;
     NetworkHelper::ReportThenBuy(
-        goldPrice, serviceTakesGold, [] { return Main::gold(); },
+        goldPrice, NetworkHelper::GoldTaken::byTheGame, [] { return Main::gold(); },
         [this, self = QPointer<RunesPanel>(this), id, request = std::move(request)] {
             if (!self) return;
             if (auto asked = runes().GetRuneBy(id)) return request(*asked);
