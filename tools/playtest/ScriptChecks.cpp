@@ -126,6 +126,7 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectOnTop(w[3].text);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under") return expectUnder(w[2]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "inside") return expectInside(w[2], w[3]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
@@ -137,7 +138,8 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure(
         "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under T | "
-        "expect apart T T | expect whole T | expect hidden T | expect readable T | expect unshrunk T | "
+        "expect apart T T | expect inside T T | expect whole T | expect hidden T | expect readable T | "
+        "expect unshrunk T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
         "expect agreed | expect no refusal");
 }
@@ -196,21 +198,43 @@ void ScriptRunner::expectUnder(const ScriptWord& target)
     if (drawnOnTop(aim.item)) throw PlayFailure(fmt::format("{} is drawn on top", aim.name));
 }
 
+namespace {
+
+// A target of a check as the player sees it: its name and its rectangle on the screen.
+std::pair<std::string, QRectF> shownTarget(const Screen& now, const ScriptWord& word)
+{
+    const Screen::Aim aim = now.locate(word.text, word.quoted);
+    const auto rect = aim.item ? now.shownRect(aim.item) : std::nullopt;
+    if (!rect) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    return {aim.name, *rect};
+}
+
+} // namespace
+
 void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second)
 {
     const Screen now = screen();
-    auto shown = [&now](const ScriptWord& word) {
-        const Screen::Aim aim = now.locate(word.text, word.quoted);
-        const auto rect = aim.item ? now.shownRect(aim.item) : std::nullopt;
-        if (!rect) throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
-        return std::pair(aim.name, *rect);
-    };
+    const auto shown = [&now](const ScriptWord& word) { return shownTarget(now, word); };
     const auto [a, aRect] = shown(first);
     const auto [b, bRect] = shown(second);
     if (!aRect.intersects(bRect)) return;
     const QRectF both = aRect & bRect;
     throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
                                   both.width(), both.height(), both.x(), both.y()));
+}
+
+// What belongs to a thing lies within it: a hero's stars on his card, lit with it.
+void ScriptRunner::expectInside(const ScriptWord& inner, const ScriptWord& outer)
+{
+    const Screen now = screen();
+    const auto shown = [&now](const ScriptWord& word) { return shownTarget(now, word); };
+    const auto [a, aRect] = shown(inner);
+    const auto [b, bRect] = shown(outer);
+    if (bRect.contains(aRect)) return;
+    throw PlayFailure(fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) runs out of {} ({:.0f},{:.0f} to "
+                                  "{:.0f},{:.0f})",
+                                  a, aRect.left(), aRect.top(), aRect.right(), aRect.bottom(), b,
+                                  bRect.left(), bRect.top(), bRect.right(), bRect.bottom()));
 }
 
 // `keep apart NAME TARGET... SECONDS`: for what comes and goes near a control (the numbers rising

@@ -91,6 +91,7 @@ private:
     void expectOnTop(const std::string& text);
     void expectUnder(const ScriptWord& target);
     void expectApart(const ScriptWord& first, const ScriptWord& second);
+    void expectInside(const ScriptWord& inner, const ScriptWord& outer);
     void expectWhole(const ScriptWord& target);
     void expectHidden(const ScriptWord& target);
     void expectReadable(const ScriptWord& target);

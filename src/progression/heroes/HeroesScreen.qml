@@ -380,16 +380,21 @@ Node {
                 }
             }
 
-            // On a short screen the stars stand at the top of the stage, between the heroes' heads.
+            // On a short screen the stars stand at the top of the front hero's card, whose they are
+            // (the hero lesson lights that card alone), on its side towards the middle: clear of
+            // the guide over the roster and of the info button. Otherwise centred over the buttons.
             Row {
                 id: offerStars
-                anchors.horizontalCenter: parent.horizontalCenter
+                objectName: "OfferStars"
+                x: !showcase.compact ? (parent.width - width) / 2
+                   : screen.offer.front === 1 ? stage.x + 0.52 * stage.width + 8
+                   : stage.x + 0.48 * stage.width - width - 8
                 y: showcase.compact ? stage.y + 4 : backToRoster.y - 8 - height
                 z: 1
                 spacing: -2
                 Repeater {
                     model: 6
-                    Picture { required property int index; width: 30; height: 30; art: index < (screen.offer.stars || 1) ? "icons/star.svg" : "icons/star_empty.svg" }
+                    Picture { required property int index; width: showcase.compact ? 24 : 30; height: width; art: index < (screen.offer.stars || 1) ? "icons/star.svg" : "icons/star_empty.svg" }
                 }
             }
 

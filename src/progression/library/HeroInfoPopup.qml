@@ -40,7 +40,11 @@ Node {
     readonly property real shortFoot: 16
     // Low enough that its close button clears the panel's own in the corner above.
     readonly property real roomyHeight: popup.shortRoom ? popup.height - popup.shortTop - popup.shortFoot : Math.min(1180, popup.height - 220)
-    readonly property real roomyTop: popup.shortRoom ? popup.shortTop : (popup.height - roomyHeight) / 2 + 60
+    // In a tall room the frame closes round its stats, rather than leave an empty foot under them,
+    // and no shorter than keeps the figure's box at its full height.
+    readonly property real statsAbove: 454
+    readonly property real fittedHeight: popup.shortRoom ? roomyHeight : Math.max(730, Math.min(roomyHeight, statsAbove + stats.contentHeight))
+    readonly property real roomyTop: popup.shortRoom ? popup.shortTop : (popup.height - fittedHeight) / 2 + 60
     // Over a panel whose close cross stands where the popup's would (the profile's, lowered by a
     // notch), the frame's top comes down until its cross stands `crossGap` under that cross's
     // foot, given in the popup's coordinates; its own foot stays.
@@ -51,7 +55,7 @@ Node {
     Frame {
         variant: "popup"
         width: 680
-        height: popup.roomyTop + popup.roomyHeight - popup.frameTop
+        height: popup.roomyTop + popup.fittedHeight - popup.frameTop
         anchors.horizontalCenter: parent.horizontalCenter
         y: popup.frameTop
 
@@ -141,6 +145,7 @@ Node {
             width: parent.width - 72
             height: parent.height - y - (popup.shortRoom ? 24 : 40)
             ScrollView {
+                id: stats
                 objectName: "HeroInfoStats"
                 anchors.fill: parent
                 anchors.margins: 18

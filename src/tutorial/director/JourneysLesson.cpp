@@ -146,6 +146,8 @@ void InGameTutorial::journeyLaunched(bool launched)
             KeepSpeechOff({QStringLiteral("SlotViewSeats"), QStringLiteral("SlotViewRewards")});
             // No hat of his reaches over the popup's frame.
             KeepGuideOff({QStringLiteral("SlotViewCard")});
+            // The popup is what the step is about, its button what the hand points at: out of the dark.
+            darkBackground->setVisible(false);
             PointAtNamed(QStringLiteral("SlotViewAction"));
         } else
             PointAt(journeys->slotButton(firstSlot));
