@@ -14,13 +14,16 @@ constexpr std::int64_t hourMs = 3600 * 1000;
 class AwayServerTest : public ServerTest
 {
 protected:
-    // An account at stage 120 that has finished `eclipses` eclipses, last seen now.
-    std::unique_ptr<server::Server> returning(int eclipses = 1, bool finished = true, int lootSlots = 3)
+    // An account at stage 120, climbing back to its highest stage, that has finished `eclipses`
+    // eclipses, last seen now.
+    std::unique_ptr<server::Server> returning(int eclipses = 1, bool finished = true, int lootSlots = 3,
+                                              int highest = 200)
     {
         auto s = open();
         s->prepareAccount([&](server::Account& account, const server::Rulebook&) {
             auto& profile = account.profile.edit();
-            profile.stage = profile.highestStage = 120;
+            profile.stage = 120;
+            profile.highestStage = highest;
             auto& eclipse = account.eclipse.edit();
             eclipse.total = eclipses;
             eclipse.finished = finished;
@@ -63,6 +66,39 @@ TEST_F(AwayServerTest, EightHoursAwayAreCreditedOnceAndTheReportMatchesTheBalanc
     wallMs += 72 * hourMs;
     EXPECT_EQ(s->login().scriptData["progress"]["stages"], 24);
 }
+
+// Time away passes no stage the party has not won in play: it stops on the highest stage, and the
+// rest of the time pays as that stage does. From stage 120, with the highest stage as given.
+struct AwayReachCase
+{
+    int highest;
+    int stage;
+};
+
+class AwayReachTest : public AwayServerTest, public ::testing::WithParamInterface<AwayReachCase>
+{};
+
+TEST_P(AwayReachTest, TimeAwayStopsOnTheHighestStageWonAndPaysTheRestThere)
+{
+    const AwayReachCase& c = GetParam();
+    auto s = returning(1, true, 3, c.highest);
+    const Record before = details(*s);
+    wallMs += 8 * hourMs;
+    const Record report = s->login().scriptData;
+    const Record after = details(*s);
+    ASSERT_TRUE(report.contains("progress")) << report.dump();
+    EXPECT_EQ(after["Stage"], c.stage);
+    EXPECT_EQ(report["progress"]["stages"], c.stage - 120);
+    EXPECT_EQ(report["progress"]["waves"], (c.stage - 120) * 5);
+    EXPECT_EQ(report["ad_bonuses"].contains("progress"), c.stage > 120);
+    EXPECT_EQ(report["bosses"].size(), static_cast<std::size_t>(std::min(2, (c.stage - 120) / 5)));
+    EXPECT_GT(number(after["Gold"]), number(before["Gold"])) << "the whole time pays";
+    EXPECT_EQ(report["loot"].size(), 3U);
+}
+
+INSTANTIATE_TEST_SUITE_P(HighestStages, AwayReachTest,
+                         ::testing::Values(AwayReachCase{200, 144}, AwayReachCase{130, 130},
+                                           AwayReachCase{120, 120}));
 
 TEST_F(AwayServerTest, NoReportWithoutAnEclipseDuringOneAfterAShortAbsenceOrWithTheClockBack)
 {

@@ -95,7 +95,7 @@ void comeBackAfterNight(GalleryStage& s)
 // The report of time away that a player past the first eclipse sees at every start.
 void addTimeAway(Gallery& gallery)
 {
-    gallery.add("welcome-back", "mid", comeBackAfterNight);
+    gallery.add("welcome-back", "back", comeBackAfterNight);
     // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
     gallery.add("welcome-back-locked", "rating", comeBackAfterNight);
     // A loot slot bought from the report: the purchase alone over the dark game.

@@ -93,6 +93,13 @@ Party partyOf(const std::string& name)
         party.highestStage = 960;
         return party;
     }
+    // The mid party climbing back after its eclipse, on stage 280 of a road that reached stage 320:
+    // time away takes it up to there.
+    if (name == "back") {
+        Party party = partyOf("mid");
+        party.highestStage = 320;
+        return party;
+    }
     // The mid party at the last rank of its tier with every skill maxed, on a stage it fits: each
     // hero's next rank-up is an evolution, and the relics are there for it.
     if (name == "evolve") {
@@ -295,8 +302,8 @@ void SaveAccounts::fill(const std::string& name, Account& account, const server:
         fillParty(account, rules, party, seed);
     }
     if (name == "early" || name == "runed") fillEarly(account);
-    if (name == "mid" || name == "climb" || name == "runes" || name == "evolve" || name == "broke" ||
-        name == "frugal")
+    if (name == "mid" || name == "climb" || name == "back" || name == "runes" || name == "evolve" ||
+        name == "broke" || name == "frugal")
         fillMid(account, partyOf(name));
     if (name == "runes") fillRunes(account, rules, seed);
     // The points of the eclipses behind it, still to be spent, and the world map's lesson and

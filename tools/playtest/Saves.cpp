@@ -35,7 +35,7 @@ const std::vector<std::string>& Saves::names()
     static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",  "rankup",
                                               "boss20", "boss30", "boss40", "climb",  "alone", "runes",
                                               "evolve", "runed",  "broke",  "frugal", "cast",  "partners",
-                                              "pair",   "rating", "wall"};
+                                              "pair",   "rating", "wall",   "back"};
     return all;
 }
 

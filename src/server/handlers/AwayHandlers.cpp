@@ -32,13 +32,14 @@ double growing(const ServerTables& tables, const char* key, int stage)
     return tables.number(key, 1) * std::pow(tables.number(key, 2), std::max(0, stage));
 }
 
-// What the stages passed pay, each at its own stage, and the part of the stage under way.
-double over(const ServerTables& tables, const char* key, int from, int stages, double partial)
+// What the time away pays: each stage passed at its own stage, then the stages' worth of time
+// spent on the stage where the party stopped, with the part of the stage under way.
+double over(const ServerTables& tables, const char* key, int from, int passed, double heldStages)
 {
     double sum = 0;
-    for (int s = from; s < from + stages; ++s)
+    for (int s = from; s < from + passed; ++s)
         sum += growing(tables, key, s);
-    return std::floor(sum + growing(tables, key, from + stages) * partial);
+    return std::floor(sum + growing(tables, key, from + passed) * heldStages);
 }
 
 double reportedAmount(const Record& item)
@@ -146,8 +147,13 @@ Record creditAway(EventContext& context)
     const double partial = static_cast<double>(seconds % perStage) / perStage;
     Profile& profile = account.profile.edit();
     const int from = profile.stage;
+    // Time away wins back the ground the party has won before, and only so many stages beyond it:
+    // a record set while away would be a wall the party has never beaten in play.
+    const int reach = std::max(from, profile.highestStage + tables.integer("away.stages.above.highest"));
+    const int passed = std::min(stages, reach - from);
+    const double held = stages - passed + partial;
 
-    const double gold = over(tables, "away.gold", from, stages, partial);
+    const double gold = over(tables, "away.gold", from, passed, held);
     profile.gold += gold;
     profile.collectedGold += gold;
 
@@ -159,22 +165,22 @@ Record creditAway(EventContext& context)
         loot.push_back(Record{{kind, amount(value)}});
         credit(profile, kind, value);
     };
-    const double mana = over(tables, "away.mana", from, stages, partial);
+    const double mana = over(tables, "away.mana", from, passed, held);
     offer("Mana", mana);
-    offer("Dust", over(tables, "away.dust", from, stages, partial));
+    offer("Dust", over(tables, "away.dust", from, passed, held));
     offer("Gems", std::floor(tables.number("away.gems.per.hour") * seconds / secondsPerHour));
 
     const int chestCount = stages / tables.integer("away.chest.stages");
     if (chestCount > 0 && static_cast<int>(loot.size()) < lootSlots)
-        findChests(context, chestCount, std::max(1, from + stages), loot);
+        findChests(context, chestCount, std::max(1, from + passed), loot);
 
-    profile.stage = from + stages;
-    if (stages > 0) profile.wave = 1;
+    profile.stage = from + passed;
+    if (passed > 0) profile.wave = 1;
     profile.highestStage = std::max(profile.highestStage, profile.stage);
 
     // Bosses of the stages passed, as far as the boss slots go.
     Record bosses = Record::array();
-    for (int s = from + 1; s <= from + stages && static_cast<int>(bosses.size()) < account.slots->bosses; ++s)
+    for (int s = from + 1; s <= from + passed && static_cast<int>(bosses.size()) < account.slots->bosses; ++s)
         if (s % bossEvery == 0) bosses.push_back(fmt::format("Stage {}", s));
 
     // Active-skill charges, one an hour, into the charge slots still empty.
@@ -187,13 +193,13 @@ Record creditAway(EventContext& context)
         skills[std::string(hero.name())] = Record(static_cast<std::size_t>(earned), 1);
     }
 
-    const Record boosts = adBoosts(context, stages, gold > 0, loot);
+    const Record boosts = adBoosts(context, passed, gold > 0, loot);
 
     return Record{
         {"progress", Record{{"gold", rules::numberText(gold)},
                             {"mana", rules::numberText(loot.empty() || !loot[0].contains("Mana") ? 0 : mana)},
-                            {"waves", stages * wavesPerStage},
-                            {"stages", stages}}},
+                            {"waves", passed * wavesPerStage},
+                            {"stages", passed}}},
         {"loot", loot},
         {"ad_bonuses", boosts},
         {"skills", skills},
