@@ -4,6 +4,7 @@
 
 #include "BuildingFixture.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Localizer.h"
 #include "Main.h"
 #include "NetworkClient.h"
@@ -99,6 +100,50 @@ TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsNotThereForAPerk)
     EXPECT_EQ(std::count(keys.begin(), keys.end(), "PerkRankup"), 0);
     EXPECT_EQ(Main::perkPoints(), 1);
     Main::setPerkPoints(0);
+}
+
+// A perk's mana is held from the tap to its answer and let go once, however the rank-up ends: what
+// another purchase holds meanwhile stays held.
+TEST_F(BuildingShortageTest, APerksManaIsLetGoOnceHoweverItEnds)
+{
+    enum class Ending
+    {
+        Answered,
+        Refused,
+        Unconnected
+    };
+    for (const Ending ending : {Ending::Answered, Ending::Refused, Ending::Unconnected}) {
+        SCOPED_TRACE(static_cast<int>(ending));
+        plugIn(service);
+        HeldBalances::clear();
+        service.answer = [ending](const platform::ServiceRequest&) {
+            platform::ServiceAnswer a;
+            if (ending == Ending::Refused) a.scriptData = refusal("HeroNotOwned");
+            return a;
+        };
+        platform::Record levels = platform::Record::array();
+        for (int i = 0; i < PerksManager::StoredNodes; ++i)
+            levels.push_back({{"Left", 0}, {"Right", 0}});
+        PerksPanel::PerksModel().ParsePerks("Merlin", levels);
+        PerksPanel perks;
+        perks.UpdateList();
+        perks.SelectPerk(0, 0);
+        const double point = std::trunc(
+            PerksPanel::PerksModel().GetPerksToDisplay("Merlin", true, false)[0].LeftPerk.ManaCost);
+        Main::setPerkPoints(1);
+        constexpr double otherHold = 7;
+        Globals::setMana(point + otherHold + 100);
+        HeldBalances::hold(rules::Currency::Mana, otherHold);
+        if (ending == Ending::Unconnected) NetworkClient::instance().disconnect();
+
+        perks.OnRankUpWithMana();
+        EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), 100);
+        settleQueue();
+        const double paid = ending == Ending::Answered ? point : 0;
+        EXPECT_EQ(Globals::mana(), point + otherHold + 100 - paid);
+        EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), Globals::mana() - otherHold);
+        Main::setPerkPoints(0);
+    }
 }
 
 TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffered)
