@@ -10,6 +10,7 @@
 #include "HeroesSelectionScript.h"
 #include "Main.h"
 #include "PopupScript.h"
+#include "ResourceBuildingManager.h"
 #include "WireNumbers.h"
 #include "backend/GoldPurchaseChecks.h"
 #include "frame/scene/PopupHostScene.h"
@@ -39,6 +40,8 @@ protected:
             platform::ServiceAnswer a;
             if (r.eventKey == "Ping") {
                 hearReport(r, serviceGold, goldWhileReported);
+            } else if (r.eventKey == "BuildingUpgrade") {
+                goldWhileReported.reset();
             } else if (r.eventKey == "HeroBuy") {
                 goldWhileReported.reset();
                 if (serviceGold < price) {
@@ -92,6 +95,33 @@ TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
         EXPECT_EQ(HeroesSelectionScript::heroSelectionSlots[slot] >= 0, c.bought) << f.what;
         expectPaidOrToldShort(c.bought, price, "heroes.not_enough_gold", f.what);
     }
+}
+
+// A gold mine's rank-up tapped just before, on a slow link, is still to be answered as the hero's
+// report comes back: what it will take leaves the hero short, and the player is told so as at a tap
+// without the gold, not asked to try again.
+TEST_F(HeroPurchaseTest, GoldPromisedToARankUpOnItsWayIsToldAsTooLittleGold)
+{
+    using M = ResourceBuildingManager;
+    constexpr int goldMine = 1;
+    M::resetForTests();
+    M::applyMapAnswer(
+        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
+    const double rankUp = M::GetUpgradePrice(goldMine);
+    HeroesSelectionScript roster;
+    roster.onHeroSelect(slot);
+    ASSERT_EQ(roster.view().toStdString(), "offer");
+    Globals::setGold(rankUp + price - 1);
+    service.slowSeconds = 1;
+    M::Upgrade(goldMine, nullptr, nullptr);
+    roster.onPurchaseClick();
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "BuildingUpgrade"}));
+    EXPECT_LT(HeroesSelectionScript::heroSelectionSlots[slot], 0);
+    expectPaidOrToldShort(false, price, "heroes.not_enough_gold", "a rank-up on its way");
+    M::resetForTests();
 }
 
 } // namespace

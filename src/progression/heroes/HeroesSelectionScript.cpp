@@ -400,11 +400,12 @@ void HeroesSelectionScript::onPurchaseClick()
     Q_EMIT changed();
 
     QPointer<HeroesSelectionScript> self(this);
-    auto failed = [self, price](const std::string&) {
+    auto failed = [self, price](const std::string& error) {
         if (!self) return;
         self->purchasing_ = false;
-        // Stopped or refused because the gold has gone short since the tap: said as at the tap.
-        if (Main::gold() < price)
+        // Stopped or refused because the gold has gone short since the tap, or is promised to a
+        // purchase still on its way: said as at the tap.
+        if (error == NetworkHelper::shortOfMoney || Main::gold() < price)
             self->shortOfGold(price);
         else
             self->info("popup.could_not_complete", QStringLiteral("popup.try_again"));
