@@ -20,24 +20,7 @@ Pressable {
         art: "nav/selected.svg"
         visible: button.selected
     }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: button.down ? 10 : 6
-        width: 84
-        height: 84
-        art: button.icon
-    }
-    Label {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 86
-        width: parent.width - 8
-        height: 36
-        content: button.label
-        title: true
-        horizontalAlignment: Text.AlignHCenter
-        font.pixelSize: Theme.navigation
-        outlined: true
-    }
+    // Behind the icon and its name: the flash lights the button, it does not blot it out.
     Node {
         id: effect
         objectName: button.objectName + "Effect"
@@ -57,6 +40,24 @@ Pressable {
             NumberAnimation { target: glow; property: "scale"; from: 0.7; to: 1.15; duration: 600; easing.type: Easing.OutQuad }
             NumberAnimation { target: glow; property: "opacity"; from: 1; to: 0; duration: 600; easing.type: Easing.InQuad }
         }
+    }
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: button.down ? 10 : 6
+        width: 84
+        height: 84
+        art: button.icon
+    }
+    Label {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 86
+        width: parent.width - 8
+        height: 36
+        content: button.label
+        title: true
+        horizontalAlignment: Text.AlignHCenter
+        font.pixelSize: Theme.navigation
+        outlined: true
     }
     // An empty corner holder, so that nothing laid over the button later hides the badge.
     Item {

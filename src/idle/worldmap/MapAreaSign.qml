@@ -24,6 +24,9 @@ Item {
         Label {
             anchors.fill: parent
             anchors.margins: 10
+            // Clear of the parchment's rolled ends, which a long German or Russian name ran into.
+            anchors.leftMargin: 24
+            anchors.rightMargin: 24
             content: areaSign.known ? areaSign.record.name : ""
             title: true
             color: Theme.ink

@@ -124,6 +124,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* heroSwapMask MEMBER heroSwapMask REQUIRED)
     // The hero lesson's showcase: dark round the hero in front.
     Q_PROPERTY(QQuickItem* showcaseMask MEMBER showcaseMask REQUIRED)
+    // The world map's lessons: dark round what the ring marks.
+    Q_PROPERTY(QQuickItem* mapMask MEMBER mapMask REQUIRED)
     // The skill row: the lit button (-1 none), and whether the hand shows the drag.
     Q_PROPERTY(int skillLit READ skillLit NOTIFY skillRowChanged)
     Q_PROPERTY(bool skillDrag READ skillDrag NOTIFY skillRowChanged)
@@ -386,6 +388,8 @@ private:
     void setMainScreenShown(bool shown);
     // Rings a figure or control; none takes the ring away.
     void Highlight(QQuickItem* target);
+    // The ring round the target, and the target in the light of a window in the dark round it.
+    void HighlightInLight(QQuickItem* target);
     QQuickItem* findInScene(const QString& name, bool shownOnly = false) const;
     // The screens a lesson begins over: the bar's panels and popups, and the world map, which lies
     // over them all and would catch every touch the lesson asks for.
@@ -575,6 +579,7 @@ private:
     QQuickItem* perksMask = nullptr;
     QQuickItem* heroSwapMask = nullptr;
     QQuickItem* showcaseMask = nullptr;
+    QQuickItem* mapMask = nullptr;
     // What each shown mask or marker lies round: the controls named, or the items given.
     struct Marked
     {

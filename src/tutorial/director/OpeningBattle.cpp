@@ -224,14 +224,14 @@ void InGameTutorial::openingTap()
         ShowHint(20);
         scrollMapTo(findInScene(QStringLiteral("MapArea2")),
                     worldMap->property("compact").toBool() ? 0.5 : secondLandShownAt);
-        Highlight(findInScene(QStringLiteral("MapArea2")));
         ShowMerlin(false, 0);
+        HighlightInLight(findInScene(QStringLiteral("MapArea2")));
         break;
     case 19:
         setStage(-21);
         ShowHint(21);
-        Highlight(findInScene(QStringLiteral("Building1")));
         ShowMerlin(true, 0);
+        HighlightInLight(findInScene(QStringLiteral("Building1")));
         break;
     case -21:
         setStage(-22);

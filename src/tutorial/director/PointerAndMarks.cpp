@@ -122,10 +122,23 @@ void InGameTutorial::FollowWay(int atStage, QStringList way)
 
 void InGameTutorial::Highlight(QQuickItem* target)
 {
+    // A window in the dark belongs to the ring it was opened for.
+    if (mapMask->isVisible()) Unmark(mapMask);
     if (target) layOut(target);
     highlighted_ = target;
     highlight->setVisible(target != nullptr);
     placeHighlight();
+}
+
+void InGameTutorial::HighlightInLight(QQuickItem* target)
+{
+    Highlight(target);
+    if (!target) return;
+    // The whole dark would lie over what the ring marks: the window leaves it lit, a land whole.
+    darkBackground->setVisible(false);
+    QQuickItem* whole =
+        target->findChild<QQuickItem*>(QStringLiteral("LandBounds"), Qt::FindDirectChildrenOnly);
+    Mark(mapMask, std::vector<QQuickItem*>{whole ? whole : target});
 }
 
 void InGameTutorial::placeHighlight()

@@ -68,6 +68,7 @@ Node {
         perksMask: perksWindow
         heroSwapMask: swapWindow
         showcaseMask: showcaseWindow
+        mapMask: mapWindow
     }
 
     // Drawn from art, whose own see-through pixels the software renderer blends as it should.
@@ -91,6 +92,8 @@ Node {
     TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent; margin: 0 }
     // The eclipse lesson's swap: the heroes on the field who can give their place.
     TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
+    // The world map's lessons: dark round the land or building that the ring marks.
+    TutorialMask { id: mapWindow; objectName: "TutorialMapMask"; anchors.fill: parent; margin: 0 }
 
     // The large signs stand over the enemies' side of the field. The field keeps its place round
     // the screen's middle, so on a screen taller than the design's the signs keep as far above the

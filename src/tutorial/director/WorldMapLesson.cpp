@@ -89,10 +89,7 @@ engine::Routine InGameTutorial::showWorldMapPart()
     // High on the map, clear of Merlin and his words below.
     scrollMapTo(area, landShownAt);
     Highlight(area);
-    if (part == buildingFirstPart) {
-        darkBackground->setVisible(true);
-        Highlight(findInScene(buildingName(part)));
-    }
+    if (part == buildingFirstPart) HighlightInLight(findInScene(buildingName(part)));
 }
 
 void InGameTutorial::worldMapTap()
@@ -115,8 +112,7 @@ void InGameTutorial::worldMapTap()
         darkBackground->setVisible(false);
         Highlight(findInScene(areaName(part)));
     } else if (!longer || step == 2) {
-        darkBackground->setVisible(true);
-        Highlight(findInScene(buildingName(part)));
+        HighlightInLight(findInScene(buildingName(part)));
     }
     ShowHint(s + 1);
 }
