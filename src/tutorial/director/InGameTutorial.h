@@ -350,6 +350,8 @@ private:
     // The runes lesson's steps.
     void runesButton();
     void runesTap();
+    // The runes lesson's step lit round what it asks for, the rest of the screen dark.
+    void lightRunesStep(QStringList lit);
     void endRunesLesson();
     // The rank-up lesson's steps.
     void rankUpButton();
