@@ -103,8 +103,12 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
     for (const QRectF& plot : landmarks(layer))
         clear.push_back(plot);
     for (const QString& name : guideKeepsOff_)
-        if (QQuickItem* item = findInScene(name, true))
-            if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
+        if (QQuickItem* item = findInScene(name, true)) {
+            // A figure's item is a point at its feet: what he keeps off is the figure at rest.
+            const QRectF shown =
+                qobject_cast<engine::Rig*>(item) ? boundsIn(item, layer) : shownPart(item, layer);
+            if (!shown.isEmpty()) kept.wholly.push_back(shown);
+        }
     return kept;
 }
 
