@@ -620,7 +620,7 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
     // Where even that hides a control's edge, he still stands there, smallest, his staff over its
     // rim, rather than leave while he speaks.
     for (const double height : barStatures)
-        if (height <= statureCap_) choose(barPlace(keepClear, height, true), height);
+        if (height <= statureCap_) choose(barPlace(keepClear, height, true, false), height);
     // Grown small while he speaks and with no small place left, he may still stand on top; where
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
     if (ground.cost >= 1) choose(topPlace(keepClear), 1);
