@@ -49,6 +49,7 @@ Pressable {
         art: button.icon
     }
     Label {
+        objectName: button.objectName + "Name"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 86
         width: parent.width - 8

@@ -28,6 +28,7 @@
 namespace {
 
 using namespace tutorialLayout;
+using guidePlaces::barStatures;
 using guidePlaces::shortMapShown;
 using guidePlaces::statures;
 using lesson::stage;
@@ -38,9 +39,6 @@ constexpr double slideDistance = 250;
 constexpr double slideRate = 5;
 // When he steps across to the other side, he crosses at this rate a second.
 constexpr double crossRate = 3;
-// Where the step needs all the screen above the bar, he may stand smaller still on the bar's
-// corner, beside its tabs and below them all, rather than leave the screen.
-constexpr std::array<double, 5> barStatures{0.55, 0.5, 0.45, 0.4, 0.35};
 constexpr double hintMargin = 16;
 // The least height of a speech, for a line or two under its speaker's banner.
 constexpr double speechLeast = 96;
@@ -613,10 +611,16 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
         if (height <= statureCap_) choose(barPlace(keepClear, height), height);
     for (const double height : barStatures)
         if (height <= statureCap_) choose(barPlace(keepClear, height), height);
+    // On the bar's corner he would stand over a tab's name: smaller, in room of his own above the
+    // bar where the screen leaves him some, before he stands there all the same.
+    for (const double height : barStatures)
+        if (!chosen && height <= statureCap_) choose(freePlace(keepClear, height), height);
+    for (const double height : barStatures)
+        if (height <= statureCap_) choose(barPlace(keepClear, height, false, false), height);
     // Where even that hides a control's edge, he still stands there, smallest, his staff over its
     // rim, rather than leave while he speaks.
     for (const double height : barStatures)
-        if (height <= statureCap_) choose(barPlace(keepClear, height, true), height);
+        if (height <= statureCap_) choose(barPlace(keepClear, height, true, false), height);
     // Grown small while he speaks and with no small place left, he may still stand on top; where
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
     if (ground.cost >= 1) choose(topPlace(keepClear), 1);

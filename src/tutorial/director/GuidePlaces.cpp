@@ -22,8 +22,8 @@ namespace {
 
 using namespace guideGeometry;
 using namespace tutorialLayout;
+using guidePlaces::allStatures;
 using guidePlaces::shortMapShown;
-using guidePlaces::statures;
 
 // The share of the guide's figure at each side that may lie over a control without hiding it.
 constexpr double guideSlack = 0.2;
@@ -103,8 +103,12 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
     for (const QRectF& plot : landmarks(layer))
         clear.push_back(plot);
     for (const QString& name : guideKeepsOff_)
-        if (QQuickItem* item = findInScene(name, true))
-            if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
+        if (QQuickItem* item = findInScene(name, true)) {
+            // A figure's item is a point at its feet: what he keeps off is the figure at rest.
+            const QRectF shown =
+                qobject_cast<engine::Rig*>(item) ? boundsIn(item, layer) : shownPart(item, layer);
+            if (!shown.isEmpty()) kept.wholly.push_back(shown);
+        }
     return kept;
 }
 
@@ -319,17 +323,42 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
     return {at.x() + (left ? back : -back), at.y() + lower};
 }
 
+std::vector<QRectF> InGameTutorial::tabNames(QQuickItem* layer) const
+{
+    std::vector<QRectF> found;
+    if (!navigationBar || !navigationBar->isVisible()) return found;
+    eachShown(navigationBar, [&](QQuickItem* item) {
+        if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+            found.push_back(drawnIn(item, wordsIn(item), layer));
+    });
+    std::erase_if(found, [](const QRectF& r) { return r.isEmpty(); });
+    return found;
+}
+
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptClear& keepClear, double stature,
-                                                                   bool staffOverRims) const
+                                                                   bool staffOverRims, bool offTabNames) const
 {
     // The bar is his ground only while it shows, with no world map laid over it.
     if (!navigationBar || !navigationBar->isVisible() || (worldMap && worldMap->isVisible()))
         return std::nullopt;
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    const std::vector<QRectF> names = offTabNames ? tabNames(merlin->parentItem()) : std::vector<QRectF>{};
     for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
         const GuidePlace here{side ? merlinPosLeftBar : merlinPosRightBar, side, 0};
-        if (here.anchor && guideInTheWay(here.anchor, side, keepClear, stature, staffOverRims) == 0 &&
-            !guideMeets(here, stature, keepClear))
-            return here;
+        if (!here.anchor || guideInTheWay(here.anchor, side, keepClear, stature, staffOverRims) != 0 ||
+            guideMeets(here, stature, keepClear))
+            continue;
+        // His figure, staff and sleeves too, over a tab's name hides the word.
+        if (figure && !names.empty()) {
+            QRectF rest = figure->restBounds();
+            if (figure->flipped() == side)
+                rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+            const QRectF standing = QRectF(rest.topLeft() * stature, rest.size() * stature)
+                                        .translated(guideFeet(here.anchor, side, stature));
+            if (std::ranges::any_of(names, [&](const QRectF& name) { return standing.intersects(name); }))
+                continue;
+        }
+        return here;
     }
     return std::nullopt;
 }
@@ -390,15 +419,16 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
 {
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!merlinPosFree || !figure || (worldMap && worldMap->isVisible())) return std::nullopt;
-    const auto height = std::ranges::find(statures, stature);
-    if (height == statures.end()) return std::nullopt;
-    const auto index = static_cast<std::size_t>(height - statures.begin());
+    const auto height = std::ranges::find(allStatures, stature);
+    if (height == allStatures.end()) return std::nullopt;
+    const auto index = static_cast<std::size_t>(height - allStatures.begin());
     QQuickItem* layer = merlin->parentItem();
     const std::uint64_t frame = engine::Loop::instance().frameCount();
     // Looked for on every height at once, and kept for a few frames.
-    if (freeFound_.size() != statures.size() || frame >= freeSought_ + freeLookAgain || frame < freeSought_) {
+    if (freeFound_.size() != allStatures.size() || frame >= freeSought_ + freeLookAgain ||
+        frame < freeSought_) {
         freeSought_ = frame;
-        freeFound_.assign(statures.size(), std::nullopt);
+        freeFound_.assign(allStatures.size(), std::nullopt);
         const ShownUnder under = shownUnderGuide(layer);
         std::vector<QRectF> shown = under.all;
         for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
@@ -416,14 +446,14 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
         const auto foundOne = [this] {
             return std::ranges::any_of(freeFound_, &std::optional<QPointF>::has_value);
         };
-        for (std::size_t i = 0; i < statures.size(); ++i)
+        for (std::size_t i = 0; i < allStatures.size(); ++i)
             for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
                 // He takes the tallest height he may that has room, so none below it is looked for.
-                if (statures[i] > statureCap_ || foundOne()) break;
+                if (allStatures[i] > statureCap_ || foundOne()) break;
                 QRectF rest = figure->restBounds();
                 if (figure->flipped() == side)
                     rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
-                rest = QRectF(rest.topLeft() * statures[i], rest.size() * statures[i]);
+                rest = QRectF(rest.topLeft() * allStatures[i], rest.size() * allStatures[i]);
                 const QRectF body =
                     rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
                 // His body keeps off all that is shown, and his whole figure, staff and sleeves
@@ -440,13 +470,13 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                                 const std::vector<QRectF>& words) {
                     if (!clear(feet, things, words)) return false;
                     merlinPosFree->setPosition(feet);
-                    return guideInTheWay(merlinPosFree, side, keepClear, statures[i]) == 0 &&
-                           !guideMeets(GuidePlace{merlinPosFree, side, 0}, statures[i], keepClear);
+                    return guideInTheWay(merlinPosFree, side, keepClear, allStatures[i]) == 0 &&
+                           !guideMeets(GuidePlace{merlinPosFree, side, 0}, allStatures[i], keepClear);
                 };
                 // Where he stands already, while it stays clear: he does not wander as the screen
                 // stirs.
                 const bool standingHere = guidePlaced_ && standingAt_ == merlinPosFree &&
-                                          stature_ == statures[i] &&
+                                          stature_ == allStatures[i] &&
                                           (standingFreeAt_.x() < layer->width() / 2) == side;
                 if (standingHere && fits(standingFreeAt_, shown, under.words))
                     freeFound_[i] = standingFreeAt_;

@@ -352,6 +352,8 @@ private:
     // The runes lesson's steps.
     void runesButton();
     void runesTap();
+    // The runes lesson's step lit round what it asks for, the rest of the screen dark.
+    void lightRunesStep(QStringList lit);
     void endRunesLesson();
     // The rank-up lesson's steps.
     void rankUpButton();
@@ -470,9 +472,12 @@ private:
     // `ownSide`, on his own side only.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature,
                                          bool ownSide = false) const;
-    // A place on the navigation bar where he stands clear of everything at the height given, if any.
-    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature,
-                                       bool staffOverRims = false) const;
+    // A place on the navigation bar where he stands clear of everything at the height given, if any;
+    // with `offTabNames`, off the names of its tabs too.
+    std::optional<GuidePlace> barPlace(const KeptClear& keepClear, double stature, bool staffOverRims = false,
+                                       bool offTabNames = true) const;
+    // The words of the navigation bar's tabs, in the layer's terms, while it shows.
+    std::vector<QRectF> tabNames(QQuickItem* layer) const;
     // A place where the screen shows nothing under him at the height given, nearest its foot, if
     // any; the world map, all scenery, has none.
     std::optional<GuidePlace> freePlace(const KeptClear& keepClear, double stature);

@@ -90,6 +90,10 @@ void InGameTutorial::journeysButton()
         setStage(45);
         ShowHint(45);
         KeepGuideOff({cardOf(action)});
+        // His words are of the party: they keep off the journey it goes on, the kinds it was
+        // picked by and its seats.
+        KeepSpeechOff({QStringLiteral("JourneyDescription"), QStringLiteral("JourneyRequirementsRow"),
+                       QStringLiteral("Seats")});
         PointAt(action);
         break;
     }

@@ -77,6 +77,11 @@ QQuickItem* opening::figureOf(Unit* unit)
     return unit->node();
 }
 
+QStringList opening::arthurShown()
+{
+    return {QStringLiteral("Arthur"), QStringLiteral("ArthurHealthBar")};
+}
+
 Hero* opening::heroNamed(const char* name)
 {
     for (const auto& unit : Unit::playerHeroes)
@@ -196,10 +201,12 @@ void InGameTutorial::openingTap()
         // The words are of the stages, which the strip at the top counts.
         KeepSpeechOff(
             {QStringLiteral("StageNumber"), QStringLiteral("WaveMarkers"), QStringLiteral("NextStage")});
+        KeepGuideOff(opening::arthurShown());
         break;
     case 14:
         setStage(15);
         ShowHint(15);
+        KeepGuideOff(opening::arthurShown());
         break;
     case 15:
         setStage(-15);
@@ -212,6 +219,7 @@ void InGameTutorial::openingTap()
         darkBackground->setVisible(true);
         setStage(16);
         ShowHint(16);
+        KeepGuideOff(opening::arthurShown());
         break;
     case 16:
         setStage(17);

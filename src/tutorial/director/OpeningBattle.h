@@ -2,6 +2,8 @@
 // What the opening battle's two halves share: the part's name in analytics, its steps' report, and
 // the figures its steps ring.
 
+#include <QtCore/QStringList>
+
 class Hero;
 class QQuickItem;
 class Unit;
@@ -16,5 +18,8 @@ void step(const char* action);
 QQuickItem* figureOf(Unit* unit);
 // The hero of that name in the party, if he stands in it.
 Hero* heroNamed(const char* name);
+// Arthur's figure and the plate above it with his stars and health: once he has joined, the guide
+// keeps off them while he speaks to the party, or he would stand over the hero he speaks of.
+QStringList arthurShown();
 
 } // namespace opening

@@ -151,6 +151,7 @@ void InGameTutorial::ApplyName(const std::string& name)
     engine::Node::setActive(t.namePopup, false);
     setStage(18);
     t.ShowHint(18);
+    t.KeepGuideOff(opening::arthurShown());
     step("Step_12_player_selects_a_name");
     t.ShowMerlin(true, 0);
     t.ActionAfterDelay(mapStepDelay, [&t] {

@@ -144,8 +144,8 @@ void InGameTutorial::rankUpButton()
         SpeakOf({QStringLiteral("RankUpPrices")});
         // The popup's title, which names what is paid for, and its other way to pay stay in sight.
         KeepInSight({QStringLiteral("RankUpTitle"), QStringLiteral("PayWithGems")});
-        // The popup lies lit: no hat or staff of his reaches over its frame.
-        KeepGuideOff({QStringLiteral("RankUpPayment")});
+        // The popup lies lit: no hat or staff of his reaches over its frame, nor over its title.
+        KeepGuideOff({QStringLiteral("RankUpPayment"), QStringLiteral("RankUpTitle")});
         PointAtNamed(QStringLiteral("PayWithResources"));
         setStage(86);
         break;

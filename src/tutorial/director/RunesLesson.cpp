@@ -79,6 +79,7 @@ void InGameTutorial::StartRunesTutorial()
     setStage(58);
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(57);
+    t.lightRunesStep({QStringLiteral("HeroesTab")});
     t.PointAt(t.findInScene(QStringLiteral("HeroesTab")));
 }
 
@@ -114,6 +115,7 @@ void InGameTutorial::runesButton()
         if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen")))
             screen->setProperty("active", true);
         ShowHint(59);
+        lightRunesStep({slotName(rune)});
         PointAtNamed(slotName(rune));
         break;
     }
@@ -123,6 +125,7 @@ void InGameTutorial::runesButton()
         setStage(60);
         runes->selectSlot(rune->SlotType);
         ShowHint(60);
+        lightRunesStep({QStringLiteral("InventoryRune0")});
         PointAtNamed(QStringLiteral("InventoryRune0"), false);
         // The words are of the bag and the slot it fills: they stand in the light, the rest dark.
         darkBackground->setVisible(false);
@@ -142,6 +145,7 @@ void InGameTutorial::runesButton()
         SpeakOf({QStringLiteral("RuneRankUpAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
         KeepGuideOff({QStringLiteral("RunePopupFrame")});
+        lightRunesStep({QStringLiteral("RunePopupFrame")});
         PointAtNamed(QStringLiteral("ConfirmRankUp"));
         break;
     case 65:
@@ -157,6 +161,7 @@ void InGameTutorial::runesButton()
         SpeakOf({QStringLiteral("RuneIdentifyAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
         KeepGuideOff({QStringLiteral("RunePopupFrame")});
+        lightRunesStep({QStringLiteral("RunePopupFrame")});
         PointAtNamed(QStringLiteral("ConfirmIdentify"));
         break;
     }
@@ -190,6 +195,14 @@ void InGameTutorial::runesTap()
     Mark(runesDarkBackgrounds, dragMarks(rune));
 }
 
+void InGameTutorial::lightRunesStep(QStringList lit)
+{
+    // The control the hand points at stands in the light: under the dark it would read as one out
+    // of use.
+    darkBackground->setVisible(false);
+    Mark(runesDarkBackgrounds, std::move(lit));
+}
+
 void InGameTutorial::RuneLifted()
 {
     if (!Instance || stage() != 61) return;
@@ -214,6 +227,7 @@ void InGameTutorial::OnApplyRune()
     // The rune's rows with their identify buttons, and the actions beside the upgrade, are the
     // lesson's next steps: he stands off them, on the bar where nothing above it is free.
     t.KeepGuideOff(runeActions());
+    t.lightRunesStep({QStringLiteral("UpgradeRune")});
     t.PointAtNamed(QStringLiteral("UpgradeRune"));
     t.DisableUI();
 }
@@ -234,6 +248,7 @@ void InGameTutorial::ShowRuneRankup()
     setStage(64);
     Instance->ShowHint(622);
     Instance->KeepGuideOff(runeActions());
+    Instance->lightRunesStep({QStringLiteral("RankUpRune")});
     Instance->PointAtNamed(QStringLiteral("RankUpRune"));
 }
 
@@ -273,6 +288,7 @@ void InGameTutorial::ShowRuneIdentify()
     // On a short screen the rune's rows scroll, and the row to identify may lie below their foot.
     const QString button = QStringLiteral("Identify%1").arg(row);
     if (QQuickItem* target = t.findInScene(button)) scrollIntoSight(target->parentItem());
+    t.lightRunesStep({button});
     t.PointAtNamed(button);
 }
 
