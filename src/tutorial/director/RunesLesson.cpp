@@ -125,11 +125,9 @@ void InGameTutorial::runesButton()
         setStage(60);
         runes->selectSlot(rune->SlotType);
         ShowHint(60);
-        lightRunesStep({QStringLiteral("InventoryRune0")});
         PointAtNamed(QStringLiteral("InventoryRune0"), false);
         // The words are of the bag and the slot it fills: they stand in the light, the rest dark.
-        darkBackground->setVisible(false);
-        Mark(runesDarkBackgrounds, {slotName(rune), QStringLiteral("RuneInventory")});
+        lightRunesStep({slotName(rune), QStringLiteral("RuneInventory")});
         break;
     case 62:
     case 63:
