@@ -257,7 +257,13 @@ void GameLoop::tapHintStep()
     // A while without a tap in the first stages, and a finger shows the player where to tap; the
     // next tap hides it and starts the wait again.
     BackgroundScript* backdrop = BackgroundScript::Instance;
-    if (!backdrop || Globals::maxStage() >= tapHintStages || backdrop->tapHintShown()) return;
+    if (!backdrop || Globals::maxStage() >= tapHintStages) return;
+    // While Merlin speaks a tap goes to his words, not to the field: the sign waits until he is gone.
+    if (InGameTutorial::Instance && InGameTutorial::Instance->merlinActive()) {
+        backdrop->setTapHintShown(false);
+        return;
+    }
+    if (backdrop->tapHintShown()) return;
     if (BackgroundScript::tapCd > 0)
         BackgroundScript::tapCd -= static_cast<float>(engine::Loop::instance().deltaTime());
     else

@@ -78,6 +78,9 @@ Item {
             }
             Button {
                 objectName: "PayWithResources"
+                // The rank-up lesson's hand points down at it from the room above, off the other
+                // way to pay and its word below.
+                readonly property bool pointedFromAbove: true
                 width: parent.width
                 label: "heroes.pay.resources"
                 interactable: popup.pay.busy !== true

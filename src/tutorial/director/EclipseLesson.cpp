@@ -78,6 +78,7 @@ void InGameTutorial::eclipseTap()
         PointAt(findInScene(QStringLiteral("ProfileButton")));
         break;
     case screenOpen:
+        Unmark(eclipseMask);
         HideMerlin();
         HideHint();
         EnableUI();
@@ -200,6 +201,11 @@ void InGameTutorial::OpenEclipseScreen()
                        QStringLiteral("EclipseScreen")});
     // The way in, which the next step takes, and the screen's title stay clear of his staff.
     Instance->KeepInSight({QStringLiteral("EnterTutorialEclipse"), QStringLiteral("ProfileRibbon")});
+    // The tab he speaks of lies lit, the rest of the profile dark; his words keep off the tabs
+    // above it, which the way in goes through.
+    Instance->KeepSpeechOff({QStringLiteral("EclipseProfileTab"), QStringLiteral("LibraryTab")});
+    Instance->darkBackground->setVisible(false);
+    Instance->Mark(Instance->eclipseMask, {QStringLiteral("EclipseScreen")});
 }
 
 void InGameTutorial::BeginEclipse()

@@ -123,7 +123,7 @@ void InGameTutorial::onCreate()
     for (QQuickItem* item :
          {darkBackground, merlin, pointer, static_cast<QQuickItem*>(overlayButton), tapHint, holdHint,
           skillRow, highlight, fade, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, heroTwoStars,
-          perksMask, heroSwapMask, showcaseMask, mapMask})
+          perksMask, heroSwapMask, eclipseMask, showcaseMask, mapMask})
         item->setVisible(false);
     engine::Node::setActive(namePopup, false);
     connect(overlayButton, &engine::Pressable::clicked, this, [this] { OnButtonClick(); });

@@ -122,6 +122,8 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
     Q_PROPERTY(QQuickItem* perksMask MEMBER perksMask REQUIRED)
     // The eclipse lesson's swap: the field lies dark and deaf round the heroes who can swap.
     Q_PROPERTY(QQuickItem* heroSwapMask MEMBER heroSwapMask REQUIRED)
+    // The eclipse lesson's tab of the profile: dark round it while he speaks of it.
+    Q_PROPERTY(QQuickItem* eclipseMask MEMBER eclipseMask REQUIRED)
     // The hero lesson's showcase: dark round the hero in front.
     Q_PROPERTY(QQuickItem* showcaseMask MEMBER showcaseMask REQUIRED)
     // The world map's lessons: dark round what the ring marks.
@@ -583,6 +585,7 @@ private:
     QQuickItem* heroTwoStars = nullptr;
     QQuickItem* perksMask = nullptr;
     QQuickItem* heroSwapMask = nullptr;
+    QQuickItem* eclipseMask = nullptr;
     QQuickItem* showcaseMask = nullptr;
     QQuickItem* mapMask = nullptr;
     // What each shown mask or marker lies round: the controls named, or the items given.

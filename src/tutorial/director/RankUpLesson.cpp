@@ -250,6 +250,10 @@ void InGameTutorial::GoToRankUpScreen()
     setStage(84);
     t.DisableUI();
     t.ShowMerlin(true, 0, false, true);
+    // The rank-up view lies lit, with the button the hand points at; the roster and the tabs,
+    // which the lesson does not go on with, lie dark.
+    t.darkBackground->setVisible(false);
+    t.Mark(t.rankUpAreaMask, {QStringLiteral("RankUpView")});
     t.ShowHint(84);
     // The hero and what the star brings him stay in sight.
     t.SpeakOf({QStringLiteral("RankUpFigure"), QStringLiteral("RankUpStats")});

@@ -117,6 +117,11 @@ void InGameTutorial::runesButton()
         ShowHint(59);
         lightRunesStep({slotName(rune)});
         PointAtNamed(slotName(rune));
+        // He speaks of the six slots and the hand points at one: the row stands in the light, and
+        // his words keep off it.
+        darkBackground->setVisible(false);
+        Mark(runesDarkBackgrounds, QStringList{QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
+        SpeakOf({QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
         break;
     }
     case 59:

@@ -67,6 +67,7 @@ Node {
         heroTwoStars: twoStars
         perksMask: perksWindow
         heroSwapMask: swapWindow
+        eclipseMask: eclipseWindow
         showcaseMask: showcaseWindow
         mapMask: mapWindow
     }
@@ -92,6 +93,8 @@ Node {
     TutorialMask { id: showcaseWindow; objectName: "TutorialShowcaseMask"; anchors.fill: parent; margin: 0 }
     // The eclipse lesson's swap: the heroes on the field who can give their place.
     TutorialMask { id: swapWindow; objectName: "TutorialSwapMask"; anchors.fill: parent; margin: 30 }
+    // The eclipse lesson's tab of the profile, whose edge keeps below the tabs.
+    TutorialMask { id: eclipseWindow; objectName: "TutorialEclipseMask"; anchors.fill: parent; margin: 0 }
     // The world map's lessons: dark round the land or building that the ring marks.
     TutorialMask { id: mapWindow; objectName: "TutorialMapMask"; anchors.fill: parent; margin: 0 }
 

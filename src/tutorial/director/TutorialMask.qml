@@ -40,6 +40,7 @@ Item {
 
     // A thin gold edge round the window, so that the eye goes there.
     Rectangle {
+        objectName: mask.objectName + "Window"
         visible: mask.shade > 0.5
         x: mask.windowLeft - 3
         y: mask.windowTop - 3
