@@ -115,12 +115,10 @@ void InGameTutorial::runesButton()
         if (QQuickItem* screen = findInScene(QStringLiteral("RunesScreen")))
             screen->setProperty("active", true);
         ShowHint(59);
-        lightRunesStep({slotName(rune)});
         PointAtNamed(slotName(rune));
         // He speaks of the six slots and the hand points at one: the row stands in the light, and
         // his words keep off it.
-        darkBackground->setVisible(false);
-        Mark(runesDarkBackgrounds, QStringList{QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
+        lightRunesStep({QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
         SpeakOf({QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
         break;
     }
