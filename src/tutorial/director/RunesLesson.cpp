@@ -117,9 +117,10 @@ void InGameTutorial::runesButton()
         ShowHint(59);
         PointAtNamed(slotName(rune));
         // He speaks of the six slots and the hand points at one: the row stands in the light, and
-        // his words keep off it.
+        // his words keep off it and off the empty slot's words under it.
         lightRunesStep({QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
-        SpeakOf({QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6")});
+        SpeakOf(
+            {QStringLiteral("RuneSlot1"), QStringLiteral("RuneSlot6"), QStringLiteral("RuneEmptySlotWords")});
         break;
     }
     case 59:
