@@ -29,7 +29,23 @@ using M = ResourceBuildingManager;
 // Its first upgrade is paid in mana.
 constexpr int manaBuilding = 3;
 
-using BuildingShortageTest = BuildingFixture;
+class BuildingShortageTest : public BuildingFixture
+{
+protected:
+    // The state report ahead of the upgrade is answered; the upgrade itself goes and is never
+    // answered, so it holds what it will take.
+    void leaveTheUpgradeUnanswered()
+    {
+        const auto upgradeWaits = [] {
+            const auto& queue = NetworkClient::instance().queue();
+            return !queue.empty() && queue.front().key == "BuildingUpgrade";
+        };
+        for (int i = 0; i < 200 && !upgradeWaits(); ++i)
+            playFrames(1);
+        service.silent = true;
+        settleQueue();
+    }
+};
 
 TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsMissingInTheExchangeOffered)
 {
@@ -40,15 +56,7 @@ TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsMissingInTheExchangeOff
     Globals::setMana(price * 1.5);
     std::optional<std::string> failure;
     M::Upgrade(manaBuilding, nullptr, [&](const std::string& e) { failure = e; });
-    // The state report is answered; the upgrade that follows it is not, and holds its mana.
-    const auto upgradeWaits = [] {
-        const auto& queue = NetworkClient::instance().queue();
-        return !queue.empty() && queue.front().key == "BuildingUpgrade";
-    };
-    for (int i = 0; i < 200 && !upgradeWaits(); ++i)
-        playFrames(1);
-    service.silent = true;
-    settleQueue();
+    leaveTheUpgradeUnanswered();
     ASSERT_FALSE(failure);
     ASSERT_EQ(service.sentKeys().back(), "BuildingUpgrade");
     ASSERT_FALSE(service.held.empty());
@@ -84,14 +92,7 @@ TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsNotThereForAPerk)
     Globals::setMana(std::max(building, point) + std::min(building, point) / 2);
 
     M::Upgrade(manaBuilding, nullptr, nullptr);
-    const auto upgradeWaits = [] {
-        const auto& queue = NetworkClient::instance().queue();
-        return !queue.empty() && queue.front().key == "BuildingUpgrade";
-    };
-    for (int i = 0; i < 200 && !upgradeWaits(); ++i)
-        playFrames(1);
-    service.silent = true;
-    settleQueue();
+    leaveTheUpgradeUnanswered();
     ASSERT_EQ(service.sentKeys().back(), "BuildingUpgrade");
 
     perks.OnRankUpWithMana();

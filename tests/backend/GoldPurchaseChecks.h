@@ -5,6 +5,7 @@
 
 #include "Globals.h"
 #include "PopupScript.h"
+#include "ResourceBuildingManager.h"
 #include "ServiceClient.h"
 #include "WireNumbers.h"
 #include "backend/GoldFalls.h"
@@ -48,4 +49,18 @@ inline void expectPaidOrToldShort(bool bought, double price, const std::string& 
         EXPECT_DOUBLE_EQ(Globals::gold(), price - 1) << what << ": nothing is paid";
         EXPECT_EQ(lastToastTitle(), shortToast) << what;
     }
+}
+
+// The gold mine, whose first rank-up is paid in gold.
+constexpr int goldMine = 1;
+
+// The map with the gold mine at its first level and nothing else: its rank-up's price.
+inline double goldMineAtItsFirstLevel()
+{
+    using M = ResourceBuildingManager;
+    M::resetForTests();
+    M::applyMapAnswer(
+        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+    EXPECT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
+    return M::GetUpgradePrice(goldMine);
 }

@@ -103,12 +103,7 @@ TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
 TEST_F(HeroPurchaseTest, GoldPromisedToARankUpOnItsWayIsToldAsTooLittleGold)
 {
     using M = ResourceBuildingManager;
-    constexpr int goldMine = 1;
-    M::resetForTests();
-    M::applyMapAnswer(
-        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
-    ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
-    const double rankUp = M::GetUpgradePrice(goldMine);
+    const double rankUp = goldMineAtItsFirstLevel();
     HeroesSelectionScript roster;
     roster.onHeroSelect(slot);
     ASSERT_EQ(roster.view().toStdString(), "offer");

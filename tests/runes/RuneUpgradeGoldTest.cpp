@@ -103,12 +103,7 @@ TEST_F(RuneUpgradeGoldTest, TheRollGoesOnlyWhileTheGoldAtHandPaysForIt)
 TEST_F(RuneUpgradeGoldTest, TheRollWeighsTheGoldPromisedToAPurchaseOnItsWay)
 {
     using M = ResourceBuildingManager;
-    constexpr int goldMine = 1;
-    M::resetForTests();
-    M::applyMapAnswer(
-        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
-    ASSERT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
-    const double rankUp = M::GetUpgradePrice(goldMine);
+    const double rankUp = goldMineAtItsFirstLevel();
     RunesPanel panel;
     panel.tapRune(QStringLiteral("rune0"));
     Globals::setGold(rankUp + price - 1);

@@ -70,6 +70,18 @@ protected:
             if (heroOwned && rules::meetsRequirements(j.requirements, JourneyBook::ownedHeroes())) return j;
         }
     }
+    // The first journeys cost nothing: done, they leave one with a fee first on offer, shown with
+    // the panel open; `fee` is its fee.
+    Journey openOnAJourneyWithAFee()
+    {
+        while (firstOffered().cost < 1)
+            JourneyBook::unavailableJourneys.push_back(firstOffered().id);
+        root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
+        engine::Loop::instance().frame();
+        const Journey first = firstOffered();
+        fee = first.cost;
+        return first;
+    }
     QQuickItem* root = nullptr;
     double fee = 0;
     double serviceGold = 0;
@@ -83,13 +95,7 @@ TEST_F(JourneyLaunchGoldTest, TheJourneyStartsOnlyWithGoldTheServiceHeardOf)
         {{{"Ping"}, false}, {{"Ping"}, false}, {{"Ping", "Ping", "StartJourney"}, true}}};
     JourneysPanelScript* script = panel();
     ASSERT_NE(script, nullptr);
-    // The first journeys cost nothing: done, they leave one with a fee first on offer.
-    while (firstOffered().cost < 1)
-        JourneyBook::unavailableJourneys.push_back(firstOffered().id);
-    root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
-    engine::Loop::instance().frame();
-    const Journey first = firstOffered();
-    fee = first.cost;
+    const Journey first = openOnAJourneyWithAFee();
     const auto falls = goldFalls(fee);
     for (std::size_t i = 0; i < falls.size(); ++i) {
         const GoldFall& f = falls[i];
@@ -121,12 +127,7 @@ TEST_F(JourneyLaunchGoldTest, GoldTheServiceHasNotHeardOfAsksToTryAgain)
 {
     JourneysPanelScript* script = panel();
     ASSERT_NE(script, nullptr);
-    while (firstOffered().cost < 1)
-        JourneyBook::unavailableJourneys.push_back(firstOffered().id);
-    root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
-    engine::Loop::instance().frame();
-    const Journey first = firstOffered();
-    fee = first.cost;
+    const Journey first = openOnAJourneyWithAFee();
     Globals::setGold(fee);
     goldWhileReported = fee;
     script->onJourneyActionBtnClick();
