@@ -102,6 +102,16 @@ TEST_F(SwapTest, ATurnedDownSwapBringsTheHeroBackWithHisPerksAndLetsHimGoLater)
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
+// The shop's answer as it prices the second charge slot, free here: a slot with no price yet is
+// not bought.
+void priceTheSecondChargeSlot()
+{
+    ShopData data;
+    data.slot_cards.emplace();
+    data.slot_cards->slots.skills.push_back({.id = 2, .gems = 0});
+    Globals::setShopData(std::move(data));
+}
+
 // The service benches a hero or counts his new charge slot as it takes the request, and a slow
 // answer leaves the game a while to send its state report meanwhile: a report that named him as
 // the game still has him would be refused whole.
@@ -124,7 +134,12 @@ TEST_F(SwapTest, TheStateReportLeavesOutAHeroWhileAChangeOfHimIsAsked)
         platform::ServiceAnswer answer;
     };
     for (const Case& c : {Case{"a swap, refused", [this] { arthur->Swap(); }, refused},
-                          Case{"a charge slot", [] { Shop::BuySkillSlot(2, "Arthur", {}, {}); }, {}}}) {
+                          Case{"a charge slot",
+                               [] {
+                                   priceTheSecondChargeSlot();
+                                   Shop::BuySkillSlot(2, "Arthur", {}, {});
+                               },
+                               {}}}) {
         ASSERT_EQ(reported(), std::vector<std::string>{"Arthur"}) << c.what;
         service.silent = true;
         c.ask();
@@ -146,6 +161,7 @@ TEST_F(SwapTest, AChargeSlotAskedBeforeARestartLeavesNoHeroOutOfTheReports)
 {
     service.silent = true;
     QQuickItem* shop = build("Node { Shop { notEnoughGemsPopup: null; popupScript: null } }");
+    priceTheSecondChargeSlot();
     Shop::BuySkillSlot(2, "Arthur", {}, {});
     ASSERT_TRUE(Shop::chargeSlotAsked("Arthur"));
     engine::Loop::instance().destroyNow(shop);

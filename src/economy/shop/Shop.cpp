@@ -149,10 +149,12 @@ void Shop::storeShop(const ShopData& shop)
 
 // ---- Gem purchases ---------------------------------------------------------------------------
 
-int Shop::GetSlotPrice(int id, SlotType type)
+namespace {
+
+const ShopData::SlotCards::SlotItem* slotCard(int id, SlotType type)
 {
     const auto& cards = Globals::shopData().slot_cards;
-    if (!cards) return 0;
+    if (!cards) return nullptr;
     const std::vector<ShopData::SlotCards::SlotItem>* list = nullptr;
     switch (type) {
     case SlotType::Loot:
@@ -171,11 +173,24 @@ int Shop::GetSlotPrice(int id, SlotType type)
         list = &cards->slots.skills;
         break;
     }
-    if (!list) return 0;
+    if (!list) return nullptr;
     const int lookedUp = type == SlotType::Bosses ? id + 1 : id;
     for (const auto& item : *list)
-        if (item.id == lookedUp) return item.gems;
-    return 0;
+        if (item.id == lookedUp) return &item;
+    return nullptr;
+}
+
+} // namespace
+
+int Shop::GetSlotPrice(int id, SlotType type)
+{
+    const ShopData::SlotCards::SlotItem* card = slotCard(id, type);
+    return card ? card->gems : 0;
+}
+
+bool Shop::slotPriceKnown(int id, SlotType type)
+{
+    return slotCard(id, type) != nullptr;
 }
 
 void Shop::BuyLootSlot(int id, Success onSuccess, Failure onFailed)
@@ -232,6 +247,14 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
     auto retry = [type, id, heroType, onSuccess, onFailed] {
         buySlot(type, id, heroType, onSuccess, onFailed);
     };
+    // Until the shop's answer has come no slot has its price: weighed as free, the purchase would go
+    // and meet the service's own price.
+    if (!slotPriceKnown(id, type)) {
+        if (PopupScript* popups = PopupScript::instance())
+            popups->ShowInfoPopup(QStringLiteral("popup.could_not_complete"),
+                                  QStringLiteral("popup.try_again"));
+        return;
+    }
     const int price = GetSlotPrice(id, type);
     if (!beginGemPurchase(guard, price, retry)) return;
     if (type == SlotType::Skills) chargeSlotsAsked_.insert(heroType);

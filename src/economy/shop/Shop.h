@@ -54,6 +54,8 @@ public:
     // The gem price of a slot from the shop's slot cards (boss slot n is entry n + 1); 0 when no
     // card matches.
     static int GetSlotPrice(int id, SlotType type);
+    // Whether the shop's answer has given the slot its price yet.
+    static bool slotPriceKnown(int id, SlotType type);
     // How many slots of the kind the player owns; 0 for the skills' charges, which each hero counts.
     static int ownedSlots(SlotType type);
     // Whether the shop is up in the game scene.
