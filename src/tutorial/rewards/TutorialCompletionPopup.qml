@@ -97,7 +97,7 @@ Node {
             spacing: rewards.shortRoom ? 10 : 16
             TutorialRewardStep { id: s0; index: 0; icon: "icons/sword.svg"; shortRoom: rewards.shortRoom }
             TutorialRewardStep { id: s1; index: 1; icon: "icons/chest.svg"; shortRoom: rewards.shortRoom }
-            TutorialRewardStep { id: s2; index: 2; icon: "icons/profile.svg"; shortRoom: rewards.shortRoom }
+            TutorialRewardStep { id: s2; index: 2; icon: "nav/heroes.svg"; shortRoom: rewards.shortRoom }
             TutorialRewardStep { id: s3; index: 3; icon: "icons/hourglass.svg"; shortRoom: rewards.shortRoom }
             TutorialRewardStep { id: s4; index: 4; icon: "icons/rune.svg"; shortRoom: rewards.shortRoom }
             TutorialRewardStep { id: s5; index: 5; icon: "icons/star.svg"; shortRoom: rewards.shortRoom }
