@@ -57,6 +57,19 @@ protected:
         return failure;
     }
 
+    // Asks for the rank-up and, once its report has left, queues `reports` periodic reports behind it;
+    // the rank-up's failure, if any, comes to `failure`.
+    void upgradeWithReportsBehind(std::optional<std::string>& failure, int reports)
+    {
+        succeeded = false;
+        M::Upgrade(
+            goldMine, [this] { succeeded = true; }, [&failure](const std::string& e) { failure = e; });
+        while (service.sent.empty())
+            playFrames(1);
+        for (int i = 0; i < reports; ++i)
+            NetworkHelper::Ping();
+    }
+
     std::map<std::string, const char*> refusals;
     double spentMeanwhile = 0;
     std::optional<double> goldWhileReported;
@@ -190,13 +203,8 @@ TEST_F(BuildingRankUpTest, TheGoldIsLookedAtAsTheRankUpLeaves)
             return a;
         };
         Globals::setGold(price);
-        succeeded = false;
         std::optional<std::string> failure;
-        M::Upgrade(
-            goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
-        while (service.sent.empty())
-            playFrames(1);
-        NetworkHelper::Ping();
+        upgradeWithReportsBehind(failure, 1);
         // The report's answer queues the rank-up behind the periodic report.
         playFrames(1);
         ASSERT_EQ(NetworkClient::instance().waiting(), 2u) << c.what;
@@ -239,12 +247,7 @@ TEST_F(BuildingRankUpTest, AReportTheServiceRefusedTellsItNoGold)
         return a;
     };
     std::optional<std::string> failure;
-    M::Upgrade(
-        goldMine, [this] { succeeded = true; }, [&](const std::string& e) { failure = e; });
-    while (service.sent.empty())
-        playFrames(1);
-    NetworkHelper::Ping();
-    NetworkHelper::Ping();
+    upgradeWithReportsBehind(failure, 2);
     playFrames(1);
     ASSERT_EQ(NetworkClient::instance().waiting(), 3u);
     Globals::setGold(price - 1);

@@ -29,6 +29,19 @@ using M = ResourceBuildingManager;
 // Its first upgrade is paid in mana.
 constexpr int manaBuilding = 3;
 
+// Merlin's perks, none learnt, and the first of them chosen in `perks`: its mana price (no hero on a
+// field lowers Merlin's mana prices here).
+double chooseMerlinsFirstPerk(PerksPanel& perks)
+{
+    platform::Record levels = platform::Record::array();
+    for (int i = 0; i < PerksManager::StoredNodes; ++i)
+        levels.push_back({{"Left", 0}, {"Right", 0}});
+    PerksPanel::PerksModel().ParsePerks("Merlin", levels);
+    perks.UpdateList();
+    perks.SelectPerk(0, 0);
+    return PerksPanel::PerksModel().GetPerksToDisplay("Merlin", true, false)[0].LeftPerk.ManaCost;
+}
+
 class BuildingShortageTest : public BuildingFixture
 {
 protected:
@@ -77,16 +90,8 @@ TEST_F(BuildingShortageTest, TheManaOfAnUpgradeOnItsWayIsNotThereForAPerk)
     M::applyMapAnswer(
         {{{"Id", manaBuilding}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
     const double building = M::GetUpgradePrice(manaBuilding);
-    platform::Record levels = platform::Record::array();
-    for (int i = 0; i < PerksManager::StoredNodes; ++i)
-        levels.push_back({{"Left", 0}, {"Right", 0}});
-    PerksPanel::PerksModel().ParsePerks("Merlin", levels);
     PerksPanel perks;
-    perks.UpdateList();
-    perks.SelectPerk(0, 0);
-    // No hero on a field lowers Merlin's mana prices here.
-    const double point =
-        PerksPanel::PerksModel().GetPerksToDisplay("Merlin", true, false)[0].LeftPerk.ManaCost;
+    const double point = chooseMerlinsFirstPerk(perks);
     ASSERT_GT(point, 0);
     Main::setPerkPoints(1);
     Globals::setMana(std::max(building, point) + std::min(building, point) / 2);
@@ -122,15 +127,8 @@ TEST_F(BuildingShortageTest, APerksManaIsLetGoOnceHoweverItEnds)
             if (ending == Ending::Refused) a.scriptData = refusal("HeroNotOwned");
             return a;
         };
-        platform::Record levels = platform::Record::array();
-        for (int i = 0; i < PerksManager::StoredNodes; ++i)
-            levels.push_back({{"Left", 0}, {"Right", 0}});
-        PerksPanel::PerksModel().ParsePerks("Merlin", levels);
         PerksPanel perks;
-        perks.UpdateList();
-        perks.SelectPerk(0, 0);
-        const double point = std::trunc(
-            PerksPanel::PerksModel().GetPerksToDisplay("Merlin", true, false)[0].LeftPerk.ManaCost);
+        const double point = std::trunc(chooseMerlinsFirstPerk(perks));
         Main::setPerkPoints(1);
         constexpr double otherHold = 7;
         Globals::setMana(point + otherHold + 100);

@@ -8,10 +8,12 @@
 #include "ResourceBuildingManager.h"
 #include "ServiceClient.h"
 #include "WireNumbers.h"
+#include "backend/FakeService.h"
 #include "backend/GoldFalls.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -63,4 +65,15 @@ inline double goldMineAtItsFirstLevel()
         {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
     EXPECT_EQ(M::GetUpgradeCurrency(goldMine), "Gold");
     return M::GetUpgradePrice(goldMine);
+}
+
+// A gold mine's rank-up tapped just before `tap`, on a slow link, so that it is still on its way,
+// unanswered, as what `tap` asks for leaves: the gold pays the rank-up, and `price` but one besides.
+inline void tapBehindARankUpOnItsWay(FakeService& service, double price, const std::function<void()>& tap)
+{
+    const double rankUp = goldMineAtItsFirstLevel();
+    Globals::setGold(rankUp + price - 1);
+    service.slowSeconds = 1;
+    ResourceBuildingManager::Upgrade(goldMine, nullptr, nullptr);
+    tap();
 }

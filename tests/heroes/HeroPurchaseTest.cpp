@@ -103,14 +103,10 @@ TEST_F(HeroPurchaseTest, TheHeroIsBoughtOnlyWithGoldTheServiceHeardOf)
 TEST_F(HeroPurchaseTest, GoldPromisedToARankUpOnItsWayIsToldAsTooLittleGold)
 {
     using M = ResourceBuildingManager;
-    const double rankUp = goldMineAtItsFirstLevel();
     HeroesSelectionScript roster;
     roster.onHeroSelect(slot);
     ASSERT_EQ(roster.view().toStdString(), "offer");
-    Globals::setGold(rankUp + price - 1);
-    service.slowSeconds = 1;
-    M::Upgrade(goldMine, nullptr, nullptr);
-    roster.onPurchaseClick();
+    tapBehindARankUpOnItsWay(service, price, [&] { roster.onPurchaseClick(); });
     settleQueue();
 
     EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "BuildingUpgrade"}));

@@ -103,13 +103,9 @@ TEST_F(RuneUpgradeGoldTest, TheRollGoesOnlyWhileTheGoldAtHandPaysForIt)
 TEST_F(RuneUpgradeGoldTest, TheRollWeighsTheGoldPromisedToAPurchaseOnItsWay)
 {
     using M = ResourceBuildingManager;
-    const double rankUp = goldMineAtItsFirstLevel();
     RunesPanel panel;
     panel.tapRune(QStringLiteral("rune0"));
-    Globals::setGold(rankUp + price - 1);
-    service.slowSeconds = 1;
-    M::Upgrade(goldMine, nullptr, nullptr);
-    panel.upgrade();
+    tapBehindARankUpOnItsWay(service, price, [&] { panel.upgrade(); });
     settleQueue();
 
     EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "Ping", "BuildingUpgrade"}));
