@@ -141,7 +141,8 @@ void addHeroesScreen(Gallery& gallery)
 }
 
 // A rune on the game's side alone, of the first slot, with a property for each of its rarity's
-// ranks; those beyond its stars are still to identify.
+// ranks; those beyond its stars are still to identify. Its last star's property waits for gems
+// until the rune reaches the end of that star's upgrades, which identifies it as play does.
 OfflineBonusesData::Rune galleryRune(const std::string& family, const std::string& rarity, int level,
                                      int stars, const std::string& hero)
 {
@@ -160,7 +161,7 @@ OfflineBonusesData::Rune galleryRune(const std::string& family, const std::strin
         OfflineBonusesData::RuneProperty p;
         p.Rarity = i == 1 ? "rare" : "uncommon";
         p.State = i < stars ? "Enabled" : "Unknown";
-        if (i == stars - 1 && i > 0) {
+        if (i == stars - 1 && i > 0 && level < RunesManager::instance().RunesData().stepEnd(i)) {
             p.State = "IdentifyGems";
             p.IdentifyCost.Gems = 30;
         }
@@ -172,8 +173,9 @@ OfflineBonusesData::Rune galleryRune(const std::string& family, const std::strin
 }
 
 // A few runes, so the runes screen has something to show: the party's first hero wears a Rare Ares
-// rune ready to rank up, and the inventory holds three more of the first slot.
-void openRunes(GalleryStage& s)
+// rune with two stars, `upgradesShort` of the end of its second star's upgrades (at the end, ready to
+// rank up), and the inventory holds three more of the first slot.
+void openRunes(GalleryStage& s, int upgradesShort = 0)
 {
     playIntoFight(s);
     TutorialManager::setTutorialStage(1000);
@@ -181,7 +183,9 @@ void openRunes(GalleryStage& s)
     Globals::setGold(5000);
     Globals::setGem(400);
     RunesManager& runes = RunesManager::instance();
-    runes.AddAndEquipRune(galleryRune("ares", "rare", 10, 2, RunesPanel::selectedHero()));
+    constexpr int wornStars = 2;
+    const int wornLevel = runes.RunesData().stepEnd(wornStars - 1) - upgradesShort;
+    runes.AddAndEquipRune(galleryRune("ares", "rare", wornLevel, wornStars, RunesPanel::selectedHero()));
     runes.AddRune(galleryRune("zeus", "epic", 3, 1, ""));
     runes.AddRune(galleryRune("selene", "uncommon", 1, 1, ""));
     runes.AddRune(galleryRune("chronos", "supreme", 7, 1, ""));
@@ -218,12 +222,16 @@ void addRunesAndItems(Gallery& gallery)
                     {"runes-inventory-rune", {"InventoryRune0"}},
                     {"runes-replace", {"InventoryRune0", "InventoryRune0"}},
                     {"runes-rankup", {"RankUpRune"}},
-                    {"runes-identify", {"Identify1"}},
                     {"runes-reroll", {"RerollRune", "RerollRarity0", "RerollProperty0"}},
                     // One part chosen, the other left: the two looks of its toggles side by side.
                     {"runes-reroll-one", {"RerollRune", "RerollProperty0"}},
                 },
-                openRunes);
+                [](GalleryStage& s) { openRunes(s); });
+    // Two upgrades short of its star's end, the second property is still for sale.
+    gallery.add("runes-identify", [](GalleryStage& s) {
+        openRunes(s, 2);
+        tapEach(s, {"Identify1"});
+    });
     struct ItemShot
     {
         const char* name;
