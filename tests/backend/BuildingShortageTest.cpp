@@ -14,6 +14,7 @@
 #include "Shop.h"
 #include "ShopPopup.h"
 #include "TestClock.h"
+#include "WorldMapScript.h"
 
 #include "NumberText.h"
 
@@ -143,6 +144,46 @@ TEST_F(BuildingShortageTest, APerksManaIsLetGoOnceHoweverItEnds)
         EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), Globals::mana() - otherHold);
         Main::setPerkPoints(0);
     }
+}
+
+// The upgrade popup stays open while other purchases are on their way: its price is drawn against
+// what they leave, as its tap weighs it, and drawn payable again once they let it go.
+TEST_F(BuildingShortageTest, ThePopupsPriceIsWeighedAgainstWhatPurchasesOnTheirWayLeave)
+{
+    using W = WorldMapScript;
+    constexpr int mine = 1;
+    constexpr int goldHall = 2;
+    M::applyMapAnswer(
+        {{{"Id", mine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}},
+         {{"Id", goldHall}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}},
+         {{"Id", manaBuilding}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}},
+         {{"Id", 6}, {"Level", 1}, {"UpgradeTimePassed", 30}, {"GeneratedResources", 0}}});
+
+    // Mana held by a perk's point on its way.
+    Globals::setMana(M::GetUpgradePrice(manaBuilding));
+    EXPECT_TRUE(W::upgradeAffordable(manaBuilding));
+    HeldBalances::hold(rules::Currency::Mana, 1);
+    EXPECT_FALSE(W::upgradeAffordable(manaBuilding));
+    HeldBalances::release(rules::Currency::Mana, 1);
+    EXPECT_TRUE(W::upgradeAffordable(manaBuilding));
+
+    // A speed-up's gems held by a chest bought open on its way.
+    ASSERT_EQ(M::GetBuildingState(6), ResourceBuildingState::Upgrading);
+    const int speedUp = static_cast<int>(M::GetSpeedUpPrice(6));
+    Globals::setGem(speedUp);
+    EXPECT_TRUE(W::upgradeAffordable(6));
+    Shop::holdGems(1);
+    EXPECT_FALSE(W::upgradeAffordable(6));
+    Shop::releaseGems(1);
+
+    // Gold promised to the gold mine's upgrade on its way.
+    ASSERT_EQ(M::GetUpgradeCurrency(goldHall), "Gold");
+    Globals::setGold(M::GetUpgradePrice(mine) + M::GetUpgradePrice(goldHall) - 1);
+    EXPECT_TRUE(W::upgradeAffordable(goldHall));
+    M::Upgrade(mine, nullptr, nullptr);
+    leaveTheUpgradeUnanswered();
+    ASSERT_GT(NetworkHelper::goldPromised(), 0);
+    EXPECT_FALSE(W::upgradeAffordable(goldHall));
 }
 
 TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffered)

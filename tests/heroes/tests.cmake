@@ -11,7 +11,7 @@ target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
 # Perk effects and the roster on heroes made on a field, and the purchase against a service.
 layer_test(heroes_battle_tests SCENE_MAIN
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HeroLinksTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RosterPortraitsTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/HeroPurchaseTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HeroPurchaseTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RankUpAtHandTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(heroes_battle_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine ${CMAKE_CURRENT_SOURCE_DIR}/frame
   ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle ${CMAKE_CURRENT_SOURCE_DIR}/battleplay

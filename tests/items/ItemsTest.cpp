@@ -6,6 +6,7 @@
 #include "TempPreferences.h"
 
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "HeroKinds.h"
 #include "Log.h"
 
@@ -245,6 +246,21 @@ TEST(ItemsModelTest, ShortBalancesChangeNothing)
     Main::AddCrystalAmount("crystal1a", 1, -98);
     EXPECT_FALSE(m.TryRankUpItem("Merlin", ItemType::Head));
     EXPECT_DOUBLE_EQ(Globals::gold(), 1e6);
+}
+
+// The mana a perk's or a building's purchase on its way holds is not there for an upgrade; let go,
+// it is.
+TEST(ItemsModelTest, AnUpgradeLeavesTheManaHeldByAPurchaseOnItsWay)
+{
+    Balances balances(150, 0, 0);
+    ItemsManager m(smallTable(), firstDraw);
+    ASSERT_DOUBLE_EQ(m.find("Merlin", ItemType::Head)->UpgradeCost, 150);
+    HeldBalances::hold(rules::Currency::Mana, 1);
+    EXPECT_FALSE(m.TryUpgradeItem("Merlin", ItemType::Head));
+    EXPECT_DOUBLE_EQ(Globals::mana(), 150);
+    HeldBalances::release(rules::Currency::Mana, 1);
+    EXPECT_TRUE(m.TryUpgradeItem("Merlin", ItemType::Head));
+    EXPECT_DOUBLE_EQ(Globals::mana(), 0);
 }
 
 TEST(ItemsModelTest, SlotValuesGrowOnlyOverTheirOwnStep)

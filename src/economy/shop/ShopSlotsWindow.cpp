@@ -75,6 +75,22 @@ void ShopSlotsWindow::onEnable()
     Init();
 }
 
+void ShopSlotsWindow::onUpdate()
+{
+    // Gems spent, won, or let go by a purchase answered or refused, move the cards' red.
+    if (Shop::gemsAtHand() == laidGems_) return;
+    layCards();
+    Q_EMIT changed();
+}
+
+void ShopSlotsWindow::layCards()
+{
+    laidGems_ = Shop::gemsAtHand();
+    slotCards_.clear();
+    for (SlotType type : cardTypes)
+        slotCards_.push_back(slotCard(type, Shop::ownedSlots(type)));
+}
+
 QVariantMap ShopSlotsWindow::slotCard(SlotType type, int ownedSlots)
 {
     const bool maxed = Globals::MaxSlotNumber(type) < ownedSlots + 1;
@@ -95,17 +111,15 @@ QVariantMap ShopSlotsWindow::slotCard(SlotType type, int ownedSlots)
                       QStringLiteral("shop.slot.%1.title").arg(QString::fromStdString(slotKindKey(type))))},
         {"bonus", bonus},
         {"price", values.price},
-        // Read as the tab is laid out, which it is afresh on every opening and purchase.
-        {"affordable", Globals::gem() >= values.price},
+        // Less what the purchases on their way hold, which a tap finds spent.
+        {"affordable", Shop::gemsAtHand() >= values.price},
         {"owned", ownedSlots},
         {"image", PurchaseSlotPopup::imageOf(type)}};
 }
 
 void ShopSlotsWindow::Init()
 {
-    slotCards_.clear();
-    for (SlotType type : cardTypes)
-        slotCards_.push_back(slotCard(type, Shop::ownedSlots(type)));
+    layCards();
     SetupChargeItems();
     Q_EMIT changed();
 }

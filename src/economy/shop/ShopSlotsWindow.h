@@ -44,11 +44,15 @@ Q_SIGNALS:
 
 protected:
     void onEnable() override;
+    void onUpdate() override;
 
 private:
+    void layCards();
     void SetupChargeItems();
     void ShowSkillLockedMessage(const QVariantMap& row);
 
     QVariantList slotCards_;
     QVariantList skillRows_;
+    // The gems at hand the cards were laid for.
+    int laidGems_ = -1;
 };

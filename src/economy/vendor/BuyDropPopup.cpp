@@ -4,6 +4,7 @@
 #include "Main.h"
 #include "NumberText.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 void BuyDropPopup::onCreate()
@@ -47,7 +48,7 @@ QString BuyDropPopup::price() const
 
 bool BuyDropPopup::affordable() const
 {
-    return Main::gem() >= price_;
+    return Shop::gemsAtHand() >= price_;
 }
 
 #include "moc_BuyDropPopup.cpp"

@@ -91,6 +91,12 @@ void ChestsWindow::onEnable()
     Init();
 }
 
+void ChestsWindow::onUpdate()
+{
+    // Gems spent, or let go by a purchase answered or refused, move the cards' red.
+    if (Shop::gemsAtHand() != laidGems_) buildCards();
+}
+
 void ChestsWindow::Init()
 {
     liberator_ = Essentials::card(EssentialType::Liberator, Essentials::savedLevel(EssentialType::Liberator));
@@ -153,7 +159,9 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
 void ChestsWindow::buildCards()
 {
     const ShopData& shop = Globals::shopData();
-    const int gems = Main::gem();
+    // Less what the purchases on their way hold, which a tap finds spent.
+    const int gems = Shop::gemsAtHand();
+    laidGems_ = gems;
     chestCards_.clear();
     for (std::size_t i = 0; i < shop.chest_cards.size(); ++i) {
         const ShopData::ChestCard& card = shop.chest_cards[i];
@@ -368,7 +376,7 @@ QVariantMap ChestsWindow::view(const EssentialCard& card)
     v.insert(QStringLiteral("level"), card.level);
     v.insert(QStringLiteral("maxed"), card.maxed);
     v.insert(QStringLiteral("price"), QString::number(card.price));
-    v.insert(QStringLiteral("affordable"), Main::gem() >= card.price);
+    v.insert(QStringLiteral("affordable"), Shop::gemsAtHand() >= card.price);
     v.insert(QStringLiteral("description"), QStringLiteral("essentials.%1.card%2").arg(word).arg(card.level));
     return v;
 }

@@ -71,6 +71,7 @@ Q_SIGNALS:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onUpdate() override;
 
 private:
     static QVariantMap view(const EssentialCard& card);
@@ -87,4 +88,6 @@ private:
     QString newDeal_;
     QVariantList chestCards_;
     QVariantList dropCards_;
+    // The gems at hand the cards were built for.
+    int laidGems_ = -1;
 };

@@ -222,6 +222,8 @@ void WorldMapScript::onUpdate()
     // The frame after the one that opened the map, which has been drawn by then.
     if (framesOpen_ < framesBeforeComplete && ++framesOpen_ == framesBeforeComplete)
         view->setProperty("complete", true);
+    // A purchase on its way answered or refused lets its hold go: the price's red follows at once.
+    if (upgradeId_ != 0 && upgradeAffordable(upgradeId_) != shownAffordable_) refresh();
 }
 
 void WorldMapScript::onDisable()
@@ -308,6 +310,7 @@ void WorldMapScript::refresh()
          M::GetBuildingState(upgradeId_) == State::UpgradeReady))
         upgradeId_ = 0;
     view->setProperty("upgrade", upgradeId_ != 0 ? upgradeRecord(upgradeId_) : QVariantMap{});
+    shownAffordable_ = upgradeId_ != 0 && upgradeAffordable(upgradeId_);
     view->setProperty("stack", stackShown_ ? stackRecord() : QVariantMap{});
 }
 

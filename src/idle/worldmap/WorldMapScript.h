@@ -53,6 +53,9 @@ public:
     // Draws the scenery of the stage's area and the areas beside it on a worker thread, as the
     // map's first frame would, which then finds it drawn.
     static void DrawSceneryAhead();
+    // Whether the balance at hand pays the upgrade popup's build, upgrade or speed-up of a building,
+    // as its tap weighs it.
+    static bool upgradeAffordable(int id);
 
     Q_INVOKABLE void tapBuilding(int id);
     Q_INVOKABLE void unlockArea(int area);
@@ -87,6 +90,8 @@ private:
     engine::Pressable* closeButton = nullptr;
     engine::Lifetime listener_;
     int upgradeId_ = 0;
+    // Whether the open upgrade popup was drawn affordable.
+    bool shownAffordable_ = false;
     bool stackShown_ = false;
     bool stackOffered_ = false;
     bool answered_ = false;

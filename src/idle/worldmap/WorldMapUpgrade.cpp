@@ -11,6 +11,7 @@
 #include "Localizer.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 #include "NumberText.h"
@@ -65,6 +66,17 @@ double balanceOf(const std::string& currency)
 
 } // namespace
 
+bool WorldMapScript::upgradeAffordable(int id)
+{
+    using M = ResourceBuildingManager;
+    // Weighed as the tap weighs it: less what the purchases on their way hold or have promised.
+    if (M::GetBuildingState(id) == State::Upgrading) return Shop::gemsAtHand() >= M::GetSpeedUpPrice(id);
+    const std::string currency = M::GetUpgradeCurrency(id);
+    const bool inGold = currency != "Mana" && currency != "Dust" && currency != "Gems";
+    const double promised = inGold ? NetworkHelper::goldPromised() : 0;
+    return M::BalanceAtHand(currency) - promised >= M::GetUpgradePrice(id);
+}
+
 QVariantMap WorldMapScript::upgradeRecord(int id) const
 {
     using M = ResourceBuildingManager;
@@ -106,14 +118,13 @@ QVariantMap WorldMapScript::upgradeRecord(int id) const
     const double price = M::GetUpgradePrice(id);
     r.insert("price", QString::fromStdString(rules::Util::valToText2(price)));
     r.insert("currencyIcon", currencyIcon(currency));
-    r.insert("affordable", balanceOf(currency) >= price);
+    r.insert("affordable", upgradeAffordable(id));
     QString panel;
     QString description;
     if (state == State::Upgrading) {
         panel = QStringLiteral("speedup");
         r.insert("price", QString::fromStdString(rules::Util::valToText2(M::GetSpeedUpPrice(id))));
         r.insert("currencyIcon", "icons/gem.svg");
-        r.insert("affordable", Globals::gem() >= M::GetSpeedUpPrice(id));
         r.insert("time", duration(M::GetUpgradeTimeLeft(id)));
     } else if (maxed) {
         panel = QStringLiteral("maxed");

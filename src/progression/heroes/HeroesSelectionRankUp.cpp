@@ -194,6 +194,13 @@ void starOnField(Hero& hero, int stars)
 
 } // namespace
 
+double HeroesSelectionScript::manaAtHand()
+{
+    // What purchases on their way hold is not there for a rank-up (its tap says so); the mana of
+    // the rank-up on its way is still this price's own.
+    return HeldBalances::atHand(rules::Currency::Mana) + manaOnItsWay_;
+}
+
 bool HeroesSelectionScript::rankableNow(int type)
 {
     return type >= 0 && !priceOf(type).maxed && skillsMaxed(type);
@@ -243,7 +250,7 @@ HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
     Shortfall shortfall;
     const RankUpPrice price = priceOf(type);
     if (!recordOf(type) || price.maxed) return shortfall;
-    shortfall.mana = Main::mana() < price.mana;
+    shortfall.mana = manaAtHand() < price.mana;
     shortfall.relics =
         Globals::GetRelicsAmount(std::string(rules::heroName(type)), price.relicTier) < price.relics;
     return shortfall;
@@ -256,7 +263,7 @@ bool HeroesSelectionScript::RankUpAffordable(int type)
     if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
     if (!hero->canRankUp) return false;
     const RankUpPrice price = priceOf(type);
-    return !price.maxed && Main::mana() >= price.mana &&
+    return !price.maxed && manaAtHand() >= price.mana &&
            Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
 }
 
@@ -408,12 +415,12 @@ QVariantMap HeroesSelectionScript::payment() const
         map["gemsUnlock"] = label("heroes.gems.reach").arg(shortNumber(std::ceil(price.mana / manaReach)));
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
-    // Like the mana and the relics, a gem price the balance cannot pay is drawn red; a tap still
-    // offers the gems it lacks.
-    map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Main::gem();
+    // Like the mana and the relics, a gem price the gems at hand cannot pay is drawn red; a tap
+    // still offers the gems it lacks.
+    map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand();
     map["busy"] = requestOut_;
     map["enough"] =
-        Main::mana() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
+        manaAtHand() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
 }
 
@@ -528,10 +535,12 @@ void HeroesSelectionScript::RankupByResources()
     const double quote = gemsPrice_;
     // The mana is held till the answer, as a gem rank-up's gems are.
     HeldBalances::hold(rules::Currency::Mana, price.mana);
+    manaOnItsWay_ = price.mana;
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {
             HeldBalances::release(rules::Currency::Mana, price.mana);
+            manaOnItsWay_ = 0;
             Main::setMana(Main::mana() - price.mana);
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
@@ -540,6 +549,7 @@ void HeroesSelectionScript::RankupByResources()
         },
         [self, mana = price.mana](const std::string&) {
             HeldBalances::release(rules::Currency::Mana, mana);
+            manaOnItsWay_ = 0;
             if (self) self->rankUpFailed();
         });
 }

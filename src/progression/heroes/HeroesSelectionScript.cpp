@@ -21,6 +21,7 @@
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
+#include "Shop.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
 #include "TutorialManager.h"
@@ -121,8 +122,9 @@ void HeroesSelectionScript::IncSkillProgressBar()
 void HeroesSelectionScript::onCreate()
 {
     Instance = this;
-    // A new heroes screen opens on its skills tab.
+    // A new heroes screen opens on its skills tab, with no rank-up of its own on its way.
     selectedTabIndex = 0;
+    manaOnItsWay_ = 0;
     // Gems bought while the payment is up may bring its gem price out of the red.
     Globals::Events::OnGemsChange.connect(lifetime(), [this](double) {
         if (popupOpen_) Q_EMIT changed();
@@ -186,6 +188,12 @@ void HeroesSelectionScript::onUpdate()
     shownShortfall_ = shortfall;
     // Mana collected while the payment is up may open the gem exchange: the lock gives way to a price.
     any |= followExchangeReach();
+    // Gems spent, or let go by a purchase answered or refused, move the gem price's red.
+    if (popupOpen_) {
+        const int gems = Shop::gemsAtHand();
+        any |= gems != shownGemsAtHand_;
+        shownGemsAtHand_ = gems;
+    }
     if (any) Q_EMIT changed();
 }
 

@@ -153,6 +153,8 @@ private:
     static QString cardArt(int slot);
     static RankUpPrice priceOf(int type);
     static Shortfall shortfallOf(int type);
+    // The mana a rank-up may spend: the balance less what the purchases on their way hold.
+    static double manaAtHand();
     // A rank-up's price as its views show it: the mana, the relics held of those asked, and which
     // of the two cannot be paid.
     static void addPrice(QVariantMap& map, int type, const std::string& name, const RankUpPrice& price);
@@ -195,6 +197,9 @@ private:
     std::uint64_t quoteSerial_ = 0;
     bool shownRankable_ = false;
     Shortfall shownShortfall_;
+    int shownGemsAtHand_ = -1;
+    // The mana the rank-up on its way holds, paid in mana and relics.
+    static inline double manaOnItsWay_ = 0;
     // Whether the gem price last asked for lay beyond the exchange's reach.
     bool quotedBeyondReach_ = false;
 };

@@ -1,6 +1,7 @@
 #include "ItemsManager.h"
 
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Letters.h"
 #include "Localizer.h"
 #include "Main.h"
@@ -127,7 +128,9 @@ void ItemsManager::CalculateIdentifyCost(ItemInstance& item, int slot)
 bool ItemsManager::TryUpgradeItem(const std::string& hero, ItemType type)
 {
     ItemInstance* item = find(hero, type);
-    if (!item || Main::mana() < item->UpgradeCost) return false;
+    // The mana a purchase on its way holds is the service's already: paid from here, its answer
+    // would take more than is left.
+    if (!item || HeldBalances::atHand(rules::Currency::Mana) < item->UpgradeCost) return false;
     Main::setMana(Main::mana() - item->UpgradeCost);
     item->setLevel(item->Level() + 1);
     CalculateUpgradeCost(*item);

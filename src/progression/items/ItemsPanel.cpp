@@ -3,6 +3,7 @@
 
 #include "AnalyticsManager.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "HeroesSelectionScript.h"
 #include "Localizer.h"
 #include "Main.h"
@@ -345,7 +346,7 @@ QVariantMap ItemsPanel::current() const
                   {"level", d->Level},
                   {"mode", mode},
                   {"upgradeCost", valText(d->UpgradeCost)},
-                  {"canUpgrade", Main::mana() >= d->UpgradeCost},
+                  {"canUpgrade", HeldBalances::atHand(rules::Currency::Mana) >= d->UpgradeCost},
                   {"rankUpCost", valText(d->RankUpCost)},
                   // Crystals are asked only when the gold is there.
                   {"canRankUp",

@@ -1,0 +1,92 @@
+// The rank-up view and its payment stay open while other purchases are on their way: they draw the
+// mana price against the mana those purchases leave, as the tap weighs it, and not against the
+// balance the top bar shows; the rank-up's own mana on its way is still its own.
+
+#include "ServedBattleFixture.h"
+
+#include "HeldBalances.h"
+#include "Hero.h"
+#include "HeroesScreenParts.h"
+#include "HeroesSelectionScript.h"
+#include "Skill.h"
+#include "frame/scene/PopupHostScene.h"
+
+namespace {
+
+// Arthur's first rank-up: the mana of his first tier's second cell of ranks.
+constexpr std::size_t firstRankManaCell = 32;
+constexpr int arthur = 1;
+
+class RankUpAtHandTest : public ServedBattleFixture
+{
+protected:
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
+        engine::Loop::instance().frame();
+        ConfigParser::props = {};
+        ConfigParser::parse(ConfigParser::props, "config/properties", ';');
+        ConfigParser::skills = {};
+        ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
+        Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+        ASSERT_NE(hero, nullptr);
+        Unit::playerHeroes = {hero};
+        for (Skill* skill : hero->skills())
+            while (skill && !skill->isMaxed)
+                skill->levelUp(true, false);
+        Globals::heroes = {{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}};
+        HeroesSelectionScript::heroSelectionSlots = {-1, arthur, -1, -1, -1, -1};
+        HeroesSelectionScript::selectedSlot = 1;
+        HeroesSelectionScript::selectedHeroPosition = 1;
+        Globals::setRelics({{"Arthur_Bronze", 1000}});
+        price = HeroesScreenParts::propertyCell("Arthur_1", firstRankManaCell);
+        ASSERT_GT(price, 0);
+        HeldBalances::clear();
+    }
+    void TearDown() override
+    {
+        HeldBalances::clear();
+        Unit::playerHeroes.clear();
+        HeroesSelectionScript::ResetOnRestart();
+        ServedBattleFixture::TearDown();
+    }
+    double price = 0;
+};
+
+TEST_F(RankUpAtHandTest, TheManaPriceIsDrawnAgainstTheManaAtHand)
+{
+    HeroesSelectionScript roster;
+    Globals::setMana(price);
+    ASSERT_FALSE(roster.rankUp()["manaShort"].toBool());
+    ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(arthur));
+
+    // A perk's or a building's mana on its way: one short of the price is left.
+    HeldBalances::hold(rules::Currency::Mana, 1);
+    roster.Rankup();
+    EXPECT_TRUE(roster.rankUp()["manaShort"].toBool()) << "the view";
+    EXPECT_TRUE(roster.payment()["manaShort"].toBool()) << "the payment";
+    EXPECT_FALSE(roster.payment()["enough"].toBool());
+    EXPECT_FALSE(HeroesSelectionScript::RankUpAffordable(arthur)) << "the badge";
+
+    // Let go, the whole price is at hand again.
+    HeldBalances::release(rules::Currency::Mana, 1);
+    EXPECT_FALSE(roster.rankUp()["manaShort"].toBool());
+    EXPECT_TRUE(roster.payment()["enough"].toBool());
+}
+
+TEST_F(RankUpAtHandTest, TheRankUpsOwnManaOnItsWayIsNotDrawnShort)
+{
+    HeroesSelectionScript roster;
+    Globals::setMana(price);
+    service.silent = true;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["busy"].toBool()) << "the rank-up is on its way";
+    EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), 0) << "for any other purchase";
+    EXPECT_FALSE(roster.rankUp()["manaShort"].toBool());
+    EXPECT_FALSE(roster.payment()["manaShort"].toBool());
+}
+
+} // namespace
