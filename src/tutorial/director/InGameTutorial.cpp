@@ -229,6 +229,7 @@ void InGameTutorial::routeTouchDown()
 void InGameTutorial::onLateUpdate()
 {
     placePointer();
+    placeLight();
     placeHighlight();
     placeMarks();
     // The speech settles first: the guide keeps off his words where they lie this frame.

@@ -448,3 +448,15 @@ void InGameTutorial::placePointer()
         Q_EMIT skillRowChanged();
     }
 }
+
+void InGameTutorial::placeLight()
+{
+    // The game's control that the hand points at stands in a window of the dark: under it, it
+    // would read as one out of use. What the tutorial draws over its dark itself, such as its own
+    // skill row, is lit.
+    QQuickItem* layer = darkBackground->parentItem();
+    const bool pointing = pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_);
+    const QRectF lit =
+        pointing && darkBackground->isVisible() ? boundsIn(pointedAt_, darkBackground) : QRectF();
+    if (darkBackground->property("lit").toRectF() != lit) darkBackground->setProperty("lit", lit);
+}
