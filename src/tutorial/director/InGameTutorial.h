@@ -528,7 +528,8 @@ private:
     // Whether his feet stand on a land of the world map, while it is open.
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
     void placePointer();
-    // The dark leaves a window round the game's control that the hand points at.
+    // The dark and the lessons' masks leave a window round the game's control that the hand points
+    // at.
     void placeLight();
     void keepHintClearOfHand();
     // The texts the speech shares its room with keep their words off it where it stands now.

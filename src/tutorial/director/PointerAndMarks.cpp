@@ -451,12 +451,15 @@ void InGameTutorial::placePointer()
 
 void InGameTutorial::placeLight()
 {
-    // The game's control that the hand points at stands in a window of the dark: under it, it
-    // would read as one out of use. What the tutorial draws over its dark itself, such as its own
-    // skill row, is lit.
+    // The game's control that the hand points at stands in the light, in a window of the dark over
+    // the whole screen and in the window of a lesson's mask: under either it would read as one out
+    // of use. What the tutorial draws over its dark itself, such as its own skill row, is lit.
     QQuickItem* layer = darkBackground->parentItem();
     const bool pointing = pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_);
-    const QRectF lit =
-        pointing && darkBackground->isVisible() ? boundsIn(pointedAt_, darkBackground) : QRectF();
-    if (darkBackground->property("lit").toRectF() != lit) darkBackground->setProperty("lit", lit);
+    for (QQuickItem* dark : {darkBackground, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, perksMask,
+                             heroSwapMask, eclipseMask, showcaseMask, mapMask}) {
+        if (!dark) continue;
+        const QRectF lit = pointing && dark->isVisible() ? boundsIn(pointedAt_, dark) : QRectF();
+        if (dark->property("lit").toRectF() != lit) dark->setProperty("lit", lit);
+    }
 }
