@@ -235,9 +235,17 @@ bool inTutorialLayer(const QQuickItem* item)
 }
 
 // The guide's hand on a control that the tutorial's dark lies over: the one control the step asks
-// the player to press reads as one out of use.
+// the player to press reads as one out of use. So does his ring round what the dark lies over.
 void darkFaults(const Screen& screen, Faults& faults)
 {
+    const std::vector<QQuickItem*> rings = screen.allShownNamed(QStringLiteral("TutorialHighlight"));
+    if (!rings.empty()) {
+        const QQuickItem* ring = rings.back();
+        const QPointF middle = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+        if (const QQuickItem* dark = darkOf(screen.paintedAt(middle, ring)))
+            faults.push_back(fmt::format("the guide's ring round what the tutorial's dark {} lies over",
+                                         Screen::describe(dark)));
+    }
     const std::vector<QQuickItem*> pointers = screen.allShownNamed(QStringLiteral("TutorialPointer"));
     if (pointers.empty()) return;
     const QQuickItem* pointer = pointers.back();

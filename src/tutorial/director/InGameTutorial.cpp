@@ -229,9 +229,9 @@ void InGameTutorial::routeTouchDown()
 void InGameTutorial::onLateUpdate()
 {
     placePointer();
-    placeLight();
     placeHighlight();
     placeMarks();
+    placeLight();
     // The speech settles first: the guide keeps off his words where they lie this frame.
     keepHintClearOfHand();
     shareRoomWithSpeech();

@@ -529,7 +529,7 @@ private:
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
     void placePointer();
     // The dark and the lessons' masks leave a window round the game's control that the hand points
-    // at.
+    // at; the dark, where it points at none, round what the ring marks.
     void placeLight();
     void keepHintClearOfHand();
     // The texts the speech shares its room with keep their words off it where it stands now.

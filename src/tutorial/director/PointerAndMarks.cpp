@@ -456,10 +456,18 @@ void InGameTutorial::placeLight()
     // of use. What the tutorial draws over its dark itself, such as its own skill row, is lit.
     QQuickItem* layer = darkBackground->parentItem();
     const bool pointing = pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_);
+    // Where the hand points at nothing of the game's, what the ring marks stands in the dark's
+    // window instead: the one the guide speaks of, such as a foe who answers him.
+    const bool ringing =
+        !pointing && highlighted_ && highlight->isVisible() && !layer->isAncestorOf(highlighted_);
     for (QQuickItem* dark : {darkBackground, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, perksMask,
                              heroSwapMask, eclipseMask, showcaseMask, mapMask}) {
         if (!dark) continue;
-        const QRectF lit = pointing && dark->isVisible() ? boundsIn(pointedAt_, dark) : QRectF();
+        QRectF lit;
+        if (pointing && dark->isVisible())
+            lit = boundsIn(pointedAt_, dark);
+        else if (ringing && dark == darkBackground && dark->isVisible())
+            lit = highlight->mapRectToItem(dark, highlight->boundingRect());
         if (dark->property("lit").toRectF() != lit) dark->setProperty("lit", lit);
     }
 }
