@@ -200,3 +200,63 @@ TEST(LookCheck, FindsControlsOutOfTheirPanel)
         })");
     EXPECT_EQ(laid.faults(), "control reaching out of its panel Below from 70,480 to 170,520\n");
 }
+
+// The guide's hand on a control of the game: under the tutorial's dark, or the dark of a lesson's
+// mask, the control reads as out of use; in a window of either, or drawn over the dark by the
+// tutorial itself, it does not. His ring round what lies under the dark is as bad.
+TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
+{
+    const struct
+    {
+        const char* case_;
+        const char* dark;
+        int pointerX;
+        bool own;
+        bool ring;
+        const char* faults;
+    } cases[] = {
+        {"under the dark", R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })",
+         100, false, false, "the guide's hand on Play under the tutorial's dark TutorialDark\n"},
+        {"in the dark's window",
+         R"(Item { objectName: "TutorialDark"; anchors.fill: parent
+                   Rectangle { y: 400; width: 400; height: 400; opacity: 0.7 }
+                   Rectangle { objectName: "TutorialDarkWindow"; x: 30; y: 270; width: 140; height: 100
+                               color: "transparent"; border.width: 3 } })",
+         100, false, false, ""},
+        {"under a mask",
+         R"(Item { objectName: "TutorialRunesMask"; anchors.fill: parent
+                   Rectangle { x: 200; width: 200; height: 800; opacity: 0.7 } })",
+         300, false, false, "the guide's hand on Sell under the tutorial's dark TutorialRunesMask\n"},
+        {"the tutorial's own button",
+         R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })", 300, true, false,
+         ""},
+        {"a ring in the dark",
+         R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })", 300, true, true,
+         "the guide's ring round what the tutorial's dark TutorialDark lies over\n"},
+    };
+    for (const auto& c : cases) {
+        const LaidOut laid(QStringLiteral(R"(
+            import QtQuick
+            Item {
+                width: 400; height: 800
+                MouseArea { objectName: "Play"; x: 50; y: 280; width: 100; height: 80 }
+                MouseArea { objectName: "Sell"; x: 250; y: 280; width: 100; height: 80 }
+                Item {
+                    objectName: "TutorialLayer"; anchors.fill: parent
+                    %1
+                    MouseArea { objectName: "Own"; visible: %3; x: 250; y: 280; width: 100; height: 80
+                                Rectangle { anchors.fill: parent } }
+                    Rectangle { objectName: "TutorialHighlight"; visible: %4; x: 50; y: 280; width: 100
+                                height: 80; color: "transparent"; border.width: 6 }
+                    Item { objectName: "TutorialPointer"; x: %2; y: 320; width: 1; height: 1
+                           Rectangle { width: 96; height: 120 } }
+                }
+            })")
+                               .arg(QString::fromUtf8(c.dark))
+                               .arg(c.pointerX)
+                               .arg(c.own ? "true" : "false")
+                               .arg(c.ring ? "true" : "false")
+                               .toUtf8());
+        EXPECT_EQ(laid.faults(), c.faults) << c.case_;
+    }
+}

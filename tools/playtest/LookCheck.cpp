@@ -211,6 +211,57 @@ void guideFaults(const Screen& screen, Faults& faults)
     }
 }
 
+// The tutorial's own layer, drawn over the game: its dark, its masks, the guide and his hand.
+const QString tutorialLayer = QStringLiteral("TutorialLayer");
+
+// The tutorial's dark that a painted item is part of: the dark over the whole screen or the dark
+// part of a mask round a window, or none. The gold edge of a window is no dark.
+const QQuickItem* darkOf(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item; a; a = a->parentItem()) {
+        const QString name = a->objectName();
+        if (!name.startsWith(QLatin1String("Tutorial"))) continue;
+        if (name.endsWith(QLatin1String("Window"))) return nullptr;
+        if (name == QLatin1String("TutorialDark") || name.endsWith(QLatin1String("Mask"))) return a;
+    }
+    return nullptr;
+}
+
+bool inTutorialLayer(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item; a; a = a->parentItem())
+        if (a->objectName() == tutorialLayer) return true;
+    return false;
+}
+
+// The guide's hand on a control that the tutorial's dark lies over: the one control the step asks
+// the player to press reads as one out of use. So does his ring round what the dark lies over.
+void darkFaults(const Screen& screen, Faults& faults)
+{
+    const std::vector<QQuickItem*> rings = screen.allShownNamed(QStringLiteral("TutorialHighlight"));
+    if (!rings.empty()) {
+        const QQuickItem* ring = rings.back();
+        const QPointF middle = ring->mapToScene(QPointF(ring->width() / 2, ring->height() / 2));
+        if (const QQuickItem* dark = darkOf(screen.paintedAt(middle, ring)))
+            faults.push_back(fmt::format("the guide's ring round what the tutorial's dark {} lies over",
+                                         Screen::describe(dark)));
+    }
+    const std::vector<QQuickItem*> pointers = screen.allShownNamed(QStringLiteral("TutorialPointer"));
+    if (pointers.empty()) return;
+    const QQuickItem* pointer = pointers.back();
+    const QPointF tip = pointer->mapToScene(QPointF(0, 0));
+    const QQuickItem* dark = darkOf(screen.paintedAt(tip, pointer));
+    if (!dark) return;
+    // The game's control under the fingertip, the last drawn.
+    const QQuickItem* pointed = nullptr;
+    for (const QQuickItem* control : screen.controls())
+        if (const auto rect = screen.shownRect(control);
+            rect && rect->contains(tip) && !inTutorialLayer(control))
+            pointed = control;
+    faults.push_back(fmt::format("the guide's hand on {} under the tutorial's dark {}",
+                                 Screen::describe(pointed), Screen::describe(dark)));
+}
+
 // Whether a text is the figure of one of the top panel's counters: the balance a player watches.
 bool counterFigure(const QQuickItem* text)
 {
@@ -311,6 +362,7 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
     const std::set<const QQuickItem*> underBar = barFaults(screen, faults);
     textFaults(screen, faults);
     guideFaults(screen, faults);
+    darkFaults(screen, faults);
     lootFaults(screen, faults);
     for (QQuickItem* control : screen.controls())
         if (!underBar.count(control) && !screen.covered(control))

@@ -3,7 +3,8 @@
 // short or spilling out of its box, a label key or a broken number shown, a control that lies or
 // reaches under a phone's bars or that the window's edge cuts, and what the game's own bars hide or
 // a control that reaches out of the panels' room or of its own panel, where no list brings it out,
-// and flying loot that will land on a counter's figure.
+// flying loot that will land on a counter's figure, and the guide's hand on a control, or his ring
+// round what, the tutorial's dark lies over.
 // The gallery prints these beside each picture; it fails nothing, since a picture's eye is the judge.
 
 #include <QtCore/QMarginsF>

@@ -270,13 +270,13 @@ bool Screen::shows(const QString& text) const
     return std::any_of(all.begin(), all.end(), [&](const ShownText& t) { return t.text.contains(wanted); });
 }
 
-QQuickItem* Screen::paintedAt(QPointF point) const
+QQuickItem* Screen::paintedAt(QPointF point, const QQuickItem* passing) const
 {
     QQuickItem* top = nullptr;
     // Drawn as Qt Quick draws: a parent before its children, siblings by z, then in order.
     std::function<void(QQuickItem*, double)> walk = [&](QQuickItem* item, double opacity) {
         opacity *= item->opacity();
-        if (!item->isVisible() || opacity < minimumOpacity) return;
+        if (!item->isVisible() || opacity < minimumOpacity || item == passing) return;
         const bool inside = item->contains(item->mapFromScene(point));
         if (item->clip() && !inside) return;
         if (inside && (item->flags() & QQuickItem::ItemHasContents)) top = item;

@@ -47,8 +47,9 @@ public:
     bool shows(const QString& text) const;
     // Whether such a text is drawn over everything else at its middle, not under some panel.
     bool showsOnTop(const QString& text) const;
-    // The last-drawn visible item that paints at a window point, or none.
-    QQuickItem* paintedAt(QPointF point) const;
+    // The last-drawn visible item that paints at a window point, or none; `passing` and what lies
+    // in it are looked through (a pointer over what it points at).
+    QQuickItem* paintedAt(QPointF point, const QQuickItem* passing = nullptr) const;
 
     // A target: an object name, a visible "text" (quoted), or "x,y" in fractions of the screen.
     // A target that is missing, hidden or covered by another control throws a PlayFailure.

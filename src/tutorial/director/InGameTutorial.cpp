@@ -231,6 +231,7 @@ void InGameTutorial::onLateUpdate()
     placePointer();
     placeHighlight();
     placeMarks();
+    placeLight();
     // The speech settles first: the guide keeps off his words where they lie this frame.
     keepHintClearOfHand();
     shareRoomWithSpeech();

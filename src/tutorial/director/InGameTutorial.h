@@ -528,6 +528,9 @@ private:
     // Whether his feet stand on a land of the world map, while it is open.
     bool onLand(const QPointF& feet, QQuickItem* layer) const;
     void placePointer();
+    // The dark and the lessons' masks leave a window round the game's control that the hand points
+    // at; the dark, where it points at none, round what the ring marks.
+    void placeLight();
     void keepHintClearOfHand();
     // The texts the speech shares its room with keep their words off it where it stands now.
     void shareRoomWithSpeech();

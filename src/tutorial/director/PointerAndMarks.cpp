@@ -448,3 +448,26 @@ void InGameTutorial::placePointer()
         Q_EMIT skillRowChanged();
     }
 }
+
+void InGameTutorial::placeLight()
+{
+    // The game's control that the hand points at stands in the light, in a window of the dark over
+    // the whole screen and in the window of a lesson's mask: under either it would read as one out
+    // of use. What the tutorial draws over its dark itself, such as its own skill row, is lit.
+    QQuickItem* layer = darkBackground->parentItem();
+    const bool pointing = pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_);
+    // Where the hand points at nothing of the game's, what the ring marks stands in the dark's
+    // window instead: the one the guide speaks of, such as a foe who answers him.
+    const bool ringing =
+        !pointing && highlighted_ && highlight->isVisible() && !layer->isAncestorOf(highlighted_);
+    for (QQuickItem* dark : {darkBackground, runesDarkBackgrounds, heroRaycastMask, rankUpAreaMask, perksMask,
+                             heroSwapMask, eclipseMask, showcaseMask, mapMask}) {
+        if (!dark) continue;
+        QRectF lit;
+        if (pointing && dark->isVisible())
+            lit = boundsIn(pointedAt_, dark);
+        else if (ringing && dark == darkBackground && dark->isVisible())
+            lit = highlight->mapRectToItem(dark, highlight->boundingRect());
+        if (dark->property("lit").toRectF() != lit) dark->setProperty("lit", lit);
+    }
+}

@@ -72,12 +72,10 @@ Node {
         mapMask: mapWindow
     }
 
-    // Drawn from art, whose own see-through pixels the software renderer blends as it should.
-    Picture {
+    TutorialDark {
         id: dark
         objectName: "TutorialDark"
         anchors.fill: parent
-        art: "tutorial/dark.svg"
     }
 
     // The masks of the hero screen's lessons: the runes' slot and inventory, the skills while the

@@ -7,13 +7,16 @@ import Engine
 Item {
     id: mask
     property rect around: Qt.rect(0, 0, width, height)
+    // The control the guide's hand points at, which the window takes in as well; none when empty.
+    property rect lit: Qt.rect(0, 0, 0, 0)
+    readonly property bool lights: lit.width > 0 && lit.height > 0
     property real shade: 1
     // Room kept round the controls in the window.
     property real margin: 14
-    readonly property real windowLeft: Math.max(0, around.x - margin)
-    readonly property real windowTop: Math.max(0, around.y - margin)
-    readonly property real windowRight: Math.min(width, around.x + around.width + margin)
-    readonly property real windowBottom: Math.min(height, around.y + around.height + margin)
+    readonly property real windowLeft: Math.max(0, Math.min(around.x, lights ? lit.x : around.x) - margin)
+    readonly property real windowTop: Math.max(0, Math.min(around.y, lights ? lit.y : around.y) - margin)
+    readonly property real windowRight: Math.min(width, Math.max(around.x + around.width, lights ? lit.x + lit.width : 0) + margin)
+    readonly property real windowBottom: Math.min(height, Math.max(around.y + around.height, lights ? lit.y + lit.height : 0) + margin)
 
     component Piece: Item {
         id: piece
