@@ -13,6 +13,7 @@
 #include "Loop.h"
 #include "MiniExplanationPopup.h"
 #include "Node.h"
+#include "Rig.h"
 #include "ScreenHost.h"
 #include "TutorialLayout.h"
 #include "TutorialSteps.h"
@@ -317,7 +318,16 @@ void InGameTutorial::keepHintClearOfHand()
         return;
     }
     QQuickItem* bar = findInScene(QStringLiteral("ResourcePanel"), true);
-    const tutorialSpeech::KeepsOff off = speechKeepsOff(layer);
+    tutorialSpeech::KeepsOff off = speechKeepsOff(layer);
+    // Another speaker's words with nothing else to speak of come from him: they keep off his figure
+    // and their arrow leans to it, not to the guide standing elsewhere.
+    const QRectF speaker = speakerFigure(layer);
+    const bool fromSpeaker =
+        !speaker.isEmpty() && off.pointed.isEmpty() && off.lit.isEmpty() && off.spoken.isEmpty();
+    if (fromSpeaker) {
+        off.spoken = speaker;
+        off.spokenParts.push_back(speaker);
+    }
     // Standing below what it speaks of, the speech points up at it rather than at what lies under it.
     const QRectF subject = !off.pointed.isEmpty() ? off.pointed : !off.lit.isEmpty() ? off.lit : off.spoken;
     const SpeechColumn column = speechColumn(
@@ -345,7 +355,27 @@ void InGameTutorial::keepHintClearOfHand()
         }
     }
     sizeSpeech(hintSize_);
-    turnSpeech(at, column.at(at.y()), subject, layer);
+    const QRectF shown = column.at(at.y());
+    turnSpeech(at, shown, subject, layer, fromSpeaker);
+    // His words' corner is the one nearest him.
+    std::optional<HintType> corner;
+    if (!speaker.isEmpty()) {
+        const bool left = speaker.center().x() < shown.center().x();
+        const bool above = speaker.center().y() < shown.center().y();
+        corner = above ? (left ? HintType::TopLeft : HintType::TopRight)
+                       : (left ? HintType::BottomLeft : HintType::BottomRight);
+    }
+    if (corner != speakerCorner_) {
+        speakerCorner_ = corner;
+        showBubbleFrame();
+    }
+}
+
+QRectF InGameTutorial::speakerFigure(QQuickItem* layer) const
+{
+    if (shownBanner_ != HintBannerType::Arthur) return {};
+    QQuickItem* figure = findInScene(QStringLiteral("Arthur"), true);
+    return figure && qobject_cast<engine::Rig*>(figure) ? boundsIn(figure, layer) : QRectF();
 }
 
 std::vector<QRectF> InGameTutorial::clearOfBesideRing(QQuickItem* layer, const KeepsOff& off,
@@ -472,22 +502,27 @@ tutorialSpeech::KeepsOff InGameTutorial::speechKeepsOff(QQuickItem* layer) const
 }
 
 void InGameTutorial::turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject,
-                                QQuickItem* layer)
+                                QQuickItem* layer, bool fromSpeaker)
 {
     const bool pointsUp = !subject.isEmpty() && shown.top() >= subject.center().y();
-    if (at == shownHintAt_ && pointsUp == hintTurnedUp_ && !speechResized_) return;
+    const bool leans = pointsUp || fromSpeaker;
+    const double leansTo = leans ? subject.center().x() - layer->width() / 2 : 0;
+    if (at == shownHintAt_ && pointsUp == hintTurnedUp_ && !speechResized_ && leansTo == arrowLeansTo_)
+        return;
     speechResized_ = false;
     shownHintAt_ = at;
     hintTurnedUp_ = pointsUp;
+    arrowLeansTo_ = leansTo;
     // Turned up, the arrow's tip stands where the top of the speech with its arrow would.
     hintPopup->SetPointerOnTop(pointsUp);
     hintPopup->SetPosition(pointsUp ? QPointF(at.x(), shown.top()) : at);
-    // Its arrow then leans towards what it speaks of, clear of the speaker's banner at the left.
-    if (pointsUp) {
-        const double middle = hintPopup->bubbleX();
-        const double towards = subject.center().x() - layer->width() / 2 - middle;
+    // Its arrow then leans towards what it speaks of, clear of the speaker's banner at the left; a
+    // speaker's words lean to him from their foot as well.
+    if (leans) {
+        const double towards = leansTo - hintPopup->bubbleX();
         const double half = shownHintSize_.width() / 2;
-        hintPopup->SetArrowOffset(std::clamp(towards, -half + arrowClearOfBanner, half - arrowClearOfEdge));
+        const double leftmost = pointsUp ? -half + arrowClearOfBanner : -half + arrowClearOfEdge;
+        hintPopup->SetArrowOffset(std::clamp(towards, leftmost, half - arrowClearOfEdge));
     }
 }
 
@@ -684,7 +719,10 @@ void InGameTutorial::showBubbleFrame()
     const bool merlinSpeaks =
         shownBanner_ == HintBannerType::MerlinPurple || shownBanner_ == HintBannerType::MerlinRed;
     const bool across = merlinShown_ && guidePlaced_ && standingLeft_ != merlinIsLeft_ && merlinSpeaks;
-    hintBubble->ShowHint(across ? mirroredCorner(shownCorner_) : shownCorner_, shownBanner_);
+    const HintType corner = speakerCorner_ ? *speakerCorner_
+                            : across       ? mirroredCorner(shownCorner_)
+                                           : shownCorner_;
+    hintBubble->ShowHint(corner, shownBanner_);
 }
 
 void InGameTutorial::ShowHint(int number, bool withDelay)
@@ -719,6 +757,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     freeFound_.clear();
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
+    speakerCorner_.reset();
     showBubbleFrame();
     if (withDelay) {
         ignoreTaps = true;

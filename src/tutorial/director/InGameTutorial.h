@@ -544,8 +544,13 @@ private:
     // Draws the speech at this size, its arrow's reach aside.
     void sizeSpeech(const QSizeF& size);
     // Shows the speech pointing at `at`, drawn at `shown`, its arrow turned up at what it speaks of
-    // where it stands below it.
-    void turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject, QQuickItem* layer);
+    // where it stands below it; `fromSpeaker`, the subject is the one who speaks, whom the arrow
+    // leans to from below him or above.
+    void turnSpeech(const QPointF& at, const QRectF& shown, const QRectF& subject, QQuickItem* layer,
+                    bool fromSpeaker = false);
+    // The figure of a speaker other than the guide, whose banner the speech shows, in the layer's
+    // terms; empty for the guide's own words or where that figure is not in sight.
+    QRectF speakerFigure(QQuickItem* layer) const;
     // Where the hint's table puts the shown speech on this screen.
     QPointF hintPlace(const QQuickItem* layer) const;
 
@@ -663,6 +668,10 @@ private:
     // The speech's corner and banner as its hint gives them.
     HintType shownCorner_ = HintType::TopLeft;
     HintBannerType shownBanner_ = HintBannerType::MerlinPurple;
+    // Another speaker's words take the corner nearest his figure, wherever the speech stands.
+    std::optional<HintType> speakerCorner_;
+    // Where the arrow leans to, from the middle of the speech's layer, once it leans.
+    double arrowLeansTo_ = 0;
     bool uiDisabled_ = false;
     QPointer<QQuickItem> pointedAt_;
     // The control the hand last laid out before it followed it.

@@ -58,10 +58,10 @@ Node {
         title.visible: panel.title.content.length > 0
         description.color: Theme.bodyOnParchment
         description.font.pixelSize: Theme.body
-        HintBubbleFrame { id: topLeft }
-        HintBubbleFrame { id: topRight; toRight: true }
-        HintBubbleFrame { id: bottomLeft; atBottom: true }
-        HintBubbleFrame { id: bottomRight; toRight: true; atBottom: true }
+        HintBubbleFrame { id: topLeft; objectName: "SpeechCornerTopLeft" }
+        HintBubbleFrame { id: topRight; objectName: "SpeechCornerTopRight"; toRight: true }
+        HintBubbleFrame { id: bottomLeft; objectName: "SpeechCornerBottomLeft"; atBottom: true }
+        HintBubbleFrame { id: bottomRight; objectName: "SpeechCornerBottomRight"; toRight: true; atBottom: true }
         HintBubbleFrame { id: downLeft; atBottom: true }
         HintBubbleFrame { id: downRight; toRight: true; atBottom: true }
         SpeakerBanner {
