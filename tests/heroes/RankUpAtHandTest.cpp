@@ -8,6 +8,7 @@
 #include "Hero.h"
 #include "HeroesScreenParts.h"
 #include "HeroesSelectionScript.h"
+#include "Shop.h"
 #include "Skill.h"
 #include "frame/scene/PopupHostScene.h"
 
@@ -16,6 +17,8 @@ namespace {
 // Arthur's first rank-up: the mana of his first tier's second cell of ranks.
 constexpr std::size_t firstRankManaCell = 32;
 constexpr int arthur = 1;
+// Each of the two gem quotes, the mana's and the relics', asks this many gems.
+constexpr int gemQuote = 50;
 
 class RankUpAtHandTest : public ServedBattleFixture
 {
@@ -87,6 +90,27 @@ TEST_F(RankUpAtHandTest, TheRankUpsOwnManaOnItsWayIsNotDrawnShort)
     EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), 0) << "for any other purchase";
     EXPECT_FALSE(roster.rankUp()["manaShort"].toBool());
     EXPECT_FALSE(roster.payment()["manaShort"].toBool());
+}
+
+TEST_F(RankUpAtHandTest, TheRankUpsOwnGemsOnTheirWayAreNotDrawnShort)
+{
+    service.answer = [](const platform::ServiceRequest& request) {
+        platform::ServiceAnswer answer;
+        if (request.eventKey == "ExchangeGetPrice") answer.scriptData = {{"Response", {{"Gems", gemQuote}}}};
+        return answer;
+    };
+    HeroesSelectionScript roster;
+    Globals::setGem(2 * gemQuote);
+    roster.Rankup();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["gemsReady"].toBool());
+    ASSERT_FALSE(roster.payment()["gemsShort"].toBool());
+    service.silent = true;
+    roster.OnGemsButtonClick();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["busy"].toBool()) << "the rank-up is on its way";
+    EXPECT_EQ(Shop::gemsAtHand(), 0) << "for any other purchase";
+    EXPECT_FALSE(roster.payment()["gemsShort"].toBool());
 }
 
 } // namespace

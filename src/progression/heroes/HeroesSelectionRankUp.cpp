@@ -416,8 +416,9 @@ QVariantMap HeroesSelectionScript::payment() const
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
     // Like the mana and the relics, a gem price the gems at hand cannot pay is drawn red; a tap
-    // still offers the gems it lacks.
-    map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand();
+    // still offers the gems it lacks. The gems of the rank-up on its way are still its own.
+    map["gemsShort"] =
+        gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand() + gemsOnItsWay_;
     map["busy"] = requestOut_;
     map["enough"] =
         manaAtHand() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
@@ -562,16 +563,19 @@ void HeroesSelectionScript::RankupByGems(int gems)
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
     Shop::holdGems(gems);
+    gemsOnItsWay_ = gems;
     NetworkHelper::HeroRankUp(
         name, gems,
         [self, type, gems, name] {
             Shop::releaseGems(gems);
+            gemsOnItsWay_ = 0;
             Main::setGem(Main::gem() - gems);
             if (self) self->DoRankUp(type);
             reportRankUp(name, true, gems, 0);
         },
         [self, gems](const std::string&) {
             Shop::releaseGems(gems);
+            gemsOnItsWay_ = 0;
             if (self) self->rankUpFailed();
         });
 }

@@ -200,6 +200,8 @@ private:
     int shownGemsAtHand_ = -1;
     // The mana the rank-up on its way holds, paid in mana and relics.
     static inline double manaOnItsWay_ = 0;
+    // The gems the rank-up on its way holds, paid in gems.
+    static inline int gemsOnItsWay_ = 0;
     // Whether the gem price last asked for lay beyond the exchange's reach.
     bool quotedBeyondReach_ = false;
 };
