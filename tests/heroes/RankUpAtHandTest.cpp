@@ -113,4 +113,30 @@ TEST_F(RankUpAtHandTest, TheRankUpsOwnGemsOnTheirWayAreNotDrawnShort)
     EXPECT_FALSE(roster.payment()["gemsShort"].toBool());
 }
 
+// Another hero's rank-up is weighed, on its badge, against what Arthur's on its way leaves.
+TEST_F(RankUpAtHandTest, ARankUpsOwnManaOnItsWayIsNoOtherHerosToSpend)
+{
+    constexpr int borgia = 3;
+    Hero* other = Hero::MakeHero("Borgia", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    ASSERT_NE(other, nullptr);
+    Unit::playerHeroes.emplace_back(other);
+    for (Skill* skill : other->skills())
+        while (skill && !skill->isMaxed)
+            skill->levelUp(true, false);
+    Globals::heroes.push_back({{"Type", "Borgia"}, {"Phase", 1}, {"StarLvl", 1}});
+    Globals::setRelics({{"Arthur_Bronze", 1000}, {"Borgia_Bronze", 1000}});
+    const double otherPrice = HeroesScreenParts::propertyCell("Borgia_1", firstRankManaCell);
+    ASSERT_GT(otherPrice, 1);
+    // One short of Borgia's price is left once Arthur's is on its way.
+    Globals::setMana(price + otherPrice - 1);
+    ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(borgia));
+    HeroesSelectionScript roster;
+    service.silent = true;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["busy"].toBool());
+    EXPECT_FALSE(HeroesSelectionScript::RankUpAffordable(borgia));
+}
+
 } // namespace

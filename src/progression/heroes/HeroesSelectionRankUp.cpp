@@ -194,11 +194,11 @@ void starOnField(Hero& hero, int stars)
 
 } // namespace
 
-double HeroesSelectionScript::manaAtHand()
+double HeroesSelectionScript::manaAtHand(int type)
 {
     // What purchases on their way hold is not there for a rank-up (its tap says so); the mana of
-    // the rank-up on its way is still this price's own.
-    return HeldBalances::atHand(rules::Currency::Mana) + manaOnItsWay_;
+    // the rank-up on its way is still its own hero's price, and no other's.
+    return HeldBalances::atHand(rules::Currency::Mana) + (type == manaOnItsWayFor_ ? manaOnItsWay_ : 0);
 }
 
 bool HeroesSelectionScript::rankableNow(int type)
@@ -250,7 +250,7 @@ HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
     Shortfall shortfall;
     const RankUpPrice price = priceOf(type);
     if (!recordOf(type) || price.maxed) return shortfall;
-    shortfall.mana = manaAtHand() < price.mana;
+    shortfall.mana = manaAtHand(type) < price.mana;
     shortfall.relics =
         Globals::GetRelicsAmount(std::string(rules::heroName(type)), price.relicTier) < price.relics;
     return shortfall;
@@ -263,7 +263,7 @@ bool HeroesSelectionScript::RankUpAffordable(int type)
     if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
     if (!hero->canRankUp) return false;
     const RankUpPrice price = priceOf(type);
-    return !price.maxed && manaAtHand() >= price.mana &&
+    return !price.maxed && manaAtHand(type) >= price.mana &&
            Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
 }
 
@@ -421,7 +421,7 @@ QVariantMap HeroesSelectionScript::payment() const
         gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand() + gemsOnItsWay_;
     map["busy"] = requestOut_;
     map["enough"] =
-        manaAtHand() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
+        manaAtHand(type) >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
 }
 
@@ -537,11 +537,13 @@ void HeroesSelectionScript::RankupByResources()
     // The mana is held till the answer, as a gem rank-up's gems are.
     HeldBalances::hold(rules::Currency::Mana, price.mana);
     manaOnItsWay_ = price.mana;
+    manaOnItsWayFor_ = type;
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {
             HeldBalances::release(rules::Currency::Mana, price.mana);
             manaOnItsWay_ = 0;
+            manaOnItsWayFor_ = -1;
             Main::setMana(Main::mana() - price.mana);
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
@@ -551,6 +553,7 @@ void HeroesSelectionScript::RankupByResources()
         [self, mana = price.mana](const std::string&) {
             HeldBalances::release(rules::Currency::Mana, mana);
             manaOnItsWay_ = 0;
+            manaOnItsWayFor_ = -1;
             if (self) self->rankUpFailed();
         });
 }
