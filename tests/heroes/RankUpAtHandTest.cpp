@@ -100,6 +100,8 @@ TEST_F(RankUpAtHandTest, TheRankUpsOwnGemsOnTheirWayAreNotDrawnShort)
         return answer;
     };
     HeroesSelectionScript roster;
+    // Mana collected once puts the price within the gem exchange's reach.
+    Globals::setMana(price);
     Globals::setGem(2 * gemQuote);
     roster.Rankup();
     settleQueue();
