@@ -186,6 +186,28 @@ TEST_F(BuildingShortageTest, ThePopupsPriceIsWeighedAgainstWhatPurchasesOnTheirW
     EXPECT_FALSE(W::upgradeAffordable(goldHall));
 }
 
+// The upgrade popup stays open on the building's own upgrade on its way, paid for at the tap: its
+// price is not drawn short by what that upgrade itself holds (mana) or has promised (gold).
+TEST_F(BuildingShortageTest, AnUpgradeOnItsWayDoesNotDrawItsOwnPriceShort)
+{
+    constexpr int goldMine = 1;
+    for (const auto& [id, currency] : {std::pair{manaBuilding, "Mana"}, std::pair{goldMine, "Gold"}}) {
+        SCOPED_TRACE(currency);
+        service.silent = false;
+        settleQueue();
+        M::applyMapAnswer({{{"Id", id}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 0}}});
+        ASSERT_EQ(M::GetUpgradeCurrency(id), currency);
+        const double price = M::GetUpgradePrice(id);
+        Globals::setMana(price);
+        Globals::setGold(price);
+        ASSERT_TRUE(WorldMapScript::upgradeAffordable(id));
+        M::Upgrade(id, nullptr, nullptr);
+        leaveTheUpgradeUnanswered();
+        ASSERT_TRUE(M::busy(id));
+        EXPECT_TRUE(WorldMapScript::upgradeAffordable(id));
+    }
+}
+
 TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffered)
 {
     engine::Localizer::instance().setLabels(

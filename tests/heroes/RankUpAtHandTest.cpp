@@ -8,6 +8,7 @@
 #include "Hero.h"
 #include "HeroesScreenParts.h"
 #include "HeroesSelectionScript.h"
+#include "Shop.h"
 #include "Skill.h"
 #include "frame/scene/PopupHostScene.h"
 
@@ -16,6 +17,8 @@ namespace {
 // Arthur's first rank-up: the mana of his first tier's second cell of ranks.
 constexpr std::size_t firstRankManaCell = 32;
 constexpr int arthur = 1;
+// Each of the two gem quotes, the mana's and the relics', asks this many gems.
+constexpr int gemQuote = 50;
 
 class RankUpAtHandTest : public ServedBattleFixture
 {
@@ -87,6 +90,55 @@ TEST_F(RankUpAtHandTest, TheRankUpsOwnManaOnItsWayIsNotDrawnShort)
     EXPECT_EQ(HeldBalances::atHand(rules::Currency::Mana), 0) << "for any other purchase";
     EXPECT_FALSE(roster.rankUp()["manaShort"].toBool());
     EXPECT_FALSE(roster.payment()["manaShort"].toBool());
+}
+
+TEST_F(RankUpAtHandTest, TheRankUpsOwnGemsOnTheirWayAreNotDrawnShort)
+{
+    service.answer = [](const platform::ServiceRequest& request) {
+        platform::ServiceAnswer answer;
+        if (request.eventKey == "ExchangeGetPrice") answer.scriptData = {{"Response", {{"Gems", gemQuote}}}};
+        return answer;
+    };
+    HeroesSelectionScript roster;
+    // Mana collected once puts the price within the gem exchange's reach.
+    Globals::setMana(price);
+    Globals::setGem(2 * gemQuote);
+    roster.Rankup();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["gemsReady"].toBool());
+    ASSERT_FALSE(roster.payment()["gemsShort"].toBool());
+    service.silent = true;
+    roster.OnGemsButtonClick();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["busy"].toBool()) << "the rank-up is on its way";
+    EXPECT_EQ(Shop::gemsAtHand(), 0) << "for any other purchase";
+    EXPECT_FALSE(roster.payment()["gemsShort"].toBool());
+}
+
+// Another hero's rank-up is weighed, on its badge, against what Arthur's on its way leaves.
+TEST_F(RankUpAtHandTest, ARankUpsOwnManaOnItsWayIsNoOtherHerosToSpend)
+{
+    constexpr int borgia = 3;
+    Hero* other = Hero::MakeHero("Borgia", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    ASSERT_NE(other, nullptr);
+    Unit::playerHeroes.emplace_back(other);
+    for (Skill* skill : other->skills())
+        while (skill && !skill->isMaxed)
+            skill->levelUp(true, false);
+    Globals::heroes.push_back({{"Type", "Borgia"}, {"Phase", 1}, {"StarLvl", 1}});
+    Globals::setRelics({{"Arthur_Bronze", 1000}, {"Borgia_Bronze", 1000}});
+    const double otherPrice = HeroesScreenParts::propertyCell("Borgia_1", firstRankManaCell);
+    ASSERT_GT(otherPrice, 1);
+    // One short of Borgia's price is left once Arthur's is on its way.
+    Globals::setMana(price + otherPrice - 1);
+    ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(borgia));
+    HeroesSelectionScript roster;
+    service.silent = true;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    settleQueue();
+    ASSERT_TRUE(roster.payment()["busy"].toBool());
+    EXPECT_FALSE(HeroesSelectionScript::RankUpAffordable(borgia));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ public:
     // map's first frame would, which then finds it drawn.
     static void DrawSceneryAhead();
     // Whether the balance at hand pays the upgrade popup's build, upgrade or speed-up of a building,
-    // as its tap weighs it.
+    // as its tap weighs it; while the building's own is on its way, it was paid.
     static bool upgradeAffordable(int id);
 
     Q_INVOKABLE void tapBuilding(int id);

@@ -69,6 +69,9 @@ double balanceOf(const std::string& currency)
 bool WorldMapScript::upgradeAffordable(int id)
 {
     using M = ResourceBuildingManager;
+    // Its own upgrade or speed-up on its way was weighed at the tap, and holds or has promised its
+    // price itself: the button waits on the answer, the price keeps the look it was paid with.
+    if (M::busy(id)) return true;
     // Weighed as the tap weighs it: less what the purchases on their way hold or have promised.
     if (M::GetBuildingState(id) == State::Upgrading) return Shop::gemsAtHand() >= M::GetSpeedUpPrice(id);
     const std::string currency = M::GetUpgradeCurrency(id);

@@ -194,11 +194,11 @@ void starOnField(Hero& hero, int stars)
 
 } // namespace
 
-double HeroesSelectionScript::manaAtHand()
+double HeroesSelectionScript::manaAtHand(int type)
 {
     // What purchases on their way hold is not there for a rank-up (its tap says so); the mana of
-    // the rank-up on its way is still this price's own.
-    return HeldBalances::atHand(rules::Currency::Mana) + manaOnItsWay_;
+    // the rank-up on its way is still its own hero's price, and no other's.
+    return HeldBalances::atHand(rules::Currency::Mana) + (type == manaOnItsWayFor_ ? manaOnItsWay_ : 0);
 }
 
 bool HeroesSelectionScript::rankableNow(int type)
@@ -250,7 +250,7 @@ HeroesSelectionScript::Shortfall HeroesSelectionScript::shortfallOf(int type)
     Shortfall shortfall;
     const RankUpPrice price = priceOf(type);
     if (!recordOf(type) || price.maxed) return shortfall;
-    shortfall.mana = manaAtHand() < price.mana;
+    shortfall.mana = manaAtHand(type) < price.mana;
     shortfall.relics =
         Globals::GetRelicsAmount(std::string(rules::heroName(type)), price.relicTier) < price.relics;
     return shortfall;
@@ -263,7 +263,7 @@ bool HeroesSelectionScript::RankUpAffordable(int type)
     if (!record || !hero || record->at("StarLvl").get<int>() >= maxStars) return false;
     if (!hero->canRankUp) return false;
     const RankUpPrice price = priceOf(type);
-    return !price.maxed && manaAtHand() >= price.mana &&
+    return !price.maxed && manaAtHand(type) >= price.mana &&
            Globals::GetRelicsAmount(rules::heroName(type), price.relicTier) >= price.relics;
 }
 
@@ -416,11 +416,12 @@ QVariantMap HeroesSelectionScript::payment() const
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
     // Like the mana and the relics, a gem price the gems at hand cannot pay is drawn red; a tap
-    // still offers the gems it lacks.
-    map["gemsShort"] = gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand();
+    // still offers the gems it lacks. The gems of the rank-up on its way are still its own.
+    map["gemsShort"] =
+        gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand() + gemsOnItsWay_;
     map["busy"] = requestOut_;
     map["enough"] =
-        manaAtHand() >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
+        manaAtHand(type) >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
 }
 
@@ -536,11 +537,13 @@ void HeroesSelectionScript::RankupByResources()
     // The mana is held till the answer, as a gem rank-up's gems are.
     HeldBalances::hold(rules::Currency::Mana, price.mana);
     manaOnItsWay_ = price.mana;
+    manaOnItsWayFor_ = type;
     NetworkHelper::HeroRankUp(
         name, 0,
         [self, type, price, name, quote] {
             HeldBalances::release(rules::Currency::Mana, price.mana);
             manaOnItsWay_ = 0;
+            manaOnItsWayFor_ = -1;
             Main::setMana(Main::mana() - price.mana);
             Globals::AddRelic(name, price.relicTier, -price.relics);
             if (self) self->DoRankUp(type);
@@ -550,6 +553,7 @@ void HeroesSelectionScript::RankupByResources()
         [self, mana = price.mana](const std::string&) {
             HeldBalances::release(rules::Currency::Mana, mana);
             manaOnItsWay_ = 0;
+            manaOnItsWayFor_ = -1;
             if (self) self->rankUpFailed();
         });
 }
@@ -562,16 +566,19 @@ void HeroesSelectionScript::RankupByGems(int gems)
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
     Shop::holdGems(gems);
+    gemsOnItsWay_ = gems;
     NetworkHelper::HeroRankUp(
         name, gems,
         [self, type, gems, name] {
             Shop::releaseGems(gems);
+            gemsOnItsWay_ = 0;
             Main::setGem(Main::gem() - gems);
             if (self) self->DoRankUp(type);
             reportRankUp(name, true, gems, 0);
         },
         [self, gems](const std::string&) {
             Shop::releaseGems(gems);
+            gemsOnItsWay_ = 0;
             if (self) self->rankUpFailed();
         });
 }

@@ -125,6 +125,8 @@ void HeroesSelectionScript::onCreate()
     // A new heroes screen opens on its skills tab, with no rank-up of its own on its way.
     selectedTabIndex = 0;
     manaOnItsWay_ = 0;
+    manaOnItsWayFor_ = -1;
+    gemsOnItsWay_ = 0;
     // Gems bought while the payment is up may bring its gem price out of the red.
     Globals::Events::OnGemsChange.connect(lifetime(), [this](double) {
         if (popupOpen_) Q_EMIT changed();

@@ -153,8 +153,9 @@ private:
     static QString cardArt(int slot);
     static RankUpPrice priceOf(int type);
     static Shortfall shortfallOf(int type);
-    // The mana a rank-up may spend: the balance less what the purchases on their way hold.
-    static double manaAtHand();
+    // The mana the rank-up of hero `type` may spend: the balance less what the purchases on their
+    // way hold.
+    static double manaAtHand(int type);
     // A rank-up's price as its views show it: the mana, the relics held of those asked, and which
     // of the two cannot be paid.
     static void addPrice(QVariantMap& map, int type, const std::string& name, const RankUpPrice& price);
@@ -200,6 +201,10 @@ private:
     int shownGemsAtHand_ = -1;
     // The mana the rank-up on its way holds, paid in mana and relics.
     static inline double manaOnItsWay_ = 0;
+    // The hero whose rank-up holds it; -1 for none.
+    static inline int manaOnItsWayFor_ = -1;
+    // The gems the rank-up on its way holds, paid in gems.
+    static inline int gemsOnItsWay_ = 0;
     // Whether the gem price last asked for lay beyond the exchange's reach.
     bool quotedBeyondReach_ = false;
 };
