@@ -660,7 +660,12 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
     if (ground.cost >= 1) choose(topPlace(keepClear), 1);
     if (!chosen) place = ground;
-    return {place, stature};
+    // Where that covers words after all, he takes the stand of those left him that covers fewest;
+    // on top he stands over the screen's first row by design, off what the step shows below it.
+    const GuideStand given{place, stature};
+    if (place.anchor != merlinPosTop)
+        if (const auto fewer = fewerWordsStand(keepClear, given)) return *fewer;
+    return given;
 }
 
 void InGameTutorial::moveGuideTo(const GuideStand& stand)
@@ -755,6 +760,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     // New words may leave him room to stand at his full height again.
     statureCap_ = 1;
     freeFound_.clear();
+    shownSeen_.reset();
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
     speakerCorner_.reset();

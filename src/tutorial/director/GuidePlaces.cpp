@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,63 @@ constexpr std::uint64_t freeLookAgain = 15;
 // on, and one drawn opaque hides what lies under it; what is all but transparent is not in his way.
 constexpr double panelShare = 0.2;
 constexpr double unseen = 0.05;
+
+// He looks for a stand covering fewer words where words lie under more than this share of his
+// body's area, a line's worth: the corner of a label under his sleeve is no reason to walk off. He
+// moves only to a stand with less than that under him, at most this share of the words he leaves,
+// words under less than this many square pixels of him being a letter's edge.
+constexpr double wordsUnderBody = 0.08;
+constexpr double fewerWordsShare = 0.5;
+constexpr double wordsSlack = 40;
+// Of the stands left, he takes the one where the least of him stands over what the screen shows: a
+// word or a figure under him counts whole, anything else by half. Each share of his full height he
+// gives up counts as this much more of him over the screen: he would rather stand over a panel's
+// edge than shrink to a speck. Where he stands already counts this much less, so that he stays.
+constexpr double othersWeight = 0.5;
+constexpr double shrinkWeight = 1;
+constexpr double stayWeight = 0.9;
+
+// The guide's figure at rest facing the middle from his side, at his height, round his feet.
+QRectF restFacing(const engine::Rig* figure, bool left, double stature)
+{
+    QRectF rest = figure->restBounds();
+    if (figure->flipped() == left) rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
+    return {rest.topLeft() * stature, rest.size() * stature};
+}
+
+// What a figure standing so covers: the words under any of it, the same as a share of its body's
+// area, and how much of its body stands over what is shown, as a share of it. The words of his own
+// speech lie over him, not under.
+struct Covered
+{
+    double words = 0;
+    double wordsShare = 0;
+    double share = 0;
+};
+
+Covered coveredBy(const QRectF& standing, const std::vector<QRectF>& words,
+                  const std::vector<QRectF>& figures, const std::vector<QRectF>& shown, const QRectF& speech)
+{
+    const auto area = [](const QRectF& r) { return r.isEmpty() ? 0.0 : r.width() * r.height(); };
+    const QRectF body =
+        standing.adjusted(standing.width() * guideSlack, 0, -standing.width() * guideSlack, 0);
+    Covered covered;
+    double over = 0;
+    for (const QRectF& word : words)
+        if (!speech.contains(word)) {
+            covered.words += area(standing & word);
+            over += area(body & word) * (1 - othersWeight);
+        }
+    for (const QRectF& figure : figures)
+        over += area(body & figure) * (1 - othersWeight);
+    for (const QRectF& r : shown)
+        if (!speech.contains(r)) over += area(body & r) * othersWeight;
+    if (area(body) > 0) {
+        covered.wordsShare = covered.words / area(body);
+        covered.share = over / area(body);
+    }
+    return covered;
+}
 
 // Of the rectangles, those that may meet the figure's rectangle `own` with its feet on the row at
 // `y`, wherever along the row: a rectangle wholly above or below it meets it nowhere. It keeps a
@@ -381,6 +439,7 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
         const QRectF box = drawnIn(item, item->boundingRect(), layer);
         if (auto* figure = qobject_cast<engine::Rig*>(item)) {
             shown.push_back(drawnIn(item, figure->restBounds(), layer));
+            under.figures.push_back(shown.back());
             return;
         }
         const bool words = item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
@@ -401,6 +460,7 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
                 item->property("color").value<QColor>().alpha() == 255) {
                 hideUnder(shown, box);
                 hideUnder(under.words, box);
+                hideUnder(under.figures, box);
             }
         }
         QList<QQuickItem*> children = item->childItems();
@@ -411,6 +471,7 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
     visit(window->contentItem(), 1);
     std::erase_if(shown, [](const QRectF& r) { return r.isEmpty(); });
     std::erase_if(under.words, [](const QRectF& r) { return r.isEmpty(); });
+    std::erase_if(under.figures, [](const QRectF& r) { return r.isEmpty(); });
     return under;
 }
 
@@ -498,4 +559,97 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
     if (!freeFound_[index]) return std::nullopt;
     merlinPosFree->setPosition(*freeFound_[index]);
     return GuidePlace{merlinPosFree, freeFound_[index]->x() < layer->width() / 2, 0};
+}
+
+std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const KeptClear& keepClear,
+                                                                          const GuideStand& given)
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!figure || !merlinPosFree || !given.place.anchor || given.place.cost >= 2 ||
+        (worldMap && worldMap->isVisible()))
+        return std::nullopt;
+    QQuickItem* layer = merlin->parentItem();
+    const std::uint64_t frame = engine::Loop::instance().frameCount();
+    // What the screen shows is looked at now and then, as for the free place.
+    if (!shownSeen_ || frame >= wordsSought_ + freeLookAgain || frame < wordsSought_) {
+        shownSeen_ = shownUnderGuide(layer);
+        wordsSought_ = frame;
+        fewestSought_ = false;
+    }
+    const QRectF speech = speechArea(layer);
+    const auto standingOn = [&](const GuideStand& stand) {
+        return restFacing(figure, stand.place.left, stand.stature)
+            .translated(guideFeet(stand.place.anchor, stand.place.left, stand.stature));
+    };
+    const Covered here =
+        coveredBy(standingOn(given), shownSeen_->words, shownSeen_->figures, shownSeen_->all, speech);
+    if (here.wordsShare <= wordsUnderBody) return std::nullopt;
+    const QPointF kept = merlinPosFree->position();
+    if (!fewestSought_) {
+        fewestSought_ = true;
+        fewestWords_.reset();
+        double least = std::numeric_limits<double>::infinity();
+        // A stand is taken only where the step leaves it him: off the hand, what it points at, what
+        // it speaks of and lights, and from under his words.
+        const auto allowed = [&](const GuideStand& stand) {
+            return guideInTheWay(stand.place.anchor, stand.place.left, keepClear, stand.stature) == 0 &&
+                   !guideMeets(stand.place, stand.stature, keepClear);
+        };
+        const auto consider = [&](const GuideStand& stand, const std::vector<QRectF>& words,
+                                  const std::vector<QRectF>& figures, const std::vector<QRectF>& shown,
+                                  double weigh) {
+            const Covered covered = coveredBy(standingOn(stand), words, figures, shown, speech);
+            if (covered.wordsShare > wordsUnderBody ||
+                covered.words > std::max(wordsSlack, here.words * fewerWordsShare))
+                return;
+            const double rank = (covered.share + (1 - stand.stature) * shrinkWeight) * weigh;
+            if (rank >= least || !allowed(stand)) return;
+            least = rank;
+            fewestWords_ = stand;
+            fewestWordsAt_ = merlinPosFree->position();
+        };
+        // Where he stands already, while it still covers few.
+        if (guidePlaced_ && standingAt_ == merlinPosFree && fewestWordsAt_ == standingFreeAt_) {
+            merlinPosFree->setPosition(standingFreeAt_);
+            consider({{merlinPosFree, standingLeft_, 0}, stature_}, shownSeen_->words, shownSeen_->figures,
+                     shownSeen_->all, stayWeight);
+        }
+        // The bar's corners, smaller, where the bar shows.
+        if (navigationBar && navigationBar->isVisible())
+            for (const double height : guidePlaces::barStatures)
+                for (const bool side : {merlinIsLeft_, !merlinIsLeft_})
+                    if (QQuickItem* corner = side ? merlinPosLeftBar : merlinPosRightBar;
+                        corner && height <= statureCap_)
+                        consider({{corner, side, 0}, height}, shownSeen_->words, shownSeen_->figures,
+                                 shownSeen_->all, 1);
+        // Spots above the bar on the screen's half of his side, at every height he may stand at.
+        const engine::Display& display = engine::Display::instance();
+        double floor = layer->height() - display.safeBottom();
+        if (navigationBar && navigationBar->isVisible())
+            if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
+                floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
+        const double ceiling = display.safeTop();
+        const double half = layer->width() / 2;
+        for (const double height : allStatures)
+            for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {
+                if (height > statureCap_) break;
+                const QRectF rest = restFacing(figure, side, height);
+                for (double y = floor; y + rest.top() >= ceiling; y -= freeStep) {
+                    const std::vector<QRectF> rowWords = acrossRow(shownSeen_->words, rest, y);
+                    const std::vector<QRectF> rowFigures = acrossRow(shownSeen_->figures, rest, y);
+                    const std::vector<QRectF> rowShown = acrossRow(shownSeen_->all, rest, y);
+                    for (double across = 0; across <= half; across += freeStep) {
+                        const QPointF feet(side ? across : layer->width() - across, y);
+                        const QRectF whole = rest.translated(feet);
+                        if (whole.left() < 0 || whole.right() > layer->width()) continue;
+                        merlinPosFree->setPosition(feet);
+                        consider({{merlinPosFree, side, 0}, height}, rowWords, rowFigures, rowShown, 1);
+                    }
+                }
+            }
+    }
+    merlinPosFree->setPosition(kept);
+    if (!fewestWords_) return std::nullopt;
+    if (fewestWords_->place.anchor == merlinPosFree) merlinPosFree->setPosition(fewestWordsAt_);
+    return fewestWords_;
 }

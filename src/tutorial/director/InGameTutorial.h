@@ -498,8 +498,12 @@ private:
     {
         std::vector<QRectF> all;
         std::vector<QRectF> words;
+        std::vector<QRectF> figures;
     };
     ShownUnder shownUnderGuide(QQuickItem* layer) const;
+    // Where the stand the places give covers words: the stand, of those the step leaves him, that
+    // covers fewest, when it covers markedly fewer.
+    std::optional<GuideStand> fewerWordsStand(const KeptClear& keepClear, const GuideStand& given);
     bool onBar(const QQuickItem* anchor) const
     {
         return anchor && (anchor == merlinPosLeftBar || anchor == merlinPosRightBar);
@@ -665,6 +669,13 @@ private:
     std::uint64_t freeSought_ = 0;
     // Where he stands on the free place, which moves, unlike the others.
     QPointF standingFreeAt_;
+    // What the screen showed under him when last looked at, and the stand covering the fewest words
+    // found then, kept for a few frames as the free place is.
+    std::optional<ShownUnder> shownSeen_;
+    std::optional<GuideStand> fewestWords_;
+    QPointF fewestWordsAt_;
+    bool fewestSought_ = false;
+    std::uint64_t wordsSought_ = 0;
     // The speech's corner and banner as its hint gives them.
     HintType shownCorner_ = HintType::TopLeft;
     HintBannerType shownBanner_ = HintBannerType::MerlinPurple;
