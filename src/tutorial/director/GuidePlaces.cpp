@@ -421,6 +421,16 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::barPlace(const KeptCle
     return std::nullopt;
 }
 
+double InGameTutorial::guideFloor(QQuickItem* layer) const
+{
+    // He stands above the bar, on the screen's floor, his hat below its top.
+    double floor = layer->height() - engine::Display::instance().safeBottom();
+    if (navigationBar && navigationBar->isVisible())
+        if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
+            floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
+    return floor;
+}
+
 InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) const
 {
     ShownUnder under;
@@ -496,13 +506,8 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
             shown.insert(shown.end(), areas->begin(), areas->end());
         if (const QRectF speech = speechArea(layer); !speech.isEmpty()) shown.push_back(speech);
         if (const QRectF hand = handArea(layer); !hand.isEmpty()) shown.push_back(hand);
-        const engine::Display& display = engine::Display::instance();
-        // He stands above the bar, on the screen's floor, his hat below its top.
-        double floor = layer->height() - display.safeBottom();
-        if (navigationBar && navigationBar->isVisible())
-            if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
-                floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
-        const double ceiling = display.safeTop();
+        const double floor = guideFloor(layer);
+        const double ceiling = engine::Display::instance().safeTop();
         const QPointF kept = merlinPosFree->position();
         const auto foundOne = [this] {
             return std::ranges::any_of(freeFound_, &std::optional<QPointF>::has_value);
@@ -623,12 +628,8 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
                         consider({{corner, side, 0}, height}, shownSeen_->words, shownSeen_->figures,
                                  shownSeen_->all, 1);
         // Spots above the bar on the screen's half of his side, at every height he may stand at.
-        const engine::Display& display = engine::Display::instance();
-        double floor = layer->height() - display.safeBottom();
-        if (navigationBar && navigationBar->isVisible())
-            if (QQuickItem* tab = findInScene(QStringLiteral("HeroesTab"), true); tab && tab->parentItem())
-                floor = std::min(floor, boundsIn(tab->parentItem(), layer).top());
-        const double ceiling = display.safeTop();
+        const double floor = guideFloor(layer);
+        const double ceiling = engine::Display::instance().safeTop();
         const double half = layer->width() / 2;
         for (const double height : allStatures)
             for (const bool side : {merlinIsLeft_, !merlinIsLeft_}) {

@@ -501,6 +501,9 @@ private:
         std::vector<QRectF> figures;
     };
     ShownUnder shownUnderGuide(QQuickItem* layer) const;
+    // The lowest a standing guide's feet may come in the layer: the bar's top, or the screen's foot
+    // above its safe area.
+    double guideFloor(QQuickItem* layer) const;
     // Where the stand the places give covers words: the stand, of those the step leaves him, that
     // covers fewest, when it covers markedly fewer.
     std::optional<GuideStand> fewerWordsStand(const KeptClear& keepClear, const GuideStand& given);
