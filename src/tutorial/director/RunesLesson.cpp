@@ -147,7 +147,7 @@ void InGameTutorial::runesButton()
         SpeakOf({QStringLiteral("RuneRankUpAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
         KeepGuideOff({QStringLiteral("RunePopupFrame")});
-        lightRunesStep({QStringLiteral("RunePopupFrame")});
+        lightRunesStep({QStringLiteral("RunePopupFrame"), QStringLiteral("PopupRibbon")});
         PointAtNamed(QStringLiteral("ConfirmRankUp"));
         break;
     case 65:
@@ -163,7 +163,7 @@ void InGameTutorial::runesButton()
         SpeakOf({QStringLiteral("RuneIdentifyAbout")});
         KeepInSight({QStringLiteral("PopupRibbon")});
         KeepGuideOff({QStringLiteral("RunePopupFrame")});
-        lightRunesStep({QStringLiteral("RunePopupFrame")});
+        lightRunesStep({QStringLiteral("RunePopupFrame"), QStringLiteral("PopupRibbon")});
         PointAtNamed(QStringLiteral("ConfirmIdentify"));
         break;
     }
