@@ -4,9 +4,11 @@
 
 #include "BattleFixture.h"
 #include "backend/FakeService.h"
+#include "frame/scene/PopupHostScene.h"
 
 #include "Globals.h"
 #include "Hero.h"
+#include "Loop.h"
 
 class ServedBattleFixture : public BattleFixture
 {
@@ -21,6 +23,14 @@ protected:
         Globals::heroes.clear();
         unplug();
         BattleFixture::TearDown();
+    }
+
+    // A phone-sized screen with the game's popup host, drawn once, for tests that tap through the
+    // popups a purchase opens.
+    void buildPopupHost()
+    {
+        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
+        engine::Loop::instance().frame();
     }
 
     // Merlin and Arthur on the roster, and Arthur on the field at the first tier and star.

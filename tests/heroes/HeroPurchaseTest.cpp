@@ -13,7 +13,6 @@
 #include "ResourceBuildingManager.h"
 #include "WireNumbers.h"
 #include "backend/GoldPurchaseChecks.h"
-#include "frame/scene/PopupHostScene.h"
 
 #include <optional>
 
@@ -28,8 +27,7 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
-        engine::Loop::instance().frame();
+        buildPopupHost();
         Globals::heroes = {{{"Type", "Merlin"}}};
         HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
         HeroesSelectionScript::heroPurchaseable[slot] = true;

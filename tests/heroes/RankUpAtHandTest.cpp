@@ -10,7 +10,6 @@
 #include "HeroesSelectionScript.h"
 #include "Shop.h"
 #include "Skill.h"
-#include "frame/scene/PopupHostScene.h"
 
 namespace {
 
@@ -26,12 +25,7 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
-        engine::Loop::instance().frame();
-        ConfigParser::props = {};
-        ConfigParser::parse(ConfigParser::props, "config/properties", ';');
-        ConfigParser::skills = {};
-        ConfigParser::parse(ConfigParser::skills, "config/skills", ';');
+        buildPopupHost();
         Hero* hero = Hero::MakeHero("Arthur", 0, 1, {0, 0, -1, -1, -1, -1}, field);
         ASSERT_NE(hero, nullptr);
         Unit::playerHeroes = {hero};

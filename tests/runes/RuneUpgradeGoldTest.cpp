@@ -13,7 +13,6 @@
 #include "RunesManager.h"
 #include "RunesPanel.h"
 #include "backend/GoldPurchaseChecks.h"
-#include "frame/scene/PopupHostScene.h"
 
 #include <optional>
 
@@ -45,8 +44,7 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
-        build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
-        engine::Loop::instance().frame();
+        buildPopupHost();
         Globals::heroes = {{{"Type", "Merlin"}}};
         RunesManager::reset();
         RunesManager::instance().AddRune(commonRune());
