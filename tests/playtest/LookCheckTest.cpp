@@ -203,7 +203,8 @@ TEST(LookCheck, FindsControlsOutOfTheirPanel)
 
 // The guide's hand on a control of the game: under the tutorial's dark, or the dark of a lesson's
 // mask, the control reads as out of use; in a window of either, or drawn over the dark by the
-// tutorial itself, it does not. His ring round what lies under the dark is as bad.
+// tutorial itself, it does not. His ring round what lies under the dark is as bad. A swipe's hand
+// shows a way across, not a control to press.
 TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
 {
     const struct
@@ -214,6 +215,7 @@ TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
         bool own;
         bool ring;
         const char* faults;
+        int swipe = 0;
     } cases[] = {
         {"under the dark", R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })",
          100, false, false, "the guide's hand on Play under the tutorial's dark TutorialDark\n"},
@@ -233,6 +235,9 @@ TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
         {"a ring in the dark",
          R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })", 300, true, true,
          "the guide's ring round what the tutorial's dark TutorialDark lies over\n"},
+        {"a swipe across the dark",
+         R"(Rectangle { objectName: "TutorialDark"; anchors.fill: parent; opacity: 0.7 })", 100, false, false,
+         "", 1},
     };
     for (const auto& c : cases) {
         const LaidOut laid(QStringLiteral(R"(
@@ -249,6 +254,7 @@ TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
                     Rectangle { objectName: "TutorialHighlight"; visible: %4; x: 50; y: 280; width: 100
                                 height: 80; color: "transparent"; border.width: 6 }
                     Item { objectName: "TutorialPointer"; x: %2; y: 320; width: 1; height: 1
+                           property int swipe: %5
                            Rectangle { width: 96; height: 120 } }
                 }
             })")
@@ -256,6 +262,7 @@ TEST(LookCheck, FindsTheGuidePointingUnderTheDark)
                                .arg(c.pointerX)
                                .arg(c.own ? "true" : "false")
                                .arg(c.ring ? "true" : "false")
+                               .arg(c.swipe)
                                .toUtf8());
         EXPECT_EQ(laid.faults(), c.faults) << c.case_;
     }

@@ -249,6 +249,8 @@ void darkFaults(const Screen& screen, Faults& faults)
     const std::vector<QQuickItem*> pointers = screen.allShownNamed(QStringLiteral("TutorialPointer"));
     if (pointers.empty()) return;
     const QQuickItem* pointer = pointers.back();
+    // A swipe's hand shows a way across what it swipes, no control to press.
+    if (pointer->property("swipe").toInt() != 0) return;
     const QPointF tip = pointer->mapToScene(QPointF(0, 0));
     const QQuickItem* dark = darkOf(screen.paintedAt(tip, pointer));
     if (!dark) return;

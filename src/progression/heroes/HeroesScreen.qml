@@ -321,8 +321,8 @@ Node {
                         required property int index
                         required property var modelData
                         readonly property bool front: index === screen.offer.front
-                        // The hero lesson lifts the front hero out of its dark.
-                        objectName: front ? "ShowcaseFront" : ""
+                        // The hero lesson lifts the front hero out of its dark; the one behind stays in it.
+                        objectName: front ? "ShowcaseFront" : "ShowcaseBack"
                         x: (index === 0 ? 0.08 : 0.52) * stage.width
                         y: showcase.tight ? 0 : showcase.compact ? 4 : 20
                         z: front ? 1 : 0

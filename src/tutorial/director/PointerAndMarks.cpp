@@ -455,7 +455,10 @@ void InGameTutorial::placeLight()
     // the whole screen and in the window of a lesson's mask: under either it would read as one out
     // of use. What the tutorial draws over its dark itself, such as its own skill row, is lit.
     QQuickItem* layer = darkBackground->parentItem();
-    const bool pointing = pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_);
+    // A swipe's hand shows the way across a stage, which is no control: what the step lights on it
+    // stays as it is.
+    const bool pointing =
+        pointer->isVisible() && pointedAt_ && !layer->isAncestorOf(pointedAt_) && swipeShown_ == 0;
     // Where the hand points at nothing of the game's, what the ring marks stands in the dark's
     // window instead: the one the guide speaks of, such as a foe who answers him.
     const bool ringing =
