@@ -36,9 +36,47 @@ Pressable {
     Picture {
         visible: card.empty
         anchors.centerIn: parent
+        // Clear of the plate at the foot, on a square card too.
+        anchors.verticalCenterOffset: card.empty ? -18 : 0
         width: 52
         height: 52
         art: card.info.purchasable === true ? "icons/coin.svg" : "icons/lock.svg"
+    }
+    // What opens an empty slot: its price, red while it cannot be paid, or the stage it waits for.
+    Rectangle {
+        visible: card.empty && (card.info.price || card.info.unlock || "").length > 0
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 8
+        width: parent.width - 6
+        height: 34
+        radius: 17
+        color: Theme.night
+        border.color: Theme.ink
+        border.width: 2
+        enabled: false
+        Row {
+            anchors.centerIn: parent
+            spacing: 4
+            Picture {
+                visible: (card.info.price || "").length > 0
+                art: "icons/coin.svg"
+                width: visible ? 24 : 0
+                height: 24
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                content: card.info.price || card.info.unlock || ""
+                literal: true
+                font.pixelSize: (card.info.price || "").length > 0 ? Theme.price : Theme.caption
+                font.weight: Font.Black
+                color: (card.info.unlock || "").length > 0 || card.info.purchasable === true ? Theme.shine : Theme.unaffordable
+                // A long price shrinks to the caption's size before it loses its end.
+                width: Math.min(implicitWidth, card.width - 14 - ((card.info.price || "").length > 0 ? 28 : 0))
+                height: 30
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
     }
     Row {
         visible: !card.empty

@@ -241,6 +241,12 @@ QVariantList HeroesSelectionScript::slots() const
                 fmt::format("{} & {}", rules::heroName(pair[0]), rules::heroName(pair[1])));
             card["stars"] = 0;
             card["phase"] = 0;
+            // An empty slot says how it opens: the stage that brings the roster's lesson, then its
+            // price.
+            if (slot >= 2 && TutorialManager::tutorialStage() < rosterTutorialStage)
+                card["unlock"] = label("heroes.locked.short");
+            else
+                card["price"] = shortNumber(SlotPrice(slot));
         }
         list.push_back(card);
     }
