@@ -43,37 +43,40 @@ Pressable {
         art: card.info.purchasable === true ? "icons/coin.svg" : "icons/lock.svg"
     }
     // What opens an empty slot: its price, red while it cannot be paid, or the stage it waits for.
+    // A roster drawn smaller on a short screen draws these words larger, to stay readable.
+    property real drawnScale: 1
+    readonly property bool priced: (info.price || "").length > 0
     Rectangle {
-        visible: card.empty && (card.info.price || card.info.unlock || "").length > 0
+        visible: card.empty && (card.priced || (card.info.unlock || "").length > 0)
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 8
-        width: parent.width - 6
-        height: 34
-        radius: 17
+        anchors.bottomMargin: 6
+        width: parent.width
+        height: 38
+        radius: 19
         color: Theme.night
         border.color: Theme.ink
         border.width: 2
         enabled: false
         Row {
             anchors.centerIn: parent
-            spacing: 4
+            spacing: 2
             Picture {
-                visible: (card.info.price || "").length > 0
-                art: "icons/coin.svg"
-                width: visible ? 24 : 0
-                height: 24
+                art: card.priced ? "icons/coin.svg" : "icons/stages.svg"
+                width: 22
+                height: 22
                 anchors.verticalCenter: parent.verticalCenter
             }
             Label {
+                readonly property int readable: Math.ceil(Theme.caption / card.drawnScale)
                 content: card.info.price || card.info.unlock || ""
                 literal: true
-                font.pixelSize: (card.info.price || "").length > 0 ? Theme.price : Theme.caption
+                font.pixelSize: Math.max(Theme.price, readable)
+                minimumPixelSize: readable
                 font.weight: Font.Black
-                color: (card.info.unlock || "").length > 0 || card.info.purchasable === true ? Theme.shine : Theme.unaffordable
-                // A long price shrinks to the caption's size before it loses its end.
-                width: Math.min(implicitWidth, card.width - 14 - ((card.info.price || "").length > 0 ? 28 : 0))
-                height: 30
+                color: !card.priced || card.info.purchasable === true ? Theme.shine : Theme.unaffordable
+                width: Math.min(implicitWidth, card.width - 32)
+                height: 34
                 horizontalAlignment: Text.AlignHCenter
             }
         }

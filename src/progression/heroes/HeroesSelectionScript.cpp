@@ -242,9 +242,10 @@ QVariantList HeroesSelectionScript::slots() const
             card["stars"] = 0;
             card["phase"] = 0;
             // An empty slot says how it opens: the stage that brings the roster's lesson, then its
-            // price.
-            if (slot >= 2 && TutorialManager::tutorialStage() < rosterTutorialStage)
-                card["unlock"] = label("heroes.locked.short");
+            // price. A screen built with no save behind it (the templates' check) shows the price.
+            if (slot >= 2 && SavingSystem::attached() &&
+                TutorialManager::tutorialStage() < rosterTutorialStage)
+                card["unlock"] = QString::number(rosterLessonStage);
             else
                 card["price"] = shortNumber(SlotPrice(slot));
         }
