@@ -44,6 +44,29 @@ Row {
                 grey: !button.locked && button.view.usable !== true
                 scale: button.down ? 0.94 : 1
             }
+            // A padlocked slot says how it opens, on a plate over its foot.
+            Rectangle {
+                visible: button.locked
+                enabled: false
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: -12
+                width: parent.width + 4
+                height: 32
+                radius: 16
+                color: Theme.night
+                border.color: Theme.ink
+                border.width: 2
+                Label {
+                    anchors.fill: parent
+                    anchors.leftMargin: 6
+                    anchors.rightMargin: 6
+                    content: "skills.locked.short"
+                    font.pixelSize: Theme.caption
+                    font.weight: Font.Black
+                    horizontalAlignment: Text.AlignHCenter
+                }
+            }
             Label {
                 anchors.centerIn: parent
                 visible: (button.view.timer || "").length > 0

@@ -63,7 +63,7 @@ Frame {
             // A maxed skill's word on the rank-up is long in German and Russian: two lines.
             height: row.maxed ? (row.tight ? 48 : 54) : 26
             content: row.locked ? "heroes.skills.locked" : (row.view.desc || "")
-            color: row.locked || row.maxed ? Theme.ink : Theme.goldDark
+            color: row.locked || row.maxed ? Theme.ink : Theme.noteOnParchment
             font.pixelSize: Theme.caption
         }
         Item {

@@ -89,7 +89,7 @@ Node {
             Label {
                 content: script.timeText
                 literal: true
-                color: slot.state_ === 2 ? Theme.goldDark : Theme.bodyOnParchment
+                color: slot.state_ === 2 ? Theme.noteOnParchment : Theme.bodyOnParchment
                 font.pixelSize: Theme.body
                 width: Math.min(implicitWidth, 150)
                 height: 36
@@ -111,7 +111,7 @@ Node {
             width: parent.width - 20
             height: 24
             content: "chests.unlocking"
-            color: Theme.goldDark
+            color: Theme.noteOnParchment
             font.pixelSize: Theme.caption
             horizontalAlignment: Text.AlignHCenter
         }

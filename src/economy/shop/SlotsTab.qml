@@ -110,7 +110,7 @@ Item {
                         content: "shop.slots.maxed"
                         title: true
                         horizontalAlignment: Text.AlignHCenter
-                        color: Theme.greenShadow
+                        color: Theme.goodOnParchment
                     }
                 }
             }
@@ -172,7 +172,7 @@ Item {
                             y: 156
                             visible: row.modelData.state === "buyable"
                             spacing: 6
-                            Label { content: "shop.slots.cast"; color: Theme.greenShadow; title: true; width: implicitWidth; height: 30 }
+                            Label { content: "shop.slots.cast"; color: Theme.goodOnParchment; title: true; width: implicitWidth; height: 30 }
                             Picture { art: "icons/gem.svg"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
                             Label { content: String(row.modelData.price); literal: true; color: Theme.gem; title: true; width: implicitWidth; height: 30 }
                         }

@@ -31,6 +31,10 @@ QtObject {
     readonly property color unaffordable: "#FF9C92"
     readonly property color unaffordableWell: "#35304A"
     readonly property color bodyOnParchment: "#6B3F28"
+    // Words on parchment that must stand out from the body and still read at 4.5:1 on its darker
+    // cards: a note (the leather's shadow tone) and a good word (the green button's price well).
+    readonly property color noteOnParchment: "#7B4738"
+    readonly property color goodOnParchment: "#1C5A24"
     readonly property color slateLight: "#33477A"
     readonly property color slateDark: "#1B2646"
     readonly property color redDark: "#A32B30"

@@ -45,7 +45,7 @@ Pressable {
                 height: 34
                 literal: !entry.instant
                 content: entry.time
-                color: entry.instant ? Theme.greenLip : Theme.bodyOnParchment
+                color: entry.instant ? Theme.goodOnParchment : Theme.bodyOnParchment
                 font.pixelSize: Theme.body
                 font.bold: entry.instant
             }
@@ -58,7 +58,7 @@ Pressable {
             height: 34
             horizontalAlignment: Text.AlignRight
             content: "journeys.details"
-            color: Theme.goldDark
+            color: Theme.noteOnParchment
             font.pixelSize: Theme.caption
         }
     }

@@ -84,7 +84,7 @@ Item {
                 height: 36
                 literal: !entry.instant
                 content: entry.time
-                color: entry.instant ? Theme.greenLip : Theme.bodyOnParchment
+                color: entry.instant ? Theme.goodOnParchment : Theme.bodyOnParchment
                 font.pixelSize: Theme.body
                 font.bold: true
             }
@@ -94,7 +94,7 @@ Item {
                 height: 36
                 literal: true
                 content: entry.stars
-                color: entry.starsMet ? Theme.greenLip : Theme.leather
+                color: entry.starsMet ? Theme.goodOnParchment : Theme.noteOnParchment
                 font.pixelSize: Theme.body
                 font.bold: true
             }
@@ -152,7 +152,7 @@ Item {
             width: 200
             height: 30
             content: "journeys.rewards"
-            color: Theme.goldDark
+            color: Theme.noteOnParchment
             font.pixelSize: Theme.caption
             font.bold: true
         }

@@ -51,7 +51,7 @@ Frame {
                  ? cell.record.value + " ▶ " + cell.record.target : (cell.record.value !== undefined ? cell.record.value : "")
         literal: true
         title: true
-        color: cell.record.used ? Theme.goldDark : Theme.ink
+        color: cell.record.used ? Theme.noteOnParchment : Theme.ink
         horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
     }
     // A slot to buy: the "+" and what it buys.

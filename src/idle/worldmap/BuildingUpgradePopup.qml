@@ -122,7 +122,7 @@ Item {
                         width: 180
                         height: parent.height
                         content: "▶ " + figureRow.modelData.next
-                        color: "#1F7A2E"
+                        color: Theme.goodOnParchment
                         title: true
                     }
                 }

@@ -108,7 +108,7 @@ Item {
                         width: 200
                         height: parent.height
                         content: stackRow.modelData.value
-                        color: stackRow.modelData.ready ? "#1F7A2E" : Theme.ink
+                        color: stackRow.modelData.ready ? Theme.goodOnParchment : Theme.ink
                         title: true
                         horizontalAlignment: Text.AlignRight
                     }

@@ -36,9 +36,50 @@ Pressable {
     Picture {
         visible: card.empty
         anchors.centerIn: parent
+        // Clear of the plate at the foot, on a square card too.
+        anchors.verticalCenterOffset: card.empty ? -18 : 0
         width: 52
         height: 52
         art: card.info.purchasable === true ? "icons/coin.svg" : "icons/lock.svg"
+    }
+    // What opens an empty slot: its price, red while it cannot be paid, or the stage it waits for.
+    // A roster drawn smaller on a short screen draws these words larger, to stay readable.
+    property real drawnScale: 1
+    readonly property bool priced: (info.price || "").length > 0
+    Rectangle {
+        visible: card.empty && (card.priced || (card.info.unlock || "").length > 0)
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 6
+        width: parent.width
+        height: 38
+        radius: 19
+        color: Theme.night
+        border.color: Theme.ink
+        border.width: 2
+        enabled: false
+        Row {
+            anchors.centerIn: parent
+            spacing: 2
+            Picture {
+                art: card.priced ? "icons/coin.svg" : "icons/stages.svg"
+                width: 22
+                height: 22
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                readonly property int readable: Math.ceil(Theme.caption / card.drawnScale)
+                content: card.info.price || card.info.unlock || ""
+                literal: true
+                font.pixelSize: Math.max(Theme.price, readable)
+                minimumPixelSize: readable
+                font.weight: Font.Black
+                color: !card.priced || card.info.purchasable === true ? Theme.shine : Theme.unaffordable
+                width: Math.min(implicitWidth, card.width - 32)
+                height: 34
+                horizontalAlignment: Text.AlignHCenter
+            }
+        }
     }
     Row {
         visible: !card.empty

@@ -75,6 +75,7 @@ Node {
                     objectName: "HeroSlot" + index
                     info: modelData
                     square: heroesFrame.tight
+                    drawnScale: heroesFrame.cardsScale
                     onClicked: {
                         slotFocus.focus(slotBadges.children[index])
                         roster.onHeroSelect(index)

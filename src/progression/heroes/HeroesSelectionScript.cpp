@@ -241,6 +241,13 @@ QVariantList HeroesSelectionScript::slots() const
                 fmt::format("{} & {}", rules::heroName(pair[0]), rules::heroName(pair[1])));
             card["stars"] = 0;
             card["phase"] = 0;
+            // An empty slot says how it opens: the stage that brings the roster's lesson, then its
+            // price. A screen built with no save behind it (the templates' check) shows the price.
+            if (slot >= 2 && SavingSystem::attached() &&
+                TutorialManager::tutorialStage() < rosterTutorialStage)
+                card["unlock"] = QString::number(rosterLessonStage);
+            else
+                card["price"] = shortNumber(SlotPrice(slot));
         }
         list.push_back(card);
     }

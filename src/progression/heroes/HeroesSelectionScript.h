@@ -49,6 +49,8 @@ public:
     // A rank-up whose mana is above this many times all the mana ever collected is out of reach.
     static constexpr double manaReach = 6;
     static constexpr int rosterTutorialStage = 35;
+    // The stage whose win brings the roster's lesson, as the locked slots' word says.
+    static constexpr int rosterLessonStage = 12;
     static constexpr int heroBoughtTutorialStage = 40;
 
     explicit HeroesSelectionScript(QObject* parent = nullptr) : Behaviour(parent) {}
