@@ -330,23 +330,29 @@ int wholeGems(double price)
     return rules::roundHalfEven(price);
 }
 
+const std::string dropGuard = "DropBuy";
+
 } // namespace
+
+bool Shop::buyingDrop()
+{
+    return inFlight_.contains(dropGuard);
+}
 
 void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
 {
-    static const std::string guard = "DropBuy";
     auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
-    const auto held = beginGemPurchase(guard, price, retry);
+    const auto held = beginGemPurchase(dropGuard, price, retry);
     if (!held) return;
     NetworkHelper::DropBuy(
         id,
         [held = *held, price, onSuccess] {
-            endGemPurchase(guard, held);
+            endGemPurchase(dropGuard, held);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess();
         },
         [held = *held, price, retry, onFailed](const std::string& error) {
-            endGemPurchase(guard, held);
+            endGemPurchase(dropGuard, held);
             IsNotEnoughGems(error);
             ShowNotEnoughGemsPopup(price - Main::gem(), retry);
             if (onFailed) onFailed(error);
