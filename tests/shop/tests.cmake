@@ -11,7 +11,7 @@ layer_test(shop_tests SOURCES ${CMAKE_CURRENT_LIST_DIR}/AnalyticsTest.cpp ${CMAK
   LIBS game)
 
 # The vendor's popups, built from their templates, against a service.
-layer_test(shop_scene_tests SCENE_MAIN SOURCES ${CMAKE_CURRENT_LIST_DIR}/DropPopupAtHandTest.cpp
+layer_test(shop_scene_tests SCENE_MAIN SOURCES ${CMAKE_CURRENT_LIST_DIR}/VendorPopupsAtHandTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(shop_scene_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../engine
   ${CMAKE_CURRENT_LIST_DIR}/../frame/scene ${CMAKE_CURRENT_LIST_DIR}/../backend)

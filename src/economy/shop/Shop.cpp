@@ -331,12 +331,18 @@ int wholeGems(double price)
 }
 
 const std::string dropGuard = "DropBuy";
+const std::string essentialGuard = "EssentialBuy";
 
 } // namespace
 
 bool Shop::buyingDrop()
 {
     return inFlight_.contains(dropGuard);
+}
+
+bool Shop::buyingEssential()
+{
+    return inFlight_.contains(essentialGuard);
 }
 
 void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
@@ -385,8 +391,7 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
 void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
                         Success onSuccess, Failure onFailed)
 {
-    static const std::string guard = "EssentialBuy";
-    const auto held = beginGemPurchase(guard, wholeGems(price), [=] {
+    const auto held = beginGemPurchase(essentialGuard, wholeGems(price), [=] {
         EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
     });
     if (!held) return;
@@ -395,14 +400,14 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
     NetworkHelper::EssentialBuy(
         essentialName, n,
         [held = *held, essentialName, n, price, onSuccess] {
-            endGemPurchase(guard, held);
+            endGemPurchase(essentialGuard, held);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess();
             const std::string name = lower(essentialName);
             reportGemPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
         },
         [held = *held, onFailed](const std::string& error) {
-            endGemPurchase(guard, held);
+            endGemPurchase(essentialGuard, held);
             if (onFailed) onFailed(error);
         });
 }

@@ -82,8 +82,9 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
-    // Whether a vendor's drop is being bought: its answer is out.
+    // Whether a vendor's drop, or an essential, is being bought: its answer is out.
     static bool buyingDrop();
+    static bool buyingEssential();
     // The gems a new purchase may spend: the balance less what the purchases still out will take,
     // since the service takes theirs first.
     static int gemsAtHand();
