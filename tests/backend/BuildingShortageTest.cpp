@@ -133,7 +133,7 @@ TEST_F(BuildingShortageTest, APerksManaIsLetGoOnceHoweverItEnds)
         Main::setPerkPoints(1);
         constexpr double otherHold = 7;
         Globals::setMana(point + otherHold + 100);
-        HeldBalances::hold(rules::Currency::Mana, otherHold);
+        (void)HeldBalances::hold(rules::Currency::Mana, otherHold);
         if (ending == Ending::Unconnected) NetworkClient::instance().disconnect();
 
         perks.OnRankUpWithMana();
@@ -162,9 +162,9 @@ TEST_F(BuildingShortageTest, ThePopupsPriceIsWeighedAgainstWhatPurchasesOnTheirW
     // Mana held by a perk's point on its way.
     Globals::setMana(M::GetUpgradePrice(manaBuilding));
     EXPECT_TRUE(W::upgradeAffordable(manaBuilding));
-    HeldBalances::hold(rules::Currency::Mana, 1);
+    const HeldBalances::Held mana = HeldBalances::hold(rules::Currency::Mana, 1);
     EXPECT_FALSE(W::upgradeAffordable(manaBuilding));
-    HeldBalances::release(rules::Currency::Mana, 1);
+    HeldBalances::release(mana);
     EXPECT_TRUE(W::upgradeAffordable(manaBuilding));
 
     // A speed-up's gems held by a chest bought open on its way.
@@ -172,9 +172,9 @@ TEST_F(BuildingShortageTest, ThePopupsPriceIsWeighedAgainstWhatPurchasesOnTheirW
     const int speedUp = static_cast<int>(M::GetSpeedUpPrice(6));
     Globals::setGem(speedUp);
     EXPECT_TRUE(W::upgradeAffordable(6));
-    Shop::holdGems(1);
+    const HeldBalances::Held gem = Shop::holdGems(1);
     EXPECT_FALSE(W::upgradeAffordable(6));
-    Shop::releaseGems(1);
+    Shop::releaseGems(gem);
 
     // Gold promised to the gold mine's upgrade on its way.
     ASSERT_EQ(M::GetUpgradeCurrency(goldHall), "Gold");
@@ -213,10 +213,10 @@ TEST_F(BuildingShortageTest, TheGemsOfAPurchaseOnItsWayAreMissingInThePacksOffer
     engine::Localizer::instance().setLabels(
         {{QStringLiteral("shop.popup.missing"), QStringLiteral("You need XXX more gems")}});
     Globals::setGem(300);
-    Shop::holdGems(150);
+    const HeldBalances::Held held = Shop::holdGems(150);
     ShopPopup packs;
     packs.SetPrice(200);
-    Shop::releaseGems(150);
+    Shop::releaseGems(held);
     engine::Localizer::instance().setLabels({});
     EXPECT_EQ(packs.subtitle(), QStringLiteral("You need 50 more gems"));
 }

@@ -59,7 +59,7 @@ TEST_F(RankUpAtHandTest, TheManaPriceIsDrawnAgainstTheManaAtHand)
     ASSERT_TRUE(HeroesSelectionScript::RankUpAffordable(arthur));
 
     // A perk's or a building's mana on its way: one short of the price is left.
-    HeldBalances::hold(rules::Currency::Mana, 1);
+    const HeldBalances::Held held = HeldBalances::hold(rules::Currency::Mana, 1);
     roster.Rankup();
     EXPECT_TRUE(roster.rankUp()["manaShort"].toBool()) << "the view";
     EXPECT_TRUE(roster.payment()["manaShort"].toBool()) << "the payment";
@@ -67,7 +67,7 @@ TEST_F(RankUpAtHandTest, TheManaPriceIsDrawnAgainstTheManaAtHand)
     EXPECT_FALSE(HeroesSelectionScript::RankUpAffordable(arthur)) << "the badge";
 
     // Let go, the whole price is at hand again.
-    HeldBalances::release(rules::Currency::Mana, 1);
+    HeldBalances::release(held);
     EXPECT_FALSE(roster.rankUp()["manaShort"].toBool());
     EXPECT_TRUE(roster.payment()["enough"].toBool());
 }

@@ -255,10 +255,10 @@ TEST(ItemsModelTest, AnUpgradeLeavesTheManaHeldByAPurchaseOnItsWay)
     Balances balances(150, 0, 0);
     ItemsManager m(smallTable(), firstDraw);
     ASSERT_DOUBLE_EQ(m.find("Merlin", ItemType::Head)->UpgradeCost, 150);
-    HeldBalances::hold(rules::Currency::Mana, 1);
+    const HeldBalances::Held held = HeldBalances::hold(rules::Currency::Mana, 1);
     EXPECT_FALSE(m.TryUpgradeItem("Merlin", ItemType::Head));
     EXPECT_DOUBLE_EQ(Globals::mana(), 150);
-    HeldBalances::release(rules::Currency::Mana, 1);
+    HeldBalances::release(held);
     EXPECT_TRUE(m.TryUpgradeItem("Merlin", ItemType::Head));
     EXPECT_DOUBLE_EQ(Globals::mana(), 0);
 }

@@ -79,11 +79,11 @@ void EnterNamePopup::ApplyNewName()
     paying_ = true;
     confirmButton->setInteractable(false);
     QPointer<EnterNamePopup> self(this);
-    Shop::holdGems(renamePrice);
+    const HeldBalances::Held held = Shop::holdGems(renamePrice);
     NetworkHelper::GemsDecrease(
         renamePrice,
-        [self, name] {
-            Shop::releaseGems(renamePrice);
+        [self, name, held] {
+            Shop::releaseGems(held);
             Main::setGem(Main::gem() - renamePrice);
             InGameTutorial::setPlayerName(name);
             Options::NameChanged(InGameTutorial::playerName());
@@ -93,9 +93,9 @@ void EnterNamePopup::ApplyNewName()
             self->confirmButton->setInteractable(true);
             self->Dismiss();
         },
-        [self](const std::string&) {
+        [self, held](const std::string&) {
             // The popup stays open with the name as typed, and nothing is taken.
-            Shop::releaseGems(renamePrice);
+            Shop::releaseGems(held);
             if (!self) return;
             self->paying_ = false;
             self->confirmButton->setInteractable(true);

@@ -216,11 +216,11 @@ void AdPopup::OnPayWithGems()
     QPointer<AdPopup> self(this);
     QPointer<AdModifiers> modifiers = adModifiersScript;
     const std::shared_ptr<AdDrop> offer = adBonus;
-    Shop::holdGems(price);
+    const HeldBalances::Held held = Shop::holdGems(price);
     NetworkHelper::GemsDecrease(
         price,
-        [self, modifiers, offer, price] {
-            Shop::releaseGems(price);
+        [self, modifiers, offer, price, held] {
+            Shop::releaseGems(held);
             if (self) self->paying_ = false;
             if (modifiers) {
                 modifiers->adBonus = offer;
@@ -235,8 +235,8 @@ void AdPopup::OnPayWithGems()
             purchase.virtual_amount = price;
             AnalyticsManager::SendPurchaseEvent();
         },
-        [self, price](const std::string&) {
-            Shop::releaseGems(price);
+        [self, price, held](const std::string&) {
+            Shop::releaseGems(held);
             if (self) self->paying_ = false;
             Shop::ShowNotEnoughGemsPopup(price, {});
         });

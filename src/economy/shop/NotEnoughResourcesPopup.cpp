@@ -203,10 +203,10 @@ void NotEnoughResourcesPopup::BuyItems()
         if (wants_[i].bought) continue;
         ++waiting_;
         const Want w = wants_[i];
-        Shop::holdGems(w.gems);
+        const HeldBalances::Held held = Shop::holdGems(w.gems);
         NetworkHelper::Exchange(
             w.resource, w.type, rules::numberText(w.amount),
-            [self, opening, i, w](const OfflineBonusesData::Item& item) {
+            [self, opening, i, w, held](const OfflineBonusesData::Item& item) {
                 // Each exchange is settled on its own answer: its resource in, its gems out.
                 const double amount = item ? rules::parseNumberText(item->Amount()).value_or(0) : w.amount;
                 if (w.resource == "Mana") Globals::setMana(Globals::mana() + amount);
@@ -215,15 +215,15 @@ void NotEnoughResourcesPopup::BuyItems()
                 if (w.resource == "Relics")
                     Globals::AddRelic(w.type, Util::GetRelicColor(Main::GetHero(w.type)),
                                       static_cast<int>(amount));
-                Shop::releaseGems(w.gems);
+                Shop::releaseGems(held);
                 Globals::setGem(Globals::gem() - w.gems);
                 if (!self || self->opening_ != opening) return;
                 self->wants_[i].bought = true;
                 --self->waiting_;
                 self->finishIfDone();
             },
-            [self, opening, w](const std::string&) {
-                Shop::releaseGems(w.gems);
+            [self, opening, held](const std::string&) {
+                Shop::releaseGems(held);
                 if (!self || self->opening_ != opening) return;
                 --self->waiting_;
                 if (self->waiting_ == 0) self->buying_ = false;

@@ -216,21 +216,27 @@ void Shop::BuySkillSlot(int id, const std::string& heroType, Success onSuccess, 
 
 int Shop::gemsAtHand()
 {
-    int held = 0;
-    for (const auto& [guard, price] : inFlight_)
-        held += price;
-    return std::max(0, static_cast<int>(HeldBalances::atHand(rules::Currency::Gems)) - held);
+    return static_cast<int>(HeldBalances::atHand(rules::Currency::Gems));
 }
 
-bool Shop::beginGemPurchase(const std::string& guard, int price, Success retry)
+std::optional<HeldBalances::Held> Shop::beginGemPurchase(const std::string& guard, int price, Success retry)
 {
-    if (inFlight_.contains(guard)) return false;
+    if (inFlight_.contains(guard)) return std::nullopt;
     const int gems = gemsAtHand();
     if (gems < price) {
         ShowNotEnoughGemsPopup(price - gems, std::move(retry));
-        return false;
+        return std::nullopt;
     }
-    inFlight_.emplace(guard, price);
+    inFlight_.insert(guard);
+    return holdGems(price);
+}
+
+bool Shop::endGemPurchase(const std::string& guard, const HeldBalances::Held& held)
+{
+    // Begun in a scene gone since: the guard of that name is a purchase of this one's.
+    if (!HeldBalances::current(held)) return false;
+    releaseGems(held);
+    inFlight_.erase(guard);
     return true;
 }
 
@@ -256,13 +262,13 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
         return;
     }
     const int price = GetSlotPrice(id, type);
-    if (!beginGemPurchase(guard, price, retry)) return;
+    const auto held = beginGemPurchase(guard, price, retry);
+    if (!held) return;
     if (type == SlotType::Skills) chargeSlotsAsked_.insert(heroType);
     NetworkHelper::SlotBuy(
         name, id, heroType,
-        [guard, type, id, name, heroType, price, onSuccess](const platform::ServiceAnswer&) {
-            inFlight_.erase(guard);
-            chargeSlotsAsked_.erase(heroType);
+        [guard, held = *held, type, id, name, heroType, price, onSuccess](const platform::ServiceAnswer&) {
+            if (endGemPurchase(guard, held)) chargeSlotsAsked_.erase(heroType);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess();
             static constexpr const char* items[] = {"loot_slot_", "chest_slot_", "journey_slot_",
@@ -282,9 +288,8 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
                 }
             }
         },
-        [guard, heroType, price, retry, onFailed](const std::string& error) {
-            inFlight_.erase(guard);
-            chargeSlotsAsked_.erase(heroType);
+        [guard, held = *held, heroType, price, retry, onFailed](const std::string& error) {
+            if (endGemPurchase(guard, held)) chargeSlotsAsked_.erase(heroType);
             IsNotEnoughGems(error);
             ShowNotEnoughGemsPopup(price - Main::gem(), retry);
             if (onFailed) onFailed(error);
@@ -296,23 +301,21 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
 {
     static const std::string guard = "ChestUnlock";
     if (liberatorFree) price = 0;
-    if (!beginGemPurchase(guard, price, [slotId, price, onSuccess, onFailed] {
-            ChestUnlock(slotId, price, onSuccess, onFailed);
-        }))
-        return;
+    const auto held = beginGemPurchase(guard, price, [slotId, price, onSuccess, onFailed] {
+        ChestUnlock(slotId, price, onSuccess, onFailed);
+    });
+    if (!held) return;
     chestUnlocksAsked_.insert(slotId);
     NetworkHelper::ChestUnlock(
         slotId,
-        [slotId, price, onSuccess](const ChestContents& contents) {
-            inFlight_.erase(guard);
-            chestUnlocksAsked_.erase(slotId);
+        [held = *held, slotId, price, onSuccess](const ChestContents& contents) {
+            if (endGemPurchase(guard, held)) chestUnlocksAsked_.erase(slotId);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess(contents);
             reportGemPurchase("chest_unlock_" + contents->Rarity.value_or(""), "chest.unlock", price);
         },
-        [slotId, onFailed](const std::string& error) {
-            inFlight_.erase(guard);
-            chestUnlocksAsked_.erase(slotId);
+        [held = *held, slotId, onFailed](const std::string& error) {
+            if (endGemPurchase(guard, held)) chestUnlocksAsked_.erase(slotId);
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
         },
@@ -327,22 +330,35 @@ int wholeGems(double price)
     return rules::roundHalfEven(price);
 }
 
+const std::string dropGuard = "DropBuy";
+const std::string essentialGuard = "EssentialBuy";
+
 } // namespace
+
+bool Shop::buyingDrop()
+{
+    return inFlight_.contains(dropGuard);
+}
+
+bool Shop::buyingEssential()
+{
+    return inFlight_.contains(essentialGuard);
+}
 
 void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
 {
-    static const std::string guard = "DropBuy";
     auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
-    if (!beginGemPurchase(guard, price, retry)) return;
+    const auto held = beginGemPurchase(dropGuard, price, retry);
+    if (!held) return;
     NetworkHelper::DropBuy(
         id,
-        [price, onSuccess] {
-            inFlight_.erase(guard);
+        [held = *held, price, onSuccess] {
+            endGemPurchase(dropGuard, held);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess();
         },
-        [price, retry, onFailed](const std::string& error) {
-            inFlight_.erase(guard);
+        [held = *held, price, retry, onFailed](const std::string& error) {
+            endGemPurchase(dropGuard, held);
             IsNotEnoughGems(error);
             ShowNotEnoughGemsPopup(price - Main::gem(), retry);
             if (onFailed) onFailed(error);
@@ -353,20 +369,21 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
                     Failure onFailed)
 {
     static const std::string guard = "ChestBuy";
-    if (!beginGemPurchase(guard, wholeGems(price),
-                          [id, price, onSuccess, onFailed] { ChestBuy(id, price, onSuccess, onFailed); }))
-        return;
+    const auto held = beginGemPurchase(guard, wholeGems(price), [id, price, onSuccess, onFailed] {
+        ChestBuy(id, price, onSuccess, onFailed);
+    });
+    if (!held) return;
     NetworkHelper::ChestBuy(
         id,
-        [price, onSuccess](const ChestContents& chest) {
-            inFlight_.erase(guard);
+        [held = *held, price, onSuccess](const ChestContents& chest) {
+            endGemPurchase(guard, held);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess(chest);
             reportGemPurchase("vendor.chest." + (chest ? chest->Rarity.value_or("") : std::string()),
                               "vendor.chest", price);
         },
-        [onFailed](const std::string& error) {
-            inFlight_.erase(guard);
+        [held = *held, onFailed](const std::string& error) {
+            endGemPurchase(guard, held);
             if (onFailed) onFailed(error);
         });
 }
@@ -374,23 +391,23 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
 void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
                         Success onSuccess, Failure onFailed)
 {
-    static const std::string guard = "EssentialBuy";
-    if (!beginGemPurchase(guard, wholeGems(price),
-                          [=] { EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed); }))
-        return;
+    const auto held = beginGemPurchase(essentialGuard, wholeGems(price), [=] {
+        EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
+    });
+    if (!held) return;
     // The locksmith's levels are sent one up from the card's number.
     const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
     NetworkHelper::EssentialBuy(
         essentialName, n,
-        [essentialName, n, price, onSuccess] {
-            inFlight_.erase(guard);
+        [held = *held, essentialName, n, price, onSuccess] {
+            endGemPurchase(essentialGuard, held);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess();
             const std::string name = lower(essentialName);
             reportGemPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
         },
-        [onFailed](const std::string& error) {
-            inFlight_.erase(guard);
+        [held = *held, onFailed](const std::string& error) {
+            endGemPurchase(essentialGuard, held);
             if (onFailed) onFailed(error);
         });
 }

@@ -82,14 +82,20 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
+    // Whether a vendor's drop, or an essential, is being bought: its answer is out.
+    static bool buyingDrop();
+    static bool buyingEssential();
     // The gems a new purchase may spend: the balance less what the purchases still out will take,
     // since the service takes theirs first.
     static int gemsAtHand();
     // A gem purchase paid outside the routine below (a perk, a rank-up, a rune's forge, a rename,
     // an ad, the eclipse) holds its price from its request to its answer, so the next purchase counts
     // it spent; the mana and dust of a purchase are held beside them (HeldBalances).
-    static void holdGems(int gems) { HeldBalances::hold(rules::Currency::Gems, gems); }
-    static void releaseGems(int gems) { HeldBalances::release(rules::Currency::Gems, gems); }
+    [[nodiscard]] static HeldBalances::Held holdGems(int gems)
+    {
+        return HeldBalances::hold(rules::Currency::Gems, gems);
+    }
+    static void releaseGems(const HeldBalances::Held& held) { HeldBalances::release(held); }
     // Whether a charge slot of the hero is bought and not yet answered: the service counts it from
     // the request on, the game from the answer.
     static bool chargeSlotAsked(const std::string& heroType) { return chargeSlotsAsked_.contains(heroType); }
@@ -137,9 +143,12 @@ protected:
 
 private:
     // What every gem purchase does first: nothing while the same purchase (`guard`) is out, and
-    // short of gems the not-enough-gems popup with `retry`. True when the request may go; the
-    // guard, and the price with it, is then held until its answer.
-    static bool beginGemPurchase(const std::string& guard, int price, Success retry);
+    // short of gems the not-enough-gems popup with `retry`. The hold of the price when the request
+    // may go; the guard, and the price with it, is then held until its answer.
+    static std::optional<HeldBalances::Held> beginGemPurchase(const std::string& guard, int price,
+                                                              Success retry);
+    // Its answer lets both go; false, and nothing let go, for a purchase of a scene gone since.
+    static bool endGemPurchase(const std::string& guard, const HeldBalances::Held& held);
     static void buySlot(SlotType type, int id, const std::string& heroType, Success onSuccess,
                         Failure onFailed);
     // The store's part that all three store purchases share: the sheet, one purchase of a product
@@ -163,8 +172,8 @@ private:
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
     std::unique_ptr<IAPManager> iapManager;
 
-    // The purchases whose answer is out, by kind, with the gems each will take once answered.
-    static inline std::map<std::string, int> inFlight_;
+    // The purchases whose answer is out, by kind; their gems are held (HeldBalances).
+    static inline std::set<std::string> inFlight_;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;
     // The slots of the chests bought open whose answer is out.

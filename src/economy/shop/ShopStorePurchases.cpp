@@ -121,7 +121,7 @@ void Shop::buyInStore(const std::string& productId, std::function<void(const pla
     manager->BuyItem(
         productId,
         [productId, grant = std::move(grant)](const platform::StorePurchase& purchase) {
-            inFlight_.emplace("Store." + productId, 0);
+            inFlight_.insert("Store." + productId);
             grant(purchase);
         },
         [](const std::string& reason) { engine::Log::warning("OnFailed " + reason); });
@@ -294,7 +294,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         if (IAPManager* m = iap()) m->Confirm(paid);
         return;
     }
-    inFlight_.emplace("Store." + id, 0);
+    inFlight_.insert("Store." + id);
     auto done = [paid] {
         inFlight_.erase("Store." + paid.productId);
         if (IAPManager* m = iap()) m->Confirm(paid);

@@ -11,12 +11,14 @@ void BuyDropPopup::onCreate()
 {
     connect(purchaseButton, &engine::Pressable::clicked, this, [this] {
         // A copy: the action may open another popup over this one, which replaces it.
+        const bool buying = Shop::buyingDrop();
         if (auto action = onClick_) action();
+        if (!buying && Shop::buyingDrop()) sentId_ = id_;
     });
     connect(closeButton, &engine::Pressable::clicked, this, [] {
         if (PopupScript* popups = PopupScript::instance()) popups->onClick();
     });
-    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) { Q_EMIT changed(); });
+    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) { redraw(); });
 }
 
 void BuyDropPopup::onEnable()
@@ -24,16 +26,30 @@ void BuyDropPopup::onEnable()
     SoundManager::PlaySound(SoundType::Popup);
 }
 
+void BuyDropPopup::onUpdate()
+{
+    // A purchase on its way answered or refused lets its gems go: the price's red follows at once.
+    if (sentId_ != 0 && !Shop::buyingDrop()) sentId_ = 0;
+    if (affordable() != shownAffordable_) redraw();
+}
+
+void BuyDropPopup::redraw()
+{
+    shownAffordable_ = affordable();
+    Q_EMIT changed();
+}
+
 void BuyDropPopup::onDisable()
 {
     SoundManager::PlaySound(SoundType::ClosePopup);
 }
 
-void BuyDropPopup::Init(const ChestsWindow::DropLook& look, int price)
+void BuyDropPopup::Init(const ChestsWindow::DropLook& look, int price, int id)
 {
     look_ = look;
     price_ = price;
-    Q_EMIT changed();
+    id_ = id;
+    redraw();
 }
 
 void BuyDropPopup::AddButtonClickEvent(std::function<void()> onClick)
@@ -46,9 +62,16 @@ QString BuyDropPopup::price() const
     return QString::fromStdString(rules::Util::valToText(price_));
 }
 
+bool BuyDropPopup::ownOnItsWay() const
+{
+    return sentId_ == id_ && Shop::buyingDrop();
+}
+
 bool BuyDropPopup::affordable() const
 {
-    return Shop::gemsAtHand() >= price_;
+    // Its own purchase on its way was weighed at the tap and holds its price itself: the price
+    // keeps the look it was paid with while the button waits on the answer.
+    return ownOnItsWay() || Shop::gemsAtHand() >= price_;
 }
 
 #include "moc_BuyDropPopup.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase popup of a vendor's drop card: the drop's picture, name, rarity and amount, the
-// price and the buy button, whose one action the vendor tab sets each time it opens the popup.
+// price and the buy button, whose one action the vendor tab sets each time it opens the popup. It
+// stays open while purchases are on their way, and draws its price against the gems they leave.
 
 #include "Behaviour.h"
 #include "ChestsWindow.h"
@@ -29,7 +30,8 @@ public:
     // Known from its making on, as it waits in the popup host, hidden, for the vendor to open it.
     explicit BuyDropPopup(QObject* parent = nullptr) : Behaviour(parent) { claimInstance(); }
 
-    void Init(const ChestsWindow::DropLook& look, int price);
+    // `id` is the drop's number among the vendor's deals.
+    void Init(const ChestsWindow::DropLook& look, int price, int id);
     // Replaces the buy button's action.
     void AddButtonClickEvent(std::function<void()> onClick);
 
@@ -47,12 +49,21 @@ Q_SIGNALS:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
 private:
+    // Whether the drop shown is the one whose purchase, begun by this popup's button, is on its way.
+    bool ownOnItsWay() const;
+    void redraw();
+
     engine::Pressable* purchaseButton = nullptr;
     engine::Pressable* closeButton = nullptr;
     ChestsWindow::DropLook look_;
     int price_ = 0;
+    int id_ = 0;
+    // The drop that the buy button last sent for, 0 for none.
+    int sentId_ = 0;
+    bool shownAffordable_ = false;
     std::function<void()> onClick_;
 };

@@ -297,7 +297,7 @@ void ChestsWindow::BuyDrop(int id)
     PopupScript* popups = PopupScript::instance();
     if (!popups || !PopupScript::present(popup ? popup->node() : nullptr, "BuyDropPopup")) return;
     const DropLook look = dropLook(card);
-    popup->Init(look, card.gems);
+    popup->Init(look, card.gems, id);
     QPointer<ChestsWindow> self(this);
     popup->AddButtonClickEvent([self, id, card, look] {
         Shop::DropBuy(id, card.gems, [self, id, card, look] {

@@ -65,6 +65,19 @@ void EssentialPopup::onEnable()
     SoundManager::PlaySound(SoundType::Popup);
 }
 
+void EssentialPopup::onUpdate()
+{
+    // Gems spent, grown, or let go by a purchase answered or refused: the price's red follows at once.
+    if (sent_ && !Shop::buyingEssential()) sent_.reset();
+    if (affordable() != shownAffordable_) redraw();
+}
+
+void EssentialPopup::redraw()
+{
+    shownAffordable_ = affordable();
+    Q_EMIT changed();
+}
+
 void EssentialPopup::onDisable()
 {
     SoundManager::PlaySound(SoundType::ClosePopup);
@@ -74,7 +87,7 @@ void EssentialPopup::Init(const EssentialCard& card, std::function<void()> onBuy
 {
     card_ = card;
     onBuyCallback = std::move(onBuy);
-    Q_EMIT changed();
+    redraw();
 }
 
 QString EssentialPopup::title() const
@@ -125,9 +138,15 @@ QString EssentialPopup::bottomDescription() const
     return keyed(card_.type, "motto");
 }
 
+bool EssentialPopup::ownOnItsWay() const
+{
+    return sent_ == card_.type && Shop::buyingEssential();
+}
+
 bool EssentialPopup::affordable() const
 {
-    return Shop::gemsAtHand() >= card_.price;
+    // Its own purchase on its way was weighed at the tap and holds its price itself.
+    return ownOnItsWay() || Shop::gemsAtHand() >= card_.price;
 }
 
 void EssentialPopup::BuyEssential()
@@ -135,6 +154,7 @@ void EssentialPopup::BuyEssential()
     if (card_.maxed) return;
     const EssentialType type = card_.type;
     QPointer<EssentialPopup> self(this);
+    const bool buying = Shop::buyingEssential();
     Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type] {
         Essentials::raiseSavedLevel(type);
         // Answered late, once the service is back, it closes the popups only while this one is
@@ -143,6 +163,7 @@ void EssentialPopup::BuyEssential()
         if (self && self->onBuyCallback) self->onBuyCallback();
         if (PopupScript* popups = PopupScript::instance(); popups && shown) popups->onClick();
     });
+    if (!buying && Shop::buyingEssential()) sent_ = type;
 }
 
 #include "moc_EssentialPopup.cpp"

@@ -1,6 +1,7 @@
 #pragma once
 // The purchase popup of an essential: its picture, the two boxes of what the next level brings, the
-// price and the buy button. A purchase raises the saved level and refreshes the card.
+// price and the buy button. A purchase raises the saved level and refreshes the card. It stays open
+// while purchases are on their way, and draws its price against the gems they leave.
 
 #include "Behaviour.h"
 #include "Essentials.h"
@@ -10,6 +11,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 
 class EssentialPopup : public engine::Behaviour, public OneInstance<EssentialPopup>
 {
@@ -52,11 +54,19 @@ Q_SIGNALS:
 protected:
     void onCreate() override;
     void onEnable() override;
+    void onUpdate() override;
     void onDisable() override;
 
 private:
+    // Whether the essential shown is the one whose purchase, begun here, is on its way.
+    bool ownOnItsWay() const;
+    void redraw();
+
     engine::Pressable* buyButton = nullptr;
     engine::Pressable* closeButton = nullptr;
     EssentialCard card_;
+    // The essential that the buy button last sent for.
+    std::optional<EssentialType> sent_;
+    bool shownAffordable_ = false;
     std::function<void()> onBuyCallback;
 };

@@ -9,6 +9,8 @@ namespace {
 
 // By currency, gold's unused.
 std::array<double, 4> held{};
+// Moved on by every clear(), so that what an earlier scene held is told from the present one's.
+std::uint64_t scene = 1;
 
 double& heldOf(rules::Currency currency)
 {
@@ -40,21 +42,29 @@ double atHand(rules::Currency currency)
     return std::max(0.0, balance(currency) - heldOf(currency));
 }
 
-void hold(rules::Currency currency, double amount)
+Held hold(rules::Currency currency, double amount)
 {
-    if (currency != rules::Currency::Gold) heldOf(currency) += amount;
+    if (currency == rules::Currency::Gold) return {};
+    heldOf(currency) += amount;
+    return {currency, amount, scene};
 }
 
-void release(rules::Currency currency, double amount)
+void release(const Held& what)
 {
-    if (currency == rules::Currency::Gold) return;
-    double& h = heldOf(currency);
-    h = std::max(0.0, h - amount);
+    if (what.currency == rules::Currency::Gold || !current(what)) return;
+    double& h = heldOf(what.currency);
+    h = std::max(0.0, h - what.amount);
+}
+
+bool current(const Held& what)
+{
+    return what.scene == scene;
 }
 
 void clear()
 {
     held.fill(0);
+    ++scene;
 }
 
 } // namespace HeldBalances

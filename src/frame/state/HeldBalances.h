@@ -8,13 +8,26 @@
 
 #include "Vocabulary.h"
 
+#include <cstdint>
+
 namespace HeldBalances {
+
+// What one purchase holds, and in which scene: a hold made before the scene last started over is
+// answered to nobody, and letting it go leaves the new scene's holds as they are.
+struct Held
+{
+    rules::Currency currency = rules::Currency::Gold;
+    double amount = 0;
+    std::uint64_t scene = 0;
+};
 
 // The balance of `currency` less what is held of it, never below nothing; gold as it stands.
 double atHand(rules::Currency currency);
-void hold(rules::Currency currency, double amount);
-void release(rules::Currency currency, double amount);
-// What a scene gone with a restart held is answered to nobody: a new scene starts holding nothing.
+[[nodiscard]] Held hold(rules::Currency currency, double amount);
+void release(const Held& held);
+// Whether `held` was made in the scene as it stands, not in one gone since.
+bool current(const Held& held);
+// A new scene starts holding nothing: what a scene gone with a restart held is answered to nobody.
 void clear();
 
 // A hold let go once: by letGo(), or as it goes, for a purchase whose endings are not all one
@@ -22,22 +35,18 @@ void clear();
 class Hold
 {
 public:
-    Hold(rules::Currency currency, double amount) : currency_(currency), amount_(amount)
-    {
-        hold(currency_, amount_);
-    }
+    Hold(rules::Currency currency, double amount) : held_(hold(currency, amount)) {}
     ~Hold() { letGo(); }
     Hold(const Hold&) = delete;
     Hold& operator=(const Hold&) = delete;
     void letGo()
     {
-        release(currency_, amount_);
-        amount_ = 0;
+        release(held_);
+        held_.amount = 0;
     }
 
 private:
-    rules::Currency currency_;
-    double amount_;
+    Held held_;
 };
 
 } // namespace HeldBalances

@@ -495,15 +495,15 @@ struct BulkRun
 void startBulkRun(std::vector<Journey> journeys, int gems)
 {
     // Its gems are not there for the next purchase while it is on its way.
-    Shop::holdGems(gems);
+    const HeldBalances::Held held = Shop::holdGems(gems);
     NetworkHelper::GemsDecrease(
         gems,
-        [journeys = std::move(journeys), gems]() mutable {
-            Shop::releaseGems(gems);
+        [journeys = std::move(journeys), gems, held]() mutable {
+            Shop::releaseGems(held);
             Globals::setGem(std::max(0, Globals::gem() - gems));
             BulkRun::start(std::make_shared<BulkRun>(BulkRun{std::move(journeys)}), 0);
         },
-        [gems](const std::string&) { Shop::releaseGems(gems); });
+        [held](const std::string&) { Shop::releaseGems(held); });
 }
 
 } // namespace

@@ -150,11 +150,11 @@ void JourneysPanelScript::onSlotViewAction()
     int journeyId = slot.j->id;
     QPointer<JourneysPanelScript> self(this);
     // The price shown is held until the answer, which names what the service took.
-    Shop::holdGems(price);
+    const HeldBalances::Held gems = Shop::holdGems(price);
     NetworkHelper::SpeedupJourney(
         slotId, journeyId,
-        [self, slotId, journeyId, price](std::optional<int> charged) {
-            Shop::releaseGems(price);
+        [self, slotId, journeyId, price, gems](std::optional<int> charged) {
+            Shop::releaseGems(gems);
             const bool held =
                 JourneyBook::slotOf(journeyId) == &JourneyBook::slots[static_cast<std::size_t>(slotId)];
             JourneyBook::speedUpAnswered(slotId, journeyId, charged);
@@ -165,8 +165,8 @@ void JourneysPanelScript::onSlotViewAction()
                 self->showSlotView();
             }
         },
-        [self, price](const std::string&) {
-            Shop::releaseGems(price);
+        [self, gems](const std::string&) {
+            Shop::releaseGems(gems);
             if (PopupScript* popups = PopupScript::instance())
                 popups->showInfoLarge(
                     QString(), engine::Localizer::instance().tr(QStringLiteral("popup.could_not_perform")));

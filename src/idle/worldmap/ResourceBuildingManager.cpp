@@ -74,13 +74,10 @@ rules::Currency currencyOf(const std::string& currency)
     return rules::Currency::Gold;
 }
 
-// Holds or lets go the price of an upgrade on its way.
-void holdForUpgrade(const std::string& currency, double price, bool hold)
+// Holds the price of an upgrade on its way.
+HeldBalances::Held holdForUpgrade(const std::string& currency, double price)
 {
-    if (hold)
-        HeldBalances::hold(currencyOf(currency), heldFor(currency, price));
-    else
-        HeldBalances::release(currencyOf(currency), heldFor(currency, price));
+    return HeldBalances::hold(currencyOf(currency), heldFor(currency, price));
 }
 
 void spend(const std::string& currency, double price)
@@ -487,17 +484,17 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         return;
     }
     setBusy(id, true);
-    // Set once the upgrade itself is sent, which holds its price until the answer.
-    auto sent = std::make_shared<bool>(false);
-    auto failed = [id, currency, price, onFailed, sent](const std::string& error) {
+    // Held once the upgrade itself is sent, until the answer; nothing before.
+    auto held = std::make_shared<HeldBalances::Held>();
+    auto failed = [id, currency, price, onFailed, held](const std::string& error) {
         setBusy(id, false);
-        if (*sent) holdForUpgrade(currency, price, false);
+        HeldBalances::release(*held);
         // Refused because the balance has gone short since: the shortage is offered as at the tap.
         if (onFailed) onFailed(BalanceAtHand(currency) < price ? notEnoughMoney : error);
     };
-    auto upgraded = [id, currency, price, onSuccess] {
+    auto upgraded = [id, currency, price, onSuccess, held] {
         setBusy(id, false);
-        holdForUpgrade(currency, price, false);
+        HeldBalances::release(*held);
         spend(currency, price);
         SetBuildingValue(id, 0);
         SetBuildingState(id, ResourceBuildingState::Upgrading);
@@ -518,10 +515,11 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
     // only what other purchases hold.
     NetworkHelper::ReportThenBuy(
         price, inGold ? NetworkHelper::GoldTaken::byTheService : NetworkHelper::GoldTaken::none,
-        [currency, price, sent] { return BalanceAtHand(currency) + (*sent ? heldFor(currency, price) : 0); },
-        [id, currency, price, sent, upgraded, failed] {
-            *sent = true;
-            holdForUpgrade(currency, price, true);
+        [currency, held] {
+            return BalanceAtHand(currency) + (HeldBalances::current(*held) ? held->amount : 0);
+        },
+        [id, currency, price, held, upgraded, failed] {
+            *held = holdForUpgrade(currency, price);
             NetworkHelper::BuildingUpgrade(id, upgraded, failed);
         },
         failed);
@@ -551,11 +549,11 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             const int level = GetBuildingLevel(id);
             if (price > shown) return failed(priceChanged);
             if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
-            Shop::holdGems(price);
+            const HeldBalances::Held held = Shop::holdGems(price);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
-                [id, price, secondsLeft, level, onSuccess] {
-                    Shop::releaseGems(price);
+                [id, price, held, secondsLeft, level, onSuccess] {
+                    Shop::releaseGems(held);
                     setBusy(id, false);
                     // Answered only after a start in between, whose download and count of the
                     // buildings already hold the speed-up: it is neither paid nor raised again.
@@ -566,8 +564,8 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
                     SetBuildingState(id, ResourceBuildingState::Generating);
                     if (onSuccess) onSuccess(price, secondsLeft);
                 },
-                [price, failed](const std::string& error) {
-                    Shop::releaseGems(price);
+                [held, failed](const std::string& error) {
+                    Shop::releaseGems(held);
                     failed(error);
                 });
         },

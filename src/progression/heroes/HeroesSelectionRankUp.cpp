@@ -535,13 +535,13 @@ void HeroesSelectionScript::RankupByResources()
     // view shows when the answer comes.
     const double quote = gemsPrice_;
     // The mana is held till the answer, as a gem rank-up's gems are.
-    HeldBalances::hold(rules::Currency::Mana, price.mana);
+    const HeldBalances::Held held = HeldBalances::hold(rules::Currency::Mana, price.mana);
     manaOnItsWay_ = price.mana;
     manaOnItsWayFor_ = type;
     NetworkHelper::HeroRankUp(
         name, 0,
-        [self, type, price, name, quote] {
-            HeldBalances::release(rules::Currency::Mana, price.mana);
+        [self, type, price, held, name, quote] {
+            HeldBalances::release(held);
             manaOnItsWay_ = 0;
             manaOnItsWayFor_ = -1;
             Main::setMana(Main::mana() - price.mana);
@@ -550,8 +550,8 @@ void HeroesSelectionScript::RankupByResources()
             reportRankUp(name, false, quote, price.relics);
             InGameTutorial::AfterHeroRankup();
         },
-        [self, mana = price.mana](const std::string&) {
-            HeldBalances::release(rules::Currency::Mana, mana);
+        [self, held](const std::string&) {
+            HeldBalances::release(held);
             manaOnItsWay_ = 0;
             manaOnItsWayFor_ = -1;
             if (self) self->rankUpFailed();
@@ -565,19 +565,19 @@ void HeroesSelectionScript::RankupByGems(int gems)
     requestOut_ = true;
     Q_EMIT changed();
     QPointer<HeroesSelectionScript> self(this);
-    Shop::holdGems(gems);
+    const HeldBalances::Held held = Shop::holdGems(gems);
     gemsOnItsWay_ = gems;
     NetworkHelper::HeroRankUp(
         name, gems,
-        [self, type, gems, name] {
-            Shop::releaseGems(gems);
+        [self, type, gems, held, name] {
+            Shop::releaseGems(held);
             gemsOnItsWay_ = 0;
             Main::setGem(Main::gem() - gems);
             if (self) self->DoRankUp(type);
             reportRankUp(name, true, gems, 0);
         },
-        [self, gems](const std::string&) {
-            Shop::releaseGems(gems);
+        [self, held](const std::string&) {
+            Shop::releaseGems(held);
             gemsOnItsWay_ = 0;
             if (self) self->rankUpFailed();
         });

@@ -357,14 +357,14 @@ void PerksPanel::OnRankUpWithMana()
     }
     // The mana is held as the gems are below: a purchase tapped before the answer finds it spent.
     const double paid = std::trunc(price);
-    HeldBalances::hold(rules::Currency::Mana, paid);
+    const HeldBalances::Held held = HeldBalances::hold(rules::Currency::Mana, paid);
     sendRankUp(
         *perk, false, price,
-        [paid] {
-            HeldBalances::release(rules::Currency::Mana, paid);
+        [paid, held] {
+            HeldBalances::release(held);
             Main::setMana(Main::mana() - paid);
         },
-        [paid] { HeldBalances::release(rules::Currency::Mana, paid); });
+        [held] { HeldBalances::release(held); });
 }
 
 void PerksPanel::OnRankUpWithGem()
@@ -391,14 +391,14 @@ void PerksPanel::OnRankUpWithGem()
         });
         return;
     }
-    Shop::holdGems(gems);
+    const HeldBalances::Held held = Shop::holdGems(gems);
     sendRankUp(
         *perk, true, gems,
-        [gems] {
-            Shop::releaseGems(gems);
+        [gems, held] {
+            Shop::releaseGems(held);
             Main::setGem(Main::gem() - gems);
         },
-        [gems] { Shop::releaseGems(gems); });
+        [held] { Shop::releaseGems(held); });
 }
 
 void PerksPanel::sendRankUp(const PerkDisplayData& perk, bool withGems, double amount,
@@ -451,19 +451,19 @@ void PerksPanel::OnResetPerkPoints()
     const auto& pair = pairs_[static_cast<std::size_t>(node)];
     const int points = pair.LeftPerk.InvestedPerkPoints + pair.RightPerk.InvestedPerkPoints;
     QPointer<PerksPanel> self(this);
-    Shop::holdGems(cost);
+    const HeldBalances::Held held = Shop::holdGems(cost);
     NetworkHelper::PerkReset(
         hero, node, cost,
-        [self, hero, node, heldLeft, chosenLeft, cost, points] {
-            Shop::releaseGems(cost);
+        [self, hero, node, heldLeft, chosenLeft, cost, held, points] {
+            Shop::releaseGems(held);
             Main::setGem(Main::gem() - cost);
             Main::setPerkPoints(Main::perkPoints() + points);
             if (!self) return;
             self->succeeded(hero, node, heldLeft, true, points);
             Q_EMIT self->chainBreak(node, chosenLeft);
         },
-        [self, cost](const std::string&) {
-            Shop::releaseGems(cost);
+        [self, held](const std::string&) {
+            Shop::releaseGems(held);
             if (self) self->failed();
         });
 }

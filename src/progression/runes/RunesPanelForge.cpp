@@ -261,10 +261,9 @@ void RunesPanel::confirmIdentify()
     }
     busy_ = true;
     rebuild();
-    const int held = TutorialManager::tutorialStage() == freeIdentifyStage
-                         ? 0
-                         : rules::roundHalfEven(property.IdentifyCost);
-    Shop::holdGems(held);
+    const HeldBalances::Held held = Shop::holdGems(TutorialManager::tutorialStage() == freeIdentifyStage
+                                                       ? 0
+                                                       : rules::roundHalfEven(property.IdentifyCost));
     NetworkHelper::IdentifyRuneProperty(
         rune->uuid, position,
         [this, self = QPointer<RunesPanel>(this), id, position, held] {

@@ -1,0 +1,140 @@
+// The vendor's purchase popups, a drop's and an essential's, stay open while purchases are on their
+// way: their price is drawn against the gems those leave, as the tap weighs them, and follows on the
+// frame a purchase answered or refused lets them go; their own purchase on its way is not drawn short.
+
+#include "../TempPreferences.h"
+#include "FakeService.h"
+#include "PopupHostScene.h"
+#include "SceneFixture.h"
+
+#include "BuyDropPopup.h"
+#include "EssentialPopup.h"
+#include "Globals.h"
+#include "HeldBalances.h"
+#include "PopupScript.h"
+#include "Pressable.h"
+#include "Shop.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int price = 81;
+
+// One of the two popups: `open` shows it on the deal of a number (a drop's, or an essential's
+// type), for `price` gems.
+struct Popup
+{
+    const char* name;
+    const char* buyButton;
+    const char* event;
+    void (*open)(int number);
+};
+
+const Popup popups[] = {
+    {"drop", "BuyDrop", "DropBuy",
+     [](int id) {
+         BuyDropPopup* popup = BuyDropPopup::instance();
+         popup->Init({}, price, id);
+         popup->AddButtonClickEvent([id] { Shop::DropBuy(id, price); });
+         PopupScript::instance()->ShowPopup(popup->node());
+     }},
+    {"essential", "BuyEssential", "EssentialBuy",
+     [](int type) {
+         EssentialCard card;
+         card.type = static_cast<EssentialType>(type);
+         card.price = price;
+         EssentialPopup* popup = EssentialPopup::instance();
+         popup->Init(card, {});
+         PopupScript::instance()->ShowPopup(popup->node());
+     }},
+};
+
+class VendorPopupsAtHandTest : public SceneFixture
+{
+protected:
+    TempPreferences store;
+    FakeService service;
+    QQuickItem* root = nullptr;
+
+    void SetUp() override
+    {
+        SceneFixture::SetUp();
+        plugIn(service);
+        HeldBalances::clear();
+        Globals::setGem(100);
+        root = build("Node {\n    width: 750; height: 1334\n" + popupHostScene() +
+                     "    BuyDropPopupView {}\n    EssentialPopupView {}\n}");
+        playFrames(1);
+    }
+    void TearDown() override
+    {
+        // Answered, the purchases let their guards go for the tests after this one.
+        for (const auto& answer : service.held)
+            answer(platform::ServiceAnswer{});
+        playFrames(2);
+        HeldBalances::clear();
+        unplug();
+        SceneFixture::TearDown();
+    }
+
+    void open(const Popup& popup, int number)
+    {
+        popup.open(number);
+        playFrames(1);
+    }
+    bool drawnAffordable(const Popup& popup)
+    {
+        return named(root, popup.buyButton)->property("affordable").toBool();
+    }
+};
+
+} // namespace
+
+TEST_F(VendorPopupsAtHandTest, ThePriceFollowsWhatPurchasesOnTheirWayLeave)
+{
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        // A chest's gems on their way leave 50.
+        const HeldBalances::Held chest = Shop::holdGems(50);
+        open(popup, 1);
+        EXPECT_FALSE(drawnAffordable(popup));
+
+        // The chest is refused with the popup open: the whole balance is there again.
+        Shop::releaseGems(chest);
+        playFrames(1);
+        EXPECT_TRUE(drawnAffordable(popup));
+        PopupScript::instance()->onClick();
+        playFrames(1);
+    }
+}
+
+TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
+{
+    service.silent = true;
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        service.sent.clear();
+        open(popup, 1);
+        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
+        playSeconds(1);
+        ASSERT_FALSE(service.sent.empty());
+        ASSERT_EQ(service.sentKeys().back(), popup.event);
+        ASSERT_LT(Shop::gemsAtHand(), price);
+        EXPECT_TRUE(drawnAffordable(popup)) << "its own price, paid at the tap";
+
+        // Another deal, opened while the first is on its way, is weighed against what it leaves.
+        open(popup, 2);
+        EXPECT_FALSE(drawnAffordable(popup));
+
+        // Answered, its price is taken from the balance.
+        for (const auto& answer : service.held)
+            answer(platform::ServiceAnswer{});
+        service.held.clear();
+        playFrames(2);
+        ASSERT_EQ(Globals::gem(), 100 - price);
+        Globals::setGem(100);
+        PopupScript::instance()->onClick();
+        playFrames(1);
+    }
+}
