@@ -37,6 +37,8 @@ Pressable {
         }
         Label {
             id: caption
+            // The words alone, for what must stay clear of them rather than of the whole tab.
+            objectName: tab.objectName.length > 0 ? tab.objectName + "Words" : ""
             content: tab.label
             title: true
             font.pixelSize: Theme.rowTitle
