@@ -42,6 +42,8 @@ Pressable {
             content: tab.label
             title: true
             font.pixelSize: Theme.rowTitle
+            // One line across the tab: words too long for it shrink rather than break in two.
+            wrapMode: Text.NoWrap
             color: tab.selected ? Theme.shine : Theme.steel
             width: Math.min(implicitWidth, tab.width - tab.textMargin - (tab.icon.length > 0 ? 52 : 0))
             height: tab.height - 16
