@@ -168,6 +168,16 @@ std::set<const QQuickItem*> barFaults(const Screen& screen, Faults& faults)
     return underBar;
 }
 
+// Whether the text is a tab's words: a tab's words keep to one line, shrinking rather than break.
+bool inTab(const QQuickItem* text)
+{
+    int up = 0;
+    for (const QQuickItem* a = text->parentItem(); a && up < 3; a = a->parentItem(), ++up)
+        if (const QByteArray type(a->metaObject()->className()); type == "Tab" || type.startsWith("Tab_QML"))
+            return true;
+    return false;
+}
+
 void textFaults(const Screen& screen, Faults& faults)
 {
     for (const Screen::ShownText& shown : screen.texts()) {
@@ -178,6 +188,8 @@ void textFaults(const Screen& screen, Faults& faults)
             faults.push_back("cut text " + quoted(shown.text));
         else if (spills(shown.item))
             faults.push_back("text beyond its box " + quoted(shown.text));
+        else if (shown.item->property("lineCount").toInt() > 1 && inTab(shown.item))
+            faults.push_back("a tab's words on two lines " + quoted(shown.text));
     }
 }
 

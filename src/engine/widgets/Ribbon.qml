@@ -42,6 +42,8 @@ Item {
     }
     Label {
         id: caption
+        // The title alone, for what may lie over the ribbon's edge but not over its words.
+        objectName: ribbon.objectName.length > 0 ? ribbon.objectName + "Words" : ""
         x: (parent.width - ribbon.drawnWidth) / 2 + ribbon.tailRoom
         width: ribbon.drawnWidth - 2 * ribbon.tailRoom
         // The title's baseline lies near 40 of the ribbon's 68 units.

@@ -37,9 +37,13 @@ Pressable {
         }
         Label {
             id: caption
+            // The words alone, for what must stay clear of them rather than of the whole tab.
+            objectName: tab.objectName.length > 0 ? tab.objectName + "Words" : ""
             content: tab.label
             title: true
             font.pixelSize: Theme.rowTitle
+            // One line across the tab: words too long for it shrink rather than break in two.
+            wrapMode: Text.NoWrap
             color: tab.selected ? Theme.shine : Theme.steel
             width: Math.min(implicitWidth, tab.width - tab.textMargin - (tab.icon.length > 0 ? 52 : 0))
             height: tab.height - 16

@@ -48,11 +48,18 @@ Node {
                 Button { width: 196; variant: "danger"; label: "options.terms" }
                 Button { width: 196; label: "options.privacy"; interactable: false }
             }
+            // The tabs share the row by their words, as the heroes screen's do: a long Russian
+            // "sound effects" takes the room the short ones leave, and keeps to one line.
             Row {
+                id: sheetTabs
                 spacing: 0
-                Tab { width: 210; look: "active_1st"; label: "options.effects"; icon: "icons/sword.svg" }
-                Tab { width: 210; look: "inactive_right_sep"; label: "options.music"; icon: "icons/music.svg" }
-                Tab { width: 210; look: "inactive"; label: "options.language"; icon: "icons/language.svg" }
+                readonly property real words: effectsTab.fullWidth + musicTab.fullWidth + languageTab.fullWidth
+                function share(full) {
+                    return words <= controls.width ? full + (controls.width - words) / 3 : full * controls.width / words
+                }
+                Tab { id: effectsTab; objectName: "EffectsTab"; width: sheetTabs.share(fullWidth); look: "active_1st"; label: "options.effects"; icon: "icons/sword.svg" }
+                Tab { id: musicTab; objectName: "MusicTab"; width: sheetTabs.share(fullWidth); look: "inactive_right_sep"; label: "options.music"; icon: "icons/music.svg" }
+                Tab { id: languageTab; objectName: "LanguageTab"; width: sheetTabs.share(fullWidth); look: "inactive"; label: "options.language"; icon: "icons/language.svg" }
             }
             Row {
                 spacing: 24

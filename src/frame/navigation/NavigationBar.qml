@@ -154,6 +154,7 @@ Node {
 
     Node {
         id: buttons
+        objectName: "NavButtons"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom

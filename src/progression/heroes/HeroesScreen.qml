@@ -287,6 +287,10 @@ Node {
             // 3:4 screen the skills' icons draw smaller and the gaps close, for the figures.
             readonly property bool compact: height < 640
             readonly property bool tight: heroesFrame.tight
+            // On a 3:4 screen the tabs stand as far under the roster as on a phone, the figures
+            // giving up that height: the guide's words over the roster fit between the title and
+            // the tabs' names.
+            readonly property real tiersDrop: tight ? 48 : 0
             x: 24
             y: heroesFrame.viewsY
             width: parent.width - 48
@@ -294,7 +298,9 @@ Node {
 
             Row {
                 id: tiers
+                objectName: "ShowcaseTiers"
                 anchors.horizontalCenter: parent.horizontalCenter
+                y: showcase.tiersDrop
                 Repeater {
                     model: 3
                     Tab {
@@ -311,7 +317,7 @@ Node {
 
             Item {
                 id: stage
-                y: tiers.height + (showcase.tight ? 2 : 10) + heroesFrame.roomGained / 2
+                y: tiers.y + tiers.height + (showcase.tight ? 2 : 10) + heroesFrame.roomGained / 2
                 width: parent.width
                 // The figures give up height first when the screen is short; what is under them keeps its size.
                 height: Math.min(420, showcaseSkills.y - y - 2)

@@ -26,6 +26,14 @@ constexpr int thirdSlot = 2;
 // A swipe is a finger drawn this share of the screen's width across the showcase.
 constexpr double swipeShare = 0.15;
 
+// The words the guide's speech in the showcase keeps clear of: the screen's title and the tier
+// tabs' names; the navigation bar too, where a speech with no room over the roster would go instead.
+QStringList speechClearOf()
+{
+    return {QStringLiteral("ScreenTitleWords"), QStringLiteral("Tier1Words"), QStringLiteral("Tier2Words"),
+            QStringLiteral("Tier3Words"), QStringLiteral("NavButtons")};
+}
+
 using lesson::setStage;
 using lesson::stage;
 
@@ -106,6 +114,8 @@ void InGameTutorial::heroButton()
         // Both heroes, the front one's skills and the buttons below the showcase stay in sight.
         SpeakOf({QStringLiteral("ShowcaseStage"), QStringLiteral("ShowcaseSkills"),
                  QStringLiteral("BackToRoster"), QStringLiteral("BuyHero")});
+        // His words stand clear of the screen's title and the tier tabs' names, over the roster.
+        KeepSpeechOff(speechClearOf());
         break;
     case 39: {
         // The front hero is the one the story is about.
@@ -162,6 +172,7 @@ void InGameTutorial::HeroSwipeLeft()
     // The story is the front hero's; what is under the showcase stays in sight as well.
     t.SpeakOf({QStringLiteral("ShowcaseFront"), QStringLiteral("ShowcaseSkills"),
                QStringLiteral("BackToRoster"), QStringLiteral("BuyHero")});
+    t.KeepSpeechOff(speechClearOf());
     t.PointAtNamed(QStringLiteral("HeroInfo"));
     setStage(39);
 }
