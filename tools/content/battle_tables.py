@@ -103,6 +103,13 @@ NO_VETERANS = range(31, 40)
 # neighbours now and then, and a party that came back a little stronger stopped at that same
 # stage again; on an even road a little stronger is always a stage or two further.
 EVEN_WAVES_FROM = 300
+# From the same stage a boss is a rank-and-file of one of the species whose health times damage lies
+# within a fifth of the pool's mean, fixed in the table. A boss of any type met, drawn afresh after
+# each eclipse, ran from a skeleton to a golem veteran, some four times the health: a party that came
+# back stronger could draw a boss harder than the one that had stopped it and stop there again.
+EVEN_BOSS_SPREAD = 1.2
+EVEN_BOSS_RANK = "_3"
+BOSS_SEED = SEED + 1
 
 
 class Species:
@@ -256,8 +263,17 @@ def even_count(cells, pool, sizes) -> int:
     return min(sizes, key=lambda n: abs(math.log(wave_weight(cells, n, pool) / mean)))
 
 
+def even_boss(pool, rnd) -> str:
+    """A boss of a species near the pool's mean strength, so that no boss stands far above its stage."""
+    weight = {name: SPECIES_BY_NAME[name].health * SPECIES_BY_NAME[name].damage for name in pool}
+    mean = sum(weight.values()) / len(weight)
+    near = [name for name in pool if abs(math.log(weight[name] / mean)) <= math.log(EVEN_BOSS_SPREAD)]
+    return rnd.choice(near) + EVEN_BOSS_RANK
+
+
 def stage_rows():
     rnd = random.Random(SEED)
+    boss_rnd = random.Random(BOSS_SEED)
     rows = []
     for stage in range(1, LAST_STAGE + 1):
         boss = stage % BOSS_EVERY == 0
@@ -287,6 +303,8 @@ def stage_rows():
             timer = GREAT_BOSS_SECONDS
         elif boss:
             boss_type = rnd.choice(pool) if stage < 300 else "random"
+            if stage >= EVEN_WAVES_FROM:
+                boss_type = even_boss(pool, boss_rnd)
             timer = BOSS_SECONDS
         else:
             boss_type, timer = "none", 0
@@ -302,6 +320,8 @@ def stage_rows():
         cells[2:5] = [name + "_3" if name in SPECIES_BY_NAME else name for name in cells[2:5]]
         rows[stage - 1] = ";".join(cells)
     for stage, row in HAND_LAID_STAGES.items():
+        if stage >= EVEN_WAVES_FROM and row.endswith(";random"):
+            row = row[: -len("random")] + rows[stage - 1].split(";")[6]
         rows[stage - 1] = f"{stage};{row}"
     return rows
 
