@@ -151,12 +151,37 @@ Node {
 
         // The next slot to buy, and the locked ones after it.
         Picture {
-            visible: slot.state_ === 4 || slot.state_ === 5
+            visible: slot.state_ === 5
             anchors.horizontalCenter: parent.horizontalCenter
             y: 34
             width: 80; height: 80
-            art: slot.state_ === 4 ? "icons/gem.svg" : "icons/lock.svg"
-            grey: slot.state_ === 5
+            art: "icons/lock.svg"
+            grey: true
+        }
+        // The slot for sale shows its price in gems, red while the gems at hand fall short.
+        Row {
+            visible: slot.state_ === 4
+            anchors.horizontalCenter: parent.horizontalCenter
+            y: 40
+            spacing: 8
+            Picture {
+                art: "icons/gem.svg"
+                width: script.price > 0 ? 60 : 80
+                height: width
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Label {
+                objectName: "ChestSlotPrice" + slot.slotIndex
+                visible: script.price > 0
+                content: String(script.price)
+                literal: true
+                font.pixelSize: Theme.counter
+                font.weight: Font.Black
+                outlined: true
+                color: script.affordable ? Theme.shine : Theme.unaffordable
+                width: implicitWidth
+                height: 60
+            }
         }
         Label {
             visible: slot.state_ === 4

@@ -6,6 +6,7 @@
 #include "NetworkHelper.h"
 #include "PurchaseSlotPopup.h"
 #include "RewardsChestsWindow.h"
+#include "Shop.h"
 
 #include <QtCore/QPointer>
 
@@ -43,7 +44,27 @@ void ChestSlotItem::Init(RewardsChestsWindow* chestWindow, int number, ChestStat
 void ChestSlotItem::SetChestState(ChestState state)
 {
     chestState = state;
+    weighPrice();
     Q_EMIT changed();
+}
+
+bool ChestSlotItem::weighPrice()
+{
+    const bool forSale =
+        chestState == ChestState::ReadyToUnlock && Shop::slotPriceKnown(id, SlotType::Chests);
+    const int price = forSale ? Shop::GetSlotPrice(id, SlotType::Chests) : 0;
+    const bool affordable = Shop::gemsAtHand() >= price;
+    if (price == price_ && affordable == affordable_) return false;
+    price_ = price;
+    affordable_ = affordable;
+    return true;
+}
+
+void ChestSlotItem::onUpdate()
+{
+    // Gems spent, won, or let go by a purchase answered or refused, move the price's red; the
+    // shop's prices may come after the slot was drawn.
+    if (chestState == ChestState::ReadyToUnlock && weighPrice()) Q_EMIT changed();
 }
 
 void ChestSlotItem::SetChest(const QString& rarity)

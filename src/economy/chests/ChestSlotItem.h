@@ -31,6 +31,10 @@ class ChestSlotItem : public engine::Behaviour
     Q_PROPERTY(QString timeText READ timeText NOTIFY changed)
     Q_PROPERTY(int stageNumber READ stageNumber NOTIFY changed)
     Q_PROPERTY(QString unlockDescription READ unlockDescription NOTIFY changed)
+    // The gems the slot for sale asks (0 until the shop's prices are known), and whether the gems
+    // at hand, less what the purchases on their way hold, pay them.
+    Q_PROPERTY(int price READ price NOTIFY changed)
+    Q_PROPERTY(bool affordable READ affordable NOTIFY changed)
 
 public:
     explicit ChestSlotItem(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -54,16 +58,21 @@ public:
     QString timeText() const { return timeText_; }
     int stageNumber() const { return stage_; }
     QString unlockDescription() const { return unlockDescription_; }
+    int price() const { return price_; }
+    bool affordable() const { return affordable_; }
 
 Q_SIGNALS:
     void changed();
 
 protected:
     void onCreate() override;
+    void onUpdate() override;
 
 private:
     engine::Routine Countdown();
     void showTime();
+    // Weighs the price of the slot for sale against the gems at hand; true when either changed.
+    bool weighPrice();
 
     engine::Pressable* chestButton = nullptr;
     RewardsChestsWindow* chestsWindow = nullptr;
@@ -71,6 +80,8 @@ private:
     QString timeText_;
     QString unlockDescription_;
     int stage_ = 0;
+    int price_ = 0;
+    bool affordable_ = true;
     // An opening whose answer is out: a second tap waits for it.
     bool opening_ = false;
 };

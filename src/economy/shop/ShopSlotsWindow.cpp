@@ -77,10 +77,20 @@ void ShopSlotsWindow::onEnable()
 
 void ShopSlotsWindow::onUpdate()
 {
-    // Gems spent, won, or let go by a purchase answered or refused, move the cards' red.
+    // Gems spent, won, or let go by a purchase answered or refused, move the cards' and rows' red.
     if (Shop::gemsAtHand() == laidGems_) return;
     layCards();
+    markAffordable(skillRows_);
     Q_EMIT changed();
+}
+
+void ShopSlotsWindow::markAffordable(QVariantList& rows)
+{
+    for (QVariant& value : rows) {
+        QVariantMap row = value.toMap();
+        row["affordable"] = Shop::gemsAtHand() >= row["price"].toInt();
+        value = row;
+    }
 }
 
 void ShopSlotsWindow::layCards()
@@ -126,9 +136,24 @@ void ShopSlotsWindow::Init()
 
 QVariantMap ShopSlotsWindow::lockedRow(int row)
 {
-    return {{"row", row},         {"state", "locked"},       {"hero", QString()},
-            {"skill", QString()}, {"skillTitle", QString()}, {"price", -1},
-            {"level", 0},         {"portrait", QString()}};
+    // An empty roster place opens with either of the two heroes who share it.
+    const auto& localizer = engine::Localizer::instance();
+    auto heroName = [&localizer](int index) {
+        const QString name = QString::fromStdString(
+            std::string(rules::Util::heroNames.at(static_cast<std::size_t>(std::max(index, 0)))));
+        return localizer.tr(QStringLiteral("heroes.%1.name").arg(name.toLower()));
+    };
+    return {
+        {"row", row},
+        {"state", "locked"},
+        {"hero", QString()},
+        {"skill", QString()},
+        {"skillTitle", QString()},
+        {"price", -1},
+        {"level", 0},
+        {"portrait", QString()},
+        {"unlock",
+         localizer.tr(QStringLiteral("shop.slots.recruit")).arg(heroName(2 * row - 1), heroName(2 * row))}};
 }
 
 QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
@@ -139,8 +164,10 @@ QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
     row["skillTitle"] = skillTitleOf(hero);
     if (!skill || skill->level < 0) {
         row["state"] = "unlearned";
+        row["unlock"] = engine::Localizer::instance().tr(QStringLiteral("shop.slots.learn"));
         return row;
     }
+    row.remove("unlock");
     const int charges = std::max(1, hero->skillSlotsNumber);
     row["hero"] = QString::fromStdString(hero->name());
     row["portrait"] = QStringLiteral("portraits/%1-%2.svg")
@@ -154,6 +181,8 @@ QVariantMap ShopSlotsWindow::chargeRow(const Hero* hero)
     } else {
         row["state"] = "buyable";
         row["price"] = Shop::GetSlotPrice(charges + 1, SlotType::Skills);
+        // Less what the purchases on their way hold, as the cards above weigh it.
+        row["affordable"] = Shop::gemsAtHand() >= row["price"].toInt();
         row["level"] = charges - 1;
     }
     row["look"] = QString::fromLatin1(rowLooks[row["level"].toInt()]);

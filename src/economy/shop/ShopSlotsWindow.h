@@ -50,6 +50,8 @@ private:
     void layCards();
     void SetupChargeItems();
     void ShowSkillLockedMessage(const QVariantMap& row);
+    // Marks each row whose price the gems at hand pay.
+    static void markAffordable(QVariantList& rows);
 
     QVariantList slotCards_;
     QVariantList skillRows_;

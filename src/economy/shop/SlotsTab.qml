@@ -167,14 +167,63 @@ Item {
                             color: row.modelData.state === "buyable" || row.modelData.state === "full" ? Theme.bodyOnParchment : Theme.stone
                             font.pixelSize: Theme.caption
                         }
-                        Row {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            y: 156
+                        // The next charge's price on a dark plate, in the red of a price out of
+                        // reach while the gems at hand fall short of it.
+                        Rectangle {
                             visible: row.modelData.state === "buyable"
-                            spacing: 6
-                            Label { content: "shop.slots.cast"; color: Theme.goodOnParchment; title: true; width: implicitWidth; height: 30 }
-                            Picture { art: "icons/gem.svg"; width: 28; height: 28; anchors.verticalCenter: parent.verticalCenter }
-                            Label { content: String(row.modelData.price); literal: true; color: Theme.gem; title: true; width: implicitWidth; height: 30 }
+                            enabled: false
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: 152
+                            width: parent.width - 16
+                            height: 36
+                            radius: 18
+                            color: Theme.night
+                            border.color: Theme.ink
+                            border.width: 2
+                            Row {
+                                anchors.centerIn: parent
+                                spacing: 6
+                                Label { content: "shop.slots.cast"; color: Theme.green; title: true; width: Math.min(implicitWidth, 110); height: 32 }
+                                Picture { art: "icons/gem.svg"; width: 26; height: 26; anchors.verticalCenter: parent.verticalCenter }
+                                Label {
+                                    objectName: "SkillChargePrice" + row.index
+                                    content: String(row.modelData.price)
+                                    literal: true
+                                    color: row.modelData.affordable !== false ? Theme.shine : Theme.unaffordable
+                                    font.pixelSize: Theme.price
+                                    font.weight: Font.Black
+                                    width: implicitWidth
+                                    height: 32
+                                }
+                            }
+                        }
+                        // What opens a charge not for sale: learning the skill, or a hero in the
+                        // roster place.
+                        Rectangle {
+                            visible: (row.modelData.unlock || "").length > 0
+                            enabled: false
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: 10
+                            width: parent.width - 16
+                            height: unlockWords.implicitHeight + 10
+                            radius: 18
+                            color: Theme.night
+                            border.color: Theme.ink
+                            border.width: 2
+                            Label {
+                                id: unlockWords
+                                x: 10
+                                y: 5
+                                width: parent.width - 20
+                                // Wraps to its lines at full size: the plate grows to hold them.
+                                height: implicitHeight
+                                fontSizeMode: Text.FixedSize
+                                content: row.modelData.unlock || ""
+                                literal: true
+                                font.pixelSize: Theme.caption
+                                horizontalAlignment: Text.AlignHCenter
+                            }
                         }
                         Label {
                             anchors.horizontalCenter: parent.horizontalCenter

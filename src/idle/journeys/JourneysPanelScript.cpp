@@ -145,6 +145,7 @@ void JourneysPanelScript::onEnable()
 // then offering the journeys as they stand.
 void JourneysPanelScript::onUpdate()
 {
+    if (Shop::gemsAtHand() != slotsLaidGems_) showSlots();
     const bool underWay = journeyStartUnderWay();
     if (underWay == startUnderWay) return;
     startUnderWay = underWay;

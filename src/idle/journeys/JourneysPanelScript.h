@@ -120,6 +120,8 @@ private:
     // Whether a journey's start or a gem payment was under way in the queue at the last look.
     bool startUnderWay = false;
     bool claimUnderWay = false;
+    // The gems at hand the slots were drawn for: the slot for sale turns red as they fall short.
+    int slotsLaidGems_ = -1;
     // The slot whose view is open, or -1; a short journey's view has none and holds its own.
     int selectedSlotId = -1;
     std::optional<Journey> shortJourney;

@@ -42,6 +42,11 @@ void reportSpeedUp(int journeyId, int price)
 
 void JourneysPanelScript::showSlots()
 {
+    slotsLaidGems_ = Shop::gemsAtHand();
+    // The next slot's price, as its tap asks it; the first slot opens free.
+    const int next = Globals::slots().Journeys + 1;
+    const int price =
+        Shop::slotPriceKnown(next, SlotType::Journeys) ? Shop::GetSlotPrice(next, SlotType::Journeys) : 0;
     for (int i = 0; i < slotButtons.size() && i < rules::journeySlotCount; ++i) {
         const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
         QQuickItem* button = slotButtons[i];
@@ -51,6 +56,9 @@ void JourneysPanelScript::showSlots()
                                          ? QString::fromStdString(rules::Util::valToTime(slot.j->timeLeft))
                                          : QString());
         button->setProperty("free", slot.j && slot.j->timeLeft <= rules::freeSpeedUpSeconds);
+        const bool forSale = slot.state == JourneySlotStates::Unlockable && i > 0;
+        button->setProperty("price", forSale ? price : 0);
+        button->setProperty("affordable", !forSale || slotsLaidGems_ >= price);
     }
 }
 
