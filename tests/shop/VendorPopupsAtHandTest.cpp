@@ -1,6 +1,7 @@
 // The vendor's purchase popups, a drop's and an essential's, stay open while purchases are on their
 // way: their price is drawn against the gems those leave, as the tap weighs them, and follows on the
-// frame a purchase answered or refused lets them go; their own purchase on its way is not drawn short.
+// frame a purchase answered or refused lets them go; their own purchase on its way is not drawn short,
+// and another deal on its way leaves theirs to be bought.
 
 #include "../TempPreferences.h"
 #include "FakeService.h"
@@ -17,29 +18,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int price = 81;
 
 // One of the two popups: `open` shows it on the deal of a number (a drop's, or an essential's
-// type), for `price` gems.
+// type), for `price` gems; `deals` are two deals of its kind.
 struct Popup
 {
     const char* name;
     const char* buyButton;
     const char* event;
     void (*open)(int number);
+    int deals[2];
 };
 
 const Popup popups[] = {
-    {"drop", "BuyDrop", "DropBuy",
+    {"drop",
+     "BuyDrop",
+     "DropBuy",
      [](int id) {
          BuyDropPopup* popup = BuyDropPopup::instance();
          popup->Init({}, price, id);
          popup->AddButtonClickEvent([id] { Shop::DropBuy(id, price); });
          PopupScript::instance()->ShowPopup(popup->node());
-     }},
-    {"essential", "BuyEssential", "EssentialBuy",
+     },
+     {1, 2}},
+    {"essential",
+     "BuyEssential",
+     "EssentialBuy",
      [](int type) {
          EssentialCard card;
          card.type = static_cast<EssentialType>(type);
@@ -47,7 +56,8 @@ const Popup popups[] = {
          EssentialPopup* popup = EssentialPopup::instance();
          popup->Init(card, {});
          PopupScript::instance()->ShowPopup(popup->node());
-     }},
+     },
+     {static_cast<int>(EssentialType::Liberator), static_cast<int>(EssentialType::Locksmith)}},
 };
 
 class VendorPopupsAtHandTest : public SceneFixture
@@ -83,6 +93,11 @@ protected:
         popup.open(number);
         playFrames(1);
     }
+    long sentOf(const Popup& popup) const
+    {
+        const auto keys = service.sentKeys();
+        return std::count(keys.begin(), keys.end(), popup.event);
+    }
     bool drawnAffordable(const Popup& popup)
     {
         return named(root, popup.buyButton)->property("affordable").toBool();
@@ -115,7 +130,7 @@ TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
     for (const Popup& popup : popups) {
         SCOPED_TRACE(popup.name);
         service.sent.clear();
-        open(popup, 1);
+        open(popup, popup.deals[0]);
         Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
         playSeconds(1);
         ASSERT_FALSE(service.sent.empty());
@@ -124,7 +139,7 @@ TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
         EXPECT_TRUE(drawnAffordable(popup)) << "its own price, paid at the tap";
 
         // Another deal, opened while the first is on its way, is weighed against what it leaves.
-        open(popup, 2);
+        open(popup, popup.deals[1]);
         EXPECT_FALSE(drawnAffordable(popup));
 
         // Answered, its price is taken from the balance.
@@ -134,6 +149,38 @@ TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
         playFrames(2);
         ASSERT_EQ(Globals::gem(), 100 - price);
         Globals::setGem(100);
+        PopupScript::instance()->onClick();
+        playFrames(1);
+    }
+}
+
+TEST_F(VendorPopupsAtHandTest, AnotherDealOnItsWayLeavesThisOnePayable)
+{
+    service.silent = true;
+    // The pump sends one request a tick: the state reports that follow the drops' answers go first.
+    for (const Popup& popup : popups) {
+        SCOPED_TRACE(popup.name);
+        Globals::setGem(2 * price);
+        service.sent.clear();
+        open(popup, popup.deals[0]);
+        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
+        playSeconds(2);
+        ASSERT_EQ(sentOf(popup), 1);
+
+        // The first deal's gems leave enough for the second: drawn payable, its tap buys it.
+        PopupScript::instance()->onClick();
+        playFrames(1);
+        open(popup, popup.deals[1]);
+        ASSERT_TRUE(drawnAffordable(popup));
+        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
+        playSeconds(2);
+        EXPECT_EQ(sentOf(popup), 2) << "a payable price whose tap sends nothing";
+
+        for (const auto& answer : service.held)
+            answer(platform::ServiceAnswer{});
+        service.held.clear();
+        playFrames(2);
+        EXPECT_EQ(Globals::gem(), 2 * price - static_cast<int>(sentOf(popup)) * price);
         PopupScript::instance()->onClick();
         playFrames(1);
     }

@@ -330,35 +330,45 @@ int wholeGems(double price)
     return rules::roundHalfEven(price);
 }
 
-const std::string dropGuard = "DropBuy";
-const std::string essentialGuard = "EssentialBuy";
+// One guard for each deal: a deal on its way is not bought twice, and leaves the others to be bought
+// with the gems it leaves.
+std::string dropGuard(int id)
+{
+    return "DropBuy." + std::to_string(id);
+}
+
+std::string essentialGuard(const std::string& essentialName)
+{
+    return "EssentialBuy." + essentialName;
+}
 
 } // namespace
 
-bool Shop::buyingDrop()
+bool Shop::buyingDrop(int id)
 {
-    return inFlight_.contains(dropGuard);
+    return inFlight_.contains(dropGuard(id));
 }
 
-bool Shop::buyingEssential()
+bool Shop::buyingEssential(const std::string& essentialName)
 {
-    return inFlight_.contains(essentialGuard);
+    return inFlight_.contains(essentialGuard(essentialName));
 }
 
 void Shop::DropBuy(int id, int price, Success onSuccess, Failure onFailed)
 {
     auto retry = [id, price, onSuccess, onFailed] { DropBuy(id, price, onSuccess, onFailed); };
-    const auto held = beginGemPurchase(dropGuard, price, retry);
+    const std::string guard = dropGuard(id);
+    const auto held = beginGemPurchase(guard, price, retry);
     if (!held) return;
     NetworkHelper::DropBuy(
         id,
-        [held = *held, price, onSuccess] {
-            endGemPurchase(dropGuard, held);
+        [guard, held = *held, price, onSuccess] {
+            endGemPurchase(guard, held);
             Main::setGem(Main::gem() - price);
             if (onSuccess) onSuccess();
         },
-        [held = *held, price, retry, onFailed](const std::string& error) {
-            endGemPurchase(dropGuard, held);
+        [guard, held = *held, price, retry, onFailed](const std::string& error) {
+            endGemPurchase(guard, held);
             IsNotEnoughGems(error);
             ShowNotEnoughGemsPopup(price - Main::gem(), retry);
             if (onFailed) onFailed(error);
@@ -391,7 +401,8 @@ void Shop::ChestBuy(int id, double price, std::function<void(const ChestContents
 void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, double price,
                         Success onSuccess, Failure onFailed)
 {
-    const auto held = beginGemPurchase(essentialGuard, wholeGems(price), [=] {
+    const std::string guard = essentialGuard(essentialName);
+    const auto held = beginGemPurchase(guard, wholeGems(price), [=] {
         EssentialBuy(essentialName, essentialNumber, price, onSuccess, onFailed);
     });
     if (!held) return;
@@ -399,15 +410,15 @@ void Shop::EssentialBuy(const std::string& essentialName, int essentialNumber, d
     const int n = essentialName == "Locksmith" ? essentialNumber + 1 : essentialNumber;
     NetworkHelper::EssentialBuy(
         essentialName, n,
-        [held = *held, essentialName, n, price, onSuccess] {
-            endGemPurchase(essentialGuard, held);
+        [guard, held = *held, essentialName, n, price, onSuccess] {
+            endGemPurchase(guard, held);
             Main::setGem(Main::gem() - wholeGems(price));
             if (onSuccess) onSuccess();
             const std::string name = lower(essentialName);
             reportGemPurchase("essentials." + name + "." + std::to_string(n), "essentials." + name, price);
         },
-        [held = *held, onFailed](const std::string& error) {
-            endGemPurchase(essentialGuard, held);
+        [guard, held = *held, onFailed](const std::string& error) {
+            endGemPurchase(guard, held);
             if (onFailed) onFailed(error);
         });
 }

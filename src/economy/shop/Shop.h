@@ -82,9 +82,10 @@ public:
     static void EnterEclipse(double price, Success onSuccess);
     // Whether a gem purchase is out.
     static bool purchasing() { return !inFlight_.empty(); }
-    // Whether a vendor's drop, or an essential, is being bought: its answer is out.
-    static bool buyingDrop();
-    static bool buyingEssential();
+    // Whether the vendor's drop of that number, or the essential of that name, is being bought: its
+    // answer is out.
+    static bool buyingDrop(int id);
+    static bool buyingEssential(const std::string& essentialName);
     // The gems a new purchase may spend: the balance less what the purchases still out will take,
     // since the service takes theirs first.
     static int gemsAtHand();
@@ -172,7 +173,8 @@ private:
     NotEnoughGemsPopup* notEnoughGemsPopup = nullptr;
     std::unique_ptr<IAPManager> iapManager;
 
-    // The purchases whose answer is out, by kind; their gems are held (HeldBalances).
+    // The purchases whose answer is out, by kind (a vendor's deal by its own); their gems are held
+    // (HeldBalances).
     static inline std::set<std::string> inFlight_;
     // The heroes of the charge slots whose answer is out.
     static inline std::set<std::string> chargeSlotsAsked_;

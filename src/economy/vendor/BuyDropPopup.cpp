@@ -11,9 +11,7 @@ void BuyDropPopup::onCreate()
 {
     connect(purchaseButton, &engine::Pressable::clicked, this, [this] {
         // A copy: the action may open another popup over this one, which replaces it.
-        const bool buying = Shop::buyingDrop();
         if (auto action = onClick_) action();
-        if (!buying && Shop::buyingDrop()) sentId_ = id_;
     });
     connect(closeButton, &engine::Pressable::clicked, this, [] {
         if (PopupScript* popups = PopupScript::instance()) popups->onClick();
@@ -29,7 +27,6 @@ void BuyDropPopup::onEnable()
 void BuyDropPopup::onUpdate()
 {
     // A purchase on its way answered or refused lets its gems go: the price's red follows at once.
-    if (sentId_ != 0 && !Shop::buyingDrop()) sentId_ = 0;
     if (affordable() != shownAffordable_) redraw();
 }
 
@@ -64,7 +61,7 @@ QString BuyDropPopup::price() const
 
 bool BuyDropPopup::ownOnItsWay() const
 {
-    return sentId_ == id_ && Shop::buyingDrop();
+    return Shop::buyingDrop(id_);
 }
 
 bool BuyDropPopup::affordable() const

@@ -53,7 +53,7 @@ protected:
     void onDisable() override;
 
 private:
-    // Whether the drop shown is the one whose purchase, begun by this popup's button, is on its way.
+    // Whether the drop shown is being bought: its purchase is on its way.
     bool ownOnItsWay() const;
     void redraw();
 
@@ -62,8 +62,6 @@ private:
     ChestsWindow::DropLook look_;
     int price_ = 0;
     int id_ = 0;
-    // The drop that the buy button last sent for, 0 for none.
-    int sentId_ = 0;
     bool shownAffordable_ = false;
     std::function<void()> onClick_;
 };

@@ -68,7 +68,6 @@ void EssentialPopup::onEnable()
 void EssentialPopup::onUpdate()
 {
     // Gems spent, grown, or let go by a purchase answered or refused: the price's red follows at once.
-    if (sent_ && !Shop::buyingEssential()) sent_.reset();
     if (affordable() != shownAffordable_) redraw();
 }
 
@@ -140,7 +139,7 @@ QString EssentialPopup::bottomDescription() const
 
 bool EssentialPopup::ownOnItsWay() const
 {
-    return sent_ == card_.type && Shop::buyingEssential();
+    return Shop::buyingEssential(Essentials::name(card_.type));
 }
 
 bool EssentialPopup::affordable() const
@@ -154,7 +153,6 @@ void EssentialPopup::BuyEssential()
     if (card_.maxed) return;
     const EssentialType type = card_.type;
     QPointer<EssentialPopup> self(this);
-    const bool buying = Shop::buyingEssential();
     Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type] {
         Essentials::raiseSavedLevel(type);
         // Answered late, once the service is back, it closes the popups only while this one is
@@ -163,7 +161,6 @@ void EssentialPopup::BuyEssential()
         if (self && self->onBuyCallback) self->onBuyCallback();
         if (PopupScript* popups = PopupScript::instance(); popups && shown) popups->onClick();
     });
-    if (!buying && Shop::buyingEssential()) sent_ = type;
 }
 
 #include "moc_EssentialPopup.cpp"

@@ -11,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
-#include <optional>
 
 class EssentialPopup : public engine::Behaviour, public OneInstance<EssentialPopup>
 {
@@ -58,15 +57,13 @@ protected:
     void onDisable() override;
 
 private:
-    // Whether the essential shown is the one whose purchase, begun here, is on its way.
+    // Whether the essential shown is being bought: its purchase is on its way.
     bool ownOnItsWay() const;
     void redraw();
 
     engine::Pressable* buyButton = nullptr;
     engine::Pressable* closeButton = nullptr;
     EssentialCard card_;
-    // The essential that the buy button last sent for.
-    std::optional<EssentialType> sent_;
     bool shownAffordable_ = false;
     std::function<void()> onBuyCallback;
 };
