@@ -454,6 +454,47 @@ TEST_F(EventOperationsTest, TheAccountDownloadIsAskedOnceWhatWentBeforeItIsAnswe
     EXPECT_EQ(Globals::gem(), gemsLeft) << "answers to the earlier sends are not heard again";
 }
 
+// Such a purchase's answer outlasts the download's wait, so the download goes ahead without it.
+// The service may have done the purchase before the download read the account, or only after (its
+// sends before it lost in an outage): heard late, its success takes no price from the download's
+// gems, nor is it dropped; the account is read again, once, and then waits for nothing.
+TEST_F(EventOperationsTest, APurchaseTheDownloadWentAheadWithoutHasTheAccountReadAgain)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    const int gemsInDownload = 12;
+    service.silent = true;
+    client.AddToQueue(chestUnlockPaying(6));
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+
+    bool loaded = false;
+    NetworkHelper::GetAccountDetails([&] { loaded = true; }, nullptr);
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(client.takeReadAgain()) << "nothing is answered yet";
+    for (auto& late : service.held)
+        late({});
+    playFrames(1);
+    EXPECT_EQ(Globals::gem(), gemsInDownload) << "the late success takes nothing itself";
+    EXPECT_TRUE(client.takeReadAgain());
+    EXPECT_FALSE(client.takeReadAgain()) << "asked once";
+
+    // The next start's download, asked after that answer, shows what the account holds.
+    service.silent = false;
+    service.held.clear();
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    EXPECT_EQ(service.downloads, 2) << "nothing out: asked at once";
+    client.AddToQueue(chestUnlockPaying(6));
+    settleQueue();
+    EXPECT_EQ(Globals::gem(), gemsInDownload - 6) << "a purchase of the new start pays as ever";
+    EXPECT_FALSE(client.takeReadAgain());
+}
+
 // Several purchases that hold the queue wait when the game starts over on a slow link. Sent all at
 // once before the download, each outlasts its wait and goes again through the queue, one after the
 // other: the download waits as long as they are still being answered, so none is heard after it.

@@ -314,6 +314,8 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
         downloadWait_->download = std::move(download);
         return;
     }
+    // What an earlier download went ahead without goes now, and this one waits for it.
+    unsettled_.clear();
     deliverAll(std::nullopt, true);
     std::vector<std::uint64_t> awaited;
     for (const auto& out : outstanding_)
@@ -363,6 +365,14 @@ engine::Routine NetworkClient::askDownloadWhenSettled()
         const bool away = GameServices::hasService() && !GameServices::service().available();
         if (stillLeft < left || away) until = now() + downloadWaitSeconds;
         left = stillLeft;
+    }
+    // Those still unanswered may or may not be in the download; a report or a read is not: the
+    // next report stands for a report, and a read tells what is true as it is answered.
+    for (std::uint64_t id : downloadWait_->ids) {
+        auto unsettled = [id](const QueuedRequest& r) { return r.id == id && !r.read && !isReport(r); };
+        if (std::ranges::any_of(queue_, unsettled) ||
+            std::ranges::any_of(outstanding_, [&](const auto& out) { return unsettled(out->request); }))
+            unsettled_.push_back(id);
     }
     std::function<void()> download = std::move(downloadWait_->download);
     downloadWait_.reset();
@@ -521,11 +531,14 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (request.blocking && !out->lastChance) blocked_ = false;
     if (repeatAfterServiceFailure(*out, answer)) return;
     if (error.empty() && isReport(request)) answerOlderReports(request.id, answer);
+    // Done by the service, but perhaps counted in the download already: the account is read again.
+    const bool readAgain = std::erase(unsettled_, request.id) > 0 && error.empty();
+    readAgain_ = readAgain_ || readAgain;
 
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
     try {
         if (error.empty()) {
-            if (request.onSuccess) request.onSuccess(answer);
+            if (request.onSuccess && !readAgain) request.onSuccess(answer);
         } else if (request.onFailed) {
             request.onFailed(error);
         }
@@ -632,6 +645,8 @@ void NetworkClient::resetForTests()
     outageSeen_ = false;
     downloadWait_.reset();
     downloadOut_.reset();
+    unsettled_.clear();
+    readAgain_ = false;
     popup_ = {};
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;

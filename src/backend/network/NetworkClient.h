@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct QueuedRequest
@@ -126,6 +127,11 @@ public:
     // (a slow one that clears): a request the service did after the download, heard before it,
     // would be taken back by it.
     platform::ServiceClient::Callback holdUntilDownloadHeard(platform::ServiceClient::Callback onAnswer);
+    // Whether the account must be read again, once: a request that the download went ahead without
+    // (its wait having run out) was answered since. The service may have done it before the download
+    // read the account, or after: only a download asked after its answer tells, so its success
+    // applies nothing of its own. True once for each such answer heard; asking clears it.
+    bool takeReadAgain() { return std::exchange(readAgain_, false); }
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
@@ -207,6 +213,9 @@ private:
     std::optional<DownloadWait> downloadWait_;
     // The login whose account download is on its way, none when it has been heard.
     std::optional<std::uint64_t> downloadOut_;
+    // The requests that the download of this login went ahead without, still unanswered then.
+    std::vector<std::uint64_t> unsettled_;
+    bool readAgain_ = false;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
     // The id of the newest state report sent.

@@ -1,6 +1,6 @@
 // The connection of Main: checked every second while the game runs, retried once a second for a
-// while before the game starts again, the notice over a wait that hangs, and the state report's
-// rhythm.
+// while before the game starts again (as it does when the account must be read again), the notice
+// over a wait that hangs, and the state report's rhythm.
 
 #include "Main.h"
 
@@ -42,7 +42,11 @@ bool Main::connectionFine()
 
 void Main::OnTick(int)
 {
-    if (running && !connectionFine()) TryToFixConnection();
+    if (!running) return;
+    // A purchase from before the last start was answered after that start's download: the game
+    // starts again, and the next download, asked after that answer, tells what the account holds.
+    if (NetworkClient::instance().takeReadAgain()) return Restart();
+    if (!connectionFine()) TryToFixConnection();
 }
 
 void Main::TryToFixConnection(std::function<void()> onReconnect)
