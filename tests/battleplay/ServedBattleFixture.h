@@ -8,7 +8,11 @@
 
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroesSelectionScript.h"
 #include "Loop.h"
+
+#include <array>
+#include <vector>
 
 class ServedBattleFixture : public BattleFixture
 {
@@ -31,6 +35,16 @@ protected:
     {
         build("Node {\n    width: 750; height: 1334\n" + popupHostScene() + "}");
         engine::Loop::instance().frame();
+    }
+
+    // The roster as the heroes screen reads it: the heroes' records, each slot's hero type (-1 for
+    // none) and the slot chosen.
+    static void seatRoster(std::vector<nlohmann::ordered_json> records,
+                           const std::array<int, HeroesSelectionScript::slotCount>& slots, int selected)
+    {
+        Globals::heroes = std::move(records);
+        HeroesSelectionScript::heroSelectionSlots = slots;
+        HeroesSelectionScript::selectedSlot = selected;
     }
 
     // Merlin and Arthur on the roster, and Arthur on the field at the first tier and star.

@@ -28,10 +28,8 @@ protected:
     {
         ServedBattleFixture::SetUp();
         buildPopupHost();
-        Globals::heroes = {{{"Type", "Merlin"}}};
-        HeroesSelectionScript::heroSelectionSlots = {0, -1, -1, -1, -1, -1};
+        seatRoster({{{"Type", "Merlin"}}}, {0, -1, -1, -1, -1, -1}, 0);
         HeroesSelectionScript::heroPurchaseable[slot] = true;
-        HeroesSelectionScript::selectedSlot = 0;
         Hero::slotCost[slot] = price;
         // The service as the real one keeps gold: what the latest report said, less what it sold.
         service.answer = [this](const platform::ServiceRequest& r) {

@@ -32,9 +32,7 @@ protected:
         for (Skill* skill : hero->skills())
             while (skill && !skill->isMaxed)
                 skill->levelUp(true, false);
-        Globals::heroes = {{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}};
-        HeroesSelectionScript::heroSelectionSlots = {-1, arthur, -1, -1, -1, -1};
-        HeroesSelectionScript::selectedSlot = 1;
+        seatRoster({{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}}, {-1, arthur, -1, -1, -1, -1}, 1);
         HeroesSelectionScript::selectedHeroPosition = 1;
         Globals::setRelics({{"Arthur_Bronze", 1000}});
         price = HeroesScreenParts::propertyCell("Arthur_1", firstRankManaCell);

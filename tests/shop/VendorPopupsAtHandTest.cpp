@@ -80,9 +80,7 @@ protected:
     void TearDown() override
     {
         // Answered, the purchases let their guards go for the tests after this one.
-        for (const auto& answer : service.held)
-            answer(platform::ServiceAnswer{});
-        playFrames(2);
+        answerAll();
         HeldBalances::clear();
         unplug();
         SceneFixture::TearDown();
@@ -91,6 +89,25 @@ protected:
     void open(const Popup& popup, int number)
     {
         popup.open(number);
+        playFrames(1);
+    }
+    // The popup's buy button tapped, and the pump given the time to send it.
+    void tapBuy(const Popup& popup, double seconds)
+    {
+        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
+        playSeconds(seconds);
+    }
+    // Every purchase on its way answered yes.
+    void answerAll()
+    {
+        for (const auto& answer : service.held)
+            answer(platform::ServiceAnswer{});
+        service.held.clear();
+        playFrames(2);
+    }
+    void closePopups()
+    {
+        PopupScript::instance()->onClick();
         playFrames(1);
     }
     long sentOf(const Popup& popup) const
@@ -119,8 +136,7 @@ TEST_F(VendorPopupsAtHandTest, ThePriceFollowsWhatPurchasesOnTheirWayLeave)
         Shop::releaseGems(chest);
         playFrames(1);
         EXPECT_TRUE(drawnAffordable(popup));
-        PopupScript::instance()->onClick();
-        playFrames(1);
+        closePopups();
     }
 }
 
@@ -131,8 +147,7 @@ TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
         SCOPED_TRACE(popup.name);
         service.sent.clear();
         open(popup, popup.deals[0]);
-        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
-        playSeconds(1);
+        tapBuy(popup, 1);
         ASSERT_FALSE(service.sent.empty());
         ASSERT_EQ(service.sentKeys().back(), popup.event);
         ASSERT_LT(Shop::gemsAtHand(), price);
@@ -143,14 +158,10 @@ TEST_F(VendorPopupsAtHandTest, ItsOwnPurchaseOnItsWayIsNotDrawnShort)
         EXPECT_FALSE(drawnAffordable(popup));
 
         // Answered, its price is taken from the balance.
-        for (const auto& answer : service.held)
-            answer(platform::ServiceAnswer{});
-        service.held.clear();
-        playFrames(2);
+        answerAll();
         ASSERT_EQ(Globals::gem(), 100 - price);
         Globals::setGem(100);
-        PopupScript::instance()->onClick();
-        playFrames(1);
+        closePopups();
     }
 }
 
@@ -163,25 +174,18 @@ TEST_F(VendorPopupsAtHandTest, AnotherDealOnItsWayLeavesThisOnePayable)
         Globals::setGem(2 * price);
         service.sent.clear();
         open(popup, popup.deals[0]);
-        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
-        playSeconds(2);
+        tapBuy(popup, 2);
         ASSERT_EQ(sentOf(popup), 1);
 
         // The first deal's gems leave enough for the second: drawn payable, its tap buys it.
-        PopupScript::instance()->onClick();
-        playFrames(1);
+        closePopups();
         open(popup, popup.deals[1]);
         ASSERT_TRUE(drawnAffordable(popup));
-        Q_EMIT named<engine::Pressable>(root, popup.buyButton)->clicked();
-        playSeconds(2);
+        tapBuy(popup, 2);
         EXPECT_EQ(sentOf(popup), 2) << "a payable price whose tap sends nothing";
 
-        for (const auto& answer : service.held)
-            answer(platform::ServiceAnswer{});
-        service.held.clear();
-        playFrames(2);
+        answerAll();
         EXPECT_EQ(Globals::gem(), 2 * price - static_cast<int>(sentOf(popup)) * price);
-        PopupScript::instance()->onClick();
-        playFrames(1);
+        closePopups();
     }
 }
