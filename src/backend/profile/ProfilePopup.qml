@@ -105,7 +105,8 @@ Node {
                         objectName: modelData.name
                         width: 302
                         height: Theme.touchTarget
-                        variant: social.online ? "secondary" : "action"
+                        // Blue: the screen's one green action is the way into the eclipse below.
+                        variant: "secondary"
                         label: social.online ? "" : signInButton.modelData.label
                         labelSize: Theme.caption
                         // The signed-in profile's picture, when it has one.
