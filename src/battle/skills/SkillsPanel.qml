@@ -91,6 +91,8 @@ Item {
         anchors.bottom: parent.bottom
         width: 360
         height: tab.compact ? Theme.touchTarget : implicitHeight
+        // The rows' level-ups are the screen's main action; buying them all at once comes second.
+        variant: "secondary"
         label: "heroes.skills.buy_all"
         icon: "icons/coin.svg"
         interactable: panel.anyAffordable

@@ -42,6 +42,9 @@ QtObject {
 
     // Rarity colours, the same everywhere: common, uncommon, rare, supreme, epic, legendary.
     readonly property var rarity: [stone, green, royal, red, violet, ember]
+    // Rank colours by star count (none and one alike): grey, red, green, blue, purple and yellow,
+    // the hues of the skill buttons' cast circles in the palette's own colours.
+    readonly property var rank: [stone, stone, red, green, royal, violet, gold]
 
     readonly property string titleFamily: "Vollkorn"
     readonly property string bodyFamily: "Lato"

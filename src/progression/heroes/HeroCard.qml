@@ -11,8 +11,6 @@ Pressable {
     property bool square: false
     readonly property bool empty: info.empty === true
     readonly property int stars: info.stars || 0
-    // Frame colours by stars, as the cast circles have them.
-    readonly property var starColors: ["#A5A5A5", "#A5A5A5", "#C45F5F", "#44C95F", "#3073CB", "#9321E0", "#DABB22"]
 
     width: 108
     height: square ? 108 : 150
@@ -24,7 +22,7 @@ Pressable {
         color: Theme.ink
         border.width: card.info.selected === true ? 6 : 4
         border.color: card.empty ? (card.info.purchasable === true ? Theme.gold : "#5A4A52")
-                                 : card.starColors[Math.min(card.stars, 6)]
+                                 : Theme.rank[Math.min(card.stars, Theme.rank.length - 1)]
     }
     Picture {
         anchors.fill: parent

@@ -152,6 +152,8 @@ Node {
                     content: screen.progress.name || ""
                     title: true
                     outlined: true
+                    // A hero's name takes the size of a screen title.
+                    font.pixelSize: Theme.screenTitle
                 }
                 Row {
                     x: progressPanel.tight ? 176 : 28
