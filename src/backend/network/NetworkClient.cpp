@@ -368,11 +368,17 @@ engine::Routine NetworkClient::askDownloadWhenSettled()
     }
     // Those still unanswered may or may not be in the download; a report or a read is not: the
     // next report stands for a report, and a read tells what is true as it is answered.
+    // The download no longer follows them: a failure of the service's own says nothing of what an
+    // earlier send did, so they go on until the server answers.
     for (std::uint64_t id : downloadWait_->ids) {
         auto unsettled = [id](const QueuedRequest& r) { return r.id == id && !r.read && !isReport(r); };
-        if (std::ranges::any_of(queue_, unsettled) ||
-            std::ranges::any_of(outstanding_, [&](const auto& out) { return unsettled(out->request); }))
-            unsettled_.push_back(id);
+        bool left = std::ranges::any_of(queue_, unsettled);
+        for (auto& out : outstanding_)
+            if (unsettled(out->request)) {
+                out->downloadFollows = false;
+                left = true;
+            }
+        if (left) unsettled_.push_back(id);
     }
     std::function<void()> download = std::move(downloadWait_->download);
     downloadWait_.reset();
