@@ -531,6 +531,33 @@ TEST_F(EventOperationsTest, AServiceFailureOfAPurchaseTheDownloadWentAheadWithou
     EXPECT_TRUE(client.takeReadAgain());
 }
 
+// The account is to be read again, and the game starts over for another reason (a long time in the
+// background) before it does so: that start's download, asked after the answer, is the new reading,
+// and the game it starts does not start again for it.
+TEST_F(EventOperationsTest, ADownloadAskedAfterTheLateAnswerIsTheReadingAgain)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    service.silent = true;
+    client.AddToQueue(chestUnlockPaying(6));
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    for (auto& late : std::exchange(service.held, {}))
+        late({});
+    playFrames(1);
+
+    service.silent = false;
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    EXPECT_EQ(service.downloads, 2);
+    EXPECT_FALSE(client.takeReadAgain());
+}
+
 // Several purchases that hold the queue wait when the game starts over on a slow link. Sent all at
 // once before the download, each outlasts its wait and goes again through the queue, one after the
 // other: the download waits as long as they are still being answered, so none is heard after it.

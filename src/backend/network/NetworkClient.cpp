@@ -314,8 +314,10 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
         downloadWait_->download = std::move(download);
         return;
     }
-    // What an earlier download went ahead without goes now, and this one waits for it.
+    // What an earlier download went ahead without goes now, and this one waits for it; one already
+    // answered is in this download, which is asked after its answer: no further reading is due.
     unsettled_.clear();
+    readAgain_ = false;
     deliverAll(std::nullopt, true);
     std::vector<std::uint64_t> awaited;
     for (const auto& out : outstanding_)
