@@ -495,6 +495,69 @@ TEST_F(EventOperationsTest, APurchaseTheDownloadWentAheadWithoutHasTheAccountRea
     EXPECT_FALSE(client.takeReadAgain());
 }
 
+// The download went ahead without such a purchase, and the service then fails one of its sends
+// itself: an earlier send may have been done after the download read the account, so the failure
+// says nothing. It goes on until the server's own answer, whose success has the account read again.
+TEST_F(EventOperationsTest, AServiceFailureOfAPurchaseTheDownloadWentAheadWithoutIsNoAnswer)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    service.silent = true;
+    QueuedRequest unlock = chestUnlockPaying(6);
+    bool failed = false;
+    unlock.onFailed = [&](const std::string&) { failed = true; };
+    client.AddToQueue(unlock);
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    ASSERT_EQ(service.downloads, 1);
+
+    platform::ServiceAnswer serviceFailure;
+    serviceFailure.error = {{"Code", "Refused"}};
+    const std::size_t sentBefore = service.sent.size();
+    for (auto& late : std::exchange(service.held, {}))
+        late(serviceFailure);
+    playSeconds(1);
+    EXPECT_FALSE(failed) << "the service's failure is not the server's answer";
+    EXPECT_FALSE(client.takeReadAgain());
+    ASSERT_GT(service.sent.size(), sentBefore) << "it goes again";
+    for (auto& late : std::exchange(service.held, {}))
+        late({});
+    playFrames(1);
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(Globals::gem(), 12) << "the late success takes nothing itself";
+    EXPECT_TRUE(client.takeReadAgain());
+}
+
+// The account is to be read again, and the game starts over for another reason (a long time in the
+// background) before it does so: that start's download, asked after the answer, is the new reading,
+// and the game it starts does not start again for it.
+TEST_F(EventOperationsTest, ADownloadAskedAfterTheLateAnswerIsTheReadingAgain)
+{
+    auto& client = NetworkClient::instance();
+    service.account = accountAnswer();
+    service.silent = true;
+    client.AddToQueue(chestUnlockPaying(6));
+    playSeconds(0.5);
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    for (auto& late : std::exchange(service.held, {}))
+        late({});
+    playFrames(1);
+
+    service.silent = false;
+    client.disconnect();
+    client.setConnected();
+    NetworkHelper::GetAccountDetails(nullptr, nullptr);
+    playFrames(2);
+    EXPECT_EQ(service.downloads, 2);
+    EXPECT_FALSE(client.takeReadAgain());
+}
+
 // Several purchases that hold the queue wait when the game starts over on a slow link. Sent all at
 // once before the download, each outlasts its wait and goes again through the queue, one after the
 // other: the download waits as long as they are still being answered, so none is heard after it.

@@ -314,8 +314,10 @@ void NetworkClient::deliverBeforeDownload(std::function<void()> download)
         downloadWait_->download = std::move(download);
         return;
     }
-    // What an earlier download went ahead without goes now, and this one waits for it.
+    // What an earlier download went ahead without goes now, and this one waits for it; one already
+    // answered is in this download, which is asked after its answer: no further reading is due.
     unsettled_.clear();
+    readAgain_ = false;
     deliverAll(std::nullopt, true);
     std::vector<std::uint64_t> awaited;
     for (const auto& out : outstanding_)
@@ -368,11 +370,17 @@ engine::Routine NetworkClient::askDownloadWhenSettled()
     }
     // Those still unanswered may or may not be in the download; a report or a read is not: the
     // next report stands for a report, and a read tells what is true as it is answered.
+    // The download no longer follows them: a failure of the service's own says nothing of what an
+    // earlier send did, so they go on until the server answers.
     for (std::uint64_t id : downloadWait_->ids) {
         auto unsettled = [id](const QueuedRequest& r) { return r.id == id && !r.read && !isReport(r); };
-        if (std::ranges::any_of(queue_, unsettled) ||
-            std::ranges::any_of(outstanding_, [&](const auto& out) { return unsettled(out->request); }))
-            unsettled_.push_back(id);
+        bool left = std::ranges::any_of(queue_, unsettled);
+        for (auto& out : outstanding_)
+            if (unsettled(out->request)) {
+                out->downloadFollows = false;
+                left = true;
+            }
+        if (left) unsettled_.push_back(id);
     }
     std::function<void()> download = std::move(downloadWait_->download);
     downloadWait_.reset();

@@ -130,7 +130,8 @@ public:
     // Whether the account must be read again, once: a request that the download went ahead without
     // (its wait having run out) was answered since. The service may have done it before the download
     // read the account, or after: only a download asked after its answer tells, so its success
-    // applies nothing of its own. True once for each such answer heard; asking clears it.
+    // applies nothing of its own. True once for each such answer heard; asking clears it, and so
+    // does the next download asked, which comes after that answer.
     bool takeReadAgain() { return std::exchange(readAgain_, false); }
 
     // Whether a failure being handled may send its request again: not while disconnected, nor for
