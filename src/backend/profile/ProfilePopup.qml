@@ -82,6 +82,8 @@ Node {
                 literal: true
                 title: true
                 outlined: true
+                // The player's name, as a hero's is on his screen.
+                font.pixelSize: Theme.screenTitle
             }
             Label {
                 x: 150
