@@ -354,14 +354,14 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptCle
     auto* figure = qobject_cast<engine::Rig*>(merlin);
     if (!figure) return top;
     QQuickItem* layer = merlin->parentItem();
-    const QRectF standing =
-        restFacing(figure, true, stature).translated(guideFeet(merlinPosTop, true, stature));
+    // His head and staff's orb stand over the first row by design: only what lies below them counts.
+    QRectF below = restFacing(figure, true, stature).translated(guideFeet(merlinPosTop, true, stature));
+    below.setTop(below.top() + below.height() * guidePlaces::headShare);
     const QRectF speech = speechArea(layer);
     double words = 0;
     for (const QRectF& word : shownNow(layer).words)
         if (!speech.contains(word))
-            if (const QRectF under = standing & word; !under.isEmpty())
-                words += under.width() * under.height();
+            if (const QRectF under = below & word; !under.isEmpty()) words += under.width() * under.height();
     if (words > wordsSlack) return std::nullopt;
     return top;
 }
