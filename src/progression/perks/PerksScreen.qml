@@ -89,6 +89,7 @@ Node {
                 Repeater {
                     model: row.built ? 1 : 0
                     Frame {
+                        objectName: "PerkRow" + row.index
                         variant: "well"
                         width: row.width
                         height: row.height

@@ -634,7 +634,12 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
     // top over the screen's first row; and he stands under his words only where neither is clear.
     for (std::size_t i = 1; i < statures.size(); ++i)
         if (statures[i] <= statureCap_) choose(smallPlace(keepClear, statures[i]), statures[i]);
-    if (fullHeight && ground.cost >= 1) choose(topPlace(keepClear), 1);
+    // On top he stands smaller where his robe's hem would reach over the words below the first row,
+    // and once there stays so.
+    const bool onTop = guidePlaced_ && standingAt_ == merlinPosTop;
+    if ((fullHeight || onTop) && ground.cost >= 1)
+        for (const double height : statures)
+            if (height <= statureCap_) choose(topPlace(keepClear, height), height);
     if (fullHeight && ground.cost == 1) choose(ground, 1);
     // Then a place of his own, where the screen leaves room, before he climbs on the bar.
     for (const double height : statures)
@@ -658,7 +663,9 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
         if (height <= statureCap_) choose(barPlace(keepClear, height, true, false), height);
     // Grown small while he speaks and with no small place left, he may still stand on top; where
     // the ground hides nothing, he stands there beside the figure lit rather than on top.
-    if (ground.cost >= 1) choose(topPlace(keepClear), 1);
+    if (ground.cost >= 1)
+        for (const double height : statures)
+            choose(topPlace(keepClear, height), height);
     if (!chosen) place = ground;
     // Where that covers words after all, he takes the stand of those left him that covers fewest;
     // on top he stands over the screen's first row by design, off what the step shows below it.

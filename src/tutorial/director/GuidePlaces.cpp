@@ -44,6 +44,8 @@ constexpr double speechOverHead = 0.15;
 // Where none of his places is clear, he looks for room of his own on spots this far apart, taken
 // again this many frames on, while the screen settles or where it leaves him none.
 constexpr double freeStep = 16;
+// Drawn smaller than his least height in room of his own, he keeps this far from what is shown.
+constexpr double speckAir = 12;
 constexpr std::uint64_t freeLookAgain = 15;
 // A picture or control this large, as a share of the screen, is a backdrop or a panel he may stand
 // on, and one drawn opaque hides what lies under it; what is all but transparent is not in his way.
@@ -340,13 +342,40 @@ InGameTutorial::GuidePlace InGameTutorial::leastInTheWay(const KeptClear& keepCl
     return place;
 }
 
-std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptClear& keepClear) const
+std::optional<InGameTutorial::GuidePlace> InGameTutorial::topPlace(const KeptClear& keepClear, double stature)
 {
     // On top at the left, over a screen's first row and clear of its close at the right, where that
-    // is clear altogether.
-    if (merlinPosTop && guideInTheWay(merlinPosTop, true, keepClear) == 0)
-        return GuidePlace{merlinPosTop, true, 0};
-    return std::nullopt;
+    // is clear altogether, and no line of the words below that row lies under any of him: a tab's
+    // name under his robe's hem is a word lost.
+    const GuidePlace top{merlinPosTop, true, 0};
+    if (!merlinPosTop || guideInTheWay(merlinPosTop, true, keepClear, stature) != 0 ||
+        (stature < 1 && guideMeets(top, stature, keepClear)))
+        return std::nullopt;
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!figure) return top;
+    QQuickItem* layer = merlin->parentItem();
+    // His head and staff's orb stand over the first row by design: only what lies below them counts.
+    QRectF below = restFacing(figure, true, stature).translated(guideFeet(merlinPosTop, true, stature));
+    below.setTop(below.top() + below.height() * guidePlaces::headShare);
+    const QRectF speech = speechArea(layer);
+    double words = 0;
+    for (const QRectF& word : shownNow(layer).words)
+        if (!speech.contains(word))
+            if (const QRectF under = below & word; !under.isEmpty()) words += under.width() * under.height();
+    if (words > wordsSlack) return std::nullopt;
+    return top;
+}
+
+const InGameTutorial::ShownUnder& InGameTutorial::shownNow(QQuickItem* layer)
+{
+    // What the screen shows is looked at now and then, as for the free place.
+    const std::uint64_t frame = engine::Loop::instance().frameCount();
+    if (!shownSeen_ || frame >= wordsSought_ + freeLookAgain || frame < wordsSought_) {
+        shownSeen_ = shownUnderGuide(layer);
+        wordsSought_ = frame;
+        fewestSought_ = false;
+    }
+    return *shownSeen_;
 }
 
 std::optional<InGameTutorial::GuidePlace> InGameTutorial::smallPlace(const KeptClear& keepClear,
@@ -370,7 +399,11 @@ QPointF InGameTutorial::guideFeet(QQuickItem* anchor, bool left, double stature)
 {
     const QPointF at = anchor->mapToItem(merlin->parentItem(), QPointF(0, 0));
     auto* figure = qobject_cast<engine::Rig*>(merlin);
-    if (!onBar(anchor) || !figure) return at;
+    if (!figure) return at;
+    // On top, drawn smaller, his hat keeps where it stands at his full height, below the counters,
+    // and his feet rise off the row below him.
+    if (anchor == merlinPosTop) return {at.x(), at.y() + figure->restBounds().top() * (1 - stature)};
+    if (!onBar(anchor)) return at;
     // On the bar he stands as near its corner as his figure allows, his back to the screen's edge,
     // so that what stands beside the bar's corner above it keeps clear of him.
     QRectF rest = figure->restBounds();
@@ -520,8 +553,13 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
                 if (figure->flipped() == side)
                     rest = QRectF(-rest.right(), rest.top(), rest.width(), rest.height());
                 rest = QRectF(rest.topLeft() * allStatures[i], rest.size() * allStatures[i]);
+                // Drawn smaller than his least height, his staff and sleeves are as much of him as
+                // his body, and he keeps a little air round him: a title ribbon's end under his
+                // sleeve, or a card's edge under his feet, makes a speck of him on its edge.
+                const bool speck = allStatures[i] < guidePlaces::statures.back();
                 const QRectF body =
-                    rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
+                    speck ? rest.adjusted(-speckAir, -speckAir, speckAir, speckAir)
+                          : rest.adjusted(rest.width() * guideSlack, 0, -rest.width() * guideSlack, 0);
                 // His body keeps off all that is shown, and his whole figure, staff and sleeves
                 // too, off words: a word under his staff's orb is a word lost.
                 auto clear = [&](const QPointF& feet, const std::vector<QRectF>& things,
@@ -574,13 +612,7 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
         (worldMap && worldMap->isVisible()))
         return std::nullopt;
     QQuickItem* layer = merlin->parentItem();
-    const std::uint64_t frame = engine::Loop::instance().frameCount();
-    // What the screen shows is looked at now and then, as for the free place.
-    if (!shownSeen_ || frame >= wordsSought_ + freeLookAgain || frame < wordsSought_) {
-        shownSeen_ = shownUnderGuide(layer);
-        wordsSought_ = frame;
-        fewestSought_ = false;
-    }
+    shownNow(layer);
     const QRectF speech = speechArea(layer);
     const auto standingOn = [&](const GuideStand& stand) {
         return restFacing(figure, stand.place.left, stand.stature)

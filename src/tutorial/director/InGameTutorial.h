@@ -468,8 +468,9 @@ private:
         int cost = 0;
     };
     GuidePlace leastInTheWay(const KeptClear& keepClear) const;
-    // The place on top, where nothing he keeps clear of lies under him there.
-    std::optional<GuidePlace> topPlace(const KeptClear& keepClear) const;
+    // The place on top at the height given, where nothing he keeps clear of lies under him there,
+    // nor words below the screen's first row.
+    std::optional<GuidePlace> topPlace(const KeptClear& keepClear, double stature);
     // A place on the ground where he stands clear of everything at the height given, if any; with
     // `ownSide`, on his own side only.
     std::optional<GuidePlace> smallPlace(const KeptClear& keepClear, double stature,
@@ -501,6 +502,8 @@ private:
         std::vector<QRectF> figures;
     };
     ShownUnder shownUnderGuide(QQuickItem* layer) const;
+    // The same, as last looked at: looked at again every few frames.
+    const ShownUnder& shownNow(QQuickItem* layer);
     // The lowest a standing guide's feet may come in the layer: the bar's top, or the screen's foot
     // above its safe area.
     double guideFloor(QQuickItem* layer) const;

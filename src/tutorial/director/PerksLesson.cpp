@@ -51,6 +51,16 @@ QStringList treeInSight()
     return names;
 }
 
+// The tree's rows, frames and all: the room between a row's two perks is the row's, and a guide
+// standing there reads as one of its perks.
+QStringList treeRows()
+{
+    QStringList names;
+    for (int row = 0; row < treeRowsShown; ++row)
+        names << QStringLiteral("PerkRow%1").arg(row);
+    return names;
+}
+
 // The pair lit, the rest of the tree and the line under it that says how a perk is chosen, and the
 // roster, whose first card says whose tree this is.
 QStringList treeAndRoster()
@@ -158,7 +168,7 @@ void InGameTutorial::perksButton()
         KeepSpeechOff({QStringLiteral("PerksChoose")});
         // The guide stands off the tree, whose first pair is lit one side after the other, and off
         // the roster.
-        KeepGuideOff(treeAndRoster());
+        KeepGuideOff(treeAndRoster() << treeRows());
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(
@@ -187,7 +197,7 @@ void InGameTutorial::PerkUpdate()
     t.DisableUI();
     t.ShowMerlin(false, 0, false, true);
     t.ShowHint(rankedUp);
-    t.KeepGuideOff(treeAndActions());
+    t.KeepGuideOff(treeAndActions() << treeRows());
     // The words speak of the rows further down: they stand above the tree, off its locks and the
     // points it counts, rather than over them or down on the bar.
     t.KeepSpeechOff(treeAndActions() << QStringLiteral("PerkPoints") << QStringLiteral("HeroesTab")
