@@ -166,9 +166,9 @@ void InGameTutorial::perksButton()
         ShowHint(pairShown);
         // The speech keeps off the line under the rows, which says how a perk is chosen.
         KeepSpeechOff({QStringLiteral("PerksChoose")});
-        // The guide stands off the tree, whose first pair is lit one side after the other, and off
-        // the roster.
-        KeepGuideOff(treeAndRoster() << treeRows());
+        // The guide stands off the tree, whose first pair is lit one side after the other, off the
+        // points it counts and off the roster.
+        KeepGuideOff(treeAndRoster() << treeRows() << QStringLiteral("PerkPoints"));
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(
