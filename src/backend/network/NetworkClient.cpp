@@ -3,6 +3,7 @@
 #include "Clocks.h"
 #include "GameLoop.h"
 #include "GameServices.h"
+#include "HeldBalances.h"
 #include "Log.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
@@ -86,11 +87,13 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
 
 void NetworkClient::AddToQueue(QueuedRequest request)
 {
+    request.scene = HeldBalances::scene();
     queue_.push_back(std::move(request));
 }
 
 void NetworkClient::AddToTopOfQueue(QueuedRequest request)
 {
+    request.scene = HeldBalances::scene();
     queue_.push_front(std::move(request));
 }
 

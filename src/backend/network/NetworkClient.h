@@ -59,6 +59,8 @@ struct QueuedRequest
     // How often the service itself failed this request after an earlier send that may have reached
     // it: each time it goes again, up to a limit.
     int failedRepeats = 0;
+    // The game scene it was made in (HeldBalances::scene), set as it is queued.
+    std::uint64_t scene = 0;
 };
 
 class NetworkClient
