@@ -7,6 +7,7 @@
 #include "BuildingFixture.h"
 #include "Globals.h"
 #include "GoldFalls.h"
+#include "HeldBalances.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "ResourceBuildingManager.h"
@@ -126,6 +127,32 @@ TEST_F(BuildingRankUpTest, FailuresFreeTheBuildingAndOfferTheShortageOnlyWhenItI
     Globals::setGold(price - 1);
     EXPECT_EQ(upgrade(), "NotEnoughMoney");
     EXPECT_TRUE(service.sent.empty());
+}
+
+// A building's request on its way as the game scene is made again, whose download went ahead
+// without it: it keeps its building from sending another while it is out, and once it is
+// answered, late, the new scene's map takes the building's tap, though the answer tells nobody.
+TEST_F(BuildingRankUpTest, ARequestOfAGoneSceneFreesItsBuildingOnceAnswered)
+{
+    M::applyMapAnswer(
+        {{{"Id", goldMine}, {"Level", 1}, {"UpgradeTimePassed", 0}, {"GeneratedResources", 100}}});
+    service.silent = true;
+    M::Collect(goldMine, nullptr);
+    while (service.sent.empty())
+        playFrames(1);
+    ASSERT_EQ(service.sentKeys(), (std::vector<std::string>{"BuildingCollect"}));
+    ASSERT_TRUE(M::busy(goldMine));
+    M::Restart();
+    HeldBalances::clear();
+    NetworkClient::instance().deliverBeforeDownload([] {});
+    playSeconds(NetworkClient::downloadWaitSeconds + 1);
+    EXPECT_TRUE(M::busy(goldMine)) << "its request is still out";
+
+    service.held.back()(platform::ServiceAnswer{});
+    service.held.clear();
+    playFrames(1);
+    ASSERT_TRUE(NetworkClient::instance().takeReadAgain()) << "the answer applies nothing of its own";
+    EXPECT_FALSE(M::busy(goldMine)) << "the building's tap is the new scene's";
 }
 
 // The gold may fall between the tap and the report's answer (an eclipse's end takes it), before the

@@ -4,6 +4,7 @@
 #include "FakeService.h"
 #include "GameLoop.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Log.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
@@ -862,6 +863,29 @@ TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
     EXPECT_FALSE(error.empty());
 }
 
+// A purchase's refusal heard after the game scene was made again (a start, an eclipse's end, a
+// reconnect) tells nobody: what the gone scene would have said or opened (its "not enough gems")
+// has no place in the new one, whose download shows the account as it is. The new scene's own
+// refusals are told as ever.
+TEST_F(RequestQueueTest, ARefusalHeardAfterTheSceneWentTellsNobody)
+{
+    HeldBalances::clear();
+    sendUnanswered(request("SlotBuy"));
+    ASSERT_EQ(service.held.size(), 1u);
+    // The scene starts over while the answer is on its way; the new one sends a purchase of its own.
+    HeldBalances::clear();
+    NetworkClient::instance().AddToQueue(request("DropBuy"));
+    playSeconds(0.5);
+    ASSERT_EQ(service.held.size(), 2u);
+    platform::ServiceAnswer refused;
+    refused.scriptData = refusal("NotEnoughGems");
+    for (const auto& answer : service.held)
+        answer(refused);
+    service.held.clear();
+    playFrames(1);
+    EXPECT_EQ(failed, (std::vector<std::string>{"DropBuy:NotEnoughGems"}));
+}
+
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
 {
     EXPECT_EQ(allEventOptions().size(), 55u);
@@ -869,6 +893,7 @@ TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
     EXPECT_TRUE(eventOptions("ChestGetSlots").isBlocking(true));
     EXPECT_FALSE(eventOptions("ChestGetSlots").isBlocking(false));
     EXPECT_EQ(eventOptions("BuildingUpgradeFinish").guard, "UpgradeReady");
+    EXPECT_TRUE(eventOptions("RuneReroll").failureOutlivesScene);
     EXPECT_THROW(eventOptions("NoSuchEvent"), std::invalid_argument);
 }
 

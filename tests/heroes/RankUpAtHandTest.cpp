@@ -107,6 +107,42 @@ TEST_F(RankUpAtHandTest, TheRankUpsOwnGemsOnTheirWayAreNotDrawnShort)
     EXPECT_FALSE(roster.payment()["gemsShort"].toBool());
 }
 
+// A rank-up on its way as the game scene is made again, refused only once the new scene's own
+// rank-up is on its way: the late refusal leaves the new one's mana its own.
+TEST_F(RankUpAtHandTest, ALateRefusalOfAGoneScenesRankUpLeavesTheNewOnesManaItsOwn)
+{
+    Globals::setMana(price);
+    service.silent = true;
+    {
+        HeroesSelectionScript gone;
+        gone.Rankup();
+        gone.OnResourcesButtonClick();
+        playSeconds(1);
+        ASSERT_TRUE(gone.payment()["busy"].toBool());
+    }
+    // The new scene's roster, as its download seats it.
+    HeroesSelectionScript::ResetOnRestart();
+    HeldBalances::clear();
+    seatRoster({{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 1}}}, {-1, arthur, -1, -1, -1, -1}, 1);
+    HeroesSelectionScript::selectedHeroPosition = 1;
+    HeroesSelectionScript roster;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    playSeconds(1);
+    ASSERT_TRUE(roster.payment()["busy"].toBool());
+    ASSERT_FALSE(roster.payment()["manaShort"].toBool());
+    const std::vector<std::string> sent = service.sentKeys();
+    ASSERT_EQ(std::count(sent.begin(), sent.end(), "HeroRankUp"), 1)
+        << "the gone scene's rank-up holds the queue";
+
+    platform::ServiceAnswer refused;
+    refused.scriptData = refusal("NotEnoughMana");
+    service.held.back()(refused);
+    service.held.clear();
+    playFrames(1);
+    EXPECT_FALSE(roster.payment()["manaShort"].toBool());
+}
+
 // Another hero's rank-up is weighed, on its badge, against what Arthur's on its way leaves.
 TEST_F(RankUpAtHandTest, ARankUpsOwnManaOnItsWayIsNoOtherHerosToSpend)
 {

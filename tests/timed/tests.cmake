@@ -7,7 +7,7 @@ layer_test(timed_game_tests ENGINE_MAIN SOURCES timed/MissionCollectTest.cpp LIB
 target_include_directories(timed_game_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${CMAKE_CURRENT_LIST_DIR}/../engine
   ${CMAKE_CURRENT_LIST_DIR}/../backend)
 # A journey's launch from its panel against a service that keeps gold.
-layer_test(timed_battle_tests SCENE_MAIN SOURCES timed/JourneyLaunchGoldTest.cpp
+layer_test(timed_battle_tests SCENE_MAIN SOURCES timed/JourneyLaunchGoldTest.cpp timed/JourneySpeedUpGemsTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(timed_battle_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/.. ${CMAKE_CURRENT_LIST_DIR}/../engine
   ${CMAKE_CURRENT_LIST_DIR}/../frame ${CMAKE_CURRENT_LIST_DIR}/../frame/scene ${CMAKE_CURRENT_LIST_DIR}/../battle

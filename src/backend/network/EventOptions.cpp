@@ -34,6 +34,12 @@ constexpr EventOptions reading(EventOptions row)
     return row;
 }
 
+constexpr EventOptions outlivingScene(EventOptions row)
+{
+    row.failureOutlivesScene = true;
+    return row;
+}
+
 constexpr std::array events{
     // Heroes, perks and runes.
     logged("HeroBuy", "HeroBuy: ", No, ping),
@@ -47,7 +53,8 @@ constexpr std::array events{
     plain("RuneUnequip", Yes),
     plain("RuneUpgrade", Yes),
     plain("RuneRankUp", Yes),
-    plain("RuneReroll"),
+    // A refusal gives back free reroll points, which live on the device alone.
+    outlivingScene(plain("RuneReroll")),
     plain("RuneIdentifyProperty", Yes),
     // Shop, purchases and rewards.
     logged("GemsDecrease", "GemsDecrease: "),

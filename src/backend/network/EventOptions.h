@@ -37,6 +37,9 @@ struct EventOptions
     bool followUpPing = false;
     // Only reads the account: sent again, it asks anew (see QueuedRequest::read).
     bool read = false;
+    // Its failure is told even once the game scene that asked has gone (see QueuedRequest::scene):
+    // it gives back what lives on the device alone, which no download brings back.
+    bool failureOutlivesScene = false;
 
     bool isBlocking(bool asked) const
     {

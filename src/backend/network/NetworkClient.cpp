@@ -3,6 +3,7 @@
 #include "Clocks.h"
 #include "GameLoop.h"
 #include "GameServices.h"
+#include "HeldBalances.h"
 #include "Log.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
@@ -86,11 +87,13 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
 
 void NetworkClient::AddToQueue(QueuedRequest request)
 {
+    request.scene = HeldBalances::scene();
     queue_.push_back(std::move(request));
 }
 
 void NetworkClient::AddToTopOfQueue(QueuedRequest request)
 {
+    request.scene = HeldBalances::scene();
     queue_.push_front(std::move(request));
 }
 
@@ -543,11 +546,14 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     const bool readAgain = std::erase(unsettled_, request.id) > 0 && error.empty();
     readAgain_ = readAgain_ || readAgain;
 
+    // A failure heard once the scene that asked has gone tells nobody (QueuedRequest::scene): what
+    // that scene would open or undo has no place in the one that followed it.
+    const bool sceneThere = request.scene == HeldBalances::scene() || request.failureOutlivesScene;
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
     try {
         if (error.empty()) {
             if (request.onSuccess && !readAgain) request.onSuccess(answer);
-        } else if (request.onFailed) {
+        } else if (request.onFailed && sceneThere) {
             request.onFailed(error);
         }
     } catch (const std::exception& e) {
@@ -562,7 +568,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     if (!out->timedOut) {
         // A repeat whose failure put the closable notice up is answered at last: the realm is
         // there again, unless another request still outlasts its wait.
-        if (!error.empty() && request.blocking && !out->quiet)
+        if (!error.empty() && request.blocking && !out->quiet && sceneThere)
             showNoConnection(true);
         else if (error.empty() && request.failedRepeats > 0 && noConnectionShown() && !anyTimedOut())
             hideNoConnection();

@@ -59,6 +59,12 @@ struct QueuedRequest
     // How often the service itself failed this request after an earlier send that may have reached
     // it: each time it goes again, up to a limit.
     int failedRepeats = 0;
+    // The game scene it was made in (HeldBalances::scene), set as it is queued. Its refusal heard
+    // once that scene has gone tells nobody: what the gone scene would open or undo has no place
+    // in the new one, whose download shows the account as it is; unless its failure outlives its
+    // scene, giving back what lives on the device alone (EventOptions::failureOutlivesScene).
+    std::uint64_t scene = 0;
+    bool failureOutlivesScene = false;
 };
 
 class NetworkClient

@@ -518,6 +518,7 @@ void NetworkHelper::queueEvent(EventCall call)
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
+        request.failureOutlivesScene = options.failureOutlivesScene;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {

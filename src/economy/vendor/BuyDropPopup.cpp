@@ -2,6 +2,7 @@
 
 #include "Globals.h"
 #include "Main.h"
+#include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "Shop.h"
@@ -57,6 +58,11 @@ void BuyDropPopup::AddButtonClickEvent(std::function<void()> onClick)
 QString BuyDropPopup::price() const
 {
     return QString::fromStdString(rules::Util::valToText(price_));
+}
+
+bool BuyDropPopup::shows(int id) const
+{
+    return id_ == id && engine::Node::activeInHierarchy(node());
 }
 
 bool BuyDropPopup::ownOnItsWay() const

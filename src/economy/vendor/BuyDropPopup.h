@@ -42,6 +42,8 @@ public:
     QString tint() const { return look_.tint; }
     QString price() const;
     bool affordable() const;
+    // Whether it is up on the drop of that number.
+    bool shows(int id) const;
 
 Q_SIGNALS:
     void changed();

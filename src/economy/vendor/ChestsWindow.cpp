@@ -301,7 +301,11 @@ void ChestsWindow::BuyDrop(int id)
     QPointer<ChestsWindow> self(this);
     popup->AddButtonClickEvent([self, id, card, look] {
         Shop::DropBuy(id, card.gems, [self, id, card, look] {
-            if (PopupScript* p = PopupScript::instance()) p->onClick();
+            // Answered with another drop bought since, or late, it closes the popups only while its
+            // own drop's popup is up, not another drop's waiting on its answer.
+            BuyDropPopup* shown = BuyDropPopup::instance();
+            PopupScript* p = PopupScript::instance();
+            if (p && shown && shown->shows(id)) p->onClick();
             auto& list = Globals::editShopData().drop_cards;
             if (list && static_cast<std::size_t>(id) <= list->size())
                 (*list)[static_cast<std::size_t>(id) - 1].bought = true;

@@ -153,12 +153,14 @@ void EssentialPopup::BuyEssential()
     if (card_.maxed) return;
     const EssentialType type = card_.type;
     QPointer<EssentialPopup> self(this);
-    Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type] {
+    // The card to move on is the one tapped, whichever the popup shows by the answer.
+    Shop::EssentialBuy(Essentials::name(type), card_.level, card_.price, [self, type, onBuy = onBuyCallback] {
         Essentials::raiseSavedLevel(type);
-        // Answered late, once the service is back, it closes the popups only while this one is
-        // still up, not others the player has opened since.
-        const bool shown = self && engine::Node::activeInHierarchy(self->node());
-        if (self && self->onBuyCallback) self->onBuyCallback();
+        // Answered late, once the service is back, or with another essential bought since, it
+        // closes the popups only while this one still shows its own essential, not the other
+        // essential's waiting on its answer nor popups the player has opened since.
+        const bool shown = self && self->card_.type == type && engine::Node::activeInHierarchy(self->node());
+        if (onBuy) onBuy();
         if (PopupScript* popups = PopupScript::instance(); popups && shown) popups->onClick();
     });
 }

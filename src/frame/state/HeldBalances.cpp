@@ -10,7 +10,7 @@ namespace {
 // By currency, gold's unused.
 std::array<double, 4> held{};
 // Moved on by every clear(), so that what an earlier scene held is told from the present one's.
-std::uint64_t scene = 1;
+std::uint64_t sceneNow = 1;
 
 double& heldOf(rules::Currency currency)
 {
@@ -46,7 +46,7 @@ Held hold(rules::Currency currency, double amount)
 {
     if (currency == rules::Currency::Gold) return {};
     heldOf(currency) += amount;
-    return {currency, amount, scene};
+    return {currency, amount, sceneNow};
 }
 
 void release(const Held& what)
@@ -58,13 +58,18 @@ void release(const Held& what)
 
 bool current(const Held& what)
 {
-    return what.scene == scene;
+    return what.scene == sceneNow;
 }
 
 void clear()
 {
     held.fill(0);
-    ++scene;
+    ++sceneNow;
+}
+
+std::uint64_t scene()
+{
+    return sceneNow;
 }
 
 } // namespace HeldBalances

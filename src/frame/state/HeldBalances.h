@@ -29,6 +29,10 @@ void release(const Held& held);
 bool current(const Held& held);
 // A new scene starts holding nothing: what a scene gone with a restart held is answered to nobody.
 void clear();
+// The scene as it stands, moved on by every clear(): what was asked in it is told from what a
+// scene gone since asked (a request, whose refusal heard late tells nobody; a building's mark of one
+// on its way).
+std::uint64_t scene();
 
 // A hold let go once: by letGo(), or as it goes, for a purchase whose endings are not all one
 // callback (a step that may stop before its request is sent).

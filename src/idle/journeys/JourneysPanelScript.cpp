@@ -146,6 +146,7 @@ void JourneysPanelScript::onEnable()
 void JourneysPanelScript::onUpdate()
 {
     if (Shop::gemsAtHand() != slotsLaidGems_) showSlots();
+    if (slotViewShown() && Shop::gemsAtHand() != viewLaidGems_) showSlotView();
     const bool underWay = journeyStartUnderWay();
     if (underWay == startUnderWay) return;
     startUnderWay = underWay;

@@ -122,6 +122,8 @@ private:
     bool claimUnderWay = false;
     // The gems at hand the slots were drawn for: the slot for sale turns red as they fall short.
     int slotsLaidGems_ = -1;
+    // The gems at hand the open slot view's speed-up was drawn for.
+    int viewLaidGems_ = -1;
     // The slot whose view is open, or -1; a short journey's view has none and holds its own.
     int selectedSlotId = -1;
     std::optional<Journey> shortJourney;

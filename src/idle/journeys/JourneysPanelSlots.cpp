@@ -133,7 +133,9 @@ void JourneysPanelScript::showSlotView()
                                            : QString::fromStdString(rules::Util::valToTime(j->timeLeft)));
     slotView->setProperty("finished", finished);
     slotView->setProperty("price", price > 0 ? QString::number(price) : QString());
-    slotView->setProperty("affordable", Globals::gem() >= price);
+    // Weighed as its tap weighs it; its own speed-up on its way holds the price it was paid with.
+    viewLaidGems_ = Shop::gemsAtHand();
+    slotView->setProperty("affordable", claimUnderWay || viewLaidGems_ >= price);
     slotView->setProperty("rewards", rewards ? JourneyViews::paidRewards(*rewards) : QVariantList{});
     QVariantList seats;
     for (int hero : j->seated())

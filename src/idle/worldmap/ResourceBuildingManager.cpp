@@ -6,6 +6,7 @@
 #include "Hero.h"
 #include "Main.h"
 #include "MerlinBonus.h"
+#include "NetworkClient.h"
 #include "Random.h"
 #include "SavingSystem.h"
 #include "Shop.h"
@@ -376,12 +377,20 @@ void ResourceBuildingManager::UpdateValues()
 
 bool ResourceBuildingManager::busy(int id)
 {
-    return id >= 1 && id < numberOfBuildings && busy_[static_cast<std::size_t>(id)];
+    if (id < 1 || id >= numberOfBuildings) return false;
+    const std::uint64_t marked = busy_[static_cast<std::size_t>(id)];
+    if (marked == 0 || marked == HeldBalances::scene()) return marked != 0;
+    // Marked in a scene gone since: its request keeps the building from sending another while it
+    // is on its way, and once it is answered nobody is left in this scene to let the mark go.
+    const auto ofThatScene = [marked](const QueuedRequest& r) { return r.scene == marked; };
+    const NetworkClient& queue = NetworkClient::instance();
+    return queue.anyOut(ofThatScene) || std::ranges::any_of(queue.queue(), ofThatScene);
 }
 
 void ResourceBuildingManager::setBusy(int id, bool busy)
 {
-    if (id >= 1 && id < numberOfBuildings) busy_[static_cast<std::size_t>(id)] = busy;
+    if (id >= 1 && id < numberOfBuildings)
+        busy_[static_cast<std::size_t>(id)] = busy ? HeldBalances::scene() : 0;
 }
 
 NetworkHelper::BuildingCollection ResourceBuildingManager::collection(int id)

@@ -10,6 +10,7 @@
 #include "WorldMap.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -102,8 +103,8 @@ public:
 
     // The building table; read from the game's tables on first use.
     static const rules::WorldMapTable& table();
-    // Stops the tick and the badge timers, for a new game scene. A request in flight is still
-    // answered there, and keeps its building from sending another until then.
+    // Stops the tick and the badge timers, for a new game scene. A request in flight keeps its
+    // building from sending another until it is answered there, whoever is told of the answer.
     static void Restart();
     // Forgets the requests in flight too; for tests.
     static void resetForTests();
@@ -116,5 +117,6 @@ private:
     static void armBadgeTimer(int id);
 
     static inline std::optional<engine::Lifetime> hooks_;
-    static inline std::array<bool, numberOfBuildings> busy_{};
+    // By building, the scene (HeldBalances::scene) whose request for it is on its way; 0 for none.
+    static inline std::array<std::uint64_t, numberOfBuildings> busy_{};
 };

@@ -1,0 +1,94 @@
+// A journey's slot view draws its speed-up price against the gems at hand, as its tap weighs them:
+// with another purchase on its way the price is drawn short, and payable again on the frame that
+// purchase lets its gems go; the view's own speed-up on its way is not drawn short.
+
+#include "ServedBattleFixture.h"
+
+#include "Config.h"
+#include "Globals.h"
+#include "JourneyBook.h"
+#include "Journeys.h"
+#include "JourneysPanelScript.h"
+#include "NetworkClient.h"
+#include "Shop.h"
+#include "frame/scene/PopupHostScene.h"
+
+namespace {
+
+class JourneySpeedUpGemsTest : public ServedBattleFixture
+{
+protected:
+    // An hour-long journey away in the first slot, two hours from home.
+    static constexpr int journeyId = 13;
+    static constexpr int timeLeft = 7200;
+
+    void SetUp() override
+    {
+        ServedBattleFixture::SetUp();
+        Config::parseJourneys();
+        Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 1}, {"StarLvl", 1}},
+                           {{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 2}}};
+        JourneyBook::load({{"FinishedJourneys", nlohmann::ordered_json::array()},
+                           {"MaxFinishedJourneys", nlohmann::ordered_json::object()},
+                           {"Slots", {{{"Id", journeyId}, {"Heroes", {1}}, {"TimeLeft", timeLeft}}}}},
+                          1);
+        root = build("Node {\n    width: 750; height: 1334\n" + popupHostScene() +
+                     "    JourneysPanel { objectName: \"journeys\" }\n}");
+        root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
+        engine::Loop::instance().frame();
+    }
+    void TearDown() override
+    {
+        JourneyBook::load(nlohmann::ordered_json(), 0);
+        ServedBattleFixture::TearDown();
+    }
+    JourneysPanelScript* panel() const
+    {
+        auto* node = root->findChild<QObject*>(QStringLiteral("journeys"));
+        return node ? node->property("script").value<JourneysPanelScript*>() : nullptr;
+    }
+    bool drawnPayable() const
+    {
+        return root->findChild<QQuickItem*>(QStringLiteral("JourneySlotView"))
+            ->property("affordable")
+            .toBool();
+    }
+    QQuickItem* root = nullptr;
+    const int price = rules::journeySpeedUpGems(timeLeft);
+};
+
+TEST_F(JourneySpeedUpGemsTest, ThePriceFollowsWhatPurchasesOnTheirWayLeave)
+{
+    JourneysPanelScript* script = panel();
+    ASSERT_NE(script, nullptr);
+    ASSERT_GT(price, 1);
+    Globals::setGem(price);
+    // Another purchase holds a gem: the price is drawn short, as the tap would find it.
+    std::optional<HeldBalances::Held> other = Shop::holdGems(1);
+    script->onSlotClick(0);
+    playFrames(1);
+    EXPECT_FALSE(drawnPayable()) << "drawn against the whole gems";
+
+    // Refused, it lets the gem go: the open view follows on the next frame.
+    Shop::releaseGems(*other);
+    playFrames(1);
+    EXPECT_TRUE(drawnPayable()) << "the view did not follow the gems let go";
+    other = Shop::holdGems(1);
+    playFrames(1);
+    EXPECT_FALSE(drawnPayable()) << "the view did not follow the gems held";
+    Shop::releaseGems(*other);
+    playFrames(1);
+
+    // The view's own speed-up on its way holds its whole price, which it is not drawn short of.
+    service.silent = true;
+    script->onSlotClick(0);
+    playFrames(1);
+    ASSERT_TRUE(drawnPayable());
+    QMetaObject::invokeMethod(root->findChild<QObject*>(QStringLiteral("SlotViewAction")), "clicked");
+    playSeconds(1);
+    ASSERT_EQ(service.sentKeys().back(), "SpeedupJourney");
+    EXPECT_EQ(Shop::gemsAtHand(), 0);
+    EXPECT_TRUE(drawnPayable()) << "its own speed-up on its way drawn short";
+}
+
+} // namespace
