@@ -197,7 +197,8 @@ TEST_F(LootTest, LootLandsOnItsCountersIconClearOfTheFigures)
     EXPECT_EQ(flying(), 0) << "every sprite has landed";
 }
 
-// A sprite shows the record it stands for, and one taken again from the pool shows only its own.
+// A sprite shows the record it stands for, and one taken again from the pool shows only its own. A
+// crystal is its own pale picture in its rarity's tint, the one the chest and the inventory give it.
 TEST_F(LootTest, ASpriteShowsItsChestsRarityItsRunesFamilyAndItsHerosRelics)
 {
     using Data = OfflineBonusesData;
@@ -208,17 +209,27 @@ TEST_F(LootTest, ASpriteShowsItsChestsRarityItsRunesFamilyAndItsHerosRelics)
     rune->Rarity = "rare";
     auto relics = std::make_shared<Data::Relics>();
     relics->HeroType = "Elaine";
+    auto crystal = std::make_shared<Data::Crystals>();
+    crystal->Type = "crystal3a";
+    crystal->Rarity = "supreme";
+    auto plainCrystal = std::make_shared<Data::Crystals>();
+    plainCrystal->Type = "crystal1b";
+    plainCrystal->Rarity = "common";
     struct Case
     {
         Data::Item item;
         QString art;
         QString mark;
+        QString tint;
     };
-    for (const Case& c : {Case{chest, "chests/epic-closed.svg", ""},
-                          Case{rune, "runes/stone-rare.svg", "runes/zeus.svg"}, Case{relics, "", ""}}) {
+    for (const Case& c : {Case{chest, "chests/epic-closed.svg", "", ""},
+                          Case{rune, "runes/stone-rare.svg", "runes/zeus.svg", ""}, Case{relics, "", "", ""},
+                          Case{crystal, "items/crystal3a.svg", "", "#DC3F3CFF"},
+                          Case{plainCrystal, "items/crystal1b.svg", "", "#FFFFFFFF"}}) {
         const LootLook look = LootLook::of(*c.item);
         EXPECT_EQ(look.art, c.art) << c.item->name();
         EXPECT_EQ(look.mark, c.mark) << c.item->name();
+        EXPECT_EQ(look.tint, c.tint) << c.item->name();
     }
     EXPECT_EQ(LootLook::chest("").art, "chests/common-closed.svg");
 

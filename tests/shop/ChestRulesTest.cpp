@@ -59,7 +59,7 @@ TEST(ChestCardTest, CountedKindsShowTheirAmountWithAnX)
     EXPECT_EQ(OpenChestWindow::valueText(1, "Rune"), "x1");
 }
 
-TEST(ChestCardTest, RelicsAndCrystalsShowTheirOwnPictures)
+TEST(ChestCardTest, RelicsCrystalsAndRunesShowTheirOwnPictures)
 {
     OfflineBonusesData::Relics relics;
     relics.HeroType = "Celeste";
@@ -74,10 +74,18 @@ TEST(ChestCardTest, RelicsAndCrystalsShowTheirOwnPictures)
     engine::Localizer::instance().setLabels({});
     OfflineBonusesData::Crystals crystals;
     crystals.Type = "crystal2a";
+    crystals.Rarity = "epic";
     crystals.setAmount("2");
     const QVariantMap card = OpenChestWindow::cardOf(crystals);
     EXPECT_EQ(card.value("art").toString(), "items/crystal2a.svg");
-    EXPECT_FALSE(card.value("tint").toString().isEmpty());
+    // The epic violet of the inventory's crystals.
+    EXPECT_EQ(card.value("tint").toString(), "#8352DAFF");
+    // A rune is the stone of its rarity; one of no rarity the plain rune.
+    OfflineBonusesData::Rune rune;
+    rune.Rarity = "Legendary";
+    EXPECT_EQ(OpenChestWindow::cardOf(rune).value("art").toString(), "runes/stone-legendary.svg");
+    rune.Rarity.reset();
+    EXPECT_EQ(OpenChestWindow::cardOf(rune).value("art").toString(), "icons/rune.svg");
 }
 
 TEST(ChestPopupTest, RowsAreListedWhenTheyPromiseSomething)

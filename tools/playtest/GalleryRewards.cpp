@@ -3,9 +3,18 @@
 
 #include "GalleryEntries.h"
 
+#include "DropResourceManager.h"
 #include "GalleryStage.h"
 #include "JourneyBook.h"
+#include "MissionKinds.h"
 #include "MissionManager.h"
+#include "OpenChestWindow.h"
+
+#include <QtQuick/QQuickItem>
+
+#include <array>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -15,6 +24,72 @@ void openChests(GalleryStage& s)
     s.play(5.0);
     s.run("tap RewardsTab");
     s.play(1.0);
+}
+
+constexpr std::array<const char*, 6> rarities{"common", "uncommon", "rare", "supreme", "epic", "legendary"};
+
+// A crystal of each rarity, each of its own kind, so that every rarity's tint shows on a picture.
+std::shared_ptr<OfflineBonusesData::Crystals> crystalOf(std::size_t rarity)
+{
+    constexpr std::array<const char*, 6> kinds{"crystal1a", "crystal2a", "crystal3a",
+                                               "crystal4a", "crystal1b", "crystal2b"};
+    auto crystal = std::make_shared<OfflineBonusesData::Crystals>();
+    crystal->Rarity = rarities[rarity];
+    crystal->Type = kinds[rarity];
+    crystal->Item = OfflineBonusesData::SpecialLootItem{rarities[rarity], 1};
+    return crystal;
+}
+
+std::shared_ptr<OfflineBonusesData::Rune> runeOf(std::size_t rarity)
+{
+    auto rune = std::make_shared<OfflineBonusesData::Rune>();
+    rune->Id = std::string("chest-") + rarities[rarity];
+    rune->Rarity = rarities[rarity];
+    rune->Family = "ares";
+    rune->Slot = 1;
+    rune->Level = 1;
+    rune->Stars = 1;
+    // A property for each of its rarity's ranks, of families that have them.
+    constexpr std::array<const char*, 6> families{"ares", "zeus", "kratos", "ares", "selene", "hermes"};
+    for (std::size_t i = 0; i <= rarity; ++i) {
+        OfflineBonusesData::RuneProperty p;
+        p.Rarity = "uncommon";
+        p.State = i == 0 ? "Enabled" : "Unknown";
+        p.Definition.Family = families[i];
+        p.Definition.PropertyId = i == 0 ? 2 : static_cast<int>(i % 3) + 1;
+        rune->Properties.push_back(p);
+    }
+    return rune;
+}
+
+// The loot of a kill on the field, a crystal and a rune of each rarity, a row of each, caught as
+// they burst out.
+void addLootOnField(Gallery& gallery)
+{
+    gallery.add("loot-rarities", [](GalleryStage& s) {
+        playIntoFight(s);
+        QQuickItem* spots = s.build(R"(
+            import QtQuick
+            Item {
+                anchors.fill: parent
+                Repeater {
+                    model: 12
+                    Item { x: parent.width * (0.12 + 0.15 * (index % 6)); y: parent.height * (index < 6 ? 0.42 : 0.56) }
+                }
+            })");
+        DropResourceManager* drops = DropResourceManager::Instance;
+        if (!spots || !drops) return;
+        QList<QQuickItem*> at;
+        for (QQuickItem* child : spots->childItems())
+            if (!child->inherits("QQuickRepeater")) at << child;
+        for (std::size_t i = 0; i < rarities.size() && 6 + i < static_cast<std::size_t>(at.size()); ++i) {
+            drops->SpawnResourceCount("Crystals", at[static_cast<qsizetype>(i)], 1, true, false,
+                                      LootLook::of(*crystalOf(i)), false);
+            drops->SpawnResourceCount("Rune", at[static_cast<qsizetype>(6 + i)], 1, true, false,
+                                      LootLook::of(*runeOf(i)), false);
+        }
+        s.play(0.05);
+    });
 }
 
 // The slots with chests waiting, the chest popup, a chest unlocking, and the opening with its cards.
@@ -50,6 +125,18 @@ void addChests(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
+    // A chest of crystals, one of each rarity, and two runes: the cards in their rarities' tints.
+    gallery.add("chest-opening-crystals", "early", [](GalleryStage& s) {
+        openChests(s);
+        auto chest = std::make_shared<OfflineBonusesData::Chest>();
+        chest->Rarity = "legendary";
+        for (std::size_t i = 0; i < rarities.size(); ++i)
+            chest->Slots.push_back(crystalOf(i));
+        chest->Slots.push_back(runeOf(2));
+        chest->Slots.push_back(runeOf(5));
+        if (OpenChestWindow* window = OpenChestWindow::instance()) window->Show(chest);
+        s.play(6.0);
+    });
 }
 
 // The missions tab, its first daily done and its reward granted, waiting to be collected; and the
@@ -63,6 +150,19 @@ void addMissions(Gallery& gallery)
                 m.progress = m.progressMax;
                 m.reward = Mission::Reward{"250", "", {}};
                 break;
+            }
+        MissionManager::onChanged.emit();
+        tapEach(s, {"RewardsTab", "MissionsTab"});
+        s.play(0.3);
+    });
+    // Rune rewards of each rarity a mission gives, each in its rarity's tint.
+    gallery.add("missions-runes", [](GalleryStage& s) {
+        playIntoFight(s);
+        int row = rules::mission::firstRuneRow;
+        for (Mission& m : MissionManager::state().ongoing)
+            if (row <= rules::mission::lastRewardRow) {
+                m.rewardType = Mission::Runes;
+                m.rewardId = row++;
             }
         MissionManager::onChanged.emit();
         tapEach(s, {"RewardsTab", "MissionsTab"});
@@ -113,6 +213,7 @@ void addJourneys(Gallery& gallery)
 void addRewardEntries(Gallery& gallery)
 {
     addChests(gallery);
+    addLootOnField(gallery);
     addMissions(gallery);
     addJourneys(gallery);
 }

@@ -4,6 +4,7 @@
 #include "GalleryEntries.h"
 
 #include "Durations.h"
+#include "EclipseScreen.h"
 #include "GalleryStage.h"
 #include "NumberFormat.h"
 
@@ -117,6 +118,14 @@ void startEclipse(GalleryStage& s)
 void addEclipse(Gallery& gallery)
 {
     gallery.add("eclipse-screen", "mid", tapsInFight({"ProfileButton"}, 1.0));
+    // With a crystal among what a run may bring, in the tint of its rarity.
+    gallery.add("eclipse-screen-crystals", "mid", [](GalleryStage& s) {
+        tapsInFight({"ProfileButton"}, 1.0)(s);
+        if (EclipseScreen* screen = EclipseScreen::instance())
+            screen->Init(
+                {{"Mana", {6720, 61600}}, {"Dust", {60, 550}}, {"Crystals", {1, 3}}, {"Perks", {1, 1}}});
+        s.play(0.3);
+    });
     gallery.add("eclipse-levelup", "mid", tapsInFight({"ProfileButton", "EnterEclipse"}, 0.5));
     gallery.add("eclipse-run", "mid", [](GalleryStage& s) {
         startEclipse(s);

@@ -46,17 +46,6 @@ QString defaultArt(const std::string& resource)
     return QStringLiteral("icons/question.svg");
 }
 
-// The tint of a crystal sprite by its rarity.
-QString rarityTint(const std::string& rarity)
-{
-    if (rarity == "uncommon") return QStringLiteral("#6FD46A");
-    if (rarity == "rare") return QStringLiteral("#4FA8FF");
-    if (rarity == "epic") return QStringLiteral("#B36BFF");
-    if (rarity == "legendary") return QStringLiteral("#FFB23F");
-    if (rarity == "supreme") return QStringLiteral("#FF5A5A");
-    return QStringLiteral("#E8E4DA");
-}
-
 } // namespace
 
 LootLook LootLook::chest(const std::string& rarity)
@@ -90,8 +79,11 @@ LootLook LootLook::of(const OfflineBonusesData::ILootItem& item)
     if (const auto* relics = dynamic_cast<const Data::Relics*>(&item))
         return LootLook::relics(relics->HeroType);
     LootLook look;
-    if (const auto* crystals = dynamic_cast<const Data::Crystals*>(&item))
-        look.tint = rarityTint(rules::lower(crystals->Rarity.value_or("common")));
+    if (const auto* crystals = dynamic_cast<const Data::Crystals*>(&item)) {
+        // The crystal's own picture, pale so that its rarity's tint shows as it does in the chest.
+        if (!crystals->Type.empty()) look.art = QString::fromStdString("items/" + crystals->Type + ".svg");
+        look.tint = Util::RarityTint(crystals->Rarity.value_or("common"));
+    }
     return look;
 }
 

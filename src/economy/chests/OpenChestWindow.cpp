@@ -11,21 +11,19 @@
 #include "Log.h"
 #include "Loop.h"
 #include "Main.h"
-#include "Markup.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "Preferences.h"
+#include "Rarity.h"
 #include "SavingSystem.h"
 #include "SoundManager.h"
 #include "StateProbe.h"
 #include "Unit.h"
 #include "Util.h"
 #include "WireNumbers.h"
-
-#include <QtGui/QColor>
 
 #include <algorithm>
 #include <cctype>
@@ -202,10 +200,11 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     if (item.type() == OfflineBonusesData::LootKind::Rune) {
         const std::string rarity = rules::lower(rarityOf(item));
         if (!rarity.empty()) key = "rune." + rarity;
+        // The stone of its rarity, as on the field and in the inventory.
+        if (rules::rarityFromWord(rarity)) art = QString::fromStdString("runes/stone-" + rarity + ".svg");
         engine::Log::info("Get Rune settings " + key);
     } else if (item.type() == OfflineBonusesData::LootKind::Crystals) {
-        const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarityOf(item));
-        tint = engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
+        tint = Util::RarityTint(rarityOf(item));
         // Each crystal has its own picture, named by its id.
         const auto& crystals = static_cast<const OfflineBonusesData::Crystals&>(item);
         if (!crystals.Type.empty()) art = QString::fromStdString("items/" + crystals.Type + ".svg");

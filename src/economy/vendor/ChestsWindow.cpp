@@ -5,7 +5,6 @@
 #include "Letters.h"
 
 #include "Localizer.h"
-#include "Markup.h"
 
 #include "AnalyticsManager.h"
 #include "DisplayCatalogues.h"
@@ -21,8 +20,6 @@
 #include "TutorialManager.h"
 #include "Util.h"
 #include "WireNumbers.h"
-
-#include <QtGui/QColor>
 
 #include <cctype>
 #include <cmath>
@@ -57,8 +54,7 @@ QString bonusText(int discount)
 
 QString runeTint(const std::string& rarity)
 {
-    const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarity);
-    return engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
+    return Util::RarityTint(rarity);
 }
 
 std::string rarityOf(const OfflineBonusesData::Item& item)

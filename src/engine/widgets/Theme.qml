@@ -42,6 +42,10 @@ QtObject {
 
     // Rarity colours, the same everywhere: common, uncommon, rare, supreme, epic, legendary.
     readonly property var rarity: [stone, green, royal, red, violet, ember]
+    // The tint that a pale picture of a rarity (a crystal) takes: its colour, as the game's own
+    // rarity tints have it, but common none, since stone over a pale crystal reads as disabled.
+    readonly property var rarityTint: [untinted, green, royal, red, violet, ember]
+    readonly property color untinted: "#FFFFFF"
     // Rank colours by star count (none and one alike): grey, red, green, blue, purple and yellow,
     // the hues of the skill buttons' cast circles in the palette's own colours.
     readonly property var rank: [stone, stone, red, green, royal, violet, gold]

@@ -104,14 +104,18 @@ public:
     using Color = std::array<float, 4>;
     struct Colors
     {
+        // The tints of the rarities, in the palette's colours that the screens' theme gives them
+        // too, so that a crystal or a rune has one colour on the field, in a chest and in the
+        // inventory: green, royal, red, violet and ember. Common leaves a picture as drawn: a tint
+        // multiplies, and its stone over a pale crystal is the grey of a disabled control.
         struct RuneColors
         {
             static constexpr Color Common{1, 1, 1, 1};
-            static constexpr Color Uncommon{0.769f, 0.373f, 0.373f, 1};
-            static constexpr Color Rare{0.267f, 0.788f, 0.373f, 1};
-            static constexpr Color Supreme{0.188f, 0.451f, 0.796f, 1};
-            static constexpr Color Epic{0.576f, 0.129f, 0.878f, 1};
-            static constexpr Color Legendary{0.855f, 0.733f, 0.133f, 1};
+            static constexpr Color Uncommon{0x72 / 255.0f, 0xCC / 255.0f, 0x3E / 255.0f, 1};
+            static constexpr Color Rare{0x3A / 255.0f, 0x78 / 255.0f, 0xDE / 255.0f, 1};
+            static constexpr Color Supreme{0xDC / 255.0f, 0x3F / 255.0f, 0x3C / 255.0f, 1};
+            static constexpr Color Epic{0x83 / 255.0f, 0x52 / 255.0f, 0xDA / 255.0f, 1};
+            static constexpr Color Legendary{0xF5 / 255.0f, 0x82 / 255.0f, 0x2A / 255.0f, 1};
             // The colour of a lower-case rarity word.
             static const std::map<std::string, Color, std::less<>>& CrystalColors();
             // The colour of a rarity word in any case; Common for a word that names none.

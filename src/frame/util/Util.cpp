@@ -100,6 +100,12 @@ std::string_view Util::RarityToSpriteName(std::string_view word)
     return rules::Util::RarityToSpriteName(word);
 }
 
+QString Util::RarityTint(std::string_view rarity)
+{
+    const auto c = Globals::Colors::RuneColors::GetRuneColor(rarity);
+    return engine::Markup::gameColourText(QColor::fromRgbF(c[0], c[1], c[2], c[3]));
+}
+
 std::string Util::GetRelicColor(const Hero* hero)
 {
     if (!hero) return "Bronze";
@@ -149,9 +155,7 @@ QQuickItem* Util::GetItemImage(const OfflineBonusesData::ILootItem& item, QQuick
         if (!settings) return nullptr;
         QQuickItem* copy = copyOf(settings->imagePrefab, QString::fromStdString(settings->sprite), parent);
         if (!copy) return nullptr;
-        const auto colour = Globals::Colors::RuneColors::GetRuneColor(rarityOf(item));
-        copy->setProperty("tint", engine::Markup::gameColourText(
-                                      QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3])));
+        copy->setProperty("tint", RarityTint(rarityOf(item)));
         copy->setScale(copy->scale() * 1.5);
         return copy;
     }

@@ -44,6 +44,10 @@ public:
     // The relic tier word of a rarity word, after logging what was asked.
     static std::string_view RarityToSpriteName(std::string_view word);
 
+    // The tint of a picture of that rarity, as the templates take it: the rarity's colour
+    // (Globals::Colors::RuneColors), the common one for a word that names no rarity.
+    static QString RarityTint(std::string_view rarity);
+
     // "Silver" for a hero at tier 1, "Gold" at tier 2, "Bronze" otherwise or for no hero.
     static std::string GetRelicColor(const Hero* hero);
     // The relic picture's name of a hero: "Relics_" + its tier's metal + "_" + the name.

@@ -9,19 +9,17 @@
 #include "InGameTutorial.h"
 #include "Letters.h"
 #include "Main.h"
-#include "Markup.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "Shop.h"
 #include "Timer.h"
 #include "TutorialManager.h"
+#include "Util.h"
 
 #include "Durations.h"
 #include "Eclipse.h"
 #include "NumberText.h"
 #include "Numbers.h"
-
-#include <QtGui/QColor>
 
 #include <array>
 #include <memory>
@@ -186,10 +184,8 @@ void EclipseScreen::Init(const PossibleRewards& possibleDrops)
         } else if (key == "Crystals") {
             const QString picture = art("crystals");
             if (picture.isEmpty()) continue;
-            const auto c =
-                Globals::Colors::RuneColors::GetRuneColor(EclipseManager::GetPossibleCrystalRarity());
             rows_.push_back(row(kind.label, range(*r), picture,
-                                engine::Markup::gameColourText(QColor::fromRgbF(c[0], c[1], c[2], c[3]))));
+                                Util::RarityTint(EclipseManager::GetPossibleCrystalRarity())));
         } else {
             rows_.push_back(row(kind.label, range(*r), art(rules::lower(key))));
         }

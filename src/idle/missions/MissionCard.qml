@@ -80,7 +80,6 @@ Frame {
                 x: (reward.width - width) / 2 + reward.width * modelData[0] / 8
                 y: (reward.height - height) / 2 + reward.height * modelData[1] / 8
                 art: root.card.rewardArt || ""
-                tint: root.card.rewardTint || ""
             }
         }
         Picture {

@@ -1,8 +1,6 @@
 #include "MissionPanelScript.h"
 
 #include "Config.h"
-#include "Globals.h"
-#include "Markup.h"
 #include "MissionManager.h"
 #include "Missions.h"
 #include "NavigationScript.h"
@@ -16,12 +14,13 @@
 
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
-#include <QtGui/QColor>
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -30,6 +29,16 @@ constexpr const char* spanArt[] = {"icons/mission-daily.svg", "icons/mission-wee
                                    "icons/mission-monthly.svg"};
 constexpr const char* rewardArt[] = {"icons/coin.svg",  "icons/mana.svg", "icons/dust.svg",
                                      "icons/relic.svg", "icons/gem.svg",  "icons/rune.svg"};
+
+// The rarity of a rune reward, by its reward row; none for the other rewards.
+std::optional<rules::Rarity> runeRewardRarity(const Mission& m)
+{
+    using rules::mission::runeRarities;
+    const int row = m.rewardId - rules::mission::firstRuneRow;
+    if (m.rewardType != Mission::Runes || row < 0 || row >= static_cast<int>(runeRarities.size()))
+        return std::nullopt;
+    return runeRarities[static_cast<std::size_t>(row)];
+}
 
 std::string figure(int id, double value)
 {
@@ -60,6 +69,9 @@ QString MissionPanelScript::SpanArt(const Mission& m)
 
 QString MissionPanelScript::RewardArt(const Mission& m)
 {
+    // A rune is the stone of its rarity, as on the field and in the inventory.
+    if (const auto rarity = runeRewardRarity(m))
+        return QString::fromStdString("runes/stone-" + std::string(rules::rarityWord(*rarity)) + ".svg");
     return QString::fromLatin1(rewardArt[m.rewardType]);
 }
 
@@ -67,17 +79,6 @@ int MissionPanelScript::RewardPile(const Mission& m)
 {
     if (m.rewardType == Mission::Runes) return 1;
     return m.rewardId % rules::mission::rowsPerRewardType + 1;
-}
-
-QString MissionPanelScript::RewardTint(const Mission& m)
-{
-    using rules::mission::runeRarities;
-    const int rarity = m.rewardId - rules::mission::firstRuneRow;
-    if (m.rewardType != Mission::Runes || rarity < 0 || rarity >= static_cast<int>(runeRarities.size()))
-        return {};
-    const auto colour = Globals::Colors::RuneColors::GetRuneColor(
-        rules::rarityWord(runeRarities[static_cast<std::size_t>(rarity)]));
-    return engine::Markup::gameColourText(QColor::fromRgbF(colour[0], colour[1], colour[2], colour[3]));
 }
 
 namespace {
@@ -144,7 +145,6 @@ void MissionPanelScript::show()
                 {"spanArt", SpanArt(*m)},
                 {"rewardArt", RewardArt(*m)},
                 {"rewardPile", RewardPile(*m)},
-                {"rewardTint", RewardTint(*m)},
                 {"amount", m->reward ? QString::fromStdString(
                                            m->rewardType <= Mission::Mana
                                                ? rules::Util::valToText(

@@ -25,12 +25,11 @@ public:
     // A card's collect button.
     Q_INVOKABLE void collect(int span, int missionId);
 
-    // What a mission asks, its target filled in, the picture of its span and that of its reward,
-    // with the tint of a rune reward's rarity (empty for the others).
+    // What a mission asks, its target filled in, the picture of its span and that of its reward
+    // (a rune reward's in its rarity's colour).
     static std::string Description(const Mission& mission);
     static QString SpanArt(const Mission& mission);
     static QString RewardArt(const Mission& mission);
-    static QString RewardTint(const Mission& mission);
     // How large a pile the reward's picture shows, 1 to 5, by its reward row; a rune shows one.
     static int RewardPile(const Mission& mission);
 

@@ -259,7 +259,7 @@ Node {
                                 anchors.fill: parent
                                 anchors.margins: 12
                                 art: crystal.modelData.art
-                                tint: crystal.modelData.selected ? Theme.rarity[sheet.crystals.rarity || 0] : ""
+                                tint: crystal.modelData.selected ? Theme.rarityTint[sheet.crystals.rarity || 0] : ""
                             }
                             Pressable {
                                 anchors.fill: parent

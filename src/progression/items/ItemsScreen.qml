@@ -201,7 +201,7 @@ Node {
                                 height: 44
                                 anchors.verticalCenter: parent.verticalCenter
                                 art: cost.modelData.art
-                                tint: Theme.rarity[cost.modelData.rarity]
+                                tint: Theme.rarityTint[cost.modelData.rarity]
                             }
                             Label {
                                 width: implicitWidth
