@@ -167,8 +167,9 @@ void InGameTutorial::perksButton()
         // The speech keeps off the line under the rows, which says how a perk is chosen.
         KeepSpeechOff({QStringLiteral("PerksChoose")});
         // The guide stands off the tree, whose first pair is lit one side after the other, off the
-        // points it counts and off the roster.
-        KeepGuideOff(treeAndRoster() << treeRows() << QStringLiteral("PerkPoints"));
+        // points it counts, off the roster and off the hero's way to his next star above the tree.
+        KeepGuideOff(treeAndRoster() << treeRows() << QStringLiteral("PerkPoints")
+                                     << QStringLiteral("RelicsCount") << QStringLiteral("SkillProgress"));
         setStage(pairShown);
         Highlight(findInScene(QStringLiteral("Perk0Left")));
         after(
