@@ -1,7 +1,8 @@
 // The journeys' gem prices are drawn as their taps weigh them. A slot view's speed-up is drawn
 // against the gems at hand: with another purchase on its way the price is drawn short, and payable
 // again on the frame that purchase lets its gems go; the view's own speed-up on its way is not drawn
-// short. So is the bulk offer's fee.
+// short. So is the bulk offer's fee, and the slot for sale shows its price once the shop's prices
+// come, though they come after the panel opened.
 
 #include "ServedBattleFixture.h"
 
@@ -109,6 +110,30 @@ TEST_F(JourneySpeedUpGemsTest, TheBulkFeeIsDrawnAgainstTheGemsAtHand)
     Shop::releaseGems(*other);
     playFrames(1);
     EXPECT_TRUE(offer->property("affordable").toBool()) << "the offer did not follow the gems let go";
+}
+
+TEST_F(JourneySpeedUpGemsTest, TheSlotForSaleShowsItsPriceOnceTheShopsPricesCome)
+{
+    // The panel is open on the second slot for sale before the shop has answered, as at the start.
+    constexpr int price = 150;
+    Slots owned = Globals::slots();
+    owned.Journeys = 1;
+    Globals::setSlots(owned);
+    Globals::setShopData(ShopData{});
+    Globals::setGem(price);
+    playFrames(1);
+    auto* forSale = root->findChild<QQuickItem*>(QStringLiteral("JourneySlot2"));
+    ASSERT_NE(forSale, nullptr);
+    ASSERT_EQ(forSale->property("look").toString(), QStringLiteral("unlock"));
+    ASSERT_EQ(forSale->property("price").toInt(), 0);
+
+    ShopData priced;
+    priced.slot_cards.emplace();
+    priced.slot_cards->slots.journeys.push_back({.id = 2, .gems = price});
+    Globals::setShopData(std::move(priced));
+    playFrames(1);
+    EXPECT_EQ(forSale->property("price").toInt(), price) << "the price waits for the gems to change";
+    Globals::setShopData(ShopData{});
 }
 
 } // namespace
