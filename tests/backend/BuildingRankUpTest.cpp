@@ -155,6 +155,37 @@ TEST_F(BuildingRankUpTest, ARequestOfAGoneSceneFreesItsBuildingOnceAnswered)
     EXPECT_FALSE(M::busy(goldMine)) << "the building's tap is the new scene's";
 }
 
+// A rank-up tapped just before the game scene is made again: its report, still waiting in the
+// queue, leaves after the new scene's download, and the rank-up it lets go is the new scene's
+// request. The building stays marked while that rank-up is out, so that no second one goes.
+TEST_F(BuildingRankUpTest, ARankUpLetGoAfterTheSceneWentKeepsItsBuildingBusyWhileOut)
+{
+    service.silent = true;
+    M::Upgrade(goldMine, nullptr, nullptr);
+    ASSERT_TRUE(service.sent.empty()) << "the report waits in the queue";
+    M::Restart();
+    HeldBalances::clear();
+    NetworkClient::instance().deliverBeforeDownload([] {});
+    const auto sendsOf = [this](const char* key) {
+        const std::vector<std::string> sent = service.sentKeys();
+        return std::count(sent.begin(), sent.end(), key);
+    };
+    for (int frame = 0; frame < 600 && sendsOf("Ping") == 0; ++frame)
+        playFrames(1);
+    ASSERT_EQ(sendsOf("Ping"), 1);
+    service.held.back()(platform::ServiceAnswer{});
+    service.held.clear();
+    for (int frame = 0; frame < 600 && sendsOf("BuildingUpgrade") == 0; ++frame)
+        playFrames(1);
+    ASSERT_EQ(sendsOf("BuildingUpgrade"), 1);
+    EXPECT_TRUE(M::busy(goldMine)) << "its rank-up is out";
+
+    service.held.back()(platform::ServiceAnswer{});
+    service.held.clear();
+    playFrames(1);
+    EXPECT_FALSE(M::busy(goldMine));
+}
+
 // The gold may fall between the tap and the report's answer (an eclipse's end takes it), before the
 // report leaves or while it is out; or the report, filled after such a fall, may carry less than the
 // price though the battle has earned it back by the answer. No rank-up goes that the service would

@@ -863,6 +863,33 @@ TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
     EXPECT_FALSE(error.empty());
 }
 
+// An answer the game cannot read takes the refusal's path, and so, heard once the scene that asked
+// has gone, it tells nobody either.
+TEST_F(RequestQueueTest, AMalformedAnswerHeardAfterTheSceneWentTellsNobody)
+{
+    NetworkClient::instance().disconnect();
+    NetworkClient::instance().setConnected();
+    HeldBalances::clear();
+    service.silent = true;
+    std::string error;
+    NetworkHelper::EventCall call("ExchangeGetPrice");
+    call.decode = [](const platform::ServiceAnswer& a) -> std::function<void()> {
+        AnswerDecoders::integer(AnswerDecoders::child(a.scriptData, "Response"), "Gems");
+        return nullptr;
+    };
+    call.onFailed = [&](const std::string& e) { error = e; };
+    NetworkHelper::queueEvent(std::move(call));
+    playSeconds(0.6);
+    ASSERT_EQ(service.held.size(), 1u);
+    HeldBalances::clear();
+    platform::ServiceAnswer malformed;
+    malformed.scriptData = {{"Response", "not a list"}};
+    service.held.back()(malformed);
+    service.held.clear();
+    playFrames(1);
+    EXPECT_EQ(error, "") << "the gone scene was told";
+}
+
 // A purchase's refusal heard after the game scene was made again (a start, an eclipse's end, a
 // reconnect) tells nobody: what the gone scene would have said or opened (its "not enough gems")
 // has no place in the new one, whose download shows the account as it is. The new scene's own

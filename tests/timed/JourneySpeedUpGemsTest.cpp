@@ -1,12 +1,16 @@
-// A journey's slot view draws its speed-up price against the gems at hand, as its tap weighs them:
-// with another purchase on its way the price is drawn short, and payable again on the frame that
-// purchase lets its gems go; the view's own speed-up on its way is not drawn short.
+// The journeys' gem prices are drawn as their taps weigh them. A slot view's speed-up is drawn
+// against the gems at hand: with another purchase on its way the price is drawn short, and payable
+// again on the frame that purchase lets its gems go; the view's own speed-up on its way is not drawn
+// short. So is the bulk offer's fee, and the slot for sale shows its price once the shop's prices
+// come, though they come after the panel opened.
 
 #include "ServedBattleFixture.h"
 
 #include "Config.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "JourneyBook.h"
+#include "JourneyBulkCollect.h"
 #include "Journeys.h"
 #include "JourneysPanelScript.h"
 #include "NetworkClient.h"
@@ -25,6 +29,8 @@ protected:
     void SetUp() override
     {
         ServedBattleFixture::SetUp();
+        // No purchase of an earlier test is on its way.
+        HeldBalances::clear();
         Config::parseJourneys();
         Globals::heroes = {{{"Type", "Merlin"}, {"Phase", 1}, {"StarLvl", 1}},
                            {{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", 2}}};
@@ -33,7 +39,7 @@ protected:
                            {"Slots", {{{"Id", journeyId}, {"Heroes", {1}}, {"TimeLeft", timeLeft}}}}},
                           1);
         root = build("Node {\n    width: 750; height: 1334\n" + popupHostScene() +
-                     "    JourneysPanel { objectName: \"journeys\" }\n}");
+                     "    JourneysPanel { objectName: \"journeys\" }\n    JourneyBulkCollectPopup {}\n}");
         root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
         engine::Loop::instance().frame();
     }
@@ -89,6 +95,45 @@ TEST_F(JourneySpeedUpGemsTest, ThePriceFollowsWhatPurchasesOnTheirWayLeave)
     ASSERT_EQ(service.sentKeys().back(), "SpeedupJourney");
     EXPECT_EQ(Shop::gemsAtHand(), 0);
     EXPECT_TRUE(drawnPayable()) << "its own speed-up on its way drawn short";
+}
+
+TEST_F(JourneySpeedUpGemsTest, TheBulkFeeIsDrawnAgainstTheGemsAtHand)
+{
+    constexpr int fee = 10;
+    Globals::setGem(fee);
+    std::optional<HeldBalances::Held> other = Shop::holdGems(1);
+    JourneyBulkCollect* offer = JourneyBulkCollect::instance();
+    ASSERT_NE(offer, nullptr);
+    offer->Init(fee, 10, [] {});
+    playFrames(1);
+    EXPECT_FALSE(offer->property("affordable").toBool()) << "drawn against the whole gems";
+    Shop::releaseGems(*other);
+    playFrames(1);
+    EXPECT_TRUE(offer->property("affordable").toBool()) << "the offer did not follow the gems let go";
+}
+
+TEST_F(JourneySpeedUpGemsTest, TheSlotForSaleShowsItsPriceOnceTheShopsPricesCome)
+{
+    // The panel is open on the second slot for sale before the shop has answered, as at the start.
+    constexpr int price = 150;
+    Slots owned = Globals::slots();
+    owned.Journeys = 1;
+    Globals::setSlots(owned);
+    Globals::setShopData(ShopData{});
+    Globals::setGem(price);
+    playFrames(1);
+    auto* forSale = root->findChild<QQuickItem*>(QStringLiteral("JourneySlot2"));
+    ASSERT_NE(forSale, nullptr);
+    ASSERT_EQ(forSale->property("look").toString(), QStringLiteral("unlock"));
+    ASSERT_EQ(forSale->property("price").toInt(), 0);
+
+    ShopData priced;
+    priced.slot_cards.emplace();
+    priced.slot_cards->slots.journeys.push_back({.id = 2, .gems = price});
+    Globals::setShopData(std::move(priced));
+    playFrames(1);
+    EXPECT_EQ(forSale->property("price").toInt(), price) << "the price waits for the gems to change";
+    Globals::setShopData(ShopData{});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "EventOptions.h"
 #include "GameServices.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Log.h"
 #include "Loop.h"
 #include "NetworkClient.h"
@@ -528,8 +529,10 @@ void NetworkHelper::queueEvent(EventCall call)
             if (onFailed) onFailed(error);
         };
         request.onFailed = failed;
-        request.onSuccess = [&options, decode = call.decode, failed,
-                             promise](const platform::ServiceAnswer& answer) {
+        // The scene it is asked in, as the queue stamps it (QueuedRequest::scene).
+        const std::uint64_t scene = HeldBalances::scene();
+        request.onSuccess = [&options, decode = call.decode, failed, promise,
+                             scene](const platform::ServiceAnswer& answer) {
             std::function<void()> deliver;
             try {
                 if (decode) deliver = decode(answer);
@@ -538,7 +541,11 @@ void NetworkHelper::queueEvent(EventCall call)
                 // with its log line and its retry, not silence.
                 engine::Log::warning(
                     fmt::format("The answer to {} could not be read: {}", options.key, e.what()));
-                failed(e.what());
+                // Heard once that scene has gone, it tells nobody, as a refusal then does.
+                if (scene == HeldBalances::scene() || options.failureOutlivesScene)
+                    failed(e.what());
+                else
+                    release(promise);
                 return;
             }
             // The answer takes the gold it was promised from the gold at hand.

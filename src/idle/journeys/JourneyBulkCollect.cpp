@@ -4,6 +4,7 @@
 #include "Localizer.h"
 #include "Node.h"
 #include "PopupScript.h"
+#include "Shop.h"
 #include "SoundManager.h"
 
 void JourneyBulkCollect::onCreate()
@@ -11,6 +12,19 @@ void JourneyBulkCollect::onCreate()
     // It comes up with the scene so that the journeys find it, and waits hidden.
     claimInstance();
     engine::Node::setActive(node(), false);
+    Globals::Events::OnGemsChange.connect(lifetime(), [this](double) { redraw(); });
+}
+
+void JourneyBulkCollect::onUpdate()
+{
+    // A purchase on its way answered or refused lets its gems go: the fee's red follows at once.
+    if (affordable() != shownAffordable_) redraw();
+}
+
+void JourneyBulkCollect::redraw()
+{
+    shownAffordable_ = affordable();
+    Q_EMIT changed();
 }
 
 void JourneyBulkCollect::onDestroy()
@@ -25,13 +39,14 @@ void JourneyBulkCollect::Init(int gemCost, int count, std::function<void()> purc
     description_ = engine::Localizer::instance()
                        .tr(QStringLiteral("journeys.bulk.offer"))
                        .replace(QStringLiteral("{0}"), QString::number(count));
-    Q_EMIT changed();
+    redraw();
     if (PopupScript* popups = PopupScript::instance()) popups->ShowPopup(node());
 }
 
 bool JourneyBulkCollect::affordable() const
 {
-    return Globals::gem() >= gemCost_;
+    // Weighed as its tap weighs it: what purchases on their way hold is not there to pay with.
+    return Shop::gemsAtHand() >= gemCost_;
 }
 
 void JourneyBulkCollect::OnPurchase()

@@ -36,9 +36,13 @@ Q_SIGNALS:
 protected:
     void onCreate() override;
     void onDestroy() override;
+    void onUpdate() override;
 
 private:
+    void redraw();
+
     int gemCost_ = 0;
     QString description_;
     std::function<void()> purchase_;
+    bool shownAffordable_ = false;
 };

@@ -145,7 +145,8 @@ void JourneysPanelScript::onEnable()
 // then offering the journeys as they stand.
 void JourneysPanelScript::onUpdate()
 {
-    if (Shop::gemsAtHand() != slotsLaidGems_) showSlots();
+    // The shop's prices may come after the slots were drawn, as at the start.
+    if (Shop::gemsAtHand() != slotsLaidGems_ || saleSlotPrice() != slotsLaidPrice_) showSlots();
     if (slotViewShown() && Shop::gemsAtHand() != viewLaidGems_) showSlotView();
     const bool underWay = journeyStartUnderWay();
     if (underWay == startUnderWay) return;

@@ -92,6 +92,8 @@ private:
     QQuickItem* makeEntry(int position, bool expanded);
     void fillEntry(QQuickItem* entry, const Journey& j, bool expanded);
     void showSlots();
+    // The price of the slot for sale next, 0 until the shop's prices have come.
+    static int saleSlotPrice();
     void launch(Journey& j, std::function<void(bool)> report = {});
     void claimAndShow(int slotId, std::function<void(bool)> done);
     void lockLaunch(bool locked);
@@ -122,6 +124,8 @@ private:
     bool claimUnderWay = false;
     // The gems at hand the slots were drawn for: the slot for sale turns red as they fall short.
     int slotsLaidGems_ = -1;
+    // The price the slot for sale was drawn with, 0 while the shop's prices have not come.
+    int slotsLaidPrice_ = -1;
     // The gems at hand the open slot view's speed-up was drawn for.
     int viewLaidGems_ = -1;
     // The slot whose view is open, or -1; a short journey's view has none and holds its own.

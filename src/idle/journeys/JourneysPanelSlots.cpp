@@ -40,13 +40,18 @@ void reportSpeedUp(int journeyId, int price)
 
 } // namespace
 
+int JourneysPanelScript::saleSlotPrice()
+{
+    // The next slot's price, as its tap asks it; none until the shop's prices have come.
+    const int next = Globals::slots().Journeys + 1;
+    return Shop::slotPriceKnown(next, SlotType::Journeys) ? Shop::GetSlotPrice(next, SlotType::Journeys) : 0;
+}
+
 void JourneysPanelScript::showSlots()
 {
     slotsLaidGems_ = Shop::gemsAtHand();
-    // The next slot's price, as its tap asks it; the first slot opens free.
-    const int next = Globals::slots().Journeys + 1;
-    const int price =
-        Shop::slotPriceKnown(next, SlotType::Journeys) ? Shop::GetSlotPrice(next, SlotType::Journeys) : 0;
+    // The first slot opens free.
+    const int price = slotsLaidPrice_ = saleSlotPrice();
     for (int i = 0; i < slotButtons.size() && i < rules::journeySlotCount; ++i) {
         const JourneySlot& slot = JourneyBook::slots[static_cast<std::size_t>(i)];
         QQuickItem* button = slotButtons[i];

@@ -387,6 +387,13 @@ bool ResourceBuildingManager::busy(int id)
     return queue.anyOut(ofThatScene) || std::ranges::any_of(queue.queue(), ofThatScene);
 }
 
+void ResourceBuildingManager::markWhileOut(int id)
+{
+    // The step before may have been answered after a start-over: the next request is the new
+    // scene's, and the mark goes with it, or the building would take a second tap while it is out.
+    setBusy(id, true);
+}
+
 void ResourceBuildingManager::setBusy(int id, bool busy)
 {
     if (id >= 1 && id < numberOfBuildings)
@@ -529,6 +536,7 @@ void ResourceBuildingManager::Upgrade(int id, NetworkHelper::Success onSuccess,
         },
         [id, currency, price, held, upgraded, failed] {
             *held = holdForUpgrade(currency, price);
+            markWhileOut(id);
             NetworkHelper::BuildingUpgrade(id, upgraded, failed);
         },
         failed);
@@ -559,6 +567,7 @@ void ResourceBuildingManager::SpeedUp(int id, SpedUp onSuccess, NetworkHelper::F
             if (price > shown) return failed(priceChanged);
             if (Shop::gemsAtHand() < price) return failed(notEnoughMoney);
             const HeldBalances::Held held = Shop::holdGems(price);
+            markWhileOut(id);
             NetworkHelper::BuildingUpgradeSpeedUp(
                 id, price,
                 [id, price, held, secondsLeft, level, onSuccess] {
@@ -597,6 +606,7 @@ void ResourceBuildingManager::Finish(int id)
                 if (GetBuildingState(id) == ResourceBuildingState::UpgradeReady) applyBuilding(*found);
                 return;
             }
+            markWhileOut(id);
             NetworkHelper::UpgradeReady(
                 id,
                 [id] {

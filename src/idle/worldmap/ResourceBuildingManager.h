@@ -113,6 +113,8 @@ private:
     static NetworkHelper::BuildingCollection collection(int id);
     static void payOut(const NetworkHelper::BuildingCollection& paid);
     static void setBusy(int id, bool busy);
+    // Marks the building again as a later step of its request leaves, in the scene of that step.
+    static void markWhileOut(int id);
     // Sets the building's badge timer from its store and rate.
     static void armBadgeTimer(int id);
 
