@@ -842,6 +842,18 @@ TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
     EXPECT_EQ(Globals::chests.size(), 1u);
 }
 
+// Asks for a price in gems, read from the answer's "Response"; a failure is written to error.
+void askGemsPrice(std::string& error)
+{
+    NetworkHelper::EventCall call("ExchangeGetPrice");
+    call.decode = [](const platform::ServiceAnswer& a) -> std::function<void()> {
+        AnswerDecoders::integer(AnswerDecoders::child(a.scriptData, "Response"), "Gems");
+        return nullptr;
+    };
+    call.onFailed = [&error](const std::string& e) { error = e; };
+    NetworkHelper::queueEvent(std::move(call));
+}
+
 TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
 {
     service.answer = [](const platform::ServiceRequest&) {
@@ -852,13 +864,7 @@ TEST_F(RequestQueueTest, AMalformedAnswerEndsInTheFailureCallback)
     NetworkClient::instance().disconnect();
     NetworkClient::instance().setConnected();
     std::string error;
-    NetworkHelper::EventCall call("ExchangeGetPrice");
-    call.decode = [](const platform::ServiceAnswer& a) -> std::function<void()> {
-        AnswerDecoders::integer(AnswerDecoders::child(a.scriptData, "Response"), "Gems");
-        return nullptr;
-    };
-    call.onFailed = [&](const std::string& e) { error = e; };
-    NetworkHelper::queueEvent(std::move(call));
+    askGemsPrice(error);
     playSeconds(0.6);
     EXPECT_FALSE(error.empty());
 }
@@ -872,13 +878,7 @@ TEST_F(RequestQueueTest, AMalformedAnswerHeardAfterTheSceneWentTellsNobody)
     HeldBalances::clear();
     service.silent = true;
     std::string error;
-    NetworkHelper::EventCall call("ExchangeGetPrice");
-    call.decode = [](const platform::ServiceAnswer& a) -> std::function<void()> {
-        AnswerDecoders::integer(AnswerDecoders::child(a.scriptData, "Response"), "Gems");
-        return nullptr;
-    };
-    call.onFailed = [&](const std::string& e) { error = e; };
-    NetworkHelper::queueEvent(std::move(call));
+    askGemsPrice(error);
     playSeconds(0.6);
     ASSERT_EQ(service.held.size(), 1u);
     HeldBalances::clear();

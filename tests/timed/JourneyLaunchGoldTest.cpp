@@ -4,7 +4,7 @@
 // eclipse's end, a welcome-back collect, another purchase) ends in the shortage said as at the tap,
 // never in a journey paid as far as the gold goes.
 
-#include "ServedBattleFixture.h"
+#include "JourneysPanelFixture.h"
 
 #include "Config.h"
 #include "Globals.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class JourneyLaunchGoldTest : public ServedBattleFixture
+class JourneyLaunchGoldTest : public JourneysPanelFixture
 {
 protected:
     void SetUp() override
@@ -50,16 +50,6 @@ protected:
             return a;
         };
     }
-    void TearDown() override
-    {
-        JourneyBook::load(nlohmann::ordered_json(), 0);
-        ServedBattleFixture::TearDown();
-    }
-    JourneysPanelScript* panel() const
-    {
-        auto* node = root->findChild<QObject*>(QStringLiteral("journeys"));
-        return node ? node->property("script").value<JourneysPanelScript*>() : nullptr;
-    }
     // The journey that the panel expands first: the first of the table the owned heroes may go on.
     static Journey firstOffered()
     {
@@ -82,7 +72,6 @@ protected:
         fee = first.cost;
         return first;
     }
-    QQuickItem* root = nullptr;
     double fee = 0;
     double serviceGold = 0;
     double feePaid = 0;

@@ -4,7 +4,7 @@
 // short. So is the bulk offer's fee, and the slot for sale shows its price once the shop's prices
 // come, though they come after the panel opened.
 
-#include "ServedBattleFixture.h"
+#include "JourneysPanelFixture.h"
 
 #include "Config.h"
 #include "Globals.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class JourneySpeedUpGemsTest : public ServedBattleFixture
+class JourneySpeedUpGemsTest : public JourneysPanelFixture
 {
 protected:
     // An hour-long journey away in the first slot, two hours from home.
@@ -43,23 +43,12 @@ protected:
         root->findChild<QQuickItem*>(QStringLiteral("journeys"))->setProperty("active", true);
         engine::Loop::instance().frame();
     }
-    void TearDown() override
-    {
-        JourneyBook::load(nlohmann::ordered_json(), 0);
-        ServedBattleFixture::TearDown();
-    }
-    JourneysPanelScript* panel() const
-    {
-        auto* node = root->findChild<QObject*>(QStringLiteral("journeys"));
-        return node ? node->property("script").value<JourneysPanelScript*>() : nullptr;
-    }
     bool drawnPayable() const
     {
         return root->findChild<QQuickItem*>(QStringLiteral("JourneySlotView"))
             ->property("affordable")
             .toBool();
     }
-    QQuickItem* root = nullptr;
     const int price = rules::journeySpeedUpGems(timeLeft);
 };
 
