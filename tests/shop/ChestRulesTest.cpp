@@ -3,8 +3,13 @@
 
 #include "ChestPopup.h"
 #include "ChestsManager.h"
+#include "ChestsWindow.h"
+#include "Globals.h"
 #include "Localizer.h"
 #include "OpenChestWindow.h"
+#include "WelcomeBackScreen.h"
+
+#include "../frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +91,52 @@ TEST(ChestCardTest, RelicsCrystalsAndRunesShowTheirOwnPictures)
     EXPECT_EQ(OpenChestWindow::cardOf(rune).value("art").toString(), "runes/stone-legendary.svg");
     rune.Rarity.reset();
     EXPECT_EQ(OpenChestWindow::cardOf(rune).value("art").toString(), "icons/rune.svg");
+}
+
+// The report of time away and the vendor draw a crystal, a chest and a rune of a rarity as the
+// chest opening does.
+TEST(ChestCardTest, TheWelcomeBackLootDrawsEachRarityAsTheOpeningDoes)
+{
+    TempPreferences prefs;
+    OfflineBonusesData& report = Globals::offlineBonuses;
+    const OfflineBonusesData kept = report;
+    report = {};
+    auto crystals = std::make_shared<OfflineBonusesData::Crystals>();
+    crystals->Type = "crystal2a";
+    crystals->Rarity = "epic";
+    crystals->setAmount("2");
+    report.loot = {crystals};
+    // The cell of all the chests shows the rarest of them.
+    for (const char* rarity : {"uncommon", "Legendary", "rare"}) {
+        auto chest = std::make_shared<OfflineBonusesData::Chest>();
+        chest->Rarity = rarity;
+        report.chests.push_back(chest);
+    }
+    WelcomeBackScreen screen;
+    screen.Init();
+    report = kept;
+    const QVariantList cells = screen.lootCells();
+    ASSERT_GE(cells.size(), 3);
+    const QVariantMap crystalCell = cells[1].toMap(), chestCell = cells[2].toMap();
+    EXPECT_EQ(crystalCell.value("art").toString(),
+              OpenChestWindow::cardOf(*crystals).value("art").toString());
+    EXPECT_EQ(crystalCell.value("tint").toString(), "#8352DAFF");
+    EXPECT_EQ(chestCell.value("art").toString(), "chests/legendary-closed.svg");
+    EXPECT_TRUE(chestCell.value("tint").toString().isEmpty());
+}
+
+TEST(ChestCardTest, AVendorRuneIsTheStoneOfItsRarity)
+{
+    auto rune = std::make_shared<OfflineBonusesData::Rune>();
+    rune->Rarity = "rare";
+    ShopData::DropCard card;
+    card.item = "Rune";
+    card.realLoot = rune;
+    const ChestsWindow::DropLook look = ChestsWindow::dropLook(card);
+    EXPECT_EQ(look.art, OpenChestWindow::cardOf(*rune).value("art").toString());
+    EXPECT_EQ(look.art, "runes/stone-rare.svg");
+    // The stone is drawn in its colour already: a tint would only darken it.
+    EXPECT_TRUE(look.tint.isEmpty());
 }
 
 TEST(ChestPopupTest, RowsAreListedWhenTheyPromiseSomething)

@@ -209,7 +209,6 @@ TEST(VendorCardTest, ADropCardShowsItsLootByKind)
     EXPECT_EQ(runeLook.name, "Rune.rare");
     EXPECT_EQ(runeLook.category, "rare.rune.rare") << "words of the game, whatever the language";
     EXPECT_TRUE(runeLook.value.isEmpty());
-    EXPECT_FALSE(runeLook.tint.isEmpty());
 
     auto relics = std::make_shared<OfflineBonusesData::Relics>();
     relics->HeroType = "Celeste";

@@ -52,11 +52,6 @@ QString bonusText(int discount)
                : QString();
 }
 
-QString runeTint(const std::string& rarity)
-{
-    return Util::RarityTint(rarity);
-}
-
 std::string rarityOf(const OfflineBonusesData::Item& item)
 {
     if (auto* base = dynamic_cast<const OfflineBonusesData::BaseLootItem*>(item.get()))
@@ -115,6 +110,8 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
             ownArt = QString::fromStdString("items/" + Util::GetRelicReference(relics->HeroType) + ".svg");
     } else if (card.item == "Rune") {
         catalogueName = "Rune." + rarity;
+        // The stone of its rarity, as the chest opening draws it.
+        if (card.realLoot) ownArt = LootLook::of(*card.realLoot).art;
         engine::Log::info("Get Rune settings " + catalogueName);
     } else if (card.item == "Crystals" && card.realLoot) {
         if (auto* crystals = dynamic_cast<const OfflineBonusesData::Crystals*>(card.realLoot.get())) {
@@ -137,9 +134,9 @@ ChestsWindow::DropLook ChestsWindow::dropLook(const ShopData::DropCard& card)
         rarityWord = relics ? rules::lower(relics->HeroType) : std::string();
         look.value = QStringLiteral("x") + QString::fromStdString(shown);
     } else if (kind.find("rune") != std::string::npos) {
-        look.tint = runeTint(rarity);
+        // Its stone is drawn in its rarity's colour already.
     } else if (kind.find("crystal") != std::string::npos || kind.find("reroll") != std::string::npos) {
-        look.tint = kind.find("crystal") != std::string::npos ? runeTint(rarity) : QString();
+        look.tint = kind.find("crystal") != std::string::npos ? Util::RarityTint(rarity) : QString();
         look.value = QStringLiteral("x") + QString::fromStdString(shown);
     } else {
         look.value = QString::fromStdString(shown);

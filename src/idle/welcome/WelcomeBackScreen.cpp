@@ -2,6 +2,7 @@
 
 #include "AdvertisingAgent.h"
 #include "AnalyticsManager.h"
+#include "DropResourceManager.h"
 #include "EclipseManager.h"
 #include "GameLoop.h"
 #include "Globals.h"
@@ -15,7 +16,9 @@
 #include "StateProbe.h"
 
 #include "HeroKinds.h"
+#include "Letters.h"
 #include "NumberText.h"
+#include "Rarity.h"
 #include "Vocabulary.h"
 #include "WireNumbers.h"
 
@@ -46,6 +49,27 @@ QString lootArt(const std::string& name)
     if (name == "Crystals") return QStringLiteral("icons/crystal.svg");
     if (name == "Chest") return QStringLiteral("chests/common-closed.svg");
     return {};
+}
+
+// The picture of a loot record as the chest opening draws it (a crystal tinted by its rarity, a
+// chest of its rarity), where it has one of its own.
+void drawAs(WelcomeBackScreen::Cell& cell, const OfflineBonusesData::ILootItem& item)
+{
+    const LootLook look = LootLook::of(item);
+    if (look.art.isEmpty()) return;
+    cell.art = look.art;
+    cell.tint = look.tint;
+}
+
+// The rarest of the chests, which their one cell shows; a word that names no rarity counts lowest.
+const OfflineBonusesData::Chest&
+rarestChest(const std::vector<std::shared_ptr<OfflineBonusesData::Chest>>& chests)
+{
+    auto rank = [](const auto& chest) {
+        const auto rarity = rules::rarityFromWord(rules::lower(chest->Rarity.value_or("common")));
+        return rarity ? static_cast<int>(*rarity) : -1;
+    };
+    return **std::ranges::max_element(chests, {}, rank);
 }
 
 QString label(const std::string& name)
@@ -226,9 +250,13 @@ void WelcomeBackScreen::fillLoot()
     gold.bonusText = QString::fromStdString(bonuses.gold.desc);
     int id = 1;
     for (const OfflineBonusesData::Item& item : report.loot)
-        if (item) lootCell(id++, std::string(item->name()), amountOf(*item), ProgressItemState::Active);
+        if (item)
+            drawAs(lootCell(id++, std::string(item->name()), amountOf(*item), ProgressItemState::Active),
+                   *item);
     if (!report.chests.empty())
-        lootCell(id++, "Chest", static_cast<double>(report.chests.size()), ProgressItemState::Active, true);
+        drawAs(lootCell(id++, "Chest", static_cast<double>(report.chests.size()), ProgressItemState::Active,
+                        true),
+               rarestChest(report.chests));
     if (!report.runes.empty())
         lootCell(id++, "Rune", static_cast<double>(report.runes.size()), ProgressItemState::Active, true);
     for (ProgressItemState state : emptyCells(static_cast<int>(loot_.size()), Globals::slots().Loot))
@@ -284,6 +312,7 @@ QVariantMap WelcomeBackScreen::record(const Cell& cell)
             {"value", value},
             {"target", QString::fromStdString(rules::Util::valToText(cell.target))},
             {"art", cell.art},
+            {"tint", cell.tint},
             {"state", static_cast<int>(cell.state)},
             {"bonus", cell.bonus},
             {"bonusText", cell.bonusText},

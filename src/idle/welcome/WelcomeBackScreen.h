@@ -27,7 +27,7 @@ class WelcomeBackScreen : public engine::Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
-    // Each cell a record: "id", "name", "value", "target", "art", "state", "multiplicator", "bonus",
+    // Each cell a record: "id", "name", "value", "target", "art", "tint", "state", "multiplicator", "bonus",
     // "bonusText", "used".
     Q_PROPERTY(QVariantMap stageCell READ stageCell NOTIFY changed)
     Q_PROPERTY(QVariantMap bossesCell READ bossesCell NOTIFY changed)
@@ -50,6 +50,8 @@ public:
         double value = 0;
         double target = 0;
         QString art;
+        // The art's tint: a crystal's rarity; empty for the others.
+        QString tint;
         ProgressItemState state = ProgressItemState::Active;
         bool multiplicator = false;
         bool bonus = false;

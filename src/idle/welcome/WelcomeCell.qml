@@ -28,6 +28,7 @@ Frame {
         width: cell.wide ? 80 : cell.compact ? 32 : 40
         height: width
         art: cell.record.art !== undefined ? cell.record.art : ""
+        tint: cell.record.tint ?? ""
     }
     Label {
         visible: cell.state_ === 0
