@@ -48,11 +48,14 @@ SEED = 20261229
 # bosses of stages 30 and 40, which the runes and rank-up lessons wait for, have a longer timer and
 # no champion beside them: the party comes to them before its second stars. The boss of 30 is a
 # skeleton of the line (a veteran held a party of three there for the rest of its first hour), the
-# boss of 40 a goblin of the rank and file with a minute on its timer. Between them every stage
-# brings four foes a wave (see NO_VETERANS), 31 one golem among them, and 35 to 37, where a party
-# buys its dearest first-rank levels, none: a golem pays half the gold of a goblin or a skeleton for
-# the blows it takes, and there a party waited longest for its next level (on 35, with one golem,
-# a minute and a half between two levels). The party
+# boss of 40 a goblin of the rank and file with a minute on its timer and three foes a wave before
+# him (with two, a party whose draws went well reached the eclipse lesson a little before forty
+# minutes). Between them every stage brings four foes a wave (see NO_VETERANS), 31 one golem among
+# them, and 35 to 37, where a party buys its dearest first-rank levels, none: a golem pays half the
+# gold of a goblin or a skeleton for the blows it takes, and there a party waited longest for its
+# next level (on 35, with one golem, a minute and a half between two levels). On 39 a skeleton
+# veteran leads the waves: he takes more blows than the rank and file and pays for them, where a
+# golem there left the party waiting for its next level. The party
 # meets the bosses of 50 and 60 on its second day, climbing back after its first eclipse with its
 # second stars: the first great boss is a goblin of the line with no champion beside it, and the
 # boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
@@ -60,7 +63,9 @@ SEED = 20261229
 # a golem at most, where the drawn rows put four with two golems and the party stood ten minutes on
 # the first of them. The boss of 420 walks with goblins: the drawn row put a golem veteran in front of
 # him, and a party of second-tier heroes came back to it after an eclipse with five stars more and
-# stood there again, where it passes the bosses of 410 and 430.
+# stood there again, where it passes the bosses of 410 and 430; and with three goblins a wave a
+# party at its fourth stars' caps stood there again after its climb back had bought four of them
+# their fourth, so two walk with him.
 HAND_LAID_STAGES = {
     2: "4;Goblin_3;Skeleton_3;Goblin;0;none",
     3: "4;Goblin;Skeleton_3;Goblin_3;0;none",
@@ -77,7 +82,8 @@ HAND_LAID_STAGES = {
     36: "4;Skeleton_2;Goblin_3;Skeleton_3;0;none",
     37: "4;Goblin_3;Skeleton_3;Goblin_2;0;none",
     38: "4;Goblin_3;Goblin_3;Skeleton_2;0;none",
-    40: "2;Goblin_2;Skeleton_3;Skeleton_3;60;Goblin_2",
+    39: "4;Skeleton;Goblin_3;Mordred_2;0;none",
+    40: "3;Goblin_2;Skeleton_3;Skeleton_3;60;Goblin_2",
     50: "2;Golem_2;Goblin_3;Skeleton_3;45;Goblin_3",
     54: "3;Goblin;Goblin_3;Skeleton_2;0;none",
     55: "3;Skeleton;Goblin_2;Goblin_3;0;none",
@@ -85,7 +91,7 @@ HAND_LAID_STAGES = {
     57: "3;Golem_2;Goblin_2;Skeleton_2;0;none",
     58: "3;Goblin_2;Skeleton_3;Goblin_3;0;none",
     60: "3;Golem_2;Goblin_3;Goblin;45;Skeleton_3",
-    420: "3;Goblin_3;Goblin_1;Goblin;30;random",
+    420: "2;Goblin_3;Goblin_1;Goblin;30;random",
 }
 
 # The ordinary stages between the first boss and the boss of 30 come in full waves: a party that has
