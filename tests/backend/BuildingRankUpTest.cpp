@@ -186,6 +186,26 @@ TEST_F(BuildingRankUpTest, ARankUpLetGoAfterTheSceneWentKeepsItsBuildingBusyWhil
     EXPECT_FALSE(M::busy(goldMine));
 }
 
+// A rank-up whose report is answered once the game scene has been made again, with the gold now
+// short of the price: the gone scene's shortage is told to nobody, and the new scene's map takes
+// the building's tap all the same, its mark being the gone scene's.
+TEST_F(BuildingRankUpTest, ARankUpGoneShortAfterTheSceneWentFreesItsBuildingUntold)
+{
+    service.silent = true;
+    std::optional<std::string> failure;
+    M::Upgrade(goldMine, nullptr, [&failure](const std::string& e) { failure = e; });
+    while (service.sent.empty())
+        playFrames(1);
+    HeldBalances::clear();
+    Globals::setGold(price - 1);
+    service.held.back()(platform::ServiceAnswer{});
+    service.held.clear();
+    playFrames(1);
+    EXPECT_EQ(failure, std::nullopt);
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping"}));
+    EXPECT_FALSE(M::busy(goldMine));
+}
+
 // The gold may fall between the tap and the report's answer (an eclipse's end takes it), before the
 // report leaves or while it is out; or the report, filled after such a fall, may carry less than the
 // price though the battle has earned it back by the answer. No rank-up goes that the service would

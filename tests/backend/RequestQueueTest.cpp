@@ -913,6 +913,39 @@ TEST_F(RequestQueueTest, ARefusalHeardAfterTheSceneWentTellsNobody)
     EXPECT_EQ(failed, (std::vector<std::string>{"DropBuy:NotEnoughGems"}));
 }
 
+// A gold purchase waits behind the state report it asked for, and is looked at again as it leaves
+// the queue. Gone short at either look once the scene that asked has gone, it tells nobody, as that
+// scene's refusals then do: its "not enough gold" has no place in the new scene. In the scene that
+// asked, the shortage is said.
+TEST_F(RequestQueueTest, AGoldPurchaseGoneShortAfterTheSceneWentTellsNobody)
+{
+    constexpr double price = 10;
+    for (const bool asItLeaves : {false, true})
+        for (const bool sceneGoes : {false, true}) {
+            service.sent.clear();
+            service.silent = !asItLeaves;
+            double balance = price;
+            std::vector<std::string> told;
+            NetworkHelper::ReportThenBuy(
+                price, NetworkHelper::GoldTaken::byTheGame, [&balance] { return balance; },
+                [] { NetworkHelper::GemsDecrease(1, nullptr, nullptr); },
+                [&told](const std::string& e) { told.push_back(e); });
+            playSeconds(0.5);
+            ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+            // Made again, the scene downloads the account: the gold is short of the price now.
+            if (sceneGoes) HeldBalances::clear();
+            balance = price - 1;
+            for (auto& answer : service.held)
+                answer({});
+            service.held.clear();
+            playSeconds(0.5);
+            EXPECT_EQ(service.sentKeys(), Keys{"Ping"}) << asItLeaves;
+            EXPECT_EQ(told, sceneGoes ? Keys{} : Keys{NetworkHelper::shortOfMoney})
+                << "as it leaves " << asItLeaves << ", scene gone " << sceneGoes;
+            EXPECT_TRUE(NetworkClient::instance().idle());
+        }
+}
+
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
 {
     EXPECT_EQ(allEventOptions().size(), 55u);

@@ -748,22 +748,31 @@ bool serviceShortOf(double price, NetworkHelper::GoldTaken taken)
            NetworkHelper::reportedGold() < price;
 }
 
+// A failure of a step of the purchase, told only while the scene its request was queued in stands:
+// heard once that scene has gone, it tells nobody, as a refusal then does (QueuedRequest::scene).
+NetworkHelper::Failure toldInItsScene(NetworkHelper::Failure failed)
+{
+    return [failed = std::move(failed), scene = HeldBalances::scene()](const std::string& error) {
+        if (failed && scene == HeldBalances::scene()) failed(error);
+    };
+}
+
 } // namespace
 
 void NetworkHelper::reportThenBuy(double price, GoldTaken taken, std::function<double()> balance, Success buy,
                                   Failure failed, bool tellAgain)
 {
     Ping(
-        [price, taken, balance, buy, failed, tellAgain] {
+        [price, taken, balance, buy, failed, told = toldInItsScene(failed), tellAgain] {
             const bool serviceShort = serviceShortOf(price, taken);
             const bool short_ = balanceShort(price, taken, balance);
             if (serviceShort && tellAgain && !short_)
                 return reportThenBuy(price, taken, balance, buy, failed, false);
-            if (short_) return failed(shortOfMoney);
-            if (serviceShort) return failed(goldUnreported);
+            if (short_) return told(shortOfMoney);
+            if (serviceShort) return told(goldUnreported);
             buyWhileTheGoldPays(price, taken, balance, buy, failed);
         },
-        failed);
+        toldInItsScene(failed));
 }
 
 // A report queued meanwhile (the periodic one, one after another event's success) may still leave
@@ -774,7 +783,7 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
                                         const Success& buy, const Failure& failed)
 {
     auto promise = std::make_shared<double>(0);
-    purchaseLeaves_ = [price, taken, balance, failed, promise] {
+    purchaseLeaves_ = [price, taken, balance, failed = toldInItsScene(failed), promise] {
         const bool short_ = balanceShort(price, taken, balance);
         const bool serviceShort = serviceShortOf(price, taken);
         if (short_ || serviceShort) {

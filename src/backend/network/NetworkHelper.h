@@ -110,7 +110,8 @@ public:
     // The event that `buy` queues is looked at again as it leaves the queue, against the balance
     // then and the gold the service holds by then: short, it is not sent, and fails the same way.
     // Sent, its gold price is promised until its answer, and a price the service takes counts
-    // against the gold the service holds.
+    // against the gold the service holds. Each of these failures is told only while the scene that
+    // queued the report or the event it follows stands, as the queue tells a refusal.
     static constexpr const char* shortOfMoney = "NotEnoughMoney";
     static constexpr const char* goldUnreported = "GoldUnreported";
     // Who takes a purchase's price from the gold: the service, from the gold the report tells it (the
