@@ -2,8 +2,12 @@
 // The gallery's entries, a group for each part of the game, and the set-up steps they share.
 
 #include "Gallery.h"
+#include "OfflineBonusesData.h"
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +31,17 @@ Gallery::SetUp tapsInFight(std::vector<std::string> names, double settle);
 // Selects the hero of a roster slot on the heroes screen. The roster keeps its selection from one
 // picture to the next, so the first hero is tapped first: the tap on the slot is then a choice.
 void selectHero(GalleryStage& s, int slot);
+
+// The rarities from the lowest up, and made-up loot of each, for the screens that draw a rarity.
+inline constexpr std::array<const char*, 6> galleryRarities{"common",  "uncommon", "rare",
+                                                            "supreme", "epic",     "legendary"};
+// A crystal of the rarity (an index into the above), each rarity of its own kind, so that every
+// rarity's tint shows on a picture.
+std::shared_ptr<OfflineBonusesData::Crystals> crystalOf(std::size_t rarity, int amount = 1);
+// A rune of slot 1 of the rarity, with a property for each of its rarity's ranks, the first known.
+std::shared_ptr<OfflineBonusesData::Rune> runeOf(std::size_t rarity);
+// An unopened chest of the rarity, as a loot list holds it.
+std::shared_ptr<OfflineBonusesData::Chest> chestOf(std::size_t rarity);
 
 // The loading scene, the options, the game scene's bars and panels, its small popups and banners,
 // and the profile with its library.

@@ -26,42 +26,6 @@ void openChests(GalleryStage& s)
     s.play(1.0);
 }
 
-constexpr std::array<const char*, 6> rarities{"common", "uncommon", "rare", "supreme", "epic", "legendary"};
-
-// A crystal of each rarity, each of its own kind, so that every rarity's tint shows on a picture.
-std::shared_ptr<OfflineBonusesData::Crystals> crystalOf(std::size_t rarity)
-{
-    constexpr std::array<const char*, 6> kinds{"crystal1a", "crystal2a", "crystal3a",
-                                               "crystal4a", "crystal1b", "crystal2b"};
-    auto crystal = std::make_shared<OfflineBonusesData::Crystals>();
-    crystal->Rarity = rarities[rarity];
-    crystal->Type = kinds[rarity];
-    crystal->Item = OfflineBonusesData::SpecialLootItem{rarities[rarity], 1};
-    return crystal;
-}
-
-std::shared_ptr<OfflineBonusesData::Rune> runeOf(std::size_t rarity)
-{
-    auto rune = std::make_shared<OfflineBonusesData::Rune>();
-    rune->Id = std::string("chest-") + rarities[rarity];
-    rune->Rarity = rarities[rarity];
-    rune->Family = "ares";
-    rune->Slot = 1;
-    rune->Level = 1;
-    rune->Stars = 1;
-    // A property for each of its rarity's ranks, of families that have them.
-    constexpr std::array<const char*, 6> families{"ares", "zeus", "kratos", "ares", "selene", "hermes"};
-    for (std::size_t i = 0; i <= rarity; ++i) {
-        OfflineBonusesData::RuneProperty p;
-        p.Rarity = "uncommon";
-        p.State = i == 0 ? "Enabled" : "Unknown";
-        p.Definition.Family = families[i];
-        p.Definition.PropertyId = i == 0 ? 2 : static_cast<int>(i % 3) + 1;
-        rune->Properties.push_back(p);
-    }
-    return rune;
-}
-
 // The loot of a kill on the field, a crystal and a rune of each rarity, a row of each, caught as
 // they burst out.
 void addLootOnField(Gallery& gallery)
@@ -82,7 +46,8 @@ void addLootOnField(Gallery& gallery)
         QList<QQuickItem*> at;
         for (QQuickItem* child : spots->childItems())
             if (!child->inherits("QQuickRepeater")) at << child;
-        for (std::size_t i = 0; i < rarities.size() && 6 + i < static_cast<std::size_t>(at.size()); ++i) {
+        for (std::size_t i = 0; i < galleryRarities.size() && 6 + i < static_cast<std::size_t>(at.size());
+             ++i) {
             drops->SpawnResourceCount("Crystals", at[static_cast<qsizetype>(i)], 1, true, false,
                                       LootLook::of(*crystalOf(i)), false);
             drops->SpawnResourceCount("Rune", at[static_cast<qsizetype>(6 + i)], 1, true, false,
@@ -128,9 +93,8 @@ void addChests(Gallery& gallery)
     // A chest of crystals, one of each rarity, and two runes: the cards in their rarities' tints.
     gallery.add("chest-opening-crystals", "early", [](GalleryStage& s) {
         openChests(s);
-        auto chest = std::make_shared<OfflineBonusesData::Chest>();
-        chest->Rarity = "legendary";
-        for (std::size_t i = 0; i < rarities.size(); ++i)
+        auto chest = chestOf(5);
+        for (std::size_t i = 0; i < galleryRarities.size(); ++i)
             chest->Slots.push_back(crystalOf(i));
         chest->Slots.push_back(runeOf(2));
         chest->Slots.push_back(runeOf(5));

@@ -9,6 +9,7 @@
 #include "PopupScript.h"
 #include "RewardedVideoCard.h"
 #include "Shop.h"
+#include "ShopData.h"
 
 #include <memory>
 #include <string>
@@ -62,6 +63,27 @@ void addShop(Gallery& gallery)
     // Every look a deal's price takes: plain, a deal's, out of reach, and bought.
     gallery.add("vendor-deals", "early",
                 shopThen({"VendorTabButton", vendorScroll, "VendorDrop1", "BuyDrop"}, 2.0));
+    // A rune deal of each rarity, each card the stone of its rarity.
+    gallery.add("vendor-runes", "early", [vendorScroll](GalleryStage& s) {
+        playIntoFight(s);
+        ShopData shop = Globals::shopData();
+        std::vector<ShopData::DropCard> runes;
+        for (std::size_t rarity = 0; rarity < galleryRarities.size(); ++rarity) {
+            ShopData::DropCard card;
+            card.id = static_cast<int>(rarity) + 1;
+            card.name = std::string("Rune.") + galleryRarities[rarity];
+            card.item = "Rune";
+            card.rarity = galleryRarities[rarity];
+            card.gems = 40 + 60 * static_cast<int>(rarity);
+            card.realLoot = runeOf(rarity);
+            runes.push_back(card);
+        }
+        shop.drop_cards = runes;
+        Globals::setShopData(shop);
+        tapEach(s, {"ShopTab", "VendorTabButton"}, 0.5);
+        s.run(vendorScroll);
+        s.play(0.5);
+    });
     // On a short screen its chests begin below the fold too.
     gallery.add("vendor-chest", "early",
                 shopThen({"VendorTabButton", "drag 0.5,0.7 0.5,0.5", "VendorChest1"}));

@@ -6,11 +6,17 @@
 #include "Durations.h"
 #include "EclipseScreen.h"
 #include "GalleryStage.h"
+#include "Globals.h"
 #include "NumberFormat.h"
+#include "Screen.h"
+#include "ScreenHost.h"
+#include "Session.h"
+#include "WelcomeBackScreen.h"
 
 #include <QtCore/QString>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
+#include <QtQuick/QQuickItem>
 
 #include <cctype>
 #include <string>
@@ -93,10 +99,31 @@ void comeBackAfterNight(GalleryStage& s)
     s.play(1.0);
 }
 
+// The report of time away on the screen, laid out afresh from the report as it stands.
+void refillReport(GalleryStage& s)
+{
+    const Screen screen(s.session().window(), s.session().host());
+    for (QQuickItem* popup : screen.allShownNamed("WelcomeBackScreen"))
+        if (auto* report = popup->property("script").value<WelcomeBackScreen*>()) report->Init();
+}
+
 // The report of time away that a player past the first eclipse sees at every start.
 void addTimeAway(Gallery& gallery)
 {
     gallery.add("welcome-back", "back", comeBackAfterNight);
+    // Crystals of three rarities, each in its tint, and chests of three, whose one cell is the
+    // rarest's, in loot slots enough for them.
+    gallery.add("welcome-back-rarities", "back", [](GalleryStage& s) {
+        comeBackAfterNight(s);
+        OfflineBonusesData& report = Globals::offlineBonuses;
+        report.loot = {crystalOf(1, 3), crystalOf(3, 2), crystalOf(5, 1)};
+        report.chests = {chestOf(0), chestOf(4), chestOf(2)};
+        Slots slots = Globals::slots();
+        slots.Loot = 4;
+        Globals::setSlots(slots);
+        refillReport(s);
+        s.play(0.3);
+    });
     // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
     gallery.add("welcome-back-locked", "rating", comeBackAfterNight);
     // A loot slot bought from the report: the purchase alone over the dark game.

@@ -5,6 +5,7 @@
 #include "GameLoop.h"
 #include "Globals.h"
 #include "InGameTutorial.h"
+#include "Localizer.h"
 #include "Letters.h"
 #include "Node.h"
 #include "OpenChestWindow.h"
@@ -61,10 +62,12 @@ void ClaimEclipsePopup::Show()
         if (auto chest = std::dynamic_pointer_cast<OfflineBonusesData::Chest>(item)) {
             chests_.push_back(chest);
             const std::string rarity = rules::lower(chest->Rarity.value_or("common"));
-            // Named as the loot cards beside it are, in plain words: its rarity by the chest's picture.
-            row = {{"name", QString::fromStdString("chests.rarity." + rarity)},
+            // Named as the loot cards beside it are, in plain words, and its rarity where they show
+            // their amount: a rarity word alone would not say what it is.
+            row = {{"name", QStringLiteral("loot.chest")},
                    {"art", QString::fromStdString("chests/" + rarity + "-closed.svg")},
-                   {"value", QString()}};
+                   {"value",
+                    engine::Localizer::instance().tr(QString::fromStdString("chests.rarity." + rarity))}};
         } else {
             const QVariantMap card = OpenChestWindow::cardOf(*item);
             row = {{"name", card.value("name")}, {"art", card.value("art")}, {"value", valueOf(*item)}};
