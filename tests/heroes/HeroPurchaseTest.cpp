@@ -6,6 +6,7 @@
 
 #include "ServedBattleFixture.h"
 
+#include "HeldBalances.h"
 #include "Hero.h"
 #include "HeroesSelectionScript.h"
 #include "Main.h"
@@ -15,6 +16,7 @@
 #include "backend/GoldPurchaseChecks.h"
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,31 @@ TEST_F(HeroPurchaseTest, GoldPromisedToARankUpOnItsWayIsToldAsTooLittleGold)
     EXPECT_LT(HeroesSelectionScript::heroSelectionSlots[slot], 0);
     expectPaidOrToldShort(false, price, "heroes.not_enough_gold", "a rank-up on its way");
     M::resetForTests();
+}
+
+// The report of a purchase answered once the roster that asked has gone with its scene (a start
+// again while it was out): the hero is not bought then. No roster is left to seat him, so the
+// service would sell him for gold that the game still counts and tells it again with its next
+// report; the player taps again in the new roster.
+TEST_F(HeroPurchaseTest, AReportAnsweredOnceTheRosterWentBuysNoHero)
+{
+    Globals::setGold(price);
+    service.silent = true;
+    {
+        HeroesSelectionScript roster;
+        roster.onHeroSelect(slot);
+        ASSERT_EQ(roster.view().toStdString(), "offer");
+        roster.onPurchaseClick();
+        while (service.sent.empty())
+            playFrames(1);
+    }
+    HeldBalances::clear();
+    service.silent = false;
+    for (auto& answer : std::exchange(service.held, {}))
+        answer(platform::ServiceAnswer{});
+    settleQueue();
+
+    EXPECT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping"}));
 }
 
 } // namespace

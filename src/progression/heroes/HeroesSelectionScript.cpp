@@ -432,6 +432,10 @@ void HeroesSelectionScript::onPurchaseClick()
     NetworkHelper::ReportThenBuy(
         price, NetworkHelper::GoldTaken::byTheService, [] { return Main::gold(); },
         [self, slot, price, name, failed] {
+            // The report was answered once the roster that asked had gone with its scene: no
+            // roster is left to seat the hero, and the gold the service would take for him the
+            // game still counts and tells it again. The new roster offers him again.
+            if (!self) return;
             NetworkHelper::HeroBuy(
                 name,
                 [self, slot, price, name, failed](const platform::ServiceAnswer& answer) {
