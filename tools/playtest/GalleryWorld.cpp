@@ -4,10 +4,12 @@
 #include "GalleryEntries.h"
 
 #include "Durations.h"
+#include "EclipseManager.h"
 #include "EclipseScreen.h"
 #include "GalleryStage.h"
 #include "Globals.h"
 #include "NumberFormat.h"
+#include "PopupScript.h"
 #include "Screen.h"
 #include "ScreenHost.h"
 #include "Session.h"
@@ -177,6 +179,20 @@ void addEclipse(Gallery& gallery)
         s.play(5.0);
         tapEach(s, {"EndEclipse", "EndEclipseYes"});
         s.play(3.0);
+    });
+    // A chest of each rarity among the rewards, each row naming its rarity.
+    gallery.add("eclipse-claim-chests", "mid", [](GalleryStage& s) {
+        startEclipse(s);
+        s.play(5.0);
+        tapEach(s, {"EndEclipse", "EndEclipseYes"});
+        s.play(3.0);
+        if (EclipseManager* manager = EclipseManager::Instance) {
+            manager->rewards.rewards.clear();
+            for (std::size_t rarity = 0; rarity < galleryRarities.size(); ++rarity)
+                manager->rewards.rewards.push_back(chestOf(rarity));
+            if (PopupScript* popups = PopupScript::instance()) popups->ShowClaimEclipsePopup();
+        }
+        s.play(0.5);
     });
 }
 
