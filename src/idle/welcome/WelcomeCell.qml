@@ -96,17 +96,25 @@ Frame {
         color: cell.record.used ? Theme.noteOnParchment : Theme.ink
         horizontalAlignment: cell.wide || cell.sideBySide ? Text.AlignLeft : Text.AlignHCenter
     }
-    // An owned slot with nothing in it: a hollow where its loot would lie.
+    // An owned slot with nothing in it: a hollow where its loot would lie, which says so.
     Rectangle {
         visible: cell.emptySlot
-        x: cell.margin + 6
-        y: cell.bodyTop
+        x: cell.margin + 4
+        y: cell.nameTop + 2
         width: cell.width - 2 * x
-        height: cell.bodyFoot - y
+        height: (cell.hasBonus ? bonusButton.y - 4 : cell.faceFoot - 6) - y
         radius: 12
         color: "#146B3F28"
         border.color: "#406B3F28"
         border.width: 2
+        Label {
+            anchors.fill: parent
+            anchors.margins: 8
+            content: "welcome.slot_empty"
+            color: Theme.bodyOnParchment
+            font.pixelSize: Theme.caption
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
     // A slot to buy: the "+" and what it buys.
     Pressable {
