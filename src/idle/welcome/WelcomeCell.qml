@@ -6,8 +6,8 @@ import Engine
 //
 // A narrow cell is a card: its name heads it, so that the names of a row stand in line whatever
 // each card holds below. Without a button its picture fills the card above its figure; with one
-// the picture and the figure share the room above the button, side by side where the card is wide
-// enough. A wide cell (the stages) has its picture down its left and its words beside it.
+// the picture and the figure stand side by side in the room above the button. A wide cell (the
+// stages) has its picture down its left and its words beside it.
 Frame {
     id: cell
     property var record: ({})
