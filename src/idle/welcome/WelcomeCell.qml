@@ -3,11 +3,16 @@ import Engine
 
 // One cell of the welcome-back report: a picture, a name and a value; a slot to buy or a locked
 // one; and the button of its extra bonus, with the used mark once it is claimed.
+//
+// A narrow cell is a card: its name heads it, so that the names of a row stand in line whatever
+// each card holds below. Without a button its picture fills the card above its figure; with one
+// the picture and the figure stand side by side in the room above the button. A wide cell (the
+// stages) has its picture down its left and its words beside it.
 Frame {
     id: cell
     property var record: ({})
     property bool wide: false
-    // In a short room a narrow cell draws its picture smaller and closer to the top.
+    // In a short room the cell is shorter, and its parts close up.
     property bool compact: false
     signal bonus()
     signal unlock()
@@ -16,44 +21,100 @@ Frame {
     readonly property int state_: record.state !== undefined ? record.state : 0
     // A locked cell's words: what it is and what opens it.
     property string lockedText: ""
-    // The bonus button is a full touch target; the picture, name and value stand above it, the
-    // cells as tall as that takes.
-    readonly property int bonusHeight: 88
+    // The bonus button is a full touch target at the card's foot.
+    readonly property int bonusHeight: Theme.touchTarget
+    readonly property bool shown: state_ === 0
+    readonly property bool hasBonus: record.bonus === true && shown
+    readonly property bool hasArt: record.art !== undefined && record.art !== ""
+    // An owned slot that the time away left empty.
+    readonly property bool emptySlot: shown && !hasArt && (record.name === undefined || record.name === "")
+
+    // The card's face, inside its rim and above the lip along its foot.
+    readonly property real margin: 8
+    readonly property real faceFoot: height - 14
+    readonly property real nameTop: compact ? 6 : 10
+    readonly property real nameHeight: 28
+    // What lies under the name: down to the button when there is one, else to the face's foot.
+    readonly property real bodyTop: nameTop + nameHeight + 2
+    readonly property real bodyFoot: hasBonus ? bonusButton.y - 2 : faceFoot - (compact ? 2 : 6)
+    readonly property real figureHeight: 40
+    readonly property bool sideBySide: !wide && hasBonus
+    readonly property real gap: 6
+    // The figure's own width beside the picture, at most what leaves the picture half the card.
+    readonly property real figureWidth: Math.min(value.implicitWidth, (width - 2 * margin - gap) / 2)
+    // A narrow card without a button: the picture as large as the width and the figure below
+    // allow. With a button: as tall as the room above it, and as wide as the figure beside it
+    // leaves.
+    readonly property real artSize: wide ? Math.min(120, faceFoot - 2 * margin)
+                                  : sideBySide ? Math.max(0, Math.min(64, bodyFoot - bodyTop,
+                                                                      width - 2 * margin - gap - figureWidth))
+                                  : Math.max(0, Math.min(96, width - 2 * margin, bodyFoot - bodyTop - figureHeight))
+    // The picture and the figure stand together in the middle of the room they share.
+    readonly property real stackTop: bodyTop + (bodyFoot - bodyTop - artSize - figureHeight) / 2
+    readonly property real pairWidth: artSize + gap + figureWidth
 
     Picture {
         id: picture
-        visible: cell.state_ === 0 && cell.record.art !== undefined && cell.record.art !== ""
-        x: cell.wide ? 14 : (cell.width - width) / 2
-        y: cell.compact ? 6 : 8
-        width: cell.wide ? 80 : cell.compact ? 32 : 40
+        visible: cell.shown && cell.hasArt
+        x: cell.wide ? 16 : cell.sideBySide ? (cell.width - cell.pairWidth) / 2 : (cell.width - width) / 2
+        y: cell.wide ? (cell.faceFoot - height) / 2 + 2
+           : cell.sideBySide ? cell.bodyTop + (cell.bodyFoot - cell.bodyTop - height) / 2
+           : cell.stackTop
+        width: cell.artSize
         height: width
-        art: cell.record.art !== undefined ? cell.record.art : ""
+        art: cell.hasArt ? cell.record.art : ""
         tint: cell.record.tint ?? ""
     }
     Label {
-        visible: cell.state_ === 0
-        x: cell.wide ? 104 : 6
-        y: cell.wide ? 8 : picture.y + picture.height
-        width: cell.width - x - 6
-        height: cell.wide ? 34 : 24
+        visible: cell.shown
+        // A hero's name in Russian needs the narrow card's whole face.
+        x: cell.wide ? picture.x + picture.width + 16 : 4
+        y: cell.nameTop
+        width: cell.width - x - (cell.wide ? cell.margin : 4)
+        height: cell.nameHeight
         content: cell.record.name !== undefined ? cell.record.name : ""
         color: Theme.bodyOnParchment
         font.pixelSize: Theme.caption
         horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
     }
     Label {
+        id: value
         objectName: "Value"
-        visible: cell.state_ === 0
-        x: cell.wide ? 104 : 6
-        y: cell.wide ? 42 : picture.y + picture.height + 24
-        width: cell.width - x - 6
-        height: cell.compact ? 28 : 30
+        visible: cell.shown
+        x: cell.wide ? picture.x + picture.width + 16
+           : cell.sideBySide ? picture.x + picture.width + cell.gap : cell.margin
+        y: cell.wide || cell.sideBySide ? cell.bodyTop : picture.y + picture.height
+        width: cell.wide ? cell.width - x - cell.margin
+               : cell.sideBySide ? cell.width - x - cell.margin : cell.width - 2 * cell.margin
+        height: cell.wide || cell.sideBySide ? cell.bodyFoot - cell.bodyTop : cell.figureHeight
         content: cell.record.target !== undefined && cell.wide
                  ? cell.record.value + " ▶ " + cell.record.target : (cell.record.value !== undefined ? cell.record.value : "")
         literal: true
         title: true
+        // The figure stands out from the name; beside a button it keeps to the room left.
+        font.pixelSize: cell.hasBonus && !cell.wide ? Theme.body : Theme.rowTitle
         color: cell.record.used ? Theme.noteOnParchment : Theme.ink
-        horizontalAlignment: cell.wide ? Text.AlignLeft : Text.AlignHCenter
+        horizontalAlignment: cell.wide || cell.sideBySide ? Text.AlignLeft : Text.AlignHCenter
+    }
+    // An owned slot with nothing in it: a hollow where its loot would lie, which says so.
+    Rectangle {
+        visible: cell.emptySlot
+        x: cell.margin + 4
+        y: cell.nameTop + 2
+        width: cell.width - 2 * x
+        height: (cell.hasBonus ? bonusButton.y - 4 : cell.faceFoot - 6) - y
+        radius: 12
+        color: "#146B3F28"
+        border.color: "#406B3F28"
+        border.width: 2
+        Label {
+            anchors.fill: parent
+            anchors.margins: 8
+            content: "welcome.slot_empty"
+            color: Theme.bodyOnParchment
+            font.pixelSize: Theme.caption
+            horizontalAlignment: Text.AlignHCenter
+        }
     }
     // A slot to buy: the "+" and what it buys.
     Pressable {
@@ -113,8 +174,9 @@ Frame {
         }
     }
     Button {
+        id: bonusButton
         objectName: "Bonus"
-        visible: cell.record.bonus === true && cell.state_ === 0
+        visible: cell.hasBonus
         anchors.horizontalCenter: cell.wide ? undefined : parent.horizontalCenter
         anchors.right: cell.wide ? parent.right : undefined
         anchors.rightMargin: 8
