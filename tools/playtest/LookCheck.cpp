@@ -319,6 +319,42 @@ void lootFaults(const Screen& screen, Faults& faults)
     }
 }
 
+// The gold frames round what a lesson lights (the ring, the windows of the dark and of the masks)
+// keep whole inside the window and off its bars, however what they light stands: one that the
+// window's edge cuts reads as a thing torn off. One round what spans the screen from side to side
+// is a band across it, and runs on past both sides; a ring or a mask's window round what a list's
+// view cuts runs on with the list.
+void frameFaults(const Screen& screen, QSize window, const QMarginsF& safeArea, Faults& faults)
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(window));
+    const QRectF room = whole.marginsRemoved(safeArea).adjusted(-edgeSlack, -edgeSlack, edgeSlack, edgeSlack);
+    auto keeps = [](double low, double high, double from, double to, double size) {
+        return (low >= from && high <= to) || (low <= edgeSlack && high >= size - edgeSlack);
+    };
+    for (QQuickItem* layer : screen.allShownNamed(tutorialLayer))
+        guideGeometry::eachShown(layer, [&](QQuickItem* item) {
+            const QString name = item->objectName();
+            const bool frame =
+                name == QLatin1String("TutorialHighlightFrame") ||
+                (name.startsWith(QLatin1String("Tutorial")) && name.endsWith(QLatin1String("Window")));
+            const QRectF rect = Screen::wholeRect(item);
+            if (!frame || rect.isEmpty()) return;
+            // A ring or a mask's window round what its list's view cuts runs on out of sight with it.
+            const QQuickItem* owner = item->parentItem();
+            const QVariant runsOn = owner ? owner->property("runsOn") : QVariant();
+            if (runsOn.toBool() ||
+                std::ranges::any_of(runsOn.toList(), [](const QVariant& side) { return side.toBool(); }))
+                return;
+            if (keeps(rect.left(), rect.right(), room.left(), room.right(), whole.width()) &&
+                keeps(rect.top(), rect.bottom(), room.top(), room.bottom(), whole.height()))
+                return;
+            faults.push_back(fmt::format("tutorial frame out of the window or under its bars {} from "
+                                         "{:.0f},{:.0f} to {:.0f},{:.0f}",
+                                         Screen::describe(item), rect.left(), rect.top(), rect.right(),
+                                         rect.bottom()));
+        });
+}
+
 // A control's own faults where it is in sight: out of its panel or the panels' room, cut by the
 // window's edge, under the bars of the safe area.
 void controlFaults(const Screen& screen, QQuickItem* control, QSize window, const QMarginsF& safeArea,
@@ -378,6 +414,7 @@ std::vector<std::string> lookFaults(const Screen& screen, QSize window, const QM
     guideFaults(screen, faults);
     darkFaults(screen, faults);
     lootFaults(screen, faults);
+    frameFaults(screen, window, safeArea, faults);
     for (QQuickItem* control : screen.controls())
         if (!underBar.count(control) && !screen.covered(control))
             controlFaults(screen, control, window, safeArea, faults);

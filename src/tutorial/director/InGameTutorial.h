@@ -410,6 +410,8 @@ private:
     // Scrolls the nearest list that holds the target as little as brings all of it into sight.
     static void scrollIntoSight(QQuickItem* target);
     void placeHighlight();
+    // The room a ring keeps to, opened on each side where the list the item lies in cuts it.
+    static QRectF runOnWithList(QRectF room, const QRectF& target, QQuickItem* item, QQuickItem* layer);
     void placeMarks();
     void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
     // Where an item lies in a layer's terms: a fighter by the figure standing on its node.

@@ -4,6 +4,7 @@
 
 #include "InGameTutorial.h"
 
+#include "Display.h"
 #include "Input.h"
 #include "NavigationScript.h"
 #include "Node.h"
@@ -158,8 +159,33 @@ void InGameTutorial::placeHighlight()
     if (target.isEmpty())
         target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
                         figureWidth, figureHeight);
+    // A foe standing half off the screen is ringed where he is in sight: the ring keeps inside the
+    // screen and off its bars. What a list's view cuts goes on out of sight with the list, as a
+    // drag brings it: its ring runs on past that edge too, rather than across what the list shows
+    // at its edge.
+    const QRectF screenRoom = frameRoom(layer->size(), engine::Display::instance().safeArea());
+    const QRectF room = runOnWithList(screenRoom, target, whole ? whole : highlighted_.data(), layer);
+    target = keptInside(target, highlight->property("reach").toDouble(), room);
+    const bool runsOn = room != screenRoom;
+    if (highlight->property("runsOn").toBool() != runsOn) highlight->setProperty("runsOn", runsOn);
     highlight->setPosition(target.topLeft());
     highlight->setSize(target.size());
+}
+
+QRectF InGameTutorial::runOnWithList(QRectF room, const QRectF& target, QQuickItem* item, QQuickItem* layer)
+{
+    QQuickItem* list = item->parentItem();
+    while (list && !list->inherits("QQuickFlickable"))
+        list = list->parentItem();
+    if (!list) return room;
+    const QRectF view = list->mapRectToItem(layer, list->boundingRect());
+    // Far enough for any frame round it.
+    const double open = target.width() + target.height();
+    if (target.left() < view.left()) room.setLeft(target.left() - open);
+    if (target.top() < view.top()) room.setTop(target.top() - open);
+    if (target.right() > view.right()) room.setRight(target.right() + open);
+    if (target.bottom() > view.bottom()) room.setBottom(target.bottom() + open);
+    return room;
 }
 
 void InGameTutorial::SpeakOf(QStringList names)
@@ -258,13 +284,28 @@ void InGameTutorial::placeMarks()
         QRectF around;
         // Looked for anew each frame: the screens make their controls anew as they change.
         // In the layer's terms, which a mask fills and a marker stands in.
+        std::vector<QQuickItem*> controls;
         for (const QString& name : m.around)
-            if (QQuickItem* control = findInScene(name, true)) around |= boundsIn(control, layer);
+            if (QQuickItem* control = findInScene(name, true)) controls.push_back(control);
         for (const QPointer<QQuickItem>& control : m.items)
-            if (control) around |= boundsIn(control, layer);
+            if (control) controls.push_back(control);
+        // The sides where a list's view cuts what the window lies round, which it runs on past
+        // with the list: left, top, right, bottom.
+        const QRectF screenRoom = frameRoom(layer->size(), engine::Display::instance().safeArea());
+        QVariantList runsOn{false, false, false, false};
+        for (QQuickItem* control : controls) {
+            const QRectF bounds = boundsIn(control, layer);
+            around |= bounds;
+            const QRectF room = runOnWithList(screenRoom, bounds, control, layer);
+            const bool open[] = {room.left() != screenRoom.left(), room.top() != screenRoom.top(),
+                                 room.right() != screenRoom.right(), room.bottom() != screenRoom.bottom()};
+            for (int side = 0; side < 4; ++side)
+                if (open[side]) runsOn[side] = true;
+        }
         // Nothing to lie round: a mask over the whole screen would leave the player no way on.
         if (around.isEmpty()) around = m.item->boundingRect();
         if (m.item->property("around").toRectF() != around) m.item->setProperty("around", around);
+        if (m.item->property("runsOn").toList() != runsOn) m.item->setProperty("runsOn", runsOn);
     }
 }
 

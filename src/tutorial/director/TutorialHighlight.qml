@@ -9,7 +9,10 @@ Item {
     // a short screen stands taller than the map, and its ring keeps inside the map, off the
     // counters above it.
     property real ceiling: -Infinity
-    // How far the outer ring stands out round what it marks.
+    // Set by the director where what the ring marks runs on out of sight with its list, and the
+    // ring with it.
+    property bool runsOn: false
+    // How far the outer ring stands out round what it marks (the director reads it).
     readonly property real reach: 25
     readonly property real cut: Math.max(0, ceiling + 2 - (y - reach))
 
@@ -30,7 +33,9 @@ Item {
             NumberAnimation { from: 0.45; to: 1; duration: 700; easing.type: Easing.InOutQuad }
         }
     }
+    // The ring's outer edge, which the director keeps inside the screen and off its bars.
     Rectangle {
+        objectName: "TutorialHighlightFrame"
         anchors.horizontalCenter: parent.horizontalCenter
         y: -ring.reach + ring.cut
         width: glow.width + 14

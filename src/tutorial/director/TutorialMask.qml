@@ -14,14 +14,34 @@ Item {
     property real shade: 1
     // Room kept round the controls in the window.
     property real margin: 14
-    readonly property real windowLeft: Math.max(0, around.x - margin)
-    readonly property real windowTop: Math.max(0, around.y - margin)
-    readonly property real windowRight: Math.min(width, around.x + around.width + margin)
-    readonly property real windowBottom: Math.min(height, around.y + around.height + margin)
+    // The windows' gold edges keep this far inside the screen and off its bars: a window round what
+    // reaches the screen's edge or a bar is narrowed there. What spans the screen from side to side
+    // has its window run on past both sides.
+    readonly property int frameWidth: 3
+    readonly property real edge: 6 + frameWidth
+    readonly property real roomLeft: Display.safeLeft + edge
+    readonly property real roomTop: Display.safeTop + edge
+    readonly property real roomRight: width - Display.safeRight - edge
+    readonly property real roomBottom: height - Display.safeBottom - edge
+    // The sides (left, top, right, bottom) where a list's view cuts what the window lies round: the
+    // window runs on past them with the list, as the director finds.
+    property var runsOn: [false, false, false, false]
+    // From `low` to `high` along one side to side, kept in the room from `from` to `to`, or in the
+    // screen's `whole` where it spans the room or on a side where it runs on.
+    function keep(low, high, from, to, whole, lowOn, highOn) {
+        const across = low <= from && high >= to
+        return [Math.max(across || lowOn ? 0 : from, low - margin), Math.min(across || highOn ? whole : to, high + margin)]
+    }
+    readonly property var windowAcross: keep(around.x, around.x + around.width, roomLeft, roomRight, width, runsOn[0], runsOn[2])
+    readonly property var windowDown: keep(around.y, around.y + around.height, roomTop, roomBottom, height, runsOn[1], runsOn[3])
+    readonly property real windowLeft: windowAcross[0]
+    readonly property real windowTop: windowDown[0]
+    readonly property real windowRight: Math.max(windowLeft, windowAcross[1])
+    readonly property real windowBottom: Math.max(windowTop, windowDown[1])
     readonly property rect litWindow: {
         if (lit.width <= 0 || lit.height <= 0) return Qt.rect(0, 0, 0, 0)
-        const left = Math.max(0, lit.x - margin), top = Math.max(0, lit.y - margin)
-        const right = Math.min(width, lit.x + lit.width + margin), bottom = Math.min(height, lit.y + lit.height + margin)
+        const [left, right] = keep(lit.x, lit.x + lit.width, roomLeft, roomRight, width, false, false)
+        const [top, bottom] = keep(lit.y, lit.y + lit.height, roomTop, roomBottom, height, false, false)
         const inside = left >= windowLeft && top >= windowTop && right <= windowRight && bottom <= windowBottom
         return inside || right <= left || bottom <= top ? Qt.rect(0, 0, 0, 0) : Qt.rect(left, top, right - left, bottom - top)
     }
@@ -83,27 +103,27 @@ Item {
     Rectangle {
         objectName: mask.objectName + "Window"
         visible: mask.shade > 0.5
-        x: mask.windowLeft - 3
-        y: mask.windowTop - 3
-        width: mask.windowRight - mask.windowLeft + 6
-        height: mask.windowBottom - mask.windowTop + 6
+        x: mask.windowLeft - mask.frameWidth
+        y: mask.windowTop - mask.frameWidth
+        width: mask.windowRight - mask.windowLeft + 2 * mask.frameWidth
+        height: mask.windowBottom - mask.windowTop + 2 * mask.frameWidth
         radius: 16
         color: "transparent"
         border.color: Theme.goldLight
-        border.width: 3
+        border.width: mask.frameWidth
         opacity: 0.8
     }
     Rectangle {
         objectName: mask.objectName + "LitWindow"
         visible: mask.shade > 0.5 && mask.lights
-        x: mask.litWindow.x - 3
-        y: mask.litWindow.y - 3
-        width: mask.litWindow.width + 6
-        height: mask.litWindow.height + 6
+        x: mask.litWindow.x - mask.frameWidth
+        y: mask.litWindow.y - mask.frameWidth
+        width: mask.litWindow.width + 2 * mask.frameWidth
+        height: mask.litWindow.height + 2 * mask.frameWidth
         radius: 16
         color: "transparent"
         border.color: Theme.goldLight
-        border.width: 3
+        border.width: mask.frameWidth
         opacity: 0.8
     }
 }
