@@ -642,10 +642,12 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
     };
     const Covered here =
         coveredBy(standingOn(given), shownSeen_->words, shownSeen_->figures, shownSeen_->all, speech);
-    // He speaks beside his words: a stand far from them counts as more of him in the way, the
-    // screen's height away as much as all of him.
-    const auto awayFromWords = [&](const QRectF& standing) {
-        if (speech.isEmpty() || layer->height() <= 0) return 0.0;
+    // Grown small he speaks beside his words: a small stand far from them counts as more of him in
+    // the way, the screen's height away as three tenths of him. At his full height he is seen
+    // wherever he stands, and is not made smaller only to come nearer.
+    const auto awayFromWords = [&](const GuideStand& stand) {
+        if (stand.stature >= 1 || speech.isEmpty() || layer->height() <= 0) return 0.0;
+        const QRectF standing = standingOn(stand);
         const double dx = std::max({0.0, speech.left() - standing.right(), standing.left() - speech.right()});
         const double dy = std::max({0.0, speech.top() - standing.bottom(), standing.top() - speech.bottom()});
         return std::hypot(dx, dy) / layer->height() * awayWeight;
@@ -672,8 +674,7 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
                 covered.words > std::max(wordsSlack, here.words * fewerWordsShare))
                 return;
             const double rank =
-                (covered.share + (1 - stand.stature) * shrinkWeight + awayFromWords(standingOn(stand))) *
-                weigh;
+                (covered.share + (1 - stand.stature) * shrinkWeight + awayFromWords(stand)) * weigh;
             if (rank >= least || !allowed(stand)) return;
             least = rank;
             fewestWords_ = stand;
