@@ -604,7 +604,22 @@ QRectF InGameTutorial::speechArea(QQuickItem* layer) const
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
-    moveGuideTo(guideStand(guideKeepsClearOf()));
+    const KeptClear keepClear = guideKeepsClearOf();
+    // He keeps off the top panel's counters, a balance under his robe being one the player cannot
+    // read, unless that leaves him only the bar's corner over a tab's name: then he may stand under
+    // the counters, where the screen leaves him room. The rooms found off them are looked for again.
+    KeptClear offCounters = keepClear;
+    keepOffCounters(offCounters);
+    if (const GuideStand stand = guideStand(offCounters); !overTabNames(stand)) {
+        moveGuideTo(stand);
+        return;
+    }
+    freeFound_.clear();
+    fewestSought_ = false;
+    const GuideStand stand = guideStand(keepClear);
+    freeFound_.clear();
+    fewestSought_ = false;
+    moveGuideTo(stand);
 }
 
 InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear)

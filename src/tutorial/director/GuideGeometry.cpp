@@ -90,4 +90,14 @@ bool isPicture(const QQuickItem* item)
     return QByteArray(item->metaObject()->className()).startsWith("Picture");
 }
 
+bool isSkin(const QQuickItem* item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("Skin");
+}
+
+bool isRibbon(const QQuickItem* item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("Ribbon");
+}
+
 } // namespace guideGeometry

@@ -14,6 +14,7 @@
 #include <QtQuick/QQuickWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -66,6 +67,7 @@ constexpr double wordsSlack = 40;
 constexpr double othersWeight = 0.5;
 constexpr double shrinkWeight = 1;
 constexpr double stayWeight = 0.9;
+constexpr double awayWeight = 0.3;
 
 // The guide's figure at rest facing the middle from his side, at his height, round his feet.
 QRectF restFacing(const engine::Rig* figure, bool left, double stature)
@@ -170,6 +172,24 @@ InGameTutorial::KeptClear InGameTutorial::guideKeepsClearOf() const
             if (!shown.isEmpty()) kept.wholly.push_back(shown);
         }
     return kept;
+}
+
+void InGameTutorial::keepOffCounters(KeptClear& kept) const
+{
+    QQuickItem* layer = merlin->parentItem();
+    for (const char* counter : {"GoldCounter", "ManaCounter", "DustCounter", "GemsCounter"})
+        if (QQuickItem* item = findInScene(QLatin1String(counter), true))
+            if (const QRectF shown = shownPart(item, layer); !shown.isEmpty()) kept.wholly.push_back(shown);
+}
+
+bool InGameTutorial::overTabNames(const GuideStand& stand) const
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!figure || !stand.place.anchor || stand.place.cost >= 2) return false;
+    const QRectF standing = restFacing(figure, stand.place.left, stand.stature)
+                                .translated(guideFeet(stand.place.anchor, stand.place.left, stand.stature));
+    return std::ranges::any_of(tabNames(merlin->parentItem()),
+                               [&](const QRectF& name) { return standing.intersects(name); });
 }
 
 std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
@@ -491,14 +511,15 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
         const bool control =
             item->acceptedMouseButtons() != Qt::NoButton && !item->inherits("QQuickFlickable");
         const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
+        // A title ribbon's band is drawn as much as a picture: a small figure on its tail is clutter.
+        const bool band = isSkin(item) && item->parentItem() && isRibbon(item->parentItem());
         if (words) {
             shown.push_back(drawnIn(item, wordsIn(item), layer));
             under.words.push_back(shown.back());
-        } else if ((control || picture) && !box.isEmpty() && !large(box))
+        } else if ((control || picture || band) && !box.isEmpty() && !large(box))
             shown.push_back(box);
         else if (large(box) && opacity > 1 - unseen &&
-                 (picture || item->inherits("QQuickRectangle") ||
-                  QByteArray(item->metaObject()->className()).startsWith("Skin"))) {
+                 (picture || item->inherits("QQuickRectangle") || isSkin(item))) {
             if (!item->inherits("QQuickRectangle") ||
                 item->property("color").value<QColor>().alpha() == 255) {
                 hideUnder(shown, box);
@@ -535,6 +556,7 @@ std::optional<InGameTutorial::GuidePlace> InGameTutorial::freePlace(const KeptCl
         freeFound_.assign(allStatures.size(), std::nullopt);
         const ShownUnder under = shownUnderGuide(layer);
         std::vector<QRectF> shown = under.all;
+
         for (const auto* areas : {&keepClear.areas, &keepClear.inSight, &keepClear.wholly})
             shown.insert(shown.end(), areas->begin(), areas->end());
         if (const QRectF speech = speechArea(layer); !speech.isEmpty()) shown.push_back(speech);
@@ -620,6 +642,16 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
     };
     const Covered here =
         coveredBy(standingOn(given), shownSeen_->words, shownSeen_->figures, shownSeen_->all, speech);
+    // Grown small he speaks beside his words: a small stand far from them counts as more of him in
+    // the way, the screen's height away as three tenths of him. At his full height he is seen
+    // wherever he stands, and is not made smaller only to come nearer.
+    const auto awayFromWords = [&](const GuideStand& stand) {
+        if (stand.stature >= 1 || speech.isEmpty() || layer->height() <= 0) return 0.0;
+        const QRectF standing = standingOn(stand);
+        const double dx = std::max({0.0, speech.left() - standing.right(), standing.left() - speech.right()});
+        const double dy = std::max({0.0, speech.top() - standing.bottom(), standing.top() - speech.bottom()});
+        return std::hypot(dx, dy) / layer->height() * awayWeight;
+    };
     if (here.wordsShare <= wordsUnderBody) return std::nullopt;
     const QPointF kept = merlinPosFree->position();
     if (!fewestSought_) {
@@ -627,10 +659,12 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
         fewestWords_.reset();
         double least = std::numeric_limits<double>::infinity();
         // A stand is taken only where the step leaves it him: off the hand, what it points at, what
-        // it speaks of and lights, and from under his words.
+        // it speaks of and lights, and from under his words, which drawn smaller he does not touch
+        // with his staff or sleeve either.
         const auto allowed = [&](const GuideStand& stand) {
             return guideInTheWay(stand.place.anchor, stand.place.left, keepClear, stand.stature) == 0 &&
-                   !guideMeets(stand.place, stand.stature, keepClear);
+                   !guideMeets(stand.place, stand.stature, keepClear) &&
+                   (stand.stature >= 1 || !standingOn(stand).intersects(speech));
         };
         const auto consider = [&](const GuideStand& stand, const std::vector<QRectF>& words,
                                   const std::vector<QRectF>& figures, const std::vector<QRectF>& shown,
@@ -639,7 +673,8 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
             if (covered.wordsShare > wordsUnderBody ||
                 covered.words > std::max(wordsSlack, here.words * fewerWordsShare))
                 return;
-            const double rank = (covered.share + (1 - stand.stature) * shrinkWeight) * weigh;
+            const double rank =
+                (covered.share + (1 - stand.stature) * shrinkWeight + awayFromWords(stand)) * weigh;
             if (rank >= least || !allowed(stand)) return;
             least = rank;
             fewestWords_ = stand;

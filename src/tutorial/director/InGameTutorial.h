@@ -493,6 +493,10 @@ private:
         double stature = 1;
     };
     GuideStand guideStand(const KeptClear& keepClear);
+    // The top panel's counters, which he keeps wholly clear of where the screen leaves him room.
+    void keepOffCounters(KeptClear& kept) const;
+    // Whether his figure standing so meets a tab's name on the navigation bar.
+    bool overTabNames(const GuideStand& stand) const;
     // Walks or slides him to his stand, or takes him out of sight where even that is not clear.
     void moveGuideTo(const GuideStand& stand);
     // What the screens under the guide's layer show: each word, picture, figure and control drawn
