@@ -8,9 +8,11 @@
 
 #include "Config.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "Journey.h"
 #include "JourneyBook.h"
 #include "JourneysPanelScript.h"
+#include "NavigationScript.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
@@ -42,6 +44,10 @@ protected:
             if (r.eventKey == "Ping") {
                 hearReport(r, serviceGold, goldWhileReported);
             } else if (r.eventKey == "StartJourney") {
+                if (refuseStart) {
+                    a.scriptData = refusal("NotEnoughMoney");
+                    return a;
+                }
                 goldWhileReported.reset();
                 feePaid = std::min(serviceGold, fee);
                 serviceGold -= feePaid;
@@ -72,7 +78,39 @@ protected:
         fee = first.cost;
         return first;
     }
+    // The game scene as far as a launch reaches, made anew as a start does: the bar with its journeys
+    // panel, open, over the popup host. What the scene before it asked is now a gone scene's.
+    JourneysPanelScript* openInANewScene()
+    {
+        if (root) engine::Loop::instance().destroyNow(root);
+        HeldBalances::clear();
+        root = build(
+            "Node {\n    width: 750; height: 1334\n    WorldCamera {}\n"
+            "    NavigationBar { popupScript: popups; contentTop: 90; stagePopup: stage; bossPopup: boss }\n"
+            "    Node { id: stage }\n    Node { id: boss }\n" +
+            popupHostScene() + "}");
+        engine::Loop::instance().frame();
+        NavigationScript::instance()->onBuffsClick();
+        engine::Loop::instance().frame();
+        return root->findChild<QObject*>(QStringLiteral("BuffsPanel"))
+            ->property("script")
+            .value<JourneysPanelScript*>();
+    }
+    static bool barFree() { return NavigationScript::instance()->IsInteractable; }
+    // The first tap seats the party the automatic pick finds, the next one launches.
+    static void launchFirst(JourneysPanelScript* script)
+    {
+        script->onJourneyActionBtnClick();
+        if (barFree()) script->onJourneyActionBtnClick();
+    }
+    // Plays until `count` requests have reached the service, or two seconds have gone.
+    void sendOut(std::size_t count)
+    {
+        for (int i = 0; i < 20 && service.sent.size() < count; ++i)
+            playSeconds(0.1);
+    }
     double fee = 0;
+    bool refuseStart = false;
     double serviceGold = 0;
     double feePaid = 0;
     std::optional<double> goldWhileReported;
@@ -133,6 +171,76 @@ TEST_F(JourneyLaunchGoldTest, GoldTheServiceHasNotHeardOfAsksToTryAgain)
     EXPECT_FALSE(JourneyBook::isUnavailable(first.id));
     EXPECT_DOUBLE_EQ(Globals::gold(), fee);
     EXPECT_EQ(lastToastTitle(), "popup.could_not_complete");
+}
+
+// A launch whose report is answered once the game scene has been made again is let go in the new
+// scene, and may still end there: gone short as it leaves, refused, or started. Its ending is the
+// gone scene's: it toasts nothing in the new one and leaves the new scene's bar to the launch that
+// scene has on its way, which ends in its own shortage and frees it. A launch whose panel was only
+// closed, in the scene that asked, says its shortage and frees the bar.
+TEST_F(JourneyLaunchGoldTest, ALaunchEndingAfterTheSceneWentLeavesTheNewSceneAlone)
+{
+    enum class Ending
+    {
+        shortAsItLeaves,
+        refused,
+        started
+    };
+    struct Case
+    {
+        const char* what;
+        bool sceneGoes;
+        Ending ending;
+    };
+    for (const Case& c : {Case{"scene gone, short as it leaves", true, Ending::shortAsItLeaves},
+                          Case{"scene gone, refused", true, Ending::refused},
+                          Case{"scene gone, started", true, Ending::started},
+                          Case{"panel closed, short as it leaves", false, Ending::shortAsItLeaves}}) {
+        JourneyBook::load(nlohmann::ordered_json(), 1);
+        while (firstOffered().cost < 1)
+            JourneyBook::unavailableJourneys.push_back(firstOffered().id);
+        const Journey first = firstOffered();
+        fee = first.cost;
+        refuseStart = c.ending == Ending::refused;
+        service.sent.clear();
+        service.held.clear();
+        service.silent = true;
+        Globals::setGold(fee);
+        launchFirst(openInANewScene());
+        sendOut(1);
+        ASSERT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping"})) << c.what;
+        ASSERT_FALSE(barFree()) << c.what;
+        if (c.sceneGoes) {
+            launchFirst(openInANewScene());
+            ASSERT_FALSE(barFree()) << c.what << ": the new scene's launch holds its bar";
+            sendOut(2);
+            ASSERT_EQ(service.held.size(), 2u) << c.what;
+        } else {
+            NavigationScript::instance()->CloseAllPanels();
+        }
+        // The start goes into the queue at once, and the gold may fall before it leaves.
+        service.silent = false;
+        service.held.front()({});
+        service.held.erase(service.held.begin());
+        if (c.ending == Ending::shortAsItLeaves) Globals::setGold(fee - 1);
+        playSeconds(1);
+
+        EXPECT_EQ(JourneyBook::isUnavailable(first.id), c.ending == Ending::started) << c.what;
+        if (!c.sceneGoes) {
+            EXPECT_EQ(lastToastTitle(), "journeys.no_gold") << c.what;
+            EXPECT_TRUE(barFree()) << c.what;
+            continue;
+        }
+        EXPECT_EQ(lastToastTitle(), "") << c.what << ": the gone scene's shortage";
+        EXPECT_FALSE(barFree()) << c.what << ": the new scene's launch still holds its bar";
+        // The new scene's own launch, its report answered with the gold short now.
+        Globals::setGold(fee - 1);
+        service.held.front()({});
+        service.held.clear();
+        settleQueue();
+        EXPECT_EQ(lastToastTitle(), "journeys.no_gold") << c.what;
+        EXPECT_TRUE(barFree()) << c.what;
+    }
 }
 
 // The lesson's journey costs the player nothing, whatever the table asks for it.

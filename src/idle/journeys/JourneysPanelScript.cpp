@@ -7,6 +7,7 @@
 
 #include "Config.h"
 #include "Globals.h"
+#include "HeldBalances.h"
 #include "LocalNotificationsService.h"
 #include "Localizer.h"
 #include "Log.h"
@@ -399,11 +400,18 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
     // The journey and its heroes travel with the request, whatever the list does meanwhile.
     Journey sent = j;
     QPointer<JourneysPanelScript> self(this);
-    auto unlock = [self, report] {
+    // The bar and the popups are the scene's: a launch answered once the scene it was tapped in has
+    // gone (its report let go in the new one) tells that scene nothing and leaves its bar to it,
+    // whose own launch may hold it.
+    const std::uint64_t scene = HeldBalances::scene();
+    auto freeLaunch = [self, scene] {
         if (self)
             self->lockLaunch(false);
-        else
+        else if (scene == HeldBalances::scene())
             setNavigation(true);
+    };
+    auto unlock = [freeLaunch, report] {
+        freeLaunch();
         if (report) report(false);
     };
     // The service takes the fee from the gold the report ahead tells it: the journey goes only
@@ -411,7 +419,7 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
     const double fee = tutorial ? 0 : j.cost;
     NetworkHelper::ReportThenBuy(
         fee, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
-        [self, sent, unlock, report, tutorial] {
+        [self, sent, unlock, freeLaunch, report, tutorial] {
             // A swap answered while the start waited may have taken a seated hero from the party:
             // his seat is emptied for the player to fill again, not sent to a refusal.
             const std::vector<int> owned = JourneyBook::ownedHeroes();
@@ -424,11 +432,9 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
             }
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, report, tutorial](OfflineBonusesData::JourneySlotRewards rewards) mutable {
-                    if (self)
-                        self->lockLaunch(false);
-                    else
-                        setNavigation(true);
+                [self, sent, report, tutorial,
+                 freeLaunch](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                    freeLaunch();
                     // The lesson's journey is free, whatever its fee.
                     if (!tutorial) Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
                     if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
@@ -458,8 +464,9 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                 },
                 unlock);
         },
-        [unlock](const std::string& error) {
+        [unlock, scene](const std::string& error) {
             unlock();
+            if (scene != HeldBalances::scene()) return;
             // Gone short since the tap: said as at the tap. The gold there but not yet heard of by
             // the service: a moment later it is.
             if (error == NetworkHelper::shortOfMoney)
