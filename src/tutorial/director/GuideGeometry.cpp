@@ -100,4 +100,9 @@ bool isRibbon(const QQuickItem* item)
     return QByteArray(item->metaObject()->className()).startsWith("Ribbon");
 }
 
+bool isProgressBar(const QQuickItem* item)
+{
+    return QByteArray(item->metaObject()->className()).startsWith("ProgressBar");
+}
+
 } // namespace guideGeometry

@@ -38,9 +38,11 @@ QRectF drawnIn(QQuickItem* item, const QRectF& own, QQuickItem* layer);
 // of a list behind a popup that reaches a pixel past the popup's edge).
 void hideUnder(std::vector<QRectF>& shown, const QRectF& panel);
 
-// Whether the item is one of the game's pictures, a skin drawn from sliced art, or a title ribbon.
+// Whether the item is one of the game's pictures, a skin drawn from sliced art, a title ribbon, or
+// a progress bar.
 bool isPicture(const QQuickItem* item);
 bool isSkin(const QQuickItem* item);
 bool isRibbon(const QQuickItem* item);
+bool isProgressBar(const QQuickItem* item);
 
 } // namespace guideGeometry

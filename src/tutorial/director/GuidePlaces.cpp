@@ -513,6 +513,8 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
         const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
         // A title ribbon's band is drawn as much as a picture: a small figure on its tail is clutter.
         const bool band = isSkin(item) && item->parentItem() && isRibbon(item->parentItem());
+        // A progress bar tells how far something has come, as its words do: a small figure keeps off it.
+        if (isProgressBar(item) && !box.isEmpty() && !large(box)) under.bars.push_back(box);
         if (words) {
             shown.push_back(drawnIn(item, wordsIn(item), layer));
             under.words.push_back(shown.back());
@@ -525,6 +527,7 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
                 hideUnder(shown, box);
                 hideUnder(under.words, box);
                 hideUnder(under.figures, box);
+                hideUnder(under.bars, box);
             }
         }
         QList<QQuickItem*> children = item->childItems();
@@ -536,6 +539,7 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
     std::erase_if(shown, [](const QRectF& r) { return r.isEmpty(); });
     std::erase_if(under.words, [](const QRectF& r) { return r.isEmpty(); });
     std::erase_if(under.figures, [](const QRectF& r) { return r.isEmpty(); });
+    std::erase_if(under.bars, [](const QRectF& r) { return r.isEmpty(); });
     return under;
 }
 
@@ -666,12 +670,24 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
                    !guideMeets(stand.place, stand.stature, keepClear) &&
                    (stand.stature >= 1 || !standingOn(stand).intersects(speech));
         };
+        // Drawn smaller, his staff, sleeves and orb are as much of him as his body, as in room of his
+        // own: a progress bar under any of him, more than its edge, is lost to the player with so
+        // little of him gained.
+        const auto smallOver = [&](const GuideStand& stand, const std::vector<QRectF>& bars) {
+            if (stand.stature >= 1) return false;
+            const QRectF whole = standingOn(stand);
+            double over = 0;
+            for (const QRectF& r : bars)
+                if (const QRectF under = whole & r; !under.isEmpty() && !speech.contains(r))
+                    over += under.width() * under.height();
+            return over > wordsSlack;
+        };
         const auto consider = [&](const GuideStand& stand, const std::vector<QRectF>& words,
                                   const std::vector<QRectF>& figures, const std::vector<QRectF>& shown,
-                                  double weigh) {
+                                  const std::vector<QRectF>& bars, double weigh) {
             const Covered covered = coveredBy(standingOn(stand), words, figures, shown, speech);
             if (covered.wordsShare > wordsUnderBody ||
-                covered.words > std::max(wordsSlack, here.words * fewerWordsShare))
+                covered.words > std::max(wordsSlack, here.words * fewerWordsShare) || smallOver(stand, bars))
                 return;
             const double rank =
                 (covered.share + (1 - stand.stature) * shrinkWeight + awayFromWords(stand)) * weigh;
@@ -684,7 +700,7 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
         if (guidePlaced_ && standingAt_ == merlinPosFree && fewestWordsAt_ == standingFreeAt_) {
             merlinPosFree->setPosition(standingFreeAt_);
             consider({{merlinPosFree, standingLeft_, 0}, stature_}, shownSeen_->words, shownSeen_->figures,
-                     shownSeen_->all, stayWeight);
+                     shownSeen_->all, shownSeen_->bars, stayWeight);
         }
         // The bar's corners, smaller, where the bar shows.
         if (navigationBar && navigationBar->isVisible())
@@ -693,7 +709,7 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
                     if (QQuickItem* corner = side ? merlinPosLeftBar : merlinPosRightBar;
                         corner && height <= statureCap_)
                         consider({{corner, side, 0}, height}, shownSeen_->words, shownSeen_->figures,
-                                 shownSeen_->all, 1);
+                                 shownSeen_->all, shownSeen_->bars, 1);
         // Spots above the bar on the screen's half of his side, at every height he may stand at.
         const double floor = guideFloor(layer);
         const double ceiling = engine::Display::instance().safeTop();
@@ -706,12 +722,14 @@ std::optional<InGameTutorial::GuideStand> InGameTutorial::fewerWordsStand(const 
                     const std::vector<QRectF> rowWords = acrossRow(shownSeen_->words, rest, y);
                     const std::vector<QRectF> rowFigures = acrossRow(shownSeen_->figures, rest, y);
                     const std::vector<QRectF> rowShown = acrossRow(shownSeen_->all, rest, y);
+                    const std::vector<QRectF> rowBars = acrossRow(shownSeen_->bars, rest, y);
                     for (double across = 0; across <= half; across += freeStep) {
                         const QPointF feet(side ? across : layer->width() - across, y);
                         const QRectF whole = rest.translated(feet);
                         if (whole.left() < 0 || whole.right() > layer->width()) continue;
                         merlinPosFree->setPosition(feet);
-                        consider({{merlinPosFree, side, 0}, height}, rowWords, rowFigures, rowShown, 1);
+                        consider({{merlinPosFree, side, 0}, height}, rowWords, rowFigures, rowShown, rowBars,
+                                 1);
                     }
                 }
             }

@@ -506,6 +506,8 @@ private:
         std::vector<QRectF> all;
         std::vector<QRectF> words;
         std::vector<QRectF> figures;
+        // Progress bars, read as words are: a small figure keeps all of himself off them too.
+        std::vector<QRectF> bars;
     };
     ShownUnder shownUnderGuide(QQuickItem* layer) const;
     // The same, as last looked at: looked at again every few frames.
