@@ -39,6 +39,11 @@ TEST(LessonFrame, AFrameKeepsInsideTheScreenAndOffItsBars)
         {"under the notch",
          {300, 60, 100, 80},
          {300, 80 + frameEdge + ringReach, 100, 140 - 80 - frameEdge - ringReach}},
+        // Only a sliver in sight, narrower than the ring: the ring closes on it at the edge, whole.
+        {"a sliver of a foe at the right edge",
+         {730, 400, 100, 300},
+         {750 - frameEdge - ringReach, 400, 0, 300}},
+        {"a sliver under the notch", {300, 20, 100, 80}, {300, 80 + frameEdge + ringReach, 100, 0}},
         {"over the gesture bar",
          {300, 1250, 100, 70},
          {300, 1250, 100, 1334 - 40 - frameEdge - ringReach - 1250}},

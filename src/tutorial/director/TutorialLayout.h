@@ -43,9 +43,14 @@ inline std::pair<double, double> keptAlong(double low, double high, double reach
     if (across || outOfSight || (low - reach >= from && high + reach <= to)) return {low, high};
     const double first = std::max(low - reach, from) + reach;
     const double last = std::min(high + reach, to) - reach;
-    // A room too small for the frame round a thing leaves the frame round the room's middle.
-    if (first > last) return {(first + last) / 2, (first + last) / 2};
-    return {first, last};
+    if (first <= last) return {first, last};
+    // Less of it in sight than the frame's own breadth (a sliver of a foe at the edge): the frame
+    // closes on it at the room's edge, whole. A room too small for the frame leaves it round the
+    // room's middle.
+    const double inFrom = from + reach;
+    const double inTo = to - reach;
+    const double at = inFrom > inTo ? (from + to) / 2 : std::clamp((first + last) / 2, inFrom, inTo);
+    return {at, at};
 }
 
 // Where to lay what a frame standing `reach` round it marks, so that the frame keeps in the room,
