@@ -1,13 +1,16 @@
 // The rank-up view and its payment stay open while other purchases are on their way: they draw the
 // mana price against the mana those purchases leave, as the tap weighs it, and not against the
-// balance the top bar shows; the rank-up's own mana on its way is still its own.
+// balance the top bar shows; the rank-up's own mana on its way is still its own. Beyond the gem
+// exchange's reach its gems button tells how much more mana opens it.
 
 #include "ServedBattleFixture.h"
 
+#include "Globals.h"
 #include "HeldBalances.h"
 #include "Hero.h"
 #include "HeroesScreenParts.h"
 #include "HeroesSelectionScript.h"
+#include "Localizer.h"
 #include "Shop.h"
 #include "Skill.h"
 
@@ -170,3 +173,37 @@ TEST_F(RankUpAtHandTest, ARankUpsOwnManaOnItsWayIsNoOtherHerosToSpend)
 }
 
 } // namespace
+
+// Beyond the gem exchange's reach the gems button says how much more mana opens it: what is still
+// to collect before all the mana ever collected covers a sixth of the price, in whole mana.
+struct ManaToCollect
+{
+    int stars;
+    double collected;
+    const char* shown;
+};
+
+class GemsUnlockTest : public RankUpAtHandTest, public testing::WithParamInterface<ManaToCollect>
+{};
+
+TEST_P(GemsUnlockTest, TheGemsButtonSaysHowMuchMoreManaOpensIt)
+{
+    const ManaToCollect& c = GetParam();
+    seatRoster({{{"Type", "Arthur"}, {"Phase", 1}, {"StarLvl", c.stars}}}, {-1, arthur, -1, -1, -1, -1}, 1);
+    const double collectedBefore = Globals::maxMana;
+    Globals::maxMana = c.collected;
+    engine::Localizer::instance().setLabels({{"heroes.gems.reach", "%1"}});
+    const QVariantMap pay = HeroesSelectionScript().payment();
+    engine::Localizer::instance().setLabels({});
+    Globals::maxMana = collectedBefore;
+    EXPECT_EQ(pay.value("gemsUnlock").toString().toStdString(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(ManaCollected, GemsUnlockTest,
+                         testing::Values(
+                             // A new game: nothing collected yet, and a first rank-up of 5 mana.
+                             ManaToCollect{1, 0, "1"},
+                             // The second rank-up's 1250 mana asks for 208.33 collected, of which 100 are.
+                             ManaToCollect{2, 100, "109"},
+                             // Within reach the exchange is asked for a gem price instead.
+                             ManaToCollect{2, 208.34, ""}));

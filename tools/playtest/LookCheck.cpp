@@ -210,6 +210,18 @@ void guideFaults(const Screen& screen, Faults& faults)
             if (const auto plate = screen.shownRect(sign); plate && speech->intersects(*plate))
                 faults.push_back("the guide's speech over a place's name plate");
     }
+    // A land's ring holds its own name plate; one whose edge runs across a plate (the plate of the
+    // land above, which a short screen lets down over the land's top) cuts it through. What a plate
+    // shows is its name and, under it, the lock or the unlock, and it is judged where it is in sight.
+    if (const auto frame = screen.shownNamed(QStringLiteral("TutorialHighlightFrame")))
+        for (const QQuickItem* sign : screen.allShownNamed(QStringLiteral("AreaSign"))) {
+            const auto inSight = screen.shownRect(sign);
+            if (!inSight) continue;
+            const double shownHeight = sign->property("shownHeight").toDouble();
+            const QRectF plate = *inSight & sign->mapRectToScene(QRectF(0, 0, sign->width(), shownHeight));
+            if (frame->intersects(plate) && !frame->contains(plate))
+                faults.push_back("the guide's ring across a place's name plate");
+        }
     // A list's fade at an edge where it goes on dims what lies there: what the guide points at or
     // rings has to be seen whole, out of it.
     const auto pointer = screen.shownNamed(QStringLiteral("TutorialPointer"));

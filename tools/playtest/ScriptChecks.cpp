@@ -127,6 +127,8 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under") return expectUnder(w[2]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "inside") return expectInside(w[2], w[3]);
+    if (w.size() == 5 && !w[1].quoted && w[1].text == "as" && !w[2].quoted && w[2].text == "large")
+        return expectAsLarge(w[3], w[4]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
@@ -138,7 +140,8 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure(
         "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under T | "
-        "expect apart T T | expect inside T T | expect whole T | expect hidden T | expect readable T | "
+        "expect apart T T | expect inside T T | expect as large T T | expect whole T | expect hidden T | "
+        "expect readable T | "
         "expect unshrunk T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
         "expect agreed | expect no refusal");
@@ -235,6 +238,19 @@ void ScriptRunner::expectInside(const ScriptWord& inner, const ScriptWord& outer
                                   "{:.0f},{:.0f})",
                                   a, aRect.left(), aRect.top(), aRect.right(), aRect.bottom(), b,
                                   bRect.left(), bRect.top(), bRect.right(), bRect.bottom()));
+}
+
+// A picture beside its row-mates: drawn as large as the other, across and down.
+void ScriptRunner::expectAsLarge(const ScriptWord& first, const ScriptWord& second)
+{
+    const Screen now = screen();
+    const auto [a, aRect] = shownTarget(now, first);
+    const auto [b, bRect] = shownTarget(now, second);
+    // A fraction of a pixel is rounding, not a smaller picture.
+    constexpr double slack = 0.5;
+    if (aRect.width() >= bRect.width() - slack && aRect.height() >= bRect.height() - slack) return;
+    throw PlayFailure(fmt::format("{} is drawn at {:.0f}x{:.0f}, smaller than {} at {:.0f}x{:.0f}", a,
+                                  aRect.width(), aRect.height(), b, bRect.width(), bRect.height()));
 }
 
 // `keep apart NAME TARGET... SECONDS`: for what comes and goes near a control (the numbers rising

@@ -30,11 +30,25 @@ Node {
         readonly property bool compact: place.tallest < fullOneRow
         // One row of loot at full lengths: the top, the stages, the loot's title and row, the
         // charges' title and row, and the foot with Collect.
-        readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + 150
+        readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + chargesTaller[0] + 150
         function closer(full: real, tight: real): real { return compact ? tight : full }
         readonly property real cellHeight: closer(194, 182)
+        // A hero's card with its boost button draws his portrait above it as large as the other
+        // cards of the row draw theirs: the row stands so much taller, at full lengths and closer,
+        // as far as the room leaves once one row of loot stands whole.
+        readonly property bool chargeBoost: {
+            const cells = script.chargeCells
+            for (let i = 0; i < cells.length; ++i)
+                if (cells[i].bonus === true && !cells[i].state) return true
+            return false
+        }
+        readonly property var chargesTaller: chargeBoost ? [23, 31] : [0, 0]
+        readonly property real chargesExtra: Math.max(0, Math.min(closer(chargesTaller[0], chargesTaller[1]),
+                                                                  place.tallest - loot.y - cellHeight - plainBelowLoot))
+        readonly property real chargesHeight: cellHeight + chargesExtra
         // From the loot rows' foot to the frame's: the charges with their title, and Collect.
-        readonly property real belowLoot: closer(24, 10) + closer(40, 38) + cellHeight + closer(150, 128)
+        readonly property real plainBelowLoot: closer(24, 10) + closer(40, 38) + cellHeight + closer(150, 128)
+        readonly property real belowLoot: plainBelowLoot + chargesExtra
         readonly property real natural: loot.y + loot.contentHeight + belowLoot
         readonly property real shortest: loot.y + cellHeight + belowLoot
         height: Math.floor(Math.max(shortest, Math.min(natural, place.tallest)))
@@ -154,7 +168,7 @@ Node {
                     required property int index
                     objectName: "ChargeCell" + index
                     width: 99
-                    height: report.cellHeight
+                    height: report.chargesHeight
                     compact: report.compact
                     record: modelData
                     // The two heroes of the roster place whose charges the cell would show.

@@ -6,8 +6,10 @@ import Engine
 //
 // A narrow cell is a card: its name heads it, so that the names of a row stand in line whatever
 // each card holds below. Without a button its picture fills the card above its figure; with one
-// the picture and the figure stand side by side in the room above the button. A wide cell (the
-// stages) has its picture down its left and its words beside it.
+// the picture and the figure stand side by side in the room above the button, or, on a card too
+// narrow for both (a hero's charges), the figure stands on the picture's lower corner as the count
+// of a stack, the picture as wide as the card. A wide cell (the stages) has its picture down its
+// left and its words beside it.
 Frame {
     id: cell
     property var record: ({})
@@ -38,7 +40,11 @@ Frame {
     readonly property real bodyTop: nameTop + nameHeight + 2
     readonly property real bodyFoot: hasBonus ? bonusButton.y - 2 : faceFoot - (compact ? 2 : 6)
     readonly property real figureHeight: 40
-    readonly property bool sideBySide: !wide && hasBonus
+    readonly property real badgeHeight: 32
+    // Side by side, the picture keeps at least this much of the card's width.
+    readonly property real sideArt: 64
+    readonly property bool badged: !wide && hasBonus && width - 2 * margin - gap - value.implicitWidth < sideArt
+    readonly property bool sideBySide: !wide && hasBonus && !badged
     readonly property real gap: 6
     // The figure's own width beside the picture, at most what leaves the picture half the card.
     readonly property real figureWidth: Math.min(value.implicitWidth, (width - 2 * margin - gap) / 2)
@@ -46,7 +52,8 @@ Frame {
     // allow. With a button: as tall as the room above it, and as wide as the figure beside it
     // leaves.
     readonly property real artSize: wide ? Math.min(120, faceFoot - 2 * margin)
-                                  : sideBySide ? Math.max(0, Math.min(64, bodyFoot - bodyTop,
+                                  : badged ? Math.max(0, Math.min(96, width - 2 * margin, bodyFoot - bodyTop))
+                                  : sideBySide ? Math.max(0, Math.min(sideArt, bodyFoot - bodyTop,
                                                                       width - 2 * margin - gap - figureWidth))
                                   : Math.max(0, Math.min(96, width - 2 * margin, bodyFoot - bodyTop - figureHeight))
     // The picture and the figure stand together in the middle of the room they share.
@@ -55,10 +62,11 @@ Frame {
 
     Picture {
         id: picture
+        objectName: cell.objectName + "Picture"
         visible: cell.shown && cell.hasArt
         x: cell.wide ? 16 : cell.sideBySide ? (cell.width - cell.pairWidth) / 2 : (cell.width - width) / 2
         y: cell.wide ? (cell.faceFoot - height) / 2 + 2
-           : cell.sideBySide ? cell.bodyTop + (cell.bodyFoot - cell.bodyTop - height) / 2
+           : cell.sideBySide || cell.badged ? cell.bodyTop + (cell.bodyFoot - cell.bodyTop - height) / 2
            : cell.stackTop
         width: cell.artSize
         height: width
@@ -82,19 +90,26 @@ Frame {
         objectName: "Value"
         visible: cell.shown
         x: cell.wide ? picture.x + picture.width + 16
-           : cell.sideBySide ? picture.x + picture.width + cell.gap : cell.margin
-        y: cell.wide || cell.sideBySide ? cell.bodyTop : picture.y + picture.height
+           : cell.sideBySide ? picture.x + picture.width + cell.gap
+           : cell.badged ? picture.x + 2 : cell.margin
+        y: cell.wide || cell.sideBySide ? cell.bodyTop
+           : cell.badged ? picture.y + picture.height - height + 4 : picture.y + picture.height
         width: cell.wide ? cell.width - x - cell.margin
-               : cell.sideBySide ? cell.width - x - cell.margin : cell.width - 2 * cell.margin
-        height: cell.wide || cell.sideBySide ? cell.bodyFoot - cell.bodyTop : cell.figureHeight
+               : cell.sideBySide ? cell.width - x - cell.margin
+               : cell.badged ? picture.width - 4 : cell.width - 2 * cell.margin
+        height: cell.wide || cell.sideBySide ? cell.bodyFoot - cell.bodyTop
+                : cell.badged ? cell.badgeHeight : cell.figureHeight
         content: cell.record.target !== undefined && cell.wide
                  ? cell.record.value + " ▶ " + cell.record.target : (cell.record.value !== undefined ? cell.record.value : "")
         literal: true
         title: true
-        // The figure stands out from the name; beside a button it keeps to the room left.
+        // The figure stands out from the name; beside a button it keeps to the room left. On the
+        // picture it is outlined in ink, at the picture's right.
         font.pixelSize: cell.hasBonus && !cell.wide ? Theme.body : Theme.rowTitle
-        color: cell.record.used ? Theme.noteOnParchment : Theme.ink
-        horizontalAlignment: cell.wide || cell.sideBySide ? Text.AlignLeft : Text.AlignHCenter
+        outlined: cell.badged
+        color: cell.badged ? Theme.shine : cell.record.used ? Theme.noteOnParchment : Theme.ink
+        horizontalAlignment: cell.wide || cell.sideBySide ? Text.AlignLeft
+                             : cell.badged ? Text.AlignRight : Text.AlignHCenter
     }
     // An owned slot with nothing in it: a hollow where its loot would lie, which says so.
     Rectangle {
@@ -175,7 +190,7 @@ Frame {
     }
     Button {
         id: bonusButton
-        objectName: "Bonus"
+        objectName: cell.objectName + "Bonus"
         visible: cell.hasBonus
         anchors.horizontalCenter: cell.wide ? undefined : parent.horizontalCenter
         anchors.right: cell.wide ? parent.right : undefined

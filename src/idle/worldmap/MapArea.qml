@@ -30,6 +30,11 @@ Item {
     readonly property real signHeight: 176
     // How far the sign stands below its place at the area's foot, reaching into the area below.
     property real signDrop: 0
+    // How far the sign of the area above, let down so, reaches into this one.
+    property real coveredTop: 0
+    // How far down its foot what the sign shows (the name plate, and under it the lock or the
+    // unlock) reaches past the area's foot.
+    readonly property real signBelow: sign.item ? Math.max(0, sign.y + (sign.item as MapAreaSign).shownHeight - height) : 0
     readonly property bool locked: known && record.locked
     // The area just unlocked lights up round its sign.
     onLockedChanged: {
@@ -160,10 +165,13 @@ Item {
     }
 
     // The whole land for a ring drawn round it: a sign standing low with its Unlock reaches below
-    // the area.
+    // the area. A ring stands out round it, so that where the sign of the land above reaches into
+    // this one the land's ring begins below that sign, rather than across it.
     Item {
         objectName: "LandBounds"
+        readonly property real ringRoom: 28
+        y: area.coveredTop > 0 ? area.coveredTop + ringRoom : 0
         width: area.width
-        height: Math.max(area.height, sign.item ? sign.y + (sign.item as MapAreaSign).shownHeight : 0)
+        height: area.height + area.signBelow - y
     }
 }

@@ -366,6 +366,11 @@ Node {
                     // sign reaches into.
                     z: map.compact ? -index : 0
                     signDrop: map.compact ? map.compactSignDrop : 0
+                    coveredTop: {
+                        if (!map.compact || index === 0) return 0
+                        const above = areaRepeater.count > index ? areaRepeater.itemAt(index - 1) as MapArea : null
+                        return above ? above.signBelow : 0
+                    }
                     record: view.areas[view.areas.length - 1 - index]
                     inView: false
                     seen: false

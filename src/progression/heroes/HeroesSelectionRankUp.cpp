@@ -409,10 +409,12 @@ QVariantMap HeroesSelectionScript::payment() const
                   : quotesAwaited_ > 0    ? QString()
                   : gemsShort_            ? shortNumber(gemsPrice_)
                                           : QString::number(static_cast<qlonglong>(gemsPrice_));
-    // Beyond the mana's reach no gem price is asked: the gems' well says what opens it instead.
-    // Whole mana: a fraction of one would read as nonsense beside the counter.
+    // Beyond the mana's reach no gem price is asked: the gems' well says what opens it instead,
+    // the mana still to collect before all the mana collected reaches a sixth of the price, as the
+    // perks' well says it. Whole mana: a fraction of one would read as nonsense beside the counter.
     if (blocked)
-        map["gemsUnlock"] = label("heroes.gems.reach").arg(shortNumber(std::ceil(price.mana / manaReach)));
+        map["gemsUnlock"] =
+            label("heroes.gems.reach").arg(shortNumber(std::ceil(price.mana / manaReach - Globals::maxMana)));
     const bool gemsReady = !blocked && !quoteFailed_ && quotesAwaited_ == 0;
     map["gemsReady"] = gemsReady;
     // Like the mana and the relics, a gem price the gems at hand cannot pay is drawn red; a tap
