@@ -38,6 +38,11 @@ void Gallery::add(std::string name, std::string save, SetUp setUp)
     entries_.push_back({std::move(name), std::move(setUp), true, std::move(save), {}, false, {}, {}});
 }
 
+void Gallery::add(std::string name, std::string save, QSize window, SetUp setUp)
+{
+    entries_.push_back({std::move(name), std::move(setUp), true, std::move(save), window, false, {}, {}});
+}
+
 void Gallery::addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp)
 {
     entries_.push_back({std::move(name), std::move(setUp), perLanguage, {}, window, true, {}, {}});

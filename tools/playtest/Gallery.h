@@ -47,6 +47,8 @@ public:
     void add(std::string name, SetUp setUp);
     // The same, from a save of its own (a screen that needs chests or heroes).
     void add(std::string name, std::string save, SetUp setUp);
+    // The same in a window of its own shape, whatever the command line's (a short screen).
+    void add(std::string name, std::string save, QSize window, SetUp setUp);
     // A step of the tutorial, on a new account that plays it, in a window of its own shape: in each
     // language, or in the game's own alone.
     void addTutorial(std::string name, QSize window, bool perLanguage, SetUp setUp);

@@ -90,8 +90,10 @@ void addChests(Gallery& gallery)
         s.run("tap ChestUnlockNow");
         s.play(4.0);
     });
-    // A chest of crystals, one of each rarity, and two runes: the cards in their rarities' tints.
-    gallery.add("chest-opening-crystals", "early", [](GalleryStage& s) {
+    // A chest of crystals, one of each rarity, and two runes: the cards in their rarities' tints,
+    // two rows of them, whole and clear of the line under them; on a 3:4 screen as well, where the
+    // chest is drawn smaller to make room for the second row.
+    const auto crystals = [](GalleryStage& s) {
         openChests(s);
         auto chest = chestOf(5);
         for (std::size_t i = 0; i < galleryRarities.size(); ++i)
@@ -100,7 +102,11 @@ void addChests(Gallery& gallery)
         chest->Slots.push_back(runeOf(5));
         if (OpenChestWindow* window = OpenChestWindow::instance()) window->Show(chest);
         s.play(6.0);
-    });
+        s.run("expect whole ChestCards");
+        s.run("expect apart ChestCards ChestTapLine");
+    };
+    gallery.add("chest-opening-crystals", "early", crystals);
+    gallery.add("chest-opening-crystals-short", "early", {768, 1024}, crystals);
 }
 
 // The missions tab, its first daily done and its reward granted, waiting to be collected; and the

@@ -44,8 +44,16 @@ Node {
         readonly property real lift: (tallest - height) / (tallest - shortest)
         readonly property real titleY: 150 - 50 * lift
         readonly property real hintMargin: 120 - 40 * lift
+        // A chest of more cards than a row holds lays them out in two rows or more, and the chest
+        // is drawn smaller to make room for them: they never run off the foot or over the hint.
+        readonly property real cardWidth: 160
+        readonly property real cardHeight: 214
+        readonly property real cardGap: 14
+        readonly property int cardsPerRow: Math.max(1, Math.floor((cards.width + cardGap) / (cardWidth + cardGap)))
+        readonly property int cardRows: Math.max(1, Math.ceil(script.cards.length / cardsPerRow))
+        readonly property real cardsHeight: cardRows * cardHeight + (cardRows - 1) * cardGap
         // The title, the cards, the hint, their gaps and the margins; the chest takes the rest.
-        readonly property real fixedHeight: titleY + 64 + 36 + 20 + 214 + 40 + 40 + hintMargin
+        readonly property real fixedHeight: titleY + 64 + 36 + 20 + cardsHeight + 40 + 40 + hintMargin
         readonly property real chestFit: Math.min(1, (height - fixedHeight) / stage.height)
         anchors.centerIn: parent
         width: openWindow.width / fit
@@ -110,8 +118,8 @@ Node {
             objectName: "ChestCards"
             anchors.horizontalCenter: parent.horizontalCenter
             y: stage.y + stage.height * ceremony.chestFit + 20
-            width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * 174)
-            spacing: 14
+            width: Math.min(parent.width - 40, Math.max(1, script.cards.length) * (ceremony.cardWidth + ceremony.cardGap))
+            spacing: ceremony.cardGap
             Repeater {
                 model: openWindow.script.cards
                 delegate: Frame {
@@ -120,8 +128,8 @@ Node {
                     required property int index
                     readonly property bool out: card.index < openWindow.script.shownCards
                     variant: "card"
-                    width: 160
-                    height: 214
+                    width: ceremony.cardWidth
+                    height: ceremony.cardHeight
                     opacity: out ? 1 : 0
                     scale: out ? 1 : 0.3
                     Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }

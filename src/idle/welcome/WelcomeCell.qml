@@ -34,6 +34,9 @@ Frame {
     // The card's face, inside its rim and above the lip along its foot.
     readonly property real margin: 8
     readonly property real faceFoot: height - 14
+    // A locked cell's words keep clear of the rim on a loot card, where a long Russian line ran
+    // into it; a skill's narrow card has no room to spare for a hero's name.
+    readonly property real lockedInset: width >= 150 ? margin + 4 : 6
     readonly property real nameTop: compact ? 6 : 10
     readonly property real nameHeight: 28
     // What lies under the name: down to the button when there is one, else to the face's foot.
@@ -177,9 +180,9 @@ Frame {
         }
         Label {
             objectName: "LockedText"
-            x: 6
+            x: cell.lockedInset
             y: lock.y + lock.height + 6
-            width: parent.width - 12
+            width: parent.width - 2 * x
             height: parent.height - y - 10
             content: cell.lockedText
             color: Theme.ink
