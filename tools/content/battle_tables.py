@@ -53,9 +53,11 @@ SEED = 20261229
 # minutes). Between them every stage brings four foes a wave (see NO_VETERANS), 31 one golem among
 # them, and 35 to 37, where a party buys its dearest first-rank levels, none: a golem pays half the
 # gold of a goblin or a skeleton for the blows it takes, and there a party waited longest for its
-# next level (on 35, with one golem, a minute and a half between two levels). On 39 a skeleton
-# veteran leads the waves: he takes more blows than the rank and file and pays for them, where a
-# golem there left the party waiting for its next level. The party
+# next level (on 35, with one golem, a minute and a half between two levels). On 32 and 34 to 39 a
+# veteran leads the waves: he takes more blows than the rank and file and pays for them, so that the
+# party buys as often and climbs a little slower (a golem there left it waiting for its next level;
+# with the rank and file alone before 39, a party whose draws went well reached the eclipse lesson
+# after 38 minutes). The party
 # meets the bosses of 50 and 60 on its second day, climbing back after its first eclipse with its
 # second stars: the first great boss is a goblin of the line with no champion beside it, and the
 # boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
@@ -78,10 +80,12 @@ HAND_LAID_STAGES = {
     10: "3;Golem;Goblin_1;Golem_3;30;Golem_1",
     30: "3;Golem_3;Golem_2;Skeleton_3;45;Skeleton_3",
     31: "4;Goblin_3;Golem_3;Skeleton_2;0;none",
-    35: "4;Goblin_3;Skeleton_3;Goblin_3;0;none",
-    36: "4;Skeleton_2;Goblin_3;Skeleton_3;0;none",
-    37: "4;Goblin_3;Skeleton_3;Goblin_2;0;none",
-    38: "4;Goblin_3;Goblin_3;Skeleton_2;0;none",
+    32: "4;Skeleton;Goblin_2;Goblin_3;0;none",
+    34: "4;Goblin;Golem_2;Goblin_3;0;none",
+    35: "4;Goblin;Skeleton_3;Goblin_3;0;none",
+    36: "4;Skeleton;Goblin_3;Skeleton_3;0;none",
+    37: "4;Goblin;Skeleton_3;Goblin_2;0;none",
+    38: "4;Skeleton;Goblin_3;Goblin_3;0;none",
     39: "4;Skeleton;Goblin_3;Mordred_2;0;none",
     40: "3;Goblin_2;Skeleton_3;Skeleton_3;60;Goblin_2",
     50: "2;Golem_2;Goblin_3;Skeleton_3;45;Goblin_3",
@@ -98,10 +102,11 @@ HAND_LAID_STAGES = {
 # outgrown its first caps wins a stage every minute or so, with more to fight, and to earn, on each.
 FULL_WAVES = range(11, 30)
 MOST_WAVES = 4
-# Between the bosses of 30 and 40 a party works through its first rank's dearest levels: the waves
-# bring no veterans yet, so that it keeps winning the gold for them, and four foes each, so that the
-# road to the boss of 40, and the eclipse lesson after it, takes the three quarters of an hour it
-# should however the party's draws have gone (with two or three it came after 39 minutes on some).
+# Between the bosses of 30 and 40 a party works through its first rank's dearest levels: the drawn
+# waves bring no veterans (the hand-laid ones put one at the head of each wave), so that it keeps
+# winning the gold for them, and four foes each, so that the road to the boss of 40, and the eclipse
+# lesson after it, takes the three quarters of an hour it should however the party's draws have gone
+# (with two or three it came after 39 minutes on some).
 NO_VETERANS = range(31, 40)
 # From stage 300 on, where the evolved tiers climb, a wave's size is chosen to even out its foes'
 # strength: weak foes come four to a wave and strong ones two (three and two beside a boss), so
