@@ -644,6 +644,9 @@ InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear
     if (guideBottom_ && steppedUp && guideInTheWay(guideAnchor_, merlinIsLeft_, keepClear) == 1)
         for (std::size_t i = 1; i < statures.size(); ++i)
             if (statures[i] <= statureCap_) choose(smallPlace(keepClear, statures[i], true), statures[i]);
+    // Set at the screen's foot with his own foot not clear, he keeps to the ground in room of his own
+    // at his full height where the screen leaves him it, rather than step up over the field's rows.
+    if (fullHeight && guideBottom_ && steppedUp) choose(freePlace(keepClear, 1), 1);
     if (fullHeight && ground.cost == 0 && !guideMeets(ground, 1, keepClear)) choose(ground, 1);
     // Where the step puts him at the screen's foot he keeps to it, smaller, before he climbs on
     // top over the screen's first row; and he stands under his words only where neither is clear.

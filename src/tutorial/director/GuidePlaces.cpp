@@ -494,7 +494,9 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
     auto large = [&](const QRectF& r) { return r.width() * r.height() > panel; };
     // Walked in the order they are drawn: a panel drawn opaque over what came before hides it.
     std::function<void(QQuickItem*, double)> visit = [&](QQuickItem* item, double opacity) {
-        if (item == layer || !item->isVisible()) return;
+        // The weather's specks drift across the field as scenery: he stands in front of them, or
+        // his room would come and go as they pass.
+        if (item == layer || !item->isVisible() || item->inherits("WeatherDrift")) return;
         opacity *= item->opacity();
         if (opacity < unseen) return;
         // A row filled since it was last drawn lays its new children out first.

@@ -82,6 +82,12 @@ QStringList opening::arthurShown()
     return {QStringLiteral("Arthur"), QStringLiteral("ArthurHealthBar")};
 }
 
+QStringList opening::arthurSpeaking()
+{
+    return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("StageNumber")
+                         << QStringLiteral("WaveMarkers") << QStringLiteral("NextStage");
+}
+
 Hero* opening::heroNamed(const char* name)
 {
     for (const auto& unit : Unit::playerHeroes)
@@ -191,6 +197,7 @@ void InGameTutorial::openingTap()
     case 12:
         setStage(13);
         ShowHint(13);
+        KeepGuideOff(opening::arthurSpeaking());
         break;
     case 13:
         setStage(14);

@@ -21,5 +21,9 @@ Hero* heroNamed(const char* name);
 // Arthur's figure and the plate above it with his stars and health: once he has joined, the guide
 // keeps off them while he speaks to the party, or he would stand over the hero he speaks of.
 QStringList arthurShown();
+// What the guide keeps off while Arthur first speaks: Arthur, the row of skill buttons at the
+// battlefield's foot, whose locked ones say whom to recruit, and the strip that counts the stages;
+// the field beside Arthur is left him.
+QStringList arthurSpeaking();
 
 } // namespace opening

@@ -133,6 +133,7 @@ void InGameTutorial::BlurDone()
     if (stage() != 11) return;
     ShowMerlin(false, 0, false, true);
     ShowHint(12);
+    KeepGuideOff(opening::arthurSpeaking());
     Highlight(figureOf(heroNamed("Arthur")));
     setStage(12);
     darkBackground->setVisible(false);
