@@ -606,20 +606,32 @@ void InGameTutorial::placeGuide()
     if (!merlinShown_ || !guideAnchor_) return;
     const KeptClear keepClear = guideKeepsClearOf();
     // He keeps off the top panel's counters, a balance under his robe being one the player cannot
-    // read, unless that leaves him only the bar's corner over a tab's name: then he may stand under
-    // the counters, where the screen leaves him room. The rooms found off them are looked for again.
+    // read, unless the stand that leaves him meets a tab's name: then he may stand under the
+    // counters, where the screen leaves him room. Each search keeps the rooms it found apart.
     KeptClear offCounters = keepClear;
     keepOffCounters(offCounters);
     if (const GuideStand stand = guideStand(offCounters); !overTabNames(stand)) {
         moveGuideTo(stand);
         return;
     }
-    freeFound_.clear();
-    fewestSought_ = false;
+    swapStandSearch();
     const GuideStand stand = guideStand(keepClear);
-    freeFound_.clear();
-    fewestSought_ = false;
+    swapStandSearch();
     moveGuideTo(stand);
+}
+
+void InGameTutorial::swapStandSearch()
+{
+    StandSearch& other = countersAllowed_;
+    std::swap(freeFound_, other.freeFound);
+    std::swap(freeSought_, other.freeSought);
+    std::swap(fewestWords_, other.fewestWords);
+    std::swap(fewestWordsAt_, other.fewestWordsAt);
+    std::swap(fewestSought_, other.fewestSought);
+    // Where the screen was looked at again since the results swapped in were put apart, their stand
+    // covering fewest words is looked for again, as for those in use.
+    if (other.wordsSought != wordsSought_) fewestSought_ = false;
+    other.wordsSought = wordsSought_;
 }
 
 InGameTutorial::GuideStand InGameTutorial::guideStand(const KeptClear& keepClear)
@@ -786,6 +798,7 @@ void InGameTutorial::ShowHint(int number, bool withDelay)
     statureCap_ = 1;
     freeFound_.clear();
     shownSeen_.reset();
+    countersAllowed_ = {};
     shownCorner_ = hint->hintType;
     shownBanner_ = hint->hintBannerType;
     speakerCorner_.reset();

@@ -515,7 +515,8 @@ InGameTutorial::ShownUnder InGameTutorial::shownUnderGuide(QQuickItem* layer) co
         const bool picture = isPicture(item) && !item->property("shownArt").toString().isEmpty();
         // A title ribbon's band is drawn as much as a picture: a small figure on its tail is clutter.
         const bool band = isSkin(item) && item->parentItem() && isRibbon(item->parentItem());
-        // A progress bar tells how far something has come, as its words do: a small figure keeps off it.
+        // A progress bar tells how far something has come, as its words do: a small figure keeps off it
+        // among the stands tried where his own covers words; the search for room of his own sees none.
         if (isProgressBar(item) && !box.isEmpty() && !large(box)) under.bars.push_back(box);
         if (words) {
             shown.push_back(drawnIn(item, wordsIn(item), layer));

@@ -506,7 +506,8 @@ private:
         std::vector<QRectF> all;
         std::vector<QRectF> words;
         std::vector<QRectF> figures;
-        // Progress bars, read as words are: a small figure keeps all of himself off them too.
+        // Progress bars, read as words are: among the stands tried where his own covers words, a small
+        // figure keeps all of himself off them too (the search for room of his own does not see them).
         std::vector<QRectF> bars;
     };
     ShownUnder shownUnderGuide(QQuickItem* layer) const;
@@ -690,6 +691,20 @@ private:
     QPointF fewestWordsAt_;
     bool fewestSought_ = false;
     std::uint64_t wordsSought_ = 0;
+    // The same two searches with the top panel's counters allowed, kept apart from those off them
+    // so that each keeps its own results for its few frames; swapped in while he is placed so.
+    struct StandSearch
+    {
+        std::vector<std::optional<QPointF>> freeFound;
+        std::uint64_t freeSought = 0;
+        std::optional<GuideStand> fewestWords;
+        QPointF fewestWordsAt;
+        bool fewestSought = false;
+        // The look at the screen the results kept apart were found on.
+        std::uint64_t wordsSought = 0;
+    };
+    StandSearch countersAllowed_;
+    void swapStandSearch();
     // The speech's corner and banner as its hint gives them.
     HintType shownCorner_ = HintType::TopLeft;
     HintBannerType shownBanner_ = HintBannerType::MerlinPurple;
