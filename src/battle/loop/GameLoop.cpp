@@ -39,9 +39,6 @@ constexpr QPointF openingSkeletonPlace{6.16, 8};
 constexpr QPointF openingMagePlace{10.65, -13.08};
 constexpr QPointF openingMordredPlace{11, -1.5};
 constexpr double openingSkeletonScale = 0.8;
-// How far in from the field's right edge an opening foe keeps his whole figure: room for the
-// tutorial's gold ring that lights Mordred as he speaks.
-constexpr double openingInSight = 32;
 constexpr int firstSilentTutorialStage = 11;
 constexpr int lastSilentTutorialStage = 22;
 constexpr const char* walkingParameter = "walking";
@@ -59,22 +56,6 @@ constexpr std::size_t lootSpritesAhead = 40;
 constexpr std::size_t floatingNumbersAhead = 20;
 // Where an ordinary wave's places after the three named ones take their kind from.
 constexpr int namedPlaces = 3;
-
-// An opening foe stands at his place unless the screen's edge would cut him: one whose figure runs
-// past the field's right edge (Mordred's cape, on a phone) steps in by as much.
-void keepInSight(Enemy& enemy, QQuickItem* field)
-{
-    QQuickItem* figure = enemy.root();
-    if (!figure || !field) return;
-    // A figure is drawn round its origin, between its feet: what it shows is its body at rest.
-    const auto* rig = qobject_cast<const engine::Rig*>(figure);
-    const QRectF own = rig ? rig->restBounds() : figure->boundingRect();
-    const double right = figure->mapRectToItem(field, own).right();
-    const double over = right + openingInSight - field->property("rightEdge").toDouble();
-    if (over <= 0) return;
-    const QPointF place = enemy.worldPosition();
-    enemy.placeAt({place.x() - over / Unit::pixelsPerUnit(), place.y()});
-}
 
 // How many figures of each template the waves of the stages from `first` on keep about at most.
 // Places of a random kind and the bosses are left to the spares that each wave has built.
@@ -417,7 +398,6 @@ void GameLoop::CreateOpeningWave()
     Enemy* mordred = Enemy::makeBoss("Mordred", openingMordredPlace, field, true, {});
     mordred->invulnerable = true;
     for (Enemy* enemy : {skeleton, mage, mordred}) {
-        keepInSight(*enemy, field);
         enemy->pos = enemy->worldPosition();
         Enemy::enemies.emplace_back(enemy);
         waveMaxValue += enemy->MaxHealth();
