@@ -70,7 +70,11 @@ void Scenes::setup(QQmlEngine* engine, QQuickItem* host, QQuickItem* persistentH
     engine_ = engine;
     host_ = host;
     persistentHost_ = persistentHost;
-    if (!engine_->incubationController()) engine_->setIncubationController(new FrameIncubationController);
+    if (!engine_->incubationController()) {
+        // The engine drives its background builds through the controller but does not own it.
+        incubation_ = std::make_unique<FrameIncubationController>();
+        engine_->setIncubationController(incubation_.get());
+    }
 }
 
 void Scenes::registerScene(int index, QUrl source)

@@ -10,6 +10,7 @@
 
 #include <QtCore/QPointer>
 #include <QtCore/QUrl>
+#include <QtQml/QQmlIncubator>
 #include <QtQuick/QQuickItem>
 
 #include <map>
@@ -84,6 +85,7 @@ private:
     bool buildWhole_ = false;
     std::map<int, QUrl> sources_;
     std::map<int, QQmlComponent*> components_;
+    std::unique_ptr<QQmlIncubationController> incubation_;
 };
 
 } // namespace engine
