@@ -120,8 +120,9 @@ QStringList opening::arthurShown()
 
 QStringList opening::arthurSpeaking()
 {
-    return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("StageNumber")
-                         << QStringLiteral("WaveMarkers") << QStringLiteral("NextStage");
+    return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("TapBonusBar")
+                         << QStringLiteral("StageNumber") << QStringLiteral("WaveMarkers")
+                         << QStringLiteral("NextStage");
 }
 
 Hero* opening::heroNamed(const char* name)
