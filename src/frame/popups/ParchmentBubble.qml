@@ -18,6 +18,7 @@ Item {
 
     Picture {
         id: arrowUp
+        objectName: "BubbleArrowUp"
         y: -24
         width: 44
         height: 28
@@ -25,6 +26,7 @@ Item {
     }
     Picture {
         id: arrowDown
+        objectName: "BubbleArrowDown"
         y: bubble.height - 4
         width: 44
         height: 28

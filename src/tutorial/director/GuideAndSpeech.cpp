@@ -215,6 +215,18 @@ double leastHiddenHeight(const SpeechColumn& column, const KeepsOff& off, bool s
     return best;
 }
 
+// A speaker's words standing below him rise above him where there is room and they hide no more
+// there: their arrow then points down at him, not up at whoever stands above them (the guide).
+double aboveSpeaker(const SpeechColumn& column, const KeepsOff& off, const QRectF& subject, double chosen)
+{
+    if (subject.isEmpty() || column.at(chosen).top() < subject.center().y()) return chosen;
+    const double above = subject.top() - hintMargin;
+    if (above - column.tall < column.highest || !speechMeets(column.at(above), off).isEmpty()) return chosen;
+    const bool hidesMore =
+        hiddenBySpeech(column, off, false, above, true) > hiddenBySpeech(column, off, false, chosen, true);
+    return hidesMore ? chosen : above;
+}
+
 // Whether the speech drawn here hides part of what the step lights inside its ring, rather than
 // lying wholly inside a ring as large as a land; or a name plate of the map.
 bool hidesRingOrPlate(const QRectF& speech, const KeepsOff& off)
@@ -337,6 +349,7 @@ void InGameTutorial::keepHintClearOfHand()
     if (const QRectF taken = speechMeets(column.at(at.y()), off); !taken.isEmpty())
         at.setY(moveSpeechOff(column, taken, off));
     at.setY(leastHiddenHeight(column, off, shortMapShown(worldMap), at.y()));
+    if (!speaker.isEmpty()) at.setY(aboveSpeaker(column, off, subject, at.y()));
     // On a short map the land and its name plate leave the speech no room above or below a
     // building's ring: it stands beside the ring, narrower and taller, where there is room.
     if (worldMap && worldMap->isVisible() && hidesRingOrPlate(column.at(at.y()), off)) {
@@ -356,7 +369,8 @@ void InGameTutorial::keepHintClearOfHand()
     }
     sizeSpeech(hintSize_);
     const QRectF shown = column.at(at.y());
-    turnSpeech(at, shown, subject, layer, fromSpeaker);
+    // A speaker's words lean their arrow to him, or to the ring round him, from wherever they stand.
+    turnSpeech(at, shown, subject, layer, !speaker.isEmpty());
     // His words' corner is the one nearest him.
     std::optional<HintType> corner;
     if (!speaker.isEmpty()) {

@@ -9,6 +9,7 @@
 
 #include "AnalyticsManager.h"
 #include "Animator.h"
+#include "Display.h"
 #include "Enemy.h"
 #include "GameLoop.h"
 #include "Hero.h"
@@ -21,6 +22,8 @@
 #include "Node.h"
 #include "PopupScript.h"
 #include "Random.h"
+#include "Routine.h"
+#include "TutorialLayout.h"
 #include "TutorialSteps.h"
 
 #include <QtCore/QPointer>
@@ -38,6 +41,8 @@ constexpr double castLasts = 3;
 constexpr double fadeAfter = 1.25;
 constexpr double dragShare = 0.1;
 constexpr double mordredKeeps = 0.15;
+// How long Mordred takes to step into sight as he speaks.
+constexpr double stepInSeconds = 0.4;
 constexpr int skillButtons = 6;
 // Where the map's second land stands in view, from the top, at its step: lower than the middle, so
 // that the land beyond it stands whole below the title, its building's lock with it, rather than
@@ -63,6 +68,37 @@ Enemy* firstEnemy(bool bossesToo)
     return nullptr;
 }
 
+// Where a foe stands to be seen whole, `shown` (in the layer's pixels) all in `room`: at his place,
+// or as far in as it takes.
+QPointF placeInSight(Enemy& enemy, QQuickItem* layer, const QRectF& shown, const QRectF& room)
+{
+    QQuickItem* figure = enemy.root();
+    const QPointF place = enemy.worldPosition();
+    if (!figure || !figure->parentItem() || !layer) return place;
+    QPointF shift;
+    if (shown.right() > room.right())
+        shift.setX(std::max(room.right() - shown.right(), room.left() - shown.left()));
+    if (shown.top() < room.top())
+        shift.setY(std::min(room.top() - shown.top(), room.bottom() - shown.bottom()));
+    if (shift.isNull()) return place;
+    // From the screen's pixels to the field's, then to world units, whose y runs up.
+    QQuickItem* field = figure->parentItem();
+    const QPointF moved = field->mapFromItem(layer, shift) - field->mapFromItem(layer, QPointF());
+    return place + QPointF(moved.x(), -moved.y()) / Unit::pixelsPerUnit();
+}
+
+// Glides the figure from where it stands to `to`, easing in and out.
+engine::Routine stepTo(QPointer<Enemy> enemy, QPointF to)
+{
+    const QPointF from = enemy->worldPosition();
+    for (double done = 0; done < 1;) {
+        co_await engine::NextFrame{};
+        if (!enemy) co_return;
+        done = std::min(1.0, done + engine::Loop::instance().deltaTime() / stepInSeconds);
+        enemy->placeAt(from + (to - from) * (done * done * (3 - 2 * done)));
+    }
+}
+
 } // namespace
 
 void opening::step(const char* action)
@@ -84,8 +120,9 @@ QStringList opening::arthurShown()
 
 QStringList opening::arthurSpeaking()
 {
-    return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("StageNumber")
-                         << QStringLiteral("WaveMarkers") << QStringLiteral("NextStage");
+    return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("TapBonusBar")
+                         << QStringLiteral("StageNumber") << QStringLiteral("WaveMarkers")
+                         << QStringLiteral("NextStage");
 }
 
 Hero* opening::heroNamed(const char* name)
@@ -458,7 +495,25 @@ void InGameTutorial::mordredAlone()
     GameLoop::setGameStateProperty(GameLoop::GameState::pause);
     ShowHint(10);
     darkBackground->setVisible(true);
-    Highlight(figureOf(firstEnemy(true)));
+    Enemy* mordred = firstEnemy(true);
+    if (QQuickItem* figure = figureOf(mordred)) {
+        // Left alone, he steps in to speak, whole with his ring: his cape past the right edge on a
+        // phone, the ring across the stage strip (the wave's health in it) on a squat or wide
+        // screen. Until now his place has kept him clear of the skeleton the first taps are for.
+        QQuickItem* layer = highlight->parentItem();
+        QRectF room = tutorialLayout::frameRoom(layer->size(), engine::Display::instance().safeArea());
+        if (QQuickItem* strip = findInScene(QStringLiteral("StageStrip"), true))
+            room.setTop(std::max(room.top(), boundsIn(strip, layer).bottom() + tutorialLayout::frameEdge));
+        const double reach = highlight->property("reach").toDouble();
+        // The ring takes him as the director's ring does (placeHighlight).
+        QRectF ring = figure->mapRectToItem(layer, figure->boundingRect());
+        if (ring.isEmpty()) ring = tutorialLayout::figureStandingOn(ring.center());
+        ring.adjust(-reach, -reach, reach, reach);
+        const QPointF to = placeInSight(*mordred, layer, ring.united(boundsIn(figure, layer)), room);
+        mordred->pos = to;
+        start(stepTo(mordred, to), "MordredStepsIn");
+    }
+    Highlight(figureOf(mordred));
     setStage(10);
 }
 

@@ -22,8 +22,8 @@ Hero* heroNamed(const char* name);
 // keeps off them while he speaks to the party, or he would stand over the hero he speaks of.
 QStringList arthurShown();
 // What the guide keeps off while Arthur first speaks: Arthur, the row of skill buttons at the
-// battlefield's foot, whose locked ones say whom to recruit, and the strip that counts the stages;
-// the field beside Arthur is left him.
+// battlefield's foot, whose locked ones say whom to recruit, the tap bonus above them on a squat
+// screen, and the strip that counts the stages; the field beside Arthur is left him.
 QStringList arthurSpeaking();
 
 } // namespace opening

@@ -29,9 +29,6 @@ constexpr double bigSignAfter = 8;
 constexpr double fingerAfter = 2;
 // How far the map may turn from the place asked to keep a land's sign from under its title.
 constexpr double signShift = 200;
-// The ring round a fighter, whose node is a point at its feet.
-constexpr double figureWidth = 230;
-constexpr double figureHeight = 300;
 // A swipe's hand hangs over the upper part of what it swipes, clear of this share at its foot,
 // where a showcase names its heroes.
 constexpr double swipeFoot = 1.0 / 3;
@@ -156,9 +153,7 @@ void InGameTutorial::placeHighlight()
                         ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
                         : boundsIn(whole ? whole : highlighted_.data(), layer);
     // A fighter's node is a point at its feet: the ring takes the figure standing on it.
-    if (target.isEmpty())
-        target = QRectF(target.center().x() - figureWidth / 2, target.center().y() - figureHeight,
-                        figureWidth, figureHeight);
+    if (target.isEmpty()) target = figureStandingOn(target.center());
     // A foe standing half off the screen is ringed where he is in sight: the ring keeps inside the
     // screen and off its bars. What a list's view cuts goes on out of sight with the list, as a
     // drag brings it: its ring runs on past that edge too, rather than across what the list shows

@@ -23,6 +23,15 @@ constexpr double hintArrow = 34;
 // far).
 constexpr double frameEdge = 6;
 
+// The ring round a fighter, whose node is a point at its feet, takes the figure standing on it.
+constexpr QSizeF ringedFigure{230, 300};
+
+inline QRectF figureStandingOn(const QPointF& feet)
+{
+    return QRectF(feet.x() - ringedFigure.width() / 2, feet.y() - ringedFigure.height(), ringedFigure.width(),
+                  ringedFigure.height());
+}
+
 // The room a lesson's frames keep to: the screen less its bars, less the frames' edge.
 inline QRectF frameRoom(const QSizeF& screen, const QMarginsF& bars)
 {
