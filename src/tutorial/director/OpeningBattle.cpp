@@ -122,7 +122,13 @@ QStringList opening::arthurSpeaking()
 {
     return arthurShown() << QStringLiteral("ActiveSkills") << QStringLiteral("TapBonusBar")
                          << QStringLiteral("StageNumber") << QStringLiteral("WaveMarkers")
-                         << QStringLiteral("NextStage");
+                         << QStringLiteral("NextStage") << arthursWords();
+}
+
+QStringList opening::arthursWords()
+{
+    return {QStringLiteral("TutorialSpeechBubble"), QStringLiteral("TutorialSpeakerBanner"),
+            QStringLiteral("BubbleArrowUp"), QStringLiteral("BubbleArrowDown")};
 }
 
 Hero* opening::heroNamed(const char* name)
@@ -255,6 +261,7 @@ void InGameTutorial::openingTap()
     case 15:
         setStage(-15);
         ShowHint(-15);
+        KeepGuideOff(opening::arthurSpeaking());
         Highlight(figureOf(heroNamed("Arthur")));
         darkBackground->setVisible(false);
         break;
