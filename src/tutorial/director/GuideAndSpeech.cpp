@@ -615,23 +615,37 @@ QRectF InGameTutorial::speechArea(QQuickItem* layer) const
     return speechLayer->mapRectToItem(layer, speech);
 }
 
+// Off the counters, words under less than this many square pixels of him are a letter's edge; he
+// stands under the counters only at no less than this share of his height off them.
+constexpr double counterWordsSlack = 40;
+constexpr double leastShareUnderCounters = 0.75;
+
 void InGameTutorial::placeGuide()
 {
     if (!merlinShown_ || !guideAnchor_) return;
     const KeptClear keepClear = guideKeepsClearOf();
     // He keeps off the top panel's counters, a balance under his robe being one the player cannot
     // read, unless the stand that leaves him meets a tab's name: then he may stand under the
-    // counters, where the screen leaves him room. Each search keeps the rooms it found apart.
+    // counters, where the screen leaves him room. So he may too where the stand off them covers
+    // words and one under them covers fewer, unless that makes a speck of him. Each search keeps
+    // the rooms it found apart.
     KeptClear offCounters = keepClear;
     keepOffCounters(offCounters);
-    if (const GuideStand stand = guideStand(offCounters); !overTabNames(stand)) {
-        moveGuideTo(stand);
+    const GuideStand off = guideStand(offCounters);
+    const QPointF offAt = merlinPosFree ? merlinPosFree->position() : QPointF();
+    const double offWords = wordsUnder(off);
+    if (offWords <= counterWordsSlack && !overTabNames(off)) {
+        moveGuideTo(off);
         return;
     }
     swapStandSearch();
-    const GuideStand stand = guideStand(keepClear);
+    const GuideStand under = guideStand(keepClear);
     swapStandSearch();
-    moveGuideTo(stand);
+    const bool takeUnder = overTabNames(off) || (under.place.cost < 2 && wordsUnder(under) < offWords &&
+                                                 under.stature >= off.stature * leastShareUnderCounters);
+    // Each search leaves the free place where it found it: it goes back to the stand he takes.
+    if (!takeUnder && merlinPosFree) merlinPosFree->setPosition(offAt);
+    moveGuideTo(takeUnder ? under : off);
 }
 
 void InGameTutorial::swapStandSearch()

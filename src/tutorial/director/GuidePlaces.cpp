@@ -192,6 +192,16 @@ bool InGameTutorial::overTabNames(const GuideStand& stand) const
                                [&](const QRectF& name) { return standing.intersects(name); });
 }
 
+double InGameTutorial::wordsUnder(const GuideStand& stand)
+{
+    auto* figure = qobject_cast<engine::Rig*>(merlin);
+    if (!figure || !stand.place.anchor || stand.place.cost >= 2) return 0;
+    QQuickItem* layer = merlin->parentItem();
+    const QRectF standing = restFacing(figure, stand.place.left, stand.stature)
+                                .translated(guideFeet(stand.place.anchor, stand.place.left, stand.stature));
+    return coveredBy(standing, shownNow(layer).words, {}, {}, speechArea(layer)).words;
+}
+
 std::vector<QRectF> InGameTutorial::areaSigns(QQuickItem* layer) const
 {
     std::vector<QRectF> found;
@@ -438,7 +448,10 @@ std::vector<QRectF> InGameTutorial::tabNames(QQuickItem* layer) const
 {
     std::vector<QRectF> found;
     if (!navigationBar || !navigationBar->isVisible()) return found;
-    eachShown(navigationBar, [&](QQuickItem* item) {
+    // The bar's item holds the panels its tabs open too: only its strip of buttons holds the tabs.
+    QQuickItem* buttons = navigationBar->findChild<QQuickItem*>(QStringLiteral("NavButtons"));
+    if (!buttons) return found;
+    eachShown(buttons, [&](QQuickItem* item) {
         if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
             found.push_back(drawnIn(item, wordsIn(item), layer));
     });

@@ -497,6 +497,9 @@ private:
     void keepOffCounters(KeptClear& kept) const;
     // Whether his figure standing so meets a tab's name on the navigation bar.
     bool overTabNames(const GuideStand& stand) const;
+    // How many square pixels of the words the screen shows his figure standing so covers, those of
+    // his own speech aside; none where he is out of sight.
+    double wordsUnder(const GuideStand& stand);
     // Walks or slides him to his stand, or takes him out of sight where even that is not clear.
     void moveGuideTo(const GuideStand& stand);
     // What the screens under the guide's layer show: each word, picture, figure and control drawn
