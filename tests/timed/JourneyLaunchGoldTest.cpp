@@ -12,6 +12,8 @@
 #include "Journey.h"
 #include "JourneyBook.h"
 #include "JourneysPanelScript.h"
+#include "MissionManager.h"
+#include "Missions.h"
 #include "NavigationScript.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
@@ -80,7 +82,7 @@ protected:
     }
     // The game scene as far as a launch reaches, made anew as a start does: the bar with its journeys
     // panel, open, over the popup host. What the scene before it asked is now a gone scene's.
-    JourneysPanelScript* openInANewScene()
+    JourneysPanelScript* openInANewScene(const std::string& more = {})
     {
         if (root) engine::Loop::instance().destroyNow(root);
         HeldBalances::clear();
@@ -88,7 +90,7 @@ protected:
             "Node {\n    width: 750; height: 1334\n    WorldCamera {}\n"
             "    NavigationBar { popupScript: popups; contentTop: 90; stagePopup: stage; bossPopup: boss }\n"
             "    Node { id: stage }\n    Node { id: boss }\n" +
-            popupHostScene() + "}");
+            more + popupHostScene() + "}");
         engine::Loop::instance().frame();
         NavigationScript::instance()->onBuffsClick();
         engine::Loop::instance().frame();
@@ -268,3 +270,42 @@ TEST_F(JourneyLaunchGoldTest, TheLessonsJourneyTakesNoGold)
 }
 
 } // namespace
+
+// The bar is held by a launch and by a mission's collect at once, each for itself: the collect
+// ending first leaves the bar deaf while the launch waits for its start, and the start frees it.
+TEST_F(JourneyLaunchGoldTest, ACollectEndingLeavesTheBarHeldByALaunch)
+{
+    Missions::parse();
+    Mission ready;
+    ready.id = 1;
+    ready.type = Mission::Daily;
+    ready.progress = ready.progressMax;
+    ready.reward = Mission::Reward{"10", "", std::nullopt};
+    MissionManager::state().ongoing = {ready};
+    const Journey first = firstOffered();
+    fee = first.cost;
+    Globals::setGold(fee);
+    service.silent = true;
+    launchFirst(openInANewScene("    MissionsPanel { objectName: \"missions\"; active: true }\n"));
+    sendOut(1);
+    MissionManager::collect(Mission::Daily, ready.id);
+    playFrames(1);
+    ASSERT_TRUE(MissionManager::collecting());
+    ASSERT_FALSE(barFree());
+    // The report's answer queues the start behind the collect's merge, which goes out.
+    service.held.front()({});
+    service.held.erase(service.held.begin());
+    sendOut(2);
+    ASSERT_EQ(service.sentKeys(), (std::vector<std::string>{"Ping", "MergeMissionReward"}));
+    service.held.front()({});
+    service.held.erase(service.held.begin());
+    playSeconds(0.5);
+    ASSERT_FALSE(MissionManager::collecting());
+    EXPECT_FALSE(barFree()) << "the launch still waits for its start";
+
+    service.silent = false;
+    settleQueue();
+    EXPECT_TRUE(JourneyBook::isUnavailable(first.id));
+    EXPECT_TRUE(barFree());
+    MissionManager::forget();
+}

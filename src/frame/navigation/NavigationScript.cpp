@@ -202,6 +202,12 @@ void NavigationScript::OnCloseContentPanelsClick()
     engine::Node::setActive(closeContentPanelsButton, false);
 }
 
+void NavigationScript::hold(Holder holder, bool held)
+{
+    holds_.set(static_cast<std::size_t>(holder), held);
+    interactable_ = holds_.none();
+}
+
 void NavigationScript::CloseAllPanels()
 {
     closeContent();

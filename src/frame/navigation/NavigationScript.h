@@ -13,6 +13,8 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
 
+#include <bitset>
+
 class PopupScript;
 Q_MOC_INCLUDE("PopupScript.h")
 
@@ -79,8 +81,17 @@ public:
     static constexpr int allLayers = -1;
     static constexpr int coveredMask = ~(1 << battlefieldLayer);
 
-    // When false, every button of the bar is ignored.
-    bool IsInteractable = true;
+    // Who may keep the bar deaf while an action of theirs runs; each keeps a hold of its own, so
+    // that one letting go frees nothing that the other still holds.
+    enum class Holder
+    {
+        journeyLaunch,
+        missionCollect,
+        count
+    };
+    void hold(Holder holder, bool held);
+    // False while anyone holds the bar: every button of it is then ignored.
+    const bool& IsInteractable = interactable_;
     QQuickItem* selectedPanel() const { return selectedPanel_; }
     // True while one of the panels is open over the battlefield.
     bool contentOpen() const { return engine::Node::activeInHierarchy(navContent); }
@@ -143,4 +154,6 @@ private:
     QQuickItem* eclipseCountdown = nullptr;
     QQuickItem* endEclipse = nullptr;
     QQuickItem* selectedPanel_ = nullptr;
+    std::bitset<static_cast<std::size_t>(Holder::count)> holds_;
+    bool interactable_ = true;
 };

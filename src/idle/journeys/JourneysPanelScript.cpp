@@ -63,7 +63,8 @@ int bulkFee(int count)
 
 void setNavigation(bool interactable)
 {
-    if (NavigationScript* nav = NavigationScript::instance()) nav->IsInteractable = interactable;
+    if (NavigationScript* nav = NavigationScript::instance())
+        nav->hold(NavigationScript::Holder::journeyLaunch, !interactable);
 }
 
 // A named item anywhere under `root`; the templates nest their parts inside frames.

@@ -118,7 +118,8 @@ void MissionPanelScript::holdNavigation(bool hold)
 {
     if (hold == navigationHeld_) return;
     navigationHeld_ = hold;
-    if (NavigationScript* navigation = NavigationScript::instance()) navigation->IsInteractable = !hold;
+    if (NavigationScript* navigation = NavigationScript::instance())
+        navigation->hold(NavigationScript::Holder::missionCollect, hold);
 }
 
 void MissionPanelScript::collect(int span, int missionId)

@@ -99,15 +99,20 @@ TEST_F(NavigationTest, LockedTabsSayHowTheyOpenAtEachTutorialStep)
 
 TEST_F(NavigationTest, TheCloseButtonClosesThePanelWithEveryPopupUnlessTheBarIsDeaf)
 {
+    using Holder = NavigationScript::Holder;
     TutorialManager::setTutorialStage(1000);
     auto* nav = NavigationScript::instance();
     tap("HeroesTab");
     PopupScript::instance()->showInfoLarge("caption", "message");
-    nav->IsInteractable = false;
+    // Each holder lets go of its own hold only: the bar hears again once neither holds it.
+    nav->hold(Holder::journeyLaunch, true);
+    nav->hold(Holder::missionCollect, true);
+    nav->hold(Holder::missionCollect, false);
+    nav->hold(Holder::missionCollect, false);
     tap("ClosePanel");
     EXPECT_TRUE(shown("NavContent"));
     EXPECT_TRUE(shown("InfoLarge"));
-    nav->IsInteractable = true;
+    nav->hold(Holder::journeyLaunch, false);
     tap("ClosePanel");
     EXPECT_FALSE(shown("NavContent"));
     EXPECT_FALSE(PopupScript::instance()->somePopupActive());
