@@ -11,6 +11,7 @@
 #include "IAPManager.h"
 #include "Log.h"
 #include "Main.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "PacksPanelParts.h"
@@ -89,26 +90,54 @@ int gemsOf(const IAPResponse& response)
     return gems;
 }
 
-// The purchase bonus as a pack's first send found it. An answer that repeats a grant made at an
-// earlier send, whose answer was lost, comes after the service ran the bonus rule on the bonus of
-// that send: once a claim has moved the bonus on since, the grant has nothing left to make ready.
+// The purchase bonus as a send of a pack found it. The service weighs a grant against the bonus it
+// holds then: the game's, or the next one when a claim has gone to the service ahead of the pack,
+// however late the claim's answer comes.
+class BonusAtSend
+{
+public:
+    static BonusAtSend now()
+    {
+        const auto isClaim = [](const QueuedRequest& request) {
+            return request.key == "MultiplierChange" || request.key == "BonusClaim";
+        };
+        return BonusAtSend{Globals::bonusNumber(), NetworkClient::instance().anyOut(isClaim)};
+    }
+    // Whether the bonus now is the one the grant was weighed against: the game's bonus of the send,
+    // or, with a claim ahead, the one that claim moved it on to.
+    bool stands() const
+    {
+        return claimAhead_ ? Globals::bonusNumber() != number_ : Globals::bonusNumber() == number_;
+    }
+
+private:
+    BonusAtSend(int number, bool claimAhead) : number_(number), claimAhead_(claimAhead) {}
+    int number_;
+    bool claimAhead_;
+};
+
+// The bonus as a pack's first send found it. An answer that repeats a grant made at an earlier
+// send, whose answer was lost, comes after the service ran the bonus rule on the bonus of that
+// send: once a claim has moved the bonus on since, the grant has nothing left to make ready.
 class BonusAtFirstSend
 {
 public:
     void sent() const
     {
-        if (!*number_) *number_ = Globals::bonusNumber();
+        if (!*first_) *first_ = BonusAtSend::now();
     }
-    // Whether the answer's grant may still make the bonus ready, as a pack bought now does. An
-    // empty repeat's grant, and what it did to the bonus, are in the account already downloaded.
-    bool mayReady(const IAPResponse& response) const
+    // Whether the answer's grant may still make the bonus ready, as a pack bought now does: a grant
+    // made at this send, `atSend`, while the bonus stands as it did then; a repeat's while it
+    // stands as at the first send. An empty repeat's grant, and what it did to the bonus, are in
+    // the account already downloaded.
+    bool mayReady(const IAPResponse& response, const BonusAtSend& atSend) const
     {
-        if (response.credited) return true;
-        return !response.Rewards.empty() && *number_ == Globals::bonusNumber();
+        if (response.credited) return atSend.stands();
+        return !response.Rewards.empty() && *first_ && (*first_)->stands();
     }
 
 private:
-    std::shared_ptr<std::optional<int>> number_ = std::make_shared<std::optional<int>>();
+    std::shared_ptr<std::optional<BonusAtSend>> first_ = std::make_shared<std::optional<BonusAtSend>>();
 };
 
 } // namespace
@@ -179,15 +208,17 @@ void Shop::BuyGemsPack(int id, std::function<void(const Rewards&, bool mayReadyB
         handOver(paid, [productId, onSuccess, onFailed, bonus](const platform::StorePurchase& purchase,
                                                                const StoreHandovers::Guard& guard) {
             bonus.sent();
+            const BonusAtSend atSend = BonusAtSend::now();
             NetworkHelper::BuyGemsPack(
                 productId, purchase,
-                [guard, purchase, onSuccess, bonus](const IAPResponse& response, const Rewards& rewards) {
+                [guard, purchase, onSuccess, bonus, atSend](const IAPResponse& response,
+                                                            const Rewards& rewards) {
                     if (!guard.settle()) return;
                     const int gems = gemsOf(response);
                     Main::setGem(Main::gem() + gems);
                     Globals::userProperties().iapProperties.virtual_amount_received += gems;
                     storeGranted(purchase);
-                    if (onSuccess) onSuccess(rewards, bonus.mayReady(response));
+                    if (onSuccess) onSuccess(rewards, bonus.mayReady(response, atSend));
                 },
                 guard.failure(storeFailed(productId, onFailed)));
         });
@@ -313,6 +344,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
     handOver(paid, [id, bundle, counted, done, failed, bonus](const platform::StorePurchase& purchase,
                                                               const StoreHandovers::Guard& guard) {
         bonus.sent();
+        const BonusAtSend atSend = BonusAtSend::now();
         if (bundle) {
             NetworkHelper::BuyBundle(
                 id, purchase,
@@ -334,7 +366,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
         } else {
             NetworkHelper::BuyGemsPack(
                 id, purchase,
-                [guard, done, counted, purchase, bonus](const IAPResponse& response, const Rewards&) {
+                [guard, done, counted, purchase, bonus, atSend](const IAPResponse& response, const Rewards&) {
                     if (!guard.settle()) return;
                     // A grant the last account download showed comes back empty and credits nothing,
                     // the gems being the account's already; the purchase counts all the same.
@@ -342,7 +374,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
                     Main::setGem(Main::gem() + gems);
                     Globals::userProperties().iapProperties.virtual_amount_received += gems;
                     counted();
-                    if (bonus.mayReady(response)) notePackGranted(purchase.productId);
+                    if (bonus.mayReady(response, atSend)) notePackGranted(purchase.productId);
                     done();
                     // The monthly card's days start with it.
                     UpdateShopValues();
