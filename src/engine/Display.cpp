@@ -1,8 +1,12 @@
 #include "Display.h"
 
+#include "ArtProvider.h"
+
 #include <QtSvg/QSvgRenderer>
 
 #include <QtQml/QJSEngine>
+
+#include <algorithm>
 
 namespace engine {
 
@@ -19,11 +23,50 @@ Display* Display::create(QQmlEngine*, QJSEngine*)
     return &instance();
 }
 
-QSizeF Display::artSize(const QString& art) const
+namespace {
+
+// The art's file, without the query that tints or greys it.
+QString artFile(const QString& art)
 {
     const qsizetype query = art.indexOf(QLatin1Char('?'));
-    const QSvgRenderer renderer(QStringLiteral(":/art/") + (query < 0 ? art : art.left(query)));
+    return QStringLiteral(":/art/") + (query < 0 ? art : art.left(query));
+}
+
+} // namespace
+
+QSizeF Display::artSize(const QString& art) const
+{
+    const QSvgRenderer renderer(artFile(art));
     return renderer.isValid() ? QSizeF(renderer.defaultSize()) : QSizeF();
+}
+
+QRectF Display::artInk(const QString& art) const
+{
+    if (art.isEmpty()) return {};
+    const QString file = artFile(art);
+    if (auto known = ink_.constFind(file); known != ink_.constEnd()) return *known;
+    // Drawn once at its own size, one pixel to a unit, which places a row's picture closely enough.
+    // Missing art draws nothing here; the picture that names it says so.
+    QImage image;
+    try {
+        image = ArtProvider::render(file, {});
+    } catch (const std::exception&) {
+        return {};
+    }
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            top = std::min(top, y);
+            bottom = y;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    }
+    const QRectF ink = bottom >= 0 ? QRectF(left, top, right - left + 1, bottom - top + 1) : QRectF();
+    ink_.insert(file, ink);
+    return ink;
 }
 
 void Display::update(double pixelScale, QMarginsF safeArea, double aspect)

@@ -2,8 +2,10 @@
 // What templates need to know of the screen: how many real pixels a design pixel takes (so art is
 // drawn sharp), the safe area, and the screen's shape.
 
+#include <QtCore/QHash>
 #include <QtCore/QMarginsF>
 #include <QtCore/QObject>
+#include <QtCore/QRectF>
 #include <QtCore/QSizeF>
 #include <QtQml/qqmlregistration.h>
 
@@ -40,6 +42,9 @@ public:
     void update(double pixelScale, QMarginsF safeArea, double aspect);
     // A picture's own size in design pixels (its SVG's size), for pictures shown at native size.
     Q_INVOKABLE QSizeF artSize(const QString& art) const;
+    // The part of a picture's art that is drawn on, in the art's own units: art that stands on a
+    // foot low in its box (a building) is centred by it. Empty for art that draws nothing.
+    Q_INVOKABLE QRectF artInk(const QString& art) const;
 
 Q_SIGNALS:
     void changed();
@@ -49,6 +54,7 @@ private:
     double pixelScale_ = 1;
     QMarginsF safeArea_;
     double aspect_ = 1334.0 / 750.0;
+    mutable QHash<QString, QRectF> ink_;
 };
 
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "ArtProvider.h"
+#include "Display.h"
 
 #include <QtGui/QPainter>
 #include <gtest/gtest.h>
@@ -96,4 +97,18 @@ TEST(ArtProvider, LayersDrawnOverAPictureAreTheLayersStacked)
         art.requestImage(QStringLiteral("icons/coin.svg?over=icons/gem.svg"), &given, QSize(40, 40));
     EXPECT_TRUE(icons.hasAlphaChannel());
     EXPECT_EQ(qAlpha(icons.pixel(0, 0)), 0);
+}
+
+// The drawn part of a building, which stands on its foot low in its box, so that a row can centre
+// what shows of it; art missing or unnamed has none.
+TEST(ArtProvider, FindsTheDrawnPartOfArt)
+{
+    const engine::Display& display = engine::Display::instance();
+    const QRectF mine = display.artInk(QStringLiteral("map/building-1-1.svg?grey=1"));
+    EXPECT_GT(mine.top(), 110) << "the gold mine stands in the lower half of its 220 box";
+    EXPECT_LE(mine.bottom(), 220);
+    EXPECT_GT(mine.height(), 60);
+    EXPECT_LT(display.artInk(QStringLiteral("map/building-7-3.svg")).top(), 20) << "the tall tower";
+    EXPECT_TRUE(display.artInk(QString()).isEmpty());
+    EXPECT_TRUE(display.artInk(QStringLiteral("map/no-such-art.svg")).isEmpty());
 }

@@ -88,8 +88,13 @@ Item {
                     width: 588
                     height: stack.rowHeight
                     Picture {
+                        // A building stands on its foot low in its art: what is drawn of it is
+                        // centred in the row, as the words beside it are.
+                        readonly property rect ink: Display.artInk(stackRow.modelData.art)
+                        readonly property size own: Display.artSize(stackRow.modelData.art)
                         x: 8
-                        y: 2
+                        y: ink.height > 0 && own.height > 0
+                           ? (parent.height - (2 * ink.y + ink.height) / own.height * height) / 2 : 2
                         width: height
                         height: parent.height - 4
                         art: stackRow.modelData.art
