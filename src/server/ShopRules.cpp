@@ -1,5 +1,6 @@
 #include "ShopRules.h"
 
+#include "PurchaseBonus.h"
 #include "ServerTables.h"
 #include "TextTable.h"
 #include "WireNumbers.h"
@@ -88,8 +89,8 @@ ShopRules::ShopRules(const ServerTables& tables, const StoreRules& store, const 
         if (row.empty()) continue;
         BonusRow bonus;
         bonus.number = static_cast<int>(numberCell(row, 0));
-        bonus.value =
-            numberCell(row, bonus.number < firstChestBonus ? bonusValueColumn : laterBonusValueColumn);
+        bonus.value = numberCell(row, bonus.number < rules::firstChestPurchaseBonus ? bonusValueColumn
+                                                                                    : laterBonusValueColumn);
         const std::string title = row.size() > bonusTitleColumn ? row[bonusTitleColumn] : "";
         if (title.find("gold") != std::string::npos)
             bonus.multiplier = "Gold";
@@ -146,7 +147,7 @@ const ShopRules::BonusRow* ShopRules::bonus(int number) const
 
 int ShopRules::nextBonus(int number)
 {
-    return number + 1 > lastBonus ? firstRepeatedBonus : number + 1;
+    return rules::purchaseBonusAfter(number);
 }
 
 double ShopRules::shownPrice(const StoreRules::Product& product)

@@ -78,9 +78,6 @@ public:
     const BonusRow* bonus(int number) const;
     // The number after `number`: 1 to 14, then 11 to 14 again.
     static int nextBonus(int number);
-    static constexpr int lastBonus = 14;
-    static constexpr int firstRepeatedBonus = 11;
-    static constexpr int firstChestBonus = 11;
 
     // What a gem card's price reads as for the bonus: the price before the discount of a
     // discounted pack.

@@ -16,6 +16,7 @@
 #include "Shop.h"
 
 #include "NumberFormat.h"
+#include "PurchaseBonus.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -32,7 +33,6 @@ constexpr std::size_t valueColumn = 3;
 constexpr std::size_t laterValueColumn = 4;
 constexpr std::size_t titleColumn = 5;
 constexpr std::size_t textColumn = 6;
-constexpr int lastMultiplierBonus = 10;
 
 const rules::Row* bonusRow(int number)
 {
@@ -60,7 +60,7 @@ int namedCard(const rules::Row& row)
 
 double bonusValue(int number, const rules::Row& row)
 {
-    return cellNumber(row, number <= lastMultiplierBonus ? valueColumn : laterValueColumn);
+    return cellNumber(row, number < rules::firstChestPurchaseBonus ? valueColumn : laterValueColumn);
 }
 
 } // namespace
@@ -169,7 +169,7 @@ QVariantMap PacksPanelScript::bonusPopupOf(int number)
     QVariantMap popup;
     const rules::Row* row = bonusRow(number);
     if (!row) return popup;
-    const bool multiplier = number <= lastMultiplierBonus;
+    const bool multiplier = number < rules::firstChestPurchaseBonus;
     const double old = multiplier ? cellNumber(*row, oldValueColumn) : 0;
     const double value = bonusValue(number, *row);
     popup["title"] = QString::fromStdString(cell(*row, titleColumn));
@@ -264,7 +264,7 @@ void PacksPanelScript::ClaimBonus()
         if (self) self->claiming_ = false;
         if (Globals::bonusNumber() != number) return;
         Globals::setShopBonusReady(false);
-        Globals::setBonusNumber(number + 1);
+        Globals::setBonusNumber(rules::purchaseBonusAfter(number));
         if (self) self->SetBonusValues();
     };
     auto failed = [self](const std::string&) {
@@ -283,7 +283,7 @@ void PacksPanelScript::ClaimBonus()
                 advance();
             },
             failed);
-    } else if (number > lastMultiplierBonus) {
+    } else if (number >= rules::firstChestPurchaseBonus) {
         claiming_ = true;
         NetworkHelper::ClaimBonus(
             number,

@@ -7,6 +7,8 @@
 #include "Clocks.h"
 #include "SavingSystem.h"
 
+#include "PurchaseBonus.h"
+
 #include <fmt/format.h>
 
 #include <ctime>
@@ -30,9 +32,6 @@ constexpr const char* maxHeroesKey = "MaxHeroes";
 constexpr const char* maxPlayerPowerKey = "MaxPlayerPower";
 
 constexpr int firstLevel = 1;
-// The bonus table ends at 14; any later claim is kept as bonus 11.
-constexpr int lastBonusNumber = 14;
-constexpr int bonusNumberAfterLast = 11;
 
 } // namespace
 
@@ -76,7 +75,8 @@ int Globals::bonusNumber()
 
 void Globals::setBonusNumber(int number)
 {
-    SavingSystem::SaveInt(bonusNumberKey, number > lastBonusNumber ? bonusNumberAfterLast : number);
+    SavingSystem::SaveInt(bonusNumberKey,
+                          number > rules::lastPurchaseBonus ? rules::firstChestPurchaseBonus : number);
 }
 
 bool Globals::shopBonusReady()
