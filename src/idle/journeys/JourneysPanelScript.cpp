@@ -433,34 +433,9 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
             }
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, report, tutorial,
-                 freeLaunch](OfflineBonusesData::JourneySlotRewards rewards) mutable {
+                [self, sent, report, tutorial, freeLaunch](OfflineBonusesData::JourneySlotRewards rewards) {
                     freeLaunch();
-                    // The lesson's journey is free, whatever its fee.
-                    if (!tutorial) Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
-                    if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
-                        JourneyBook::unavailableJourneys.end())
-                        JourneyBook::unavailableJourneys.push_back(sent.id);
-                    if (sent.isShort) {
-                        // Paid at its start, the bonus is the player's now. Its view lists the
-                        // rewards, which reach the counters as they fly there, and its chest
-                        // opens, as the view closes: the service has counted them already, so a
-                        // game ended before that finds them in the next start's account.
-                        sent.state = JourneyState::Completed;
-                        if (!self) JourneyBook::creditAllButChest(rewards);
-                        JourneyBook::complete(sent);
-                        if (self)
-                            self->openShortView(sent, rewards);
-                        else
-                            JourneyBook::openChest(rewards, chestDelay);
-                    } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
-                        JourneyBook::occupy(*free, sent, rewards);
-                        // The player hears when the heroes are back.
-                        LocalNotificationsService::ScheduleNotification(
-                            LocalNotificationsService::NotificationType::JOURNEY, sent.id, sent.timeLeft);
-                    }
-                    if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
-                        self->createJourneysList();
+                    started(self, sent, rewards, tutorial);
                     if (report) report(true);
                 },
                 unlock);
@@ -475,6 +450,36 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
             else if (error == NetworkHelper::goldUnreported)
                 toast("popup.could_not_complete", "popup.try_again");
         });
+}
+
+// The start's answer: the fee paid, the journey off the list, and either done at once (a short
+// one, its view opened) or away in the first free slot.
+void JourneysPanelScript::started(QPointer<JourneysPanelScript> self, Journey sent,
+                                  const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial)
+{
+    // The lesson's journey is free, whatever its fee.
+    if (!tutorial) Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
+    if (std::ranges::find(JourneyBook::unavailableJourneys, sent.id) ==
+        JourneyBook::unavailableJourneys.end())
+        JourneyBook::unavailableJourneys.push_back(sent.id);
+    if (sent.isShort) {
+        // Paid at its start, the bonus is the player's now. Its view lists the rewards, which reach
+        // the counters as they fly there, and its chest opens, as the view closes: the service has
+        // counted them already, so a game ended before that finds them in the next start's account.
+        sent.state = JourneyState::Completed;
+        if (!self) JourneyBook::creditAllButChest(rewards);
+        JourneyBook::complete(sent);
+        if (self)
+            self->openShortView(sent, rewards);
+        else
+            JourneyBook::openChest(rewards, chestDelay);
+    } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
+        JourneyBook::occupy(*free, sent, rewards);
+        // The player hears when the heroes are back.
+        LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::JOURNEY,
+                                                        sent.id, sent.timeLeft);
+    }
+    if (self && self->node() && engine::Node::activeInHierarchy(self->node())) self->createJourneysList();
 }
 
 namespace {

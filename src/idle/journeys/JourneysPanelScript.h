@@ -95,6 +95,8 @@ private:
     // The price of the slot for sale next, 0 until the shop's prices have come.
     static int saleSlotPrice();
     void launch(Journey& j, std::function<void(bool)> report = {});
+    static void started(QPointer<JourneysPanelScript> self, Journey sent,
+                        const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial);
     void claimAndShow(int slotId, std::function<void(bool)> done);
     void lockLaunch(bool locked);
     // The slot view: a running or finished journey of a slot, or a short one just completed.
