@@ -82,12 +82,14 @@ void Shop::fillIAPRecord(const std::string& productId)
 
 namespace {
 
-int gemsOf(const IAPResponse& response)
+// Adds the gems a pack's grant lists to the balance and to the purchase's analytics record.
+void creditPackGems(const IAPResponse& response)
 {
     int gems = 0;
     for (const auto& reward : response.Rewards)
         if (reward.Gems) gems += static_cast<int>(rules::parseNumberText(reward.Gems->Amount()).value_or(0));
-    return gems;
+    Main::setGem(Main::gem() + gems);
+    Globals::userProperties().iapProperties.virtual_amount_received += gems;
 }
 
 // The purchase bonus as a send of a pack found it. The service weighs a grant against the bonus it
@@ -214,9 +216,7 @@ void Shop::BuyGemsPack(int id, std::function<void(const Rewards&, bool mayReadyB
                 [guard, purchase, onSuccess, bonus, atSend](const IAPResponse& response,
                                                             const Rewards& rewards) {
                     if (!guard.settle()) return;
-                    const int gems = gemsOf(response);
-                    Main::setGem(Main::gem() + gems);
-                    Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                    creditPackGems(response);
                     storeGranted(purchase);
                     if (onSuccess) onSuccess(rewards, bonus.mayReady(response, atSend));
                 },
@@ -370,9 +370,7 @@ void Shop::grantOrphan(const platform::StorePurchase& paid)
                     if (!guard.settle()) return;
                     // A grant the last account download showed comes back empty and credits nothing,
                     // the gems being the account's already; the purchase counts all the same.
-                    const int gems = gemsOf(response);
-                    Main::setGem(Main::gem() + gems);
-                    Globals::userProperties().iapProperties.virtual_amount_received += gems;
+                    creditPackGems(response);
                     counted();
                     if (bonus.mayReady(response, atSend)) notePackGranted(purchase.productId);
                     done();
