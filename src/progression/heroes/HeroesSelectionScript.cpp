@@ -450,36 +450,39 @@ void HeroesSelectionScript::onPurchaseClick()
                         failed("HeroBuy: the answer holds no hero");
                         return;
                     }
-                    Main::setGold(Main::gold() - price);
-                    nlohmann::ordered_json record = *found;
-                    const nlohmann::ordered_json worn =
-                        record.value("Runes", nlohmann::ordered_json::array());
-                    record.erase("Runes");
-                    Globals::heroes.push_back(record);
-                    const int type = *rules::heroType(name);
-                    if (std::ranges::find(Globals::heroesByType, type) == Globals::heroesByType.end())
-                        Globals::heroesByType.push_back(type);
-                    if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield()))
-                        Unit::playerHeroes.emplace_back(hero);
-                    joinModels(name, record, worn);
-                    Globals::setMaxHeroes(
-                        std::max(Globals::maxHeroes(), static_cast<int>(Globals::heroes.size())));
-                    self->purchasing_ = false;
-                    heroPurchaseable[static_cast<std::size_t>(slot)] = false;
-                    UpdateSlotsFromRecords();
-                    selectedSlot = slot;
-                    selectedHeroPosition = slot;
-                    self->view_ = QStringLiteral("skills");
-                    Q_EMIT self->changed();
-                    // The hero lesson's purchase closes the screen on the lesson's reward.
-                    if (TutorialManager::tutorialStage() == heroBoughtTutorialStage) {
-                        if (NavigationScript* bar = NavigationScript::instance()) bar->onHeroesClick();
-                        if (InGameTutorial::Instance) InGameTutorial::Instance->ShowStageCompleteBanner();
-                    }
+                    self->seatBought(slot, price, name, *found);
                 },
                 failed);
         },
         failed);
+}
+
+// The bought hero joins the party and the roster, paid for, and the screen shows his skills.
+void HeroesSelectionScript::seatBought(int slot, double price, const std::string& name,
+                                       nlohmann::ordered_json record)
+{
+    Main::setGold(Main::gold() - price);
+    const nlohmann::ordered_json worn = record.value("Runes", nlohmann::ordered_json::array());
+    record.erase("Runes");
+    Globals::heroes.push_back(record);
+    const int type = *rules::heroType(name);
+    if (std::ranges::find(Globals::heroesByType, type) == Globals::heroesByType.end())
+        Globals::heroesByType.push_back(type);
+    if (Hero* hero = Hero::ParseHero(record, GameLoop::battlefield())) Unit::playerHeroes.emplace_back(hero);
+    joinModels(name, record, worn);
+    Globals::setMaxHeroes(std::max(Globals::maxHeroes(), static_cast<int>(Globals::heroes.size())));
+    purchasing_ = false;
+    heroPurchaseable[static_cast<std::size_t>(slot)] = false;
+    UpdateSlotsFromRecords();
+    selectedSlot = slot;
+    selectedHeroPosition = slot;
+    view_ = QStringLiteral("skills");
+    Q_EMIT changed();
+    // The hero lesson's purchase closes the screen on the lesson's reward.
+    if (TutorialManager::tutorialStage() == heroBoughtTutorialStage) {
+        if (NavigationScript* bar = NavigationScript::instance()) bar->onHeroesClick();
+        if (InGameTutorial::Instance) InGameTutorial::Instance->ShowStageCompleteBanner();
+    }
 }
 
 void HeroesSelectionScript::shortOfGold(double price) const

@@ -184,6 +184,7 @@ private:
     void info(const char* title, const QString& text) const;
     // The slot's price is more than the gold at hand.
     void shortOfGold(double price) const;
+    void seatBought(int slot, double price, const std::string& name, nlohmann::ordered_json record);
 
     QString view_ = QStringLiteral("skills");
     int offerTier_ = 0;
