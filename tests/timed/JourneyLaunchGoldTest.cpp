@@ -2,7 +2,8 @@
 // while both the gold at hand and the gold that report told the service pay the fee, which the
 // service takes from the gold it holds. Gold fallen between the tap and the report's answer (an
 // eclipse's end, a welcome-back collect, another purchase) ends in the shortage said as at the tap,
-// never in a journey paid as far as the gold goes.
+// never in a journey paid as far as the gold goes. The navigation bar stays deaf while the launch
+// waits, whatever else lets go of it meanwhile.
 
 #include "JourneysPanelFixture.h"
 
