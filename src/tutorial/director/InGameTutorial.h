@@ -416,6 +416,9 @@ private:
     void mark(QQuickItem* item, QStringList names, std::vector<QPointer<QQuickItem>> items);
     // Where an item lies in a layer's terms: a fighter by the figure standing on its node.
     static QRectF boundsIn(QQuickItem* item, QQuickItem* layer);
+    // What the ring takes of a fighter, whose node is a point at its feet: the figure standing on it,
+    // and all of a figure drawn larger than that (Mordred, cape and all).
+    static QRectF fighterBounds(QQuickItem* figure, QQuickItem* layer);
     static void layOut(QQuickItem* item);
     // At the rune's drag the masks step aside while the finger is down.
     void runeDragged();

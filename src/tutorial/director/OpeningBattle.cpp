@@ -513,10 +513,8 @@ void InGameTutorial::mordredAlone()
             room.setTop(std::max(room.top(), boundsIn(strip, layer).bottom() + tutorialLayout::frameEdge));
         const double reach = highlight->property("reach").toDouble();
         // The ring takes him as the director's ring does (placeHighlight).
-        QRectF ring = figure->mapRectToItem(layer, figure->boundingRect());
-        if (ring.isEmpty()) ring = tutorialLayout::figureStandingOn(ring.center());
-        ring.adjust(-reach, -reach, reach, reach);
-        const QPointF to = placeInSight(*mordred, layer, ring.united(boundsIn(figure, layer)), room);
+        const QRectF ring = fighterBounds(figure, layer).adjusted(-reach, -reach, reach, reach);
+        const QPointF to = placeInSight(*mordred, layer, ring, room);
         mordred->pos = to;
         start(stepTo(mordred, to), "MordredStepsIn");
     }

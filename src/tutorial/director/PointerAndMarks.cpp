@@ -152,8 +152,7 @@ void InGameTutorial::placeHighlight()
     QRectF target = qobject_cast<engine::Rig*>(highlighted_.data())
                         ? highlighted_->mapRectToItem(layer, highlighted_->boundingRect())
                         : boundsIn(whole ? whole : highlighted_.data(), layer);
-    // A fighter's node is a point at its feet: the ring takes the figure standing on it.
-    if (target.isEmpty()) target = figureStandingOn(target.center());
+    if (target.isEmpty()) target = fighterBounds(highlighted_, layer);
     // A foe standing half off the screen is ringed where he is in sight: the ring keeps inside the
     // screen and off its bars. What a list's view cuts goes on out of sight with the list, as a
     // drag brings it: its ring runs on past that edge too, rather than across what the list shows
@@ -269,6 +268,13 @@ QRectF InGameTutorial::boundsIn(QQuickItem* item, QQuickItem* layer)
 {
     if (auto* rig = qobject_cast<engine::Rig*>(item)) return rig->mapRectToItem(layer, rig->restBounds());
     return item->mapRectToItem(layer, item->boundingRect());
+}
+
+QRectF InGameTutorial::fighterBounds(QQuickItem* figure, QQuickItem* layer)
+{
+    QRectF bounds = figureStandingOn(figure->mapRectToItem(layer, figure->boundingRect()).center());
+    if (qobject_cast<engine::Rig*>(figure)) bounds |= boundsIn(figure, layer);
+    return bounds;
 }
 
 void InGameTutorial::placeMarks()
