@@ -634,15 +634,17 @@ void InGameTutorial::placeGuide()
     const GuideStand off = guideStand(offCounters);
     const QPointF offAt = merlinPosFree ? merlinPosFree->position() : QPointF();
     const double offWords = wordsUnder(off);
-    if (offWords <= counterWordsSlack && !overTabNames(off)) {
+    // Judged now: the second search moves the free place that this stand may stand on.
+    const bool offOverTabs = overTabNames(off);
+    if (offWords <= counterWordsSlack && !offOverTabs) {
         moveGuideTo(off);
         return;
     }
     swapStandSearch();
     const GuideStand under = guideStand(keepClear);
     swapStandSearch();
-    const bool takeUnder = overTabNames(off) || (under.place.cost < 2 && wordsUnder(under) < offWords &&
-                                                 under.stature >= off.stature * leastShareUnderCounters);
+    const bool takeUnder = offOverTabs || (under.place.cost < 2 && wordsUnder(under) < offWords &&
+                                           under.stature >= off.stature * leastShareUnderCounters);
     // Each search leaves the free place where it found it: it goes back to the stand he takes.
     if (!takeUnder && merlinPosFree) merlinPosFree->setPosition(offAt);
     moveGuideTo(takeUnder ? under : off);
