@@ -82,10 +82,13 @@ TEST(EnemySheet, LaterLinesWinAndTheLootGoblinHidesItsCombat)
     rules::Row second = first;
     second[3] = "2";
     second[7] = "0.25";
+    second[8] = "1";
     const auto sheet = library::enemySheet({first, {"Other", "9"}, second}, "Goblin_loot", {});
     EXPECT_EQ(sheet.values[0], "100%");
     EXPECT_EQ(sheet.values[1], "x2.0");
-    EXPECT_EQ(sheet.values[2], "x1.25");
+    // A drop-chance row shows the factor the battle lays on the chance: 1 leaves it as it is.
+    EXPECT_EQ(sheet.values[2], "x0.25");
+    EXPECT_EQ(sheet.values[4], "x1.00");
     EXPECT_EQ(sheet.name, "BAG CARRIER");
     EXPECT_EQ(sheet.subtitle, "0.5");
     EXPECT_FALSE(sheet.visible[12]);

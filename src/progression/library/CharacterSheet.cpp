@@ -40,14 +40,13 @@ enum class Shown
 {
     Text,
     Percent,
-    Times1,     // "x1.5"
-    DropChance, // cell + 1, "x1.25"
-    TimesTwo,   // "x1.25"
-    Decimal1,   // "2.2"
-    Decimal2,   // "0.85"
-    Minutes,    // whole seconds as minutes
-    Seconds,    // the text and " seconds"
-    Hundred,    // always "100%"
+    Times1,   // "x1.5"
+    TimesTwo, // "x1.25"
+    Decimal1, // "2.2"
+    Decimal2, // "0.85"
+    Minutes,  // whole seconds as minutes
+    Seconds,  // the text and " seconds"
+    Hundred,  // always "100%"
 };
 
 struct Stat
@@ -66,8 +65,6 @@ std::string show(const rules::Row& row, Stat stat)
         return percentText(text);
     case Shown::Times1:
         return multiplier(text);
-    case Shown::DropChance:
-        return multiplier(text, 1, "0.00");
     case Shown::TimesTwo:
         return multiplier(text, 0, "0.00");
     case Shown::Decimal1:
@@ -105,15 +102,17 @@ constexpr std::array<Stat, heroStatRows> heroStats{{
     {16, Shown::Seconds},
 }};
 
+// A drop-chance cell is the factor the battle lays on the enemy's chance of that drop (1 leaves it
+// as it is), and is shown as that factor.
 constexpr std::array<Stat, enemyStatRows> enemyStats{{
-    {-1, Shown::Hundred},    {3, Shown::Times1},      {7, Shown::DropChance},  {4, Shown::Times1},
-    {8, Shown::DropChance},  {5, Shown::Times1},      {9, Shown::DropChance},  {6, Shown::Times1},
-    {10, Shown::DropChance}, {11, Shown::DropChance}, {12, Shown::DropChance}, {13, Shown::DropChance},
-    {14, Shown::Text},       {15, Shown::Text},       {16, Shown::Decimal1},   {17, Shown::TimesTwo},
-    {18, Shown::Percent},    {19, Shown::Times1},     {20, Shown::Percent},    {21, Shown::Seconds},
-    {22, Shown::Percent},    {23, Shown::Percent},    {24, Shown::Percent},    {25, Shown::Percent},
-    {26, Shown::Percent},    {27, Shown::Percent},    {28, Shown::Percent},    {29, Shown::Percent},
-    {30, Shown::Percent},    {31, Shown::Percent},
+    {-1, Shown::Hundred},  {3, Shown::Times1},    {7, Shown::TimesTwo},  {4, Shown::Times1},
+    {8, Shown::TimesTwo},  {5, Shown::Times1},    {9, Shown::TimesTwo},  {6, Shown::Times1},
+    {10, Shown::TimesTwo}, {11, Shown::TimesTwo}, {12, Shown::TimesTwo}, {13, Shown::TimesTwo},
+    {14, Shown::Text},     {15, Shown::Text},     {16, Shown::Decimal1}, {17, Shown::TimesTwo},
+    {18, Shown::Percent},  {19, Shown::Times1},   {20, Shown::Percent},  {21, Shown::Seconds},
+    {22, Shown::Percent},  {23, Shown::Percent},  {24, Shown::Percent},  {25, Shown::Percent},
+    {26, Shown::Percent},  {27, Shown::Percent},  {28, Shown::Percent},  {29, Shown::Percent},
+    {30, Shown::Percent},  {31, Shown::Percent},
 }};
 
 // Picture scales of the models that are drawn larger or smaller than a hero.
