@@ -89,6 +89,20 @@ TEST(EnemySheet, LaterLinesWinAndTheLootGoblinHidesItsCombat)
     // A drop-chance row shows the factor the battle lays on the chance: 1 leaves it as it is.
     EXPECT_EQ(sheet.values[2], "x0.25");
     EXPECT_EQ(sheet.values[4], "x1.00");
+    // The resistances say how much of a hit the enemy takes off, as the battle does: a factor on
+    // the damage for five kinds, the share resisted for pure damage.
+    rules::Row hits(34, "1");
+    hits[0] = "Celt_2";
+    hits[26] = "0.95";
+    hits[27] = "1.05";
+    hits[28] = "0.8";
+    hits[31] = "0.25";
+    const auto resisted = library::enemySheet({hits}, "Celt_2", {});
+    EXPECT_EQ(resisted.values[24], "5.0%");
+    EXPECT_EQ(resisted.values[25], "-5.0%");
+    EXPECT_EQ(resisted.values[26], "20.0%");
+    EXPECT_EQ(resisted.values[28], "0.0%") << "a tap does its full damage";
+    EXPECT_EQ(resisted.values[29], "25.0%");
     EXPECT_EQ(sheet.name, "BAG CARRIER");
     EXPECT_EQ(sheet.subtitle, "0.5");
     EXPECT_FALSE(sheet.visible[12]);

@@ -47,6 +47,9 @@ enum class Shown
     Minutes,  // whole seconds as minutes
     Seconds,  // the text and " seconds"
     Hundred,  // always "100%"
+    // A factor on the damage of one kind that the enemy takes (1: all of it), shown as the share it
+    // resists: 0.95 resists "5.0%", and 1.05, a weakness, "-5.0%".
+    Resistance,
 };
 
 struct Stat
@@ -81,6 +84,8 @@ std::string show(const rules::Row& row, Stat stat)
         return text + " seconds";
     case Shown::Hundred:
         return "100%";
+    case Shown::Resistance:
+        return rules::formatNumber((1.0 - number(text)) * 100.0, "0.0") + "%";
     }
     return text;
 }
@@ -103,16 +108,17 @@ constexpr std::array<Stat, heroStatRows> heroStats{{
 }};
 
 // A drop-chance cell is the factor the battle lays on the enemy's chance of that drop (1 leaves it
-// as it is), and is shown as that factor.
+// as it is), and is shown as that factor. Of the six resistance cells the first five are factors on
+// the damage taken; the last, of pure damage, is the share taken off.
 constexpr std::array<Stat, enemyStatRows> enemyStats{{
-    {-1, Shown::Hundred},  {3, Shown::Times1},    {7, Shown::TimesTwo},  {4, Shown::Times1},
-    {8, Shown::TimesTwo},  {5, Shown::Times1},    {9, Shown::TimesTwo},  {6, Shown::Times1},
-    {10, Shown::TimesTwo}, {11, Shown::TimesTwo}, {12, Shown::TimesTwo}, {13, Shown::TimesTwo},
-    {14, Shown::Text},     {15, Shown::Text},     {16, Shown::Decimal1}, {17, Shown::TimesTwo},
-    {18, Shown::Percent},  {19, Shown::Times1},   {20, Shown::Percent},  {21, Shown::Seconds},
-    {22, Shown::Percent},  {23, Shown::Percent},  {24, Shown::Percent},  {25, Shown::Percent},
-    {26, Shown::Percent},  {27, Shown::Percent},  {28, Shown::Percent},  {29, Shown::Percent},
-    {30, Shown::Percent},  {31, Shown::Percent},
+    {-1, Shown::Hundred},    {3, Shown::Times1},      {7, Shown::TimesTwo},    {4, Shown::Times1},
+    {8, Shown::TimesTwo},    {5, Shown::Times1},      {9, Shown::TimesTwo},    {6, Shown::Times1},
+    {10, Shown::TimesTwo},   {11, Shown::TimesTwo},   {12, Shown::TimesTwo},   {13, Shown::TimesTwo},
+    {14, Shown::Text},       {15, Shown::Text},       {16, Shown::Decimal1},   {17, Shown::TimesTwo},
+    {18, Shown::Percent},    {19, Shown::Times1},     {20, Shown::Percent},    {21, Shown::Seconds},
+    {22, Shown::Percent},    {23, Shown::Percent},    {24, Shown::Percent},    {25, Shown::Percent},
+    {26, Shown::Resistance}, {27, Shown::Resistance}, {28, Shown::Resistance}, {29, Shown::Resistance},
+    {30, Shown::Resistance}, {31, Shown::Percent},
 }};
 
 // Picture scales of the models that are drawn larger or smaller than a hero.
