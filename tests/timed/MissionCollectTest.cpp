@@ -1,9 +1,11 @@
 // A mission collected as the run ends, before the service's answer to its merge: the next start
 // counts it collected, and it moves the missions that count that span's collects, whether the game
 // quit, was killed or only began its scene again, as much as an answer in the same run does. An
-// answer that comes after that counts nothing more.
+// answer that comes after that counts nothing more. One whose span's period ends before the answer
+// is still paid.
 
 #include "FakeService.h"
+#include "Globals.h"
 #include "Main.h"
 #include "MissionManager.h"
 #include "TestClock.h"
@@ -113,6 +115,30 @@ TEST_F(MissionCollectTest, ACollectWhoseAnswerComesAfterTheRunStillCountsOnce)
         ASSERT_NE(counting, nullptr) << c.end;
         EXPECT_EQ(counting->progress, 1) << c.end;
     }
+}
+
+// Collected a moment before midnight and merged after it: the new period has done away with the
+// card, but the service has paid the reward, and the weekly mission counts the collect.
+TEST_F(MissionCollectTest, ACollectMergedAfterItsPeriodEndedIsStillPaid)
+{
+    begin();
+    Globals::setGold(0);
+    MissionManager::collect(Mission::Daily, enterEclipse);
+    playSeconds(1);
+    ASSERT_EQ(service.held.size(), 1u);
+    testClock().advance(86400);
+    MissionManager::tick();
+    ASSERT_EQ(shown(Mission::Daily, enterEclipse), nullptr) << "the new period has its own missions";
+    for (const auto& answer : service.held)
+        answer({});
+    playSeconds(1);
+
+    EXPECT_EQ(Globals::gold(), 100);
+    EXPECT_EQ(MissionManager::state().remaining[Mission::Daily], MissionState::perPeriod)
+        << "the new period's count is its own";
+    const Mission* counting = shown(Mission::Weekly, dailyCollects);
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(counting->progress, 1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -68,13 +69,24 @@ void GameLoop::StartEclipse()
 {
     // A goblin promised before the run would hold every eclipse wave back.
     spawnGoblin = false;
-    eclipseCountdown = eclipseDuration();
+    eclipseCountdown = std::exchange(eclipseEndAsked, false) ? 0 : eclipseDuration();
     stop(std::string(countdownName));
+    if (eclipseCountdown <= 0) {
+        FinishEclipse();
+        return;
+    }
     EclipseCountdown();
-    if (eclipseCountdown >= 0 && isEclipse)
+    if (isEclipse)
         every(
             1.0, [this] { EclipseCountdown(); }, countdownName);
     setGameStateProperty(GameState::fight);
+}
+
+void GameLoop::EndEclipseRun()
+{
+    eclipseCountdown = 0;
+    // Before the banner has closed no countdown runs yet, and its start would count the whole run.
+    if (!running(std::string(countdownName))) eclipseEndAsked = true;
 }
 
 void GameLoop::EclipseCountdown()
@@ -138,6 +150,7 @@ void GameLoop::settleNormalStage()
 
 void GameLoop::FinishEclipse()
 {
+    eclipseEndAsked = false;
     setGameStateProperty(GameState::wait);
     resetBossFlags();
     // The service takes the run first; until it answers the field waits in eclipse mode.

@@ -116,6 +116,9 @@ public:
     void ToggleEclipseBg(int show);
     void StartEclipse();
     void EclipseCountdown();
+    // The player ends the run: at the countdown's next second, or, while the banner still stands,
+    // as the countdown would start.
+    void EndEclipseRun();
     // The run's length in seconds, from the eclipse table.
     static int eclipseDuration();
     void createEclipseWave();
@@ -124,6 +127,7 @@ public:
     // normal stage's loot fetched.
     void settleNormalStage();
     int eclipseCountdown = 0;
+    bool eclipseEndAsked = false;
     // Heard when an eclipse run ends, once the service has taken it; the field is ordinary again.
     static inline engine::Event<> onEclipseFinished;
     // The node the battle's fighters stand on, or none while no battlefield is up.

@@ -141,7 +141,7 @@ void EclipseManager::OnEndEclipseConfirm()
     if (awaitingFinish_)
         loop->FinishEclipse();
     else
-        loop->eclipseCountdown = 0;
+        loop->EndEclipseRun();
 }
 
 void EclipseManager::onDestroy()

@@ -118,6 +118,38 @@ void addRune(const Mission::Reward& reward)
     }
 }
 
+// What a merged reward adds to the balances or the inventory, with its loot flying there.
+void grantReward(const Mission& mission)
+{
+    double amount = rules::parseNumberText(mission.reward->amount).value_or(0);
+    switch (mission.rewardType) {
+    case Mission::Gold:
+        Globals::setGold(Globals::gold() + amount);
+        showReward("Gold");
+        break;
+    case Mission::Mana:
+        Globals::setMana(Globals::mana() + amount);
+        showReward("Mana");
+        break;
+    case Mission::Dust:
+        Globals::setDust(Globals::dust() + amount);
+        showReward("Dust");
+        break;
+    case Mission::Gems:
+        Globals::setGem(Globals::gem() + static_cast<int>(amount));
+        showReward("Gems");
+        break;
+    case Mission::Relics:
+        Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
+                          static_cast<int>(amount));
+        showReward("Relics", LootLook::relics(mission.reward->heroType));
+        break;
+    default:
+        addRune(*mission.reward);
+        break;
+    }
+}
+
 } // namespace
 
 MissionState& MissionManager::state()
@@ -432,44 +464,21 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
     MissionState& s = state();
     auto it = std::ranges::find_if(s.ongoing,
                                    [&](const Mission& m) { return m.type == span && m.id == missionId; });
-    if (it == s.ongoing.end()) return;
-    if (grant && mission.reward) {
-        double amount = rules::parseNumberText(mission.reward->amount).value_or(0);
-        switch (mission.rewardType) {
-        case Mission::Gold:
-            Globals::setGold(Globals::gold() + amount);
-            showReward("Gold");
-            break;
-        case Mission::Mana:
-            Globals::setMana(Globals::mana() + amount);
-            showReward("Mana");
-            break;
-        case Mission::Dust:
-            Globals::setDust(Globals::dust() + amount);
-            showReward("Dust");
-            break;
-        case Mission::Gems:
-            Globals::setGem(Globals::gem() + static_cast<int>(amount));
-            showReward("Gems");
-            break;
-        case Mission::Relics:
-            Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
-                              static_cast<int>(amount));
-            showReward("Relics", LootLook::relics(mission.reward->heroType));
-            break;
-        default:
-            addRune(*mission.reward);
-            break;
-        }
+    // The span's period may have ended while the merge was on its way, and the mission with it:
+    // the service has paid it all the same, and the player has collected it.
+    const bool onShow = it != s.ongoing.end();
+    if (!onShow && !grant) return;
+    if (grant && mission.reward) grantReward(mission);
+    if (onShow) {
+        const auto at = it - s.ongoing.begin();
+        markCollected(s, span, missionId);
+        // The next mission of the span takes the collected one's place on the panel.
+        const auto before = s.ongoing.size();
+        fill(span);
+        if (s.ongoing.size() > before)
+            std::rotate(s.ongoing.begin() + at, s.ongoing.begin() + static_cast<std::ptrdiff_t>(before),
+                        s.ongoing.end());
     }
-    const auto at = it - s.ongoing.begin();
-    markCollected(s, span, missionId);
-    // The next mission of the span takes the collected one's place on the panel.
-    const auto before = s.ongoing.size();
-    fill(span);
-    if (s.ongoing.size() > before)
-        std::rotate(s.ongoing.begin() + at, s.ongoing.begin() + static_cast<std::ptrdiff_t>(before),
-                    s.ongoing.end());
     persist();
     finishEvent(span).emit(0);
     onChanged.emit();
