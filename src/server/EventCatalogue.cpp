@@ -132,7 +132,8 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         // A completed store purchase, handed over by the service's store side.
         {"StorePurchase",
          {{"ProductId", Text{32}}, {"TransactionId", Text{64}}, {"Receipt", Text{1024}}},
-         handlers::storePurchase},
+         handlers::storePurchase,
+         true},
         // Chests.
         {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
         {"ChestBuy", {{"Id", shopItem}}, handlers::chestBuy},
