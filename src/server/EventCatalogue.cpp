@@ -133,6 +133,9 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         {"StorePurchase",
          {{"ProductId", Text{32}}, {"TransactionId", Text{64}}, {"Receipt", Text{1024}}},
          handlers::storePurchase,
+         true,
+         false,
+         nullptr,
          true},
         // Chests.
         {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
