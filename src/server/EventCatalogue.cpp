@@ -132,7 +132,11 @@ EventCatalogue::EventCatalogue(const Limits& limits, double maxManaBoost)
         // A completed store purchase, handed over by the service's store side.
         {"StorePurchase",
          {{"ProductId", Text{32}}, {"TransactionId", Text{64}}, {"Receipt", Text{1024}}},
-         handlers::storePurchase},
+         handlers::storePurchase,
+         /*fullSync=*/true,
+         /*previewOnly=*/false,
+         /*allowedOutsidePreview=*/nullptr,
+         /*storeSide=*/true},
         // Chests.
         {"ChestOpen", {{"SlotId", chestSlot}}, handlers::chestOpen},
         {"ChestBuy", {{"Id", shopItem}}, handlers::chestBuy},

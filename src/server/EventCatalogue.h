@@ -28,6 +28,9 @@ struct EventEntry
     // The one use of a developer event that a shipped build allows (the tutorial's practice
     // eclipse); none for the others.
     bool (*allowedOutsidePreview)(const Record& attributes) = nullptr;
+    // Handed over by the service's store side alone, once the store has completed the purchase:
+    // sent as an event of the game's, it is refused.
+    bool storeSide = false;
 };
 
 class EventCatalogue

@@ -175,7 +175,7 @@ Answer Server::accountDetails()
 
 Answer Server::purchase(const Record& attributes)
 {
-    Answer answer = handle(nextRequestId(), "StorePurchase", attributes);
+    Answer answer = play(nextRequestId(), "StorePurchase", attributes, true);
     Record& data = answer.scriptData;
     if (answer.failed() || !data.contains("IAP")) return answer;
     const std::string transaction = attributes.value("TransactionId", "");
@@ -188,6 +188,13 @@ Answer Server::purchase(const Record& attributes)
 }
 
 Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const Record& attributes)
+{
+    constexpr bool fromStore = false;
+    return play(requestId, eventKey, attributes, fromStore);
+}
+
+Answer Server::play(std::uint64_t requestId, std::string_view eventKey, const Record& attributes,
+                    bool fromStore)
 {
     if (!account_) {
         Answer answer;
@@ -226,6 +233,12 @@ Answer Server::handle(std::uint64_t requestId, std::string_view eventKey, const 
         !(entry->allowedOutsidePreview && entry->allowedOutsidePreview(attributes)))
         return refuse(
             Refusal(ErrorCode::PreviewOnly, fmt::format("{} is for preview builds only", eventKey)));
+    // Only the store knows that a purchase was paid for: as the game's event it would grant gems for
+    // any transaction it names.
+    if (entry->storeSide != fromStore)
+        return refuse(
+            Refusal(ErrorCode::NotAllowed, fmt::format("{} {} from the store", eventKey,
+                                                       fromStore ? "does not come" : "comes only")));
     if (!entry->handler)
         return refuse(
             Refusal(ErrorCode::NoHandler, fmt::format("the server does not play {} yet", eventKey)));

@@ -103,6 +103,8 @@ public:
 
 private:
     Record creditAway();
+    // One request; an event of the store side only when `fromStore`, and only then.
+    Answer play(std::uint64_t requestId, std::string_view eventKey, const Record& attributes, bool fromStore);
     ServerOptions options_;
     std::unique_ptr<Rulebook> rules_;
     std::unique_ptr<EventCatalogue> catalogue_;

@@ -819,6 +819,30 @@ TEST_F(RequestQueueTest, AnEventNotSentEndsInItsFailureCallbackOnALaterFrame)
     EXPECT_TRUE(service.sent.empty());
 }
 
+// The fight has shown and counted a drop before its merge leaves: failed by the service at its
+// door, the merge goes again ahead of what followed it until the server has it, in or out of a
+// lesson, and nobody is told of a failure.
+TEST_F(RequestQueueTest, ADropsMergeTheServiceFailsGoesAgainUntilTheServerHasIt)
+{
+    bool refusing = true;
+    refuseWhile(refusing);
+    NetworkHelper::MergeEnemyDropLoot("Mana", false, false, std::nullopt);
+    NetworkClient::instance().AddToQueue(request("After"));
+    playSeconds(2);
+    ASSERT_GE(service.sent.size(), 3u);
+    for (const auto& sent : service.sent) {
+        EXPECT_EQ(sent.eventKey, "MergeEnemyDropLoot") << "nothing newer goes ahead of it";
+        EXPECT_EQ(sent.id, service.sent[0].id);
+    }
+    EXPECT_TRUE(failed.empty());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::fight);
+    refusing = false;
+    playSeconds(1.1);
+    EXPECT_EQ(service.sent.back().eventKey, "After");
+    EXPECT_EQ(answered, Keys{"After"});
+    EXPECT_TRUE(NetworkClient::instance().idle());
+}
+
 TEST_F(RequestQueueTest, ChestSlotsAreTriedAgainAtTheHeadUntilTheyGetThrough)
 {
     // A refusal, then an answer the game cannot read: both are tried again.

@@ -84,6 +84,15 @@ TEST_F(ServerTest, AShippedBuildAllowsOnlyTheTutorialsPracticeEclipse)
         "PreviewOnly");
 }
 
+TEST_F(ServerTest, OnlyAStorePurchaseWaitsForTheDiskBeforeItIsAnswered)
+{
+    // It costs real money: answered, it must outlast a power cut. Everything else may be lost with
+    // the last moments before one, as the game loses them too.
+    auto s = open();
+    for (const auto& event : s->catalogue().events())
+        EXPECT_EQ(event.fullSync, event.key == "StorePurchase") << event.key;
+}
+
 TEST_F(ServerTest, EveryEventOfTheGameIsInTheTable)
 {
     auto s = open();

@@ -46,6 +46,16 @@ Record ServerTest::ok(server::Server& s, std::string_view key, const Record& att
     return answer.scriptData;
 }
 
+Record ServerTest::storePurchase(server::Server& s, const std::string& product)
+{
+    const Record attributes{
+        {"ProductId", product}, {"TransactionId", "t" + std::to_string(nextId++)}, {"Receipt", "r"}};
+    server::Answer answer = s.purchase(attributes);
+    EXPECT_FALSE(answer.failed()) << product << ": " << answer.error.dump();
+    EXPECT_EQ(errorCode(answer), "") << product << ": " << answer.scriptData.dump();
+    return answer.scriptData;
+}
+
 Record ServerTest::pingOf(const server::Server& s, double gold, int stage, int wave) const
 {
     Record heroes = Record::array();

@@ -35,6 +35,9 @@ protected:
     server::Answer send(server::Server& s, std::string_view key, const Record& attributes = Record::object());
     server::Answer sendWithId(server::Server& s, std::uint64_t id, std::string_view key,
                               const Record& attributes = Record::object());
+    // A store purchase of the product under a transaction of its own, handed over as the store
+    // does: its answer's script data; a failure fails the test.
+    Record storePurchase(server::Server& s, const std::string& product);
     // An event that the server must answer: its answer's script data; a refusal fails the test.
     Record ok(server::Server& s, std::string_view key, const Record& attributes = Record::object());
 

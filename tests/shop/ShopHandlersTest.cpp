@@ -12,12 +12,7 @@ namespace {
 class ShopHandlersTest : public ServerTest
 {
 protected:
-    Record buy(server::Server& s, const std::string& product)
-    {
-        return ok(
-            s, "StorePurchase",
-            {{"ProductId", product}, {"TransactionId", "t" + std::to_string(nextId)}, {"Receipt", "r"}});
-    }
+    Record buy(server::Server& s, const std::string& product) { return storePurchase(s, product); }
     int gems(server::Server& s) { return s.view()["gems"].get<int>(); }
     Record shop(server::Server& s) { return ok(s, "GetShop")["Shop"]; }
     int slotPrice(server::Server& s, const char* kind, int id)
@@ -184,8 +179,10 @@ TEST_F(ShopHandlersTest, AStorePurchaseDeliveredAgainListsNothing)
 {
     auto s = openLoggedIn();
     const Record purchase{{"ProductId", "gems_pouch"}, {"TransactionId", "same"}, {"Receipt", "r"}};
-    Record first = ok(*s, "StorePurchase", purchase);
-    Record again = ok(*s, "StorePurchase", purchase);
+    Record first = s->purchase(purchase).scriptData;
+    // Delivered again once a download has shown its goods.
+    s->accountDetails();
+    Record again = s->purchase(purchase).scriptData;
     EXPECT_EQ(first["IAP"]["Rewards"].size(), 1u);
     EXPECT_TRUE(again["IAP"]["Rewards"].empty());
     EXPECT_FALSE(again["Credited"].get<bool>());

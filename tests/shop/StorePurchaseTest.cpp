@@ -12,8 +12,7 @@ class StorePurchaseTest : public ServerTest
 protected:
     server::Answer buy(server::Server& s, const std::string& product, const std::string& transaction)
     {
-        return send(s, "StorePurchase",
-                    {{"ProductId", product}, {"TransactionId", transaction}, {"Receipt", "r"}});
+        return s.purchase({{"ProductId", product}, {"TransactionId", transaction}, {"Receipt", "r"}});
     }
 };
 
@@ -68,6 +67,18 @@ TEST_F(StorePurchaseTest, AProductTheStoreDoesNotSellIsRefused)
     auto s = openLoggedIn();
     EXPECT_EQ(errorCode(buy(*s, "gems_everything", "t1")), "UnknownProduct");
     EXPECT_EQ(s->view()["gems"], 0);
+}
+
+TEST_F(StorePurchaseTest, APurchaseSentAsAnEventOfTheGameGrantsNothing)
+{
+    // Only the store side hands over what the store was paid for.
+    auto s = openLoggedIn();
+    const Record purchase{{"ProductId", "gems_pouch"}, {"TransactionId", "t1"}, {"Receipt", "r"}};
+    EXPECT_EQ(errorCode(send(*s, "StorePurchase", purchase)), "NotAllowed");
+    EXPECT_EQ(s->view()["gems"], 0);
+    // The store's own delivery of that transaction still pays it.
+    EXPECT_TRUE(buy(*s, "gems_pouch", "t1").scriptData["Credited"].get<bool>());
+    EXPECT_EQ(s->view()["gems"], 500);
 }
 
 } // namespace

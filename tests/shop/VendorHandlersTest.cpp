@@ -23,13 +23,7 @@ namespace {
 class VendorHandlersTest : public ServerTest
 {
 protected:
-    void buyGems(server::Server& s)
-    {
-        ok(s, "StorePurchase",
-           {{"ProductId", "gems_treasury"},
-            {"TransactionId", "t" + std::to_string(nextId)},
-            {"Receipt", "r"}});
-    }
+    void buyGems(server::Server& s) { storePurchase(s, "gems_treasury"); }
     int gems(server::Server& s) { return s.view()["gems"].get<int>(); }
     Record shop(server::Server& s) { return ok(s, "GetShop")["Shop"]; }
     static double amount(const Record& item)

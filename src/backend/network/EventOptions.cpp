@@ -40,6 +40,12 @@ constexpr EventOptions outlivingScene(EventOptions row)
     return row;
 }
 
+constexpr EventOptions credited(EventOptions row)
+{
+    row.creditedAlready = true;
+    return row;
+}
+
 constexpr std::array events{
     // Heroes, perks and runes.
     logged("HeroBuy", "HeroBuy: ", No, ping),
@@ -102,11 +108,12 @@ constexpr std::array events{
     // Reports.
     logged("Ping", "Ping: "),
     plain("NotifyError"),
-    // Stage loot: blocking and retried only in the tutorial's forced drops.
+    // Stage loot: blocking and retried only in the tutorial's forced drops. The fight has shown and
+    // counted a drop before its merge leaves, so the service's own failure of one sends it again.
     EventOptions{"GetEnemyStageLoot", WhenAsked, 5, EventRetry::WhenAsked, {}, {}, false},
     plain("GetGoblinStageLoot"),
-    EventOptions{"MergeEnemyDropLoot", Yes, 5, EventRetry::WhenAsked, {}, {}, false},
-    EventOptions{"MergeGoblinDropLoot", Yes, 5, EventRetry::WhenAsked, {}, {}, false},
+    credited(EventOptions{"MergeEnemyDropLoot", Yes, 5, EventRetry::WhenAsked, {}, {}, false}),
+    credited(EventOptions{"MergeGoblinDropLoot", Yes, 5, EventRetry::WhenAsked, {}, {}, false}),
 };
 
 } // namespace

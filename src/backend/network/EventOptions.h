@@ -40,6 +40,8 @@ struct EventOptions
     // Its failure is told even once the game scene that asked has gone (see QueuedRequest::scene):
     // it gives back what lives on the device alone, which no download brings back.
     bool failureOutlivesScene = false;
+    // The game has shown and counted what it tells (see QueuedRequest::creditedAlready).
+    bool creditedAlready = false;
 
     bool isBlocking(bool asked) const
     {

@@ -602,9 +602,10 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     // also one sent on the way to the background, which goes again once the game is back. Before
     // the account download it fails: the download shows what the account holds. A request that
     // what waits behind it relies on goes again as well, or that one would reach the server
-    // without what it told.
+    // without what it told; so does one whose news the game has counted already.
     const bool reliedOn = out.request.reliedOn && !queue_.empty();
-    if (!(out.repeat || reliedOn) || !answer.failed() || out.downloadFollows) return false;
+    if (!(out.repeat || reliedOn || out.request.creditedAlready) || !answer.failed() || out.downloadFollows)
+        return false;
     if (out.request.failedRepeats >= failedRepeatLimit) return false;
     ++out.request.failedRepeats;
     if (out.timeout) {

@@ -11,7 +11,7 @@
 // under its id each time, since an outage too short to be seen may have lost its answer; the first
 // answer of its sends is its answer. A request sent again that the service itself fails (refusing,
 // failing) goes again too, no longer holding the battle, since its first send may have been done:
-// only the server's own answer ends it.
+// only the server's own answer ends it. So does a drop's merge, which the fight has counted already.
 
 #include "Routine.h"
 #include "ServiceClient.h"
@@ -52,6 +52,10 @@ struct QueuedRequest
     // spends it): failed by the service itself, it goes again at the head, ahead of that request,
     // as a repeat does, but filled anew as it leaves, since the server never had it.
     bool reliedOn = false;
+    // What it tells the game has shown and counted already (a drop the fight credited): failed by
+    // the service itself, it goes again at the head, as a repeat does, or the next start's download
+    // would take it back from the player.
+    bool creditedAlready = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.

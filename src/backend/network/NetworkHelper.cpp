@@ -520,6 +520,7 @@ void NetworkHelper::queueEvent(EventCall call)
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
         request.failureOutlivesScene = options.failureOutlivesScene;
+        request.creditedAlready = options.creditedAlready;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {
