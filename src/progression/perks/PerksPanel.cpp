@@ -346,17 +346,18 @@ void PerksPanel::OnRankUpWithMana()
         return;
     }
     const double price = perk->ManaCost * manaCoef();
-    if (HeldBalances::atHand(rules::Currency::Mana) < price) {
+    // A point costs its whole mana, as the service charges it and the button shows it.
+    const double paid = std::trunc(price);
+    if (HeldBalances::atHand(rules::Currency::Mana) < paid) {
         if (PopupScript* popups = PopupScript::instance()) {
             QPointer<PerksPanel> self(this);
-            popups->OpenNotEnoughResourcesPopup(rules::Currency::Mana, price, [self] {
+            popups->OpenNotEnoughResourcesPopup(rules::Currency::Mana, paid, [self] {
                 if (self) self->OnRankUpWithMana();
             });
         }
         return;
     }
     // The mana is held as the gems are below: a purchase tapped before the answer finds it spent.
-    const double paid = std::trunc(price);
     const HeldBalances::Held held = HeldBalances::hold(rules::Currency::Mana, paid);
     sendRankUp(
         *perk, false, price,
