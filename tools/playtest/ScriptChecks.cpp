@@ -127,6 +127,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under") return expectUnder(w[2]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "inside") return expectInside(w[2], w[3]);
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "below") return expectBelow(w[2], w[3]);
     if (w.size() == 5 && !w[1].quoted && w[1].text == "as" && !w[2].quoted && w[2].text == "large")
         return expectAsLarge(w[3], w[4]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "whole") return expectWhole(w[2]);
@@ -140,7 +141,8 @@ void ScriptRunner::expect(const ScriptLine& line)
         return expectKey(w[1].text, w[2].text, parseValue(w[3]));
     throw PlayFailure(
         "usage: expect \"TEXT\" | expect no \"TEXT\" | expect on top \"TEXT\" | expect under T | "
-        "expect apart T T | expect inside T T | expect as large T T | expect whole T | expect hidden T | "
+        "expect apart T T | expect inside T T | expect below T T | expect as large T T | expect whole T | "
+        "expect hidden T | "
         "expect readable T | "
         "expect unshrunk T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
@@ -235,6 +237,20 @@ void ScriptRunner::expectInside(const ScriptWord& inner, const ScriptWord& outer
     const auto [b, bRect] = shown(outer);
     if (bRect.contains(aRect)) return;
     throw PlayFailure(fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) runs out of {} ({:.0f},{:.0f} to "
+                                  "{:.0f},{:.0f})",
+                                  a, aRect.left(), aRect.top(), aRect.right(), aRect.bottom(), b,
+                                  bRect.left(), bRect.top(), bRect.right(), bRect.bottom()));
+}
+
+// An arrow under what it points at: wholly below it, its middle within the other's width.
+void ScriptRunner::expectBelow(const ScriptWord& lower, const ScriptWord& upper)
+{
+    const Screen now = screen();
+    const auto [a, aRect] = shownTarget(now, lower);
+    const auto [b, bRect] = shownTarget(now, upper);
+    const double middle = aRect.center().x();
+    if (aRect.top() >= bRect.bottom() && middle >= bRect.left() && middle <= bRect.right()) return;
+    throw PlayFailure(fmt::format("{} ({:.0f},{:.0f} to {:.0f},{:.0f}) is not below {} ({:.0f},{:.0f} to "
                                   "{:.0f},{:.0f})",
                                   a, aRect.left(), aRect.top(), aRect.right(), aRect.bottom(), b,
                                   bRect.left(), bRect.top(), bRect.right(), bRect.bottom()));

@@ -227,6 +227,30 @@ double aboveSpeaker(const SpeechColumn& column, const KeepsOff& off, const QRect
     return hidesMore ? chosen : above;
 }
 
+// How far a speaker's words standing below him move along, where their arrow, kept clear of the
+// banner and the bubble's edge, would not reach under him: as far as the screen allows, and only
+// where they hide no more there. Leaning short of him, the arrow points at whoever stands beside.
+double alongUnderSpeaker(const SpeechColumn& column, const KeepsOff& off, const QRectF& subject, double y,
+                         double screenWidth)
+{
+    const QRectF speech = column.at(y);
+    if (subject.isEmpty() || speech.top() < subject.center().y()) return 0;
+    const double x = subject.center().x();
+    double along = 0;
+    if (x < speech.left() + arrowClearOfBanner)
+        along = std::min(0.0, std::max(x - speech.left() - arrowClearOfBanner, hintMargin - speech.left()));
+    else if (x > speech.right() - arrowClearOfEdge)
+        along = std::max(
+            0.0, std::min(x - speech.right() + arrowClearOfEdge, screenWidth - hintMargin - speech.right()));
+    if (along == 0) return 0;
+    SpeechColumn moved = column;
+    moved.left += along;
+    if (!speechMeets(moved.at(y), off).isEmpty() ||
+        hiddenBySpeech(moved, off, false, y, true) > hiddenBySpeech(column, off, false, y, true))
+        return 0;
+    return along;
+}
+
 // Whether the speech drawn here hides part of what the step lights inside its ring, rather than
 // lying wholly inside a ring as large as a land; or a name plate of the map.
 bool hidesRingOrPlate(const QRectF& speech, const KeepsOff& off)
@@ -368,7 +392,10 @@ void InGameTutorial::keepHintClearOfHand()
         }
     }
     sizeSpeech(hintSize_);
-    const QRectF shown = column.at(at.y());
+    const double along =
+        speaker.isEmpty() ? 0 : alongUnderSpeaker(column, off, subject, at.y(), layer->width());
+    at.setX(at.x() + along);
+    const QRectF shown = column.at(at.y()).translated(along, 0);
     // A speaker's words lean their arrow to him, or to the ring round him, from wherever they stand.
     turnSpeech(at, shown, subject, layer, !speaker.isEmpty());
     // His words' corner is the one nearest him.

@@ -68,6 +68,9 @@ constexpr double othersWeight = 0.5;
 constexpr double shrinkWeight = 1;
 constexpr double stayWeight = 0.9;
 constexpr double awayWeight = 0.3;
+// A word beside his body, under his staff, orb or sleeve, counts as this much of one under his robe:
+// the staff is thin, but its orb's glow over the first letters of a line hides them as well.
+constexpr double staffWordsWeight = 0.75;
 
 // The guide's figure at rest facing the middle from his side, at his height, round his feet.
 QRectF restFacing(const engine::Rig* figure, bool left, double stature)
@@ -78,8 +81,8 @@ QRectF restFacing(const engine::Rig* figure, bool left, double stature)
 }
 
 // What a figure standing so covers: the words under any of it, the same as a share of its body's
-// area, and how much of its body stands over what is shown, as a share of it. The words of his own
-// speech lie over him, not under.
+// area, and how much of its body stands over what is shown, as a share of it, the words under his
+// staff and sleeves beside it counted too. The words of his own speech lie over him, not under.
 struct Covered
 {
     double words = 0;
@@ -98,7 +101,8 @@ Covered coveredBy(const QRectF& standing, const std::vector<QRectF>& words,
     for (const QRectF& word : words)
         if (!speech.contains(word)) {
             covered.words += area(standing & word);
-            over += area(body & word) * (1 - othersWeight);
+            over += area(body & word) * (1 - othersWeight) +
+                    (area(standing & word) - area(body & word)) * staffWordsWeight;
         }
     for (const QRectF& figure : figures)
         over += area(body & figure) * (1 - othersWeight);
