@@ -76,7 +76,7 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
                  [] {
                      return NetworkHelper::EclipseOffer{168, 190, 20};
                  },
-                 nullptr, nullptr);
+                 nullptr, nullptr, nullptr);
          },
          {{"DefaultStage", 168}, {"SelectedStage", 190}, {"Price", 20}}},
     };

@@ -205,13 +205,27 @@ void NetworkHelper::EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, F
 }
 
 void NetworkHelper::EclipseStart(std::function<EclipseOffer()> offer,
-                                 std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed)
+                                 std::function<void(const EclipseOffer&)> onSuccess, Success onWait,
+                                 Failure onFailed)
 {
     auto sent = std::make_shared<EclipseOffer>();
-    Call call = event("EclipseStart", plain([sent, onSuccess = std::move(onSuccess)] {
-                          if (onSuccess) onSuccess(*sent);
-                      }),
-                      std::move(onFailed));
+    Call call = event(
+        "EclipseStart",
+        [sent, onSuccess = std::move(onSuccess),
+         onWait = std::move(onWait)](const platform::ServiceAnswer& a) -> std::function<void()> {
+            if (!a.scriptData.contains("UntilNext"))
+                return [sent, onSuccess] {
+                    if (onSuccess) onSuccess(*sent);
+                };
+            const int wait = std::max(0, decode::integer(a.scriptData, "UntilNext"));
+            return [wait, onWait] {
+                EclipseData eclipse = Globals::eclipseData().value_or(EclipseData{});
+                eclipse.UntilNextEclipse = wait;
+                Globals::setEclipseData(eclipse);
+                if (onWait) onWait();
+            };
+        },
+        std::move(onFailed));
     call.fillWhenSent = [sent, offer = std::move(offer)] {
         *sent = offer();
         return RequestAttributes()

@@ -260,8 +260,11 @@ public:
     };
     // The offer is made as the start leaves the queue, from the stage that the state report just
     // ahead of it carries; the success is told the offer that was sent.
+    // A service whose wait for the next eclipse is not over starts nothing and names that wait,
+    // which the eclipse record takes before onWait is told.
     static void EclipseStart(std::function<EclipseOffer()> offer,
-                             std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed);
+                             std::function<void(const EclipseOffer&)> onSuccess, Success onWait,
+                             Failure onFailed);
     static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
                                  Failure onFailed);
     // Decodes the whole answer before anything is applied, so a broken answer changes nothing.
