@@ -273,10 +273,13 @@ public:
     // Journeys, missions, tutorial rewards and the Merlin bonus.
     static void StartJourney(int journeyId, std::vector<int> heroes,
                              With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail);
-    // Passes on the gems the service took, when it names them.
-    static void SpeedupJourney(int slotId, int journeyId, With<std::optional<int>> onSuccess, Failure onFail);
+    // Passes on the gems the service took, when it names them. The price is the one shown; a
+    // service that holds more time left than it pays for does nothing and names that time, as it
+    // does for a claim of a journey not over by its clock.
+    static void SpeedupJourney(int slotId, int journeyId, int price, With<std::optional<int>> onSuccess,
+                               With<int> onTimeLeft, Failure onFail);
     static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
-                                   Failure onFail);
+                                   With<int> onTimeLeft, Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
                                  With<MissionRewardAnswer> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,
