@@ -76,9 +76,11 @@ TEST_F(EventOperationsTest, AttributesGoOutInTheirOrderWithTheirKinds)
                  [] {
                      return NetworkHelper::EclipseOffer{168, 190, 20};
                  },
-                 nullptr, nullptr);
+                 nullptr, nullptr, nullptr);
          },
          {{"DefaultStage", 168}, {"SelectedStage", 190}, {"Price", 20}}},
+        {[] { NetworkHelper::SpeedupJourney(2, 13, 6, nullptr, nullptr, nullptr); },
+         {{"SlotId", 2}, {"JourneyId", 13}, {"Price", 6}}},
     };
     for (const Case& c : cases) {
         service.sent.clear();

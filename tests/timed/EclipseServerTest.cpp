@@ -170,10 +170,23 @@ TEST_F(EclipseServerTest, TheCooldownHoldsTheNextRunBackUntilItIsOver)
     ASSERT_FALSE(start(*s, 72, 72, 0).failed());
     ASSERT_FALSE(send(*s, "EclipseFinish", {{"Stages", 50}}).failed());
     ASSERT_FALSE(send(*s, "Ping", pingOf(*s, 0, 120)).failed());
-    EXPECT_EQ(errorCode(start(*s, 72, 72, 0)), "NotAllowed");
-    wallMs += 28800 * 1000LL;
+    // A start while it runs starts nothing and names the wait, which a device's clock set back an
+    // hour leaves an hour longer than the device's own count: this clock stands still meanwhile.
+    wallMs -= 3600 * 1000LL;
+    const std::pair<std::int64_t, int> waits[] = {{0, 28800}, {28800, 3600}};
+    for (const auto& [passed, wait] : waits) {
+        SCOPED_TRACE(passed);
+        wallMs += passed * 1000LL;
+        server::Answer early = start(*s, 72, 72, 0);
+        ASSERT_FALSE(early.failed()) << early.scriptData.dump();
+        EXPECT_EQ(early.scriptData, Record({{"UntilNext", wait}}));
+        EXPECT_EQ(eclipse(*s)["Total"], 1);
+        EXPECT_EQ(eclipse(*s)["Finished"], true);
+    }
+    wallMs += 3600 * 1000LL;
     EXPECT_EQ(eclipse(*s)["UntilNextEclipse"], 0);
     EXPECT_FALSE(start(*s, 72, 72, 0).failed());
+    EXPECT_EQ(eclipse(*s)["Total"], 2);
 }
 
 TEST_F(EclipseServerTest, TheTutorialsPracticeRunIgnoresStageAndCooldownAndPaysAPerkPoint)

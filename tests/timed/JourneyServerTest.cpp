@@ -81,12 +81,28 @@ TEST_F(JourneyServerTest, ALongJourneyTakesASlotAndPaysAtTheClaim)
     EXPECT_GT(left, rules::shortJourneySeconds);
     // The heroes are away and the one slot is taken.
     EXPECT_EQ(errorCode(start(*s, 2, {merlin, arthur})), "NotAllowed");
-    EXPECT_EQ(errorCode(send(*s, "ClaimJourneyReward", {{"Id", id}})), "NotAllowed");
+    // Claimed early, or sped up for less than its time is worth, it stays away, and the answer
+    // names the time left for the game to show; a price above it pays only what it is worth.
+    int gems = s->accountDetails().balances["Gems"].get<int>();
+    const int worth = rules::journeySpeedUpGems(left);
+    ASSERT_GT(worth, 1);
+    const std::pair<const char*, Record> early[] = {
+        {"ClaimJourneyReward", {{"Id", id}}},
+        {"SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}, {"Price", 0}}},
+        {"SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}, {"Price", worth - 1}}},
+    };
+    for (const auto& [event, attributes] : early) {
+        SCOPED_TRACE(attributes.dump());
+        server::Answer answer = send(*s, event, attributes);
+        ASSERT_FALSE(answer.failed()) << answer.scriptData.dump();
+        EXPECT_EQ(answer.scriptData, Record({{"TimeLeft", left}}));
+        EXPECT_EQ(journeys(*s)["Slots"][0]["TimeLeft"], left);
+        EXPECT_EQ(s->accountDetails().balances["Gems"].get<int>(), gems);
+    }
 
     // Half an hour before the end the speed-up is free; earlier it costs its price in gems.
     wallMs += static_cast<std::int64_t>(left - rules::freeSpeedUpSeconds) * 1000;
-    int gems = s->accountDetails().balances["Gems"].get<int>();
-    server::Answer free = send(*s, "SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}});
+    server::Answer free = send(*s, "SpeedupJourney", {{"SlotId", 0}, {"JourneyId", id}, {"Price", worth}});
     ASSERT_FALSE(free.failed());
     EXPECT_EQ(free.scriptData["Gems"], 0);
     EXPECT_EQ(s->accountDetails().balances["Gems"].get<int>(), gems);

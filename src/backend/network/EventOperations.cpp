@@ -31,6 +31,13 @@ OfflineBonusesData::JourneySlotRewards journeyAnswer(const platform::ServiceAnsw
     return decode::journeyRewards(*rewards);
 }
 
+// The time a journey has left by the service's clock, named when it did not do what was asked.
+std::optional<int> timeLeft(const platform::ServiceAnswer& answer)
+{
+    if (!answer.scriptData.contains("TimeLeft")) return std::nullopt;
+    return std::max(0, decode::integer(answer.scriptData, "TimeLeft"));
+}
+
 } // namespace
 
 // ---- Chests ----------------------------------------------------------------------------------
@@ -205,13 +212,27 @@ void NetworkHelper::EclipseGetPossibleRewards(With<PossibleRewards> onSuccess, F
 }
 
 void NetworkHelper::EclipseStart(std::function<EclipseOffer()> offer,
-                                 std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed)
+                                 std::function<void(const EclipseOffer&)> onSuccess, Success onWait,
+                                 Failure onFailed)
 {
     auto sent = std::make_shared<EclipseOffer>();
-    Call call = event("EclipseStart", plain([sent, onSuccess = std::move(onSuccess)] {
-                          if (onSuccess) onSuccess(*sent);
-                      }),
-                      std::move(onFailed));
+    Call call = event(
+        "EclipseStart",
+        [sent, onSuccess = std::move(onSuccess),
+         onWait = std::move(onWait)](const platform::ServiceAnswer& a) -> std::function<void()> {
+            if (!a.scriptData.contains("UntilNext"))
+                return [sent, onSuccess] {
+                    if (onSuccess) onSuccess(*sent);
+                };
+            const int wait = std::max(0, decode::integer(a.scriptData, "UntilNext"));
+            return [wait, onWait] {
+                EclipseData eclipse = Globals::eclipseData().value_or(EclipseData{});
+                eclipse.UntilNextEclipse = wait;
+                Globals::setEclipseData(eclipse);
+                if (onWait) onWait();
+            };
+        },
+        std::move(onFailed));
     call.fillWhenSent = [sent, offer = std::move(offer)] {
         *sent = offer();
         return RequestAttributes()
@@ -250,25 +271,37 @@ void NetworkHelper::StartJourney(int journeyId, std::vector<int> heroes,
     send(std::move(call));
 }
 
-void NetworkHelper::SpeedupJourney(int slotId, int journeyId, With<std::optional<int>> onSuccess,
-                                   Failure onFail)
+void NetworkHelper::SpeedupJourney(int slotId, int journeyId, int price, With<std::optional<int>> onSuccess,
+                                   With<int> onTimeLeft, Failure onFail)
 {
-    Call call = event("SpeedupJourney",
-                      decoded(onSuccess,
-                              [](const platform::ServiceAnswer& a) {
-                                  return a.scriptData.contains("Gems")
-                                             ? std::optional<int>(decode::integer(a.scriptData, "Gems"))
-                                             : std::nullopt;
-                              }),
-                      std::move(onFail));
-    call.attributes.add("SlotId", slotId).add("JourneyId", journeyId);
+    Call call = event(
+        "SpeedupJourney",
+        [onSuccess, onTimeLeft](const platform::ServiceAnswer& a) -> std::function<void()> {
+            if (auto left = timeLeft(a))
+                return onTimeLeft ? std::function<void()>([onTimeLeft, left] { onTimeLeft(*left); })
+                                  : nullptr;
+            std::optional<int> gems;
+            if (a.scriptData.contains("Gems")) gems = decode::integer(a.scriptData, "Gems");
+            return onSuccess ? std::function<void()>([onSuccess, gems] { onSuccess(gems); }) : nullptr;
+        },
+        std::move(onFail));
+    call.attributes.add("SlotId", slotId).add("JourneyId", journeyId).add("Price", price);
     send(std::move(call));
 }
 
 void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
-                                       Failure onFail)
+                                       With<int> onTimeLeft, Failure onFail)
 {
-    Call call = event("ClaimJourneyReward", decoded(onSuccess, &journeyAnswer), std::move(onFail));
+    Call call = event(
+        "ClaimJourneyReward",
+        [onSuccess, onTimeLeft](const platform::ServiceAnswer& a) -> std::function<void()> {
+            if (auto left = timeLeft(a))
+                return onTimeLeft ? std::function<void()>([onTimeLeft, left] { onTimeLeft(*left); })
+                                  : nullptr;
+            auto rewards = journeyAnswer(a);
+            return onSuccess ? std::function<void()>([onSuccess, rewards] { onSuccess(rewards); }) : nullptr;
+        },
+        std::move(onFail));
     call.attributes.add("Id", journeyId);
     send(std::move(call));
 }

@@ -260,8 +260,11 @@ public:
     };
     // The offer is made as the start leaves the queue, from the stage that the state report just
     // ahead of it carries; the success is told the offer that was sent.
+    // A service whose wait for the next eclipse is not over starts nothing and names that wait,
+    // which the eclipse record takes before onWait is told.
     static void EclipseStart(std::function<EclipseOffer()> offer,
-                             std::function<void(const EclipseOffer&)> onSuccess, Failure onFailed);
+                             std::function<void(const EclipseOffer&)> onSuccess, Success onWait,
+                             Failure onFailed);
     static void EclipseStartFake(int defaultStage, int selectedStage, int price, Success onSuccess,
                                  Failure onFailed);
     // Decodes the whole answer before anything is applied, so a broken answer changes nothing.
@@ -270,10 +273,13 @@ public:
     // Journeys, missions, tutorial rewards and the Merlin bonus.
     static void StartJourney(int journeyId, std::vector<int> heroes,
                              With<OfflineBonusesData::JourneySlotRewards> onSuccess, Success onFail);
-    // Passes on the gems the service took, when it names them.
-    static void SpeedupJourney(int slotId, int journeyId, With<std::optional<int>> onSuccess, Failure onFail);
+    // Passes on the gems the service took, when it names them. The price is the one shown; a
+    // service that holds more time left than it pays for does nothing and names that time, as it
+    // does for a claim of a journey not over by its clock.
+    static void SpeedupJourney(int slotId, int journeyId, int price, With<std::optional<int>> onSuccess,
+                               With<int> onTimeLeft, Failure onFail);
     static void ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
-                                   Failure onFail);
+                                   With<int> onTimeLeft, Failure onFail);
     static void GetMissionReward(int missionId, int span, int rewardType, const std::string& mult,
                                  With<MissionRewardAnswer> onSuccess);
     static void MergeMissionReward(int missionId, int span, With<std::optional<std::string>> onSuccess,

@@ -315,6 +315,14 @@ void EclipseScreen::StartEclipse(int newStage,
                 if (onSuccess) onSuccess(sent);
                 Q_EMIT self->entered();
             },
+            // Not ready by the service's clock: the way in closes on the wait it names.
+            [self = QPointer(this), failed] {
+                failed({});
+                if (!self) return;
+                self->popupShown_ = false;
+                Q_EMIT self->popupChanged();
+                self->OnTick(0);
+            },
             failed);
     });
 }

@@ -314,6 +314,20 @@ int JourneyBook::speedUpAnswered(int slotId, int journeyId, std::optional<int> c
     return price;
 }
 
+void JourneyBook::timeLeftAnswered(int slotId, int journeyId, int timeLeft)
+{
+    if (slotId < 0 || slotId >= rules::journeySlotCount || timeLeft <= 0) return;
+    JourneySlot& slot = slots[static_cast<std::size_t>(slotId)];
+    if (!slot.j || slot.j->id != journeyId) return;
+    slot.j->timeLeft = timeLeft;
+    slot.j->state = JourneyState::InProgress;
+    slot.state = JourneySlotStates::InProgress;
+    LocalNotificationsService::CancelNotification(journeyId);
+    LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::JOURNEY,
+                                                    journeyId, timeLeft);
+    onChanged.emit();
+}
+
 void JourneyBook::release(JourneySlot& slot)
 {
     if (slot.j)

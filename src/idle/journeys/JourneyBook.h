@@ -95,6 +95,10 @@ public:
     // or else for what its time left is worth now (none once it is in its last half hour or already
     // back, none when the slot no longer holds that journey). The gems taken.
     static int speedUpAnswered(int slotId, int journeyId, std::optional<int> charged = std::nullopt);
+    // The service holds the slot's journey still away for `timeLeft` seconds (its clock stands
+    // behind the game's countdown while the device's clock is set back): the slot counts down from
+    // there, running again if it showed the journey back.
+    static void timeLeftAnswered(int slotId, int journeyId, int timeLeft);
     // Empties a collected slot and frees its heroes.
     static void release(JourneySlot& slot);
     // Marks a journey done, and lays its bonus.

@@ -57,7 +57,7 @@ void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
     claimUnderWay = true;
     QPointer<JourneysPanelScript> self(this);
     NetworkHelper::SpeedupJourney(
-        slotId, journeyId,
+        slotId, journeyId, price,
         [self, slotId, journeyId, done](std::optional<int> charged) {
             JourneyBook::speedUpAnswered(slotId, journeyId, charged);
             if (!self) {
@@ -66,6 +66,11 @@ void JourneysPanelScript::TutorialCollect(std::function<void(bool)> done)
             }
             self->claimUnderWay = false;
             self->claimAndShow(slotId, done);
+        },
+        [self, slotId, journeyId, done](int timeLeft) {
+            JourneyBook::timeLeftAnswered(slotId, journeyId, timeLeft);
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
         },
         [self, done](const std::string&) {
             if (self) self->claimUnderWay = false;
@@ -107,6 +112,11 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
                 if (finished) self->openShortView(*finished, rewards);
             }
             if (done) done(true);
+        },
+        [self, slotId, journeyId, done](int timeLeft) {
+            JourneyBook::timeLeftAnswered(slotId, journeyId, timeLeft);
+            if (self) self->claimUnderWay = false;
+            if (done) done(false);
         },
         [self, done](const std::string&) {
             if (self) self->claimUnderWay = false;

@@ -167,7 +167,7 @@ void JourneysPanelScript::onSlotViewAction()
     // The price shown is held until the answer, which names what the service took.
     const HeldBalances::Held gems = Shop::holdGems(price);
     NetworkHelper::SpeedupJourney(
-        slotId, journeyId,
+        slotId, journeyId, price,
         [self, slotId, journeyId, price, gems](std::optional<int> charged) {
             Shop::releaseGems(gems);
             const bool held =
@@ -179,6 +179,14 @@ void JourneysPanelScript::onSlotViewAction()
                 self->claimUnderWay = false;
                 self->showSlotView();
             }
+        },
+        // Nothing was taken: the view shows the service's time left and what it costs.
+        [self, slotId, journeyId, gems](int timeLeft) {
+            Shop::releaseGems(gems);
+            JourneyBook::timeLeftAnswered(slotId, journeyId, timeLeft);
+            if (!self) return;
+            self->claimUnderWay = false;
+            self->showSlotView();
         },
         [self, gems](const std::string&) {
             Shop::releaseGems(gems);
@@ -217,6 +225,13 @@ void JourneysPanelScript::collect(JourneySlot& slot)
                 self->createJourneysList();
             }
             if (held) JourneyBook::openChest(rewards, chestDelay);
+        },
+        // Not back by the service's clock: the view counts down from its time left again.
+        [self, slotId, journeyId](int timeLeft) {
+            JourneyBook::timeLeftAnswered(slotId, journeyId, timeLeft);
+            if (!self) return;
+            self->claimUnderWay = false;
+            self->showSlotView();
         },
         [self](const std::string& error) {
             NetworkHelper::NotifyError("ClaimJourneyReward", error.empty() ? "Error is empty" : error);

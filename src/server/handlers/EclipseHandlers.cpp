@@ -59,17 +59,20 @@ int untilNext(const EclipseState& eclipse, std::int64_t nowMs)
 Record start(EventContext& context, bool practice)
 {
     const ServerTables& tables = context.rules.tables;
-    EclipseState& eclipse = context.account.eclipse.edit();
     const Profile& profile = *context.account.profile;
-    if (!eclipse.finished) throw Refusal(ErrorCode::NotAllowed, "an eclipse is running already");
+    if (!context.account.eclipse->finished)
+        throw Refusal(ErrorCode::NotAllowed, "an eclipse is running already");
     const int defaultStage = context.integer("DefaultStage");
     const int selected = context.integer("SelectedStage");
     const int price = context.integer("Price");
     if (!practice) {
-        if (!rules::eclipse::ready(untilNext(eclipse, context.now()), profile.stage))
+        // The game's countdown runs ahead of this clock when the device's clock has gone back, as
+        // this one then stands still: the answer names the wait left here, for the game to show.
+        const int wait = untilNext(*context.account.eclipse, context.now());
+        if (wait > 0 && profile.stage > rules::eclipse::readyAboveStage) return Record{{"UntilNext", wait}};
+        if (!rules::eclipse::ready(wait, profile.stage))
             throw Refusal(ErrorCode::NotAllowed,
-                          fmt::format("no eclipse yet: stage {}, {} s to wait", profile.stage,
-                                      untilNext(eclipse, context.now())));
+                          fmt::format("no eclipse yet: stage {}, {} s to wait", profile.stage, wait));
         const int expected = rules::eclipse::defaultRestartStage(
             tables.number("eclipse_gameplay_stages_skipped_percentage"), profile.stage);
         if (defaultStage != expected)
@@ -83,6 +86,7 @@ Record start(EventContext& context, bool practice)
         throw Refusal(ErrorCode::PriceMismatch,
                       fmt::format("stage {} costs {} gems, not {}", selected, quoted, price));
     payGems(context.account.profile.edit(), price, fmt::format("stage {}", selected));
+    EclipseState& eclipse = context.account.eclipse.edit();
     eclipse.total += 1;
     eclipse.finished = false;
     eclipse.restartStage = selected;

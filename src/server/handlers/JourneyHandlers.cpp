@@ -108,33 +108,44 @@ Record startJourney(EventContext& context)
     return journeyAnswer(rewards);
 }
 
-// Finishes a running journey now, for the gems its time left is worth (none in the last half hour),
-// and answers what it took: the game's countdown stands still while it is away, so the game's own
-// price may run ahead of the account's clock.
+// Finishes a running journey now for the gems the game showed, never more, and answers what it
+// took: the game's countdown may run a little ahead of this clock. The game's count falls behind
+// the time left here when the device's clock has gone back, as this clock then stands still: a
+// price shown below what that time is worth is not taken, and the answer names the time left, for
+// the game to show with its price.
 Record speedupJourney(EventContext& context)
 {
     int id = context.integer("JourneyId");
-    JourneyState& state = context.account.journeys.edit();
-    auto journey = running(state, id);
-    if (journey == state.running.end())
+    int shown = context.integer("Price");
+    const std::vector<RunningJourney>& away = context.account.journeys->running;
+    auto journey = std::ranges::find(away, id, &RunningJourney::id);
+    if (journey == away.end())
         throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
     std::int64_t now = context.now();
-    int gems = rules::journeySpeedUpGems(secondsLeft(*journey, now));
+    int left = secondsLeft(*journey, now);
+    if (shown < rules::journeySpeedUpGems(secondsLeft(*journey, now + clockSlackMs)))
+        return Record{{"TimeLeft", left}};
+    int gems = std::min(shown, rules::journeySpeedUpGems(left));
     payGems(context.account.profile.edit(), gems, "the journey's speed-up");
-    journey->endsAtMs = std::min(journey->endsAtMs, now);
+    JourneyState& state = context.account.journeys.edit();
+    auto edited = running(state, id);
+    edited->endsAtMs = std::min(edited->endsAtMs, now);
     return Record{{"Gems", gems}};
 }
 
-// Pays a finished journey's rewards and frees its slot and heroes.
+// Pays a finished journey's rewards and frees its slot and heroes. One not over yet by this clock
+// is answered with its time left, which the game shows in place of its own count.
 Record claimJourneyReward(EventContext& context)
 {
     int id = context.integer("Id");
+    const std::vector<RunningJourney>& away = context.account.journeys->running;
+    auto found = std::ranges::find(away, id, &RunningJourney::id);
+    if (found == away.end())
+        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
+    std::int64_t now = context.now();
+    if (found->endsAtMs > now + clockSlackMs) return Record{{"TimeLeft", secondsLeft(*found, now)}};
     JourneyState& state = context.account.journeys.edit();
     auto journey = running(state, id);
-    if (journey == state.running.end())
-        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not under way", id));
-    if (journey->endsAtMs > context.now() + clockSlackMs)
-        throw Refusal(ErrorCode::NotAllowed, fmt::format("Journey {} is not over yet", id));
     Record rewards = journey->rewards;
     state.running.erase(journey);
     JourneyRules::credit(context.account, rewards);
