@@ -118,27 +118,38 @@ TEST_F(MissionCollectTest, ACollectWhoseAnswerComesAfterTheRunStillCountsOnce)
 }
 
 // Collected a moment before midnight and merged after it: the new period has done away with the
-// card, but the service has paid the reward, and the weekly mission counts the collect.
+// card, but the service has paid the reward, and the weekly mission counts the collect. The new
+// period may have rolled the same goal afresh: that card is the new period's, and stays.
 TEST_F(MissionCollectTest, ACollectMergedAfterItsPeriodEndedIsStillPaid)
 {
-    begin();
-    Globals::setGold(0);
-    MissionManager::collect(Mission::Daily, enterEclipse);
-    playSeconds(1);
-    ASSERT_EQ(service.held.size(), 1u);
-    testClock().advance(86400);
-    MissionManager::tick();
-    ASSERT_EQ(shown(Mission::Daily, enterEclipse), nullptr) << "the new period has its own missions";
-    for (const auto& answer : service.held)
-        answer({});
-    playSeconds(1);
+    for (const bool rolledAgain : {false, true}) {
+        SCOPED_TRACE(rolledAgain ? "the same goal rolled afresh" : "no card of it");
+        begin();
+        Globals::setGold(0);
+        MissionManager::collect(Mission::Daily, enterEclipse);
+        playSeconds(1);
+        ASSERT_EQ(service.held.size(), 1u);
+        testClock().advance(86400);
+        MissionManager::tick();
+        auto& ongoing = MissionManager::state().ongoing;
+        std::erase_if(ongoing, [](const Mission& m) { return m.id == enterEclipse; });
+        if (rolledAgain) ongoing.push_back(mission(enterEclipse, Mission::Daily, 0, 1));
+        for (const auto& answer : service.held)
+            answer({});
+        playSeconds(1);
 
-    EXPECT_EQ(Globals::gold(), 100);
-    EXPECT_EQ(MissionManager::state().remaining[Mission::Daily], MissionState::perPeriod)
-        << "the new period's count is its own";
-    const Mission* counting = shown(Mission::Weekly, dailyCollects);
-    ASSERT_NE(counting, nullptr);
-    EXPECT_EQ(counting->progress, 1);
+        EXPECT_EQ(Globals::gold(), 100);
+        EXPECT_EQ(MissionManager::state().remaining[Mission::Daily], MissionState::perPeriod)
+            << "the new period's count is its own";
+        const Mission* fresh = shown(Mission::Daily, enterEclipse);
+        EXPECT_EQ(fresh != nullptr, rolledAgain);
+        if (fresh) {
+            EXPECT_FALSE(fresh->reward);
+        }
+        const Mission* counting = shown(Mission::Weekly, dailyCollects);
+        ASSERT_NE(counting, nullptr);
+        EXPECT_EQ(counting->progress, 1);
+    }
 }
 
 } // namespace

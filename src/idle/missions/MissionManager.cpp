@@ -465,8 +465,9 @@ void MissionManager::finishCollect(int span, int missionId, bool grant, const Mi
     auto it = std::ranges::find_if(s.ongoing,
                                    [&](const Mission& m) { return m.type == span && m.id == missionId; });
     // The span's period may have ended while the merge was on its way, and the mission with it:
-    // the service has paid it all the same, and the player has collected it.
-    const bool onShow = it != s.ongoing.end();
+    // the service has paid it all the same, and the player has collected it. A card of the same
+    // goal without a reward is the new period's, rolled afresh, and stays.
+    const bool onShow = it != s.ongoing.end() && it->reward;
     if (!onShow && !grant) return;
     if (grant && mission.reward) grantReward(mission);
     if (onShow) {
