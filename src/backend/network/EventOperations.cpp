@@ -38,6 +38,18 @@ std::optional<int> timeLeft(const platform::ServiceAnswer& answer)
     return std::max(0, decode::integer(answer.scriptData, "TimeLeft"));
 }
 
+// An answer that names the time left goes to onTimeLeft; any other is the request done.
+NetworkHelper::Decode orTimeLeft(NetworkHelper::Decode done, NetworkHelper::With<int> onTimeLeft)
+{
+    return [done = std::move(done), onTimeLeft](const platform::ServiceAnswer& a) -> std::function<void()> {
+        if (auto left = timeLeft(a)) {
+            if (!onTimeLeft) return nullptr;
+            return [onTimeLeft, left = *left] { onTimeLeft(left); };
+        }
+        return done(a);
+    };
+}
+
 } // namespace
 
 // ---- Chests ----------------------------------------------------------------------------------
@@ -274,17 +286,13 @@ void NetworkHelper::StartJourney(int journeyId, std::vector<int> heroes,
 void NetworkHelper::SpeedupJourney(int slotId, int journeyId, int price, With<std::optional<int>> onSuccess,
                                    With<int> onTimeLeft, Failure onFail)
 {
-    Call call = event(
-        "SpeedupJourney",
-        [onSuccess, onTimeLeft](const platform::ServiceAnswer& a) -> std::function<void()> {
-            if (auto left = timeLeft(a))
-                return onTimeLeft ? std::function<void()>([onTimeLeft, left] { onTimeLeft(*left); })
-                                  : nullptr;
-            std::optional<int> gems;
-            if (a.scriptData.contains("Gems")) gems = decode::integer(a.scriptData, "Gems");
-            return onSuccess ? std::function<void()>([onSuccess, gems] { onSuccess(gems); }) : nullptr;
-        },
-        std::move(onFail));
+    auto gemsTaken = [](const platform::ServiceAnswer& a) {
+        std::optional<int> gems;
+        if (a.scriptData.contains("Gems")) gems = decode::integer(a.scriptData, "Gems");
+        return gems;
+    };
+    Call call =
+        event("SpeedupJourney", orTimeLeft(decoded(onSuccess, gemsTaken), onTimeLeft), std::move(onFail));
     call.attributes.add("SlotId", slotId).add("JourneyId", journeyId).add("Price", price);
     send(std::move(call));
 }
@@ -292,16 +300,8 @@ void NetworkHelper::SpeedupJourney(int slotId, int journeyId, int price, With<st
 void NetworkHelper::ClaimJourneyReward(int journeyId, With<OfflineBonusesData::JourneySlotRewards> onSuccess,
                                        With<int> onTimeLeft, Failure onFail)
 {
-    Call call = event(
-        "ClaimJourneyReward",
-        [onSuccess, onTimeLeft](const platform::ServiceAnswer& a) -> std::function<void()> {
-            if (auto left = timeLeft(a))
-                return onTimeLeft ? std::function<void()>([onTimeLeft, left] { onTimeLeft(*left); })
-                                  : nullptr;
-            auto rewards = journeyAnswer(a);
-            return onSuccess ? std::function<void()>([onSuccess, rewards] { onSuccess(rewards); }) : nullptr;
-        },
-        std::move(onFail));
+    Call call = event("ClaimJourneyReward", orTimeLeft(decoded(onSuccess, &journeyAnswer), onTimeLeft),
+                      std::move(onFail));
     call.attributes.add("Id", journeyId);
     send(std::move(call));
 }
