@@ -9,9 +9,22 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <map>
+#include <string>
+#include <utility>
 
 namespace {
+
+// A table row of `size` cells holding `fill`, the cells named set to their texts.
+rules::Row rowOf(std::size_t size, const std::string& fill,
+                 std::initializer_list<std::pair<std::size_t, std::string>> cells)
+{
+    rules::Row row(size, fill);
+    for (const auto& [index, text] : cells)
+        row[index] = text;
+    return row;
+}
 
 TEST(CharacterKeys, MapLettersAndLevelsToModelsAndRows)
 {
@@ -45,15 +58,15 @@ TEST(CharacterKeys, MapLettersAndLevelsToModelsAndRows)
 
 TEST(HeroSheet, FormatsCellsAndHidesMerlinsLastRows)
 {
-    rules::Row row(50, "0");
-    row[1] = "Ranged";
-    row[4] = "1.7";
-    row[5] = "0.25";
-    row[6] = "2";
-    row[10] = "0.857";
-    row[11] = "90";
-    row[13] = "3";
-    row[49] = "Merlin";
+    rules::Row row = rowOf(50, "0",
+                           {{1, "Ranged"},
+                            {4, "1.7"},
+                            {5, "0.25"},
+                            {6, "2"},
+                            {10, "0.857"},
+                            {11, "90"},
+                            {13, "3"},
+                            {49, "Merlin"}});
     const auto sheet = library::heroSheet(row, "Merlin");
     ASSERT_EQ(sheet.values.size(), 14u);
     EXPECT_EQ(sheet.values[0], "Ranged");
@@ -76,9 +89,7 @@ TEST(HeroSheet, FormatsCellsAndHidesMerlinsLastRows)
 
 TEST(EnemySheet, LaterLinesWinAndTheLootGoblinHidesItsCombat)
 {
-    rules::Row first(34, "0.5");
-    first[0] = "Goblin_loot";
-    first[32] = "Bag carrier";
+    const rules::Row first = rowOf(34, "0.5", {{0, "Goblin_loot"}, {32, "Bag carrier"}});
     rules::Row second = first;
     second[3] = "2";
     second[7] = "0.25";
@@ -91,12 +102,8 @@ TEST(EnemySheet, LaterLinesWinAndTheLootGoblinHidesItsCombat)
     EXPECT_EQ(sheet.values[4], "x1.00");
     // The resistances say how much of a hit the enemy takes off, as the battle does: a factor on
     // the damage for five kinds, the share resisted for pure damage.
-    rules::Row hits(34, "1");
-    hits[0] = "Celt_2";
-    hits[26] = "0.95";
-    hits[27] = "1.05";
-    hits[28] = "0.8";
-    hits[31] = "0.25";
+    const rules::Row hits =
+        rowOf(34, "1", {{0, "Celt_2"}, {26, "0.95"}, {27, "1.05"}, {28, "0.8"}, {31, "0.25"}});
     const auto resisted = library::enemySheet({hits}, "Celt_2", {});
     EXPECT_EQ(resisted.values[24], "5.0%");
     EXPECT_EQ(resisted.values[25], "-5.0%");
