@@ -61,11 +61,12 @@ Pressable {
     }
     Label {
         objectName: "ProfilePower"
-        x: 52
+        // Clear of the portrait's ring and the level's badge.
+        x: 58
         // Below and beside the corner that a red dot takes, which its pulse widens: the word keeps
         // to the card's foot and leans left of the dot's curve.
         y: 14
-        width: parent.width - x - 9
+        width: parent.width - x - 5
         height: root.cardHeight - y - 2
         // The word over the figure, where the figure does not fit beside it.
         horizontalAlignment: Text.AlignHCenter
