@@ -68,6 +68,32 @@ TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
         EXPECT_EQ(looksLikeBrokenNumber(QString::fromUtf8(c.text)), c.broken) << c.text;
 }
 
+// A figure torn from its words onto a line of its own: "täglich / 150." reads as a stray number.
+TEST(LookCheck, FindsAFigureAloneOnTheLastLine)
+{
+    const struct
+    {
+        const char* line;
+        bool stray;
+    } cases[] = {
+        {"150.", true},      {"(÷1,0148)", true}, {"+4,37 %", true}, {"22.2K / 30.0K", false},
+        {"150 Gold", false}, {"Stufe 3", false},  {"ЕЩЁ 5", false},  {"...", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(looksLikeStrayFigure(QString::fromUtf8(c.line)), c.stray) << c.line;
+
+    const LaidOut laid(R"(
+        import QtQuick
+        Column {
+            width: 400; height: 800
+            Text { text: "Gold 150."; width: 60; wrapMode: Text.WordWrap; font.pixelSize: 20 }
+            Text { text: "150 Gold"; width: 60; wrapMode: Text.WordWrap; font.pixelSize: 20 }
+            Text { text: "Gold 150."; width: 300; wrapMode: Text.WordWrap; font.pixelSize: 20 }
+            Text { text: "Gold: 150"; width: 60; wrapMode: Text.WordWrap; font.pixelSize: 20 }
+        })");
+    EXPECT_EQ(laid.faults(), "a figure alone on the last line \"Gold 150.\"\n");
+}
+
 // A window of controls laid out as the screens lay theirs: what the check reports of each, with a
 // phone's bars and without.
 TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)

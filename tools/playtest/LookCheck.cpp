@@ -5,6 +5,8 @@
 #include "Screen.h"
 
 #include <QtCore/QRegularExpression>
+#include <QtGui/QTextLayout>
+#include <QtQml/QJSValue>
 #include <QtQuick/QQuickItem>
 
 #include <algorithm>
@@ -143,6 +145,13 @@ bool looksLikeBrokenNumber(const QString& text)
     return broken.match(text).hasMatch();
 }
 
+bool looksLikeStrayFigure(const QString& line)
+{
+    // No letter among them: a figure with its sign, its unit symbol or its stop, and nothing else.
+    static const QRegularExpression figure(QStringLiteral("^[^\\p{L}]*\\d[^\\p{L}]*$"));
+    return figure.match(line).hasMatch();
+}
+
 namespace {
 
 using Faults = std::vector<std::string>;
@@ -178,6 +187,42 @@ bool inTab(const QQuickItem* text)
     return false;
 }
 
+// A text broken onto lines the way the item breaks it, at the size it was drawn at after any shrink
+// to fit: the last line's words, or none for a text whose breaks cannot be told so (styled words,
+// a line break of its own, a layout that comes out another length than the item's).
+std::optional<QString> lastLine(const QQuickItem* text, const QString& shown)
+{
+    const int lines = text->property("lineCount").toInt();
+    const QString raw = text->property("text").toString();
+    if (lines < 2 || raw.contains(QLatin1Char('<')) || raw.contains(QLatin1Char('\n'))) return std::nullopt;
+    QFont font = text->property("font").value<QFont>();
+    const int drawn = text->property("fontInfo").value<QJSValue>().property("pixelSize").toInt();
+    if (drawn > 0) font.setPixelSize(drawn);
+    const double width =
+        text->width() - text->property("leftPadding").toDouble() - text->property("rightPadding").toDouble();
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QString last;
+    int made = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++made) {
+        line.setLineWidth(width);
+        last = shown.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    if (made != lines) return std::nullopt;
+    return last.trimmed();
+}
+
+// Whether the words before a text's last line are a caption for it ("POWER:" over "118"): a figure
+// stacked under its caption on purpose.
+bool captionOver(const QString& text, const QString& last)
+{
+    return text.left(text.size() - last.size()).trimmed().endsWith(QLatin1Char(':'));
+}
+
 void textFaults(const Screen& screen, Faults& faults)
 {
     for (const Screen::ShownText& shown : screen.texts()) {
@@ -190,6 +235,9 @@ void textFaults(const Screen& screen, Faults& faults)
             faults.push_back("text beyond its box " + quoted(shown.text));
         else if (shown.item->property("lineCount").toInt() > 1 && inTab(shown.item))
             faults.push_back("a tab's words on two lines " + quoted(shown.text));
+        else if (const auto last = lastLine(shown.item, shown.text);
+                 last && looksLikeStrayFigure(*last) && !captionOver(shown.text, *last))
+            faults.push_back("a figure alone on the last line " + quoted(shown.text));
     }
 }
 

@@ -341,7 +341,11 @@ Node {
                         // The one behind stands back, smaller and dimmer; the figure keeps its drawn
                         // size, and his name under it the size of a name.
                         ShowcaseModel {
+                            objectName: offered.front ? "ShowcaseFrontFigure" : "ShowcaseBackFigure"
                             anchors.fill: parent
+                            // On a short screen the stars stand at the top of the front hero's card:
+                            // the figures start under them, so that no star sits on a head or a hat.
+                            anchors.topMargin: showcase.compact ? offerStars.height + 4 : 0
                             anchors.bottomMargin: showcase.compact ? 40 : 54
                             scale: offered.front ? 1 : 0.84
                             transformOrigin: Item.Bottom
