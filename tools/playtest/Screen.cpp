@@ -290,6 +290,11 @@ QQuickItem* Screen::paintedAt(QPointF point, const QQuickItem* passing) const
     return top;
 }
 
+QQuickItem* Screen::root() const
+{
+    return window_.contentItem();
+}
+
 bool Screen::showsOnTop(const QString& text) const
 {
     const QString wanted = normalised(text);

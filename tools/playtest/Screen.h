@@ -50,6 +50,8 @@ public:
     // The last-drawn visible item that paints at a window point, or none; `passing` and what lies
     // in it are looked through (a pointer over what it points at).
     QQuickItem* paintedAt(QPointF point, const QQuickItem* passing = nullptr) const;
+    // The window's item, under which all that is drawn lies.
+    QQuickItem* root() const;
 
     // A target: an object name, a visible "text" (quoted), or "x,y" in fractions of the screen.
     // A target that is missing, hidden or covered by another control throws a PlayFailure.

@@ -127,6 +127,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "under") return expectUnder(w[2]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "apart") return expectApart(w[2], w[3]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "inside") return expectInside(w[2], w[3]);
+    if (w.size() == 4 && !w[1].quoted && w[1].text == "over") return expectOver(w[2], w[3]);
     if (w.size() == 4 && !w[1].quoted && w[1].text == "below") return expectBelow(w[2], w[3]);
     if (w.size() == 5 && !w[1].quoted && w[1].text == "as" && !w[2].quoted && w[2].text == "large")
         return expectAsLarge(w[3], w[4]);
@@ -226,6 +227,35 @@ void ScriptRunner::expectApart(const ScriptWord& first, const ScriptWord& second
     const QRectF both = aRect & bRect;
     throw PlayFailure(fmt::format("{} and {} meet in {:.0f}x{:.0f} pixels at {:.0f},{:.0f}", a, b,
                                   both.width(), both.height(), both.x(), both.y()));
+}
+
+// Where two figures meet, the one a player is to see whole is drawn over the other: it comes after
+// all of the other, in the order Qt Quick draws (a parent before its children, siblings by z).
+void ScriptRunner::expectOver(const ScriptWord& upper, const ScriptWord& lower)
+{
+    const Screen now = screen();
+    const auto shown = [&now](const ScriptWord& word) { return shownTarget(now, word); };
+    const auto [a, aRect] = shown(upper);
+    const auto [b, bRect] = shown(lower);
+    if (!aRect.intersects(bRect)) throw PlayFailure(fmt::format("{} and {} do not meet", a, b));
+    const QQuickItem* first = now.locate(upper.text, upper.quoted).item;
+    const QQuickItem* second = now.locate(lower.text, lower.quoted).item;
+    int order = 0;
+    int firstAt = -1;
+    int secondEnds = -1;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        const int at = order++;
+        if (item == first) firstAt = at;
+        QList<QQuickItem*> children = item->childItems();
+        std::stable_sort(children.begin(), children.end(),
+                         [](const QQuickItem* x, const QQuickItem* y) { return x->z() < y->z(); });
+        for (QQuickItem* child : children)
+            walk(child);
+        if (item == second) secondEnds = order;
+    };
+    walk(now.root());
+    if (firstAt >= secondEnds) return;
+    throw PlayFailure(fmt::format("{} is drawn under {} where they meet", a, b));
 }
 
 // What belongs to a thing lies within it: a hero's stars on his card, lit with it.

@@ -92,6 +92,7 @@ private:
     void expectUnder(const ScriptWord& target);
     void expectApart(const ScriptWord& first, const ScriptWord& second);
     void expectInside(const ScriptWord& inner, const ScriptWord& outer);
+    void expectOver(const ScriptWord& upper, const ScriptWord& lower);
     void expectBelow(const ScriptWord& lower, const ScriptWord& upper);
     void expectAsLarge(const ScriptWord& first, const ScriptWord& second);
     void expectWhole(const ScriptWord& target);

@@ -29,6 +29,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -397,6 +398,12 @@ void GameLoop::CreateOpeningWave()
     Enemy* mage = Enemy::MakeEnemy("Mage_3", openingMagePlace, field);
     Enemy* mordred = Enemy::makeBoss("Mordred", openingMordredPlace, field, true, {});
     mordred->invulnerable = true;
+    // Named by their place in the wave, as a later wave's are, so that a script can tell them apart.
+    for (auto [enemy, name] : {std::pair{skeleton, "Enemy1"}, std::pair{mage, "Enemy2"}})
+        if (QQuickItem* figure = enemy->root()) figure->setObjectName(QLatin1String(name));
+    // The skeleton the first taps are for stands just behind Mordred's sword arm: it is drawn over
+    // him, so that his swinging sword passes behind it rather than across it.
+    if (skeleton->root() && mordred->root()) skeleton->root()->setZ(mordred->root()->z() + 1);
     for (Enemy* enemy : {skeleton, mage, mordred}) {
         enemy->pos = enemy->worldPosition();
         Enemy::enemies.emplace_back(enemy);

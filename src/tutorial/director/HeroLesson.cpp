@@ -98,6 +98,11 @@ void InGameTutorial::heroButton()
         PointAtNamed(QStringLiteral("HeroSlot2"));
         setStage(36);
         ShowHint(73);
+        // On a tall screen his foot is below the skill rows, beside the button that buys them all:
+        // he stands off it, whose longer labels ran under his robe, and off each row's own.
+        KeepGuideOff({QStringLiteral("BuyAll"), QStringLiteral("LevelUp1"), QStringLiteral("LevelUp2"),
+                      QStringLiteral("LevelUp3"), QStringLiteral("LevelUp4"), QStringLiteral("LevelUp5"),
+                      QStringLiteral("LevelUp6")});
         break;
     case 36:
         PointAt(nullptr);
