@@ -66,6 +66,8 @@ constexpr const char* keptGoldKey = "ChestGoldKept";
 // yet: an entry for each start that newly added some, as "gold@mark" apart by spaces, the mark
 // being the highest request id given out when it was added. Every report above it holds it.
 constexpr const char* owedGoldKey = "ChestGoldOwed";
+// The gold of a chest shown later that the service paid, as "gold@mark" (OpenChestWindow::HoldPaidGold).
+constexpr const char* paidGoldKey = "ChestGoldPaidShownLater";
 // An earlier version owed all of it as one entry under these two.
 constexpr const char* oldPaidGoldKey = "ChestGoldPaid";
 constexpr const char* oldPaidAfterKey = "ChestGoldPaidAfter";
@@ -96,10 +98,10 @@ std::uint64_t idOf(std::string_view text)
     return id;
 }
 
-std::vector<OwedGold> loadOwedGold()
+std::vector<OwedGold> loadOwedGold(const char* key = owedGoldKey)
 {
     std::vector<OwedGold> owed;
-    std::istringstream entries(SavingSystem::LoadString(owedGoldKey, ""));
+    std::istringstream entries(SavingSystem::LoadString(key, ""));
     for (std::string entry; entries >> entry;) {
         const std::size_t at = entry.find('@');
         if (at == std::string::npos) continue;
@@ -109,12 +111,12 @@ std::vector<OwedGold> loadOwedGold()
     return owed;
 }
 
-void saveOwedGold(const std::vector<OwedGold>& owed)
+void saveOwedGold(const std::vector<OwedGold>& owed, const char* key = owedGoldKey)
 {
     std::string text;
     for (const OwedGold& entry : owed)
         text += (text.empty() ? "" : " ") + rules::numberText(entry.gold) + "@" + std::to_string(entry.after);
-    SavingSystem::SaveString(owedGoldKey, text);
+    SavingSystem::SaveString(key, text);
 }
 
 // Whether the account download showed a state report made after the request id `after`, or an
@@ -372,6 +374,13 @@ void OpenChestWindow::PayKeptGold()
         owed.push_back({kept, now});
         SavingSystem::SaveString(keptGoldKey, "0");
     }
+    // A report that left after the service paid a chest still held told it the gold without the
+    // chest's; none did, and the download holds it. A service that does not say holds it too.
+    const std::vector<OwedGold> paid = loadOwedGold(paidGoldKey);
+    const std::optional<std::uint64_t>& lastReport = NetworkHelper::accountExtras.lastReportId;
+    for (const OwedGold& entry : paid)
+        if (lastReport && *lastReport > entry.after) owed.push_back({entry.gold, now});
+    if (!paid.empty()) ReleasePaidGold();
     saveOwedGold(owed);
     if (owed.empty()) return;
     double gold = 0;
@@ -386,6 +395,17 @@ void OpenChestWindow::PayKeptGold()
         if (std::erase_if(left, [now](const OwedGold& entry) { return entry.after <= now; }) > 0)
             saveOwedGold(left);
     });
+}
+
+void OpenChestWindow::HoldPaidGold(const OfflineBonusesData::Chest& chest, std::uint64_t after)
+{
+    const double gold = goldOf(chest);
+    if (gold > 0) saveOwedGold({{gold, after}}, paidGoldKey);
+}
+
+void OpenChestWindow::ReleasePaidGold()
+{
+    SavingSystem::SaveString(paidGoldKey, "");
 }
 
 void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay)

@@ -16,6 +16,7 @@
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -63,6 +64,12 @@ public:
     // It stays owed until a state report made after it is answered, or a later download shows one:
     // a game killed before that adds it again at its next start, and never after.
     static void PayKeptGold();
+    // A chest the service paid in full, its gold too, that the game counts only once it is shown (a
+    // quick journey's, while its view stands): the reports sent meanwhile tell the service the gold
+    // without it. Held till `ReleasePaidGold`, its gold is added by a start after a kill once the
+    // download shows a report made after request `after` (every later one was filled without it).
+    static void HoldPaidGold(const OfflineBonusesData::Chest& chest, std::uint64_t after);
+    static void ReleasePaidGold();
     void Close();
 
     // What one card shows: a picture, its tint, the value text and the item's name.

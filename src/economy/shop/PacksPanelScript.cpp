@@ -267,8 +267,14 @@ void PacksPanelScript::ClaimBonus()
         Globals::setBonusNumber(rules::purchaseBonusAfter(number));
         if (self) self->SetBonusValues();
     };
-    auto failed = [self](const std::string&) {
+    // Refused, the bonus is not the player's to claim as the service counts: the card shows it as
+    // not ready rather than a "Claim!" that every tap is refused, and the next start's download
+    // brings back whatever the service holds. Not sent for want of a connection, it stays to claim.
+    auto failed = [self, number](const std::string&) {
         if (self) self->claiming_ = false;
+        if (!NetworkHelper::connected() || Globals::bonusNumber() != number) return;
+        Globals::setShopBonusReady(false);
+        if (self) self->SetBonusValues();
     };
     const bool gold = title.find("gold") != std::string::npos;
     if (gold || title.find("mana") != std::string::npos) {

@@ -4,6 +4,7 @@
 #include "JourneysPanelScript.h"
 
 #include "Globals.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "SoundManager.h"
 
@@ -89,9 +90,10 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
     claimUnderWay = true;
     const int journeyId = slot.j->id;
     QPointer<JourneysPanelScript> self(this);
+    const std::uint64_t asked = NetworkClient::instance().lastIdGivenOut();
     NetworkHelper::ClaimJourneyReward(
         journeyId,
-        [self, slotId, journeyId, done](OfflineBonusesData::JourneySlotRewards rewards) {
+        [self, slotId, journeyId, done, asked](OfflineBonusesData::JourneySlotRewards rewards) {
             JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
             std::optional<Journey> finished;
             if (claimed.j && claimed.j->id == journeyId) {
@@ -109,7 +111,7 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
                 self->claimUnderWay = false;
                 SoundManager::PlaySound(SoundType::Button);
                 self->createJourneysList();
-                if (finished) self->openShortView(*finished, rewards);
+                if (finished) self->openShortView(*finished, rewards, asked);
             }
             if (done) done(true);
         },

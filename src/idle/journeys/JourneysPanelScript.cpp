@@ -127,6 +127,7 @@ void JourneysPanelScript::onCreate()
         if (!shortJourney || !tmpRewards || !tmpRewards->Chest) return;
         OpenChestWindow::Apply(*tmpRewards->Chest);
         tmpRewards->Chest.reset();
+        OpenChestWindow::ReleasePaidGold();
     });
 }
 
@@ -431,11 +432,13 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                     self->showList(offeredJourneys(), &sent);
                 return;
             }
+            const std::uint64_t asked = NetworkClient::instance().lastIdGivenOut();
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, report, tutorial, freeLaunch](OfflineBonusesData::JourneySlotRewards rewards) {
+                [self, sent, report, tutorial, freeLaunch,
+                 asked](OfflineBonusesData::JourneySlotRewards rewards) {
                     freeLaunch();
-                    started(self, sent, rewards, tutorial);
+                    started(self, sent, rewards, tutorial, asked);
                     if (report) report(true);
                 },
                 unlock);
@@ -455,7 +458,8 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
 // The start's answer: the fee paid, the journey off the list, and either done at once (a short
 // one, its view opened) or away in the first free slot.
 void JourneysPanelScript::started(QPointer<JourneysPanelScript> self, Journey sent,
-                                  const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial)
+                                  const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial,
+                                  std::uint64_t asked)
 {
     // The lesson's journey is free, whatever its fee.
     if (!tutorial) Globals::setGold(std::max(0.0, Globals::gold() - sent.cost));
@@ -470,7 +474,7 @@ void JourneysPanelScript::started(QPointer<JourneysPanelScript> self, Journey se
         if (!self) JourneyBook::creditAllButChest(rewards);
         JourneyBook::complete(sent);
         if (self)
-            self->openShortView(sent, rewards);
+            self->openShortView(sent, rewards, asked);
         else
             JourneyBook::openChest(rewards, chestDelay);
     } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {

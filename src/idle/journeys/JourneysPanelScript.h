@@ -95,13 +95,17 @@ private:
     // The price of the slot for sale next, 0 until the shop's prices have come.
     static int saleSlotPrice();
     void launch(Journey& j, std::function<void(bool)> report = {});
+    // `asked` is the last request id given out as the start was asked.
     static void started(QPointer<JourneysPanelScript> self, Journey sent,
-                        const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial);
+                        const OfflineBonusesData::JourneySlotRewards& rewards, bool tutorial,
+                        std::uint64_t asked);
     void claimAndShow(int slotId, std::function<void(bool)> done);
     void lockLaunch(bool locked);
     // The slot view: a running or finished journey of a slot, or a short one just completed.
     void openSlotView(int slotId);
-    void openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards);
+    // The service paid the rewards by the request after `asked`; its chest's gold is the game's to
+    // tell it, once the view lets the chest go.
+    void openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards, std::uint64_t asked);
     void showSlotView();
     void onSlotViewAction();
     void closeSlotView(double delay = chestDelay);

@@ -105,12 +105,15 @@ void JourneysPanelScript::openSlotView(int slotId)
     showSlotView();
 }
 
-void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards)
+void JourneysPanelScript::openShortView(Journey j, OfflineBonusesData::JourneySlotRewards rewards,
+                                        std::uint64_t asked)
 {
     settleShortView();
     selectedSlotId = -1;
     shortJourney = std::move(j);
     tmpRewards = std::move(rewards);
+    // Killed while the view stands, the game would lose the chest's gold that its reports left out.
+    if (tmpRewards->Chest) OpenChestWindow::HoldPaidGold(*tmpRewards->Chest, asked);
     slotView->setProperty("closer", false);
     engine::Node::setActive(slotView, true);
     showSlotView();
@@ -259,6 +262,7 @@ void JourneysPanelScript::settleShortView()
     }
     shortJourney.reset();
     tmpRewards.reset();
+    OpenChestWindow::ReleasePaidGold();
 }
 
 void JourneysPanelScript::closeSlotView(double delay)
@@ -272,6 +276,8 @@ void JourneysPanelScript::closeSlotView(double delay)
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
+    // From here the chest is the chest window's, as any chest.
+    if (rewards) OpenChestWindow::ReleasePaidGold();
     engine::Node::setActive(slotView, false);
     if (!rewards) return;
     JourneyBook::creditAllButChest(*rewards);

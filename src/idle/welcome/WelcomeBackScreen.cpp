@@ -395,8 +395,16 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
     case BonusType::Progress:
         if (stage_.used) return;
         stage_.used = true;
-        pendingStages_ = bonuses.stageBonus;
-        stage_.target = Globals::stage() + pendingStages_;
+        // The stages are the player's at once, and the service hears of them, so that a kill or a
+        // start again before the collect keeps them. A run that quitting cut short is finished
+        // first at the collect and sets the stage itself: there they go on after it.
+        if (eclipseToFinish()) {
+            pendingStages_ = bonuses.stageBonus;
+            stage_.target = Globals::stage() + pendingStages_;
+        } else {
+            addStages(bonuses.stageBonus);
+            stage_.target = Globals::stage();
+        }
         break;
     case BonusType::Gold: {
         Cell& gold = loot_.front();
@@ -566,8 +574,7 @@ void WelcomeBackScreen::CollectAll()
     collecting_ = true;
     if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
     engine::Node::setActive(node(), false);
-    const auto data = Globals::eclipseData();
-    if (!data || data->Finished) {
+    if (!eclipseToFinish()) {
         finish();
         return;
     }
@@ -590,16 +597,25 @@ void WelcomeBackScreen::CollectAll()
         });
 }
 
+bool WelcomeBackScreen::eclipseToFinish()
+{
+    const auto data = Globals::eclipseData();
+    return data && !data->Finished;
+}
+
+void WelcomeBackScreen::addStages(int stages)
+{
+    Globals::setStage(Globals::stage() + stages);
+    NetworkHelper::Ping();
+    // The stage the bonus leads to has its own loot, and an old boss stage's flags would hold it back.
+    if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
+}
+
 void WelcomeBackScreen::finish()
 {
     loot_.clear();
     GameLoop::holdFight = false;
-    if (pendingStages_ > 0) {
-        Globals::setStage(Globals::stage() + std::exchange(pendingStages_, 0));
-        NetworkHelper::Ping();
-        // The stage the bonus leads to has its own loot, and an old boss stage's flags would hold it back.
-        if (GameLoop* loop = GameLoop::instance()) loop->settleNormalStage();
-    }
+    if (pendingStages_ > 0) addStages(std::exchange(pendingStages_, 0));
     Q_EMIT changed();
     Main::ReadyToStart();
 }

@@ -117,12 +117,15 @@ private:
     // A bought loot slot opens its cell and puts the next one on sale.
     void lootSlotBought(int id);
     void finish();
+    // Whether the collect finishes a run that quitting cut short before the fight starts.
+    static bool eclipseToFinish();
+    void addStages(int stages);
 
     Cell stage_;
     Cell bosses_;
     std::vector<Cell> loot_;
     std::vector<Cell> charges_;
-    // The stages an ad added, put on when the report closes so that what they start waits for it.
+    // The stages an ad added while a cut-short run waits to be finished, put on after it.
     int pendingStages_ = 0;
     bool collecting_ = false;
 };

@@ -52,7 +52,10 @@ void RunesPanel::refresh()
 {
     popup_.clear();
     underPopup_.clear();
-    busy_ = false;
+    // A request still out keeps the buttons held across a visit: every one of them is answered, or
+    // fails, while this panel lives, and its answer gives them back. Freed here, a second request
+    // for the same rune could go before the first is answered, and a refusal of the first would then
+    // put back a rune the service no longer has.
     // The last upgrade's banner belongs to the visit that saw it.
     banner_.clear();
     bannerAt_ = -1;
