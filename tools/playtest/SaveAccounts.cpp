@@ -64,6 +64,15 @@ Party partyOf(const std::string& name)
         party.eclipses = 1;
         return party;
     }
+    // The rating save four stages back from its best: a night away wins them back, and the report's
+    // video adds the one more that reaches the rating's stage.
+    if (name == "rating-back") {
+        Party party = partyOf("rating");
+        party.stage = 20;
+        party.wave = 1;
+        party.highestStage = 24;
+        return party;
+    }
     // Merlin and Arthur alone on the last wave of stage 12, where the third hero's lesson begins.
     if (name == "pair")
         return {12, 8000, 3000, 40, 300, {0, 1}, 1, 1, Levels{50, 50, 10, 10, 10, -1}, 0, 0, 1, 5};

@@ -32,10 +32,10 @@ constexpr int runesSaveFreeRerolls = 8;
 
 const std::vector<std::string>& Saves::names()
 {
-    static const std::vector<std::string> all{"new",    "early",  "mid",    "late",   "boss",  "rankup",
-                                              "boss20", "boss30", "boss40", "climb",  "alone", "runes",
-                                              "evolve", "runed",  "broke",  "frugal", "cast",  "partners",
-                                              "pair",   "rating", "wall",   "back"};
+    static const std::vector<std::string> all{
+        "new",    "early",    "mid",   "late",   "boss",   "rankup", "boss20",     "boss30",
+        "boss40", "climb",    "alone", "runes",  "evolve", "runed",  "broke",      "frugal",
+        "cast",   "partners", "pair",  "rating", "wall",   "back",   "rating-back"};
     return all;
 }
 
@@ -82,7 +82,7 @@ void Saves::prepare(const std::string& name, Session& session, std::optional<int
         preferences.setInt(SpecialOfferTip::openingsKey, SpecialOfferTip::openingsPerDay);
     }
     // The game's own mark of a finished eclipse run, which the rating question waits for.
-    if (name == "rating") preferences.setInt(RateGameManager::eclipseFinishedKey, 1);
+    if (name == "rating" || name == "rating-back") preferences.setInt(RateGameManager::eclipseFinishedKey, 1);
     // The runes save has won free rerolls beyond the least that every start tops them up to.
     if (name == "runes") preferences.setText(Main::freeRerollsKey, std::to_string(runesSaveFreeRerolls));
     preferences.flush();

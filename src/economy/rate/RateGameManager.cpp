@@ -1,6 +1,7 @@
 #include "RateGameManager.h"
 
 #include "NavigationScript.h"
+#include "Node.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
 #include "StateProbe.h"
@@ -48,6 +49,9 @@ void RateGameManager::ShowPopup()
     // Only the game scene asks, and only once a run is done and no answer was given.
     if (!Instance || !eclipseFinished() || ratedAlready()) return;
     PopupScript* popups = PopupScript::instance();
+    // The report of the time away stays whole: closed under the player, the battle that its COLLECT
+    // starts would wait for good. Its COLLECT asks again.
+    if (popups && engine::Node::activeInHierarchy(popups->welcomeBackScreen())) return;
     // The eclipse's rewards still to be taken stay under the question: closed, the gems they bring
     // would never reach the balance shown.
     const bool claimShown = popups && popups->claimEclipseShown();

@@ -14,6 +14,7 @@
 #include "Options.h"
 #include "PopupScript.h"
 #include "Shop.h"
+#include "StoreHandovers.h"
 
 #include "NumberFormat.h"
 #include "PurchaseBonus.h"
@@ -267,12 +268,13 @@ void PacksPanelScript::ClaimBonus()
         Globals::setBonusNumber(rules::purchaseBonusAfter(number));
         if (self) self->SetBonusValues();
     };
-    // Refused, the bonus is not the player's to claim as the service counts: the card shows it as
-    // not ready rather than a "Claim!" that every tap is refused, and the next start's download
-    // brings back whatever the service holds. Not sent for want of a connection, it stays to claim.
-    auto failed = [self, number](const std::string&) {
+    // Refused by the server's rules, the bonus is not the player's to claim as the service counts:
+    // the card shows it as not ready rather than a "Claim!" that every tap is refused, and the next
+    // start's download brings back whatever the service holds. A failure of the service's own, or
+    // no connection, says nothing of the bonus: it stays to claim.
+    auto failed = [self, number](const std::string& error) {
         if (self) self->claiming_ = false;
-        if (!NetworkHelper::connected() || Globals::bonusNumber() != number) return;
+        if (StoreHandovers::serviceFailure(error) || Globals::bonusNumber() != number) return;
         Globals::setShopBonusReady(false);
         if (self) self->SetBonusValues();
     };

@@ -60,6 +60,9 @@ public:
     bool handingOver(const std::string& transactionId) const;
     // Forgets every purchase: their answers reach nobody. The store keeps them pending.
     void clear() { entries_.clear(); }
+    // Whether a failure text is the service's own (or the game had no connection) rather than a
+    // ruling of the server: the service may do it all the same once it is well again.
+    static bool serviceFailure(const std::string& error);
 
 private:
     struct Entry
@@ -74,8 +77,6 @@ private:
     };
 
     void sendIfUp(const std::shared_ptr<Entry>& entry);
-    // Whether a failure text is the service's own rather than a ruling of the server.
-    static bool serviceFailure(const std::string& error);
 
     std::function<bool()> serviceUp_;
     std::function<double()> seconds_;

@@ -214,14 +214,17 @@ void Globals::setStage(int stage)
 {
     stage_ = stage;
     if (maxStage() < stage && TutorialManager::tutorialStage() > lastOpeningTutorialStage) setMaxStage(stage);
-    if (inGameScene()) {
-        startDueTutorialChapter();
-        if (stage == firstRatingStage || stage == secondRatingStage) RateGameManager::ShowPopup();
-    }
+    if (inGameScene()) greetStage();
     if ((stage % shopRefreshEvery == 0 || stage == shopRefreshStage) && Shop::exists())
         Shop::UpdateShopValues();
     onUpdateStage.emit(stage);
     userProperties().baseUserProperties.player_current_stage = stage;
+}
+
+void Globals::greetStage()
+{
+    startDueTutorialChapter();
+    if (stage_ == firstRatingStage || stage_ == secondRatingStage) RateGameManager::ShowPopup();
 }
 
 void Globals::incWave()

@@ -148,6 +148,8 @@ public:
     // The stage the fight is on; -1 until the account answer sets it.
     static int stage() { return stage_; }
     static void setStage(int stage);
+    // What reaching the stage starts in the game scene: the lesson that is due, the rating question.
+    static void greetStage();
     // The wave of the stage, 1 to 5.
     static inline int wave = 1;
     // The battle calls it when a wave's last enemy dies.

@@ -404,6 +404,7 @@ void WelcomeBackScreen::TakeBonus(BonusType type, int id)
         } else {
             addStages(bonuses.stageBonus);
             stage_.target = Globals::stage();
+            stagesTaken_ = true;
         }
         break;
     case BonusType::Gold: {
@@ -616,6 +617,9 @@ void WelcomeBackScreen::finish()
     loot_.clear();
     GameLoop::holdFight = false;
     if (pendingStages_ > 0) addStages(std::exchange(pendingStages_, 0));
+    // What the stage the video led to starts (a lesson, the rating question) was held back while the
+    // report stood: it comes now, as it would have had the stages come at the close.
+    if (std::exchange(stagesTaken_, false)) Globals::greetStage();
     Q_EMIT changed();
     Main::ReadyToStart();
 }

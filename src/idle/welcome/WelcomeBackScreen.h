@@ -127,5 +127,7 @@ private:
     std::vector<Cell> charges_;
     // The stages an ad added while a cut-short run waits to be finished, put on after it.
     int pendingStages_ = 0;
+    // The stages an ad added at once, while the report held back what they start.
+    bool stagesTaken_ = false;
     bool collecting_ = false;
 };
