@@ -84,7 +84,8 @@ TEST_F(ChestHandlersTest, AChestOpensOnceWhenReadyAndPaysItsContents)
     auto s = openLoggedIn();
     dropChests(*s, 1);
     int full = startUnlock(*s, 0)["TimeLeft"].get<int>();
-    EXPECT_EQ(errorCode(send(*s, "ChestOpen", {{"SlotId", 0}})), "ChestNotReady");
+    // Not ready yet: the answer names the time left, for the game to count down from.
+    EXPECT_EQ(ok(*s, "ChestOpen", {{"SlotId", 0}}), Record({{"TimeLeft", full}}));
 
     // Timers run while the game is away.
     wallMs += (full + 1) * second;

@@ -139,11 +139,16 @@ TEST_F(VendorHandlersTest, TheLiberatorsLastMinutesUnlockForFree)
     // Without a Liberator no minute is free.
     wallMs += (full - 400) * second;
     EXPECT_GT(ok(*s, "ChestGetSlots")["Response"][0]["UnlockCost"]["Gems"].get<int>(), 0);
-    EXPECT_EQ(errorCode(send(*s, "ChestUnlock", {{"SlotId", 0}, {"Free", 1}})), "PriceMismatch");
+    // A free unlock asked too early opens nothing and takes nothing: the answer names the time left,
+    // for the game to count down from.
+    const int held = gems(*s);
+    EXPECT_EQ(ok(*s, "ChestUnlock", {{"SlotId", 0}, {"Free", 1}}), Record({{"TimeLeft", 400}}));
+    EXPECT_EQ(gems(*s), held);
 
     // The first card's "Last 5m": 400 s are more than its minutes.
     ok(*s, "EssentialBuy", {{"Name", "Liberator"}, {"Id", 1}});
-    EXPECT_EQ(errorCode(send(*s, "ChestUnlock", {{"SlotId", 0}, {"Free", 1}})), "PriceMismatch");
+    EXPECT_EQ(ok(*s, "ChestUnlock", {{"SlotId", 0}, {"Free", 1}}), Record({{"TimeLeft", 400}}));
+    EXPECT_EQ(ok(*s, "ChestGetSlots")["Response"][0]["Id"], 0);
     wallMs += 110 * second;
     EXPECT_EQ(ok(*s, "ChestGetSlots")["Response"][0]["UnlockCost"]["Gems"], 0);
     const int before = gems(*s);

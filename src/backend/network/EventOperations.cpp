@@ -31,7 +31,8 @@ OfflineBonusesData::JourneySlotRewards journeyAnswer(const platform::ServiceAnsw
     return decode::journeyRewards(*rewards);
 }
 
-// The time a journey has left by the service's clock, named when it did not do what was asked.
+// The time a journey or a chest has left by the service's clock, named when it did not do what was
+// asked.
 std::optional<int> timeLeft(const platform::ServiceAnswer& answer)
 {
     if (!answer.scriptData.contains("TimeLeft")) return std::nullopt;
@@ -77,14 +78,15 @@ void NetworkHelper::ChestGetSlots(Success onSuccess, bool retry)
 }
 
 void NetworkHelper::OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                              Failure onFailed)
+                              With<int> onTimeLeft, Failure onFailed)
 {
     // The opened chest comes back in lower case, unlike a bought one.
     Call call = event("ChestOpen",
-                      decoded(onSuccess,
-                              [](const platform::ServiceAnswer& a) {
-                                  return decode::chest(decode::child(a.scriptData, "chest"));
-                              }),
+                      orTimeLeft(decoded(onSuccess,
+                                         [](const platform::ServiceAnswer& a) {
+                                             return decode::chest(decode::child(a.scriptData, "chest"));
+                                         }),
+                                 std::move(onTimeLeft)),
                       std::move(onFailed));
     call.attributes.add("SlotId", chestNumber);
     send(std::move(call));
@@ -116,14 +118,15 @@ void NetworkHelper::ChestStartUnlock(int chestNumber, With<RewardChest> onSucces
 }
 
 void NetworkHelper::ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                                Failure onFail, bool liberatorFree)
+                                Failure onFail, bool liberatorFree, With<int> onTimeLeft)
 {
     Call call = event("ChestUnlock",
-                      decoded(onSuccess,
-                              [](const platform::ServiceAnswer& a) {
-                                  return decode::chest(
-                                      decode::child(decode::child(a.scriptData, "Response"), "Chest"));
-                              }),
+                      orTimeLeft(decoded(onSuccess,
+                                         [](const platform::ServiceAnswer& a) {
+                                             return decode::chest(decode::child(
+                                                 decode::child(a.scriptData, "Response"), "Chest"));
+                                         }),
+                                 std::move(onTimeLeft)),
                       std::move(onFail));
     call.attributes.add("SlotId", chestNumber);
     addTutorialFlag(call, {chestUnlockTutorial});

@@ -216,16 +216,16 @@ public:
     static void BuyBundle(const std::string& gemsPack, const platform::StorePurchase& purchase,
                           With<std::vector<OfflineBonusesData::Item>, bool> onSuccess, Failure onFailed);
 
-    // Chests.
+    // Chests. A chest not ready by the service's clock is not opened: its time left goes to onTimeLeft.
     static void OpenChest(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                          Failure onFailed);
+                          With<int> onTimeLeft, Failure onFailed);
     static void ChestBuy(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
                          Failure onFailed);
     static void ChestStartUnlock(int chestNumber, With<RewardChest> onSuccess, Failure onFailed);
     // `liberatorFree`: the chest is within the Liberator's free last seconds, and is unlocked for
-    // nothing; the service checks it.
+    // nothing; the service checks it, and names its own time left for a chest not within them.
     static void ChestUnlock(int chestNumber, With<std::shared_ptr<OfflineBonusesData::Chest>> onSuccess,
-                            Failure onFail, bool liberatorFree = false);
+                            Failure onFail, bool liberatorFree = false, With<int> onTimeLeft = {});
     // The added chest also joins the chest list.
     static void DebugDropChest(With<RewardChest> onSuccess, Failure onFailed);
 

@@ -142,6 +142,11 @@ void ChestSlotItem::OpenChest()
                 LocalNotificationsService::CancelNotification(-slot);
                 if (window) window->UpdateChests();
             },
+            // Not ready by the service's clock, which stands still after the device's went back.
+            [self, slot](int left) {
+                if (self) self->opening_ = false;
+                RewardsChestsWindow::CountDownFrom(slot, self, left);
+            },
             // A refused opening leaves the chest ready for another tap.
             [self](const std::string&) {
                 if (self) self->opening_ = false;

@@ -146,6 +146,10 @@ void ChestsManager::OpenChest(const RewardChest& chestToOpen)
             if (RewardChest* listed = Globals::FindChest(id)) listed->opened = true;
             if (self->rewardChestsWindow) self->rewardChestsWindow->UpdateChests();
         },
+        [self, id](int left) {
+            RewardsChestsWindow::CountDownFrom(id, nullptr, left);
+            if (self) self->openNext = true;
+        },
         // A refused opening must not hold the automatic pass for good.
         [self](const std::string&) {
             if (self) self->openNext = true;

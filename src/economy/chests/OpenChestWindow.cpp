@@ -136,6 +136,11 @@ double goldOf(const OfflineBonusesData::Chest& chest)
     return gold;
 }
 
+void addKeptGold(double gold)
+{
+    SavingSystem::SaveString(keptGoldKey, rules::numberText(std::max(0.0, savedGold(keptGoldKey) + gold)));
+}
+
 bool popupsOpen()
 {
     PopupScript* popups = PopupScript::instance();
@@ -236,7 +241,7 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
             {"relic", item.type() == OfflineBonusesData::LootKind::Relics}};
 }
 
-void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
+void OpenChestWindow::Show(Contents chest, std::function<void()> onClose, bool goldPaid)
 {
     if (!chest) return;
     // A chest opened over another: the first one's contents are not lost.
@@ -246,6 +251,9 @@ void OpenChestWindow::Show(Contents chest, std::function<void()> onClose)
 
     chest_ = std::move(chest);
     applied_ = false;
+    if (goldPaid && std::ranges::find(goldPaid_, chest_.get()) == goldPaid_.end())
+        goldPaid_.push_back(chest_.get());
+    keep(chest_);
     onClose_ = std::move(onClose);
     // Rarity words come in any letter case; the art is named in lower case.
     rarity_ = QString::fromStdString(rules::lower(chest_->Rarity.value_or("")));
@@ -326,10 +334,10 @@ void OpenChestWindow::ApplyPending()
     if (!shown && waiting_.empty()) return;
     if (shown) {
         applied_ = true;
-        Apply(*chest_);
+        count(chest_);
     }
     for (const Contents& chest : std::exchange(waiting_, {}))
-        Apply(*chest);
+        count(chest);
     // The service hears of the gold from the game's own report.
     NetworkHelper::Ping();
 }
@@ -341,16 +349,36 @@ void OpenChestWindow::KeepGoldForNextStart()
     // The service has paid every chest here but for its gold, which is the game's to report: the
     // next start's account download brings back the rest. Counted now, the gold would be lost under
     // that download, since no report reaches the service on the way, so it is kept until after it.
-    double gold = 0;
+    // Most is kept already, since the window took it: it stays for the next start.
+    auto keepForNextStart = [this](const Contents& chest) {
+        if (std::erase(goldPaid_, chest.get()) > 0) addKeptGold(goldOf(*chest));
+        keep(chest);
+    };
     if (shown) {
         applied_ = true;
-        gold += goldOf(*chest_);
+        keepForNextStart(chest_);
     }
     for (const Contents& chest : std::exchange(waiting_, {}))
-        gold += goldOf(*chest);
+        keepForNextStart(chest);
+    kept_.clear();
     whenFree_.clear();
     stop("WhenFree");
-    SavingSystem::SaveString(keptGoldKey, rules::numberText(savedGold(keptGoldKey) + gold));
+}
+
+void OpenChestWindow::keep(const Contents& chest)
+{
+    if (std::ranges::find(kept_, chest.get()) != kept_.end() ||
+        std::ranges::find(goldPaid_, chest.get()) != goldPaid_.end())
+        return;
+    kept_.push_back(chest.get());
+    addKeptGold(goldOf(*chest));
+}
+
+void OpenChestWindow::count(const Contents& chest)
+{
+    Apply(*chest);
+    std::erase(goldPaid_, chest.get());
+    if (std::erase(kept_, chest.get()) > 0) addKeptGold(-goldOf(*chest));
 }
 
 void OpenChestWindow::PayKeptGold()
@@ -408,18 +436,21 @@ void OpenChestWindow::ReleasePaidGold()
     SavingSystem::SaveString(paidGoldKey, "");
 }
 
-void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay)
+void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay, bool goldPaid)
 {
     if (!chest) return;
     waiting_.push_back(chest);
+    if (goldPaid) goldPaid_.push_back(chest.get());
+    keep(chest);
     ++shownLater_;
-    start(ShowLater(std::move(chest), std::move(onClose), delay));
+    start(ShowLater(std::move(chest), std::move(onClose), delay, goldPaid));
 }
 
 void OpenChestWindow::ShowWhenFree(Contents chest)
 {
     if (!chest) return;
     waiting_.push_back(chest);
+    keep(chest);
     whenFree_.push_back(std::move(chest));
     stop("WhenFree");
     start(ShowWhenFreeLater(), "WhenFree");
@@ -435,18 +466,26 @@ engine::Routine OpenChestWindow::ShowWhenFreeLater()
         Contents chest = whenFree_.front();
         whenFree_.erase(whenFree_.begin());
         const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
-        Show(std::move(chest));
-        if (appliedMeanwhile) applied_ = true;
+        Show(chest);
+        if (appliedMeanwhile) forget(chest);
     }
 }
 
-engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay)
+engine::Routine OpenChestWindow::ShowLater(Contents chest, std::function<void()> onClose, double delay,
+                                           bool goldPaid)
 {
     co_await engine::Seconds{delay};
     --shownLater_;
     const bool appliedMeanwhile = std::erase(waiting_, chest) == 0;
-    Show(chest, std::move(onClose));
-    if (appliedMeanwhile) applied_ = true;
+    Show(chest, std::move(onClose), goldPaid);
+    if (appliedMeanwhile) forget(chest);
+}
+
+void OpenChestWindow::forget(const Contents& chest)
+{
+    applied_ = true;
+    std::erase(goldPaid_, chest.get());
+    if (std::erase(kept_, chest.get()) > 0) addKeptGold(-goldOf(*chest));
 }
 
 void OpenChestWindow::Close()

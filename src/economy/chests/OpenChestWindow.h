@@ -5,7 +5,8 @@
 //
 // The contents are applied exactly once: when the window closes, or earlier when the game goes to
 // the background or quits (before its last report) or another chest is opened over it. A scene
-// that starts over without going away leaves their gold to the next start.
+// that starts over without going away leaves their gold to the next start, and so does a game
+// killed meanwhile: the gold of a chest the window has taken waits in the save till it is counted.
 
 #include "Behaviour.h"
 #include "OfflineBonusesData.h"
@@ -44,11 +45,12 @@ public:
 
     using Contents = std::shared_ptr<OfflineBonusesData::Chest>;
     // Closes every popup, shows the window and starts the show; `onClose` runs after the contents
-    // were applied.
-    void Show(Contents chest, std::function<void()> onClose = {});
+    // were applied. `goldPaid`: the service paid the chest's gold too (a journey's), and a state
+    // report since may have told it the gold without it; a game killed meanwhile does not add it.
+    void Show(Contents chest, std::function<void()> onClose = {}, bool goldPaid = false);
     // Shows the chest after `delay` seconds. Until then it waits, and is applied with the chest on
     // show should the game go away first (then it is shown all the same, and not applied again).
-    void ShowAfter(Contents chest, std::function<void()> onClose, double delay);
+    void ShowAfter(Contents chest, std::function<void()> onClose, double delay, bool goldPaid = false);
     // Shows the chest once no popup is open, no other chest is on show and no report holds the
     // fight, so that it takes nothing from under the player's finger. Until then it waits as one
     // shown after a delay does.
@@ -100,10 +102,16 @@ protected:
 
 private:
     engine::Routine Present();
-    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay);
+    engine::Routine ShowLater(Contents chest, std::function<void()> onClose, double delay, bool goldPaid);
     // Shows the chests that wait for the screen to be free, one after another.
     engine::Routine ShowWhenFreeLater();
     void OnTap();
+    // The gold of a chest the window takes waits in the save for the next start till the chest is
+    // counted: a game killed first adds it there, as after a start over. `forget` lets go of a
+    // chest counted while it waited, as it comes on show.
+    void keep(const Contents& chest);
+    void count(const Contents& chest);
+    void forget(const Contents& chest);
     // The fighters' sounds are silent while a chest shows; those still there sound again after.
     void muteField();
     void unmuteField();
@@ -125,6 +133,10 @@ private:
     double speed_ = 1;
     std::vector<QPointer<engine::AudioSource>> audioSources_;
     std::vector<Contents> waiting_;
+    // The chests whose gold `keep` put in the save, and those whose gold it leaves out, the service
+    // having paid it.
+    std::vector<const OfflineBonusesData::Chest*> kept_;
+    std::vector<const OfflineBonusesData::Chest*> goldPaid_;
     // Chests to show once the screen is free, in their order; also among `waiting_` until applied.
     std::vector<Contents> whenFree_;
 };

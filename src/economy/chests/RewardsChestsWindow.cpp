@@ -263,7 +263,14 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
                 AnalyticsManager::SendPurchaseEvent();
             }
         },
-        {}, free);
+        {}, free,
+        // Not within the free last seconds by the service's clock, which stood still while the
+        // device's went back: the slot counts down again from its time, at its price.
+        [self, id](int left) {
+            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+            CountDownFrom(id, self && id >= 0 && id < self->allChests.size() ? self->allChests[id] : nullptr,
+                          left);
+        });
 }
 
 void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest)
@@ -271,6 +278,22 @@ void RewardsChestsWindow::OpenChest(int id, const std::shared_ptr<OfflineBonuses
     if (popupScript) popupScript->OpenChest(chest, false);
     Globals::Events::OnChestOpen.emit(0);
     if (RewardChest* listed = Globals::FindChest(id)) listed->opened = true;
+}
+
+void RewardsChestsWindow::CountDownFrom(int id, ChestSlotItem* chestSlot, int left)
+{
+    if (RewardChest* listed = Globals::FindChest(id)) {
+        listed->TimeLeft = left;
+        listed->StartUnlock = true;
+    }
+    if (id >= 0 && id < static_cast<int>(ChestsManager::eventTimers.size()))
+        ChestsManager::eventTimers[static_cast<std::size_t>(id)] = left;
+    LocalNotificationsService::CancelNotification(-id);
+    LocalNotificationsService::ScheduleNotification(LocalNotificationsService::NotificationType::CHEST, -id,
+                                                    left);
+    if (!chestSlot) return;
+    chestSlot->SetChestState(ChestState::ActiveState2);
+    chestSlot->StartTimer(left);
 }
 
 void RewardsChestsWindow::UnlockChestSlot(ChestSlotItem* itemToUnlock)

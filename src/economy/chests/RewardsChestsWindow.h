@@ -46,6 +46,9 @@ public:
     void ChestStartUnlock(int id, ChestSlotItem* chestSlot);
     void OpenPopup(ChestSlotItem* chestSlot);
     void OpenChest(int id, const std::shared_ptr<OfflineBonusesData::Chest>& chest);
+    // A chest the service holds `left` seconds from ready, though the game counted it down: the
+    // slot, its badge and its reminder count down again from there.
+    static void CountDownFrom(int id, ChestSlotItem* chestSlot, int left);
     void UnlockChestSlot(ChestSlotItem* itemToUnlock);
 
     // The chest lesson's steps, on the chests of the first two slots: the first slot's popup as a

@@ -297,7 +297,8 @@ void Shop::buySlot(SlotType type, int id, const std::string& heroType, Success o
 }
 
 void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
-                       std::function<void()> onFailed, bool liberatorFree)
+                       std::function<void()> onFailed, bool liberatorFree,
+                       std::function<void(int)> onTimeLeft)
 {
     static const std::string guard = "ChestUnlock";
     if (liberatorFree) price = 0;
@@ -319,7 +320,11 @@ void Shop::ChestUnlock(int slotId, int price, std::function<void(const ChestCont
             engine::Log::warning("ChestUnlock failed: " + error);
             if (onFailed) onFailed();
         },
-        liberatorFree);
+        liberatorFree,
+        [held = *held, slotId, onTimeLeft](int left) {
+            if (endGemPurchase(guard, held)) chestUnlocksAsked_.erase(slotId);
+            if (onTimeLeft) onTimeLeft(left);
+        });
 }
 
 namespace {

@@ -69,9 +69,11 @@ public:
     static void BuySkillSlot(int id, const std::string& heroType, Success onSuccess = {},
                              Failure onFailed = {});
     // Unlocks the chest of a slot at once for `price` gems, the price the player was shown; for
-    // nothing within the Liberator's free last seconds.
+    // nothing within the Liberator's free last seconds. A chest not within them by the service's
+    // clock stays shut, and its time left there goes to `onTimeLeft`.
     static void ChestUnlock(int slotId, int price, std::function<void(const ChestContents&)> onSuccess,
-                            std::function<void()> onFailed = {}, bool liberatorFree = false);
+                            std::function<void()> onFailed = {}, bool liberatorFree = false,
+                            std::function<void(int)> onTimeLeft = {});
     // The vendor's drop card and chest card, and an essential at the level its card shows.
     static void DropBuy(int id, int price, Success onSuccess = {}, Failure onFailed = {});
     static void ChestBuy(int id, double price, std::function<void(const ChestContents&)> onSuccess,

@@ -342,14 +342,14 @@ void PopupScript::OpenChestPopup(const QString& rarity, int price, bool isBuy,
 }
 
 void PopupScript::OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bool closeOtherWindows,
-                            std::function<void()> onClose, double delay)
+                            std::function<void()> onClose, double delay, bool goldPaid)
 {
     if (closeOtherWindows) onClick();
     if (!openChestWindow) return;
     if (delay != 0)
-        openChestWindow->ShowAfter(std::move(chest), std::move(onClose), delay);
+        openChestWindow->ShowAfter(std::move(chest), std::move(onClose), delay, goldPaid);
     else
-        openChestWindow->Show(std::move(chest), std::move(onClose));
+        openChestWindow->Show(std::move(chest), std::move(onClose), goldPaid);
 }
 
 void PopupScript::ShopPlayerPopup()

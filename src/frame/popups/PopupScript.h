@@ -124,8 +124,9 @@ public:
                         const QString& description, int stage, int unlockTime,
                         std::function<void()> onUnlockClick, std::function<void()> onBuyClick);
     // The chest-opening presentation, after closing everything else when asked and after a delay.
+    // `goldPaid`: the service has paid its gold too (OpenChestWindow::Show).
     void OpenChest(std::shared_ptr<OfflineBonusesData::Chest> chest, bool closeOtherWindows,
-                   std::function<void()> onClose = {}, double delay = 0);
+                   std::function<void()> onClose = {}, double delay = 0, bool goldPaid = false);
     // Closes the panels and shows the profile; its button's badge goes.
     void ShopPlayerPopup();
     void ShowClaimEclipsePopup();

@@ -397,7 +397,8 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
         DropResourceManager::Instance->SpawnResources("Chest", nullptr, true, false,
                                                       LootLook::of(*rewards.Chest), false, true, true);
     if (PopupScript* popups = PopupScript::instance())
-        popups->OpenChest(rewards.Chest, true, {}, delay);
+        // The service paid its gold with the rest, at the journey's start or claim.
+        popups->OpenChest(rewards.Chest, true, {}, delay, true);
     else
         OpenChestWindow::Apply(*rewards.Chest);
 }

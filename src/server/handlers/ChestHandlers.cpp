@@ -95,10 +95,14 @@ Record chestUnlock(EventContext& context)
     const int left = chests.secondsLeft(chest, context.now());
     if (context.has("Free") &&
         !rules::freeUnlock(chest.unlockStarted, left,
-                           chests.freeSeconds(context.account) + freeUnlockGraceSeconds))
+                           chests.freeSeconds(context.account) + freeUnlockGraceSeconds)) {
+        // The game's countdown runs ahead of this clock when the device's clock has gone back, as
+        // this clock then stands still: it counts the slot down again from this time.
+        if (chest.unlockStarted) return Record{{"TimeLeft", left}};
         throw Refusal(
             ErrorCode::PriceMismatch,
             fmt::format("the chest in slot {} has {} s to go, past the free last seconds", slot, left));
+    }
     const bool free = (chest.tutorial && context.has("Tutorial")) || context.has("Free");
     int price =
         chest.quotedGems >= 0 ? chest.quotedGems : chests.unlockGems(chest, context.now(), context.account);
@@ -107,15 +111,15 @@ Record chestUnlock(EventContext& context)
     return Record{{"Response", Record{{"Chest", open(context, slot)}}}};
 }
 
-// Opens a chest whose countdown has run out.
+// Opens a chest whose countdown has run out. One still counting down by this clock is answered
+// with its time left: the game's countdown runs ahead of it when the device's clock has gone back,
+// as this clock then stands still, and the game counts the slot down again from this time.
 Record chestOpen(EventContext& context)
 {
     const int slot = context.integer("SlotId");
     const ChestRecord& chest = chestIn(context, slot);
     int left = context.rules.chests.secondsLeft(chest, context.now());
-    if (left > 0)
-        throw Refusal(ErrorCode::ChestNotReady,
-                      fmt::format("the chest in slot {} has {} s to go", slot, left));
+    if (left > 0) return Record{{"TimeLeft", left}};
     return Record{{"chest", open(context, slot)}};
 }
 
