@@ -68,6 +68,8 @@ constexpr const char* keptGoldKey = "ChestGoldKept";
 constexpr const char* owedGoldKey = "ChestGoldOwed";
 // The gold of a chest shown later that the service paid, as "gold@mark" (OpenChestWindow::HoldPaidGold).
 constexpr const char* paidGoldKey = "ChestGoldPaidShownLater";
+// The chest whose gold that holds, till it is counted wherever it is shown.
+const OfflineBonusesData::Chest* heldChest = nullptr;
 // An earlier version owed all of it as one entry under these two.
 constexpr const char* oldPaidGoldKey = "ChestGoldPaid";
 constexpr const char* oldPaidAfterKey = "ChestGoldPaidAfter";
@@ -352,6 +354,8 @@ void OpenChestWindow::KeepGoldForNextStart()
     // Most is kept already, since the window took it: it stays for the next start.
     auto keepForNextStart = [this](const Contents& chest) {
         if (std::erase(goldPaid_, chest.get()) > 0) addKeptGold(goldOf(*chest));
+        // Kept so, its gold is no longer held apart.
+        if (chest.get() == heldChest) ReleasePaidGold();
         keep(chest);
     };
     if (shown) {
@@ -378,6 +382,8 @@ void OpenChestWindow::count(const Contents& chest)
 {
     Apply(*chest);
     std::erase(goldPaid_, chest.get());
+    // A quick journey's chest handed over from its view holds its gold till here.
+    if (chest.get() == heldChest) ReleasePaidGold();
     if (std::erase(kept_, chest.get()) > 0) addKeptGold(-goldOf(*chest));
 }
 
@@ -429,10 +435,12 @@ void OpenChestWindow::HoldPaidGold(const OfflineBonusesData::Chest& chest, std::
 {
     const double gold = goldOf(chest);
     if (gold > 0) saveOwedGold({{gold, after}}, paidGoldKey);
+    heldChest = &chest;
 }
 
 void OpenChestWindow::ReleasePaidGold()
 {
+    heldChest = nullptr;
     SavingSystem::SaveString(paidGoldKey, "");
 }
 

@@ -68,8 +68,9 @@ public:
     static void PayKeptGold();
     // A chest the service paid in full, its gold too, that the game counts only once it is shown (a
     // quick journey's, while its view stands): the reports sent meanwhile tell the service the gold
-    // without it. Held till `ReleasePaidGold`, its gold is added by a start after a kill once the
-    // download shows a report made after request `after` (every later one was filled without it).
+    // without it. Held till `ReleasePaidGold` or till the window counts or keeps that chest, its gold is
+    // added by a start after a kill once the download shows a report made after request `after` (every later
+    // one was filled without it).
     static void HoldPaidGold(const OfflineBonusesData::Chest& chest, std::uint64_t after);
     static void ReleasePaidGold();
     void Close();

@@ -257,12 +257,14 @@ bool JourneysPanelScript::CloseStateView()
 void JourneysPanelScript::settleShortView()
 {
     if (shortJourney && tmpRewards) {
-        if (tmpRewards->Chest) OpenChestWindow::Apply(*tmpRewards->Chest);
+        if (tmpRewards->Chest) {
+            OpenChestWindow::Apply(*tmpRewards->Chest);
+            OpenChestWindow::ReleasePaidGold();
+        }
         JourneyBook::addAllButChest(*tmpRewards);
     }
     shortJourney.reset();
     tmpRewards.reset();
-    OpenChestWindow::ReleasePaidGold();
 }
 
 void JourneysPanelScript::closeSlotView(double delay)
@@ -276,8 +278,7 @@ void JourneysPanelScript::closeSlotView(double delay)
     selectedSlotId = -1;
     shortJourney.reset();
     tmpRewards.reset();
-    // From here the chest is the chest window's, as any chest.
-    if (rewards) OpenChestWindow::ReleasePaidGold();
+    // From here the chest is the chest window's, its gold held till the window counts it.
     engine::Node::setActive(slotView, false);
     if (!rewards) return;
     JourneyBook::creditAllButChest(*rewards);
