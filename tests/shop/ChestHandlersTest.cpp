@@ -83,6 +83,9 @@ TEST_F(ChestHandlersTest, AChestOpensOnceWhenReadyAndPaysItsContents)
 {
     auto s = openLoggedIn();
     dropChests(*s, 1);
+    // Never started, it has no countdown for the game to take up: a time left would set the slot
+    // counting down though the service holds it waiting, and it would never open.
+    EXPECT_EQ(errorCode(send(*s, "ChestOpen", {{"SlotId", 0}})), "ChestNotReady");
     int full = startUnlock(*s, 0)["TimeLeft"].get<int>();
     // Not ready yet: the answer names the time left, for the game to count down from.
     EXPECT_EQ(ok(*s, "ChestOpen", {{"SlotId", 0}}), Record({{"TimeLeft", full}}));

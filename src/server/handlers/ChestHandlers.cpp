@@ -119,7 +119,11 @@ Record chestOpen(EventContext& context)
     const int slot = context.integer("SlotId");
     const ChestRecord& chest = chestIn(context, slot);
     int left = context.rules.chests.secondsLeft(chest, context.now());
-    if (left > 0) return Record{{"TimeLeft", left}};
+    if (left > 0 && chest.unlockStarted) return Record{{"TimeLeft", left}};
+    // Never started, it has no countdown for the game to take up.
+    if (left > 0)
+        throw Refusal(ErrorCode::ChestNotReady,
+                      fmt::format("the chest in slot {} has not started unlocking", slot));
     return Record{{"chest", open(context, slot)}};
 }
 
