@@ -10,11 +10,26 @@
 #include <QtQuick/QQuickWindow>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 
 namespace {
+
+// A text and whether a check of texts should flag it.
+struct FlagCase
+{
+    const char* text;
+    bool flagged;
+};
+
+// Holds a check of texts to a table of cases, naming each text it gets wrong.
+void expectFlagged(bool (*check)(const QString&), std::initializer_list<FlagCase> cases)
+{
+    for (const FlagCase& c : cases)
+        EXPECT_EQ(check(QString::fromUtf8(c.text)), c.flagged) << c.text;
+}
 
 // A window of 400x800 with the given QML laid out in it, as the screens lay theirs, and what the
 // check reports of it.
@@ -55,32 +70,35 @@ private:
 
 TEST(LookCheck, FindsNumbersTheGameCouldNotWrite)
 {
-    const struct
-    {
-        const char* text;
-        bool broken;
-    } cases[] = {
-        {"???", true},          {"Gold ??? ", true},   {"nan", true},      {"x inf", true},
-        {"-Infinity %", true},  {"NaN gold", true},    {"2.14bb", false},  {"x1.25", false},
-        {"Information", false}, {"Infanterie", false}, {"Ресурсы", false}, {"Why?", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(looksLikeBrokenNumber(QString::fromUtf8(c.text)), c.broken) << c.text;
+    expectFlagged(looksLikeBrokenNumber, {
+                                             {"???", true},
+                                             {"Gold ??? ", true},
+                                             {"nan", true},
+                                             {"x inf", true},
+                                             {"-Infinity %", true},
+                                             {"NaN gold", true},
+                                             {"2.14bb", false},
+                                             {"x1.25", false},
+                                             {"Information", false},
+                                             {"Infanterie", false},
+                                             {"Ресурсы", false},
+                                             {"Why?", false},
+                                         });
 }
 
 // A figure torn from its words onto a line of its own: "täglich / 150." reads as a stray number.
 TEST(LookCheck, FindsAFigureAloneOnTheLastLine)
 {
-    const struct
-    {
-        const char* line;
-        bool stray;
-    } cases[] = {
-        {"150.", true},      {"(÷1,0148)", true}, {"+4,37 %", true}, {"22.2K / 30.0K", false},
-        {"150 Gold", false}, {"Stufe 3", false},  {"ЕЩЁ 5", false},  {"...", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(looksLikeStrayFigure(QString::fromUtf8(c.line)), c.stray) << c.line;
+    expectFlagged(looksLikeStrayFigure, {
+                                            {"150.", true},
+                                            {"(÷1,0148)", true},
+                                            {"+4,37 %", true},
+                                            {"22.2K / 30.0K", false},
+                                            {"150 Gold", false},
+                                            {"Stufe 3", false},
+                                            {"ЕЩЁ 5", false},
+                                            {"...", false},
+                                        });
 
     const LaidOut laid(R"(
         import QtQuick
