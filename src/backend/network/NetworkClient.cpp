@@ -550,6 +550,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     // that scene would open or undo has no place in the one that followed it.
     const bool sceneThere = request.scene == HeldBalances::scene() || request.failureOutlivesScene;
     const bool wasLastChance = std::exchange(lastChance_, out->lastChance);
+    const std::uint64_t wasAnswering = std::exchange(answering_, request.id);
     try {
         if (error.empty()) {
             if (request.onSuccess && !readAgain) request.onSuccess(answer);
@@ -560,6 +561,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
         engine::Log::exception(e, fmt::format("the answer to {}", request.key));
     }
     lastChance_ = wasLastChance;
+    answering_ = wasAnswering;
 
     if (out->timeout) {
         owner_->stop(*out->timeout);

@@ -105,6 +105,9 @@ public:
     // The highest request id given out, by this start or an earlier one: every request made from
     // now on goes under a higher one.
     std::uint64_t lastIdGivenOut() const;
+    // The id of the request whose answer is being handed to its caller; 0 outside that. Reports
+    // above it were filled after the service did what it asked.
+    std::uint64_t answeringId() const { return answering_; }
     // Logged in: the pump starts its work (started once for the process).
     void setConnected();
     // The login is gone: answers of what was out are no longer awaited, the hold is released and
@@ -229,6 +232,7 @@ private:
     bool readAgain_ = false;
     std::uint64_t login_ = 0;
     std::uint64_t lastId_ = 0;
+    std::uint64_t answering_ = 0;
     // The id of the newest state report sent.
     std::uint64_t lastReportId_ = 0;
 };

@@ -90,10 +90,11 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
     claimUnderWay = true;
     const int journeyId = slot.j->id;
     QPointer<JourneysPanelScript> self(this);
-    const std::uint64_t asked = NetworkClient::instance().lastIdGivenOut();
     NetworkHelper::ClaimJourneyReward(
         journeyId,
-        [self, slotId, journeyId, done, asked](OfflineBonusesData::JourneySlotRewards rewards) {
+        [self, slotId, journeyId, done](OfflineBonusesData::JourneySlotRewards rewards) {
+            // The claim's own id: reports above it were filled after the service paid.
+            const std::uint64_t asked = NetworkClient::instance().answeringId();
             JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
             std::optional<Journey> finished;
             if (claimed.j && claimed.j->id == journeyId) {

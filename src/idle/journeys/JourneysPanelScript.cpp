@@ -432,13 +432,13 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
                     self->showList(offeredJourneys(), &sent);
                 return;
             }
-            const std::uint64_t asked = NetworkClient::instance().lastIdGivenOut();
             NetworkHelper::StartJourney(
                 sent.id, sent.seated(),
-                [self, sent, report, tutorial, freeLaunch,
-                 asked](OfflineBonusesData::JourneySlotRewards rewards) {
+                [self, sent, report, tutorial, freeLaunch](OfflineBonusesData::JourneySlotRewards rewards) {
                     freeLaunch();
-                    started(self, sent, rewards, tutorial, asked);
+                    // The start's own id: a report queued ahead of it may leave under a higher one
+                    // than any given out when it was asked, before the service paid.
+                    started(self, sent, rewards, tutorial, NetworkClient::instance().answeringId());
                     if (report) report(true);
                 },
                 unlock);
