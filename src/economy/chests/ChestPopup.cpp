@@ -6,6 +6,7 @@
 #include "Durations.h"
 #include "Localizer.h"
 #include "Main.h"
+#include "Node.h"
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "Shop.h"
@@ -60,7 +61,15 @@ void ChestPopup::onDisable()
 
 void ChestPopup::Show()
 {
+    ++showings_;
     if (PopupScript* popups = PopupScript::instance()) popups->ShowPopup(node());
+}
+
+void ChestPopup::Close(int showing)
+{
+    if (showing != showings_ || !engine::Node::activeInHierarchy(node())) return;
+    engine::Node::setActive(node(), false);
+    if (PopupScript* popups = PopupScript::instance()) popups->ReleaseBackground();
 }
 
 void ChestPopup::Unlock()

@@ -40,8 +40,12 @@ public:
               const std::string& specialDrop, const QString& description, int stage, int unlockTime);
     void AddButtonBuyClickEvent(std::function<void()> onClick);
     void AddButtonUnlockClickEvent(std::function<void()> onClick);
-    // Shows it under the popup background.
+    // Shows it under the popup background. Each showing is counted: an answer to one showing's
+    // button closes that showing alone, never one opened since.
     void Show();
+    int showing() const { return showings_; }
+    // Closes this showing alone, if it still stands; the dim goes when nothing else lies over it.
+    void Close(int showing);
     void Unlock();
     // A tap on one of its entries: the explanation bubble above it, with the entry's name and what
     // it is.
@@ -92,6 +96,7 @@ private:
     QString rarity_, title_, priceText_, unlockTimeText_, description_;
     int stage_ = 0;
     int unlockTime_ = 0;
+    int showings_ = 0;
     bool isBuy_ = false;
     bool affordable_ = true;
     QVariantList guaranteed_, possible_;

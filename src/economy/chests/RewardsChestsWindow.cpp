@@ -244,6 +244,8 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
     const int price = unlockPrice(*chest);
     const std::string rarity = chest->Rarity;
     QPointer<RewardsChestsWindow> self(this);
+    QPointer<ChestPopup> popup(chestPopup);
+    const int showing = chestPopup ? chestPopup->showing() : 0;
     Shop::ChestUnlock(
         id, price,
         [self, id, price, rarity, reportSpeedUp](const auto& contents) {
@@ -265,9 +267,10 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
         },
         {}, free,
         // Not within the free last seconds by the service's clock, which stood still while the
-        // device's went back: the slot counts down again from its time, at its price.
-        [self, id](int left) {
-            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+        // device's went back: the slot counts down again from its time, at its price. The popup whose
+        // FREE! was tapped closes, if it still stands; whatever the player opened since stays.
+        [self, popup, showing, id](int left) {
+            if (popup) popup->Close(showing);
             CountDownFrom(id, self && id >= 0 && id < self->allChests.size() ? self->allChests[id] : nullptr,
                           left);
         });
