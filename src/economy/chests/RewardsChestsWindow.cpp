@@ -142,9 +142,11 @@ void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool rem
         return;
     }
     starting_ = true;
+    QPointer<ChestPopup> popup(chestPopup);
+    const int showing = chestPopup ? chestPopup->showing() : 0;
     NetworkHelper::ChestStartUnlock(
         id,
-        [self, slot, id, remind](const RewardChest& answer) {
+        [self, slot, id, remind, popup, showing](const RewardChest& answer) {
             if (self) self->starting_ = false;
             for (RewardChest& listed : Globals::chests)
                 if (listed.Id == id) {
@@ -157,7 +159,9 @@ void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool rem
                 LocalNotificationsService::ScheduleNotification(
                     LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
             }
-            if (PopupScript* popups = PopupScript::instance()) popups->CloseAll();
+            // The popup whose Start was tapped closes, if it still stands; whatever the player
+            // opened while the answer was on its way stays.
+            if (popup) popup->Close(showing);
             if (slot) {
                 slot->SetChestState(ChestState::ActiveState2);
                 if (const RewardChest* listed = Globals::FindChest(id)) slot->StartTimer(listed->TimeLeft);
