@@ -389,18 +389,23 @@ void JourneyBook::flyAllButChest(const OfflineBonusesData::JourneySlotRewards& r
                                                           LootLook::of(*item), true, true, true);
 }
 
-void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay)
+void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay,
+                            std::optional<std::uint64_t> paidBy)
 {
     if (!rewards.Chest) return;
     // The chest flies up on its own, and its window opens once the journey's view is gone.
     if (DropResourceManager::Instance)
         DropResourceManager::Instance->SpawnResources("Chest", nullptr, true, false,
                                                       LootLook::of(*rewards.Chest), false, true, true);
-    if (PopupScript* popups = PopupScript::instance())
-        // The service paid its gold with the rest, at the journey's start or claim.
+    if (PopupScript* popups = PopupScript::instance()) {
+        // The service paid its gold with the rest, at the journey's start or claim: the reports sent
+        // while the chest waits tell it the gold without the chest's, and a kill would lose it. Held
+        // once the other windows have closed, since a quick journey's view lets go of its own hold.
         popups->OpenChest(rewards.Chest, true, {}, delay, true);
-    else
+        if (paidBy) OpenChestWindow::HoldPaidGold(*rewards.Chest, *paidBy);
+    } else {
         OpenChestWindow::Apply(*rewards.Chest);
+    }
 }
 
 void JourneyBook::addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -114,7 +115,10 @@ public:
     // The loot but the chest flies to its counters from the middle of the screen.
     static void flyAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards);
     // Opens the journey's chest, if it brought one, in the chest window after `delay` seconds.
-    static void openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay);
+    // `paidBy`: the id of the request whose answer brought it (a claim, or a start with no view to
+    // hold it); the service paid its gold then, and the window holds it till it counts the chest.
+    static void openChest(const OfflineBonusesData::JourneySlotRewards& rewards, double delay,
+                          std::optional<std::uint64_t> paidBy = std::nullopt);
     // A bought slot is owned: it becomes free and the next one can be bought.
     static void slotBought();
     // The ids the service reports running, sorted; the finished ones likewise.

@@ -105,7 +105,7 @@ void JourneysPanelScript::claimAndShow(int slotId, std::function<void(bool)> don
                 JourneyBook::release(claimed);
                 JourneyBook::complete(*finished);
                 // The lesson waits for the chest to be looked at.
-                JourneyBook::openChest(rewards, 0);
+                JourneyBook::openChest(rewards, 0, asked);
                 rewards.Chest.reset();
             }
             if (self) {

@@ -476,7 +476,7 @@ void JourneysPanelScript::started(QPointer<JourneysPanelScript> self, Journey se
         if (self)
             self->openShortView(sent, rewards, asked);
         else
-            JourneyBook::openChest(rewards, chestDelay);
+            JourneyBook::openChest(rewards, chestDelay, asked);
     } else if (JourneySlot* free = JourneyBook::firstAvailableSlot()) {
         JourneyBook::occupy(*free, sent, rewards);
         // The player hears when the heroes are back.

@@ -8,6 +8,7 @@
 #include "AnalyticsManager.h"
 #include "Globals.h"
 #include "Localizer.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "OpenChestWindow.h"
@@ -213,6 +214,8 @@ void JourneysPanelScript::collect(JourneySlot& slot)
     NetworkHelper::ClaimJourneyReward(
         journeyId,
         [self, slotId, journeyId](OfflineBonusesData::JourneySlotRewards rewards) {
+            // The claim's own id: reports above it were filled after the service paid the chest.
+            const std::uint64_t paidBy = NetworkClient::instance().answeringId();
             JourneySlot& claimed = JourneyBook::slots[static_cast<std::size_t>(slotId)];
             const bool held = claimed.j && claimed.j->id == journeyId;
             if (held) {
@@ -227,7 +230,7 @@ void JourneysPanelScript::collect(JourneySlot& slot)
                 self->closeSlotView();
                 self->createJourneysList();
             }
-            if (held) JourneyBook::openChest(rewards, chestDelay);
+            if (held) JourneyBook::openChest(rewards, chestDelay, paidBy);
         },
         // Not back by the service's clock: the view counts down from its time left again.
         [self, slotId, journeyId](int timeLeft) {
