@@ -1,11 +1,13 @@
 // The gold of chests that a scene starting over left for the next start: that start adds it, and it
 // stays owed until a state report made after it reached the service. A start after a kill adds it
 // again only when the account download shows no such report, so it is neither lost nor paid twice.
-// Gold kept at a later start-over is owed under its own mark beside the gold still owed.
+// Gold kept at a later start-over is owed under its own mark beside the gold still owed. A journey's
+// chest that the service paid in full holds its gold apart till it is counted, each chest its own.
 
 #include "FakeService.h"
 #include "Globals.h"
 #include "NetworkHelper.h"
+#include "OfflineBonusesData.h"
 #include "OpenChestWindow.h"
 #include "SavingSystem.h"
 #include "TestClock.h"
@@ -14,6 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -267,6 +271,56 @@ TEST_F(KeptChestGoldTest, ASaveThatHoldsNoNumberForTheGoldAddsNone)
         start(downloadedGold, 0);
         EXPECT_EQ(Globals::gold(), downloadedGold + c.added);
     }
+}
+
+TEST_F(KeptChestGoldTest, EachHeldChestKeepsItsOwnGoldTillItIsCounted)
+{
+    // Two journeys' chests wait for the window together, each paid by its own claim; a report
+    // leaves after both, or after the first only, or before either, and the game is killed.
+    constexpr std::uint64_t firstClaim = 10, secondClaim = 20;
+    constexpr double firstGold = 169, secondGold = 214;
+    struct Case
+    {
+        const char* what;
+        bool firstCounted;
+        std::uint64_t lastReport;
+        double added;
+    };
+    const Case cases[] = {
+        {"a report after both: neither chest's gold is lost", false, secondClaim + 1, firstGold + secondGold},
+        {"the first counted before the kill: only the second is added", true, secondClaim + 1, secondGold},
+        {"a report between the claims told the service only the first's loss", false, firstClaim + 1,
+         firstGold},
+        {"no report after either: the account holds both", false, firstClaim - 1, 0},
+    };
+    auto chestOf = [](double gold) {
+        auto item = std::make_shared<OfflineBonusesData::Gold>();
+        item->setAmount(std::to_string(static_cast<int>(gold)));
+        OfflineBonusesData::Chest chest;
+        chest.Slots.push_back(item);
+        return chest;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavingSystem::DeleteAll();
+        plugIn(service);
+        const OfflineBonusesData::Chest first = chestOf(firstGold), second = chestOf(secondGold);
+        OpenChestWindow::HoldPaidGold(first, firstClaim);
+        OpenChestWindow::HoldPaidGold(second, secondClaim);
+        if (c.firstCounted) OpenChestWindow::ReleasePaidGold(first);
+        kill();
+        start(downloadedGold, c.lastReport);
+        EXPECT_EQ(Globals::gold(), downloadedGold + c.added);
+    }
+}
+
+TEST_F(KeptChestGoldTest, AnEarlierVersionsSingleHeldChestStillLoads)
+{
+    SavingSystem::DeleteAll();
+    plugIn(service);
+    SavingSystem::SaveString("ChestGoldPaidShownLater", "169@10");
+    start(downloadedGold, 11);
+    EXPECT_EQ(Globals::gold(), downloadedGold + 169);
 }
 
 } // namespace

@@ -66,10 +66,9 @@ constexpr const char* keptGoldKey = "ChestGoldKept";
 // yet: an entry for each start that newly added some, as "gold@mark" apart by spaces, the mark
 // being the highest request id given out when it was added. Every report above it holds it.
 constexpr const char* owedGoldKey = "ChestGoldOwed";
-// The gold of a chest shown later that the service paid, as "gold@mark" (OpenChestWindow::HoldPaidGold).
+// The gold of the chests shown later that the service paid, an entry for each as "gold@mark" apart
+// by spaces (OpenChestWindow::HoldPaidGold).
 constexpr const char* paidGoldKey = "ChestGoldPaidShownLater";
-// The chest whose gold that holds, till it is counted wherever it is shown.
-const OfflineBonusesData::Chest* heldChest = nullptr;
 // An earlier version owed all of it as one entry under these two.
 constexpr const char* oldPaidGoldKey = "ChestGoldPaid";
 constexpr const char* oldPaidAfterKey = "ChestGoldPaidAfter";
@@ -79,6 +78,15 @@ struct OwedGold
     double gold = 0;
     std::uint64_t after = 0;
 };
+
+// A chest whose gold is held so, till it is counted wherever it is shown. Two may wait together:
+// a slot's chest still on its way to the window beside a quick journey's, or another slot's.
+struct HeldGold
+{
+    const OfflineBonusesData::Chest* chest = nullptr;
+    OwedGold owed;
+};
+std::vector<HeldGold> heldGold;
 
 // Gold read back from the save. A damaged or edited text that is no finite amount above nothing
 // counts as none: an endless balance would make the service refuse every state report after it.
@@ -355,7 +363,7 @@ void OpenChestWindow::KeepGoldForNextStart()
     auto keepForNextStart = [this](const Contents& chest) {
         if (std::erase(goldPaid_, chest.get()) > 0) addKeptGold(goldOf(*chest));
         // Kept so, its gold is no longer held apart.
-        if (chest.get() == heldChest) ReleasePaidGold();
+        ReleasePaidGold(*chest);
         keep(chest);
     };
     if (shown) {
@@ -382,8 +390,8 @@ void OpenChestWindow::count(const Contents& chest)
 {
     Apply(*chest);
     std::erase(goldPaid_, chest.get());
-    // A quick journey's chest handed over from its view holds its gold till here.
-    if (chest.get() == heldChest) ReleasePaidGold();
+    // A journey's chest holds its gold till here.
+    ReleasePaidGold(*chest);
     if (std::erase(kept_, chest.get()) > 0) addKeptGold(-goldOf(*chest));
 }
 
@@ -414,7 +422,8 @@ void OpenChestWindow::PayKeptGold()
     const std::optional<std::uint64_t>& lastReport = NetworkHelper::accountExtras.lastReportId;
     for (const OwedGold& entry : paid)
         if (lastReport && *lastReport > entry.after) owed.push_back({entry.gold, now});
-    if (!paid.empty()) ReleasePaidGold();
+    heldGold.clear();
+    if (!paid.empty()) SavingSystem::SaveString(paidGoldKey, "");
     saveOwedGold(owed);
     if (owed.empty()) return;
     double gold = 0;
@@ -433,15 +442,23 @@ void OpenChestWindow::PayKeptGold()
 
 void OpenChestWindow::HoldPaidGold(const OfflineBonusesData::Chest& chest, std::uint64_t after)
 {
-    const double gold = goldOf(chest);
-    if (gold > 0) saveOwedGold({{gold, after}}, paidGoldKey);
-    heldChest = &chest;
+    std::erase_if(heldGold, [&chest](const HeldGold& held) { return held.chest == &chest; });
+    heldGold.push_back({&chest, {goldOf(chest), after}});
+    savePaidGold();
 }
 
-void OpenChestWindow::ReleasePaidGold()
+void OpenChestWindow::ReleasePaidGold(const OfflineBonusesData::Chest& chest)
 {
-    heldChest = nullptr;
-    SavingSystem::SaveString(paidGoldKey, "");
+    if (std::erase_if(heldGold, [&chest](const HeldGold& held) { return held.chest == &chest; }) > 0)
+        savePaidGold();
+}
+
+void OpenChestWindow::savePaidGold()
+{
+    std::vector<OwedGold> paid;
+    for (const HeldGold& held : heldGold)
+        if (held.owed.gold > 0) paid.push_back(held.owed);
+    saveOwedGold(paid, paidGoldKey);
 }
 
 void OpenChestWindow::ShowAfter(Contents chest, std::function<void()> onClose, double delay, bool goldPaid)

@@ -67,12 +67,12 @@ public:
     // a game killed before that adds it again at its next start, and never after.
     static void PayKeptGold();
     // A chest the service paid in full, its gold too, that the game counts only once it is shown (a
-    // quick journey's, while its view stands): the reports sent meanwhile tell the service the gold
-    // without it. Held till `ReleasePaidGold` or till the window counts or keeps that chest, its gold is
-    // added by a start after a kill once the download shows a report made after request `after` (every later
-    // one was filled without it).
+    // journey's, while its view stands or it waits for the window): the reports sent meanwhile tell the
+    // service the gold without it. Held till `ReleasePaidGold` of that chest or till the window counts or
+    // keeps it, its gold is added by a start after a kill once the download shows a report made after request
+    // `after` (every later one was filled without it). Each chest has a hold of its own.
     static void HoldPaidGold(const OfflineBonusesData::Chest& chest, std::uint64_t after);
-    static void ReleasePaidGold();
+    static void ReleasePaidGold(const OfflineBonusesData::Chest& chest);
     void Close();
 
     // What one card shows: a picture, its tint, the value text and the item's name.
@@ -116,6 +116,7 @@ private:
     // The fighters' sounds are silent while a chest shows; those still there sound again after.
     void muteField();
     void unmuteField();
+    static void savePaidGold();
 
     engine::Pressable* tapArea = nullptr;
     Contents chest_;

@@ -399,8 +399,8 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
                                                       LootLook::of(*rewards.Chest), false, true, true);
     if (PopupScript* popups = PopupScript::instance()) {
         // The service paid its gold with the rest, at the journey's start or claim: the reports sent
-        // while the chest waits tell it the gold without the chest's, and a kill would lose it. Held
-        // once the other windows have closed, since a quick journey's view lets go of its own hold.
+        // while the chest waits tell it the gold without the chest's, and a kill would lose it. Each
+        // chest is held apart, so that one waiting beside another keeps its own.
         popups->OpenChest(rewards.Chest, true, {}, delay, true);
         if (paidBy) OpenChestWindow::HoldPaidGold(*rewards.Chest, *paidBy);
     } else {

@@ -126,8 +126,8 @@ void JourneysPanelScript::onCreate()
     Main::onPause.connect(lifetime(), [this] {
         if (!shortJourney || !tmpRewards || !tmpRewards->Chest) return;
         OpenChestWindow::Apply(*tmpRewards->Chest);
+        OpenChestWindow::ReleasePaidGold(*tmpRewards->Chest);
         tmpRewards->Chest.reset();
-        OpenChestWindow::ReleasePaidGold();
     });
 }
 

@@ -262,7 +262,7 @@ void JourneysPanelScript::settleShortView()
     if (shortJourney && tmpRewards) {
         if (tmpRewards->Chest) {
             OpenChestWindow::Apply(*tmpRewards->Chest);
-            OpenChestWindow::ReleasePaidGold();
+            OpenChestWindow::ReleasePaidGold(*tmpRewards->Chest);
         }
         JourneyBook::addAllButChest(*tmpRewards);
     }
