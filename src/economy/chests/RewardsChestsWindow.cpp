@@ -125,6 +125,16 @@ void RewardsChestsWindow::openChestPopup(const RewardChest& chest, bool isBuy, i
     popupScript->OpenChestPopup(QString::fromStdString(chest.Rarity), unlockPrice(chest), isBuy,
                                 chest.DropRange, {}, {}, chest.Stage, unlockTime, std::move(onUnlock),
                                 std::move(onBuy));
+    popupChest_ = chest.Id;
+    popupShowing_ = chestPopup ? chestPopup->showing() : 0;
+}
+
+void RewardsChestsWindow::closeChestPopup(const QPointer<RewardsChestsWindow>& self,
+                                          const QPointer<ChestPopup>& popup, int tapped, int id)
+{
+    if (!popup) return;
+    const bool sameChest = self && self->popupChest_ == id && self->popupShowing_ == popup->showing();
+    popup->Close(sameChest ? popup->showing() : tapped);
 }
 
 void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool remind)
@@ -159,9 +169,7 @@ void RewardsChestsWindow::startUnlock(int id, ChestSlotItem* chestSlot, bool rem
                 LocalNotificationsService::ScheduleNotification(
                     LocalNotificationsService::NotificationType::CHEST, -id, answer.TimeLeft);
             }
-            // The popup whose Start was tapped closes, if it still stands; whatever the player
-            // opened while the answer was on its way stays.
-            if (popup) popup->Close(showing);
+            closeChestPopup(self, popup, showing, id);
             if (slot) {
                 slot->SetChestState(ChestState::ActiveState2);
                 if (const RewardChest* listed = Globals::FindChest(id)) slot->StartTimer(listed->TimeLeft);
@@ -271,10 +279,10 @@ void RewardsChestsWindow::unlockAtOnce(int id, bool reportSpeedUp)
         },
         {}, free,
         // Not within the free last seconds by the service's clock, which stood still while the
-        // device's went back: the slot counts down again from its time, at its price. The popup whose
-        // FREE! was tapped closes, if it still stands; whatever the player opened since stays.
+        // device's went back: the slot counts down again from its time, at its price. A FREE! still
+        // shown for it would take that price at its next tap.
         [self, popup, showing, id](int left) {
-            if (popup) popup->Close(showing);
+            closeChestPopup(self, popup, showing, id);
             CountDownFrom(id, self && id >= 0 && id < self->allChests.size() ? self->allChests[id] : nullptr,
                           left);
         });

@@ -77,6 +77,11 @@ private:
     // Through the popup host, which binds the popup's buttons to the two actions.
     void openChestPopup(const RewardChest& chest, bool isBuy, int unlockTime, std::function<void()> onUnlock,
                         std::function<void()> onBuy);
+    // An answer for chest `id` closes the popup's showing whose button was tapped, if it still stands,
+    // and one opened since for that same chest, whose price and button the answer made untrue;
+    // whatever else the player opened stays.
+    static void closeChestPopup(const QPointer<RewardsChestsWindow>& self, const QPointer<ChestPopup>& popup,
+                                int tapped, int id);
 
     QList<ChestSlotItem*> allChests;
     ChestPopup* chestPopup = nullptr;
@@ -84,5 +89,8 @@ private:
     PopupScript* popupScript = nullptr;
     // A start whose answer is out: a second tap waits for it.
     bool starting_ = false;
+    // The chest the popup's latest showing from this window was opened for, and that showing.
+    int popupChest_ = -1;
+    int popupShowing_ = 0;
     QPointer<ChestSlotItem> tutorialSlot_;
 };
