@@ -29,8 +29,14 @@ Node {
         closeName: "CloseShopPopup"
         fits: true
         fillsShortScreen: true
+        // It speaks of the gems the player lacks: the gem counter stays in sight.
+        clearsCounters: true
+        leastHeight: frame.shortest
+        // In a frame shorter than its full height the line under the title stands closer to it,
+        // which leaves the packs' second row more of the room.
+        readonly property bool closer: height < 1100
         Label {
-            x: 40; y: 50; width: parent.width - 80; height: 70
+            x: 40; y: frame.closer ? 40 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
             content: script.subtitle
             literal: true
             horizontalAlignment: Text.AlignHCenter
@@ -38,7 +44,7 @@ Node {
         }
         ScrollView {
             objectName: "ShopPopupPacks"
-            y: 140
+            y: frame.closer ? 100 : 140
             width: parent.width
             height: parent.height - y - 40
             clip: contentHeight > height
