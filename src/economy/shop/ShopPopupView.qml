@@ -22,7 +22,8 @@ Node {
         popup: popup
         width: 720
         // On a short screen the frame takes the room there is and the packs scroll under the title.
-        height: Math.max(frame.shortest, Math.min(1100, frame.roomHeight))
+        height: Math.max(frame.shortest, Math.min(frame.fullHeight, frame.roomHeight))
+        readonly property real fullHeight: 1100
         readonly property real shortest: 700
         title: "shop.popup.title"
         ribbonWidth: 420
@@ -34,7 +35,7 @@ Node {
         leastHeight: frame.shortest
         // In a frame shorter than its full height the line under the title stands closer to it,
         // which leaves the packs' second row more of the room.
-        readonly property bool closer: height < 1100
+        readonly property bool closer: height < fullHeight
         Label {
             x: 40; y: frame.closer ? 40 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
             content: script.subtitle

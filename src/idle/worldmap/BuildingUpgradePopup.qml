@@ -39,7 +39,9 @@ Item {
             id: place
             screenHeight: popup.height
             frameHeight: upgrade.height
-            preferredOffset: Math.max(0, popup.clearTop + ribbonRise + 8 - (screenHeight - frameHeight) / 2)
+            // A frame shrunk into a very short room keeps the room's own offset.
+            preferredOffset: Math.max(fit < 1 ? 20 : 0, popup.clearTop + ribbonRise + Theme.gap / 2
+                                                        - (screenHeight - frameHeight) / 2)
         }
         anchors.centerIn: parent
         scale: place.fit
