@@ -149,17 +149,20 @@ TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
               "control reaching under the bars Corner from y 640 to 800\n");
 }
 
-// The guide's hand and ring against a list's fade: on it or over it is a fault, clear of it not.
+// The guide's hand and ring against a list's fade: on it or over it is a fault, clear of it not,
+// nor is the hand on a popup laid over the list's fade.
 TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
 {
     const struct
     {
         int pointerY, ringY;
+        bool popupOver;
         const char* faults;
     } cases[] = {
-        {300, 200, ""},
-        {380, 200, "the guide's hand on a list's fade\n"},
-        {300, 330, "the guide's ring over a list's fade\n"},
+        {300, 200, false, ""},
+        {380, 200, false, "the guide's hand on a list's fade\n"},
+        {300, 330, false, "the guide's ring over a list's fade\n"},
+        {380, 200, true, ""},
     };
     for (const auto& c : cases) {
         const LaidOut laid(QStringLiteral(R"(
@@ -167,13 +170,15 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
             Item {
                 width: 400; height: 800
                 Rectangle { objectName: "ListFade"; y: 360; width: 400; height: 40 }
+                Rectangle { objectName: "Popup"; visible: %3; y: 340; width: 400; height: 100 }
                 Item { objectName: "TutorialPointer"; x: 200; y: %1; width: 1; height: 1 }
                 Item { objectName: "TutorialHighlight"; x: 100; y: %2; width: 200; height: 40 }
             })")
                                .arg(c.pointerY)
                                .arg(c.ringY)
+                               .arg(c.popupOver ? "true" : "false")
                                .toUtf8());
-        EXPECT_EQ(laid.faults(), c.faults) << c.pointerY << "," << c.ringY;
+        EXPECT_EQ(laid.faults(), c.faults) << c.pointerY << "," << c.ringY << "," << c.popupOver;
     }
 }
 

@@ -241,6 +241,17 @@ void textFaults(const Screen& screen, Faults& faults)
     }
 }
 
+// The tutorial's own layer, drawn over the game: its dark, its masks, the guide and his hand.
+const QString tutorialLayer = QStringLiteral("TutorialLayer");
+
+// The tutorial's layer that an item lies in, or the item itself where it lies in none.
+const QQuickItem* tutorialLayerOf(const QQuickItem* item)
+{
+    for (const QQuickItem* a = item; a; a = a->parentItem())
+        if (a->objectName() == tutorialLayer) return a;
+    return item;
+}
+
 void guideFaults(const Screen& screen, Faults& faults)
 {
     if (const auto speech = screen.shownNamed(QStringLiteral("TutorialSpeechBubble"))) {
@@ -271,20 +282,21 @@ void guideFaults(const Screen& screen, Faults& faults)
                 faults.push_back("the guide's ring across a place's name plate");
         }
     // A list's fade at an edge where it goes on dims what lies there: what the guide points at or
-    // rings has to be seen whole, out of it.
+    // rings has to be seen whole, out of it. The hand is on a fade that is drawn at its fingertip,
+    // the tutorial's own layer looked through: not on one under a popup laid over the list.
     const auto pointer = screen.shownNamed(QStringLiteral("TutorialPointer"));
     const auto ring = screen.shownNamed(QStringLiteral("TutorialHighlight"));
+    const std::vector<QQuickItem*> hands = screen.allShownNamed(QStringLiteral("TutorialPointer"));
+    const QQuickItem* underTip =
+        pointer ? screen.paintedAt(pointer->topLeft(), tutorialLayerOf(hands.back())) : nullptr;
     for (const QQuickItem* fade : screen.allShownNamed(QStringLiteral("ListFade"))) {
         const auto faded = screen.shownRect(fade);
         if (!faded) continue;
-        if (pointer && faded->contains(pointer->topLeft()))
+        if (pointer && faded->contains(pointer->topLeft()) && underTip == fade)
             faults.push_back("the guide's hand on a list's fade");
         if (ring && ring->intersects(*faded)) faults.push_back("the guide's ring over a list's fade");
     }
 }
-
-// The tutorial's own layer, drawn over the game: its dark, its masks, the guide and his hand.
-const QString tutorialLayer = QStringLiteral("TutorialLayer");
 
 // The tutorial's dark that a painted item is part of: the dark over the whole screen or the dark
 // part of a mask round a window, or none. The gold edge of a window is no dark.

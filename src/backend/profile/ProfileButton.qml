@@ -28,19 +28,22 @@ Pressable {
         // An empty frame takes no touch: out of the search for a control under each one.
         enabled: false
     }
-    // A smaller portrait than the card's height leaves the power its width at the text's full size.
+    // A smaller portrait than the card's height leaves the power its width at the text's full size,
+    // with a gap between the ring and the widest word ("POWER:").
+    readonly property real portraitSize: 52
+    readonly property real portraitGap: 4
     Picture {
         x: 2
         y: 2
-        width: 56
-        height: 56
+        width: root.portraitSize
+        height: root.portraitSize
         art: "icons/profile.svg"
     }
     // The level in a round badge on the portrait's corner, apart from the power beside it; a long
     // level widens it into a pill rather than shrinking.
     Rectangle {
-        x: 24
-        y: 42
+        x: 22
+        y: 40
         width: Math.max(height, level.implicitWidth + 10)
         height: 32
         radius: height / 2
@@ -62,7 +65,7 @@ Pressable {
     Label {
         objectName: "ProfilePower"
         // Clear of the portrait's ring and the level's badge.
-        x: 58
+        x: 2 + root.portraitSize + root.portraitGap
         // Below and beside the corner that a red dot takes, which its pulse widens: the word keeps
         // to the card's foot and leans left of the dot's curve.
         y: 14

@@ -32,10 +32,12 @@ Node {
         closeName: "CloseChestPopup"
         fits: true
         fillsShortScreen: true
-        // A short room (under a notch) draws the chest a little smaller and closes up the rows
-        // rather than shrink whole: a vendor's chest, with its two rows of sure loot, stands at
-        // full size in it too.
-        readonly property bool shortRoom: roomHeight < 900
+        // Its price to open now is in gems: the gem counter stays in sight.
+        clearsCounters: true
+        // A short room (a 3:4 screen under its counters, or under a notch) draws the chest a little
+        // smaller and closes up the rows rather than shrink whole: a vendor's chest, with its two
+        // rows of sure loot, stands at full size in it too.
+        readonly property bool shortRoom: clearRoomHeight < 900
 
         Column {
             id: content

@@ -22,15 +22,22 @@ Node {
         popup: popup
         width: 720
         // On a short screen the frame takes the room there is and the packs scroll under the title.
-        height: Math.max(frame.shortest, Math.min(1100, frame.roomHeight))
+        height: Math.max(frame.shortest, Math.min(frame.fullHeight, frame.roomHeight))
+        readonly property real fullHeight: 1100
         readonly property real shortest: 700
         title: "shop.popup.title"
         ribbonWidth: 420
         closeName: "CloseShopPopup"
         fits: true
         fillsShortScreen: true
+        // It speaks of the gems the player lacks: the gem counter stays in sight.
+        clearsCounters: true
+        leastHeight: frame.shortest
+        // In a frame shorter than its full height the line under the title stands closer to it,
+        // which leaves the packs' second row more of the room.
+        readonly property bool closer: height < fullHeight
         Label {
-            x: 40; y: 50; width: parent.width - 80; height: 70
+            x: 40; y: frame.closer ? 40 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
             content: script.subtitle
             literal: true
             horizontalAlignment: Text.AlignHCenter
@@ -38,7 +45,7 @@ Node {
         }
         ScrollView {
             objectName: "ShopPopupPacks"
-            y: 140
+            y: frame.closer ? 100 : 140
             width: parent.width
             height: parent.height - y - 40
             clip: contentHeight > height

@@ -57,6 +57,9 @@ Node {
         closeName: "CloseEssentialPopup"
         fits: true
         fillsShortScreen: true
+        // Its price is in gems: the gem counter stays in sight.
+        clearsCounters: true
+        leastHeight: frame.shortest
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 50

@@ -66,6 +66,10 @@ QtObject {
     readonly property int radius: 18
     readonly property int outline: 4
     readonly property int gap: 16
+    // The top panel's height under the safe area's top, and the foot of its counters' row (12 below
+    // the panel's top, 60 tall): a popup that asks for gems leaves the counters in sight above it.
+    readonly property int topPanel: 84
+    readonly property int countersFoot: 72
 
     // The address of a picture of the game's art, e.g. art("icons/gold.svg").
     function art(path) { return "image://art/" + path }

@@ -15,15 +15,24 @@ Frame {
     // With `fillsShortScreen` as well, it shrinks only into the room it needs: from just under the
     // screen's top edge, its ribbon included, to just above the foot, both inside the safe area.
     property bool fillsShortScreen: false
+    // With `clearsCounters`, its room begins under the top panel's counters as far as a frame of
+    // `leastHeight` still stands there at full size (see PopupRoom).
+    property bool clearsCounters: false
+    property real leastHeight: height
     readonly property real fit: place.fit
     // The tallest frame that stands at full size: a popup whose list can scroll takes no more.
     readonly property real roomHeight: place.tallest
+    // As tall under the counters, whatever the frame's own height: what a frame whose height
+    // follows the room (and is its own least height) measures by.
+    readonly property real clearRoomHeight: place.tallestClear
     PopupRoom {
         id: place
         screenHeight: frame.popup ? frame.popup.height : 0
         frameHeight: frame.height
         shrinks: frame.fits && frame.popup !== null
         fillsRoom: frame.fillsShortScreen
+        clearsCounters: frame.clearsCounters
+        leastHeight: frame.leastHeight
     }
     variant: "popup"
     anchors.centerIn: parent

@@ -7,7 +7,7 @@ import Brindlemark
 Item {
     id: panel
     objectName: "ResourcePanel"
-    height: Display.safeTop + 84
+    height: Display.safeTop + Theme.topPanel
     property alias behaviour: script
     // Where the stage strip ends below the panel, for what stands under it.
     readonly property real stageBottom: stageStrip.y + stageStrip.height

@@ -8,6 +8,9 @@ import Brindlemark
 Item {
     id: popup
     property var record: ({})
+    // The foot of what stands above the popup, the map's title and close button: where the room
+    // allows (a short screen), the popup stands lower, its ribbon clear of them.
+    property real clearTop: 0
     PopupCover {}
     signal confirm()
     signal close()
@@ -29,17 +32,23 @@ Item {
         objectName: "BuildingUpgradePopup"
         variant: "popup"
         width: 660
-        height: 820
+        // As tall as what it holds: the bottom panel follows the figures at the gap that parts
+        // them, whatever the number of figures or the panel shown.
+        height: footer.y + footer.height + footer.bottomMargin
         PopupRoom {
             id: place
             screenHeight: popup.height
             frameHeight: upgrade.height
+            // A frame shrunk into a very short room keeps the room's own offset.
+            preferredOffset: Math.max(fit < 1 ? 20 : 0, popup.clearTop + ribbonRise + Theme.gap / 2
+                                                        - (screenHeight - frameHeight) / 2)
         }
         anchors.centerIn: parent
         scale: place.fit
         anchors.verticalCenterOffset: place.offset
 
         Ribbon {
+            objectName: "UpgradeRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 460
@@ -53,6 +62,7 @@ Item {
         }
 
         Column {
+            id: details
             x: 40
             y: 60
             width: parent.width - 80
@@ -131,9 +141,10 @@ Item {
 
         // The bottom panel.
         Column {
+            id: footer
+            readonly property real bottomMargin: 48
             anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            anchors.bottomMargin: 48
+            y: details.y + details.height + 2 * Theme.gap
             width: parent.width - 80
             spacing: 14
 

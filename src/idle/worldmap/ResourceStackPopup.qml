@@ -100,6 +100,7 @@ Item {
                         art: stackRow.modelData.art
                         grey: stackRow.modelData.grey
                     }
+                    // A row's name or countdown stands on one line, as a list's row reads.
                     Label {
                         x: 100
                         width: 270
@@ -107,6 +108,7 @@ Item {
                         content: stackRow.modelData.title
                         color: Theme.ink
                         horizontalAlignment: Text.AlignLeft
+                        wrapMode: Text.NoWrap
                     }
                     Label {
                         x: 370

@@ -406,6 +406,7 @@ Node {
 
     BuildingUpgradePopup {
         record: view.upgrade
+        clearTop: close.y + close.height
         onConfirm: script.confirmUpgrade()
         onClose: script.closeUpgrade()
     }
