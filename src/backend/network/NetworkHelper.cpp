@@ -607,6 +607,13 @@ bool sentUnanswered(std::string_view key, const std::string& hero)
 
 } // namespace
 
+bool NetworkHelper::swapUnderWay(const std::string& hero)
+{
+    const auto ofHero = [&hero](const QueuedRequest& request) { return isRequestOf(request, swapKey, hero); };
+    const NetworkClient& client = NetworkClient::instance();
+    return std::ranges::any_of(client.queue(), ofHero) || client.anyOut(ofHero);
+}
+
 std::optional<platform::Record> NetworkHelper::fillReport()
 {
     if (!connected()) return std::nullopt;

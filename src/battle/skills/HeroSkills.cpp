@@ -13,6 +13,7 @@
 #include "HeroKinds.h"
 #include "InGameTutorial.h"
 #include "Merlin.h"
+#include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PrefabReferences.h"
 #include "TutorialManager.h"
@@ -254,6 +255,15 @@ QRectF Skill2::screenRect() const
     return rig->mapRectToItem(fieldItem->parentItem(), rig->restBounds());
 }
 
+// A panel of the navigation bar lies over the whole battlefield: a finger held on it, over a hero,
+// is on the panel's controls, not on him.
+bool Skill2::fieldCovered()
+{
+    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return true;
+    const NavigationScript* navigation = NavigationScript::instance();
+    return navigation && navigation->contentOpen();
+}
+
 void Skill2::swapGesture()
 {
     const bool lookedBefore = std::exchange(looked_, false);
@@ -261,7 +271,7 @@ void Skill2::swapGesture()
         return;
     auto& input = engine::Input::instance();
     if (input.touchCount() == 0 && !finger.following()) return;
-    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return;
+    if (fieldCovered()) return;
     const int stage = TutorialManager::tutorialStage();
     if (stage < firstSwapStage && stage != swapLessonStage) return;
     looked_ = true;

@@ -76,6 +76,7 @@ protected:
 
 private:
     void swapGesture();
+    static bool fieldCovered();
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
     QRectF screenRect() const;

@@ -221,11 +221,25 @@ int JourneyBook::starTotal(const std::vector<int>& heroes)
     return total;
 }
 
+bool JourneyBook::leaving(int type)
+{
+    if (type < 0 || type >= rules::heroKindCount) return false;
+    const std::string name(Globals::heroTypes(type));
+    const Hero* hero = Main::GetHero(name);
+    return (hero && hero->isSwapping()) || NetworkHelper::swapUnderWay(name);
+}
+
+bool JourneyBook::canTravel(int type)
+{
+    return contains(ownedHeroes(), type) && !contains(heroesOnJourney, type) && !leaving(type);
+}
+
 std::vector<int> JourneyBook::freeHeroes(const Journey& journey)
 {
     std::vector<int> free;
     for (int type : ownedHeroes())
-        if (!contains(journey.seated(), type) && !contains(heroesOnJourney, type)) free.push_back(type);
+        if (!contains(journey.seated(), type) && !contains(heroesOnJourney, type) && !leaving(type))
+            free.push_back(type);
     return free;
 }
 

@@ -78,7 +78,12 @@ public:
     static JourneySlot* slotOf(int journeyId);
     // The heroes' star total: six a phase, and the star rank.
     static int starTotal(const std::vector<int>& heroes);
-    // The owned heroes neither seated in `journey` nor away.
+    // Whether the hero is on his way out of the party through a swap: sent off by the press on
+    // him, or his swap asked and not yet answered. A journey that took him would be refused.
+    static bool leaving(int type);
+    // Whether a journey may take the hero now: owned, not away, not leaving.
+    static bool canTravel(int type);
+    // The owned heroes neither seated in `journey`, nor away, nor leaving.
     static std::vector<int> freeHeroes(const Journey& journey);
     // Whether the seats meet the journey's stars and requirements.
     static bool launchable(const Journey& journey);

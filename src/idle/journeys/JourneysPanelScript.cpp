@@ -190,11 +190,8 @@ void JourneysPanelScript::showList(std::vector<Journey> offer, const Journey* op
     if (kept != availableJourneys.end()) {
         selectedJourneyItem = static_cast<int>(kept - availableJourneys.begin());
         kept->selectedHeroes = open->selectedHeroes;
-        const std::vector<int> owned = JourneyBook::ownedHeroes();
         for (int& hero : kept->selectedHeroes)
-            if (std::ranges::find(JourneyBook::heroesOnJourney, hero) != JourneyBook::heroesOnJourney.end() ||
-                std::ranges::find(owned, hero) == owned.end())
-                hero = Journey::emptySeat;
+            if (hero != Journey::emptySeat && !JourneyBook::canTravel(hero)) hero = Journey::emptySeat;
     }
     for (int i = 0; i < static_cast<int>(availableJourneys.size()); ++i)
         entries.push_back(makeEntry(i, i == selectedJourneyItem));
@@ -422,11 +419,10 @@ void JourneysPanelScript::launch(Journey& j, std::function<void(bool)> report)
     NetworkHelper::ReportThenBuy(
         fee, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
         [self, sent, unlock, freeLaunch, report, tutorial] {
-            // A swap answered while the start waited may have taken a seated hero from the party:
-            // his seat is emptied for the player to fill again, not sent to a refusal.
-            const std::vector<int> owned = JourneyBook::ownedHeroes();
-            auto stays = [&owned](int hero) { return std::ranges::find(owned, hero) != owned.end(); };
-            if (!std::ranges::all_of(sent.seated(), stays)) {
+            // A swap asked or answered while the start waited takes a seated hero from the party,
+            // on the service before this start when it is asked ahead of it: his seat is emptied
+            // for the player to fill again, not sent to a refusal.
+            if (!std::ranges::all_of(sent.seated(), &JourneyBook::canTravel)) {
                 unlock();
                 if (self && self->node() && engine::Node::activeInHierarchy(self->node()))
                     self->showList(offeredJourneys(), &sent);
