@@ -93,6 +93,7 @@ engine::Routine Hero::teleportIn()
 
 void Hero::Swap()
 {
+    if (Skill2* gesture = swapGesture()) gesture->leavingShown = false;
     if (swapAsked_) return;
     if (TutorialManager::tutorialStage() == swapLessonStage) InGameTutorial::ShowHeroSwapFinalHint();
     MakeInvisibe(true);

@@ -264,8 +264,19 @@ bool Skill2::fieldCovered()
     return navigation && navigation->contentOpen();
 }
 
+// Another state cut in on the way out (a cast, a stun, a blow that makes him reel) before its end
+// asked the service: the hero stays and may be pressed again, or he would stand for good as one
+// leaving, never sent away nor sent on a journey.
+void Skill2::watchLeaving()
+{
+    if (!leavingShown || !hero->animator || hero->animator->isInState(leavingState)) return;
+    leavingShown = false;
+    swapping = false;
+}
+
 void Skill2::swapGesture()
 {
+    watchLeaving();
     const bool lookedBefore = std::exchange(looked_, false);
     if (InGameTutorial::rankUpHeroTutorial || InGameTutorial::initialTutorial || swapping || !hero->active)
         return;
@@ -316,7 +327,10 @@ void Skill2::swapGesture()
         return;
     }
     swapping = true;
-    if (hero->animator && hero->animator->hasState(leavingState)) hero->animator->play(leavingState);
+    if (hero->animator && hero->animator->hasState(leavingState)) {
+        hero->animator->play(leavingState);
+        leavingShown = true;
+    }
     if (teleportRays) engine::Loop::instance().destroyLater(teleportRays);
     teleportRays = nullptr;
 }

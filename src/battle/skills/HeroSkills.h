@@ -59,6 +59,8 @@ public:
     Property::Mod rankupBuff;
     // The swap gesture: a long press on a fighting hero.
     bool swapping = false;
+    // The hero's "Teleport_Out" plays and has yet to reach its end, which asks the service.
+    bool leavingShown = false;
     float swapActivation = firstSwapActivation;
     float countdownToSwap = 0;
     QPointer<QQuickItem> teleportRays;
@@ -76,6 +78,7 @@ protected:
 
 private:
     void swapGesture();
+    void watchLeaving();
     static bool fieldCovered();
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
