@@ -2,24 +2,18 @@
 // The world map's buildings against the fake service: a fresh loop, no building known yet, the
 // service plugged into an empty request queue, and taken away again after the test.
 
-#include "FakeService.h"
-#include "Loop.h"
 #include "ResourceBuildingManager.h"
+#include "ServedTest.h"
 #include "frame/TempPreferences.h"
 
-#include <gtest/gtest.h>
-
-class BuildingFixture : public ::testing::Test
+class BuildingFixture : public ServedTest
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
         ResourceBuildingManager::resetForTests();
-        plugIn(service);
+        ServedTest::SetUp();
     }
-    void TearDown() override { unplug(); }
 
     TempPreferences prefs;
-    FakeService service;
 };

@@ -1,7 +1,7 @@
-#include "FakeService.h"
 #include "Globals.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
+#include "ServedTest.h"
 #include "TestClock.h"
 #include "TutorialManager.h"
 #include "frame/TempPreferences.h"
@@ -12,13 +12,12 @@ namespace {
 
 using Record = platform::Record;
 
-class EventOperationsTest : public ::testing::Test
+class EventOperationsTest : public ServedTest
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
-        plugIn(service);
+        ServedTest::SetUp();
         service.answer = [this](const platform::ServiceRequest& r) {
             platform::ServiceAnswer a;
             auto found = answers.find(r.eventKey);
@@ -26,12 +25,9 @@ protected:
             return a;
         };
     }
-    void TearDown() override { unplug(); }
-
     const platform::ServiceRequest& sent(std::size_t i = 0) { return service.sent.at(i); }
 
     TempPreferences prefs;
-    FakeService service;
     std::map<std::string, Record> answers;
 };
 

@@ -4,12 +4,12 @@
 // Gold kept at a later start-over is owed under its own mark beside the gold still owed. A journey's
 // chest that the service paid in full holds its gold apart till it is counted, each chest its own.
 
-#include "FakeService.h"
 #include "Globals.h"
 #include "NetworkHelper.h"
 #include "OfflineBonusesData.h"
 #include "OpenChestWindow.h"
 #include "SavingSystem.h"
+#include "ServedTest.h"
 #include "TestClock.h"
 #include "frame/TempPreferences.h"
 
@@ -27,12 +27,12 @@ constexpr double downloadedGold = 100;
 constexpr double chestGold = 500;
 constexpr double newChestGold = 300;
 
-class KeptChestGoldTest : public ::testing::Test
+class KeptChestGoldTest : public ServedTest
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
+        ServedTest::SetUp();
         oldSave();
     }
     // As an earlier version of the game left it: the gold kept, nothing paid yet.
@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        unplug();
+        ServedTest::TearDown();
         NetworkHelper::accountExtras = {};
     }
 
@@ -84,7 +84,6 @@ protected:
     }
 
     TempPreferences prefs;
-    FakeService service;
 };
 
 TEST_F(KeptChestGoldTest, AKillBeforeTheReportIsHeardNeitherLosesNorDoublesTheGold)

@@ -4,9 +4,9 @@
 // bonus number stays where it was.
 
 #include "ConfigParser.h"
-#include "FakeService.h"
 #include "Globals.h"
 #include "PacksPanelScript.h"
+#include "ServedTest.h"
 #include "TestClock.h"
 #include "frame/TempPreferences.h"
 
@@ -22,13 +22,12 @@ using Record = platform::Record;
 constexpr int goldBonus = 1;
 constexpr int chestBonus = 11;
 
-class PurchaseBonusClaimTest : public ::testing::Test
+class PurchaseBonusClaimTest : public ServedTest
 {
 protected:
     void SetUp() override
     {
-        engine::Loop::instance().resetForTests();
-        plugIn(service);
+        ServedTest::SetUp();
         // Rows as the bonus table has them: a gold multiplier, and a chest from bonus 11 on.
         ConfigParser::shopBonuses.add({std::to_string(goldBonus), "gems_handful", "1", "1.25", "0",
                                        "shop.bonus.gold", "", "{PRICE_0}"});
@@ -37,12 +36,11 @@ protected:
     }
     void TearDown() override
     {
-        unplug();
+        ServedTest::TearDown();
         ConfigParser::Restart();
     }
 
     TempPreferences prefs;
-    FakeService service;
 };
 
 TEST_F(PurchaseBonusClaimTest, OnlyTheServersRulingShowsTheBonusAsNotReady)
