@@ -404,11 +404,13 @@ PROPERTY_COLUMNS = 51
 # spent on his evolution, and at 200 the next star left a whole party at its caps below the great
 # boss of 700, its gems spent, with only an eclipse to bring the relics. Its fourth star asks 360:
 # at 410 a party reached the boss of 840 with half its heroes still on their third stars, and the
-# climb back from that eclipse bought them their fourth only to stand at 840 again.
+# climb back from that eclipse bought them their fourth only to stand at 840 again. Its fifth and
+# sixth ask 490: at 520 a party all on its fourth stars stood at 840 again after its climb back, its
+# best hero a few relics short of the fifth and its gems spent.
 RELICS = [
     [25, 5, 10, 20, 30, 45],
     [155, 95, 140, 185, 235, 280],
-    [200, 140, 300, 360, 520, 520],
+    [200, 140, 300, 360, 490, 490],
 ]
 # The mana of a tier's cheapest rank-up; each next one costs 2.5 times as much.
 MANA_FIRST = [200, 5000, 50000]
