@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -577,6 +579,61 @@ TEST_F(RequestQueueTest, AcrossAnOutageRequestsReachTheServiceInTheOrderTheyWere
     service.down = false;
     playSeconds(1);
     EXPECT_EQ(answered, Keys{"Merge"});
+}
+
+// A state report lost on its way before a payment (a journey's claim or start, whose chest's gold
+// the game counts only later) never reaches the service after the payment's answer as it was sent:
+// its old gold would take back what the payment added, and, older than the payment, it would not
+// count as a report that told the service the gold without the chest's.
+TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas)
+{
+    auto& client = NetworkClient::instance();
+    struct Case
+    {
+        const char* what;
+        // A newer report leaves and is answered ahead of the payment, as before a journey's start.
+        bool newerReportAhead;
+        // The service is then seen away a moment, with a request waiting behind the payment.
+        bool outage;
+    };
+    const Case cases[] = {
+        {"its wait runs out after a claim's answer", false, false},
+        {"an outage is seen after a start's answer, with a request waiting", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        service.sent.clear();
+        answered.clear();
+        bool lost = false;
+        service.lose = [&lost](const platform::ServiceRequest& r) {
+            return r.eventKey == "Ping" && !std::exchange(lost, true);
+        };
+        client.AddToQueue(request("Ping"));
+        if (c.newerReportAhead) client.AddToQueue(request("Ping"));
+        client.AddToQueue(request("Pays", true));
+        playSeconds(2);
+        ASSERT_FALSE(service.sent.empty());
+        ASSERT_EQ(service.sent.back().eventKey, "Pays");
+        const std::size_t paidAt = service.sent.size() - 1;
+        const std::uint64_t paid = service.sent.back().id;
+        if (c.outage) {
+            service.down = true;
+            client.AddToQueue(request("Merge"));
+            playSeconds(1);
+            service.down = false;
+        }
+        playSeconds(6);
+        for (std::size_t k = paidAt + 1; k < service.sent.size(); ++k)
+            if (service.sent[k].eventKey == "Ping") {
+                EXPECT_GT(service.sent[k].id, paid) << k;
+            }
+        // Its caller is answered by the report that went in its place.
+        if (!c.newerReportAhead) {
+            EXPECT_EQ(std::ranges::count(answered, "Ping"), 1);
+        }
+        EXPECT_TRUE(client.idle());
+        service.lose = nullptr;
+    }
 }
 
 // The game starts again after a failed reconnect with a report never sent ahead of a cast, made

@@ -182,7 +182,12 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // next one stands for it, and so is the last, unless a report went again as it was sent: then
     // one filled afresh ends the run, so the service is left with the gold and stage as they are
     // now, not as that older report told them.
+    // What waits went behind the newest report sent: an older report, with no lost request behind
+    // it, is relied on by none of it.
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
+    auto reliedOnByWaiting = [&](const QueuedRequest& report) {
+        return otherWaiting && (report.id == 0 || report.id >= lastReportId_);
+    };
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
     std::optional<QueuedRequest> staleReport;
@@ -195,7 +200,7 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
             kept.push_back(std::move(*it));
         } else if (!isReport(*it)) {
             kept.push_back(std::move(*it));
-        } else if (last ? otherWaiting : !isReport(*next)) {
+        } else if (last ? reliedOnByWaiting(*it) : !isReport(*next)) {
             if (it->id != 0) staleReport = *it;
             kept.push_back(std::move(*it));
         } else if (last && staleReport) {
@@ -518,6 +523,18 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
         outageSeen_ = true;
         return;
     }
+    // Nor does one go again as it was once the server has answered a request sent after it: lost
+    // on its first way, it would take back what that one did (the gold a journey's claim paid),
+    // and, older, it would not count as a report made after it. One filled now goes in its place,
+    // under an id of its own, and its answer answers this one too.
+    if (isReport(out->request) && out->request.id < lastAnsweredId_) {
+        QueuedRequest fresh = fillAfresh(out->request);
+        fresh.onSuccess = nullptr;
+        fresh.onFailed = nullptr;
+        fresh.onDropped = nullptr;
+        queue_.push_front(std::move(fresh));
+        return;
+    }
     std::weak_ptr<Outstanding> weak = out;
     out->timeout = owner_->afterRealSeconds(out->request.timeoutSeconds, [this, weak] {
         if (auto o = weak.lock()) onTimeout(o);
@@ -540,6 +557,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     const QueuedRequest& request = out->request;
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     if (request.blocking && !out->lastChance) blocked_ = false;
+    if (!answer.failed()) lastAnsweredId_ = std::max(lastAnsweredId_, request.id);
     if (repeatAfterServiceFailure(*out, answer)) return;
     if (error.empty() && isReport(request)) answerOlderReports(request.id, answer);
     // Done by the service, but perhaps counted in the download already: the account is read again.
@@ -668,5 +686,6 @@ void NetworkClient::resetForTests()
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;
     lastReportId_ = 0;
+    lastAnsweredId_ = 0;
     ++login_;
 }

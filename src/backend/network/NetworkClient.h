@@ -235,4 +235,6 @@ private:
     std::uint64_t answering_ = 0;
     // The id of the newest state report sent.
     std::uint64_t lastReportId_ = 0;
+    // The highest id of a request the server itself has answered (a refusal too).
+    std::uint64_t lastAnsweredId_ = 0;
 };
