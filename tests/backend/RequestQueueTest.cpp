@@ -636,6 +636,27 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
     }
 }
 
+// A journey's start lost on its way just before an outage goes again ahead of the reports sent as
+// the game leaves the foreground, also in the moment the service is back before the queue has
+// looked: behind them, the start would pay its chest's gold after the report that told the gold,
+// and the report after its answer, which a kill then finds, would add that gold a second time.
+TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
+{
+    auto& client = NetworkClient::instance();
+    service.lose = [](const platform::ServiceRequest& r) { return r.eventKey == "StartJourney"; };
+    client.AddToQueue(request("StartJourney", true));
+    playSeconds(0.5);
+    service.lose = nullptr;
+    service.down = true;
+    playSeconds(0.5);
+    service.down = false;
+    client.AddToQueue(request("Ping"));
+    client.deliverAllNow(request("Ping"));
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "Ping"}));
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping", "Ping"}));
+}
+
 // The game starts again after a failed reconnect with a report never sent ahead of a cast, made
 // just before or while the service was away: the report goes as the field stood when the game
 // stopped, not filled at the next start on an empty field, so the cast finds the charge it told of.

@@ -398,6 +398,10 @@ engine::Routine NetworkClient::askDownloadWhenSettled()
 void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
 {
     if (!connected_ || !GameServices::hasService()) return;
+    // As the pump does: what an outage lost goes again ahead of what waits, or the reports sent now
+    // would reach the service before a start whose send it lost, and tell it the gold without
+    // what the start pays.
+    if (GameServices::service().available() && std::exchange(outageSeen_, false)) resendLost();
     lastChance_ = true;
     const std::size_t alreadyOut = outstanding_.size();
     while (!queue_.empty()) {

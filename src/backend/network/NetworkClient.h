@@ -121,7 +121,8 @@ public:
     void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
-    // holds, then `last` (when given). Used when the game leaves the foreground.
+    // holds, then `last` (when given). Used when the game leaves the foreground. What an outage lost
+    // goes first, as the pump sends it.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
