@@ -644,7 +644,9 @@ TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
 {
     auto& client = NetworkClient::instance();
     service.lose = [](const platform::ServiceRequest& r) { return r.eventKey == "StartJourney"; };
-    client.AddToQueue(request("StartJourney", true));
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    client.AddToQueue(std::move(start));
     playSeconds(0.5);
     service.lose = nullptr;
     service.down = true;
@@ -652,8 +654,10 @@ TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
     service.down = false;
     client.AddToQueue(request("Ping"));
     client.deliverAllNow(request("Ping"));
+    // The reports, filled now, would tell the gold from before its answer: they wait for it.
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney"}));
+    playSeconds(1.5);
     EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "Ping"}));
-    playFrames(1);
     EXPECT_EQ(answered, (Keys{"StartJourney", "Ping", "Ping"}));
 }
 
@@ -829,20 +833,32 @@ TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
 {
     auto& client = NetworkClient::instance();
-    client.AddToQueue(request("First", true));
-    client.AddToQueue(request("Second", true));
-    int filled = 0;
-    QueuedRequest last = request("Ping");
-    last.fillWhenSent = [&]() -> std::optional<platform::Record> {
-        ++filled;
-        return platform::Record{{"Gold", "1"}};
-    };
-    client.deliverAllNow(std::move(last));
-    EXPECT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
-    EXPECT_EQ(filled, 1);
-    EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
-    playFrames(1);
-    EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+    // Behind a journey's start or claim, the last report, filled before the answer, would tell the
+    // service the gold without the chest's it pays: it leaves once they are answered.
+    for (const bool paying : {false, true}) {
+        SCOPED_TRACE(paying);
+        service.sent.clear();
+        answered.clear();
+        for (const char* key : {"First", "Second"}) {
+            QueuedRequest r = request(key, true);
+            r.paysGold = paying;
+            client.AddToQueue(std::move(r));
+        }
+        int filled = 0;
+        QueuedRequest last = request("Ping");
+        last.fillWhenSent = [&]() -> std::optional<platform::Record> {
+            ++filled;
+            return platform::Record{{"Gold", "1"}};
+        };
+        client.deliverAllNow(std::move(last));
+        EXPECT_EQ(service.sentKeys(), paying ? (Keys{"First", "Second"}) : (Keys{"First", "Second", "Ping"}));
+        EXPECT_EQ(filled, paying ? 0 : 1);
+        playSeconds(1);
+        ASSERT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
+        EXPECT_EQ(filled, 1);
+        EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
+        EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+    }
 }
 
 TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsIds)

@@ -404,7 +404,18 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
     if (GameServices::service().available() && std::exchange(outageSeen_, false)) resendLost();
     lastChance_ = true;
     const std::size_t alreadyOut = outstanding_.size();
+    // A report filled while a journey's start or claim is out tells the service the gold without
+    // the chest's that it pays, and reaches the service after it: that gold would be taken back,
+    // and the game, killed in the background before the answer, would never learn of it to add it
+    // again. So on the way out the reports at the tail, which nothing behind relies on, and the
+    // last one wait for that answer, as the pump keeps them behind it.
+    auto waitForPayment = [this, downloadFollows] {
+        return !downloadFollows &&
+               std::ranges::any_of(outstanding_,
+                                   [](const std::shared_ptr<Outstanding>& o) { return o->request.paysGold; });
+    };
     while (!queue_.empty()) {
+        if (std::ranges::all_of(queue_, isReport) && waitForPayment()) break;
         QueuedRequest request = std::move(queue_.front());
         queue_.pop_front();
         send(std::move(request), true);
@@ -415,7 +426,10 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
         out->quiet = true;
-    if (last) send(std::move(*last), true);
+    if (last && waitForPayment())
+        AddToQueue(std::move(*last));
+    else if (last)
+        send(std::move(*last), true);
     lastChance_ = false;
 }
 

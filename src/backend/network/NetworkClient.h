@@ -56,6 +56,10 @@ struct QueuedRequest
     // the service itself, it goes again at the head, as a repeat does, or the next start's download
     // would take it back from the player.
     bool creditedAlready = false;
+    // Its answer pays gold that the game counts only later (a journey's chest, held till the chest
+    // window counts it): a report filled while it is out tells the service the gold without it, and
+    // reaching the service after it would take that gold back.
+    bool paysGold = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
@@ -122,7 +126,8 @@ public:
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
     // holds, then `last` (when given). Used when the game leaves the foreground. What an outage lost
-    // goes first, as the pump sends it.
+    // goes first; while a request that pays gold is out, the reports at the tail and `last` wait for
+    // its answer in the queue instead, since they would tell the service the gold without it.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
