@@ -850,9 +850,17 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
             ++filled;
             return platform::Record{{"Gold", "1"}};
         };
+        // Answered late, over a slow link: back in the foreground, the queue too keeps the report
+        // behind them, though they hold nothing, having left on the way out.
+        service.silent = paying;
         client.deliverAllNow(std::move(last));
         EXPECT_EQ(service.sentKeys(), paying ? (Keys{"First", "Second"}) : (Keys{"First", "Second", "Ping"}));
         EXPECT_EQ(filled, paying ? 0 : 1);
+        playSeconds(1);
+        EXPECT_EQ(service.sentKeys().size(), paying ? 2u : 3u);
+        service.silent = false;
+        for (const auto& late : std::exchange(service.held, {}))
+            late({});
         playSeconds(1);
         ASSERT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
         EXPECT_EQ(filled, 1);

@@ -297,6 +297,8 @@ void NetworkClient::sendNext()
     // in the second before the connection check sees the service back.
     if (std::exchange(outageSeen_, false)) resendLost();
     if (blocked_ || downloadOut_ || queue_.empty()) return;
+    // A start or claim sent on the way out holds nothing, yet a report must not overtake it either.
+    if (isReport(queue_.front()) && paymentOut()) return;
     QueuedRequest request = std::move(queue_.front());
     queue_.pop_front();
     send(std::move(request), false);
@@ -409,11 +411,7 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
     // and the game, killed in the background before the answer, would never learn of it to add it
     // again. So on the way out the reports at the tail, which nothing behind relies on, and the
     // last one wait for that answer, as the pump keeps them behind it.
-    auto waitForPayment = [this, downloadFollows] {
-        return !downloadFollows &&
-               std::ranges::any_of(outstanding_,
-                                   [](const std::shared_ptr<Outstanding>& o) { return o->request.paysGold; });
-    };
+    auto waitForPayment = [this, downloadFollows] { return !downloadFollows && paymentOut(); };
     while (!queue_.empty()) {
         if (std::ranges::all_of(queue_, isReport) && waitForPayment()) break;
         QueuedRequest request = std::move(queue_.front());
@@ -661,6 +659,11 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     again.blocking = false;
     queue_.push_front(std::move(again));
     return true;
+}
+
+bool NetworkClient::paymentOut() const
+{
+    return std::ranges::any_of(outstanding_, [](const auto& out) { return out->request.paysGold; });
 }
 
 bool NetworkClient::anyTimedOut() const

@@ -127,7 +127,8 @@ public:
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
     // holds, then `last` (when given). Used when the game leaves the foreground. What an outage lost
     // goes first; while a request that pays gold is out, the reports at the tail and `last` wait for
-    // its answer in the queue instead, since they would tell the service the gold without it.
+    // its answer in the queue instead, since they would tell the service the gold without it, and
+    // the pump keeps them there till then.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
@@ -208,6 +209,9 @@ private:
 
     // Whether a request still out has outlasted its wait, which keeps the notice up.
     bool anyTimedOut() const;
+    // Whether a request whose answer pays gold the game counts later is out: no report may leave
+    // ahead of its answer, filled without that gold.
+    bool paymentOut() const;
     void showNoConnection(bool closable);
     void hideNoConnection();
     bool noConnectionShown() const;
