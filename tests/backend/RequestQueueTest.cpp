@@ -869,6 +869,33 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
     }
 }
 
+// A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
+// away, too short for the pump to see, goes again once the service is back: held out for good, it
+// would keep the last report, and whatever waits behind it, from ever leaving.
+TEST_F(RequestQueueTest, AStartLostOnTheWayOutWhoseWaitRunsOutInABriefOutageGoesAgain)
+{
+    auto& client = NetworkClient::instance();
+    bool lost = false;
+    service.lose = [&lost](const platform::ServiceRequest& r) {
+        return r.eventKey == "StartJourney" && !std::exchange(lost, true);
+    };
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    start.timeoutSeconds = 1;
+    // Between the pump's looks: its wait runs out a second on, while the service is away.
+    playSeconds(0.25);
+    client.AddToQueue(std::move(start));
+    client.deliverAllNow(request("Ping"));
+    playSeconds(0.8);
+    service.down = true;
+    playSeconds(0.35);
+    service.down = false;
+    playSeconds(3);
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping"}));
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping"}));
+    EXPECT_TRUE(client.idle());
+}
+
 TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsIds)
 {
     auto& client = NetworkClient::instance();

@@ -514,9 +514,14 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
     if (out->quiet) {
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
-        // the reconnect); a late answer to an old send is not applied a second time.
-        if (connected_ && GameServices::hasService() && GameServices::service().available())
+        // the reconnect); a late answer to an old send is not applied a second time. Away at this
+        // moment, it goes once the pump sees the service back, however short the outage: left out
+        // for good, a journey's start would keep every report from leaving.
+        if (!connected_ || !GameServices::hasService()) return;
+        if (GameServices::service().available())
             resendWhere([](const Outstanding& o) { return o.quiet; });
+        else
+            outageSeen_ = true;
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
