@@ -599,6 +599,7 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
     const Case cases[] = {
         {"its wait runs out after a claim's answer", false, false},
         {"an outage is seen after a start's answer, with a request waiting", true, true},
+        {"an outage is seen after a claim's answer, with a request waiting", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

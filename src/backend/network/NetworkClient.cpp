@@ -183,10 +183,15 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // one filled afresh ends the run, so the service is left with the gold and stage as they are
     // now, not as that older report told them.
     // What waits went behind the newest report sent: an older report, with no lost request behind
-    // it, is relied on by none of it.
+    // it, is relied on by none of it. Nor does one go again as it was once the server has answered
+    // a request sent after it (see sendAgainUnanswered): with nothing lost behind it, what waits has
+    // never left, and a report filled now serves it, under an id of its own, for its callers too.
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
     auto reliedOnByWaiting = [&](const QueuedRequest& report) {
         return otherWaiting && (report.id == 0 || report.id >= lastReportId_);
+    };
+    auto overtaken = [this](const QueuedRequest& report) {
+        return report.id != 0 && report.id < lastAnsweredId_;
     };
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
@@ -200,6 +205,8 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
             kept.push_back(std::move(*it));
         } else if (!isReport(*it)) {
             kept.push_back(std::move(*it));
+        } else if (last && reliedOnByWaiting(*it) && overtaken(*it)) {
+            kept.push_back(fillAfresh(std::move(*it)));
         } else if (last ? reliedOnByWaiting(*it) : !isReport(*next)) {
             if (it->id != 0) staleReport = *it;
             kept.push_back(std::move(*it));
