@@ -595,9 +595,13 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
         bool newerReportAhead;
         // The service is then seen away a moment, with a request waiting behind the payment.
         bool outage;
+        // The server refuses the report that goes in its place.
+        bool refused = false;
     };
     const Case cases[] = {
         {"its wait runs out after a claim's answer", false, false},
+        {"its wait runs out after a claim's answer, and the server refuses the fresh one", false, false,
+         true},
         {"an outage is seen after a start's answer, with a request waiting", true, true},
         {"an outage is seen after a claim's answer, with a request waiting", false, true},
     };
@@ -605,6 +609,12 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
         SCOPED_TRACE(c.what);
         service.sent.clear();
         answered.clear();
+        failed.clear();
+        service.answer = [&c](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (c.refused && r.eventKey == "Ping") a.scriptData = refusal("BadReport");
+            return a;
+        };
         bool lost = false;
         service.lose = [&lost](const platform::ServiceRequest& r) {
             return r.eventKey == "Ping" && !std::exchange(lost, true);
@@ -628,9 +638,10 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
             if (service.sent[k].eventKey == "Ping") {
                 EXPECT_GT(service.sent[k].id, paid) << k;
             }
-        // Its caller is answered by the report that went in its place.
+        // Its caller is answered by the report that went in its place, a refusal too.
         if (!c.newerReportAhead) {
-            EXPECT_EQ(std::ranges::count(answered, "Ping"), 1);
+            EXPECT_EQ(std::ranges::count(answered, "Ping"), c.refused ? 0 : 1);
+            EXPECT_EQ(std::ranges::count(failed, "Ping:BadReport"), c.refused ? 1 : 0);
         }
         EXPECT_TRUE(client.idle());
         service.lose = nullptr;

@@ -554,13 +554,12 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
     // Nor does one go again as it was once the server has answered a request sent after it: lost
     // on its first way, it would take back what that one did (the gold a journey's claim paid),
     // and, older, it would not count as a report made after it. One filled now goes in its place,
-    // under an id of its own, and its answer answers this one too.
+    // under an id of its own, with its callers: a refusal of it is theirs too, and a late answer to
+    // this send is not applied.
     if (isReport(out->request) && out->request.id < lastAnsweredId_) {
-        QueuedRequest fresh = fillAfresh(out->request);
-        fresh.onSuccess = nullptr;
-        fresh.onFailed = nullptr;
-        fresh.onDropped = nullptr;
-        queue_.push_front(std::move(fresh));
+        out->resent = true;
+        std::erase(outstanding_, out);
+        queue_.push_front(fillAfresh(out->request));
         return;
     }
     std::weak_ptr<Outstanding> weak = out;
