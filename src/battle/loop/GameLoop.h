@@ -132,6 +132,11 @@ public:
     static inline engine::Event<> onEclipseFinished;
     // The node the battle's fighters stand on, or none while no battlefield is up.
     static QQuickItem* battlefield();
+    // A panel of the navigation bar lies over the whole battlefield: the fight hears no touch.
+    static bool panelOverField();
+    // A panel, or a popup of the host (a toast among them), lies over the battlefield: what a
+    // finger does there is meant for it, not for the fighters under it.
+    static bool fieldCovered();
     std::array<QPointF, 4> enemyPositions{};
 
     void createWave();
