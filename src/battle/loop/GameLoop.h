@@ -134,8 +134,9 @@ public:
     static QQuickItem* battlefield();
     // A panel of the navigation bar lies over the whole battlefield: the fight hears no touch.
     static bool panelOverField();
-    // A panel, or a popup of the host (a toast among them), lies over the battlefield: what a
-    // finger does there is meant for it, not for the fighters under it.
+    // A panel, or a popup of the host (a toast among them), is up: the dragon's offer waits for the
+    // field to be clear. A hold on a hero asks only what lies under the finger, so that a toast
+    // beside the field leaves it to him.
     static bool fieldCovered();
     std::array<QPointF, 4> enemyPositions{};
 

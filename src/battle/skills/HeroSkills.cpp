@@ -270,7 +270,7 @@ void Skill2::swapGesture()
         return;
     auto& input = engine::Input::instance();
     if (input.touchCount() == 0 && !finger.following()) return;
-    if (GameLoop::fieldCovered()) return;
+    if (GameLoop::panelOverField()) return;
     const int stage = TutorialManager::tutorialStage();
     if (stage < firstSwapStage && stage != swapLessonStage) return;
     looked_ = true;
@@ -283,7 +283,10 @@ void Skill2::swapGesture()
     };
     const bool pressing = finger.following();
     std::optional<engine::Touch> touch = finger.now();
-    if (pressing ? !touch || lifted(*touch) : std::ranges::any_of(input.touches(), lifted)) endSwapPress();
+    // A popup that opened over the held finger takes it; one beside the field leaves him his press.
+    const bool taken = touch && input.overUi(touch->position);
+    if (pressing ? !touch || lifted(*touch) || taken : std::ranges::any_of(input.touches(), lifted))
+        endSwapPress();
     if (!finger.following()) {
         if (!takeUpPress(lookedBefore)) return;
         touch = finger.now();
