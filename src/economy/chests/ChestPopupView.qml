@@ -38,6 +38,10 @@ Node {
         // smaller and closes up the rows rather than shrink whole: a vendor's chest, with its two
         // rows of sure loot, stands at full size in it too.
         readonly property bool shortRoom: clearRoomHeight < 900
+        // A room shorter still (a 3:4 screen under a notch) draws the chest smaller again, so that
+        // a vendor's chest keeps the counters in sight there too.
+        readonly property bool tightRoom: clearRoomHeight < 820
+        readonly property real chestSize: tightRoom ? 100 : shortRoom ? 150 : 200
 
         Column {
             id: content
@@ -48,10 +52,10 @@ Node {
 
             Item {
                 width: parent.width
-                height: body.shortRoom ? 160 : 220
+                height: body.chestSize + (body.shortRoom ? 10 : 20)
                 Image {
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 190 : 250; height: width
+                    width: body.chestSize + (body.shortRoom ? 40 : 50); height: width
                     source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
                     sourceSize.width: width
                     sourceSize.height: width
@@ -59,7 +63,7 @@ Node {
                 }
                 Picture {
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 150 : 200; height: width
+                    width: body.chestSize; height: width
                     art: script.rarity.length > 0 ? "chests/" + script.rarity + "-closed.svg" : ""
                 }
             }
