@@ -33,7 +33,8 @@ Node {
         height: Math.max(shortest, Math.min(900, place.tallest))
         // On a short screen it fills the room from the top to the foot, and only a room shorter
         // than `shortest` shrinks it whole, its ribbon and close button included. A room shorter
-        // than the frame (under a notch) draws the eclipse a little smaller, the rows closer under it.
+        // than the frame (a 3:4 screen under its counters, or under a notch) draws the eclipse a
+        // little smaller, the rows closer under it.
         readonly property bool shortRoom: place.tallest < 900
         readonly property real shortest: 808
         PopupRoom {
@@ -41,11 +42,15 @@ Node {
             screenHeight: popup.height
             frameHeight: claimFrame.height
             fillsRoom: true
+            // It speaks of the gems and dust won: the counters stay in sight.
+            clearsCounters: true
+            leastHeight: claimFrame.shortest
         }
         anchors.centerIn: parent
         scale: place.fit
         anchors.verticalCenterOffset: place.offset
         Ribbon {
+            objectName: "ClaimEclipseRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 460
