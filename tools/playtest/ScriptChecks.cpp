@@ -426,13 +426,16 @@ void ScriptRunner::expectUnwrapped(const ScriptWord& target)
     const Screen::Aim aim = now.locate(target.text, target.quoted);
     if (!aim.item || !now.shownRect(aim.item))
         throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
-    // Every text that broke, so that one run lists all a screen's long words.
+    // Every text that broke, so that one run lists all a screen's long words. A text kept to one
+    // line that ends in an ellipsis does not stand whole on it either.
     std::string broken;
     for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
         const int lines = shown.item->property("lineCount").toInt();
-        if (lines <= 1) continue;
-        broken += fmt::format("{}\"{}\" stands on {} lines", broken.empty() ? "" : "; ",
-                              shown.text.toStdString(), lines);
+        const bool cut = shown.item->property("truncated").toBool();
+        if (lines <= 1 && !cut) continue;
+        const std::string how =
+            lines > 1 ? fmt::format("stands on {} lines", lines) : std::string("is cut short on one line");
+        broken += fmt::format("{}\"{}\" {}", broken.empty() ? "" : "; ", shown.text.toStdString(), how);
     }
     if (!broken.empty()) throw PlayFailure(broken);
 }
