@@ -147,9 +147,9 @@ void Input::beginFrame()
 
 namespace {
 
-bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
+bool takesTouchAt(const QQuickItem* item, QPointF scenePoint, const QQuickItem* besides)
 {
-    if (!item->isVisible() || item->opacity() <= 0) return false;
+    if (item == besides || !item->isVisible() || item->opacity() <= 0) return false;
     const bool leftButton = item->acceptedMouseButtons() & Qt::LeftButton;
     // The search stops at whatever takes no touch, but for a text: the game's texts take none, so
     // that Qt's own search passes them by, and a tap on one over the field is still the interface's.
@@ -160,19 +160,19 @@ bool takesTouchAt(const QQuickItem* item, QPointF scenePoint)
     // Whether any control takes it, not which one: the stacking order does not matter here.
     const auto children = item->childItems();
     return std::any_of(children.begin(), children.end(),
-                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint); });
+                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint, besides); });
 }
 
 } // namespace
 
-bool Input::overUi(QPointF hostPoint) const
+bool Input::overUi(QPointF hostPoint, const QQuickItem* besides) const
 {
     if (!host_) return false;
     // The host itself catches what no control takes, which is no control.
     const QPointF scenePoint = host_->mapToScene(hostPoint);
     const auto children = host_->childItems();
     return std::any_of(children.begin(), children.end(),
-                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint); });
+                       [&](const QQuickItem* child) { return takesTouchAt(child, scenePoint, besides); });
 }
 
 void FollowedFinger::press(const Touch& began)

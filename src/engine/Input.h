@@ -54,8 +54,9 @@ public:
     bool down(int id) const;
     // A point of the scene in the host's coordinates, the ones touches are given in.
     QPointF fromScene(QPointF scenePoint) const;
-    // Whether a control that takes touches lies under a point of the host.
-    bool overUi(QPointF hostPoint) const;
+    // Whether a control that takes touches lies under a point of the host; `besides`, with all it
+    // holds, is left out of the search.
+    bool overUi(QPointF hostPoint, const QQuickItem* besides = nullptr) const;
     // Called by the frame before the updates; back presses since the last frame are heard here.
     void beginFrame();
 

@@ -31,6 +31,9 @@ public:
     double slowSeconds = 0;
     // Away: unavailable, and a request sent to it never arrives.
     bool down = false;
+    // A request this picks is lost on its way though the service is there, as in an outage too
+    // short to be seen: it never arrives, and no answer comes.
+    std::function<bool(const platform::ServiceRequest&)> lose;
     platform::ServiceAnswer login;
     platform::ServiceAnswer account;
 
@@ -46,7 +49,7 @@ public:
     }
     void logEvent(platform::ServiceRequest request, Callback onAnswer) override
     {
-        if (down) return;
+        if (down || (lose && lose(request))) return;
         sent.push_back(request);
         if (!silent)
             reply(onAnswer, answer(request));

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -579,6 +581,98 @@ TEST_F(RequestQueueTest, AcrossAnOutageRequestsReachTheServiceInTheOrderTheyWere
     EXPECT_EQ(answered, Keys{"Merge"});
 }
 
+// A state report lost on its way before a payment (a journey's claim or start, whose chest's gold
+// the game counts only later) never reaches the service after the payment's answer as it was sent:
+// its old gold would take back what the payment added, and, older than the payment, it would not
+// count as a report that told the service the gold without the chest's.
+TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas)
+{
+    auto& client = NetworkClient::instance();
+    struct Case
+    {
+        const char* what;
+        // A newer report leaves and is answered ahead of the payment, as before a journey's start.
+        bool newerReportAhead;
+        // The service is then seen away a moment, with a request waiting behind the payment.
+        bool outage;
+        // The server refuses the report that goes in its place.
+        bool refused = false;
+    };
+    const Case cases[] = {
+        {"its wait runs out after a claim's answer", false, false},
+        {"its wait runs out after a claim's answer, and the server refuses the fresh one", false, false,
+         true},
+        {"an outage is seen after a start's answer, with a request waiting", true, true},
+        {"an outage is seen after a claim's answer, with a request waiting", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        service.sent.clear();
+        answered.clear();
+        failed.clear();
+        service.answer = [&c](const platform::ServiceRequest& r) {
+            platform::ServiceAnswer a;
+            if (c.refused && r.eventKey == "Ping") a.scriptData = refusal("BadReport");
+            return a;
+        };
+        bool lost = false;
+        service.lose = [&lost](const platform::ServiceRequest& r) {
+            return r.eventKey == "Ping" && !std::exchange(lost, true);
+        };
+        client.AddToQueue(request("Ping"));
+        if (c.newerReportAhead) client.AddToQueue(request("Ping"));
+        client.AddToQueue(request("Pays", true));
+        playSeconds(2);
+        ASSERT_FALSE(service.sent.empty());
+        ASSERT_EQ(service.sent.back().eventKey, "Pays");
+        const std::size_t paidAt = service.sent.size() - 1;
+        const std::uint64_t paid = service.sent.back().id;
+        if (c.outage) {
+            service.down = true;
+            client.AddToQueue(request("Merge"));
+            playSeconds(1);
+            service.down = false;
+        }
+        playSeconds(6);
+        for (std::size_t k = paidAt + 1; k < service.sent.size(); ++k)
+            if (service.sent[k].eventKey == "Ping") {
+                EXPECT_GT(service.sent[k].id, paid) << k;
+            }
+        // Its caller is answered by the report that went in its place, a refusal too.
+        if (!c.newerReportAhead) {
+            EXPECT_EQ(std::ranges::count(answered, "Ping"), c.refused ? 0 : 1);
+            EXPECT_EQ(std::ranges::count(failed, "Ping:BadReport"), c.refused ? 1 : 0);
+        }
+        EXPECT_TRUE(client.idle());
+        service.lose = nullptr;
+    }
+}
+
+// A journey's start lost on its way just before an outage goes again ahead of the reports sent as
+// the game leaves the foreground, also in the moment the service is back before the queue has
+// looked: behind them, the start would pay its chest's gold after the report that told the gold,
+// and the report after its answer, which a kill then finds, would add that gold a second time.
+TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
+{
+    auto& client = NetworkClient::instance();
+    service.lose = [](const platform::ServiceRequest& r) { return r.eventKey == "StartJourney"; };
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    client.AddToQueue(std::move(start));
+    playSeconds(0.5);
+    service.lose = nullptr;
+    service.down = true;
+    playSeconds(0.5);
+    service.down = false;
+    client.AddToQueue(request("Ping"));
+    client.deliverAllNow(request("Ping"));
+    // The reports, filled now, would tell the gold from before its answer: they wait for it.
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney"}));
+    playSeconds(1.5);
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "Ping"}));
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping", "Ping"}));
+}
+
 // The game starts again after a failed reconnect with a report never sent ahead of a cast, made
 // just before or while the service was away: the report goes as the field stood when the game
 // stopped, not filled at the next start on an empty field, so the cast finds the charge it told of.
@@ -751,20 +845,67 @@ TEST_F(RequestQueueTest, AnExceptionInACallbackIsLoggedAndTheQueueGoesOn)
 TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
 {
     auto& client = NetworkClient::instance();
-    client.AddToQueue(request("First", true));
-    client.AddToQueue(request("Second", true));
-    int filled = 0;
-    QueuedRequest last = request("Ping");
-    last.fillWhenSent = [&]() -> std::optional<platform::Record> {
-        ++filled;
-        return platform::Record{{"Gold", "1"}};
+    // Behind a journey's start or claim, the last report, filled before the answer, would tell the
+    // service the gold without the chest's it pays: it leaves once they are answered.
+    for (const bool paying : {false, true}) {
+        SCOPED_TRACE(paying);
+        service.sent.clear();
+        answered.clear();
+        for (const char* key : {"First", "Second"}) {
+            QueuedRequest r = request(key, true);
+            r.paysGold = paying;
+            client.AddToQueue(std::move(r));
+        }
+        int filled = 0;
+        QueuedRequest last = request("Ping");
+        last.fillWhenSent = [&]() -> std::optional<platform::Record> {
+            ++filled;
+            return platform::Record{{"Gold", "1"}};
+        };
+        // Answered late, over a slow link: back in the foreground, the queue too keeps the report
+        // behind them, though they hold nothing, having left on the way out.
+        service.silent = paying;
+        client.deliverAllNow(std::move(last));
+        EXPECT_EQ(service.sentKeys(), paying ? (Keys{"First", "Second"}) : (Keys{"First", "Second", "Ping"}));
+        EXPECT_EQ(filled, paying ? 0 : 1);
+        playSeconds(1);
+        EXPECT_EQ(service.sentKeys().size(), paying ? 2u : 3u);
+        service.silent = false;
+        for (const auto& late : std::exchange(service.held, {}))
+            late({});
+        playSeconds(1);
+        ASSERT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
+        EXPECT_EQ(filled, 1);
+        EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
+        EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+    }
+}
+
+// A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
+// away, too short for the pump to see, goes again once the service is back: held out for good, it
+// would keep the last report, and whatever waits behind it, from ever leaving.
+TEST_F(RequestQueueTest, AStartLostOnTheWayOutWhoseWaitRunsOutInABriefOutageGoesAgain)
+{
+    auto& client = NetworkClient::instance();
+    bool lost = false;
+    service.lose = [&lost](const platform::ServiceRequest& r) {
+        return r.eventKey == "StartJourney" && !std::exchange(lost, true);
     };
-    client.deliverAllNow(std::move(last));
-    EXPECT_EQ(service.sentKeys(), (Keys{"First", "Second", "Ping"}));
-    EXPECT_EQ(filled, 1);
-    EXPECT_EQ(service.sent[2].attributes, (platform::Record{{"Gold", "1"}}));
-    playFrames(1);
-    EXPECT_EQ(answered, (Keys{"First", "Second", "Ping"}));
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    start.timeoutSeconds = 1;
+    // Between the pump's looks: its wait runs out a second on, while the service is away.
+    playSeconds(0.25);
+    client.AddToQueue(std::move(start));
+    client.deliverAllNow(request("Ping"));
+    playSeconds(0.8);
+    service.down = true;
+    playSeconds(0.35);
+    service.down = false;
+    playSeconds(3);
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping"}));
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping"}));
+    EXPECT_TRUE(client.idle());
 }
 
 TEST_F(RequestQueueTest, WhatTheServiceLostOnTheWayOutGoesAgainInOrderUnderItsIds)

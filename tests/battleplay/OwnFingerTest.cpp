@@ -148,6 +148,24 @@ TEST_F(OwnFingerTest, AMouseClickAndAPressOnTheHeroInOneFrameSwap)
     playFrames(1);
 }
 
+// A control that comes up over a finger held on Arthur (a popup opened meanwhile) takes the finger:
+// the press ends and he stays, though the finger never lifts.
+TEST_F(OwnFingerTest, AControlThatComesOverTheHeldFingerEndsThePress)
+{
+    service.silent = true;
+    Skill2& swap = gesture(arthur);
+    fingers().press(thumb, onArthur().toPoint());
+    playSeconds(0.6);
+    ASSERT_TRUE(swap.teleportRays) << "the press is under way";
+    auto* control = named<QQuickItem>(host, "Control");
+    control->setPosition(onArthur() - QPointF(control->width() / 2, control->height() / 2));
+    playSeconds(1.5);
+    EXPECT_FALSE(swap.swapping);
+    EXPECT_FALSE(swap.teleportRays);
+    fingers().release(thumb, onArthur().toPoint());
+    playFrames(1);
+}
+
 // The system takes the fingers back (a gesture of its own, a call, the game sent away) with a
 // cancel that may name none of them: the thumb is up, and the launcher goes with it.
 TEST_F(OwnFingerTest, ACancelOfTheSystemLiftsTheThumbThatHeldTheField)

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "HeroSkills.h"
+#include "JourneyViews.h"
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "PerksManager.h"
@@ -199,6 +200,7 @@ TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)
     swapped.scriptData = Record{{"Hero", atlas}};
     answerSwapWith(swapped);
     QPointer<Hero> leaving = arthur;
+    arthur->phase = 2;
     arthur->Swap();
     playSeconds(2);
     EXPECT_TRUE(leaving.isNull()) << "the hero who left is gone";
@@ -211,6 +213,8 @@ TEST_F(SwapTest, ThePartnerTakesThePlaceWithThePerksOfTheAnswer)
     EXPECT_EQ(firstPerkPoints("Atlas"), 2);
     EXPECT_EQ(Globals::heroes.at(1).at("Type"), "Atlas");
     EXPECT_FALSE(Globals::heroes.at(1).contains("Runes"));
+    EXPECT_EQ(JourneyViews::portraitOf(Hero::typeOf("Arthur")).toStdString(), "portraits/arthur-2.svg")
+        << "away on a journey, he is drawn in the tier he left the field with";
     EXPECT_TRUE(logged.empty()) << logged.front();
 }
 

@@ -150,7 +150,8 @@ TEST(LookCheck, FindsControlsCutByTheWindowOrUnderTheBars)
 }
 
 // The guide's hand and ring against a list's fade: on it or over it is a fault, clear of it not,
-// nor is the hand on a popup laid over the list's fade.
+// nor is the hand on a popup laid over the list's fade. What the tutorial's own layer draws over the
+// fingertip (a dim, the hand's art) is looked through.
 TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
 {
     const struct
@@ -171,8 +172,16 @@ TEST(LookCheck, FindsTheGuidePointingIntoAListsFade)
                 width: 400; height: 800
                 Rectangle { objectName: "ListFade"; y: 360; width: 400; height: 40 }
                 Rectangle { objectName: "Popup"; visible: %3; y: 340; width: 400; height: 100 }
-                Item { objectName: "TutorialPointer"; x: 200; y: %1; width: 1; height: 1 }
-                Item { objectName: "TutorialHighlight"; x: 100; y: %2; width: 200; height: 40 }
+                Item {
+                    objectName: "TutorialLayer"
+                    anchors.fill: parent
+                    Rectangle { anchors.fill: parent; opacity: 0.5 }
+                    Item {
+                        objectName: "TutorialPointer"; x: 200; y: %1; width: 1; height: 1
+                        Rectangle { x: -20; y: -10; width: 60; height: 80 }
+                    }
+                    Item { objectName: "TutorialHighlight"; x: 100; y: %2; width: 200; height: 40 }
+                }
             })")
                                .arg(c.pointerY)
                                .arg(c.ringY)

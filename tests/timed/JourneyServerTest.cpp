@@ -12,6 +12,7 @@ namespace {
 
 constexpr int merlin = 0;
 constexpr int arthur = 1;
+constexpr int atlas = 2;
 
 class JourneyServerTest : public ServerTest
 {
@@ -131,6 +132,38 @@ TEST_F(JourneyServerTest, AShortJourneyGoesWhileALongOneIsAway)
         if (candidate != away && !start(*s, candidate, {arthur}).failed()) quick = candidate;
     EXPECT_NE(quick, 0);
     EXPECT_EQ(journeys(*s)["Slots"].size(), 1u);
+}
+
+// A hero away fights on and may give his slot to his partner: the journey keeps him away on the
+// bench, the partner is free to travel, and its end pays and frees him whichever hero then stands.
+TEST_F(JourneyServerTest, AHeroAwayMayBeSwappedAndHisJourneyStillPays)
+{
+    auto s = openLoggedIn();
+    int away = 0;
+    for (int candidate = 2; candidate <= 200 && !away; ++candidate)
+        if (!start(*s, candidate, {merlin, arthur}).failed() && !journeys(*s)["Slots"].empty())
+            away = candidate;
+    ASSERT_NE(away, 0);
+    const Record slot = journeys(*s)["Slots"][0];
+
+    ASSERT_FALSE(send(*s, "HeroSwap", {{"Hero", "Arthur"}}).failed());
+    int quick = 0;
+    for (int candidate = 2; candidate <= 200 && !quick; ++candidate)
+        if (candidate != away && !start(*s, candidate, {atlas}).failed()) quick = candidate;
+    EXPECT_NE(quick, 0) << "Atlas stands in the slot and is not away";
+    ASSERT_FALSE(send(*s, "HeroSwap", {{"Hero", "Atlas"}}).failed());
+    EXPECT_EQ(journeys(*s)["Slots"][0], slot) << "the journey goes on as it was";
+    EXPECT_EQ(errorCode(start(*s, 2, {arthur})), "NotAllowed") << "back in the slot, Arthur is still away";
+
+    wallMs += static_cast<std::int64_t>(slot["TimeLeft"].get<int>()) * 1000;
+    server::Answer claim = send(*s, "ClaimJourneyReward", {{"Id", away}});
+    ASSERT_FALSE(claim.failed()) << claim.scriptData.dump();
+    EXPECT_EQ(claim.scriptData["Journey"]["Rewards"], slot["Rewards"]);
+    EXPECT_TRUE(journeys(*s)["Slots"].empty());
+    int again = 0;
+    for (int candidate = 2; candidate <= 200 && !again; ++candidate)
+        if (!start(*s, candidate, {arthur}).failed()) again = candidate;
+    EXPECT_NE(again, 0) << "home again, Arthur travels";
 }
 
 TEST(JourneyRules, SpeedUpPrices)

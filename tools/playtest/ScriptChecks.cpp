@@ -135,6 +135,7 @@ void ScriptRunner::expect(const ScriptLine& line)
     if (w.size() == 3 && !w[1].quoted && w[1].text == "hidden") return expectHidden(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "readable") return expectReadable(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "unshrunk") return expectUnshrunk(w[2]);
+    if (w.size() == 3 && !w[1].quoted && w[1].text == "unwrapped") return expectUnwrapped(w[2]);
     if (w.size() == 3 && !w[1].quoted && w[1].text == "touchable") return expectTouchable(w[2]);
     if (w.size() == 3 && !w[1].quoted && (w[1].text == "unaffordable" || w[1].text == "affordable"))
         return expectAffordable(w[2], w[1].text == "affordable");
@@ -145,7 +146,7 @@ void ScriptRunner::expect(const ScriptLine& line)
         "expect apart T T | expect inside T T | expect below T T | expect as large T T | expect whole T | "
         "expect hidden T | "
         "expect readable T | "
-        "expect unshrunk T | "
+        "expect unshrunk T | expect unwrapped T | "
         "expect touchable T | expect affordable T | expect unaffordable T | expect KEY OP VALUE | "
         "expect agreed | expect no refusal");
 }
@@ -417,6 +418,26 @@ void ScriptRunner::expectUnshrunk(const ScriptWord& target)
                               shown.text.toStdString(), asked, own);
     }
     if (!shrunk.empty()) throw PlayFailure(shrunk + " to fit its box");
+}
+
+void ScriptRunner::expectUnwrapped(const ScriptWord& target)
+{
+    const Screen now = screen();
+    const Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    // Every text that broke, so that one run lists all a screen's long words. A text kept to one
+    // line that ends in an ellipsis does not stand whole on it either.
+    std::string broken;
+    for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
+        const int lines = shown.item->property("lineCount").toInt();
+        const bool cut = shown.item->property("truncated").toBool();
+        if (lines <= 1 && !cut) continue;
+        const std::string how =
+            lines > 1 ? fmt::format("stands on {} lines", lines) : std::string("is cut short on one line");
+        broken += fmt::format("{}\"{}\" {}", broken.empty() ? "" : "; ", shown.text.toStdString(), how);
+    }
+    if (!broken.empty()) throw PlayFailure(broken);
 }
 
 void ScriptRunner::expectTouchable(const ScriptWord& target)

@@ -99,6 +99,7 @@ private:
     void expectHidden(const ScriptWord& target);
     void expectReadable(const ScriptWord& target);
     void expectUnshrunk(const ScriptWord& target);
+    void expectUnwrapped(const ScriptWord& target);
     void expectTouchable(const ScriptWord& target);
     // Every text shown in the target is drawn in the theme's red of a price that cannot be paid
     // (`affordable` false), or none is.

@@ -46,6 +46,12 @@ constexpr EventOptions credited(EventOptions row)
     return row;
 }
 
+constexpr EventOptions payingGold(EventOptions row)
+{
+    row.paysGold = true;
+    return row;
+}
+
 constexpr std::array events{
     // Heroes, perks and runes.
     logged("HeroBuy", "HeroBuy: ", No, ping),
@@ -97,10 +103,10 @@ constexpr std::array events{
     logged("DebugEclipseStart", "EclipseStartFake error\n", Yes),
     logged("EclipseFinish", "EclipseFinish error\n", Yes),
     // Journeys, missions, tutorial rewards and the Merlin bonus. A journey start is the one event
-    // whose answer is expected within a second.
-    EventOptions{"StartJourney", Yes, 1, never, {}, {}, false},
+    // whose answer is expected within a second. A start or a claim may pay a chest, gold and all.
+    payingGold(EventOptions{"StartJourney", Yes, 1, never, {}, {}, false}),
     plain("SpeedupJourney", Yes),
-    plain("ClaimJourneyReward", Yes),
+    payingGold(plain("ClaimJourneyReward", Yes)),
     plain("GetMissionReward", Yes),
     plain("MergeMissionReward", Yes),
     plain("MergeTutorialGems", Yes),

@@ -42,6 +42,8 @@ struct EventOptions
     bool failureOutlivesScene = false;
     // The game has shown and counted what it tells (see QueuedRequest::creditedAlready).
     bool creditedAlready = false;
+    // Its answer pays gold that the game counts only later (see QueuedRequest::paysGold).
+    bool paysGold = false;
 
     bool isBlocking(bool asked) const
     {

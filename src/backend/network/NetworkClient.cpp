@@ -182,7 +182,17 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
     // next one stands for it, and so is the last, unless a report went again as it was sent: then
     // one filled afresh ends the run, so the service is left with the gold and stage as they are
     // now, not as that older report told them.
+    // What waits went behind the newest report sent: an older report, with no lost request behind
+    // it, is relied on by none of it. Nor does one go again as it was once the server has answered
+    // a request sent after it (see sendAgainUnanswered): with nothing lost behind it, what waits has
+    // never left, and a report filled now serves it, under an id of its own, for its callers too.
     const bool otherWaiting = !std::ranges::all_of(queue_, isReport);
+    auto reliedOnByWaiting = [&](const QueuedRequest& report) {
+        return otherWaiting && (report.id == 0 || report.id >= lastReportId_);
+    };
+    auto overtaken = [this](const QueuedRequest& report) {
+        return report.id != 0 && report.id < lastAnsweredId_;
+    };
     std::vector<QueuedRequest> kept;
     std::vector<QueuedRequest> dropped;
     std::optional<QueuedRequest> staleReport;
@@ -195,7 +205,9 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
             kept.push_back(std::move(*it));
         } else if (!isReport(*it)) {
             kept.push_back(std::move(*it));
-        } else if (last ? otherWaiting : !isReport(*next)) {
+        } else if (last && reliedOnByWaiting(*it) && overtaken(*it)) {
+            kept.push_back(fillAfresh(std::move(*it)));
+        } else if (last ? reliedOnByWaiting(*it) : !isReport(*next)) {
             if (it->id != 0) staleReport = *it;
             kept.push_back(std::move(*it));
         } else if (last && staleReport) {
@@ -292,6 +304,8 @@ void NetworkClient::sendNext()
     // in the second before the connection check sees the service back.
     if (std::exchange(outageSeen_, false)) resendLost();
     if (blocked_ || downloadOut_ || queue_.empty()) return;
+    // A start or claim sent on the way out holds nothing, yet a report must not overtake it either.
+    if (isReport(queue_.front()) && paymentOut()) return;
     QueuedRequest request = std::move(queue_.front());
     queue_.pop_front();
     send(std::move(request), false);
@@ -393,9 +407,20 @@ engine::Routine NetworkClient::askDownloadWhenSettled()
 void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadFollows)
 {
     if (!connected_ || !GameServices::hasService()) return;
+    // As the pump does: what an outage lost goes again ahead of what waits, or the reports sent now
+    // would reach the service before a start whose send it lost, and tell it the gold without
+    // what the start pays.
+    if (GameServices::service().available() && std::exchange(outageSeen_, false)) resendLost();
     lastChance_ = true;
     const std::size_t alreadyOut = outstanding_.size();
+    // A report filled while a journey's start or claim is out tells the service the gold without
+    // the chest's that it pays, and reaches the service after it: that gold would be taken back,
+    // and the game, killed in the background before the answer, would never learn of it to add it
+    // again. So on the way out the reports at the tail, which nothing behind relies on, and the
+    // last one wait for that answer, as the pump keeps them behind it.
+    auto waitForPayment = [this, downloadFollows] { return !downloadFollows && paymentOut(); };
     while (!queue_.empty()) {
+        if (std::ranges::all_of(queue_, isReport) && waitForPayment()) break;
         QueuedRequest request = std::move(queue_.front());
         queue_.pop_front();
         send(std::move(request), true);
@@ -406,7 +431,10 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
     // run, so that what the service never answered is sent again once it can be.
     for (auto& out : outstanding_)
         out->quiet = true;
-    if (last) send(std::move(*last), true);
+    if (last && waitForPayment())
+        AddToQueue(std::move(*last));
+    else if (last)
+        send(std::move(*last), true);
     lastChance_ = false;
 }
 
@@ -493,9 +521,14 @@ void NetworkClient::onTimeout(const std::shared_ptr<Outstanding>& out)
     if (out->quiet) {
         // Out while the game went away and never answered: the service lost it, and what left with
         // it. Once it is reachable they go again in their order, each under its id (now, or after
-        // the reconnect); a late answer to an old send is not applied a second time.
-        if (connected_ && GameServices::hasService() && GameServices::service().available())
+        // the reconnect); a late answer to an old send is not applied a second time. Away at this
+        // moment, it goes once the pump sees the service back, however short the outage: left out
+        // for good, a journey's start would keep every report from leaving.
+        if (!connected_ || !GameServices::hasService()) return;
+        if (GameServices::service().available())
             resendWhere([](const Outstanding& o) { return o.quiet; });
+        else
+            outageSeen_ = true;
         return;
     }
     // The request stays out: a late answer is still handled, and a blocking one still holds.
@@ -516,6 +549,17 @@ void NetworkClient::sendAgainUnanswered(const std::shared_ptr<Outstanding>& out)
     platform::ServiceClient& service = GameServices::service();
     if (!service.available()) {
         outageSeen_ = true;
+        return;
+    }
+    // Nor does one go again as it was once the server has answered a request sent after it: lost
+    // on its first way, it would take back what that one did (the gold a journey's claim paid),
+    // and, older, it would not count as a report made after it. One filled now goes in its place,
+    // under an id of its own, with its callers: a refusal of it is theirs too, and a late answer to
+    // this send is not applied.
+    if (isReport(out->request) && out->request.id < lastAnsweredId_) {
+        out->resent = true;
+        std::erase(outstanding_, out);
+        queue_.push_front(fillAfresh(out->request));
         return;
     }
     std::weak_ptr<Outstanding> weak = out;
@@ -540,6 +584,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     const QueuedRequest& request = out->request;
     GameLoop::setGameStateProperty(GameLoop::GameState::fight);
     if (request.blocking && !out->lastChance) blocked_ = false;
+    if (!answer.failed()) lastAnsweredId_ = std::max(lastAnsweredId_, request.id);
     if (repeatAfterServiceFailure(*out, answer)) return;
     if (error.empty() && isReport(request)) answerOlderReports(request.id, answer);
     // Done by the service, but perhaps counted in the download already: the account is read again.
@@ -627,6 +672,11 @@ bool NetworkClient::repeatAfterServiceFailure(Outstanding& out, const platform::
     return true;
 }
 
+bool NetworkClient::paymentOut() const
+{
+    return std::ranges::any_of(outstanding_, [](const auto& out) { return out->request.paysGold; });
+}
+
 bool NetworkClient::anyTimedOut() const
 {
     return std::ranges::any_of(outstanding_, [](const auto& out) { return out->timedOut && !out->quiet; });
@@ -668,5 +718,6 @@ void NetworkClient::resetForTests()
     // As a new process: only what was saved remembers the ids given out.
     lastId_ = 0;
     lastReportId_ = 0;
+    lastAnsweredId_ = 0;
     ++login_;
 }

@@ -56,6 +56,10 @@ struct QueuedRequest
     // the service itself, it goes again at the head, as a repeat does, or the next start's download
     // would take it back from the player.
     bool creditedAlready = false;
+    // Its answer pays gold that the game counts only later (a journey's chest, held till the chest
+    // window counts it): a report filled while it is out tells the service the gold without it, and
+    // reaching the service after it would take that gold back.
+    bool paysGold = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
@@ -121,7 +125,10 @@ public:
     void resendLost();
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
-    // holds, then `last` (when given). Used when the game leaves the foreground.
+    // holds, then `last` (when given). Used when the game leaves the foreground. What an outage lost
+    // goes first; while a request that pays gold is out, the reports at the tail and `last` wait for
+    // its answer in the queue instead, since they would tell the service the gold without it, and
+    // the pump keeps them there till then.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
@@ -202,6 +209,9 @@ private:
 
     // Whether a request still out has outlasted its wait, which keeps the notice up.
     bool anyTimedOut() const;
+    // Whether a request whose answer pays gold the game counts later is out: no report may leave
+    // ahead of its answer, filled without that gold.
+    bool paymentOut() const;
     void showNoConnection(bool closable);
     void hideNoConnection();
     bool noConnectionShown() const;
@@ -235,4 +245,6 @@ private:
     std::uint64_t answering_ = 0;
     // The id of the newest state report sent.
     std::uint64_t lastReportId_ = 0;
+    // The highest id of a request the server itself has answered (a refusal too).
+    std::uint64_t lastAnsweredId_ = 0;
 };

@@ -521,6 +521,7 @@ void NetworkHelper::queueEvent(EventCall call)
         request.read = options.read;
         request.failureOutlivesScene = options.failureOutlivesScene;
         request.creditedAlready = options.creditedAlready;
+        request.paysGold = options.paysGold;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {

@@ -32,9 +32,14 @@ Pressable {
     // with a gap between the ring and the widest word ("POWER:").
     readonly property real portraitSize: 52
     readonly property real portraitGap: 4
+    readonly property real portraitInset: 2
+    // The portrait's foot and right edge: the level's badge ends on its right edge and rises
+    // `badgeRise` over its foot, whatever the portrait's size.
+    readonly property real portraitEnd: portraitInset + portraitSize
+    readonly property real badgeRise: 14
     Picture {
-        x: 2
-        y: 2
+        x: root.portraitInset
+        y: root.portraitInset
         width: root.portraitSize
         height: root.portraitSize
         art: "icons/profile.svg"
@@ -42,8 +47,8 @@ Pressable {
     // The level in a round badge on the portrait's corner, apart from the power beside it; a long
     // level widens it into a pill rather than shrinking.
     Rectangle {
-        x: 22
-        y: 40
+        x: root.portraitEnd - height
+        y: root.portraitEnd - root.badgeRise
         width: Math.max(height, level.implicitWidth + 10)
         height: 32
         radius: height / 2
@@ -65,7 +70,7 @@ Pressable {
     Label {
         objectName: "ProfilePower"
         // Clear of the portrait's ring and the level's badge.
-        x: 2 + root.portraitSize + root.portraitGap
+        x: root.portraitEnd + root.portraitGap
         // Below and beside the corner that a red dot takes, which its pulse widens: the word keeps
         // to the card's foot and leans left of the dot's curve.
         y: 14

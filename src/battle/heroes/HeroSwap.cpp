@@ -148,6 +148,7 @@ void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
 
         // The roster follows: the account's record, the owned kinds and the slots.
         const std::string leaving = name();
+        JourneyBook::noteSwappedOut(type, phase);
         nlohmann::ordered_json kept = *record;
         kept.erase("Runes");
         kept.erase("ResetSkills");

@@ -262,7 +262,8 @@ void Merlin::burstStep(Skill2& burst)
         return;
     }
     if (!fieldItem) return;
-    if (ended || input.overUi(touch->position)) {
+    // A panel over the field takes the finger, on its frame between its controls too.
+    if (ended || GameLoop::panelOverField() || input.overUi(touch->position)) {
         if (burst.launcher) engine::Loop::instance().destroyLater(burst.launcher);
         burst.launcher = nullptr;
         launcherStatus = QString();

@@ -19,6 +19,7 @@
 #include "Globals.h"
 #include "Hero.h"
 #include "InGameTutorial.h"
+#include "NavigationScript.h"
 #include "PopupScript.h"
 #include "PrefabReferences.h"
 #include "Stage.h"
@@ -99,6 +100,18 @@ void setWalking(Enemy& enemy, bool walking)
 GameLoop::GameLoop(QObject* parent) : Behaviour(parent)
 {
     claimInstance();
+}
+
+bool GameLoop::panelOverField()
+{
+    const NavigationScript* navigation = NavigationScript::instance();
+    return navigation && navigation->contentOpen();
+}
+
+bool GameLoop::fieldCovered()
+{
+    const PopupScript* popups = PopupScript::instance();
+    return panelOverField() || (popups && popups->somePopupActive());
 }
 
 QQuickItem* GameLoop::battlefield()

@@ -132,6 +132,12 @@ public:
     static inline engine::Event<> onEclipseFinished;
     // The node the battle's fighters stand on, or none while no battlefield is up.
     static QQuickItem* battlefield();
+    // A panel of the navigation bar lies over the whole battlefield: the fight hears no touch.
+    static bool panelOverField();
+    // A panel, or a popup of the host (a toast among them), is up: the dragon's offer waits for the
+    // field to be clear. A hold on a hero asks only what lies under the finger, so that a toast
+    // beside the field leaves it to him.
+    static bool fieldCovered();
     std::array<QPointF, 4> enemyPositions{};
 
     void createWave();

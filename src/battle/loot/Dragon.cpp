@@ -24,15 +24,6 @@ double pixelsPerUnit()
     return camera ? camera->pixelsPerUnit() : engine::WorldCamera::defaultPixelsPerUnit;
 }
 
-// A tap counts only on the open battlefield: no popup up and no menu over the fight.
-bool battlefieldOpen()
-{
-    auto* camera = engine::WorldCamera::main();
-    const bool covered = camera && camera->cullingMask() != -1;
-    PopupScript* popups = PopupScript::instance();
-    return !covered && !(popups && popups->somePopupActive());
-}
-
 } // namespace
 
 QPointF Dragon::worldPosition() const
@@ -78,15 +69,18 @@ bool Dragon::fly()
 bool Dragon::fingerOnDragon() const
 {
     // Any finger and any phase counts: a tap while the other thumb holds the field, and a finger
-    // already down that slides onto the dragon, reach it too.
-    const auto& touches = engine::Input::instance().touches();
-    if (!col || touches.empty() || !battlefieldOpen()) return false;
+    // already down that slides onto the dragon, reach it too. A button drawn over him as he passes
+    // (the world map's) takes its tap for itself.
+    const engine::Input& input = engine::Input::instance();
+    const auto& touches = input.touches();
+    if (!col || touches.empty() || GameLoop::fieldCovered()) return false;
     QQuickItem* field = GameLoop::battlefield();
     // The battlefield fills the scene, whose pixels are the touches' design pixels.
     QQuickItem* screen = field ? field->parentItem() : nullptr;
     if (!screen) return false;
-    return std::ranges::any_of(
-        touches, [&](const engine::Touch& t) { return col->contains(col->mapFromItem(screen, t.position)); });
+    return std::ranges::any_of(touches, [&](const engine::Touch& t) {
+        return col->contains(col->mapFromItem(screen, t.position)) && !input.overUi(t.position, col);
+    });
 }
 
 void Dragon::onTapped()

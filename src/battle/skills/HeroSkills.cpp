@@ -4,7 +4,6 @@
 #include "Input.h"
 #include "Loop.h"
 #include "Rig.h"
-#include "WorldCamera.h"
 
 #include "Config.h"
 #include "ConfigParser.h"
@@ -13,7 +12,6 @@
 #include "HeroKinds.h"
 #include "InGameTutorial.h"
 #include "Merlin.h"
-#include "NavigationScript.h"
 #include "NetworkHelper.h"
 #include "PrefabReferences.h"
 #include "TutorialManager.h"
@@ -47,7 +45,6 @@ constexpr int lastSilentButtonStage = 6;
 // The swap is taught from this tutorial stage on, and during the eclipse lesson's step.
 constexpr int firstSwapStage = 110;
 constexpr int swapLessonStage = -111;
-constexpr int allLayers = -1;
 constexpr float pressSeconds = 1;
 constexpr float raysBaseSpeed = 0.4f;
 constexpr float raysRipeningSpeed = 0.6f;
@@ -255,15 +252,6 @@ QRectF Skill2::screenRect() const
     return rig->mapRectToItem(fieldItem->parentItem(), rig->restBounds());
 }
 
-// A panel of the navigation bar lies over the whole battlefield: a finger held on it, over a hero,
-// is on the panel's controls, not on him.
-bool Skill2::fieldCovered()
-{
-    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return true;
-    const NavigationScript* navigation = NavigationScript::instance();
-    return navigation && navigation->contentOpen();
-}
-
 // Another state cut in on the way out (a cast, a stun, a blow that makes him reel) before its end
 // asked the service: the hero stays and may be pressed again, or he would stand for good as one
 // leaving, never sent away nor sent on a journey.
@@ -282,7 +270,7 @@ void Skill2::swapGesture()
         return;
     auto& input = engine::Input::instance();
     if (input.touchCount() == 0 && !finger.following()) return;
-    if (fieldCovered()) return;
+    if (GameLoop::panelOverField()) return;
     const int stage = TutorialManager::tutorialStage();
     if (stage < firstSwapStage && stage != swapLessonStage) return;
     looked_ = true;
@@ -295,7 +283,10 @@ void Skill2::swapGesture()
     };
     const bool pressing = finger.following();
     std::optional<engine::Touch> touch = finger.now();
-    if (pressing ? !touch || lifted(*touch) : std::ranges::any_of(input.touches(), lifted)) endSwapPress();
+    // A popup that opened over the held finger takes it; one beside the field leaves him his press.
+    const bool taken = touch && input.overUi(touch->position);
+    if (pressing ? !touch || lifted(*touch) || taken : std::ranges::any_of(input.touches(), lifted))
+        endSwapPress();
     if (!finger.following()) {
         if (!takeUpPress(lookedBefore)) return;
         touch = finger.now();
@@ -338,13 +329,19 @@ void Skill2::swapGesture()
 bool Skill2::takeUpPress(bool lookedBefore)
 {
     // A finger already down counts only when the gesture did not see it come: one that slid onto the
-    // hero is a drag.
+    // hero is a drag. One on what is drawn over him (a lesson's words, a button) means that.
     const QRectF figure = screenRect();
-    for (const engine::Touch& t : engine::Input::instance().touches()) {
+    const engine::Input& input = engine::Input::instance();
+    const auto covered = [&input](QPointF at) {
+        QQuickItem* field = GameLoop::battlefield();
+        const InGameTutorial* lesson = InGameTutorial::Instance;
+        return input.overUi(at) || (lesson && field && lesson->wordsOver(field->parentItem(), at));
+    };
+    for (const engine::Touch& t : input.touches()) {
         const bool comes = t.phase == engine::TouchPhase::Began ||
                            (!lookedBefore && (t.phase == engine::TouchPhase::Moved ||
                                               t.phase == engine::TouchPhase::Stationary));
-        if (!comes || !figure.contains(t.position)) continue;
+        if (!comes || !figure.contains(t.position) || covered(t.position)) continue;
         finger.follow(t.id);
         pressedAt = t.position;
         return true;

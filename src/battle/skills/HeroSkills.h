@@ -79,7 +79,6 @@ protected:
 private:
     void swapGesture();
     void watchLeaving();
-    static bool fieldCovered();
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
     QRectF screenRect() const;

@@ -6,7 +6,6 @@
 #include "Log.h"
 #include "Loop.h"
 #include "Random.h"
-#include "WorldCamera.h"
 
 #include "Config.h"
 #include "DropResourceManager.h"
@@ -37,7 +36,6 @@ constexpr const char* bonusIndexKey = "MerlinBonusInd";
 constexpr int lastSilentTutorialStage = 24;
 constexpr int tapHintStages = 10;
 constexpr int secondsPerMinute = 60;
-constexpr int allLayers = -1;
 // The tap bonus's gems fly as seven to ten sprites, whatever their amount.
 constexpr int fewestGemSprites = 7;
 constexpr int mostGemSprites = 10;
@@ -197,8 +195,8 @@ void BackgroundScript::tapStep()
     if (stage >= 0 && stage <= lastSilentTutorialStage) return;
     auto& input = engine::Input::instance();
     if (input.touchCount() == 0 || !GameLoop::enemiesVisible) return;
-    // A menu over the battlefield takes the touches.
-    if (auto* camera = engine::WorldCamera::main(); camera && camera->cullingMask() != allLayers) return;
+    // A menu over the battlefield takes the touches, between its controls too.
+    if (GameLoop::panelOverField()) return;
     Merlin* merlin = Merlin::instance();
     if (!merlin) return;
     for (const engine::Touch& touch : input.touches())

@@ -25,7 +25,7 @@ Node {
         id: body
         popup: popup
         width: 660
-        height: content.height + 232
+        height: content.height + frameAround
         title: script.title
         // Wide enough for a rare chest's title at its full size in every language.
         ribbonWidth: 520
@@ -38,6 +38,29 @@ Node {
         // smaller and closes up the rows rather than shrink whole: a vendor's chest, with its two
         // rows of sure loot, stands at full size in it too.
         readonly property bool shortRoom: clearRoomHeight < 900
+        // A room shorter still (a 3:4 screen under a notch) draws the chest smaller again, as far as
+        // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
+        // counters in sight there too while a waiting chest, with fewer rows, keeps its size.
+        readonly property real leastChest: 100
+        readonly property real chestSize: shortRoom
+                                          ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
+                                                                          - chestRoom - rowsHeight))
+                                          : 200
+        // The frame around the column, and the room its chest takes beyond the chest itself.
+        readonly property real frameAround: 232
+        readonly property real chestRoom: shortRoom ? 10 : 20
+        // The column's height but for its chest, which does not change with the chest's size. A
+        // column lays out only what is shown and has a size.
+        readonly property real rowsHeight: {
+            let total = 0
+            const items = content.children
+            for (let i = 0; i < items.length; ++i) {
+                const item = items[i]
+                if (item !== chestBox && item.visible && item.width > 0 && item.height > 0)
+                    total += item.height + content.spacing
+            }
+            return total
+        }
 
         Column {
             id: content
@@ -47,19 +70,21 @@ Node {
             spacing: body.shortRoom ? 8 : 12
 
             Item {
+                id: chestBox
                 width: parent.width
-                height: body.shortRoom ? 160 : 220
+                height: body.chestSize + body.chestRoom
                 Image {
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 190 : 250; height: width
+                    width: body.chestSize + (body.shortRoom ? 40 : 50); height: width
                     source: script.rarity.length > 0 ? "image://art/chests/" + script.rarity + "-back.svg" : ""
                     sourceSize.width: width
                     sourceSize.height: width
                     NumberAnimation on rotation { from: 0; to: 360; duration: 16000; loops: Animation.Infinite; running: popup.active }
                 }
                 Picture {
+                    objectName: "ChestArt"
                     anchors.centerIn: parent
-                    width: body.shortRoom ? 150 : 200; height: width
+                    width: body.chestSize; height: width
                     art: script.rarity.length > 0 ? "chests/" + script.rarity + "-closed.svg" : ""
                 }
             }

@@ -66,10 +66,13 @@ QtObject {
     readonly property int radius: 18
     readonly property int outline: 4
     readonly property int gap: 16
-    // The top panel's height under the safe area's top, and the foot of its counters' row (12 below
-    // the panel's top, 60 tall): a popup that asks for gems leaves the counters in sight above it.
+    // The top panel's height under the safe area's top, and its counters' row: where it stands
+    // below the panel's top, how tall a counter is, and the row's foot, above which a popup that
+    // asks for gems leaves the counters in sight.
     readonly property int topPanel: 84
-    readonly property int countersFoot: 72
+    readonly property int countersTop: 12
+    readonly property int counterHeight: 60
+    readonly property int countersFoot: countersTop + counterHeight
 
     // The address of a picture of the game's art, e.g. art("icons/gold.svg").
     function art(path) { return "image://art/" + path }

@@ -6,7 +6,6 @@
 #include "ResourceSpawnSprite.h"
 #include "SoundManager.h"
 #include "TutorialManager.h"
-#include "WorldCamera.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ void NavigationScript::tap(const Tab& tab)
 
 void NavigationScript::openPanel(const Tab& tab)
 {
-    setCullingMask(coveredMask);
     clearHighlights();
     tab.button->setProperty("selected", true);
     if (selectedPanel_) engine::Node::setActive(selectedPanel_, false);
@@ -118,15 +116,9 @@ void NavigationScript::openPanel(const Tab& tab)
 
 void NavigationScript::closeContent()
 {
-    setCullingMask(allLayers);
     engine::Node::setActive(navContent, false);
     clearHighlights();
     placeBanners(false);
-}
-
-void NavigationScript::setCullingMask(int mask)
-{
-    if (engine::WorldCamera* camera = engine::WorldCamera::main()) camera->setCullingMask(mask);
 }
 
 // The banners are the bar's siblings: just under it while a panel is open, just over it otherwise.
@@ -149,7 +141,6 @@ void NavigationScript::ToggleEclispeUI()
     engine::Node::setActive(navContent, false);
     flip(eclipseCountdown);
     flip(endEclipse);
-    setCullingMask(allLayers);
 }
 
 void NavigationScript::ToggleNavBar()

@@ -76,11 +76,6 @@ public:
     void ShowHeroTabEffect();
     void ShowRewardsTabEffect();
     void ShowBuffsTabEffect();
-    // The camera's mask while a panel covers the field: every layer but the battlefield's.
-    static constexpr int battlefieldLayer = 8;
-    static constexpr int allLayers = -1;
-    static constexpr int coveredMask = ~(1 << battlefieldLayer);
-
     // Who may keep the bar deaf while an action of theirs runs; each keeps a hold of its own, so
     // that one letting go frees nothing that the other still holds.
     enum class Holder
@@ -120,7 +115,6 @@ private:
     void tap(const Tab& tab);
     void openPanel(const Tab& tab);
     void clearHighlights();
-    void setCullingMask(int mask);
     // Puts the banners behind the content, or over it.
     void placeBanners(bool behindContent);
     static void showEffect(QQuickItem* effect);

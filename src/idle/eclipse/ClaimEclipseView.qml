@@ -33,19 +33,28 @@ Node {
         height: Math.max(shortest, Math.min(900, place.tallest))
         // On a short screen it fills the room from the top to the foot, and only a room shorter
         // than `shortest` shrinks it whole, its ribbon and close button included. A room shorter
-        // than the frame (under a notch) draws the eclipse a little smaller, the rows closer under it.
+        // than the frame (a 3:4 screen under its counters, or under a notch) draws the eclipse a
+        // little smaller, the rows closer under it. A room under the counters shorter than that
+        // frame (a 3:4 screen under a notch) draws the eclipse smaller again, the rows closer still,
+        // so that the counters stay in sight above the ribbon there too.
         readonly property bool shortRoom: place.tallest < 900
-        readonly property real shortest: 808
+        readonly property bool tightRoom: place.safeRoom - place.ribbonRise - place.countersClear < shortFrame
+        readonly property real shortFrame: 808
+        readonly property real shortest: tightRoom ? 760 : shortFrame
         PopupRoom {
             id: place
             screenHeight: popup.height
             frameHeight: claimFrame.height
             fillsRoom: true
+            // It speaks of the gems and dust won: the counters stay in sight.
+            clearsCounters: true
+            leastHeight: claimFrame.shortest
         }
         anchors.centerIn: parent
         scale: place.fit
         anchors.verticalCenterOffset: place.offset
         Ribbon {
+            objectName: "ClaimEclipseRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 460
@@ -53,17 +62,17 @@ Node {
         }
         Picture {
             anchors.horizontalCenter: parent.horizontalCenter
-            y: claimFrame.shortRoom ? 36 : 40
-            width: claimFrame.shortRoom ? 140 : 170
+            y: claimFrame.tightRoom ? 30 : claimFrame.shortRoom ? 36 : 40
+            width: claimFrame.tightRoom ? 110 : claimFrame.shortRoom ? 140 : 170
             height: width
             art: "eclipse/eclipse.svg"
         }
         Label {
             objectName: "EclipseProgress"
             x: 40
-            y: claimFrame.shortRoom ? 180 : 214
+            y: claimFrame.tightRoom ? 140 : claimFrame.shortRoom ? 180 : 214
             width: parent.width - 80
-            height: 80
+            height: claimFrame.tightRoom ? 64 : 80
             content: Localizer.tr("eclipse.claim.subtitle").replace("XX", script.percent)
             // "You went 49% of the way" in the body face's full-height digits.
             font.weight: Font.Black
@@ -71,7 +80,7 @@ Node {
         }
         Grid {
             x: 40
-            y: claimFrame.shortRoom ? 268 : 304
+            y: claimFrame.tightRoom ? 212 : claimFrame.shortRoom ? 268 : 304
             columns: 2
             spacing: 10
             Repeater {

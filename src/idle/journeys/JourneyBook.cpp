@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -35,6 +36,13 @@ double amountOf(const OfflineBonusesData::ILootItem& item)
 bool contains(const std::vector<int>& list, int value)
 {
     return std::ranges::find(list, value) != list.end();
+}
+
+// By hero type: the phase each hero swapped out had when he left the field.
+std::map<int, int>& swappedOutPhases()
+{
+    static std::map<int, int> phases;
+    return phases;
 }
 
 std::string_view relicTier(int phase)
@@ -58,6 +66,7 @@ void JourneyBook::load(const nlohmann::ordered_json& record, int ownedSlots)
     slotJourneys.clear();
     journeyCompletions.clear();
     heroesOnJourney.clear();
+    swappedOutPhases().clear();
     finished_.clear();
     for (int k = 0; k < rules::journeySlotCount; ++k) {
         slots[static_cast<std::size_t>(k)] = JourneySlot{};
@@ -192,6 +201,18 @@ std::optional<std::pair<int, int>> JourneyBook::phaseAndStars(int type)
     }
     if (type == 0) return std::make_pair(0, 1);
     return std::nullopt;
+}
+
+int JourneyBook::drawnPhase(int type)
+{
+    if (auto hero = phaseAndStars(type)) return hero->first;
+    const auto noted = swappedOutPhases().find(type);
+    return noted != swappedOutPhases().end() ? noted->second : 0;
+}
+
+void JourneyBook::noteSwappedOut(int type, int phase)
+{
+    swappedOutPhases()[type] = phase;
 }
 
 bool JourneyBook::isUnavailable(int id)

@@ -72,6 +72,11 @@ public:
     static bool owns(std::string_view heroName);
     // A hero's phase (0 to 2) and star rank, or none for a hero not owned.
     static std::optional<std::pair<int, int>> phaseAndStars(int type);
+    // The phase the journeys' views draw a hero in: a traveller swapped out for his partner, whom
+    // neither the field nor the account holds any longer, in the one he left with.
+    static int drawnPhase(int type);
+    // The swap notes the phase of the hero who leaves the field, for those views.
+    static void noteSwappedOut(int type, int phase);
 
     static bool isUnavailable(int id);
     static JourneySlot* firstAvailableSlot();

@@ -22,8 +22,7 @@ using rules::lower;
 
 int heroPhase(const std::string& name)
 {
-    auto hero = JourneyBook::phaseAndStars(Hero::typeOf(name));
-    return hero ? hero->first : 0;
+    return JourneyBook::drawnPhase(Hero::typeOf(name));
 }
 
 // The badge of a requirement: its damage kind, or the head of the owned hero (else the first) it

@@ -10,7 +10,7 @@ Item {
     // The icon's name, which the flying loot of its currency looks for.
     property alias iconName: iconPicture.objectName
     width: 172
-    height: 60
+    height: Theme.counterHeight
 
     // Restarted by the panel's code as each coin lands: a script function called there would make
     // script garbage at every coin.

@@ -65,7 +65,7 @@ Item {
         color: Theme.goldDark
     }
     // The counters' row stands this far below the panel's top.
-    readonly property real countersTop: 12
+    readonly property real countersTop: Theme.countersTop
     Row {
         x: 14
         y: Display.safeTop + panel.countersTop

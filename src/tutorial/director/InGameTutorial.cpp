@@ -236,6 +236,15 @@ void InGameTutorial::onLateUpdate()
     keepHintClearOfHand();
     shareRoomWithSpeech();
     placeGuide();
+    wordsDrawn_ = speechArea(nullptr);
+    wordsDrawnFrame_ = engine::Loop::instance().frameCount();
+}
+
+bool InGameTutorial::wordsOver(const QQuickItem* layer, QPointF point) const
+{
+    // Words a hidden director drew long ago are gone.
+    const bool lastFrame = wordsDrawnFrame_ && *wordsDrawnFrame_ + 1 >= engine::Loop::instance().frameCount();
+    return layer && lastFrame && wordsDrawn_.contains(layer->mapToScene(point));
 }
 
 // --- timing --------------------------------------------------------------------------------

@@ -142,6 +142,10 @@ class InGameTutorial : public SINGLETON_BASE(InGameTutorial)
 public:
     explicit InGameTutorial(QObject* parent = nullptr) : SINGLETON_BASE(InGameTutorial)(parent) {}
 
+    // Whether the lesson's words lay over a point of `layer` in the frame last drawn, the one the
+    // player pressed on: a finger there means them, though a tap on them has just moved them on.
+    bool wordsOver(const QQuickItem* layer, QPointF point) const;
+
     // How long a hint shown with its delay keeps touches from moving the step on.
     static constexpr double hintTouchDelay = 0.6;
     // The guide templates: 0 standing, 1 pointing, 2 casting.
@@ -590,6 +594,9 @@ private:
     QQuickItem* merlinPosRightBar = nullptr;
     QQuickItem* merlinPosFree = nullptr;
     MiniExplanationPopup* hintPopup = nullptr;
+    // The speech as the last frame drew it, in the scene's terms, and that frame's number.
+    QRectF wordsDrawn_;
+    std::optional<std::uint64_t> wordsDrawnFrame_;
     HintBubble* hintBubble = nullptr;
     QQuickItem* uiRaycasterNavContent = nullptr;
     QVariantList uiRaycasterMainUI;

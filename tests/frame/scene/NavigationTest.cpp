@@ -9,7 +9,6 @@
 #include "SceneFixture.h"
 #include "TestClock.h"
 #include "TutorialManager.h"
-#include "WorldCamera.h"
 
 namespace {
 
@@ -26,7 +25,6 @@ protected:
         root = build(R"(
 Node {
     width: 750; height: 1334
-    WorldCamera { objectName: "Camera" }
     NavigationBar { objectName: "Bar"; popupScript: popups; contentTop: 90; stagePopup: stage; bossPopup: boss }
     Node { id: stage; objectName: "StageBanner" }
     Node { id: boss; objectName: "BossBanner" }
@@ -136,8 +134,7 @@ TEST_F(NavigationTest, ARefusedRequestsNoticeCanBeClosedByThePlayer)
 TEST_F(NavigationTest, AnOpenPanelCoversTheFieldTakesItsBadgeAndKeepsTheBannersBehindIt)
 {
     TutorialManager::setTutorialStage(1000);
-    auto* camera = engine::WorldCamera::main();
-    ASSERT_NE(camera, nullptr);
+    const auto* nav = NavigationScript::instance();
     const auto order = [this](const char* name) { return engine::Node::siblingIndex(named(root, name)); };
     std::vector<QQuickItem*> focused;
     engine::Lifetime listener;
@@ -145,17 +142,16 @@ TEST_F(NavigationTest, AnOpenPanelCoversTheFieldTakesItsBadgeAndKeepsTheBannersB
                                               [&](QQuickItem* button) { focused.push_back(button); });
 
     tap("HeroesTab");
-    EXPECT_EQ(camera->cullingMask(), NavigationScript::coveredMask);
-    EXPECT_FALSE(camera->draws(NavigationScript::battlefieldLayer));
+    EXPECT_TRUE(nav->contentOpen());
     EXPECT_EQ(focused, std::vector<QQuickItem*>{named(root, "HeroesTabBadges")}) << "its badge is to go";
     EXPECT_LT(order("StageBanner"), order("Bar"));
     EXPECT_EQ(order("BossBanner"), order("StageBanner") + 1);
 
     // Switching panels keeps the field covered; the second tap on the same button uncovers it.
     tap("ShopTab");
-    EXPECT_EQ(camera->cullingMask(), NavigationScript::coveredMask);
+    EXPECT_TRUE(nav->contentOpen());
     tap("ShopTab");
-    EXPECT_EQ(camera->cullingMask(), NavigationScript::allLayers);
+    EXPECT_FALSE(nav->contentOpen());
     EXPECT_EQ(focused.size(), 2U) << "closing takes no badge";
     EXPECT_GT(order("StageBanner"), order("Bar"));
     EXPECT_EQ(order("BossBanner"), order("StageBanner") + 1);
@@ -175,7 +171,7 @@ TEST_F(NavigationTest, LootLandingOnATabFlashesItOnceAndTheEclipseModeTurnsTheBa
     nav->ToggleEclispeUI();
     EXPECT_FALSE(shown("Bar"));
     EXPECT_FALSE(shown("NavContent"));
-    EXPECT_EQ(engine::WorldCamera::main()->cullingMask(), NavigationScript::allLayers);
+    EXPECT_FALSE(nav->contentOpen());
     nav->ToggleEclispeUI();
     EXPECT_TRUE(shown("Bar"));
     EXPECT_TRUE(shown("HeroesTab"));
