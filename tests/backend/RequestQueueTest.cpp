@@ -648,6 +648,30 @@ TEST_F(RequestQueueTest, AReportLostBeforeAnAnsweredRequestNeverGoesAgainAsItWas
     }
 }
 
+// After an outage, a report that a lost request behind it relies on goes again as it was, and the
+// newest one, lost before a payment that the server has answered since, goes filled anew in its
+// place: that one ends the run with the gold as it is now, and no second fresh report follows it.
+TEST_F(RequestQueueTest, OneFreshReportEndsWhatAnOutageSendsAgain)
+{
+    auto& client = NetworkClient::instance();
+    int lost = 0;
+    service.lose = [&lost](const platform::ServiceRequest& r) { return r.eventKey != "Pays" && lost++ < 3; };
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("Cast"));
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("Pays", true));
+    playSeconds(2.5);
+    ASSERT_EQ(service.sentKeys(), Keys{"Pays"});
+    service.down = true;
+    client.AddToQueue(request("Merge"));
+    playSeconds(1);
+    service.down = false;
+    playSeconds(4);
+    EXPECT_EQ(service.sentKeys(), (Keys{"Pays", "Ping", "Cast", "Ping", "Merge"}));
+    EXPECT_EQ(answered, (Keys{"Pays", "Ping", "Cast", "Ping", "Merge"}));
+    EXPECT_TRUE(client.idle());
+}
+
 // A journey's start lost on its way just before an outage goes again ahead of the reports sent as
 // the game leaves the foreground, also in the moment the service is back before the queue has
 // looked: behind them, the start would pay its chest's gold after the report that told the gold,

@@ -206,7 +206,9 @@ void NetworkClient::putBack(std::vector<QueuedRequest> lost)
         } else if (!isReport(*it)) {
             kept.push_back(std::move(*it));
         } else if (last && reliedOnByWaiting(*it) && overtaken(*it)) {
+            // Filled anew, it ends the run as the fresh one for an older report sent as it was would.
             kept.push_back(fillAfresh(std::move(*it)));
+            staleReport.reset();
         } else if (last ? reliedOnByWaiting(*it) : !isReport(*next)) {
             if (it->id != 0) staleReport = *it;
             kept.push_back(std::move(*it));
