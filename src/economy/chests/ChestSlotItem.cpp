@@ -30,7 +30,6 @@ void ChestSlotItem::Init(RewardsChestsWindow* chestWindow, int number, ChestStat
     rarity_.clear();
     timeText_.clear();
     stage_ = 0;
-    opening_ = false;
     unlockDescription_.clear();
     // A slot still to buy says what it brings, in the words the shop's slot offer uses.
     if (number > freeSlots)
@@ -127,15 +126,15 @@ void ChestSlotItem::OpenChest()
         chestsWindow->OpenPopup(this);
         break;
     case ChestState::ActiveState3: {
-        if (opening_) return;
-        opening_ = true;
+        // The window keeps the openings asked: a slot drawn again still waits for the answer.
+        if (!chestsWindow->askOpening(id)) return;
         QPointer<ChestSlotItem> self(this);
         QPointer<RewardsChestsWindow> window(chestsWindow);
         const int slot = id;
         NetworkHelper::OpenChest(
             slot,
             [self, window, slot](const std::shared_ptr<OfflineBonusesData::Chest>& contents) {
-                if (self) self->opening_ = false;
+                if (window) window->openingAnswered(slot);
                 if (window) window->OpenChest(slot, contents);
                 if (self) self->SetChestState(ChestState::ActiveState0);
                 std::erase_if(Globals::chests, [slot](const RewardChest& c) { return c.Id == slot; });
@@ -143,13 +142,13 @@ void ChestSlotItem::OpenChest()
                 if (window) window->UpdateChests();
             },
             // Not ready by the service's clock, which stands still after the device's went back.
-            [self, slot](int left) {
-                if (self) self->opening_ = false;
+            [self, window, slot](int left) {
+                if (window) window->openingAnswered(slot);
                 RewardsChestsWindow::CountDownFrom(slot, self, left);
             },
             // A refused opening leaves the chest ready for another tap.
-            [self](const std::string&) {
-                if (self) self->opening_ = false;
+            [window, slot](const std::string&) {
+                if (window) window->openingAnswered(slot);
             });
         break;
     }

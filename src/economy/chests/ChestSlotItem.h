@@ -82,6 +82,4 @@ private:
     int stage_ = 0;
     int price_ = 0;
     bool affordable_ = true;
-    // An opening whose answer is out: a second tap waits for it.
-    bool opening_ = false;
 };

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 
 struct RewardChest;
 class ChestPopup;
@@ -50,6 +51,10 @@ public:
     // slot, its badge and its reminder count down again from there.
     static void CountDownFrom(int id, ChestSlotItem* chestSlot, int left);
     void UnlockChestSlot(ChestSlotItem* itemToUnlock);
+    // The opening of chest `id` is asked of the service: false when it already is and its answer
+    // is still out. The slot views are drawn anew while it is, so they cannot hold this themselves.
+    bool askOpening(int id) { return openingsAsked_.insert(id).second; }
+    void openingAnswered(int id) { openingsAsked_.erase(id); }
 
     // The chest lesson's steps, on the chests of the first two slots: the first slot's popup as a
     // free unlock, closed again; the first chest unlocked for nothing and opened (`done` hears
@@ -89,6 +94,8 @@ private:
     PopupScript* popupScript = nullptr;
     // A start whose answer is out: a second tap waits for it.
     bool starting_ = false;
+    // The chests whose opening is asked and not yet answered.
+    std::set<int> openingsAsked_;
     // The chest the popup's latest showing from this window was opened for, and that showing.
     int popupChest_ = -1;
     int popupShowing_ = 0;
