@@ -25,6 +25,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 // The checks of a script: `expect`, `until` and `keep apart`, on what the screen shows and on the
@@ -68,6 +70,29 @@ std::vector<Screen::ShownText> textsIn(const Screen& now, const QQuickItem* targ
         if (Screen::isText(shown.item) && (shown.item == target || target->isAncestorOf(shown.item)))
             inside.push_back(shown);
     return inside;
+}
+
+// The item a check names, which must stand on the screen.
+Screen::Aim shownAim(const Screen& now, const ScriptWord& target)
+{
+    Screen::Aim aim = now.locate(target.text, target.quoted);
+    if (!aim.item || !now.shownRect(aim.item))
+        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    return aim;
+}
+
+// Fails with what `fault` finds in each text of the target, all of them at once, so that one run
+// lists all a screen's long words; `fault` gives nothing for a text that is sound.
+void failEachText(const Screen& now, const QQuickItem* target,
+                  const std::function<std::optional<std::string>(const Screen::ShownText&)>& fault,
+                  std::string_view after = {})
+{
+    std::string faults;
+    for (const Screen::ShownText& shown : textsIn(now, target))
+        if (const std::optional<std::string> found = fault(shown))
+            faults +=
+                fmt::format("{}\"{}\" {}", faults.empty() ? "" : "; ", shown.text.toStdString(), *found);
+    if (!faults.empty()) throw PlayFailure(faults + std::string(after));
 }
 
 std::string visibleTexts(const Screen& screen)
@@ -385,9 +410,7 @@ void ScriptRunner::expectWhole(const ScriptWord& target)
 void ScriptRunner::expectReadable(const ScriptWord& target)
 {
     const Screen now = screen();
-    const Screen::Aim aim = now.locate(target.text, target.quoted);
-    if (!aim.item || !now.shownRect(aim.item))
-        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    const Screen::Aim aim = shownAim(now, target);
     for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
         // The font the text is laid out in, after it shrank to fit its box.
         const double own =
@@ -403,49 +426,37 @@ void ScriptRunner::expectReadable(const ScriptWord& target)
 void ScriptRunner::expectUnshrunk(const ScriptWord& target)
 {
     const Screen now = screen();
-    const Screen::Aim aim = now.locate(target.text, target.quoted);
-    if (!aim.item || !now.shownRect(aim.item))
-        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
-    // Every text that shrank, so that one run lists all a screen's long words.
-    std::string shrunk;
-    for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
-        // The size the text asks for against the one it is laid out in once it has fitted its box.
-        const double asked = shown.item->property("font").value<QFont>().pixelSize();
-        const double own =
-            shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
-        if (own >= asked - textSlack) continue;
-        shrunk += fmt::format("{}\"{}\" shrinks from {:.0f} to {:.0f} pixels", shrunk.empty() ? "" : "; ",
-                              shown.text.toStdString(), asked, own);
-    }
-    if (!shrunk.empty()) throw PlayFailure(shrunk + " to fit its box");
+    const Screen::Aim aim = shownAim(now, target);
+    failEachText(
+        now, aim.item,
+        [](const Screen::ShownText& shown) -> std::optional<std::string> {
+            // The size the text asks for against the one it is laid out in once it has fitted its box.
+            const double asked = shown.item->property("font").value<QFont>().pixelSize();
+            const double own =
+                shown.item->property("fontInfo").value<QJSValue>().property("pixelSize").toNumber();
+            if (own >= asked - textSlack) return std::nullopt;
+            return fmt::format("shrinks from {:.0f} to {:.0f} pixels", asked, own);
+        },
+        " to fit its box");
 }
 
 void ScriptRunner::expectUnwrapped(const ScriptWord& target)
 {
     const Screen now = screen();
-    const Screen::Aim aim = now.locate(target.text, target.quoted);
-    if (!aim.item || !now.shownRect(aim.item))
-        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
-    // Every text that broke, so that one run lists all a screen's long words. A text kept to one
-    // line that ends in an ellipsis does not stand whole on it either.
-    std::string broken;
-    for (const Screen::ShownText& shown : textsIn(now, aim.item)) {
+    const Screen::Aim aim = shownAim(now, target);
+    // A text kept to one line that ends in an ellipsis does not stand whole on it either.
+    failEachText(now, aim.item, [](const Screen::ShownText& shown) -> std::optional<std::string> {
         const int lines = shown.item->property("lineCount").toInt();
-        const bool cut = shown.item->property("truncated").toBool();
-        if (lines <= 1 && !cut) continue;
-        const std::string how =
-            lines > 1 ? fmt::format("stands on {} lines", lines) : std::string("is cut short on one line");
-        broken += fmt::format("{}\"{}\" {}", broken.empty() ? "" : "; ", shown.text.toStdString(), how);
-    }
-    if (!broken.empty()) throw PlayFailure(broken);
+        if (lines > 1) return fmt::format("stands on {} lines", lines);
+        if (shown.item->property("truncated").toBool()) return "is cut short on one line";
+        return std::nullopt;
+    });
 }
 
 void ScriptRunner::expectTouchable(const ScriptWord& target)
 {
     const Screen now = screen();
-    const Screen::Aim aim = now.locate(target.text, target.quoted);
-    if (!aim.item || !now.shownRect(aim.item))
-        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    const Screen::Aim aim = shownAim(now, target);
     // A text or a frame around a control says nothing of where a finger lands.
     if (!Screen::takesTouches(aim.item))
         throw PlayFailure(fmt::format("{} takes no touches: name the control", aim.name));
@@ -459,9 +470,7 @@ void ScriptRunner::expectTouchable(const ScriptWord& target)
 void ScriptRunner::expectAffordable(const ScriptWord& target, bool affordable)
 {
     const Screen now = screen();
-    const Screen::Aim aim = now.locate(target.text, target.quoted);
-    if (!aim.item || !now.shownRect(aim.item))
-        throw PlayFailure(fmt::format("{} is not an item on the screen", aim.name));
+    const Screen::Aim aim = shownAim(now, target);
     const std::vector<Screen::ShownText> texts = textsIn(now, aim.item);
     if (texts.empty()) throw PlayFailure(fmt::format("{} shows no text", aim.name));
     const QColor red = unaffordableColour(*aim.item);
