@@ -57,7 +57,9 @@ SEED = 20261229
 # veteran leads the waves: he takes more blows than the rank and file and pays for them, so that the
 # party buys as often and climbs a little slower (a golem there left it waiting for its next level;
 # with the rank and file alone before 39, a party whose draws went well reached the eclipse lesson
-# after 38 minutes). The party
+# after 38 minutes). On 37 the goblin of the line is one of the rank and file, who pays a little more
+# for his blows: with the line there a party whose taps struck only the field stood a minute and a
+# half for its next level. The party
 # meets the bosses of 50 and 60 on its second day, climbing back after its first eclipse with its
 # second stars: the first great boss is a goblin of the line with no champion beside it, and the
 # boss of 60 keeps the longer timer, so that each asks about four times the blows of the one ten
@@ -84,7 +86,7 @@ HAND_LAID_STAGES = {
     34: "4;Goblin;Golem_2;Goblin_3;0;none",
     35: "4;Goblin;Skeleton_3;Goblin_3;0;none",
     36: "4;Skeleton;Goblin_3;Skeleton_3;0;none",
-    37: "4;Goblin;Skeleton_3;Goblin_2;0;none",
+    37: "4;Goblin;Skeleton_3;Goblin_3;0;none",
     38: "4;Skeleton;Goblin_3;Goblin_3;0;none",
     39: "4;Skeleton;Goblin_3;Mordred_2;0;none",
     40: "3;Goblin_2;Skeleton_3;Skeleton_3;60;Goblin_2",
@@ -404,7 +406,8 @@ PROPERTY_COLUMNS = 51
 # spent on his evolution, and at 200 the next star left a whole party at its caps below the great
 # boss of 700, its gems spent, with only an eclipse to bring the relics. Its fourth star asks 360:
 # at 410 a party reached the boss of 840 with half its heroes still on their third stars, and the
-# climb back from that eclipse bought them their fourth only to stand at 840 again. Its fifth and
+# climb back from that eclipse bought them their fourth only to stand at 840 again; at 330 two
+# parties stood twice at a boss of the 800s and 900s, each with its fourth stars bought between. Its fifth and
 # sixth ask 490: at 520 a party all on its fourth stars stood at 840 again after its climb back, its
 # best hero a few relics short of the fifth and its gems spent.
 RELICS = [
