@@ -905,6 +905,33 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
     }
 }
 
+// Behind a journey's start or claim on the way out, a report waits for its answer also with another
+// request behind it, and that request with it, since it may rely on what the report tells. They
+// leave, in order, as the answer comes, without waiting for the pump: the game may be about to
+// quit or start again.
+TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLeavesWithItsAnswer)
+{
+    auto& client = NetworkClient::instance();
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    sendUnanswered(std::move(start));
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("Cast"));
+    client.deliverAllNow(request("Ping"));
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+    EXPECT_TRUE(client.heldOnTheWayOut());
+    playSeconds(1);
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+
+    service.silent = false;
+    std::exchange(service.held, {}).front()({});
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "Cast", "Ping"}));
+    EXPECT_FALSE(client.heldOnTheWayOut());
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping", "Cast", "Ping"}));
+    EXPECT_TRUE(client.idle());
+}
+
 // A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
 // away, too short for the pump to see, goes again once the service is back: held out for good, it
 // would keep the last report, and whatever waits behind it, from ever leaving.
