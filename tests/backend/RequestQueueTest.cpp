@@ -1162,6 +1162,37 @@ TEST_F(RequestQueueTest, AGoldPurchaseGoneShortAfterTheSceneWentTellsNobody)
         }
 }
 
+// A gold purchase sent and not yet answered has its price taken by the service, and the game takes
+// it only with the answer: the reports sent meanwhile, the last one on the way out too, tell the gold
+// without it, or the service would give it back, for good should the game die before the answer.
+TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
+{
+    constexpr double price = 30;
+    Globals::setGold(100);
+    NetworkHelper::ReportThenBuy(
+        price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+        [] {
+            NetworkHelper::GemsDecrease(
+                1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
+        },
+        nullptr);
+    playSeconds(0.5);
+    ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+    EXPECT_EQ(service.sent[0].attributes["Gold"], "100");
+    service.silent = true;
+    playSeconds(0.5);
+    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease"}));
+    NetworkHelper::LastPing();
+    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
+    EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
+    // Answered, the game takes the price from its own gold, and a report tells the same.
+    for (const auto& late : std::exchange(service.held, {}))
+        late({});
+    EXPECT_DOUBLE_EQ(NetworkHelper::goldPromised(), 0);
+    NetworkHelper::LastPing();
+    EXPECT_EQ(service.sent.back().attributes["Gold"], "70");
+}
+
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)
 {
     EXPECT_EQ(allEventOptions().size(), 55u);

@@ -620,7 +620,10 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     if (!connected()) return std::nullopt;
     // The service believes the client on gold, so it never hears of a debt.
     if (Globals::gold() < 0) Globals::setGold(0);
-    const std::string gold = rules::numberText(Globals::gold());
+    // The gold purchases sent and still unanswered are done as they reach the service, and their
+    // answers take the prices from the gold at hand: told the gold with them, the service would keep
+    // the purchases and the prices too, for good should the game die before those answers.
+    const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - goldPromised()));
     reportedGold_ = rules::parseNumberText(gold).value_or(0);
     RequestAttributes attributes;
     attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
