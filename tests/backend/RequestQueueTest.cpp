@@ -1165,32 +1165,47 @@ TEST_F(RequestQueueTest, AGoldPurchaseGoneShortAfterTheSceneWentTellsNobody)
 // A gold purchase sent and not yet answered has its price taken by the service, and the game takes
 // it only with the answer: the reports sent meanwhile, the last one on the way out too, tell the gold
 // without it, or the service would give it back, for good should the game die before the answer.
+// Refused, the purchase took nothing: a report goes again with the gold the last one left out, or
+// the service would keep that gold from the player, for good should the game die first.
 TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
 {
     constexpr double price = 30;
-    Globals::setGold(100);
-    NetworkHelper::ReportThenBuy(
-        price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
-        [] {
-            NetworkHelper::GemsDecrease(
-                1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
-        },
-        nullptr);
-    playSeconds(0.5);
-    ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
-    EXPECT_EQ(service.sent[0].attributes["Gold"], "100");
-    service.silent = true;
-    playSeconds(0.5);
-    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease"}));
-    NetworkHelper::LastPing();
-    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
-    EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
-    // Answered, the game takes the price from its own gold, and a report tells the same.
-    for (const auto& late : std::exchange(service.held, {}))
-        late({});
-    EXPECT_DOUBLE_EQ(NetworkHelper::goldPromised(), 0);
-    NetworkHelper::LastPing();
-    EXPECT_EQ(service.sent.back().attributes["Gold"], "70");
+    for (const bool refused : {false, true}) {
+        service.sent.clear();
+        service.silent = false;
+        Globals::setGold(100);
+        NetworkHelper::ReportThenBuy(
+            price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+            [] {
+                NetworkHelper::GemsDecrease(
+                    1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
+            },
+            nullptr);
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+        EXPECT_EQ(service.sent[0].attributes["Gold"], "100");
+        service.silent = true;
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease"}));
+        NetworkHelper::LastPing();
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
+        EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
+        // Answered, the game takes the price from its own gold, and a report tells the same.
+        service.silent = false;
+        auto late = std::exchange(service.held, {});
+        platform::ServiceAnswer purchaseAnswer;
+        if (refused) purchaseAnswer.scriptData = refusal("NotEnoughMoney");
+        late[0](purchaseAnswer);
+        late[1]({});
+        EXPECT_DOUBLE_EQ(NetworkHelper::goldPromised(), 0);
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys().size(), refused ? 4u : 3u) << refused;
+        EXPECT_EQ(service.sent.back().attributes["Gold"], refused ? "100" : "70");
+        NetworkHelper::LastPing();
+        EXPECT_EQ(service.sent.back().attributes["Gold"], refused ? "100" : "70");
+        playSeconds(0.5);
+        EXPECT_TRUE(NetworkClient::instance().idle()) << refused;
+    }
 }
 
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)

@@ -515,7 +515,7 @@ void NetworkHelper::queueEvent(EventCall call)
                 return fill();
             };
         request.goesWhenSent = std::exchange(purchaseLeaves_, nullptr);
-        const std::shared_ptr<double> promise = std::exchange(purchasePromise_, nullptr);
+        const std::shared_ptr<GoldPromise> promise = std::exchange(purchasePromise_, nullptr);
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
@@ -525,10 +525,15 @@ void NetworkHelper::queueEvent(EventCall call)
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {
+            // Refused, it took nothing: a report that left its price out told the service less
+            // gold than the player holds, and a fresh one tells it again.
+            const bool toldWithoutPrice =
+                promise && promise->price > 0 && reportsFilled_ > promise->reportsBefore;
             release(promise);
             if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
             if (retries && again && NetworkClient::instance().mayRetry()) again();
             if (onFailed) onFailed(error);
+            if (toldWithoutPrice) Ping();
         };
         request.onFailed = failed;
         // The scene it is asked in, as the queue stamps it (QueuedRequest::scene).
@@ -714,22 +719,22 @@ double NetworkHelper::goldPromised()
 {
     double promised = 0;
     for (const auto& kept : goldPromises_)
-        if (auto promise = kept.lock()) promised += *promise;
+        if (auto promise = kept.lock()) promised += promise->price;
     return promised;
 }
 
-void NetworkHelper::keepPromise(const std::shared_ptr<double>& promise)
+void NetworkHelper::keepPromise(const std::shared_ptr<GoldPromise>& promise)
 {
     goldPromises_.push_back(promise);
 }
 
-void NetworkHelper::release(const std::shared_ptr<double>& promise)
+void NetworkHelper::release(const std::shared_ptr<GoldPromise>& promise)
 {
     if (!promise) return;
-    *promise = 0;
-    std::erase_if(goldPromises_, [](const std::weak_ptr<double>& kept) {
+    promise->price = 0;
+    std::erase_if(goldPromises_, [](const std::weak_ptr<GoldPromise>& kept) {
         auto held = kept.lock();
-        return !held || *held == 0;
+        return !held || held->price == 0;
     });
 }
 
@@ -794,7 +799,7 @@ void NetworkHelper::reportThenBuy(double price, GoldTaken taken, std::function<d
 void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std::function<double()>& balance,
                                         const Success& buy, const Failure& failed)
 {
-    auto promise = std::make_shared<double>(0);
+    auto promise = std::make_shared<GoldPromise>();
     purchaseLeaves_ = [price, taken, balance, failed = toldInItsScene(failed), promise] {
         const bool short_ = balanceShort(price, taken, balance);
         const bool serviceShort = serviceShortOf(price, taken);
@@ -808,7 +813,7 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
             goldTakenByService_ += price;
         }
         if (taken != GoldTaken::none && price > 0) {
-            *promise = price;
+            *promise = GoldPromise{price, reportsFilled_};
             keepPromise(promise);
         }
         return true;
