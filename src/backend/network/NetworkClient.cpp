@@ -5,6 +5,7 @@
 #include "GameServices.h"
 #include "HeldBalances.h"
 #include "Log.h"
+#include "Loop.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
 
@@ -451,6 +452,13 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
 bool NetworkClient::heldOnTheWayOut() const
 {
     return std::ranges::any_of(queue_, [](const QueuedRequest& r) { return r.heldOnTheWayOut; });
+}
+
+std::function<bool()> NetworkClient::heldLeftOrLate() const
+{
+    const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
+    return
+        [this, now, until = now() + heldOnTheWayOutSeconds] { return !heldOnTheWayOut() || now() >= until; };
 }
 
 void NetworkClient::sendHeldOnTheWayOut()

@@ -166,6 +166,9 @@ public:
     // report among it, which leaves once the start or claim is answered. A game that quits or
     // starts again meanwhile loses the play that report tells.
     bool heldOnTheWayOut() const;
+    // For a quit or a start again to wait on: true once nothing held so waits, or once
+    // heldOnTheWayOutSeconds have passed since it was made.
+    std::function<bool()> heldLeftOrLate() const;
     // The longest a quit or a start again waits for it: a start or claim sent again at the end of
     // its wait is answered well within it on a slow link.
     static constexpr double heldOnTheWayOutSeconds = 10;

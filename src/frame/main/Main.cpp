@@ -506,10 +506,7 @@ void Main::comeBack()
 
 engine::Routine Main::RestartWhenDelivered()
 {
-    const double until = realtime() + NetworkClient::heldOnTheWayOutSeconds;
-    auto deliveredOrLate = [until] {
-        return !NetworkClient::instance().heldOnTheWayOut() || realtime() >= until;
-    };
+    auto deliveredOrLate = NetworkClient::instance().heldLeftOrLate();
     co_await engine::Until{deliveredOrLate};
     Restart();
 }

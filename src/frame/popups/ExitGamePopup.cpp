@@ -79,12 +79,9 @@ engine::Routine ExitGamePopup::QuitWhenReported()
     NetworkHelper::LastPing([answered] { *answered = true; });
     // Behind a journey's start or claim still unanswered, the report leaves only once it is: the
     // game quits after it, or that play is lost.
-    const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
-    const double held = now() + NetworkClient::heldOnTheWayOutSeconds;
-    auto deliveredOrLate = [now, held] {
-        return !NetworkClient::instance().heldOnTheWayOut() || now() >= held;
-    };
+    auto deliveredOrLate = NetworkClient::instance().heldLeftOrLate();
     co_await engine::Until{deliveredOrLate};
+    const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
     const double deadline = now() + reportSeconds;
     auto reportedOrLate = [answered, deadline, now] { return *answered || now() >= deadline; };
     co_await engine::Until{reportedOrLate};
