@@ -905,6 +905,33 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
     }
 }
 
+// Behind a journey's start or claim on the way out, a report waits for its answer also with another
+// request behind it, and that request with it, since it may rely on what the report tells. They
+// leave, in order, as the answer comes, without waiting for the pump: the game may be about to
+// quit or start again.
+TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLeavesWithItsAnswer)
+{
+    auto& client = NetworkClient::instance();
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    sendUnanswered(std::move(start));
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("Cast"));
+    client.deliverAllNow(request("Ping"));
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+    EXPECT_TRUE(client.heldOnTheWayOut());
+    playSeconds(1);
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+
+    service.silent = false;
+    std::exchange(service.held, {}).front()({});
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "Cast", "Ping"}));
+    EXPECT_FALSE(client.heldOnTheWayOut());
+    playFrames(1);
+    EXPECT_EQ(answered, (Keys{"StartJourney", "Ping", "Cast", "Ping"}));
+    EXPECT_TRUE(client.idle());
+}
+
 // A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
 // away, too short for the pump to see, goes again once the service is back: held out for good, it
 // would keep the last report, and whatever waits behind it, from ever leaving.
@@ -1133,6 +1160,52 @@ TEST_F(RequestQueueTest, AGoldPurchaseGoneShortAfterTheSceneWentTellsNobody)
                 << "as it leaves " << asItLeaves << ", scene gone " << sceneGoes;
             EXPECT_TRUE(NetworkClient::instance().idle());
         }
+}
+
+// A gold purchase sent and not yet answered has its price taken by the service, and the game takes
+// it only with the answer: the reports sent meanwhile, the last one on the way out too, tell the gold
+// without it, or the service would give it back, for good should the game die before the answer.
+// Refused, the purchase took nothing: a report goes again with the gold the last one left out, or
+// the service would keep that gold from the player, for good should the game die first.
+TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
+{
+    constexpr double price = 30;
+    for (const bool refused : {false, true}) {
+        service.sent.clear();
+        service.silent = false;
+        Globals::setGold(100);
+        NetworkHelper::ReportThenBuy(
+            price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+            [] {
+                NetworkHelper::GemsDecrease(
+                    1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
+            },
+            nullptr);
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+        EXPECT_EQ(service.sent[0].attributes["Gold"], "100");
+        service.silent = true;
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease"}));
+        NetworkHelper::LastPing();
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
+        EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
+        // Answered, the game takes the price from its own gold, and a report tells the same.
+        service.silent = false;
+        auto late = std::exchange(service.held, {});
+        platform::ServiceAnswer purchaseAnswer;
+        if (refused) purchaseAnswer.scriptData = refusal("NotEnoughMoney");
+        late[0](purchaseAnswer);
+        late[1]({});
+        EXPECT_DOUBLE_EQ(NetworkHelper::goldPromised(), 0);
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys().size(), refused ? 4u : 3u) << refused;
+        EXPECT_EQ(service.sent.back().attributes["Gold"], refused ? "100" : "70");
+        NetworkHelper::LastPing();
+        EXPECT_EQ(service.sent.back().attributes["Gold"], refused ? "100" : "70");
+        playSeconds(0.5);
+        EXPECT_TRUE(NetworkClient::instance().idle()) << refused;
+    }
 }
 
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)

@@ -5,6 +5,7 @@
 #include "GameServices.h"
 #include "HeldBalances.h"
 #include "Log.h"
+#include "Loop.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
 
@@ -167,8 +168,11 @@ void NetworkClient::disconnect()
     }
     std::ranges::move(queue_, std::back_inserter(lost));
     queue_.clear();
-    for (QueuedRequest& request : lost)
+    for (QueuedRequest& request : lost) {
         if (request.read) request.askAnew = true;
+        // Nobody waits for it to leave any more: the game starts again.
+        request.heldOnTheWayOut = false;
+    }
     putBack(std::move(lost));
 }
 
@@ -418,11 +422,12 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
     // A report filled while a journey's start or claim is out tells the service the gold without
     // the chest's that it pays, and reaches the service after it: that gold would be taken back,
     // and the game, killed in the background before the answer, would never learn of it to add it
-    // again. So on the way out the reports at the tail, which nothing behind relies on, and the
-    // last one wait for that answer, as the pump keeps them behind it.
+    // again. So on the way out the first report still waiting, with what stands behind it, which may
+    // rely on what it tells (a recharge ahead of the cast that spends it), and the last one wait for
+    // that answer, as the pump keeps them behind it.
     auto waitForPayment = [this, downloadFollows] { return !downloadFollows && paymentOut(); };
     while (!queue_.empty()) {
-        if (std::ranges::all_of(queue_, isReport) && waitForPayment()) break;
+        if (isReport(queue_.front()) && waitForPayment()) break;
         QueuedRequest request = std::move(queue_.front());
         queue_.pop_front();
         send(std::move(request), true);
@@ -437,7 +442,38 @@ void NetworkClient::deliverAll(std::optional<QueuedRequest> last, bool downloadF
         AddToQueue(std::move(*last));
     else if (last)
         send(std::move(*last), true);
+    // What waits now waits for the payment's answer, and leaves as soon as it comes.
+    if (waitForPayment())
+        for (QueuedRequest& held : queue_)
+            held.heldOnTheWayOut = true;
     lastChance_ = false;
+}
+
+bool NetworkClient::heldOnTheWayOut() const
+{
+    return std::ranges::any_of(queue_, [](const QueuedRequest& r) { return r.heldOnTheWayOut; });
+}
+
+std::function<bool()> NetworkClient::heldLeftOrLate() const
+{
+    const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
+    return
+        [this, now, until = now() + heldOnTheWayOutSeconds] { return !heldOnTheWayOut() || now() >= until; };
+}
+
+void NetworkClient::sendHeldOnTheWayOut()
+{
+    // The game may be about to quit or start again, or be killed in the background: they go now, as
+    // the way out would have sent them, not on the pump's next looks.
+    if (!connected_ || downloadOut_ || !GameServices::hasService() || !GameServices::service().available())
+        return;
+    const bool wasLastChance = std::exchange(lastChance_, true);
+    while (!queue_.empty() && queue_.front().heldOnTheWayOut && !(isReport(queue_.front()) && paymentOut())) {
+        QueuedRequest request = std::move(queue_.front());
+        queue_.pop_front();
+        send(std::move(request), true);
+    }
+    lastChance_ = wasLastChance;
 }
 
 void NetworkClient::answeredUpTo(std::uint64_t id)
@@ -489,6 +525,7 @@ void NetworkClient::send(QueuedRequest request, bool lastChance)
         }
         request.attributes = std::move(*attributes);
     }
+    request.heldOnTheWayOut = false;
     const bool repeat = request.id != 0;
     if (!repeat) request.id = mintId();
     if (isReport(request)) lastReportId_ = std::max(lastReportId_, request.id);
@@ -609,6 +646,7 @@ void NetworkClient::onAnswer(const std::shared_ptr<Outstanding>& out, const plat
     }
     lastChance_ = wasLastChance;
     answering_ = wasAnswering;
+    if (request.paysGold && !paymentOut()) sendHeldOnTheWayOut();
 
     if (out->timeout) {
         owner_->stop(*out->timeout);

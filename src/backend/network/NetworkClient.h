@@ -60,6 +60,10 @@ struct QueuedRequest
     // window counts it): a report filled while it is out tells the service the gold without it, and
     // reaching the service after it would take that gold back.
     bool paysGold = false;
+    // Held in the queue on the way out of the foreground behind a payment still unanswered: it
+    // leaves as soon as that answer comes, whatever the pump, and the game waits for it before it
+    // quits or starts again (NetworkClient::heldOnTheWayOut).
+    bool heldOnTheWayOut = false;
     bool blocking = false;
     int timeoutSeconds = 5;
     // Kept from the first send on, so a request delivered again is recognised.
@@ -126,9 +130,9 @@ public:
 
     // Sends every waiting request now, in order, without the pump's pause and without waiting for
     // holds, then `last` (when given). Used when the game leaves the foreground. What an outage lost
-    // goes first; while a request that pays gold is out, the reports at the tail and `last` wait for
-    // its answer in the queue instead, since they would tell the service the gold without it, and
-    // the pump keeps them there till then.
+    // goes first; while a request that pays gold is out, the first report still waiting, what stands
+    // behind it and `last` wait for its answer in the queue instead, since the reports would tell the
+    // service the gold without it, and they leave as soon as it comes.
     void deliverAllNow(std::optional<QueuedRequest> last = std::nullopt);
     // The same before the account download, which must show what those requests did: a repeat that
     // the service fails here is not sent again, since the download tells what the account holds.
@@ -157,6 +161,17 @@ public:
     // Whether a failure being handled may send its request again: not while disconnected, nor for
     // the requests sent all at once on the way out.
     bool mayRetry() const { return connected_ && !lastChance_; }
+
+    // Whether something the way out held behind a journey's start or claim still waits: the last
+    // report among it, which leaves once the start or claim is answered. A game that quits or
+    // starts again meanwhile loses the play that report tells.
+    bool heldOnTheWayOut() const;
+    // For a quit or a start again to wait on: true once nothing held so waits, or once
+    // heldOnTheWayOutSeconds have passed since it was made.
+    std::function<bool()> heldLeftOrLate() const;
+    // The longest a quit or a start again waits for it: a start or claim sent again at the end of
+    // its wait is answered well within it on a slow link.
+    static constexpr double heldOnTheWayOutSeconds = 10;
 
     bool blocked() const { return blocked_; }
     std::size_t waiting() const { return queue_.size(); }
@@ -212,6 +227,8 @@ private:
     // Whether a request whose answer pays gold the game counts later is out: no report may leave
     // ahead of its answer, filled without that gold.
     bool paymentOut() const;
+    // Sends what the way out held, in order, once no payment it waits for is out.
+    void sendHeldOnTheWayOut();
     void showNoConnection(bool closable);
     void hideNoConnection();
     bool noConnectionShown() const;

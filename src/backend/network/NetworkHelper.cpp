@@ -515,7 +515,7 @@ void NetworkHelper::queueEvent(EventCall call)
                 return fill();
             };
         request.goesWhenSent = std::exchange(purchaseLeaves_, nullptr);
-        const std::shared_ptr<double> promise = std::exchange(purchasePromise_, nullptr);
+        const std::shared_ptr<GoldPromise> promise = std::exchange(purchasePromise_, nullptr);
         request.blocking = options.isBlocking(call.asked);
         request.timeoutSeconds = options.timeoutSeconds;
         request.read = options.read;
@@ -525,10 +525,15 @@ void NetworkHelper::queueEvent(EventCall call)
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {
+            // Refused, it took nothing: a report that left its price out told the service less
+            // gold than the player holds, and a fresh one tells it again.
+            const bool toldWithoutPrice =
+                promise && promise->price > 0 && reportsFilled_ > promise->reportsBefore;
             release(promise);
             if (!options.logPrefix.empty()) engine::Log::error(fmt::format("{}{}", options.logPrefix, error));
             if (retries && again && NetworkClient::instance().mayRetry()) again();
             if (onFailed) onFailed(error);
+            if (toldWithoutPrice) Ping();
         };
         request.onFailed = failed;
         // The scene it is asked in, as the queue stamps it (QueuedRequest::scene).
@@ -620,7 +625,10 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     if (!connected()) return std::nullopt;
     // The service believes the client on gold, so it never hears of a debt.
     if (Globals::gold() < 0) Globals::setGold(0);
-    const std::string gold = rules::numberText(Globals::gold());
+    // The gold purchases sent and still unanswered are done as they reach the service, and their
+    // answers take the prices from the gold at hand: told the gold with them, the service would keep
+    // the purchases and the prices too, for good should the game die before those answers.
+    const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - goldPromised()));
     reportedGold_ = rules::parseNumberText(gold).value_or(0);
     RequestAttributes attributes;
     attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
@@ -711,22 +719,22 @@ double NetworkHelper::goldPromised()
 {
     double promised = 0;
     for (const auto& kept : goldPromises_)
-        if (auto promise = kept.lock()) promised += *promise;
+        if (auto promise = kept.lock()) promised += promise->price;
     return promised;
 }
 
-void NetworkHelper::keepPromise(const std::shared_ptr<double>& promise)
+void NetworkHelper::keepPromise(const std::shared_ptr<GoldPromise>& promise)
 {
     goldPromises_.push_back(promise);
 }
 
-void NetworkHelper::release(const std::shared_ptr<double>& promise)
+void NetworkHelper::release(const std::shared_ptr<GoldPromise>& promise)
 {
     if (!promise) return;
-    *promise = 0;
-    std::erase_if(goldPromises_, [](const std::weak_ptr<double>& kept) {
+    promise->price = 0;
+    std::erase_if(goldPromises_, [](const std::weak_ptr<GoldPromise>& kept) {
         auto held = kept.lock();
-        return !held || *held == 0;
+        return !held || held->price == 0;
     });
 }
 
@@ -791,7 +799,7 @@ void NetworkHelper::reportThenBuy(double price, GoldTaken taken, std::function<d
 void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std::function<double()>& balance,
                                         const Success& buy, const Failure& failed)
 {
-    auto promise = std::make_shared<double>(0);
+    auto promise = std::make_shared<GoldPromise>();
     purchaseLeaves_ = [price, taken, balance, failed = toldInItsScene(failed), promise] {
         const bool short_ = balanceShort(price, taken, balance);
         const bool serviceShort = serviceShortOf(price, taken);
@@ -805,7 +813,7 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
             goldTakenByService_ += price;
         }
         if (taken != GoldTaken::none && price > 0) {
-            *promise = price;
+            *promise = GoldPromise{price, reportsFilled_};
             keepPromise(promise);
         }
         return true;

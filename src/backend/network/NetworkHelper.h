@@ -301,12 +301,18 @@ private:
     static void followAcceptance(QueuedRequest& report);
     // The promise of a purchase let go is kept till its answer; the account download, which shows
     // the account after what went before it, forgets them all.
-    static void keepPromise(const std::shared_ptr<double>& promise);
-    static void release(const std::shared_ptr<double>& promise);
+    struct GoldPromise
+    {
+        double price = 0;
+        // Reports filled before it was kept: one filled after it told the gold without its price.
+        std::uint64_t reportsBefore = 0;
+    };
+    static void keepPromise(const std::shared_ptr<GoldPromise>& promise);
+    static void release(const std::shared_ptr<GoldPromise>& promise);
     // Given by a purchase to the event its `buy` queues next, with the promise of its gold; taken by
     // that event.
     static inline std::function<bool()> purchaseLeaves_;
-    static inline std::shared_ptr<double> purchasePromise_;
+    static inline std::shared_ptr<GoldPromise> purchasePromise_;
     static inline int reportedStage_ = 0;
     static inline double reportedGold_ = 0;
     // The gold of the newest report the service accepted (or of the account download), less the
@@ -317,5 +323,5 @@ private:
     // All the gold prices the service has taken from reported gold, counted up as purchases leave.
     static inline double goldTakenByService_ = 0;
     // Each lives with the request that made it: one that goes unanswered for good promises nothing.
-    static inline std::vector<std::weak_ptr<double>> goldPromises_;
+    static inline std::vector<std::weak_ptr<GoldPromise>> goldPromises_;
 };

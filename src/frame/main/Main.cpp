@@ -33,6 +33,7 @@
 #include "LocalNotificationsService.h"
 #include "Log.h"
 #include "Loop.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "OpenChestWindow.h"
 #include "Options.h"
@@ -490,11 +491,24 @@ void Main::comeBack()
     running = true;
     // The clock counts device sleep, so time asleep counts as time away.
     if (realtime() - SavingSystem::LoadFloat(quitTimeKey, 0) > restartAfterSeconds) {
-        Restart();
+        // The last report may still wait for a journey's start or claim to be answered: started
+        // again first, the game would drop it, and the play it tells with it.
+        stop("RestartWhenDelivered");
+        if (NetworkClient::instance().heldOnTheWayOut())
+            start(RestartWhenDelivered(), "RestartWhenDelivered");
+        else
+            Restart();
         return;
     }
     if (audioSource) audioSource->resume();
     if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
+}
+
+engine::Routine Main::RestartWhenDelivered()
+{
+    auto deliveredOrLate = NetworkClient::instance().heldLeftOrLate();
+    co_await engine::Until{deliveredOrLate};
+    Restart();
 }
 
 void Main::QuitSteps()

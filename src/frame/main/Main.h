@@ -189,6 +189,7 @@ private:
     void OnBack();
     static bool connectionFine();
     engine::Routine Reconnect(std::function<void()> onReconnect);
+    engine::Routine RestartWhenDelivered();
     engine::Routine PingTimer();
     engine::Routine CountdownToNotResponding();
 

@@ -3,9 +3,11 @@
 #include "InGameTutorial.h"
 #include "Loop.h"
 #include "Main.h"
+#include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
 #include "PopupScript.h"
+#include "StateProbe.h"
 #include "TutorialManager.h"
 
 #include <memory>
@@ -19,6 +21,8 @@ constexpr double reportSeconds = 5.0;
 
 void ExitGamePopup::onCreate()
 {
+    // Whether the game has quit, for the scripts that end it there as the device would.
+    StateProbe::add(lifetime(), "quitAsked", [this] { return StateProbe::Value(quitAsked_); });
     connect(yesButton, &engine::Pressable::clicked, this, &ExitGamePopup::OnClickYes);
     connect(noButton, &engine::Pressable::clicked, this, &ExitGamePopup::OnClickNo);
 }
@@ -73,11 +77,15 @@ engine::Routine ExitGamePopup::QuitWhenReported()
 {
     auto answered = std::make_shared<bool>(false);
     NetworkHelper::LastPing([answered] { *answered = true; });
-    const double deadline = engine::Loop::instance().realtimeSinceStartup() + reportSeconds;
-    auto reportedOrLate = [answered, deadline] {
-        return *answered || engine::Loop::instance().realtimeSinceStartup() >= deadline;
-    };
+    // Behind a journey's start or claim still unanswered, the report leaves only once it is: the
+    // game quits after it, or that play is lost.
+    auto deliveredOrLate = NetworkClient::instance().heldLeftOrLate();
+    co_await engine::Until{deliveredOrLate};
+    const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
+    const double deadline = now() + reportSeconds;
+    auto reportedOrLate = [answered, deadline, now] { return *answered || now() >= deadline; };
     co_await engine::Until{reportedOrLate};
+    quitAsked_ = true;
     Main::QuitApplication();
 }
 

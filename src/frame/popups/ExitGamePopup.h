@@ -44,6 +44,8 @@ private:
     bool leaveLocked_ = false;
     // Main::running as Yes found it, for No to give back.
     bool wasRunning_ = false;
+    // Yes has ended the game: its last report answered, or its wait run out.
+    bool quitAsked_ = false;
     // Whether the guide was showing when the popup opened, and the tutorial's dark overlay.
     bool merlinWasActive = false;
     bool overlayWasShown = false;
