@@ -42,6 +42,10 @@ Node {
         // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
         // counters in sight there too while a waiting chest, with fewer rows, keeps its size.
         readonly property real leastChest: 100
+        // The vendor's chest there, its sure loot in two rows, draws its tiles a little shorter, so
+        // that its chest stands as large as a tile of what it may hold, the popup's main picture.
+        readonly property bool tightRoom: shortRoom && clearRoomHeight < 820
+                                          && script.guaranteed.length > guaranteedGrid.columns
         readonly property real chestSize: shortRoom
                                           ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
                                                                           - chestRoom - rowsHeight))
@@ -131,7 +135,7 @@ Node {
                         required property int index
                         variant: "well"
                         width: guaranteedGrid.tileWidth
-                        height: 86
+                        height: body.tightRoom ? 76 : 86
                         // A tap tells what the entry is, in the bubble above it.
                         Pressable {
                             objectName: "ChestAlwaysInside" + guaranteedEntry.index
@@ -139,15 +143,18 @@ Node {
                             onClicked: script.ClickLootItem(guaranteedEntry, Localizer.tr(guaranteedEntry.modelData.name).toUpperCase(),
                                                             Localizer.tr(guaranteedEntry.modelData.description))
                         }
-                        Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
+                        Picture {
+                            x: 10; y: (parent.height - height) / 2; width: body.tightRoom ? 56 : 64; height: width
+                            art: guaranteedEntry.modelData.art
+                        }
                         Label {
-                            x: 84; y: 8; width: parent.width - 94; height: 32
+                            x: 84; y: body.tightRoom ? 4 : 8; width: parent.width - 94; height: 32
                             content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.name).toUpperCase() }
                             color: Theme.goldLight
                             font.pixelSize: Theme.caption
                         }
                         Label {
-                            x: 84; y: 40; width: parent.width - 94; height: 36
+                            x: 84; y: body.tightRoom ? 36 : 40; width: parent.width - 94; height: 36
                             // A range of figures, or a loot's description in the player's language.
                             content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.description) }
                             literal: true
@@ -182,16 +189,20 @@ Node {
                         required property int index
                         variant: "well"
                         width: possibleGrid.tileWidth
-                        height: 124
+                        height: body.tightRoom ? 108 : 124
                         Pressable {
                             objectName: "ChestMayHold" + possibleEntry.index
                             anchors.fill: parent
                             onClicked: script.ClickLootItem(possibleEntry, Localizer.tr(possibleEntry.modelData.name).toUpperCase(),
                                                             Localizer.tr(possibleEntry.modelData.description))
                         }
-                        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: body.tightRoom ? 6 : 8; width: body.tightRoom ? 56 : 64; height: width
+                            art: possibleEntry.modelData.art
+                        }
                         Label {
-                            x: 2; y: 78; width: parent.width - 4; height: 38
+                            x: 2; y: body.tightRoom ? 64 : 78; width: parent.width - 4; height: 38
                             content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption
@@ -207,7 +218,7 @@ Node {
                 content: script.description
                 color: Theme.parchment
             }
-            Item { width: 1; height: 6 }
+            Item { width: 1; height: body.tightRoom ? 0 : 6 }
         }
 
         // Buying the chest open: the one action, with its gem price.
