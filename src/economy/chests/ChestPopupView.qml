@@ -42,10 +42,11 @@ Node {
         // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
         // counters in sight there too while a waiting chest, with fewer rows, keeps its size.
         readonly property real leastChest: 100
-        // The vendor's chest there, its sure loot in two rows, draws its tiles a little shorter, so
-        // that its chest stands as large as a tile of what it may hold, the popup's main picture.
-        readonly property bool tightRoom: shortRoom && clearRoomHeight < 820
-                                          && script.guaranteed.length > guaranteedGrid.columns
+        // Where even so the chest would stand smaller than a tile of what it may hold, the popup's
+        // main picture (the vendor's chest, its sure loot in two rows, under a notch), its tiles
+        // stand a little shorter and the chest takes the room they give.
+        readonly property bool tightRoom: shortRoom && clearRoomHeight - frameAround - chestRoom - fixedRowsHeight
+                                                       - tilesHeight(false) < possibleGrid.tileWidth
         readonly property real chestSize: shortRoom
                                           ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
                                                                           - chestRoom - rowsHeight))
@@ -53,17 +54,35 @@ Node {
         // The frame around the column, and the room its chest takes beyond the chest itself.
         readonly property real frameAround: 232
         readonly property real chestRoom: shortRoom ? 10 : 20
-        // The column's height but for its chest, which does not change with the chest's size. A
-        // column lays out only what is shown and has a size.
-        readonly property real rowsHeight: {
+        // The tiles' heights and the gap under them, full or tight, and those laid out.
+        function tiles(tight: bool): var {
+            return tight ? { sure: 76, may: 108, foot: 0 } : { sure: 86, may: 124, foot: 6 }
+        }
+        readonly property var laid: tiles(tightRoom)
+        // The column's height but for its chest, which does not change with the chest's size: its
+        // rows as laid out, the tiles counted apart so that the tight room can ask what they take
+        // at full height. A column lays out only what is shown and has a size.
+        readonly property real rowsHeight: fixedRowsHeight + tilesHeight(tightRoom)
+        readonly property real fixedRowsHeight: {
             let total = 0
             const items = content.children
             for (let i = 0; i < items.length; ++i) {
                 const item = items[i]
-                if (item !== chestBox && item.visible && item.width > 0 && item.height > 0)
+                if (item !== chestBox && item !== guaranteedGrid && item !== possibleGrid && item !== foot
+                        && item.visible && item.width > 0 && item.height > 0)
                     total += item.height + content.spacing
             }
             return total
+        }
+        function gridHeight(grid: Grid, count: int, tile: real): real {
+            const rows = Math.ceil(count / grid.columns)
+            return rows > 0 ? rows * tile + (rows - 1) * grid.spacing + content.spacing : 0
+        }
+        function tilesHeight(tight: bool): real {
+            const heights = tiles(tight)
+            return gridHeight(guaranteedGrid, script.guaranteed.length, heights.sure)
+                    + gridHeight(possibleGrid, script.possible.length, heights.may)
+                    + (heights.foot > 0 ? heights.foot + content.spacing : 0)
         }
 
         Column {
@@ -135,7 +154,7 @@ Node {
                         required property int index
                         variant: "well"
                         width: guaranteedGrid.tileWidth
-                        height: body.tightRoom ? 76 : 86
+                        height: body.laid.sure
                         // A tap tells what the entry is, in the bubble above it.
                         Pressable {
                             objectName: "ChestAlwaysInside" + guaranteedEntry.index
@@ -189,7 +208,7 @@ Node {
                         required property int index
                         variant: "well"
                         width: possibleGrid.tileWidth
-                        height: body.tightRoom ? 108 : 124
+                        height: body.laid.may
                         Pressable {
                             objectName: "ChestMayHold" + possibleEntry.index
                             anchors.fill: parent
@@ -218,7 +237,7 @@ Node {
                 content: script.description
                 color: Theme.parchment
             }
-            Item { width: 1; height: body.tightRoom ? 0 : 6 }
+            Item { id: foot; width: 1; height: body.laid.foot }
         }
 
         // Buying the chest open: the one action, with its gem price.
