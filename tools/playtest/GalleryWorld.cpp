@@ -126,6 +126,18 @@ void addTimeAway(Gallery& gallery)
         refillReport(s);
         s.play(0.3);
     });
+    // Three rows of loot, the third scrolling into sight above the charges.
+    gallery.add("welcome-back-rows", "back", [](GalleryStage& s) {
+        comeBackAfterNight(s);
+        OfflineBonusesData& report = Globals::offlineBonuses;
+        report.loot = {crystalOf(1, 3), crystalOf(3, 2), crystalOf(5, 1)};
+        report.chests = {chestOf(0), chestOf(4), chestOf(2)};
+        Slots slots = Globals::slots();
+        slots.Loot = 5;
+        Globals::setSlots(slots);
+        refillReport(s);
+        s.play(0.3);
+    });
     // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
     gallery.add("welcome-back-locked", "rating", comeBackAfterNight);
     // A loot slot bought from the report: the purchase alone over the dark game.

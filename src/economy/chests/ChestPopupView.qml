@@ -42,6 +42,11 @@ Node {
         // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
         // counters in sight there too while a waiting chest, with fewer rows, keeps its size.
         readonly property real leastChest: 100
+        // Where even so the chest would stand smaller than a tile of what it may hold, the popup's
+        // main picture (the vendor's chest, its sure loot in two rows, under a notch), its tiles
+        // stand a little shorter and the chest takes the room they give.
+        readonly property bool tightRoom: shortRoom && clearRoomHeight - frameAround - chestRoom - fixedRowsHeight
+                                                       - tilesHeight(false) < possibleGrid.tileWidth
         readonly property real chestSize: shortRoom
                                           ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
                                                                           - chestRoom - rowsHeight))
@@ -49,17 +54,35 @@ Node {
         // The frame around the column, and the room its chest takes beyond the chest itself.
         readonly property real frameAround: 232
         readonly property real chestRoom: shortRoom ? 10 : 20
-        // The column's height but for its chest, which does not change with the chest's size. A
-        // column lays out only what is shown and has a size.
-        readonly property real rowsHeight: {
+        // The tiles' heights and the gap under them, full or tight, and those laid out.
+        function tiles(tight: bool): var {
+            return tight ? { sure: 76, may: 108, foot: 0 } : { sure: 86, may: 124, foot: 6 }
+        }
+        readonly property var laid: tiles(tightRoom)
+        // The column's height but for its chest, which does not change with the chest's size: its
+        // rows as laid out, the tiles counted apart so that the tight room can ask what they take
+        // at full height. A column lays out only what is shown and has a size.
+        readonly property real rowsHeight: fixedRowsHeight + tilesHeight(tightRoom)
+        readonly property real fixedRowsHeight: {
             let total = 0
             const items = content.children
             for (let i = 0; i < items.length; ++i) {
                 const item = items[i]
-                if (item !== chestBox && item.visible && item.width > 0 && item.height > 0)
+                if (item !== chestBox && item !== guaranteedGrid && item !== possibleGrid && item !== foot
+                        && item.visible && item.width > 0 && item.height > 0)
                     total += item.height + content.spacing
             }
             return total
+        }
+        function gridHeight(grid: Grid, count: int, tile: real): real {
+            const rows = Math.ceil(count / grid.columns)
+            return rows > 0 ? rows * tile + (rows - 1) * grid.spacing + content.spacing : 0
+        }
+        function tilesHeight(tight: bool): real {
+            const heights = tiles(tight)
+            return gridHeight(guaranteedGrid, script.guaranteed.length, heights.sure)
+                    + gridHeight(possibleGrid, script.possible.length, heights.may)
+                    + (heights.foot > 0 ? heights.foot + content.spacing : 0)
         }
 
         Column {
@@ -131,7 +154,7 @@ Node {
                         required property int index
                         variant: "well"
                         width: guaranteedGrid.tileWidth
-                        height: 86
+                        height: body.laid.sure
                         // A tap tells what the entry is, in the bubble above it.
                         Pressable {
                             objectName: "ChestAlwaysInside" + guaranteedEntry.index
@@ -139,15 +162,18 @@ Node {
                             onClicked: script.ClickLootItem(guaranteedEntry, Localizer.tr(guaranteedEntry.modelData.name).toUpperCase(),
                                                             Localizer.tr(guaranteedEntry.modelData.description))
                         }
-                        Picture { x: 10; y: 11; width: 64; height: 64; art: guaranteedEntry.modelData.art }
+                        Picture {
+                            x: 10; y: (parent.height - height) / 2; width: body.tightRoom ? 56 : 64; height: width
+                            art: guaranteedEntry.modelData.art
+                        }
                         Label {
-                            x: 84; y: 8; width: parent.width - 94; height: 32
+                            x: 84; y: body.tightRoom ? 4 : 8; width: parent.width - 94; height: 32
                             content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.name).toUpperCase() }
                             color: Theme.goldLight
                             font.pixelSize: Theme.caption
                         }
                         Label {
-                            x: 84; y: 40; width: parent.width - 94; height: 36
+                            x: 84; y: body.tightRoom ? 36 : 40; width: parent.width - 94; height: 36
                             // A range of figures, or a loot's description in the player's language.
                             content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.description) }
                             literal: true
@@ -182,16 +208,20 @@ Node {
                         required property int index
                         variant: "well"
                         width: possibleGrid.tileWidth
-                        height: 124
+                        height: body.laid.may
                         Pressable {
                             objectName: "ChestMayHold" + possibleEntry.index
                             anchors.fill: parent
                             onClicked: script.ClickLootItem(possibleEntry, Localizer.tr(possibleEntry.modelData.name).toUpperCase(),
                                                             Localizer.tr(possibleEntry.modelData.description))
                         }
-                        Picture { anchors.horizontalCenter: parent.horizontalCenter; y: 8; width: 64; height: 64; art: possibleEntry.modelData.art }
+                        Picture {
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            y: body.tightRoom ? 6 : 8; width: body.tightRoom ? 56 : 64; height: width
+                            art: possibleEntry.modelData.art
+                        }
                         Label {
-                            x: 2; y: 78; width: parent.width - 4; height: 38
+                            x: 2; y: body.tightRoom ? 64 : 78; width: parent.width - 4; height: 38
                             content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption
@@ -207,7 +237,7 @@ Node {
                 content: script.description
                 color: Theme.parchment
             }
-            Item { width: 1; height: 6 }
+            Item { id: foot; width: 1; height: body.laid.foot }
         }
 
         // Buying the chest open: the one action, with its gem price.

@@ -34,10 +34,11 @@ Node {
         clearsCounters: true
         leastHeight: frame.shortest
         // In a frame shorter than its full height the line under the title stands closer to it,
-        // which leaves the packs' second row more of the room.
+        // and the packs closer to the frame's foot, which leaves the packs' second row more of the
+        // room: on a 3:4 screen its buttons stand above the fade at the list's foot.
         readonly property bool closer: height < fullHeight
         Label {
-            x: 40; y: frame.closer ? 40 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
+            x: 40; y: frame.closer ? 38 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
             content: script.subtitle
             literal: true
             horizontalAlignment: Text.AlignHCenter
@@ -45,9 +46,9 @@ Node {
         }
         ScrollView {
             objectName: "ShopPopupPacks"
-            y: frame.closer ? 100 : 140
+            y: frame.closer ? 94 : 140
             width: parent.width
-            height: parent.height - y - 40
+            height: parent.height - y - (frame.closer ? 34 : 40)
             clip: contentHeight > height
             // The thumb stays in sight while more lies below the fold.
             thumbAtRest: true

@@ -58,6 +58,9 @@ Node {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             width: 460
+            // No cross at its corner (only Claim closes it): the German and Russian titles take the
+            // frame's width and keep their full size.
+            room: parent.width
             title: "eclipse.claim.title"
         }
         Picture {

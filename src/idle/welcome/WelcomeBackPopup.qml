@@ -24,10 +24,12 @@ Node {
         variant: "popup"
         width: 710
         // As tall as its rows, the loot grid's one to three rows, where the room allows; in less
-        // room the loot rows scroll, the rest standing whole at full size. A room too short for
-        // one row of loot at these lengths lays the report out closer (`compact`), and only a
-        // room shorter than that shrinks it whole.
-        readonly property bool compact: place.tallest < fullOneRow
+        // room the loot rows scroll, the rest standing whole at full size. It reports the gold and
+        // gems won, so its room begins under the top panel's counters: a room there too short for
+        // one row of loot at these lengths lays the report out closer (`compact`, a 3:4 screen), and
+        // a room too short for that lets it rise over the counters (under a notch), where only a
+        // room shorter still shrinks it whole.
+        readonly property bool compact: place.safeRoom - place.ribbonRise - place.countersClear < fullOneRow
         // One row of loot at full lengths: the top, the stages, the loot's title and row, the
         // charges' title and row, and the foot with Collect.
         readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + chargesTaller[0] + 150
@@ -51,17 +53,27 @@ Node {
         readonly property real belowLoot: plainBelowLoot + chargesExtra
         readonly property real natural: loot.y + loot.contentHeight + belowLoot
         readonly property real shortest: loot.y + cellHeight + belowLoot
-        height: Math.floor(Math.max(shortest, Math.min(natural, place.tallest)))
+        // The same with the room a boosted hero's card asks for, which the room measures by.
+        readonly property real leastHeight: loot.y + cellHeight + plainBelowLoot
+                                            + closer(chargesTaller[0], chargesTaller[1])
+        // An even height where the room allows: centred on a whole pixel, an odd one would lift its
+        // ribbon half a pixel over the counters.
+        readonly property real wanted: Math.max(shortest, Math.min(natural, place.tallest))
+        readonly property real evenUp: 2 * Math.ceil(wanted / 2)
+        height: evenUp <= Math.max(shortest, place.tallest) ? evenUp : Math.floor(wanted)
         PopupRoom {
             id: place
             screenHeight: popup.height
             frameHeight: report.height
             fillsRoom: true
+            clearsCounters: true
+            leastHeight: report.leastHeight
         }
         anchors.centerIn: parent
         anchors.verticalCenterOffset: place.offset
         scale: place.fit
         Ribbon {
+            objectName: "WelcomeBackRibbon"
             anchors.horizontalCenter: parent.horizontalCenter
             y: -40
             // Wide enough for the greeting at its full size in every language.
