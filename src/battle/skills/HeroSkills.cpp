@@ -262,9 +262,26 @@ void Skill2::watchLeaving()
     swapping = false;
 }
 
+// A finger that was down while a panel covered the field is the panel's until it lifts: the panel
+// closing under it (the other hand's tap on its cross) leaves the hero behind no press.
+void Skill2::heedPanelFingers()
+{
+    const engine::Input& input = engine::Input::instance();
+    std::erase_if(panelFingers_, [&input](int id) {
+        return !input.down(id) || std::ranges::any_of(input.touches(), [id](const engine::Touch& t) {
+            return t.id == id && t.phase == engine::TouchPhase::Began;
+        });
+    });
+    if (!GameLoop::panelOverField()) return;
+    for (const engine::Touch& t : input.touches())
+        if (input.down(t.id) && std::ranges::find(panelFingers_, t.id) == panelFingers_.end())
+            panelFingers_.push_back(t.id);
+}
+
 void Skill2::swapGesture()
 {
     watchLeaving();
+    heedPanelFingers();
     const bool lookedBefore = std::exchange(looked_, false);
     if (InGameTutorial::rankUpHeroTutorial || InGameTutorial::initialTutorial || swapping || !hero->active)
         return;
@@ -341,7 +358,8 @@ bool Skill2::takeUpPress(bool lookedBefore)
         const bool comes = t.phase == engine::TouchPhase::Began ||
                            (!lookedBefore && (t.phase == engine::TouchPhase::Moved ||
                                               t.phase == engine::TouchPhase::Stationary));
-        if (!comes || !figure.contains(t.position) || covered(t.position)) continue;
+        const bool panelHeld = std::ranges::find(panelFingers_, t.id) != panelFingers_.end();
+        if (!comes || panelHeld || !figure.contains(t.position) || covered(t.position)) continue;
         finger.follow(t.id);
         pressedAt = t.position;
         return true;

@@ -16,6 +16,8 @@
 #include <QtCore/QRectF>
 #include <QtQuick/QQuickItem>
 
+#include <vector>
+
 class Merlin;
 
 class Skill1 : public Skill
@@ -79,6 +81,7 @@ protected:
 private:
     void swapGesture();
     void watchLeaving();
+    void heedPanelFingers();
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
     QRectF screenRect() const;
@@ -88,6 +91,8 @@ private:
     QPointF pressedAt;
     // Whether the gesture read the touches of the frame before.
     bool looked_ = false;
+    // The fingers down while a panel covered the field, until they lift.
+    std::vector<int> panelFingers_;
 };
 
 class Skill3 : public Skill
