@@ -237,6 +237,9 @@ void Skill2::updateView()
 void Skill2::onUpdate()
 {
     if (!hero) return;
+    // The panel closing under a resting finger (the other hand's tap on its cross) leaves the
+    // field behind no press.
+    panelFingers_.heed(GameLoop::panelOverField());
     if (merlinScript) {
         merlinScript->burstStep(*this);
         return;
@@ -262,26 +265,9 @@ void Skill2::watchLeaving()
     swapping = false;
 }
 
-// A finger that was down while a panel covered the field is the panel's until it lifts: the panel
-// closing under it (the other hand's tap on its cross) leaves the hero behind no press.
-void Skill2::heedPanelFingers()
-{
-    const engine::Input& input = engine::Input::instance();
-    std::erase_if(panelFingers_, [&input](int id) {
-        return !input.down(id) || std::ranges::any_of(input.touches(), [id](const engine::Touch& t) {
-            return t.id == id && t.phase == engine::TouchPhase::Began;
-        });
-    });
-    if (!GameLoop::panelOverField()) return;
-    for (const engine::Touch& t : input.touches())
-        if (input.down(t.id) && std::ranges::find(panelFingers_, t.id) == panelFingers_.end())
-            panelFingers_.push_back(t.id);
-}
-
 void Skill2::swapGesture()
 {
     watchLeaving();
-    heedPanelFingers();
     const bool lookedBefore = std::exchange(looked_, false);
     if (InGameTutorial::rankUpHeroTutorial || InGameTutorial::initialTutorial || swapping || !hero->active)
         return;
@@ -300,8 +286,9 @@ void Skill2::swapGesture()
     };
     const bool pressing = finger.following();
     std::optional<engine::Touch> touch = finger.now();
-    // A popup that opened over the held finger takes it; one beside the field leaves him his press.
-    const bool taken = touch && input.overUi(touch->position);
+    // A popup that opened over the held finger takes it, and so does a panel; one beside the field
+    // leaves him his press.
+    const bool taken = touch && (input.overUi(touch->position) || panelHolds(touch->id));
     if (pressing ? !touch || lifted(*touch) || taken : std::ranges::any_of(input.touches(), lifted))
         endSwapPress();
     if (!finger.following()) {
@@ -358,8 +345,7 @@ bool Skill2::takeUpPress(bool lookedBefore)
         const bool comes = t.phase == engine::TouchPhase::Began ||
                            (!lookedBefore && (t.phase == engine::TouchPhase::Moved ||
                                               t.phase == engine::TouchPhase::Stationary));
-        const bool panelHeld = std::ranges::find(panelFingers_, t.id) != panelFingers_.end();
-        if (!comes || panelHeld || !figure.contains(t.position) || covered(t.position)) continue;
+        if (!comes || panelHolds(t.id) || !figure.contains(t.position) || covered(t.position)) continue;
         finger.follow(t.id);
         pressedAt = t.position;
         return true;

@@ -71,6 +71,10 @@ public:
     // The finger that holds: Merlin's burst's, or the one pressing the hero to swap him.
     engine::HeldFinger finger;
 
+    // Whether a finger is a panel's: down while a panel covered the field, until it lifts. Neither
+    // the swap nor Merlin's burst takes one up when the panel goes.
+    static bool panelHolds(int id) { return panelFingers_.holds(id); }
+
     void init() override;
     void levelUp(bool forFree, bool fake) override;
     void updateView() override;
@@ -81,7 +85,6 @@ protected:
 private:
     void swapGesture();
     void watchLeaving();
-    void heedPanelFingers();
     void endSwapPress();
     // The hero's figure on the screen, in the touches' coordinates.
     QRectF screenRect() const;
@@ -91,8 +94,8 @@ private:
     QPointF pressedAt;
     // Whether the gesture read the touches of the frame before.
     bool looked_ = false;
-    // The fingers down while a panel covered the field, until they lift.
-    std::vector<int> panelFingers_;
+    // Shared by every hero's gesture: a finger is the panel's whichever hero it rests on.
+    static inline engine::CoveredFingers panelFingers_;
 };
 
 class Skill3 : public Skill
