@@ -18,6 +18,15 @@ namespace {
 constexpr int arthurType = 1;
 constexpr int drogoType = 4;
 constexpr int lastStar = 6;
+constexpr int skillCount = 6;
+constexpr int brawlSkill = 5;
+// His brawl hastens each melee partner by a tenth of its share, for longer than the test runs.
+constexpr double brawlShare = 0.5;
+constexpr double brawlSeconds = 100;
+constexpr float brawlHaste = 1 + 0.1 * brawlShare;
+// Enough to pay the evolution whatever it costs.
+constexpr double plentyOfMana = 1e30;
+constexpr int plentyOfRelics = 1000000;
 
 class EvolutionOnFieldTest : public ServedBattleFixture
 {
@@ -33,7 +42,7 @@ protected:
 nlohmann::ordered_json record(const char* kind, int phase, int stars)
 {
     nlohmann::ordered_json skills = nlohmann::ordered_json::array();
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < skillCount; ++k)
         skills.push_back({{"Level", 0}, {"Slots", {true}}, {"Countdown", 0}});
     return {{"Type", kind}, {"Phase", phase}, {"StarLvl", stars}, {"Skills", skills}};
 }
@@ -51,15 +60,15 @@ TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
     seatRoster({record("Arthur", 1, lastStar), record("Drogo", 1, 1)},
                {-1, arthurType, drogoType, -1, -1, -1}, 1);
     HeroesSelectionScript::selectedHeroPosition = 1;
-    Globals::setMana(1e30);
-    Globals::setRelics({{"Arthur_Bronze", 1000000}});
+    Globals::setMana(plentyOfMana);
+    Globals::setRelics({{"Arthur_Bronze", plentyOfRelics}});
 
     const float rate = partner->AR();
-    Skill* brawl = knight->skill(5);
-    brawl->x = 0.5;
-    brawl->y = 100;
+    Skill* brawl = knight->skill(brawlSkill);
+    brawl->x = brawlShare;
+    brawl->y = brawlSeconds;
     knight->passive_skill();
-    ASSERT_NEAR(partner->AR(), rate * 1.05f, 1e-5) << "the brawl hastens his partner";
+    ASSERT_NEAR(partner->AR(), rate * brawlHaste, 1e-5) << "the brawl hastens his partner";
 
     HeroesSelectionScript roster;
     roster.Rankup();
