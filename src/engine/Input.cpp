@@ -230,4 +230,23 @@ std::optional<Touch> HeldFinger::now()
     return last;
 }
 
+void CoveredFingers::heed(bool covered)
+{
+    const Input& input = Input::instance();
+    // A finger that lifted, or went down anew under the same id, is free again.
+    std::erase_if(ids_, [&input](int id) {
+        return !input.down(id) || std::ranges::any_of(input.touches(), [id](const Touch& t) {
+            return t.id == id && t.phase == TouchPhase::Began;
+        });
+    });
+    if (!covered) return;
+    for (const Touch& t : input.touches())
+        if (input.down(t.id) && !holds(t.id)) ids_.push_back(t.id);
+}
+
+bool CoveredFingers::holds(int id) const
+{
+    return std::ranges::find(ids_, id) != ids_.end();
+}
+
 } // namespace engine

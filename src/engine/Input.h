@@ -120,4 +120,17 @@ private:
     std::uint64_t since_ = 0;
 };
 
+// The fingers that were down while something covered the field, each until it lifts: when the
+// cover goes, a finger still resting where it was is the cover's, not a press on what lies under it.
+class CoveredFingers
+{
+public:
+    // Once a frame, with whether the field is covered now.
+    void heed(bool covered);
+    bool holds(int id) const;
+
+private:
+    std::vector<int> ids_;
+};
+
 } // namespace engine

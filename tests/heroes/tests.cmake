@@ -12,7 +12,7 @@ target_include_directories(heroes_server_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}
 layer_test(heroes_battle_tests SCENE_MAIN
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/HeroLinksTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RosterPortraitsTest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HeroPurchaseTest.cpp ${CMAKE_CURRENT_LIST_DIR}/RankUpAtHandTest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PerkPaymentTest.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PerkPaymentTest.cpp ${CMAKE_CURRENT_LIST_DIR}/EvolutionOnFieldTest.cpp
   LIBS game gameplugin engine engineplugin)
 target_include_directories(heroes_battle_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/engine ${CMAKE_CURRENT_SOURCE_DIR}/frame
   ${CMAKE_CURRENT_SOURCE_DIR}/frame/scene ${CMAKE_CURRENT_SOURCE_DIR}/battle ${CMAKE_CURRENT_SOURCE_DIR}/battleplay

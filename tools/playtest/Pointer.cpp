@@ -3,7 +3,16 @@
 #include <QtCore/QCoreApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
+#include <QtGui/QPointingDevice>
+#include <QtGui/QTouchEvent>
 #include <QtQuick/QQuickWindow>
+
+namespace {
+
+// The touch screen's fingers at most; the playtest puts down one.
+constexpr int fingerCount = 5;
+
+} // namespace
 
 Pointer::Pointer(QQuickWindow& window, std::function<quint64()> now) : window_(window), now_(std::move(now))
 {}
@@ -36,6 +45,30 @@ void Pointer::move(QPointF point)
 void Pointer::release(QPointF point)
 {
     mouse(QEvent::MouseButtonRelease, point, false);
+}
+
+void Pointer::finger(int type, int state, QPointF point)
+{
+    // Kept to the end of the process: events and Qt's records of the fingers point at it.
+    static const auto* screen = new QPointingDevice(
+        QStringLiteral("playtest touch screen"), 1, QInputDevice::DeviceType::TouchScreen,
+        QPointingDevice::PointerType::Finger, QInputDevice::Capability::Position, fingerCount, 0);
+    constexpr int fingerId = 1;
+    const QEventPoint touch(fingerId, static_cast<QEventPoint::State>(state), point,
+                            window_.mapToGlobal(point));
+    QTouchEvent event(static_cast<QEvent::Type>(type), screen, Qt::NoModifier, {touch});
+    event.setTimestamp(now_());
+    send(event);
+}
+
+void Pointer::fingerDown(QPointF point)
+{
+    finger(QEvent::TouchBegin, QEventPoint::Pressed, point);
+}
+
+void Pointer::fingerUp(QPointF point)
+{
+    finger(QEvent::TouchEnd, QEventPoint::Released, point);
 }
 
 void Pointer::key(int key, const QString& text)

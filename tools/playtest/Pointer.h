@@ -21,6 +21,9 @@ public:
     void press(QPointF point);
     void move(QPointF point);
     void release(QPointF point);
+    // A finger of a touch screen, beside the mouse: the other hand's.
+    void fingerDown(QPointF point);
+    void fingerUp(QPointF point);
     // A key pressed and let go, with the text it types.
     void key(int key, const QString& text = {});
     // Types a text into whatever has the keyboard focus, one key at a time.
@@ -29,6 +32,7 @@ public:
 
 private:
     void mouse(int type, QPointF point, bool down);
+    void finger(int type, int state, QPointF point);
     void send(QEvent& event);
 
     QQuickWindow& window_;

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <istream>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,7 +92,8 @@ const std::map<std::string, ScriptRunner::Command>& ScriptRunner::commands()
         {"state", &ScriptRunner::state},   {"controls", &ScriptRunner::controls},
         {"shot", &ScriptRunner::shot},     {"open", &ScriptRunner::open},
         {"maybe", &ScriptRunner::maybe},   {"keep", &ScriptRunner::keep},
-        {"key", &ScriptRunner::key},
+        {"key", &ScriptRunner::key},       {"press", &ScriptRunner::press},
+        {"lift", &ScriptRunner::lift},
     };
     return all;
 }
@@ -189,6 +191,25 @@ void ScriptRunner::hold(const ScriptLine& line)
     touchFrame();
     session_.play(seconds);
     pointer.release(aim.point);
+    touchFrame();
+}
+
+// `press TARGET` ... `lift`: a finger of the other hand that stays down on the target while the
+// lines between play (their taps, holds and drags the mouse's), and lifts where it went down.
+void ScriptRunner::press(const ScriptLine& line)
+{
+    requireWords(line, 2, "press TARGET");
+    if (pressedAt_) throw PlayFailure("the finger is already down");
+    pressedAt_ = screen().aim(line.words[1].text, line.words[1].quoted).point;
+    pointerOf(session_).fingerDown(*pressedAt_);
+    touchFrame();
+}
+
+void ScriptRunner::lift(const ScriptLine& line)
+{
+    requireWords(line, 1, "lift");
+    if (!pressedAt_) throw PlayFailure("the finger is not down");
+    pointerOf(session_).fingerUp(*std::exchange(pressedAt_, std::nullopt));
     touchFrame();
 }
 

@@ -4,6 +4,8 @@
 //     wait S                       plays S seconds
 //     tap T, hold T S, drag T T    touches; T is an object name, a visible "text", or x,y in
 //                                  fractions of the screen from the top left
+//     press T, lift                a finger beside the mouse goes down and stays over the lines
+//                                  between
 //     type TEXT, back              keys: the text into the focused field, the back key
 //     away S                       the game goes to the background for S seconds
 //     relaunch S, kill S           quits, or dies; it starts again S seconds later (S may be
@@ -32,6 +34,7 @@
 #include <functional>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
 
 class Session;
@@ -63,6 +66,8 @@ private:
     void wait(const ScriptLine& line);
     void tap(const ScriptLine& line);
     void hold(const ScriptLine& line);
+    void press(const ScriptLine& line);
+    void lift(const ScriptLine& line);
     void drag(const ScriptLine& line);
     void type(const ScriptLine& line);
     void back(const ScriptLine& line);
@@ -116,4 +121,6 @@ private:
     Session& session_;
     std::ostream& out_;
     std::string folder_;
+    // Where the finger went down at `press`, until its `lift`.
+    std::optional<QPointF> pressedAt_;
 };

@@ -25,6 +25,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -244,13 +245,20 @@ void Merlin::burstStep(Skill2& burst)
             burst.enabled = true;
     }
     // The burst follows one finger, the first it finds down, to its lift: another finger's tap on a
-    // skill, or its rest on a button, neither moves the launcher nor puts it out.
+    // skill, or its rest on a button, neither moves the launcher nor puts it out. A finger a panel
+    // took is the panel's until it lifts, also once the panel is gone.
     auto& input = engine::Input::instance();
     if (!burst.finger.following()) {
-        if (input.touchCount() == 0) return;
-        burst.finger.follow(input.touches().front().id);
+        const auto free = std::ranges::find_if(
+            input.touches(), [](const engine::Touch& t) { return !Skill2::panelHolds(t.id); });
+        if (free == input.touches().end()) return;
+        burst.finger.follow(free->id);
     }
-    const std::optional<engine::Touch> touch = burst.finger.now();
+    std::optional<engine::Touch> touch = burst.finger.now();
+    if (touch && Skill2::panelHolds(touch->id)) {
+        burst.finger.reset();
+        touch.reset();
+    }
     const bool ended =
         !touch || touch->phase == engine::TouchPhase::Ended || touch->phase == engine::TouchPhase::Canceled;
     QQuickItem* fieldItem = field();

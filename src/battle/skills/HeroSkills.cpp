@@ -237,6 +237,9 @@ void Skill2::updateView()
 void Skill2::onUpdate()
 {
     if (!hero) return;
+    // The panel closing under a resting finger (the other hand's tap on its cross) leaves the
+    // field behind no press.
+    panelFingers_.heed(GameLoop::panelOverField());
     if (merlinScript) {
         merlinScript->burstStep(*this);
         return;
@@ -283,8 +286,9 @@ void Skill2::swapGesture()
     };
     const bool pressing = finger.following();
     std::optional<engine::Touch> touch = finger.now();
-    // A popup that opened over the held finger takes it; one beside the field leaves him his press.
-    const bool taken = touch && input.overUi(touch->position);
+    // A popup that opened over the held finger takes it, and so does a panel; one beside the field
+    // leaves him his press.
+    const bool taken = touch && (input.overUi(touch->position) || panelHolds(touch->id));
     if (pressing ? !touch || lifted(*touch) || taken : std::ranges::any_of(input.touches(), lifted))
         endSwapPress();
     if (!finger.following()) {
@@ -341,7 +345,7 @@ bool Skill2::takeUpPress(bool lookedBefore)
         const bool comes = t.phase == engine::TouchPhase::Began ||
                            (!lookedBefore && (t.phase == engine::TouchPhase::Moved ||
                                               t.phase == engine::TouchPhase::Stationary));
-        if (!comes || !figure.contains(t.position) || covered(t.position)) continue;
+        if (!comes || panelHolds(t.id) || !figure.contains(t.position) || covered(t.position)) continue;
         finger.follow(t.id);
         pressedAt = t.position;
         return true;

@@ -16,6 +16,8 @@
 #include <QtCore/QRectF>
 #include <QtQuick/QQuickItem>
 
+#include <vector>
+
 class Merlin;
 
 class Skill1 : public Skill
@@ -69,6 +71,10 @@ public:
     // The finger that holds: Merlin's burst's, or the one pressing the hero to swap him.
     engine::HeldFinger finger;
 
+    // Whether a finger is a panel's: down while a panel covered the field, until it lifts. Neither
+    // the swap nor Merlin's burst takes one up when the panel goes.
+    static bool panelHolds(int id) { return panelFingers_.holds(id); }
+
     void init() override;
     void levelUp(bool forFree, bool fake) override;
     void updateView() override;
@@ -88,6 +94,8 @@ private:
     QPointF pressedAt;
     // Whether the gesture read the touches of the frame before.
     bool looked_ = false;
+    // Shared by every hero's gesture: a finger is the panel's whichever hero it rests on.
+    static inline engine::CoveredFingers panelFingers_;
 };
 
 class Skill3 : public Skill

@@ -20,6 +20,7 @@
 #include "Hero.h"
 #include "HeroSkills.h"
 #include "InGameTutorial.h"
+#include "Loop.h"
 #include "NetworkHelper.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
@@ -161,7 +162,9 @@ void evolveOnField(Hero& hero, const nlohmann::ordered_json& record, const std::
     } else if (place != Unit::playerHeroes.end()) {
         Unit::playerHeroes.erase(place);
     }
-    if (hero.node()) hero.node()->deleteLater();
+    // Through the engine, as a swap's old form goes: its behaviours' ends run (his brawl's haste
+    // leaves the party); Qt's own deletion would skip them.
+    if (hero.node()) engine::Loop::instance().destroyLater(hero.node());
     if (!evolved) return;
     // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks' bonuses and
     // the worn runes' effects are laid on the new form.

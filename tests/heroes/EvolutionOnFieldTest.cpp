@@ -1,0 +1,84 @@
+// Arthur's evolution on the field in the middle of his brawl: his old form ends as a swap ends one,
+// with the ends of his timed effects, and the party keeps no haste of his.
+
+#include "ServedBattleFixture.h"
+#include "TestClock.h"
+
+#include "Arthur.h"
+#include "Globals.h"
+#include "Hero.h"
+#include "HeroesSelectionScript.h"
+#include "Main.h"
+#include "Skill.h"
+
+#include <QtCore/QPointer>
+
+namespace {
+
+constexpr int arthurType = 1;
+constexpr int drogoType = 4;
+constexpr int lastStar = 6;
+constexpr int skillCount = 6;
+constexpr int brawlSkill = 5;
+// His brawl hastens each melee partner by a tenth of its share, for longer than the test runs.
+constexpr double brawlShare = 0.5;
+constexpr double brawlSeconds = 100;
+constexpr float brawlHaste = 1 + 0.1 * brawlShare;
+// Enough to pay the evolution whatever it costs.
+constexpr double plentyOfMana = 1e30;
+constexpr int plentyOfRelics = 1000000;
+
+class EvolutionOnFieldTest : public ServedBattleFixture
+{
+protected:
+    void TearDown() override
+    {
+        Unit::playerHeroes.clear();
+        HeroesSelectionScript::ResetOnRestart();
+        ServedBattleFixture::TearDown();
+    }
+};
+
+nlohmann::ordered_json record(const char* kind, int phase, int stars)
+{
+    nlohmann::ordered_json skills = nlohmann::ordered_json::array();
+    for (int k = 0; k < skillCount; ++k)
+        skills.push_back({{"Level", 0}, {"Slots", {true}}, {"Countdown", 0}});
+    return {{"Type", kind}, {"Phase", phase}, {"StarLvl", stars}, {"Skills", skills}};
+}
+
+TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
+{
+    buildPopupHost();
+    auto* knight = static_cast<Arthur*>(Hero::MakeHero("Arthur", 0, lastStar, {0, 0, 0, 0, 0, 0}, field));
+    Hero* partner = Hero::MakeHero("Drogo", 0, 1, {0, 0, -1, -1, -1, -1}, field);
+    ASSERT_TRUE(knight && partner);
+    Unit::playerHeroes = {knight, partner};
+    for (Skill* skill : knight->skills())
+        while (skill && !skill->isMaxed)
+            skill->levelUp(true, false);
+    seatRoster({record("Arthur", 1, lastStar), record("Drogo", 1, 1)},
+               {-1, arthurType, drogoType, -1, -1, -1}, 1);
+    HeroesSelectionScript::selectedHeroPosition = 1;
+    Globals::setMana(plentyOfMana);
+    Globals::setRelics({{"Arthur_Bronze", plentyOfRelics}});
+
+    const float rate = partner->AR();
+    Skill* brawl = knight->skill(brawlSkill);
+    brawl->x = brawlShare;
+    brawl->y = brawlSeconds;
+    knight->passive_skill();
+    ASSERT_NEAR(partner->AR(), rate * brawlHaste, 1e-5) << "the brawl hastens his partner";
+
+    HeroesSelectionScript roster;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    settleQueue();
+    playFrames(2);
+    const QPointer<Hero> evolved = Main::GetHero("Arthur");
+    ASSERT_TRUE(evolved && evolved != knight);
+    ASSERT_EQ(evolved->phase, 1) << "he evolved";
+    EXPECT_FLOAT_EQ(partner->AR(), rate) << "the old form's brawl ended with it";
+}
+
+} // namespace
