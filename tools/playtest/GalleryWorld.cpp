@@ -109,35 +109,31 @@ void refillReport(GalleryStage& s)
         if (auto* report = popup->property("script").value<WelcomeBackScreen*>()) report->Init();
 }
 
+// The report of a night away with crystals and chests of three rarities each, in `lootSlots` slots.
+Gallery::SetUp threeRaritiesIn(int lootSlots)
+{
+    return [lootSlots](GalleryStage& s) {
+        comeBackAfterNight(s);
+        OfflineBonusesData& report = Globals::offlineBonuses;
+        report.loot = {crystalOf(1, 3), crystalOf(3, 2), crystalOf(5, 1)};
+        report.chests = {chestOf(0), chestOf(4), chestOf(2)};
+        Slots slots = Globals::slots();
+        slots.Loot = lootSlots;
+        Globals::setSlots(slots);
+        refillReport(s);
+        s.play(0.3);
+    };
+}
+
 // The report of time away that a player past the first eclipse sees at every start.
 void addTimeAway(Gallery& gallery)
 {
     gallery.add("welcome-back", "back", comeBackAfterNight);
     // Crystals of three rarities, each in its tint, and chests of three, whose one cell is the
-    // rarest's, in loot slots enough for them.
-    gallery.add("welcome-back-rarities", "back", [](GalleryStage& s) {
-        comeBackAfterNight(s);
-        OfflineBonusesData& report = Globals::offlineBonuses;
-        report.loot = {crystalOf(1, 3), crystalOf(3, 2), crystalOf(5, 1)};
-        report.chests = {chestOf(0), chestOf(4), chestOf(2)};
-        Slots slots = Globals::slots();
-        slots.Loot = 4;
-        Globals::setSlots(slots);
-        refillReport(s);
-        s.play(0.3);
-    });
-    // Three rows of loot, the third scrolling into sight above the charges.
-    gallery.add("welcome-back-rows", "back", [](GalleryStage& s) {
-        comeBackAfterNight(s);
-        OfflineBonusesData& report = Globals::offlineBonuses;
-        report.loot = {crystalOf(1, 3), crystalOf(3, 2), crystalOf(5, 1)};
-        report.chests = {chestOf(0), chestOf(4), chestOf(2)};
-        Slots slots = Globals::slots();
-        slots.Loot = 5;
-        Globals::setSlots(slots);
-        refillReport(s);
-        s.play(0.3);
-    });
+    // rarest's, in loot slots enough for them; with one slot more, three rows of loot, the third
+    // scrolling into sight above the charges.
+    gallery.add("welcome-back-rarities", "back", threeRaritiesIn(4));
+    gallery.add("welcome-back-rows", "back", threeRaritiesIn(5));
     // A party of three: the locked loot slot and the heroes' locked charges say what opens them.
     gallery.add("welcome-back-locked", "rating", comeBackAfterNight);
     // A loot slot bought from the report: the purchase alone over the dark game.
