@@ -580,12 +580,25 @@ namespace {
 
 constexpr std::string_view castKey = "ActiveSkillCast";
 constexpr std::string_view swapKey = "HeroSwap";
+constexpr std::string_view rankUpKey = "HeroRankUp";
 
-bool isRequestOf(const QueuedRequest& request, std::string_view key, const std::string& hero)
+// Most events name their hero "Hero"; a rank-up names him "Name".
+bool isRequestOf(const QueuedRequest& request, std::string_view key, const std::string& hero,
+                 const char* attribute = "Hero")
 {
     if (request.key != key || !request.attributes.is_object()) return false;
-    const auto named = request.attributes.find("Hero");
+    const auto named = request.attributes.find(attribute);
     return named != request.attributes.end() && *named == hero;
+}
+
+// Whether a request of the hero waits in the queue or is out unanswered.
+bool underWay(std::string_view key, const std::string& hero, const char* attribute = "Hero")
+{
+    const auto ofHero = [&](const QueuedRequest& request) {
+        return isRequestOf(request, key, hero, attribute);
+    };
+    const NetworkClient& client = NetworkClient::instance();
+    return std::ranges::any_of(client.queue(), ofHero) || client.anyOut(ofHero);
 }
 
 // The casts of the hero that wait in the queue, not yet sent.
@@ -615,9 +628,12 @@ bool sentUnanswered(std::string_view key, const std::string& hero)
 
 bool NetworkHelper::swapUnderWay(const std::string& hero)
 {
-    const auto ofHero = [&hero](const QueuedRequest& request) { return isRequestOf(request, swapKey, hero); };
-    const NetworkClient& client = NetworkClient::instance();
-    return std::ranges::any_of(client.queue(), ofHero) || client.anyOut(ofHero);
+    return underWay(swapKey, hero);
+}
+
+bool NetworkHelper::rankUpUnderWay(const std::string& hero)
+{
+    return underWay(rankUpKey, hero, "Name");
 }
 
 std::optional<platform::Record> NetworkHelper::fillReport()

@@ -162,6 +162,8 @@ public:
     // Whether a swap of the hero waits in the queue or is out unanswered: the service may have
     // taken him from the party already, or will before whatever is queued behind it.
     static bool swapUnderWay(const std::string& hero);
+    // The same for a rank-up of the hero, whose answer may make him anew in his next form.
+    static bool rankUpUnderWay(const std::string& hero);
     static void ActiveSkillCast(const std::string& hero, Success onSuccess, Failure onFailed);
     // `perk` 0 is the node's left perk; the amount is sent whole, cut towards zero.
     static void PerkRankup(const std::string& hero, int node, int perk, const std::string& resource,

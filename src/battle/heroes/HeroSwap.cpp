@@ -95,9 +95,16 @@ void Hero::Swap()
 {
     if (Skill2* gesture = swapGesture()) gesture->leavingShown = false;
     if (swapAsked_) return;
+    const std::string leaving = name();
+    // A rank-up on its way may be an evolution, which makes him anew and ends this form: the swap's
+    // answer would find no one, and the service would bench the new form while the field kept it.
+    // He stays, as after a refusal.
+    if (NetworkHelper::rankUpUnderWay(leaving)) {
+        TeleportIn();
+        return;
+    }
     if (TutorialManager::tutorialStage() == swapLessonStage) InGameTutorial::ShowHeroSwapFinalHint();
     MakeInvisibe(true);
-    const std::string leaving = name();
     // What the perks and runes lay on the hero comes off before the service is asked; it is kept,
     // so that a refusal can put it back.
     PerksManager& perks = PerksPanel::PerksModel();
