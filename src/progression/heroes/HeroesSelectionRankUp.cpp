@@ -22,6 +22,7 @@
 #include "InGameTutorial.h"
 #include "Loop.h"
 #include "NetworkHelper.h"
+#include "Node.h"
 #include "PopupScript.h"
 #include "SavingSystem.h"
 #include "SpriteReferences.h"
@@ -163,8 +164,12 @@ void evolveOnField(Hero& hero, const nlohmann::ordered_json& record, const std::
         Unit::playerHeroes.erase(place);
     }
     // Through the engine, as a swap's old form goes: its behaviours' ends run (his brawl's haste
-    // leaves the party); Qt's own deletion would skip them.
-    if (hero.node()) engine::Loop::instance().destroyLater(hero.node());
+    // leaves the party); Qt's own deletion would skip them. Till the frame's end he is put aside at
+    // once: a clip's event of his (a swap's end) would act for the hero of his name, the new form.
+    if (QQuickItem* oldForm = hero.node()) {
+        engine::Node::setActive(oldForm, false);
+        engine::Loop::instance().destroyLater(oldForm);
+    }
     if (!evolved) return;
     // Making him anew pointed Merlin's link at the new Arthur; the journeys' and perks' bonuses and
     // the worn runes' effects are laid on the new form.
