@@ -1,5 +1,6 @@
-// Arthur's evolution on the field in the middle of his brawl: his old form ends as a swap ends one,
-// with the ends of his timed effects, and the party keeps no haste of his.
+// A hero's evolution on the field in the middle of a timed effect: his old form ends as a swap ends
+// one, with the ends of his timed effects. The party keeps no haste of Arthur's brawl, and the field
+// keeps neither the portal of Merlin's stream nor the launcher of his burst.
 
 #include "ServedBattleFixture.h"
 #include "TestClock.h"
@@ -7,14 +8,18 @@
 #include "Arthur.h"
 #include "Globals.h"
 #include "Hero.h"
+#include "HeroSkills.h"
 #include "HeroesSelectionScript.h"
 #include "Main.h"
+#include "Merlin.h"
+#include "ObjectTemplate.h"
 #include "Skill.h"
 
 #include <QtCore/QPointer>
 
 namespace {
 
+constexpr int merlinType = 0;
 constexpr int arthurType = 1;
 constexpr int drogoType = 4;
 constexpr int lastStar = 6;
@@ -39,6 +44,14 @@ protected:
     }
 };
 
+// Every skill of the hero at the cap of his rank, as an evolution asks.
+void maxSkills(Hero& hero)
+{
+    for (Skill* skill : hero.skills())
+        while (skill && !skill->isMaxed)
+            skill->levelUp(true, false);
+}
+
 nlohmann::ordered_json record(const char* kind, int phase, int stars)
 {
     nlohmann::ordered_json skills = nlohmann::ordered_json::array();
@@ -54,9 +67,7 @@ TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
     Hero* partner = Hero::MakeHero("Drogo", 0, 1, {0, 0, -1, -1, -1, -1}, field);
     ASSERT_TRUE(knight && partner);
     Unit::playerHeroes = {knight, partner};
-    for (Skill* skill : knight->skills())
-        while (skill && !skill->isMaxed)
-            skill->levelUp(true, false);
+    maxSkills(*knight);
     seatRoster({record("Arthur", 1, lastStar), record("Drogo", 1, 1)},
                {-1, arthurType, drogoType, -1, -1, -1}, 1);
     HeroesSelectionScript::selectedHeroPosition = 1;
@@ -79,6 +90,41 @@ TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
     ASSERT_TRUE(evolved && evolved != knight);
     ASSERT_EQ(evolved->phase, 1) << "he evolved";
     EXPECT_FLOAT_EQ(partner->AR(), rate) << "the old form's brawl ended with it";
+}
+
+TEST_F(EvolutionOnFieldTest, TheOldWizardsPortalAndLauncherGoWithHim)
+{
+    buildPopupHost();
+    auto* wizard = qobject_cast<Merlin*>(Hero::MakeHero("Merlin", 0, lastStar, {0, 0, 0, 0, 0, 0}, field));
+    ASSERT_TRUE(wizard);
+    Unit::playerHeroes = {wizard};
+    maxSkills(*wizard);
+    seatRoster({record("Merlin", 1, lastStar)}, {merlinType, -1, -1, -1, -1, -1}, 0);
+    HeroesSelectionScript::selectedHeroPosition = 0;
+    Globals::setMana(plentyOfMana);
+    Globals::setRelics({{"Merlin_Bronze", plentyOfRelics}});
+
+    // His stream pours from its portal for longer than the test runs; a finger holds his burst.
+    const QList<QQuickItem*> before = field->childItems();
+    wizard->active_skill(1);
+    QPointer<QQuickItem> portal;
+    for (QQuickItem* item : field->childItems())
+        if (!before.contains(item)) portal = item;
+    ASSERT_TRUE(portal) << "the stream opened its portal on the field";
+    auto* burst = static_cast<Skill2*>(wizard->skill(1));
+    const QPointer<QQuickItem> launcher = ObjectTemplate::find("MerlinLauncher")->instantiate(field);
+    burst->launcher = launcher;
+
+    HeroesSelectionScript roster;
+    roster.Rankup();
+    roster.OnResourcesButtonClick();
+    settleQueue();
+    playFrames(2);
+    const QPointer<Hero> evolved = Main::GetHero("Merlin");
+    ASSERT_TRUE(evolved && evolved != wizard);
+    ASSERT_EQ(evolved->phase, 1) << "he evolved";
+    EXPECT_FALSE(portal) << "the old form's stream ended with it";
+    EXPECT_FALSE(launcher) << "the old form's burst ended with it";
 }
 
 } // namespace

@@ -194,7 +194,7 @@ engine::Routine Merlin::bolt()
 {
     Skill3* stream = activeSkill();
     const double boost = stream->y + 1;
-    auto critBoost = Property::makeMod([boost](float& f, double&) { f = static_cast<float>(f * boost); });
+    streamCrit = Property::makeMod([boost](float& f, double&) { f = static_cast<float>(f * boost); });
     if (isActiveSkillDragged) {
         launcherPos = stream->merlinBoltSource;
         isActiveSkillDragged = false;
@@ -204,7 +204,7 @@ engine::Routine Merlin::bolt()
         stream->merlinBoltSource = {10, random.value() * k};
         launcherPos = {stream->merlinBoltSource.x() - 2, stream->merlinBoltSource.y()};
     }
-    getAttackCritChance().addMod(critBoost);
+    getAttackCritChance().addMod(streamCrit);
     stream->active = true;
     gesture(castGesture);
     if (auto launcherTemplate = ObjectTemplate::find(launcherS3.toStdString()); launcherTemplate && field()) {
@@ -218,10 +218,27 @@ engine::Routine Merlin::bolt()
         if (GameLoop::GameStateProperty() != GameLoop::GameState::pause)
             left -= engine::Loop::instance().deltaTime();
     }
+    endTimedEffects();
+}
+
+void Merlin::endTimedEffects()
+{
     if (activeLauncher) engine::Loop::instance().destroyLater(activeLauncher);
-    getAttackCritChance().removeMod(critBoost);
-    stream->active = false;
-    stream->updateActiveSkillButton();
+    activeLauncher = nullptr;
+    if (!streamCrit) return;
+    getAttackCritChance().removeMod(streamCrit);
+    streamCrit = nullptr;
+    if (Skill3* stream = activeSkill()) {
+        stream->active = false;
+        stream->updateActiveSkillButton();
+    }
+}
+
+void Merlin::onDestroy()
+{
+    // An evolution ends his stream as its time does; the field keeps no portal of his.
+    endTimedEffects();
+    Hero::onDestroy();
 }
 
 void Merlin::streamStep(Skill3& stream)

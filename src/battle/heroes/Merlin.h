@@ -69,6 +69,9 @@ public:
 
 protected:
     engine::Routine bolt();
+    // His stream ends with him as with its time: its portal stands on the field, not on him.
+    void endTimedEffects() override;
+    void onDestroy() override;
 
 private:
     Enemy* nearestEnemy(QPointF from) const;
@@ -77,5 +80,7 @@ private:
     // Plays one of his gestures, where his figure has it.
     void gesture(const char* state);
     QPointer<QQuickItem> activeLauncher;
+    // The stream's raise of his critical chance, while it pours.
+    Property::Mod streamCrit;
     QString launcherStatus;
 };

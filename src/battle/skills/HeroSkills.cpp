@@ -234,6 +234,13 @@ void Skill2::updateView()
     sendRow();
 }
 
+void Skill2::onDestroy()
+{
+    if (launcher) engine::Loop::instance().destroyLater(launcher);
+    launcher = nullptr;
+    Skill::onDestroy();
+}
+
 void Skill2::onUpdate()
 {
     if (!hero) return;

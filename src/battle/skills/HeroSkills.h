@@ -81,6 +81,8 @@ public:
 
 protected:
     void onUpdate() override;
+    // Merlin's launcher stands on the field, not on him: it goes with the skill.
+    void onDestroy() override;
 
 private:
     void swapGesture();
