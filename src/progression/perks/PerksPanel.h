@@ -95,6 +95,8 @@ private:
 
     static inline QPointer<PerksPanel> latest_;
 
-    static inline std::unique_ptr<PerksManager> model_;
+    // Let go at the game's quit, while the party and the tables it takes its modifiers off still
+    // stand; never destroyed with the program's statics, which may have gone before it.
+    static inline std::unique_ptr<PerksManager>& model_ = *new std::unique_ptr<PerksManager>;
     static inline engine::Lifetime quitListener_;
 };
