@@ -29,7 +29,7 @@ qsizetype costOf(const QImage& image)
 
 } // namespace
 
-// The pictures drawn and kept, shared with the work drawn ahead, which may outlive the provider.
+// The pictures drawn and kept, shared with the work drawn ahead.
 struct ArtProvider::Store
 {
     QString root;
@@ -145,8 +145,8 @@ QImage ArtProvider::requestImage(const QString& id, QSize* size, const QSize& re
 
 namespace {
 
-// A single worker, beside the game thread: what is drawn ahead is drawn in turn. It finishes its
-// work as the process ends, as Qt's own pool does.
+// A single worker, beside the game thread: what is drawn ahead is drawn in turn. Unlike Qt's own
+// pool, which the application drains as it goes, nothing but the providers waits for it.
 struct AheadWorker : QThreadPool
 {
     AheadWorker() { setMaxThreadCount(1); }
@@ -168,6 +168,14 @@ void ArtProvider::drawAhead(std::vector<std::pair<QString, QSize>> pictures)
 void ArtProvider::waitForDrawnAhead()
 {
     aheadWorker->waitForDone();
+}
+
+ArtProvider::~ArtProvider()
+{
+    // The drawing paints with the application's painters and fonts. The QML engine, and this
+    // provider with it, goes before the application does: drawing left to the end of the process
+    // would run on while the application and the statics it draws with are torn down.
+    if (aheadWorker.exists() && !aheadWorker.isDestroyed()) aheadWorker->waitForDone();
 }
 
 QStringList ArtProvider::takeDrawnHere()

@@ -25,6 +25,8 @@ public:
     // `root` is where the art lives, e.g. ":/art". The provider made last is the one that
     // `drawAhead` draws for.
     explicit ArtProvider(QString root);
+    // Waits for what is being drawn ahead.
+    ~ArtProvider() override;
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
