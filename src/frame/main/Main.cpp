@@ -492,12 +492,15 @@ void Main::comeBack()
     // The clock counts device sleep, so time asleep counts as time away.
     if (realtime() - SavingSystem::LoadFloat(quitTimeKey, 0) > restartAfterSeconds) {
         // The last report may still wait for a journey's start or claim to be answered: started
-        // again first, the game would drop it, and the play it tells with it.
+        // again first, the game would drop it, and the play it tells with it. Till then the game
+        // plays on as it was, with its music.
         stop("RestartWhenDelivered");
-        if (NetworkClient::instance().heldOnTheWayOut())
-            start(RestartWhenDelivered(), "RestartWhenDelivered");
-        else
+        if (!NetworkClient::instance().heldOnTheWayOut()) {
             Restart();
+            return;
+        }
+        if (audioSource) audioSource->resume();
+        start(RestartWhenDelivered(), "RestartWhenDelivered");
         return;
     }
     if (audioSource) audioSource->resume();
