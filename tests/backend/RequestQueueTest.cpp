@@ -932,6 +932,42 @@ TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLe
     EXPECT_TRUE(client.idle());
 }
 
+// Back in the game before the answer of a journey's start that the way out held the reports for:
+// once it comes, what was held goes as any request does, one at a time through the pump, a blocking
+// one holding the queue and noticed when its wait runs out, not all at once as a last chance that
+// is never tried again.
+TEST_F(RequestQueueTest, WhatTheWayOutHeldGoesAsAnyRequestOnceThePlayerIsBack)
+{
+    auto& client = NetworkClient::instance();
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    sendUnanswered(std::move(start));
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("ClaimJourneyReward", true));
+    client.deliverAllNow(request("Ping"));
+    ASSERT_TRUE(client.heldOnTheWayOut());
+    client.backInTheGame();
+    EXPECT_FALSE(client.heldOnTheWayOut());
+
+    std::exchange(service.held, {}).front()({});
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+    playSeconds(1);
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "ClaimJourneyReward"}));
+    EXPECT_TRUE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
+    playSeconds(6);
+    EXPECT_TRUE(popup.shown);
+    EXPECT_EQ(std::ranges::count(service.sentKeys(), "ClaimJourneyReward"), 2)
+        << "sent again at the end of its wait";
+    service.silent = false;
+    for (auto& late : std::exchange(service.held, {}))
+        late({});
+    playSeconds(1);
+    EXPECT_FALSE(popup.shown);
+    EXPECT_EQ(service.sentKeys().back(), "Ping");
+    EXPECT_TRUE(client.idle());
+}
+
 // A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
 // away, too short for the pump to see, goes again once the service is back: held out for good, it
 // would keep the last report, and whatever waits behind it, from ever leaving.

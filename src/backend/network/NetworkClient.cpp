@@ -461,6 +461,12 @@ std::function<bool()> NetworkClient::heldLeftOrLate() const
         [this, now, until = now() + heldOnTheWayOutSeconds] { return !heldOnTheWayOut() || now() >= until; };
 }
 
+void NetworkClient::backInTheGame()
+{
+    for (QueuedRequest& held : queue_)
+        held.heldOnTheWayOut = false;
+}
+
 void NetworkClient::sendHeldOnTheWayOut()
 {
     // The game may be about to quit or start again, or be killed in the background: they go now, as

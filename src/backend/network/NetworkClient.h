@@ -172,6 +172,10 @@ public:
     // The longest a quit or a start again waits for it: a start or claim sent again at the end of
     // its wait is answered well within it on a slow link.
     static constexpr double heldOnTheWayOutSeconds = 10;
+    // The player is back in the game before that answer: what the way out held goes as any request
+    // does once it comes, through the pump, a blocking one holding the queue, tried again and noticed
+    // when its wait runs out, and not all at once as a last chance.
+    void backInTheGame();
 
     bool blocked() const { return blocked_; }
     std::size_t waiting() const { return queue_.size(); }

@@ -60,8 +60,12 @@ void ExitGamePopup::OnClickYes()
 void ExitGamePopup::OnClickNo()
 {
     stop("QuitWhenReported");
-    // The game goes on as it was before Yes: a battle held by a report stays held.
-    if (leaving_) Main::running = wasRunning_;
+    // The game goes on as it was before Yes: a battle held by a report stays held, and what the way
+    // out held goes as any request does.
+    if (leaving_) {
+        Main::running = wasRunning_;
+        NetworkClient::instance().backInTheGame();
+    }
     setLeaving(false);
     if (InGameTutorial* tutorial = InGameTutorial::Instance) {
         if (merlinWasActive)
