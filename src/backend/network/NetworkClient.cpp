@@ -86,6 +86,15 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
            (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
+double NetworkClient::goldAheadOfFilling() const
+{
+    double price = 0;
+    if (aheadOfFilling_)
+        for (const QueuedRequest& ahead : *aheadOfFilling_)
+            if (ahead.id == 0) price += ahead.goldPrice;
+    return price;
+}
+
 void NetworkClient::AddToQueue(QueuedRequest request)
 {
     request.scene = HeldBalances::scene();
