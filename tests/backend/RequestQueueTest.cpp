@@ -932,6 +932,42 @@ TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLe
     EXPECT_TRUE(client.idle());
 }
 
+// Back in the game before the answer of a journey's start that the way out held the reports for:
+// once it comes, what was held goes as any request does, one at a time through the pump, a blocking
+// one holding the queue and noticed when its wait runs out, not all at once as a last chance that
+// is never tried again.
+TEST_F(RequestQueueTest, WhatTheWayOutHeldGoesAsAnyRequestOnceThePlayerIsBack)
+{
+    auto& client = NetworkClient::instance();
+    QueuedRequest start = request("StartJourney", true);
+    start.paysGold = true;
+    sendUnanswered(std::move(start));
+    client.AddToQueue(request("Ping"));
+    client.AddToQueue(request("ClaimJourneyReward", true));
+    client.deliverAllNow(request("Ping"));
+    ASSERT_TRUE(client.heldOnTheWayOut());
+    client.backInTheGame();
+    EXPECT_FALSE(client.heldOnTheWayOut());
+
+    std::exchange(service.held, {}).front()({});
+    EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
+    playSeconds(1);
+    EXPECT_EQ(service.sentKeys(), (Keys{"StartJourney", "Ping", "ClaimJourneyReward"}));
+    EXPECT_TRUE(client.blocked());
+    EXPECT_EQ(GameLoop::GameStateProperty(), GameLoop::GameState::wait);
+    playSeconds(6);
+    EXPECT_TRUE(popup.shown);
+    EXPECT_EQ(std::ranges::count(service.sentKeys(), "ClaimJourneyReward"), 2)
+        << "sent again at the end of its wait";
+    service.silent = false;
+    for (auto& late : std::exchange(service.held, {}))
+        late({});
+    playSeconds(1);
+    EXPECT_FALSE(popup.shown);
+    EXPECT_EQ(service.sentKeys().back(), "Ping");
+    EXPECT_TRUE(client.idle());
+}
+
 // A journey's start sent on the way out and lost, whose wait runs out in a moment the service is
 // away, too short for the pump to see, goes again once the service is back: held out for good, it
 // would keep the last report, and whatever waits behind it, from ever leaving.
@@ -1206,6 +1242,36 @@ TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
         playSeconds(0.5);
         EXPECT_TRUE(NetworkClient::instance().idle()) << refused;
     }
+}
+
+// A report never sent, filled as the game starts again since a cast behind it relies on it, stands
+// behind a gold purchase not yet sent either: the purchase reaches the service first and takes its
+// price, so the report tells the gold without it, or the service would give that price back.
+TEST_F(RequestQueueTest, AReportFilledAtADisconnectLeavesOutThePriceOfAGoldPurchaseAheadOfIt)
+{
+    constexpr double price = 30;
+    auto& client = NetworkClient::instance();
+    Globals::setGold(100);
+    NetworkHelper::ReportThenBuy(
+        price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+        [] {
+            NetworkHelper::GemsDecrease(
+                1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
+        },
+        nullptr);
+    playSeconds(0.5);
+    ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+    ASSERT_EQ(client.waiting(), 1u) << "the purchase, queued on the report's answer";
+    NetworkHelper::Ping();
+    client.AddToQueue(request("ActiveSkillCast"));
+    client.disconnect();
+    client.setConnected();
+    playSeconds(3);
+    // The report filled anew that follows one sent again as it was tells the same.
+    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping", "ActiveSkillCast", "Ping"}));
+    EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
+    EXPECT_EQ(service.sent[4].attributes["Gold"], "70");
+    EXPECT_TRUE(client.idle());
 }
 
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)

@@ -60,6 +60,15 @@ void addGameScene(Gallery& gallery)
         s.run("back");
         s.play(0.3);
     });
+    // Yes pressed while the last report finds no service: the game is leaving.
+    gallery.add("exit-popup-leaving", [](GalleryStage& s) {
+        playIntoFight(s);
+        s.run("back");
+        s.play(0.3);
+        s.run("server down");
+        s.run("tap ExitYes");
+        s.play(0.5);
+    });
     // In the opening battle, which cannot be left yet.
     gallery.addTutorial("exit-popup-opening", QSize(), true, [](GalleryStage& s) {
         s.play(8.0);

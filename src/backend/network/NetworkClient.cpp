@@ -86,6 +86,15 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
            (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
+double NetworkClient::goldAheadOfFilling() const
+{
+    double price = 0;
+    if (aheadOfFilling_)
+        for (const QueuedRequest& ahead : *aheadOfFilling_)
+            if (ahead.id == 0) price += ahead.goldPrice;
+    return price;
+}
+
 void NetworkClient::AddToQueue(QueuedRequest request)
 {
     request.scene = HeldBalances::scene();
@@ -459,6 +468,12 @@ std::function<bool()> NetworkClient::heldLeftOrLate() const
     const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
     return
         [this, now, until = now() + heldOnTheWayOutSeconds] { return !heldOnTheWayOut() || now() >= until; };
+}
+
+void NetworkClient::backInTheGame()
+{
+    for (QueuedRequest& held : queue_)
+        held.heldOnTheWayOut = false;
 }
 
 void NetworkClient::sendHeldOnTheWayOut()

@@ -60,6 +60,9 @@ struct QueuedRequest
     // window counts it): a report filled while it is out tells the service the gold without it, and
     // reaching the service after it would take that gold back.
     bool paysGold = false;
+    // The gold price it promises as it leaves (a gold purchase): a report filled while it still
+    // waits ahead of it (at a disconnect) reaches the service after it, so tells the gold without it.
+    double goldPrice = 0;
     // Held in the queue on the way out of the foreground behind a payment still unanswered: it
     // leaves as soon as that answer comes, whatever the pump, and the game waits for it before it
     // quits or starts again (NetworkClient::heldOnTheWayOut).
@@ -172,6 +175,10 @@ public:
     // The longest a quit or a start again waits for it: a start or claim sent again at the end of
     // its wait is answered well within it on a slow link.
     static constexpr double heldOnTheWayOutSeconds = 10;
+    // The player is back in the game before that answer: what the way out held goes as any request
+    // does once it comes, through the pump, a blocking one holding the queue, tried again and noticed
+    // when its wait runs out, and not all at once as a last chance.
+    void backInTheGame();
 
     bool blocked() const { return blocked_; }
     std::size_t waiting() const { return queue_.size(); }
@@ -182,6 +189,10 @@ public:
     // Whether some request sent and not yet answered is one that `matches` picks (or, while a
     // waiting report is filled in its place, one waiting ahead of it, which leaves first).
     bool anyOut(const std::function<bool(const QueuedRequest&)>& matches) const;
+
+    // While a waiting report is filled in its place: the gold prices of the purchases never sent that
+    // wait ahead of it, which leave first.
+    double goldAheadOfFilling() const;
 
     // Forgets everything; for tests.
     void resetForTests();

@@ -522,6 +522,7 @@ void NetworkHelper::queueEvent(EventCall call)
         request.failureOutlivesScene = options.failureOutlivesScene;
         request.creditedAlready = options.creditedAlready;
         request.paysGold = options.paysGold;
+        request.goldPrice = promise ? promise->asked : 0;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {
@@ -643,8 +644,10 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     if (Globals::gold() < 0) Globals::setGold(0);
     // The gold purchases sent and still unanswered are done as they reach the service, and their
     // answers take the prices from the gold at hand: told the gold with them, the service would keep
-    // the purchases and the prices too, for good should the game die before those answers.
-    const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - goldPromised()));
+    // the purchases and the prices too, for good should the game die before those answers. So are
+    // those never sent that wait ahead of a report filled before it leaves (at a disconnect).
+    const double promised = goldPromised() + NetworkClient::instance().goldAheadOfFilling();
+    const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - promised));
     reportedGold_ = rules::parseNumberText(gold).value_or(0);
     RequestAttributes attributes;
     attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
@@ -816,6 +819,7 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
                                         const Success& buy, const Failure& failed)
 {
     auto promise = std::make_shared<GoldPromise>();
+    if (taken != GoldTaken::none && price > 0) promise->asked = price;
     purchaseLeaves_ = [price, taken, balance, failed = toldInItsScene(failed), promise] {
         const bool short_ = balanceShort(price, taken, balance);
         const bool serviceShort = serviceShortOf(price, taken);
@@ -828,8 +832,9 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
             acceptedGold_ -= price;
             goldTakenByService_ += price;
         }
-        if (taken != GoldTaken::none && price > 0) {
-            *promise = GoldPromise{price, reportsFilled_};
+        if (promise->asked > 0) {
+            promise->price = promise->asked;
+            promise->reportsBefore = reportsFilled_;
             keepPromise(promise);
         }
         return true;

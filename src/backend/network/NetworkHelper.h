@@ -308,6 +308,8 @@ private:
         double price = 0;
         // Reports filled before it was kept: one filled after it told the gold without its price.
         std::uint64_t reportsBefore = 0;
+        // What it will promise as its purchase leaves.
+        double asked = 0;
     };
     static void keepPromise(const std::shared_ptr<GoldPromise>& promise);
     static void release(const std::shared_ptr<GoldPromise>& promise);

@@ -492,14 +492,20 @@ void Main::comeBack()
     // The clock counts device sleep, so time asleep counts as time away.
     if (realtime() - SavingSystem::LoadFloat(quitTimeKey, 0) > restartAfterSeconds) {
         // The last report may still wait for a journey's start or claim to be answered: started
-        // again first, the game would drop it, and the play it tells with it.
+        // again first, the game would drop it, and the play it tells with it. Till then the game
+        // plays on as it was, with its music.
         stop("RestartWhenDelivered");
-        if (NetworkClient::instance().heldOnTheWayOut())
-            start(RestartWhenDelivered(), "RestartWhenDelivered");
-        else
+        if (!NetworkClient::instance().heldOnTheWayOut()) {
             Restart();
+            return;
+        }
+        if (audioSource) audioSource->resume();
+        start(RestartWhenDelivered(), "RestartWhenDelivered");
         return;
     }
+    // Back in the game, what the way out held goes as any request does; but not ahead of a start
+    // again that still waits for it, the game having gone away once more meanwhile.
+    if (!engine::RoutineOwner::running("RestartWhenDelivered")) NetworkClient::instance().backInTheGame();
     if (audioSource) audioSource->resume();
     if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
 }

@@ -51,7 +51,7 @@ void ExitGamePopup::onEnable()
 void ExitGamePopup::OnClickYes()
 {
     if (TutorialManager::tutorialStage() <= lastOpeningTutorialStage || leaving_) return;
-    leaving_ = true;
+    setLeaving(true);
     wasRunning_ = Main::running;
     Main::running = false;
     start(QuitWhenReported(), "QuitWhenReported");
@@ -60,9 +60,13 @@ void ExitGamePopup::OnClickYes()
 void ExitGamePopup::OnClickNo()
 {
     stop("QuitWhenReported");
-    // The game goes on as it was before Yes: a battle held by a report stays held.
-    if (leaving_) Main::running = wasRunning_;
-    leaving_ = false;
+    // The game goes on as it was before Yes: a battle held by a report stays held, and what the way
+    // out held goes as any request does.
+    if (leaving_) {
+        Main::running = wasRunning_;
+        NetworkClient::instance().backInTheGame();
+    }
+    setLeaving(false);
     if (InGameTutorial* tutorial = InGameTutorial::Instance) {
         if (merlinWasActive)
             tutorial->ShowHint();
@@ -71,6 +75,13 @@ void ExitGamePopup::OnClickNo()
         tutorial->setOverlayShown(overlayWasShown);
     }
     engine::Node::setActive(node(), false);
+}
+
+void ExitGamePopup::setLeaving(bool leaving)
+{
+    if (leaving == leaving_) return;
+    leaving_ = leaving;
+    Q_EMIT leavingChanged();
 }
 
 engine::Routine ExitGamePopup::QuitWhenReported()

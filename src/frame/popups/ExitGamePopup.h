@@ -1,7 +1,8 @@
 #pragma once
 // Asks whether to leave the game when the back key is pressed. Yes sends the last state report and
 // quits once it is answered, or once it has had its time, so a lost connection never traps the
-// player; No closes the popup alone and lets the game go on as it was. The tutorial's guide comes to
+// player; meanwhile the question stays up with Yes shown at work. No closes the popup alone and lets
+// the game go on as it was. The tutorial's guide comes to
 // stand at the lower left, or a guide who was speaking in a lesson holds his words; either way he
 // waits in his own layer under the question's dark, so that the question alone stands lit, and what
 // he was saying comes back on No.
@@ -20,6 +21,8 @@ class ExitGamePopup : public engine::Behaviour
     // Whether Yes is shut, as it is through the opening battle: the popup says so rather than
     // offer a button that does nothing.
     Q_PROPERTY(bool leaveLocked READ leaveLocked NOTIFY leaveLockedChanged)
+    // Yes was pressed and the game waits for its last report before it quits.
+    Q_PROPERTY(bool leaving READ leaving NOTIFY leavingChanged)
 
 public:
     explicit ExitGamePopup(QObject* parent = nullptr) : Behaviour(parent) {}
@@ -27,9 +30,11 @@ public:
     void OnClickYes();
     void OnClickNo();
     bool leaveLocked() const { return leaveLocked_; }
+    bool leaving() const { return leaving_; }
 
 Q_SIGNALS:
     void leaveLockedChanged();
+    void leavingChanged();
 
 protected:
     void onCreate() override;
@@ -37,6 +42,7 @@ protected:
 
 private:
     engine::Routine QuitWhenReported();
+    void setLeaving(bool leaving);
 
     engine::Pressable* yesButton = nullptr;
     engine::Pressable* noButton = nullptr;

@@ -81,9 +81,30 @@ Node {
                 id: yes
                 objectName: "ExitYes"
                 width: 240
-                label: "exit.yes"
+                // Pressed, it stays dimmed with a turning hourglass in place of its word until the
+                // game has quit, so the player sees he was heard; No still plays on.
+                label: exit.leaving ? "" : "exit.yes"
                 variant: "secondary"
                 locked: exit.leaveLocked
+                interactable: !exit.leaving
+                Picture {
+                    objectName: "ExitLeaving"
+                    visible: exit.leaving
+                    anchors.centerIn: parent
+                    // On the face, above its lip.
+                    anchors.verticalCenterOffset: -5
+                    width: 56
+                    height: 56
+                    art: "icons/hourglass.svg"
+                    grey: true
+                    RotationAnimation on rotation {
+                        running: exit.leaving
+                        from: 0
+                        to: 360
+                        duration: 2400
+                        loops: Animation.Infinite
+                    }
+                }
             }
         }
     }
