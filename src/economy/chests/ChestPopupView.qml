@@ -36,8 +36,13 @@ Node {
         clearsCounters: true
         // A short room (a 3:4 screen under its counters, or under a notch) draws the chest a little
         // smaller and closes up the rows rather than shrink whole: a vendor's chest, with its two
-        // rows of sure loot, stands at full size in it too.
-        readonly property bool shortRoom: clearRoomHeight < 900
+        // rows of sure loot, stands at full size in it too. So does a room too short for the popup
+        // laid out in full (a vendor's chest on a tablet under a small notch), which would rise
+        // over the counters.
+        readonly property bool shortRoom: clearRoomHeight < Math.max(900, fullHeight)
+        readonly property real fullSpacing: 12
+        readonly property real fullHeight: frameAround + 200 + 20 + fixedRowsAt(fullSpacing)
+                                           + tilesHeightAt(false, fullSpacing)
         // A room shorter still (a 3:4 screen under a notch) draws the chest smaller again, as far as
         // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
         // counters in sight there too while a waiting chest, with fewer rows, keeps its size.
@@ -46,7 +51,7 @@ Node {
         // main picture (the vendor's chest, its sure loot in two rows, under a notch), its tiles
         // stand a little shorter and the chest takes the room they give.
         readonly property bool tightRoom: shortRoom && clearRoomHeight - frameAround - chestRoom - fixedRowsHeight
-                                                       - tilesHeight(false) < possibleGrid.tileWidth
+                                                       - tilesHeightAt(false, content.spacing) < possibleGrid.tileWidth
         readonly property real chestSize: shortRoom
                                           ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
                                                                           - chestRoom - rowsHeight))
@@ -56,33 +61,35 @@ Node {
         readonly property real chestRoom: shortRoom ? 10 : 20
         // The tiles' heights and the gap under them, full or tight, and those laid out.
         function tiles(tight: bool): var {
-            return tight ? { sure: 76, may: 108, foot: 0 } : { sure: 86, may: 124, foot: 6 }
+            return tight ? { sure: 74, may: 104, foot: 0 } : { sure: 86, may: 124, foot: 6 }
         }
         readonly property var laid: tiles(tightRoom)
         // The column's height but for its chest, which does not change with the chest's size: its
         // rows as laid out, the tiles counted apart so that the tight room can ask what they take
         // at full height. A column lays out only what is shown and has a size.
-        readonly property real rowsHeight: fixedRowsHeight + tilesHeight(tightRoom)
-        readonly property real fixedRowsHeight: {
+        readonly property real rowsHeight: fixedRowsHeight + tilesHeightAt(tightRoom, content.spacing)
+        readonly property real fixedRowsHeight: fixedRowsAt(content.spacing)
+        function fixedRowsAt(spacing: real): real {
             let total = 0
             const items = content.children
             for (let i = 0; i < items.length; ++i) {
                 const item = items[i]
                 if (item !== chestBox && item !== guaranteedGrid && item !== possibleGrid && item !== foot
                         && item.visible && item.width > 0 && item.height > 0)
-                    total += item.height + content.spacing
+                    total += item.height + spacing
             }
             return total
         }
-        function gridHeight(grid: Grid, count: int, tile: real): real {
+        function gridHeight(grid: Grid, count: int, tile: real, spacing: real): real {
             const rows = Math.ceil(count / grid.columns)
-            return rows > 0 ? rows * tile + (rows - 1) * grid.spacing + content.spacing : 0
+            return rows > 0 ? rows * tile + (rows - 1) * grid.spacing + spacing : 0
         }
-        function tilesHeight(tight: bool): real {
+        // The tiles' rows, full or tight, in a column of that spacing.
+        function tilesHeightAt(tight: bool, spacing: real): real {
             const heights = tiles(tight)
-            return gridHeight(guaranteedGrid, script.guaranteed.length, heights.sure)
-                    + gridHeight(possibleGrid, script.possible.length, heights.may)
-                    + (heights.foot > 0 ? heights.foot + content.spacing : 0)
+            return gridHeight(guaranteedGrid, script.guaranteed.length, heights.sure, spacing)
+                    + gridHeight(possibleGrid, script.possible.length, heights.may, spacing)
+                    + (heights.foot > 0 ? heights.foot + spacing : 0)
         }
 
         Column {
@@ -90,7 +97,7 @@ Node {
             x: 40
             y: 56
             width: parent.width - 80
-            spacing: body.shortRoom ? 8 : 12
+            spacing: body.shortRoom ? 8 : body.fullSpacing
 
             Item {
                 id: chestBox
@@ -173,7 +180,7 @@ Node {
                             font.pixelSize: Theme.caption
                         }
                         Label {
-                            x: 84; y: body.tightRoom ? 36 : 40; width: parent.width - 94; height: 36
+                            x: 84; y: body.tightRoom ? 34 : 40; width: parent.width - 94; height: 36
                             // A range of figures, or a loot's description in the player's language.
                             content: { Localizer.revision; return Localizer.tr(guaranteedEntry.modelData.description) }
                             literal: true
@@ -221,7 +228,7 @@ Node {
                             art: possibleEntry.modelData.art
                         }
                         Label {
-                            x: 2; y: body.tightRoom ? 64 : 78; width: parent.width - 4; height: 38
+                            x: 2; y: body.tightRoom ? 62 : 78; width: parent.width - 4; height: 38
                             content: { Localizer.revision; return Localizer.tr(possibleEntry.modelData.name).toUpperCase() }
                             color: Theme.shine
                             font.pixelSize: Theme.caption

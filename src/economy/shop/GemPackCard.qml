@@ -23,7 +23,17 @@ Frame {
     signal bought(int id)
     variant: "card"
     width: 212
-    height: 350
+    // A card stands lower by `lowBy` where a list is short of room, its picture so much smaller,
+    // its texts and price button the same size: at most 42, which leaves its old price just above
+    // its button.
+    property real lowBy: 0
+    height: 350 - lowBy
+    readonly property real pictureTop: 26 - Math.min(4, lowBy)
+    readonly property real pictureHeight: 102 - lowBy + Math.min(4, lowBy)
+    // The name overlaps the picture's foot a little, where its art leaves room.
+    readonly property real nameTop: pictureTop + pictureHeight - 2
+    // The price button stands this far above the card's foot.
+    readonly property real buttonInset: 10
     // Room for a name of two lines ("Мешочек самоцветов"); one line stands in its middle.
     readonly property real nameHeight: 64
 
@@ -54,14 +64,14 @@ Frame {
     }
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 26
-        width: 130
-        height: 102
+        y: card.pictureTop
+        width: Math.round(card.pictureHeight * 130 / 102)
+        height: card.pictureHeight
         art: card.pack.image || ""
     }
     Label {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 124
+        y: card.nameTop
         width: parent.width - 24
         height: card.nameHeight
         content: card.pack.title || ""
@@ -72,7 +82,7 @@ Frame {
     }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 124 + card.nameHeight - 2
+        y: card.nameTop + card.nameHeight - 2
         height: 40
         spacing: 6
         Picture { art: card.icon; width: 32; height: 32; anchors.verticalCenter: parent.verticalCenter }
@@ -114,7 +124,7 @@ Frame {
         visible: card.pack.discount === true
         anchors.horizontalCenter: parent.horizontalCenter
         // Clear of the button's top, which stands 98 above the card's foot.
-        y: 124 + card.nameHeight + 36
+        y: card.nameTop + card.nameHeight + 36
         width: oldPrice.implicitWidth
         height: 24
         Label {
@@ -139,7 +149,7 @@ Frame {
         objectName: card.buttonName
         ButtonWithSound {}
         anchors.horizontalCenter: parent.horizontalCenter
-        y: parent.height - height - 10
+        y: parent.height - height - card.buttonInset
         width: parent.width - 24
         height: Theme.touchTarget
         // The shop sells many things at once: a price is a secondary button, and green is kept for

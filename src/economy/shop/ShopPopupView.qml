@@ -37,6 +37,17 @@ Node {
         // and the packs closer to the frame's foot, which leaves the packs' second row more of the
         // room: on a 3:4 screen its buttons stand above the fade at the list's foot.
         readonly property bool closer: height < fullHeight
+        // Where the list is too short for the second row of full cards to show its price buttons
+        // clear of the fade at its foot, the cards stand as much lower as that asks, within their
+        // least height, so that on a 3:4 screen, under a notch too, every pack's button is in
+        // sight and undimmed at rest.
+        readonly property real fullCard: 350
+        readonly property real fullButtonInset: 10
+        readonly property real cardsLowest: 42
+        readonly property real cardsLowBy: {
+            const lacking = 2 * fullCard + packsGrid.rowSpacing - fullButtonInset + packs.edgeFade - packs.height
+            return Math.max(0, Math.min(cardsLowest, Math.ceil(lacking / 2)))
+        }
         Label {
             x: 40; y: frame.closer ? 38 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
             content: script.subtitle
@@ -45,6 +56,7 @@ Node {
             color: Theme.parchment
         }
         ScrollView {
+            id: packs
             objectName: "ShopPopupPacks"
             y: frame.closer ? 94 : 140
             width: parent.width
@@ -53,11 +65,13 @@ Node {
             // The thumb stays in sight while more lies below the fold.
             thumbAtRest: true
             Grid {
+                id: packsGrid
                 anchors.horizontalCenter: parent.horizontalCenter
                 columns: 3
                 spacing: 12
                 rowSpacing: 22
                 GemPackCard {
+                    lowBy: frame.cardsLowBy
                     pack: script.bonusCard
                     buttonName: "ShopPopupBuy6"
                     onBought: (id) => script.purchaseGemPack(id)
@@ -66,6 +80,7 @@ Node {
                     model: script.gemCards
                     delegate: GemPackCard {
                         required property var modelData
+                        lowBy: frame.cardsLowBy
                         pack: modelData
                         buttonName: "ShopPopupBuy" + modelData.id
                         onBought: (id) => script.purchaseGemPack(id)

@@ -21,8 +21,10 @@ QtObject {
     readonly property real ribbonRise: 40
     readonly property real edgeClear: 10
     readonly property real safeRoom: screenHeight - Display.safeTop - Display.safeBottom - 2 * edgeClear
-    // The ribbon may rise over the panel's ground under the counters, as it does on a tall screen.
-    readonly property real countersClear: Theme.countersFoot - edgeClear
+    // The ribbon may rise over the panel's ground under the counters, as it does on a tall screen,
+    // a clear gap below them.
+    readonly property real countersGap: 4
+    readonly property real countersClear: Theme.countersFoot + countersGap - edgeClear
     readonly property real cleared: clearsCounters
                                     ? Math.max(0, Math.min(countersClear, safeRoom - ribbonRise - leastHeight)) : 0
     readonly property real roomTop: Display.safeTop + edgeClear + cleared

@@ -42,6 +42,9 @@ Frame {
     // What lies under the name: down to the button when there is one, else to the face's foot.
     readonly property real bodyTop: nameTop + nameHeight + 2
     readonly property real bodyFoot: hasBonus ? bonusButton.y - 2 : faceFoot - (compact ? 2 : 6)
+    // The largest picture a narrow card draws: a row of cards may ask for less, so that a card
+    // whose button takes its foot draws as large a picture as its neighbours.
+    property real artLimit: 96
     readonly property real figureHeight: 40
     readonly property real badgeHeight: 32
     // Side by side, the picture keeps at least this much of the card's width.
@@ -55,10 +58,10 @@ Frame {
     // allow. With a button: as tall as the room above it, and as wide as the figure beside it
     // leaves.
     readonly property real artSize: wide ? Math.min(120, faceFoot - 2 * margin)
-                                  : badged ? Math.max(0, Math.min(96, width - 2 * margin, bodyFoot - bodyTop))
+                                  : badged ? Math.max(0, Math.min(artLimit, width - 2 * margin, bodyFoot - bodyTop))
                                   : sideBySide ? Math.max(0, Math.min(sideArt, bodyFoot - bodyTop,
                                                                       width - 2 * margin - gap - figureWidth))
-                                  : Math.max(0, Math.min(96, width - 2 * margin, bodyFoot - bodyTop - figureHeight))
+                                  : Math.max(0, Math.min(artLimit, width - 2 * margin, bodyFoot - bodyTop - figureHeight))
     // The picture and the figure stand together in the middle of the room they share.
     readonly property real stackTop: bodyTop + (bodyFoot - bodyTop - artSize - figureHeight) / 2
     readonly property real pairWidth: artSize + gap + figureWidth
