@@ -27,13 +27,13 @@ Node {
         // room the loot rows scroll, the rest standing whole at full size. It reports the gold and
         // gems won, so its room begins under the top panel's counters: a room there too short for
         // one row of loot at these lengths lays the report out closer (`compact`, a 3:4 screen), and
-        // one too short for that or for a second row lays it out closer still (`tight`, under a
-        // notch, or a 3:4 screen with rows to show), its tiles and charges' cards a size smaller.
-        // A room too short for that lets it rise over the counters, where only a room shorter still
-        // shrinks it whole.
+        // one too short for that lays it out closer still (`tight`, under a notch), its tiles and
+        // charges' cards a size smaller: where the closer report shows its first row whole, the
+        // closest would not bring a second row whole either. A room too short for that lets it rise
+        // over the counters, where only a room shorter still shrinks it whole.
         readonly property real roomUnderCounters: place.safeRoom - place.ribbonRise - place.countersClear
         readonly property bool compact: roomUnderCounters < fullOneRow
-        readonly property bool tight: compact && roomUnderCounters < compactRows
+        readonly property bool tight: compact && roomUnderCounters < heightAt(1, 1)
         // The lengths laid out: full, closer or closest, an index into each list of lengths below.
         readonly property int level: tight ? 2 : compact ? 1 : 0
         function closer(full: real, near: real, nearest: real): real {
@@ -55,10 +55,7 @@ Node {
             return topAt[at] + tileAt[at] + lootGapAt[at] + rows * tileAt[at] + (rows - 1) * lootSpacingAt[at]
                     + chargesGapAt[at] + chargesTitleAt[at] + chargeAt[at] + chargesTaller[at] + footAt[at]
         }
-        // One row of loot at full lengths; closer, a second row where the report has one.
         readonly property real fullOneRow: heightAt(0, 1)
-        readonly property int lootRows: Math.ceil(script.lootCells.length / lootGrid.columns)
-        readonly property real compactRows: heightAt(1, Math.max(1, Math.min(2, lootRows)))
         readonly property real cellHeight: tileAt[level]
         readonly property real chargeHeight: chargeAt[level]
         // A hero's card with its boost button draws his portrait above it as large as the other
