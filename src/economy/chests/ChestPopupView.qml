@@ -53,10 +53,13 @@ Node {
         readonly property bool tightRoom: shortRoom && clearRoomHeight - frameAround - chestRoom - fixedRowsHeight
                                                        - tilesHeightAt(false, content.spacing) < possibleGrid.tileWidth
         readonly property real chestSize: shortRoom
-                                          ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
-                                                                          - chestRoom - rowsHeight))
+                                          ? Math.max(leastChest, Math.min(mostChest, clearRoomHeight - frameAround
+                                                                                - chestRoom - rowsHeight))
                                           : fullChest
         readonly property real fullChest: 200
+        // A short room draws the chest at most this large; one short only of the popup laid out in
+        // full (a tablet under a notch) lets it grow towards its full size in the room it leaves.
+        readonly property real mostChest: clearRoomHeight < 900 ? 150 : fullChest
         // The frame around the column, and the room its chest takes beyond the chest itself.
         readonly property real frameAround: 232
         readonly property real fullChestRoom: 20
