@@ -209,7 +209,7 @@ Node {
                     width: 99
                     height: report.chargesHeight
                     compact: report.compact
-                    artLimit: report.tight ? report.tightPortrait : 96
+                    artLimit: report.tight ? report.tightPortrait : largestArt
                     record: modelData
                     // The two heroes of the roster place whose charges the cell would show.
                     lockedText: {
