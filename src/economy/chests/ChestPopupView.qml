@@ -41,7 +41,7 @@ Node {
         // over the counters.
         readonly property bool shortRoom: clearRoomHeight < Math.max(900, fullHeight)
         readonly property real fullSpacing: 12
-        readonly property real fullHeight: frameAround + 200 + 20 + fixedRowsAt(fullSpacing)
+        readonly property real fullHeight: frameAround + fullChest + fullChestRoom + fixedRowsAt(fullSpacing)
                                            + tilesHeightAt(false, fullSpacing)
         // A room shorter still (a 3:4 screen under a notch) draws the chest smaller again, as far as
         // its rows need and no smaller than `leastChest`, so that a vendor's chest keeps the
@@ -53,12 +53,17 @@ Node {
         readonly property bool tightRoom: shortRoom && clearRoomHeight - frameAround - chestRoom - fixedRowsHeight
                                                        - tilesHeightAt(false, content.spacing) < possibleGrid.tileWidth
         readonly property real chestSize: shortRoom
-                                          ? Math.max(leastChest, Math.min(150, clearRoomHeight - frameAround
-                                                                          - chestRoom - rowsHeight))
-                                          : 200
+                                          ? Math.max(leastChest, Math.min(mostChest, clearRoomHeight - frameAround
+                                                                                - chestRoom - rowsHeight))
+                                          : fullChest
+        readonly property real fullChest: 200
+        // A short room draws the chest at most this large; one short only of the popup laid out in
+        // full (a tablet under a notch) lets it grow towards its full size in the room it leaves.
+        readonly property real mostChest: clearRoomHeight < 900 ? 150 : fullChest
         // The frame around the column, and the room its chest takes beyond the chest itself.
         readonly property real frameAround: 232
-        readonly property real chestRoom: shortRoom ? 10 : 20
+        readonly property real fullChestRoom: 20
+        readonly property real chestRoom: shortRoom ? 10 : fullChestRoom
         // The tiles' heights and the gap under them, full or tight, and those laid out.
         function tiles(tight: bool): var {
             return tight ? { sure: 74, may: 104, foot: 0 } : { sure: 86, may: 124, foot: 6 }

@@ -24,14 +24,18 @@ Frame {
     variant: "card"
     width: 212
     // A card stands lower by `lowBy` where a list is short of room, its picture so much smaller,
-    // its texts and price button the same size: at most 42, which leaves its old price just above
-    // its button.
+    // its texts and price button the same size: at most `mostLowBy`, which leaves its old price
+    // just above its button. The picture first gives up `pictureRise` of its top margin.
     property real lowBy: 0
-    height: 350 - lowBy
-    readonly property real pictureTop: 26 - Math.min(4, lowBy)
-    readonly property real pictureHeight: 102 - lowBy + Math.min(4, lowBy)
+    readonly property real fullHeight: 350
+    readonly property real mostLowBy: 42
+    readonly property real pictureRise: Math.min(4, lowBy)
+    height: fullHeight - lowBy
+    readonly property real pictureTop: 26 - pictureRise
+    readonly property real pictureHeight: fullPicture.height - lowBy + pictureRise
+    readonly property size fullPicture: Qt.size(130, 102)
     // The name overlaps the picture's foot a little, where its art leaves room.
-    readonly property real nameTop: pictureTop + pictureHeight - 2
+    readonly property real nameTop: pictureTop + pictureHeight - 4
     // The price button stands this far above the card's foot.
     readonly property real buttonInset: 10
     // Room for a name of two lines ("Мешочек самоцветов"); one line stands in its middle.
@@ -65,7 +69,7 @@ Frame {
     Picture {
         anchors.horizontalCenter: parent.horizontalCenter
         y: card.pictureTop
-        width: Math.round(card.pictureHeight * 130 / 102)
+        width: Math.round(card.pictureHeight * card.fullPicture.width / card.fullPicture.height)
         height: card.pictureHeight
         art: card.pack.image || ""
     }

@@ -41,12 +41,10 @@ Node {
         // clear of the fade at its foot, the cards stand as much lower as that asks, within their
         // least height, so that on a 3:4 screen, under a notch too, every pack's button is in
         // sight and undimmed at rest.
-        readonly property real fullCard: 350
-        readonly property real fullButtonInset: 10
-        readonly property real cardsLowest: 42
         readonly property real cardsLowBy: {
-            const lacking = 2 * fullCard + packsGrid.rowSpacing - fullButtonInset + packs.edgeFade - packs.height
-            return Math.max(0, Math.min(cardsLowest, Math.ceil(lacking / 2)))
+            const buttonsFoot = 2 * bonusCard.fullHeight + packsGrid.rowSpacing - bonusCard.buttonInset
+            const lacking = buttonsFoot + packs.edgeFade - packs.height
+            return Math.max(0, Math.min(bonusCard.mostLowBy, Math.ceil(lacking / 2)))
         }
         Label {
             x: 40; y: frame.closer ? 38 : 50; width: parent.width - 80; height: frame.closer ? 50 : 70
@@ -71,6 +69,7 @@ Node {
                 spacing: 12
                 rowSpacing: 22
                 GemPackCard {
+                    id: bonusCard
                     lowBy: frame.cardsLowBy
                     pack: script.bonusCard
                     buttonName: "ShopPopupBuy6"

@@ -27,26 +27,37 @@ Node {
         // room the loot rows scroll, the rest standing whole at full size. It reports the gold and
         // gems won, so its room begins under the top panel's counters: a room there too short for
         // one row of loot at these lengths lays the report out closer (`compact`, a 3:4 screen), and
-        // one too short for that or for a second row lays it out closer still (`tight`, under a
-        // notch, or a 3:4 screen with rows to show), its tiles and charges' cards a size smaller.
-        // A room too short for that lets it rise over the counters, where only a room shorter still
-        // shrinks it whole.
+        // one too short for that lays it out closer still (`tight`, under a notch), its tiles and
+        // charges' cards a size smaller: where the closer report shows its first row whole, the
+        // closest would not bring a second row whole either. A room too short for that lets it rise
+        // over the counters, where only a room shorter still shrinks it whole.
         readonly property real roomUnderCounters: place.safeRoom - place.ribbonRise - place.countersClear
         readonly property bool compact: roomUnderCounters < fullOneRow
-        readonly property bool tight: compact && roomUnderCounters < compactRows
-        // One row of loot at full lengths: the top, the stages, the loot's title and row, the
-        // charges' title and row, and the foot with Collect.
-        readonly property real fullOneRow: 86 + 194 + 50 + 194 + 24 + 40 + 194 + chargesTaller[0] + 150
-        // The same closer, with a second row of loot where the report has one.
-        readonly property int lootRows: Math.ceil(script.lootCells.length / lootGrid.columns)
-        readonly property real compactRows: 70 + 182 + 42 + 182 + 10 + 38 + 182 + chargesTaller[1] + 128
-                                            + (Math.min(2, lootRows) - 1) * (182 + 8)
+        readonly property bool tight: compact && roomUnderCounters < heightAt(1, 1)
+        // The lengths laid out: full, closer or closest, an index into each list of lengths below.
+        readonly property int level: tight ? 2 : compact ? 1 : 0
         function closer(full: real, near: real, nearest: real): real {
-            return tight ? nearest : compact ? near : full
+            return [full, near, nearest][level]
         }
-        // The stages', bosses' and loot's tiles, and the charges' cards.
-        readonly property real cellHeight: closer(194, 182, 166)
-        readonly property real chargeHeight: closer(194, 182, 150)
+        // At each level: the stages' row's top, the tiles of the stages, bosses and loot, the gap
+        // from the stages to the loot rows and between those rows, from the loot to the charges'
+        // title and from it to their row, the charges' cards, and the foot with Collect.
+        readonly property var topAt: [86, 70, 64]
+        readonly property var tileAt: [194, 182, 166]
+        readonly property var lootGapAt: [50, 42, 38]
+        readonly property var lootSpacingAt: [10, 8, 8]
+        readonly property var chargesGapAt: [24, 10, 6]
+        readonly property var chargesTitleAt: [40, 38, 36]
+        readonly property var chargeAt: [194, 182, 150]
+        readonly property var footAt: [150, 128, 124]
+        // The report with that many rows of loot whole at a level, a boosted hero's card counted.
+        function heightAt(at: int, rows: int): real {
+            return topAt[at] + tileAt[at] + lootGapAt[at] + rows * tileAt[at] + (rows - 1) * lootSpacingAt[at]
+                    + chargesGapAt[at] + chargesTitleAt[at] + chargeAt[at] + chargesTaller[at] + footAt[at]
+        }
+        readonly property real fullOneRow: heightAt(0, 1)
+        readonly property real cellHeight: tileAt[level]
+        readonly property real chargeHeight: chargeAt[level]
         // A hero's card with its boost button draws his portrait above it as large as the other
         // cards of the row draw theirs: the row stands so much taller, at each length, as far as
         // the room leaves once one row of loot stands whole.
@@ -60,13 +71,13 @@ Node {
         // Closest, a hero's portrait is as large as a plain card a size smaller draws it, which a
         // boosted card draws above its button.
         readonly property real tightPortrait: 58
-        readonly property real boostTaller: closer(chargesTaller[0], chargesTaller[1], chargesTaller[2])
+        readonly property real boostTaller: chargesTaller[level]
         readonly property real chargesExtra: Math.max(0, Math.min(boostTaller,
                                                                   place.tallest - loot.y - cellHeight - plainBelowLoot))
         readonly property real chargesHeight: chargeHeight + chargesExtra
         // From the loot rows' foot to the frame's: the charges with their title, and Collect.
-        readonly property real plainBelowLoot: closer(24, 10, 6) + closer(40, 38, 36) + chargeHeight
-                                               + closer(150, 128, 124)
+        readonly property real plainBelowLoot: chargesGapAt[level] + chargesTitleAt[level] + chargeHeight
+                                               + footAt[level]
         readonly property real belowLoot: plainBelowLoot + chargesExtra
         readonly property real natural: loot.y + loot.contentHeight + belowLoot
         readonly property real shortest: loot.y + cellHeight + belowLoot
@@ -108,7 +119,7 @@ Node {
         Row {
             id: topCells
             x: 35
-            y: report.closer(86, 70, 64)
+            y: report.topAt[report.level]
             spacing: 10
             WelcomeCell {
                 objectName: "StageCell"
@@ -145,7 +156,7 @@ Node {
             id: loot
             objectName: "LootRows"
             x: 35
-            y: topCells.y + topCells.height + report.closer(50, 42, 38)
+            y: topCells.y + topCells.height + report.lootGapAt[report.level]
             width: lootGrid.width + 14
             height: report.height - y - report.belowLoot
             clip: contentHeight > height
@@ -154,7 +165,7 @@ Node {
                 id: lootGrid
                 objectName: "LootCells"
                 columns: 3
-                spacing: report.closer(10, 8, 8)
+                spacing: report.lootSpacingAt[report.level]
                 Repeater {
                     model: script.lootCells
                     WelcomeCell {
@@ -176,7 +187,7 @@ Node {
         Label {
             id: chargesTitle
             x: 40
-            y: loot.y + loot.height + report.closer(24, 10, 6)
+            y: loot.y + loot.height + report.chargesGapAt[report.level]
             width: parent.width - 80
             height: 36
             content: "welcome.charges"
@@ -187,7 +198,7 @@ Node {
         Row {
             id: charges
             x: 35
-            y: chargesTitle.y + report.closer(40, 38, 36)
+            y: chargesTitle.y + report.chargesTitleAt[report.level]
             spacing: 8
             Repeater {
                 model: script.chargeCells
@@ -198,7 +209,7 @@ Node {
                     width: 99
                     height: report.chargesHeight
                     compact: report.compact
-                    artLimit: report.tight ? report.tightPortrait : 96
+                    artLimit: report.tight ? report.tightPortrait : largestArt
                     record: modelData
                     // The two heroes of the roster place whose charges the cell would show.
                     lockedText: {

@@ -44,7 +44,8 @@ Frame {
     readonly property real bodyFoot: hasBonus ? bonusButton.y - 2 : faceFoot - (compact ? 2 : 6)
     // The largest picture a narrow card draws: a row of cards may ask for less, so that a card
     // whose button takes its foot draws as large a picture as its neighbours.
-    property real artLimit: 96
+    readonly property real largestArt: 96
+    property real artLimit: largestArt
     readonly property real figureHeight: 40
     readonly property real badgeHeight: 32
     // Side by side, the picture keeps at least this much of the card's width.
