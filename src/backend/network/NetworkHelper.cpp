@@ -630,9 +630,11 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     // answers take the prices from the gold at hand: told the gold with them, the service would keep
     // the purchases and the prices too, for good should the game die before those answers. So are
     // those never sent that wait ahead of a report filled before it leaves (at a disconnect).
-    const double promised = goldPromised() + NetworkClient::instance().goldAheadOfFilling();
+    const double ahead = NetworkClient::instance().goldAheadOfFilling();
+    const double promised = goldPromised() + ahead;
     const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - promised));
-    reportedGold_ = rules::parseNumberText(gold).value_or(0);
+    // Those ahead take their prices off as they leave, as the ones sent did before it.
+    reportedGold_ = rules::parseNumberText(gold).value_or(0) + ahead;
     RequestAttributes attributes;
     attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
