@@ -504,8 +504,9 @@ void Main::comeBack()
         return;
     }
     // Back in the game, what the way out held goes as any request does; but not ahead of a start
-    // again that still waits for it, the game having gone away once more meanwhile.
-    if (!engine::RoutineOwner::running("RestartWhenDelivered")) NetworkClient::instance().backInTheGame();
+    // again or a quit that still waits for it (the game gone away once more meanwhile, or Leave
+    // pressed before it went).
+    NetworkClient::instance().backInTheGame();
     if (audioSource) audioSource->resume();
     if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
 }
