@@ -1248,17 +1248,21 @@ TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
 // A report never sent, filled as the game starts again since a cast behind it relies on it, stands
 // behind a gold purchase not yet sent either: the purchase reaches the service first and takes its
 // price, so the report tells the gold without it, or the service would give that price back. The
-// game counts the price taken once, as the purchase leaves: counted twice, it would think the
-// service short of a price the gold pays and refuse the purchase (with gold under twice its price).
+// game counts a price the service takes once, as the purchase leaves: counted twice, it would think
+// the service short of a price the gold pays and refuse the purchase (with gold under twice its
+// price); and one the game alone takes, on the answer, not at all.
 TEST_F(RequestQueueTest, AReportFilledAtADisconnectLeavesOutThePriceOfAGoldPurchaseAheadOfIt)
 {
     constexpr double price = 30;
     auto& client = NetworkClient::instance();
-    for (const double gold : {100.0, 50.0}) {
+    using Taken = NetworkHelper::GoldTaken;
+    for (const auto& [gold, taken] :
+         {std::pair{100.0, Taken::byTheService}, std::pair{50.0, Taken::byTheService},
+          std::pair{100.0, Taken::byTheGame}}) {
         service.sent.clear();
         Globals::setGold(gold);
         NetworkHelper::ReportThenBuy(
-            price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
+            price, taken, [] { return Globals::gold(); },
             [] {
                 NetworkHelper::GemsDecrease(
                     1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
@@ -1271,11 +1275,14 @@ TEST_F(RequestQueueTest, AReportFilledAtADisconnectLeavesOutThePriceOfAGoldPurch
         client.AddToQueue(request("ActiveSkillCast"));
         client.disconnect();
         client.setConnected();
-        playSeconds(3);
+        playSeconds(1.2);
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
+        EXPECT_DOUBLE_EQ(NetworkHelper::reportedGold(), gold - price) << "before a report filled anew";
+        playSeconds(2);
         // The report filled anew that follows one sent again as it was tells the same.
         const std::string left = rules::numberText(gold - price);
         ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping", "ActiveSkillCast", "Ping"}))
-            << gold;
+            << gold << " taken by the service " << (taken == Taken::byTheService);
         EXPECT_EQ(service.sent[2].attributes["Gold"], left);
         EXPECT_EQ(service.sent[4].attributes["Gold"], left);
         EXPECT_DOUBLE_EQ(NetworkHelper::reportedGold(), gold - price);

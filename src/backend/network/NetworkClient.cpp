@@ -86,13 +86,16 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
            (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
-double NetworkClient::goldAheadOfFilling() const
+NetworkClient::GoldAhead NetworkClient::goldAheadOfFilling() const
 {
-    double price = 0;
+    GoldAhead gold;
     if (aheadOfFilling_)
         for (const QueuedRequest& ahead : *aheadOfFilling_)
-            if (ahead.id == 0) price += ahead.goldPrice;
-    return price;
+            if (ahead.id == 0) {
+                gold.price += ahead.goldPrice;
+                if (ahead.goldTakenByService) gold.takenByService += ahead.goldPrice;
+            }
+    return gold;
 }
 
 void NetworkClient::AddToQueue(QueuedRequest request)

@@ -63,6 +63,8 @@ struct QueuedRequest
     // The gold price it promises as it leaves (a gold purchase): a report filled while it still
     // waits ahead of it (at a disconnect) reaches the service after it, so tells the gold without it.
     double goldPrice = 0;
+    // The service takes that price from the gold the reports told it as the purchase leaves.
+    bool goldTakenByService = false;
     // Held in the queue on the way out of the foreground behind a payment still unanswered: it
     // leaves as soon as that answer comes, whatever the pump, and the game waits for it before it
     // quits or starts again (NetworkClient::heldOnTheWayOut).
@@ -194,7 +196,13 @@ public:
 
     // While a waiting report is filled in its place: the gold prices of the purchases never sent that
     // wait ahead of it, which leave first.
-    double goldAheadOfFilling() const;
+    // Of them, what the service takes from the gold the reports told it.
+    struct GoldAhead
+    {
+        double price = 0;
+        double takenByService = 0;
+    };
+    GoldAhead goldAheadOfFilling() const;
 
     // Forgets everything; for tests.
     void resetForTests();
