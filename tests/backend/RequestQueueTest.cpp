@@ -10,6 +10,7 @@
 #include "NetworkHelper.h"
 #include "Rulebook.h"
 #include "TestClock.h"
+#include "WireNumbers.h"
 #include "frame/TempPreferences.h"
 
 #include <gtest/gtest.h>
@@ -1246,32 +1247,47 @@ TEST_F(RequestQueueTest, AReportToldWhileAGoldPurchaseIsOutLeavesItsPriceOut)
 
 // A report never sent, filled as the game starts again since a cast behind it relies on it, stands
 // behind a gold purchase not yet sent either: the purchase reaches the service first and takes its
-// price, so the report tells the gold without it, or the service would give that price back.
+// price, so the report tells the gold without it, or the service would give that price back. The
+// game counts a price the service takes once, as the purchase leaves: counted twice, it would think
+// the service short of a price the gold pays and refuse the purchase (with gold under twice its
+// price); and one the game alone takes, on the answer, not at all.
 TEST_F(RequestQueueTest, AReportFilledAtADisconnectLeavesOutThePriceOfAGoldPurchaseAheadOfIt)
 {
     constexpr double price = 30;
     auto& client = NetworkClient::instance();
-    Globals::setGold(100);
-    NetworkHelper::ReportThenBuy(
-        price, NetworkHelper::GoldTaken::byTheService, [] { return Globals::gold(); },
-        [] {
-            NetworkHelper::GemsDecrease(
-                1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
-        },
-        nullptr);
-    playSeconds(0.5);
-    ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
-    ASSERT_EQ(client.waiting(), 1u) << "the purchase, queued on the report's answer";
-    NetworkHelper::Ping();
-    client.AddToQueue(request("ActiveSkillCast"));
-    client.disconnect();
-    client.setConnected();
-    playSeconds(3);
-    // The report filled anew that follows one sent again as it was tells the same.
-    ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping", "ActiveSkillCast", "Ping"}));
-    EXPECT_EQ(service.sent[2].attributes["Gold"], "70");
-    EXPECT_EQ(service.sent[4].attributes["Gold"], "70");
-    EXPECT_TRUE(client.idle());
+    using Taken = NetworkHelper::GoldTaken;
+    for (const auto& [gold, taken] :
+         {std::pair{100.0, Taken::byTheService}, std::pair{50.0, Taken::byTheService},
+          std::pair{100.0, Taken::byTheGame}}) {
+        service.sent.clear();
+        Globals::setGold(gold);
+        NetworkHelper::ReportThenBuy(
+            price, taken, [] { return Globals::gold(); },
+            [] {
+                NetworkHelper::GemsDecrease(
+                    1, [] { Globals::setGold(Globals::gold() - price); }, nullptr);
+            },
+            nullptr);
+        playSeconds(0.5);
+        ASSERT_EQ(service.sentKeys(), Keys{"Ping"});
+        ASSERT_EQ(client.waiting(), 1u) << "the purchase, queued on the report's answer";
+        NetworkHelper::Ping();
+        client.AddToQueue(request("ActiveSkillCast"));
+        client.disconnect();
+        client.setConnected();
+        playSeconds(1.2);
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping"}));
+        EXPECT_DOUBLE_EQ(NetworkHelper::reportedGold(), gold - price) << "before a report filled anew";
+        playSeconds(2);
+        // The report filled anew that follows one sent again as it was tells the same.
+        const std::string left = rules::numberText(gold - price);
+        ASSERT_EQ(service.sentKeys(), (Keys{"Ping", "GemsDecrease", "Ping", "ActiveSkillCast", "Ping"}))
+            << gold << " taken by the service " << (taken == Taken::byTheService);
+        EXPECT_EQ(service.sent[2].attributes["Gold"], left);
+        EXPECT_EQ(service.sent[4].attributes["Gold"], left);
+        EXPECT_DOUBLE_EQ(NetworkHelper::reportedGold(), gold - price);
+        EXPECT_TRUE(client.idle());
+    }
 }
 
 TEST(EventOptionsTest, EveryEventHasOneRowAndTheOddOnesSayHowTheyDiffer)

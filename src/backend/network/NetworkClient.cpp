@@ -86,13 +86,16 @@ bool NetworkClient::anyOut(const std::function<bool(const QueuedRequest&)>& matc
            (aheadOfFilling_ && std::ranges::any_of(*aheadOfFilling_, matches));
 }
 
-double NetworkClient::goldAheadOfFilling() const
+NetworkClient::GoldAhead NetworkClient::goldAheadOfFilling() const
 {
-    double price = 0;
+    GoldAhead gold;
     if (aheadOfFilling_)
         for (const QueuedRequest& ahead : *aheadOfFilling_)
-            if (ahead.id == 0) price += ahead.goldPrice;
-    return price;
+            if (ahead.id == 0) {
+                gold.price += ahead.goldPrice;
+                if (ahead.goldTakenByService) gold.takenByService += ahead.goldPrice;
+            }
+    return gold;
 }
 
 void NetworkClient::AddToQueue(QueuedRequest request)
@@ -463,15 +466,21 @@ bool NetworkClient::heldOnTheWayOut() const
     return std::ranges::any_of(queue_, [](const QueuedRequest& r) { return r.heldOnTheWayOut; });
 }
 
-std::function<bool()> NetworkClient::heldLeftOrLate() const
+std::function<bool()> NetworkClient::heldLeftOrLate()
 {
     const auto now = [] { return engine::Loop::instance().realtimeSinceStartup(); };
-    return
-        [this, now, until = now() + heldOnTheWayOutSeconds] { return !heldOnTheWayOut() || now() >= until; };
+    auto wait = std::make_shared<const bool>(true);
+    std::erase_if(wayOutWaits_, [](const std::weak_ptr<const bool>& w) { return w.expired(); });
+    wayOutWaits_.push_back(wait);
+    return [this, now, until = now() + heldOnTheWayOutSeconds, wait] {
+        return !heldOnTheWayOut() || now() >= until;
+    };
 }
 
 void NetworkClient::backInTheGame()
 {
+    if (std::ranges::any_of(wayOutWaits_, [](const std::weak_ptr<const bool>& w) { return !w.expired(); }))
+        return;
     for (QueuedRequest& held : queue_)
         held.heldOnTheWayOut = false;
 }
@@ -764,6 +773,7 @@ void NetworkClient::resetForTests()
     connected_ = false;
     blocked_ = false;
     lastChance_ = false;
+    wayOutWaits_.clear();
     outageSeen_ = false;
     downloadWait_.reset();
     downloadOut_.reset();

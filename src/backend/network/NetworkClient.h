@@ -63,6 +63,8 @@ struct QueuedRequest
     // The gold price it promises as it leaves (a gold purchase): a report filled while it still
     // waits ahead of it (at a disconnect) reaches the service after it, so tells the gold without it.
     double goldPrice = 0;
+    // The service takes that price from the gold the reports told it as the purchase leaves.
+    bool goldTakenByService = false;
     // Held in the queue on the way out of the foreground behind a payment still unanswered: it
     // leaves as soon as that answer comes, whatever the pump, and the game waits for it before it
     // quits or starts again (NetworkClient::heldOnTheWayOut).
@@ -170,14 +172,16 @@ public:
     // starts again meanwhile loses the play that report tells.
     bool heldOnTheWayOut() const;
     // For a quit or a start again to wait on: true once nothing held so waits, or once
-    // heldOnTheWayOutSeconds have passed since it was made.
-    std::function<bool()> heldLeftOrLate() const;
+    // heldOnTheWayOutSeconds have passed since it was made. While it lives, the hold stays.
+    std::function<bool()> heldLeftOrLate();
     // The longest a quit or a start again waits for it: a start or claim sent again at the end of
     // its wait is answered well within it on a slow link.
     static constexpr double heldOnTheWayOutSeconds = 10;
     // The player is back in the game before that answer: what the way out held goes as any request
     // does once it comes, through the pump, a blocking one holding the queue, tried again and noticed
-    // when its wait runs out, and not all at once as a last chance.
+    // when its wait runs out, and not all at once as a last chance. Not while a quit or a start
+    // again still waits for it (heldLeftOrLate): it would go at once, and the play the last report
+    // tells would be lost.
     void backInTheGame();
 
     bool blocked() const { return blocked_; }
@@ -192,7 +196,13 @@ public:
 
     // While a waiting report is filled in its place: the gold prices of the purchases never sent that
     // wait ahead of it, which leave first.
-    double goldAheadOfFilling() const;
+    // Of them, what the service takes from the gold the reports told it.
+    struct GoldAhead
+    {
+        double price = 0;
+        double takenByService = 0;
+    };
+    GoldAhead goldAheadOfFilling() const;
 
     // Forgets everything; for tests.
     void resetForTests();
@@ -251,6 +261,8 @@ private:
     bool connected_ = false;
     bool blocked_ = false;
     bool lastChance_ = false;
+    // One for each wait made by heldLeftOrLate that still lives.
+    std::vector<std::weak_ptr<const bool>> wayOutWaits_;
     // The pump found the service away: once it is back, what was out goes again first.
     bool outageSeen_ = false;
     // While a waiting report is filled in its place, what waits ahead of it, which counts as out.

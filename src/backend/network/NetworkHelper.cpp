@@ -523,6 +523,7 @@ void NetworkHelper::queueEvent(EventCall call)
         request.creditedAlready = options.creditedAlready;
         request.paysGold = options.paysGold;
         request.goldPrice = promise ? promise->asked : 0;
+        request.goldTakenByService = promise && promise->takenByService;
         const bool retries = options.retries(call.asked);
         auto failed = [&options, onFailed = call.onFailed, again = call.again, retries,
                        promise](const std::string& error) {
@@ -646,9 +647,11 @@ std::optional<platform::Record> NetworkHelper::fillReport()
     // answers take the prices from the gold at hand: told the gold with them, the service would keep
     // the purchases and the prices too, for good should the game die before those answers. So are
     // those never sent that wait ahead of a report filled before it leaves (at a disconnect).
-    const double promised = goldPromised() + NetworkClient::instance().goldAheadOfFilling();
+    const NetworkClient::GoldAhead ahead = NetworkClient::instance().goldAheadOfFilling();
+    const double promised = goldPromised() + ahead.price;
     const std::string gold = rules::numberText(std::max(0.0, Globals::gold() - promised));
-    reportedGold_ = rules::parseNumberText(gold).value_or(0);
+    // What the service takes of those ahead comes off as they leave, as it did of those sent.
+    reportedGold_ = rules::parseNumberText(gold).value_or(0) + ahead.takenByService;
     RequestAttributes attributes;
     attributes.add("Gold", gold).add("Stage", Globals::stage()).add("WaveOnStage", Globals::wave);
     // The heroes on the field with their skill levels, cooldown and charges; a hero absent from
@@ -820,6 +823,7 @@ void NetworkHelper::buyWhileTheGoldPays(double price, GoldTaken taken, const std
 {
     auto promise = std::make_shared<GoldPromise>();
     if (taken != GoldTaken::none && price > 0) promise->asked = price;
+    promise->takenByService = taken == GoldTaken::byTheService;
     purchaseLeaves_ = [price, taken, balance, failed = toldInItsScene(failed), promise] {
         const bool short_ = balanceShort(price, taken, balance);
         const bool serviceShort = serviceShortOf(price, taken);

@@ -310,6 +310,8 @@ private:
         std::uint64_t reportsBefore = 0;
         // What it will promise as its purchase leaves.
         double asked = 0;
+        // The service takes it from the gold the reports told it.
+        bool takenByService = false;
     };
     static void keepPromise(const std::shared_ptr<GoldPromise>& promise);
     static void release(const std::shared_ptr<GoldPromise>& promise);

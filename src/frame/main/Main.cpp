@@ -499,15 +499,15 @@ void Main::comeBack()
             Restart();
             return;
         }
-        if (audioSource) audioSource->resume();
         start(RestartWhenDelivered(), "RestartWhenDelivered");
-        return;
+    } else {
+        // Back in the game, what the way out held goes as any request does; but not ahead of a
+        // start again or a quit that still waits for it (the game gone away once more meanwhile,
+        // or Leave pressed before it went).
+        NetworkClient::instance().backInTheGame();
+        if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
     }
-    // Back in the game, what the way out held goes as any request does; but not ahead of a start
-    // again that still waits for it, the game having gone away once more meanwhile.
-    if (!engine::RoutineOwner::running("RestartWhenDelivered")) NetworkClient::instance().backInTheGame();
     if (audioSource) audioSource->resume();
-    if (!NetworkHelper::available() || !NetworkHelper::connected()) TryToFixConnection();
 }
 
 engine::Routine Main::RestartWhenDelivered()

@@ -61,7 +61,7 @@ void ExitGamePopup::OnClickNo()
 {
     stop("QuitWhenReported");
     // The game goes on as it was before Yes: a battle held by a report stays held, and what the way
-    // out held goes as any request does.
+    // out held goes as any request does, unless a start again still waits for it.
     if (leaving_) {
         Main::running = wasRunning_;
         NetworkClient::instance().backInTheGame();

@@ -401,8 +401,9 @@ void PopupScript::onClick()
         setActive(child, false);
         if (toastOf(child)) engine::Loop::instance().destroyLater(child);
     }
-    // The exit question and the no-connection notice lie above every screen, outside the host.
-    setActive(exitPopupItem(), false);
+    // The exit question and the no-connection notice lie above every screen, outside the host. A
+    // question answered Leave stays till the game quits: closed, it would stop the quit.
+    if (!exitPopup || !exitPopup->leaving()) setActive(exitPopupItem(), false);
     setActive(noConnectionPopup, false);
     if (journeysPanelScript && journeysPanelScript->CloseStateView())
         SoundManager::PlaySound(SoundType::ClosePopup);
