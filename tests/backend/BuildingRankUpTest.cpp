@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -407,7 +408,9 @@ TEST_F(BuildingRankUpTest, ARankUpPaidInManaDustOrGemsGoesWithJustItsPrice)
         const double cost = M::GetUpgradePrice(c.id);
         Globals::setMana(cost);
         Globals::setDust(cost);
-        Globals::setGem(static_cast<int>(std::ceil(cost)));
+        // A mana price lies far beyond the gems' range: the gems that cover it are as many as
+        // there can be.
+        Globals::setGem(static_cast<int>(std::min(std::ceil(cost), double{std::numeric_limits<int>::max()})));
         std::optional<std::string> failure;
         succeeded = false;
         M::Upgrade(

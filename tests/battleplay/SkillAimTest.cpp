@@ -140,6 +140,37 @@ TEST_F(SkillAimTest, ADragOffTheButtonAimsAndItsReleaseCasts)
     }
 }
 
+// An evolution that lands mid-aim makes the hero anew: the aim goes on for the new form, which the
+// release casts for, at what the finger aimed at.
+TEST_F(SkillAimTest, AnAimGoesOnForTheFormAnEvolutionMakesMidway)
+{
+    Enemy* enemy = make("Goblin_2");
+    enemy->placeAt({12, -30});
+    const QPointF target = drawnAt({12, -30});
+    mouse(QEvent::MouseButtonPress, buttonCentre);
+    playFrames(1);
+    mouse(QEvent::MouseMove, buttonCentre - QPointF(0, 80));
+    playFrames(1);
+    ASSERT_TRUE(handler->aiming());
+
+    // The evolution's answer puts the new form in the old one's place, and the old one goes.
+    Hero* evolved = Hero::MakeHero("Arthur", 1, 1, {0, 0, 0, 0, 0, 0}, field);
+    evolved->placeAt({5, -30});
+    std::ranges::replace(Unit::playerHeroes, QPointer<Unit>(arthur), QPointer<Unit>(evolved));
+    engine::Loop::instance().destroyLater(arthur->node());
+    playFrames(1);
+
+    mouse(QEvent::MouseMove, target);
+    playFrames(1);
+    EXPECT_TRUE(handler->aiming());
+    EXPECT_TRUE(std::ranges::any_of(evolved->skillTargets, [enemy](const auto& u) { return u == enemy; }))
+        << "the new form aims where the finger is";
+    mouse(QEvent::MouseButtonRelease, target);
+    playFrames(1);
+    EXPECT_FALSE(handler->aiming());
+    EXPECT_FALSE(paused());
+}
+
 // A release casts at any step of the tutorial but those of the opening's skill lesson, which casts
 // its own spells: the in-between steps of a later lesson (the eclipse's, at -110, leaves the skill
 // buttons live) are play like any other.

@@ -169,13 +169,14 @@ protected:
 TEST_P(MerlinFightTest, HisTapsReachTheEnemy)
 {
     Merlin* merlin = merlinOfTier(GetParam());
-    Enemy* enemy = sturdyEnemy("Golem_2");
+    // The higher tiers' bolts fell even a sturdy enemy, whose body then goes.
+    const QPointer<Enemy> enemy = sturdyEnemy("Golem_2");
     for (int i = 0; i < 5; ++i) {
         merlin->fireProjectile({-4, 0}, false);
         playSeconds(0.2);
     }
     playSeconds(1);
-    EXPECT_LT(enemy->Health(), sturdy) << "Merlin of tier " << GetParam() << " dealt nothing";
+    EXPECT_TRUE(!enemy || enemy->Health() < sturdy) << "Merlin of tier " << GetParam() << " dealt nothing";
 }
 
 TEST_P(MerlinFightTest, TheOrbBesideACastingHeroShootsOnItsOwn)

@@ -147,6 +147,8 @@ TEST_F(ConfigTest, Labels)
     EXPECT_EQ(Config::labels().at("lang"), "Deutsch");
     EXPECT_THROW(Config::parseLabels("ru"), MissingResource);
     EXPECT_EQ(Config::labels().at("lang"), "Deutsch");
+    // The tests after this one read numbers with the English decimal mark.
+    Config::parseLabels("en");
 }
 
 TEST_F(ConfigTest, InitSetsUpEveryTable)

@@ -60,4 +60,6 @@ TEST(Options, EveryLanguageHasEveryLabel)
         for (const auto& [key, text] : Config::labels())
             EXPECT_TRUE(english.contains(key) || key.ends_with(".few")) << lang << " alone has " << key;
     }
+    // The tests after this one read numbers with the English decimal mark.
+    Config::parseLabels("en");
 }

@@ -62,7 +62,8 @@ TEST_F(ShopHandlersTest, ASlotShortOfGemsIsRefusedAndASkillChargeNeedsItsHero)
     ok(*s, "ActiveSkillCast", {{"Hero", "Arthur"}});
     ok(*s, "SlotBuy", {{"Name", "Skills"}, {"Id", 2}, {"HeroType", "Arthur"}});
     EXPECT_EQ(gems(*s), 1200 - price);
-    for (const auto& hero : s->view()["heroes"])
+    const auto view = s->view();
+    for (const auto& hero : view["heroes"])
         if (hero["Type"] == "Arthur") {
             EXPECT_EQ(hero["Charges"], 2);
         }

@@ -277,9 +277,23 @@ void ActiveSkillsHandler::OnBeginDrag(QPointF point)
     OnDrag(point);
 }
 
+Hero* ActiveSkillsHandler::aimedHero()
+{
+    if (hero_ || !selection_) return hero_;
+    const int slot = buttonId_ - 1;
+    hero_ = heroOfSlot(slot);
+    if (!hero_) return nullptr;
+    if (slot == merlinSlot) {
+        if (auto* merlin = qobject_cast<Merlin*>(hero_.data())) merlin->isActiveSkillDragged = true;
+    } else {
+        raise(hero_->node(), true);
+    }
+    return hero_;
+}
+
 void ActiveSkillsHandler::OnDrag(QPointF point)
 {
-    if (!selection_ || !hero_) return;
+    if (!selection_ || !aimedHero()) return;
     const QPointF p = toWorld(point);
     const double ppu = Unit::pixelsPerUnit();
     if (buttonId_ == merlinSlot + 1) {
@@ -351,7 +365,8 @@ void ActiveSkillsHandler::OnDragEnd()
         if (item) item->setZ(z);
     raised_.clear();
     const int slot = buttonId_ - 1;
-    if (hero_) std::erase_if(hero_->skillTargets, [](const QPointer<Unit>& u) { return u.isNull(); });
+    if (Hero* hero = aimedHero())
+        std::erase_if(hero->skillTargets, [](const QPointer<Unit>& u) { return u.isNull(); });
     const int stage = TutorialManager::tutorialStage();
     if (stage < 0 || stage > lastLessonReleaseStage) {
         onActiveSkillClick(slot);

@@ -80,6 +80,9 @@ private:
     void OnBeginDrag(QPointF point);
     void OnDrag(QPointF point);
     void OnDragEnd();
+    // The hero aimed for: an evolution that lands mid-aim makes him anew, and the aim goes on for
+    // the new form in his slot, which the release casts for.
+    Hero* aimedHero();
     void gatherTargets(QPointF point);
     void raise(QQuickItem* item, bool above);
     QPointF toWorld(QPointF hostPoint) const;

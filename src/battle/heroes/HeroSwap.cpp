@@ -128,6 +128,7 @@ void Hero::Swap()
             if (self) self->undoSwap(perkLevels);
             NetworkHelper::NotifyError("HeroSwap", error);
         });
+    HeroesSelectionScript::SwapMoved();
 }
 
 void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
@@ -183,6 +184,7 @@ void Hero::swapSucceeded(const std::optional<nlohmann::ordered_json>& record,
         NetworkHelper::NotifyError("HeroSwap", e.what());
         return;
     }
+    HeroesSelectionScript::SwapMoved();
     if (node()) engine::Loop::instance().destroyLater(node());
 }
 
@@ -195,6 +197,7 @@ void Hero::undoSwap(const nlohmann::ordered_json& perkLevels)
     perks.InitModifiers();
     if (RunesManager::exists()) RunesManager::instance().RefreshEffects(here);
     TeleportIn();
+    HeroesSelectionScript::SwapMoved();
 }
 
 void Hero::ApplyGlobalBuffs()

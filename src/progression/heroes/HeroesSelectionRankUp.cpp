@@ -130,6 +130,13 @@ bool toldBeyondReach(double mana)
     return true;
 }
 
+// A swap of the hero asked and not yet answered: the service may have benched him already, and
+// would refuse his rank-up as of a hero not owned. His payment waits for the swap's answer.
+bool swapOnItsWay(int type)
+{
+    return type >= 0 && NetworkHelper::swapUnderWay(std::string(rules::heroName(type)));
+}
+
 // The record's skills as a new hero of its phase has them: the first two learned, the rest not.
 void startSkillsAgain(nlohmann::ordered_json& record)
 {
@@ -429,7 +436,7 @@ QVariantMap HeroesSelectionScript::payment() const
     // still offers the gems it lacks. The gems of the rank-up on its way are still its own.
     map["gemsShort"] =
         gemsReady && static_cast<int>(std::nearbyint(gemsPrice_)) > Shop::gemsAtHand() + gemsOnItsWay_;
-    map["busy"] = requestOut_;
+    map["busy"] = requestOut_ || swapOnItsWay(type);
     map["enough"] =
         manaAtHand(type) >= price.mana && Globals::GetRelicsAmount(name, price.relicTier) >= price.relics;
     return map;
@@ -482,8 +489,8 @@ void HeroesSelectionScript::SetGemPrice()
 
 void HeroesSelectionScript::OnResourcesButtonClick()
 {
-    if (!popupOpen_ || requestOut_) return;
     const int type = slotTypeOf(selectedHeroPosition);
+    if (!popupOpen_ || requestOut_ || swapOnItsWay(type)) return;
     const RankUpPrice price = priceOf(type);
     if (toldBeyondReach(price.mana)) return;
     const std::string name(rules::heroName(type));
@@ -508,8 +515,8 @@ void HeroesSelectionScript::OnResourcesButtonClick()
 
 void HeroesSelectionScript::OnGemsButtonClick()
 {
-    if (!popupOpen_ || requestOut_) return;
     const int type = slotTypeOf(selectedHeroPosition);
+    if (!popupOpen_ || requestOut_ || swapOnItsWay(type)) return;
     const RankUpPrice price = priceOf(type);
     if (toldBeyondReach(price.mana)) return;
     if (quotesAwaited_ > 0 || quoteFailed_) return;

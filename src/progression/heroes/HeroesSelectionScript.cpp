@@ -119,6 +119,11 @@ void HeroesSelectionScript::IncSkillProgressBar()
     if (Instance) Q_EMIT Instance->changed();
 }
 
+void HeroesSelectionScript::SwapMoved()
+{
+    if (Instance) Q_EMIT Instance->changed();
+}
+
 void HeroesSelectionScript::onCreate()
 {
     Instance = this;

@@ -71,6 +71,8 @@ public:
     static double SlotPrice(int slot);
     // One more skill level of the selected hero: its share of the rank's levels is shown anew.
     static void IncSkillProgressBar();
+    // A swap of a hero asked or answered: his payment waits for the answer, then may go.
+    static void SwapMoved();
     // Hero::slotCost 1 to 5 from the hero properties table, read at the game scene's start.
     static void LoadSlotPrices();
     // The slot types from the account's records.
