@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 namespace rules {
 
@@ -54,6 +57,14 @@ std::optional<int> parseInt(std::string_view text)
 std::string roundTripText(double value)
 {
     return fmt::format("{}", value);
+}
+
+int saturatedInt(double value)
+{
+    if (std::isnan(value)) return 0;
+    constexpr double lowest = std::numeric_limits<int>::min();
+    constexpr double highest = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(value), lowest, highest));
 }
 
 } // namespace rules

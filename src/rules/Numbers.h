@@ -17,4 +17,7 @@ std::optional<int> parseInt(std::string_view text);
 // The shortest text that reads back as the same double: "12.5", "0.1", "1e+20".
 std::string roundTripText(double value);
 
+// The value cut to a whole number and held to the int range; NaN is 0.
+int saturatedInt(double value);
+
 } // namespace rules

@@ -1,12 +1,14 @@
 // The formulas both sides of the service compute: numbers as text, whole gem drops, relic keys.
 
 #include "DropCredit.h"
+#include "Numbers.h"
 #include "Relics.h"
 #include "WireNumbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,6 +36,25 @@ TEST(NumberTextTest, ReadsOnlyWholeNumbers)
     EXPECT_TRUE(std::isinf(*rules::parseNumberText("inf")));
     EXPECT_EQ(rules::parseIntegerText("42"), 42);
     EXPECT_FALSE(rules::parseIntegerText("4.2"));
+}
+
+// A gem or relic count read from the service's text ("inf" reads as infinite, "1e999" as NaN).
+TEST(NumberTextTest, CountsCutToWholeAndHeldToTheIntRange)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto [value, count] : {std::pair{2.9, 2},
+                                {-2.9, -2},
+                                {0.0, 0},
+                                {nan, 0},
+                                {inf, most},
+                                {-inf, least},
+                                {1e12, most},
+                                {-1e12, least},
+                                {2147483647.5, most}})
+        EXPECT_EQ(rules::saturatedInt(value), count) << value;
 }
 
 TEST(DropCreditTest, GemDropsRoundHalvesToEven)

@@ -1,6 +1,7 @@
 #include "AdModifiers.h"
 
 #include "AdNotification.h"
+#include "Numbers.h"
 
 #include "Clocks.h"
 #include "Log.h"
@@ -63,11 +64,6 @@ std::vector<QPointer<Hero>> atEnd(const AdDrop& bonus, const std::vector<QPointe
 {
     if (bonus.Scope == allHeroes) return affected(bonus);
     return started;
-}
-
-double amountOf(const OfflineBonusesData::ILootItem& item)
-{
-    return rules::parseNumberText(item.Amount()).value_or(0);
 }
 
 void spawn(const std::string& kind, int count, const LootLook& look = {})
@@ -180,7 +176,7 @@ double AdModifiers::grantInstant(const AdDrop& bonus)
         engine::Log::error("The ad offer " + bonus.Label + " holds no reward");
         return 0;
     }
-    const double amount = amountOf(*reward);
+    const double amount = OfflineBonusesData::amountOf(*reward);
     const std::string label = bonus.Label;
     // Granted only once the server has confirmed it.
     QPointer<AdModifiers> self(this);
@@ -193,13 +189,13 @@ double AdModifiers::grantInstant(const AdDrop& bonus)
             Main::setMana(Main::mana() + amount);
             spawn("Mana", someSprites());
         } else if (label == "Gems") {
-            Main::setGem(Main::gem() + static_cast<int>(amount));
+            Main::setGem(rules::saturatedInt(Main::gem() + amount));
             spawn("Gems", someSprites());
         } else if (label == "Relics") {
             const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(reward.get());
             if (!relics) return;
             Globals::AddRelic(relics->HeroType, Util::GetRelicColor(Main::GetHero(relics->HeroType)),
-                              static_cast<int>(amount));
+                              rules::saturatedInt(amount));
             spawn("Relics", relicSprites, LootLook::relics(relics->HeroType));
         }
     };

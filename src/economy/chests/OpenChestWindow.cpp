@@ -14,6 +14,7 @@
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
+#include "Numbers.h"
 #include "NumberText.h"
 #include "PopupScript.h"
 #include "Preferences.h"
@@ -45,11 +46,6 @@ constexpr double fastSpeed = 10;
 constexpr double secondTapSeconds = 0.5;
 // How often a chest waiting for the popups to close looks again.
 constexpr double freeCheckSeconds = 0.25;
-
-double amountOf(const OfflineBonusesData::ILootItem& item)
-{
-    return rules::parseNumberText(item.Amount()).value_or(0);
-}
 
 std::string rarityOf(const OfflineBonusesData::ILootItem& item)
 {
@@ -142,7 +138,8 @@ double goldOf(const OfflineBonusesData::Chest& chest)
 {
     double gold = 0;
     for (const OfflineBonusesData::Item& item : chest.Slots)
-        if (item && item->type() == OfflineBonusesData::LootKind::Gold) gold += amountOf(*item);
+        if (item && item->type() == OfflineBonusesData::LootKind::Gold)
+            gold += OfflineBonusesData::amountOf(*item);
     return gold;
 }
 
@@ -246,7 +243,7 @@ QVariantMap OpenChestWindow::cardOf(const OfflineBonusesData::ILootItem& item)
     if (art.isEmpty()) art = QString::fromStdString(settings->sprite);
     return {{"art", art},
             {"tint", tint},
-            {"value", valueText(amountOf(item), name)},
+            {"value", valueText(OfflineBonusesData::amountOf(item), name)},
             {"name", title},
             {"relic", item.type() == OfflineBonusesData::LootKind::Relics}};
 }
@@ -553,7 +550,7 @@ void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
     using Kind = OfflineBonusesData::LootKind;
     for (const OfflineBonusesData::Item& item : chest.Slots) {
         if (!item) continue;
-        const double amount = amountOf(*item);
+        const double amount = OfflineBonusesData::amountOf(*item);
         switch (item->type()) {
         case Kind::Gold:
             Main::setGold(Main::gold() + amount);
@@ -565,7 +562,7 @@ void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
             Globals::setDust(Globals::dust() + amount);
             break;
         case Kind::Gems:
-            Main::setGem(Main::gem() + static_cast<int>(amount));
+            Main::setGem(rules::saturatedInt(Main::gem() + amount));
             break;
         case Kind::Reroll:
             Main::setFreeRerolls(Main::freeRerolls() + amount);
@@ -573,7 +570,7 @@ void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
         case Kind::Relics: {
             const auto& relics = static_cast<const OfflineBonusesData::Relics&>(*item);
             Globals::AddRelic(relics.HeroType, Util::GetRelicColor(Main::GetHero(relics.HeroType)),
-                              static_cast<int>(amount));
+                              rules::saturatedInt(amount));
             break;
         }
         case Kind::Crystals:

@@ -7,6 +7,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "Node.h"
+#include "Numbers.h"
 #include "PopupScript.h"
 #include "ResourceBuildingManager.h"
 #include "Shop.h"
@@ -214,7 +215,7 @@ void NotEnoughResourcesPopup::BuyItems()
                 if (w.resource == "Dust") Globals::setDust(Globals::dust() + amount);
                 if (w.resource == "Relics")
                     Globals::AddRelic(w.type, Util::GetRelicColor(Main::GetHero(w.type)),
-                                      static_cast<int>(amount));
+                                      rules::saturatedInt(amount));
                 Shop::releaseGems(held);
                 Globals::setGem(Globals::gem() - w.gems);
                 if (!self || self->opening_ != opening) return;

@@ -1,5 +1,6 @@
 #include "Shop.h"
 #include "Letters.h"
+#include "Numbers.h"
 
 #include "AnalyticsManager.h"
 #include "ChestsWindow.h"
@@ -36,11 +37,6 @@ void reportGemPurchase(const std::string& itemId, const std::string& category, d
 }
 
 } // namespace
-
-double Shop::amountOf(const OfflineBonusesData::ILootItem& item)
-{
-    return rules::parseNumberText(item.Amount()).value_or(0);
-}
 
 std::string_view slotTypeName(SlotType type)
 {
@@ -462,22 +458,23 @@ void Shop::ApplyValues(const OfflineBonusesData::ILootItem& item)
 {
     const std::string name = lower(item.name());
     if (name == "gold") {
-        Globals::setGold(Globals::gold() + amountOf(item));
+        Globals::setGold(Globals::gold() + OfflineBonusesData::amountOf(item));
     } else if (name == "mana") {
-        Globals::setMana(Globals::mana() + amountOf(item));
+        Globals::setMana(Globals::mana() + OfflineBonusesData::amountOf(item));
     } else if (name == "dust") {
-        Globals::setDust(Globals::dust() + amountOf(item));
+        Globals::setDust(Globals::dust() + OfflineBonusesData::amountOf(item));
     } else if (name == "gems") {
-        Globals::setGem(Globals::gem() + static_cast<int>(amountOf(item)));
+        Globals::setGem(rules::saturatedInt(Globals::gem() + OfflineBonusesData::amountOf(item)));
     } else if (name == "reroll") {
-        Main::setFreeRerolls(Main::freeRerolls() + amountOf(item));
+        Main::setFreeRerolls(Main::freeRerolls() + OfflineBonusesData::amountOf(item));
     } else if (name == "rune") {
         if (RunesManager::exists())
             RunesManager::instance().AddRune(static_cast<const OfflineBonusesData::Rune&>(item));
     } else if (name == "relics") {
         const auto& relics = static_cast<const OfflineBonusesData::Relics&>(item);
         Hero* hero = Main::GetHero(relics.HeroType);
-        Globals::AddRelic(relics.HeroType, Util::GetRelicColor(hero), static_cast<int>(amountOf(item)));
+        Globals::AddRelic(relics.HeroType, Util::GetRelicColor(hero),
+                          rules::saturatedInt(OfflineBonusesData::amountOf(item)));
     }
 }
 
@@ -497,7 +494,7 @@ void Shop::ApplyValues(const std::string& rawName, double value)
         if (heroes.empty()) return;
         Hero* hero = heroes[static_cast<std::size_t>(
             engine::Random::game().range(0, static_cast<int>(heroes.size())))];
-        Globals::AddRelic(hero->name(), Util::GetRelicColor(hero), static_cast<int>(value));
+        Globals::AddRelic(hero->name(), Util::GetRelicColor(hero), rules::saturatedInt(value));
     } else {
         engine::Log::error("Can't apply value for " + rawName);
     }

@@ -113,7 +113,6 @@ public:
     static bool IsNotEnoughGems(const std::string& error);
 
     // A loot item's amount as a number; 0 where its text is no number.
-    static double amountOf(const OfflineBonusesData::ILootItem& item);
     // Adds a reward to the balances; crystals and chests add nothing here.
     static void ApplyValues(const OfflineBonusesData::ILootItem& item);
     static void ApplyValues(const std::string& name, double value);

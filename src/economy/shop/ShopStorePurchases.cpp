@@ -2,6 +2,7 @@
 // packs, the monthly card and bundles), and a purchase left over from an earlier run granted at the
 // next start. A purchase paid while the service is away waits for it and is granted once it is back.
 
+#include "Numbers.h"
 #include "Shop.h"
 
 #include "Clocks.h"
@@ -237,8 +238,8 @@ void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Fail
                     auto& record = Globals::userProperties().iapProperties;
                     for (const auto& reward : response.Rewards) {
                         if (!reward.Gems) continue;
-                        const int gems = static_cast<int>(amountOf(*reward.Gems));
-                        Main::setGem(Main::gem() + gems);
+                        const int gems = rules::saturatedInt(OfflineBonusesData::amountOf(*reward.Gems));
+                        Main::setGem(rules::saturatedInt(static_cast<double>(Main::gem()) + gems));
                         record.virtual_amount_received = gems;
                         spawnReward(*reward.Gems);
                     }
@@ -263,7 +264,7 @@ Shop::ChestContents applyBundle(const Shop::Rewards& rewards)
             chest = std::static_pointer_cast<OfflineBonusesData::Chest>(item);
         } else {
             Shop::ApplyValues(*item);
-            record.virtual_amount_received += Shop::amountOf(*item);
+            record.virtual_amount_received += OfflineBonusesData::amountOf(*item);
         }
         spawnReward(*item);
     }

@@ -4,6 +4,7 @@
 
 #include "Log.h"
 #include "LootJson.h"
+#include "WireNumbers.h"
 
 #include <algorithm>
 #include <array>
@@ -172,6 +173,11 @@ std::string_view OfflineBonusesData::kindName(LootKind kind)
     for (const auto& [k, name] : kindNames)
         if (k == kind) return name;
     throw std::logic_error("unnamed loot kind");
+}
+
+double OfflineBonusesData::amountOf(const ILootItem& item)
+{
+    return rules::parseNumberText(item.Amount()).value_or(0);
 }
 
 std::optional<OfflineBonusesData::LootKind> OfflineBonusesData::kindOf(std::string_view name)

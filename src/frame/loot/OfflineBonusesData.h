@@ -274,6 +274,8 @@ public:
     static std::string_view kindName(LootKind kind);
     // The kind of a record key such as "Gems"; none for a key that names no kind.
     static std::optional<LootKind> kindOf(std::string_view name);
+    // An item's amount as a number; 0 when its text is not one.
+    static double amountOf(const ILootItem& item);
 
     // One item of a kind from its record. A chest read this way has only its rarity, since its
     // cards come with a chest record (readFullChest).

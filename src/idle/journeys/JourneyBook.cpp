@@ -27,12 +27,6 @@ namespace {
 constexpr int starsPerPhase = 6;
 constexpr int maxAutoPickStars = 998;
 
-double amountOf(const OfflineBonusesData::ILootItem& item)
-{
-    auto amount = rules::parseNumberText(item.Amount());
-    return amount ? *amount : 0.0;
-}
-
 bool contains(const std::vector<int>& list, int value)
 {
     return std::ranges::find(list, value) != list.end();
@@ -445,7 +439,8 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
 
 void JourneyBook::addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
 {
-    if (rewards.Gems) Globals::setGem(Globals::gem() + static_cast<int>(amountOf(*rewards.Gems)));
+    if (rewards.Gems)
+        Globals::setGem(rules::saturatedInt(Globals::gem() + OfflineBonusesData::amountOf(*rewards.Gems)));
     // A journey's crystals fly to the counter and are never credited, like a chest's.
     if (rewards.Relics && rewards.Relics->Item)
         if (auto hero = phaseAndStars(Hero::typeOf(rewards.Relics->HeroType)); hero && hero->first >= 0)

@@ -8,6 +8,7 @@
 #include "Log.h"
 #include "Main.h"
 #include "NetworkHelper.h"
+#include "Numbers.h"
 #include "Random.h"
 #include "RunesManager.h"
 #include "Timer.h"
@@ -136,12 +137,12 @@ void grantReward(const Mission& mission)
         showReward("Dust");
         break;
     case Mission::Gems:
-        Globals::setGem(Globals::gem() + static_cast<int>(amount));
+        Globals::setGem(rules::saturatedInt(Globals::gem() + amount));
         showReward("Gems");
         break;
     case Mission::Relics:
         Globals::AddRelic(mission.reward->heroType, relicTier(mission.reward->heroType),
-                          static_cast<int>(amount));
+                          rules::saturatedInt(amount));
         showReward("Relics", LootLook::relics(mission.reward->heroType));
         break;
     default:

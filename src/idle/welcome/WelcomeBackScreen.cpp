@@ -122,11 +122,6 @@ bool sameName(std::string_view a, std::string_view b)
         a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
-double amountOf(const OfflineBonusesData::ILootItem& item)
-{
-    return rules::parseNumberText(item.Amount()).value_or(0);
-}
-
 bool chargeRoom(const Hero& hero, float k)
 {
     const Skill3* active = hero.activeSkill();
@@ -251,7 +246,8 @@ void WelcomeBackScreen::fillLoot()
     int id = 1;
     for (const OfflineBonusesData::Item& item : report.loot)
         if (item)
-            drawAs(lootCell(id++, std::string(item->name()), amountOf(*item), ProgressItemState::Active),
+            drawAs(lootCell(id++, std::string(item->name()), OfflineBonusesData::amountOf(*item),
+                            ProgressItemState::Active),
                    *item);
     if (!report.chests.empty())
         drawAs(lootCell(id++, "Chest", static_cast<double>(report.chests.size()), ProgressItemState::Active,
