@@ -67,4 +67,9 @@ int saturatedInt(double value)
     return static_cast<int>(std::clamp(std::trunc(value), lowest, highest));
 }
 
+int addedCount(int balance, double count)
+{
+    return saturatedInt(static_cast<double>(balance) + saturatedInt(count));
+}
+
 } // namespace rules

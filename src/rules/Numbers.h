@@ -19,5 +19,8 @@ std::string roundTripText(double value);
 
 // The value cut to a whole number and held to the int range; NaN is 0.
 int saturatedInt(double value);
+// A balance with a count from outside added: the count is cut as saturatedInt cuts it (NaN adds
+// nothing) and the sum is held to the int range.
+int addedCount(int balance, double count);
 
 } // namespace rules

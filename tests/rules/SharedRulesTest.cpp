@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -55,6 +56,22 @@ TEST(NumberTextTest, CountsCutToWholeAndHeldToTheIntRange)
                                 {-1e12, least},
                                 {2147483647.5, most}})
         EXPECT_EQ(rules::saturatedInt(value), count) << value;
+}
+
+// The count is cut before it is added, as the balances always were, and what cannot be a count adds nothing.
+TEST(NumberTextTest, CountsAddedToABalanceStayInTheIntRange)
+{
+    constexpr int most = std::numeric_limits<int>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto [balance, count, sum] :
+         {std::tuple{10, 2.9, 12},
+          {10, -2.5, 8},
+          {10, nan, 10},
+          {10, inf, most},
+          {most, most * 1.0, most},
+          {std::numeric_limits<int>::min(), -inf, std::numeric_limits<int>::min()}})
+        EXPECT_EQ(rules::addedCount(balance, count), sum) << balance << " + " << count;
 }
 
 TEST(DropCreditTest, GemDropsRoundHalvesToEven)

@@ -116,8 +116,8 @@ void Enemy::ordinaryDrops(StageLootTable& bundle)
         report("Dust");
     }
     if (!bundle.isEmpty("Gems") && roll(gemsDropChance)) {
-        Main::setGem(Main::gem() + static_cast<int>(std::lround(amountOf(bundle["Gems"]) *
-                                                                Globals::Modifiers::GemsDrop())));
+        Main::setGem(rules::addedCount(
+            Main::gem(), std::round(amountOf(bundle["Gems"]) * Globals::Modifiers::GemsDrop())));
         spawnResourceSprites("Gems");
         report("Gems");
     }
@@ -211,8 +211,8 @@ void Enemy::payBossStageDrops()
         Globals::setDust(Globals::dust() +
                          amountOf(bundle["Dust"]) * Globals::Modifiers::DustDropBossStage());
     if (has("Gems"))
-        Main::setGem(Main::gem() + static_cast<int>(std::lround(amountOf(bundle["Gems"]) *
-                                                                Globals::Modifiers::GemsDropBossStage())));
+        Main::setGem(rules::addedCount(
+            Main::gem(), std::round(amountOf(bundle["Gems"]) * Globals::Modifiers::GemsDropBossStage())));
     if (has("Relics")) payRelics(bundle);
     if (has("Rune")) {
         auto* runes = std::get_if<StageLootTable::Runes>(&bundle["Rune"]);

@@ -1,7 +1,6 @@
 #include "AdModifiers.h"
 
 #include "AdNotification.h"
-#include "Numbers.h"
 
 #include "Clocks.h"
 #include "Log.h"
@@ -17,6 +16,7 @@
 #include "HeroSkills.h"
 #include "Main.h"
 #include "NetworkHelper.h"
+#include "Numbers.h"
 #include "Skill.h"
 #include "SpriteReferences.h"
 #include "StateProbe.h"
@@ -189,7 +189,7 @@ double AdModifiers::grantInstant(const AdDrop& bonus)
             Main::setMana(Main::mana() + amount);
             spawn("Mana", someSprites());
         } else if (label == "Gems") {
-            Main::setGem(rules::saturatedInt(Main::gem() + amount));
+            Main::setGem(rules::addedCount(Main::gem(), amount));
             spawn("Gems", someSprites());
         } else if (label == "Relics") {
             const auto* relics = dynamic_cast<const OfflineBonusesData::Relics*>(reward.get());

@@ -14,8 +14,8 @@
 #include "NetworkClient.h"
 #include "NetworkHelper.h"
 #include "Node.h"
-#include "Numbers.h"
 #include "NumberText.h"
+#include "Numbers.h"
 #include "PopupScript.h"
 #include "Preferences.h"
 #include "Rarity.h"
@@ -562,7 +562,7 @@ void OpenChestWindow::Apply(const OfflineBonusesData::Chest& chest)
             Globals::setDust(Globals::dust() + amount);
             break;
         case Kind::Gems:
-            Main::setGem(rules::saturatedInt(Main::gem() + amount));
+            Main::setGem(rules::addedCount(Main::gem(), amount));
             break;
         case Kind::Reroll:
             Main::setFreeRerolls(Main::freeRerolls() + amount);

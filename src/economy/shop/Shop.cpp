@@ -1,6 +1,5 @@
 #include "Shop.h"
 #include "Letters.h"
-#include "Numbers.h"
 
 #include "AnalyticsManager.h"
 #include "ChestsWindow.h"
@@ -23,6 +22,7 @@
 #include "Util.h"
 
 #include "DropCredit.h"
+#include "Numbers.h"
 #include "WireNumbers.h"
 
 #include <algorithm>
@@ -464,7 +464,7 @@ void Shop::ApplyValues(const OfflineBonusesData::ILootItem& item)
     } else if (name == "dust") {
         Globals::setDust(Globals::dust() + OfflineBonusesData::amountOf(item));
     } else if (name == "gems") {
-        Globals::setGem(rules::saturatedInt(Globals::gem() + OfflineBonusesData::amountOf(item)));
+        Globals::setGem(rules::addedCount(Globals::gem(), OfflineBonusesData::amountOf(item)));
     } else if (name == "reroll") {
         Main::setFreeRerolls(Main::freeRerolls() + OfflineBonusesData::amountOf(item));
     } else if (name == "rune") {

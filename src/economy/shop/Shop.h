@@ -112,7 +112,6 @@ public:
     // Every failed slot or drop purchase is read as a shortage.
     static bool IsNotEnoughGems(const std::string& error);
 
-    // A loot item's amount as a number; 0 where its text is no number.
     // Adds a reward to the balances; crystals and chests add nothing here.
     static void ApplyValues(const OfflineBonusesData::ILootItem& item);
     static void ApplyValues(const std::string& name, double value);

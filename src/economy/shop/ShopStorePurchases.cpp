@@ -2,7 +2,6 @@
 // packs, the monthly card and bundles), and a purchase left over from an earlier run granted at the
 // next start. A purchase paid while the service is away waits for it and is granted once it is back.
 
-#include "Numbers.h"
 #include "Shop.h"
 
 #include "Clocks.h"
@@ -21,6 +20,7 @@
 #include "StoreHandovers.h"
 
 #include "NumberFormat.h"
+#include "Numbers.h"
 #include "WireNumbers.h"
 
 namespace {
@@ -88,8 +88,8 @@ void creditPackGems(const IAPResponse& response)
 {
     int gems = 0;
     for (const auto& reward : response.Rewards)
-        if (reward.Gems) gems += static_cast<int>(rules::parseNumberText(reward.Gems->Amount()).value_or(0));
-    Main::setGem(Main::gem() + gems);
+        if (reward.Gems) gems = rules::addedCount(gems, OfflineBonusesData::amountOf(*reward.Gems));
+    Main::setGem(rules::addedCount(Main::gem(), gems));
     Globals::userProperties().iapProperties.virtual_amount_received += gems;
 }
 
@@ -239,7 +239,7 @@ void Shop::BuyMonthlyCard(const std::string& purchaseId, Success onSuccess, Fail
                     for (const auto& reward : response.Rewards) {
                         if (!reward.Gems) continue;
                         const int gems = rules::saturatedInt(OfflineBonusesData::amountOf(*reward.Gems));
-                        Main::setGem(rules::saturatedInt(static_cast<double>(Main::gem()) + gems));
+                        Main::setGem(rules::addedCount(Main::gem(), gems));
                         record.virtual_amount_received = gems;
                         spawnReward(*reward.Gems);
                     }

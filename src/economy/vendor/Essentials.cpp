@@ -6,6 +6,7 @@
 #include "ConfigParser.h"
 #include "Globals.h"
 #include "NumberText.h"
+#include "Numbers.h"
 #include "WireNumbers.h"
 
 #include <fmt/format.h>
@@ -75,7 +76,7 @@ EssentialCard Essentials::card(EssentialType type, int level)
     card.key = word + std::to_string(card.level);
     const std::string prefix = "shop.chests.essentials." + card.key;
     card.description = cell(prefix + ".description");
-    card.price = static_cast<int>(rules::parseNumberText(cell(prefix + ".gem.price")).value_or(0));
+    card.price = rules::saturatedInt(rules::parseNumberText(cell(prefix + ".gem.price")).value_or(0));
     const double boost = rules::parseNumberText(cell(prefix + ".boost")).value_or(0);
     if (type == EssentialType::Locksmith) {
         card.bonus1 = fmt::format("{} simultaneous", card.level + 1);
@@ -93,5 +94,5 @@ int Essentials::liberatorFreeSeconds()
     const int level = std::min(savedLevel(EssentialType::Liberator), topLevel(EssentialType::Liberator) + 1);
     const std::string key = rules::essentialBoostKey("liberator", level);
     if (key.empty()) return 0;
-    return static_cast<int>(rules::parseNumberText(cell(key)).value_or(0));
+    return rules::saturatedInt(rules::parseNumberText(cell(key)).value_or(0));
 }

@@ -13,6 +13,7 @@
 #include "Main.h"
 #include "NetworkHelper.h"
 #include "NumberFormat.h"
+#include "Numbers.h"
 #include "Random.h"
 #include "RateGameManager.h"
 #include "ResourcePanelScript.h"
@@ -435,11 +436,11 @@ int Globals::GetRelicsAmount(std::string_view hero, std::string_view tier)
 int Globals::AddRelic(std::string_view hero, std::string_view tier, int amount)
 {
     auto& stats = userProperties().otherStatsProperties;
-    stats.totalRelicsCollected += amount;
-    stats.currentRelicsCollected += amount;
+    stats.totalRelicsCollected = rules::addedCount(stats.totalRelicsCollected, amount);
+    stats.currentRelicsCollected = rules::addedCount(stats.currentRelicsCollected, amount);
     const std::string key = fmt::format("{}_{}", hero, tier);
     if (auto it = relics_.find(key); it != relics_.end()) {
-        it->second += amount;
+        it->second = rules::addedCount(it->second, amount);
         Events::OnRelicsChange.emit(amount);
         return it->second;
     }

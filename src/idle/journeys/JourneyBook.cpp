@@ -440,7 +440,7 @@ void JourneyBook::openChest(const OfflineBonusesData::JourneySlotRewards& reward
 void JourneyBook::addAllButChest(const OfflineBonusesData::JourneySlotRewards& rewards)
 {
     if (rewards.Gems)
-        Globals::setGem(rules::saturatedInt(Globals::gem() + OfflineBonusesData::amountOf(*rewards.Gems)));
+        Globals::setGem(rules::addedCount(Globals::gem(), OfflineBonusesData::amountOf(*rewards.Gems)));
     // A journey's crystals fly to the counter and are never credited, like a chest's.
     if (rewards.Relics && rewards.Relics->Item)
         if (auto hero = phaseAndStars(Hero::typeOf(rewards.Relics->HeroType)); hero && hero->first >= 0)

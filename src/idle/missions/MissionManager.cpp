@@ -137,7 +137,7 @@ void grantReward(const Mission& mission)
         showReward("Dust");
         break;
     case Mission::Gems:
-        Globals::setGem(rules::saturatedInt(Globals::gem() + amount));
+        Globals::setGem(rules::addedCount(Globals::gem(), amount));
         showReward("Gems");
         break;
     case Mission::Relics:
