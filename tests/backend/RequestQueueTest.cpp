@@ -60,6 +60,23 @@ protected:
         NetworkClient::instance().AddToQueue(std::move(r));
         playSeconds(0.5);
     }
+    // A journey's start, which pays a chest's gold on the service.
+    QueuedRequest journeyStart()
+    {
+        QueuedRequest r = request("StartJourney", true);
+        r.paysGold = true;
+        return r;
+    }
+    // The game goes out to the background while a journey's start is unanswered, a report and
+    // `behind` waiting in the queue.
+    void goAwayWhileAStartIsOut(QueuedRequest behind)
+    {
+        sendUnanswered(journeyStart());
+        auto& client = NetworkClient::instance();
+        client.AddToQueue(request("Ping"));
+        client.AddToQueue(std::move(behind));
+        client.deliverAllNow(request("Ping"));
+    }
     // The request's first answer is lost, and it goes again once the service answers.
     void loseAndSendAgain(QueuedRequest r)
     {
@@ -681,8 +698,7 @@ TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
 {
     auto& client = NetworkClient::instance();
     service.lose = [](const platform::ServiceRequest& r) { return r.eventKey == "StartJourney"; };
-    QueuedRequest start = request("StartJourney", true);
-    start.paysGold = true;
+    QueuedRequest start = journeyStart();
     client.AddToQueue(std::move(start));
     playSeconds(0.5);
     service.lose = nullptr;
@@ -913,12 +929,7 @@ TEST_F(RequestQueueTest, GoingAwayDeliversWhatWaitsInOrderThenTheLastReport)
 TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLeavesWithItsAnswer)
 {
     auto& client = NetworkClient::instance();
-    QueuedRequest start = request("StartJourney", true);
-    start.paysGold = true;
-    sendUnanswered(std::move(start));
-    client.AddToQueue(request("Ping"));
-    client.AddToQueue(request("Cast"));
-    client.deliverAllNow(request("Ping"));
+    goAwayWhileAStartIsOut(request("Cast"));
     EXPECT_EQ(service.sentKeys(), Keys{"StartJourney"});
     EXPECT_TRUE(client.heldOnTheWayOut());
     playSeconds(1);
@@ -940,12 +951,7 @@ TEST_F(RequestQueueTest, OnTheWayOutWhatStandsBehindAReportWaitsForTheStartAndLe
 TEST_F(RequestQueueTest, WhatTheWayOutHeldGoesAsAnyRequestOnceThePlayerIsBack)
 {
     auto& client = NetworkClient::instance();
-    QueuedRequest start = request("StartJourney", true);
-    start.paysGold = true;
-    sendUnanswered(std::move(start));
-    client.AddToQueue(request("Ping"));
-    client.AddToQueue(request("ClaimJourneyReward", true));
-    client.deliverAllNow(request("Ping"));
+    goAwayWhileAStartIsOut(request("ClaimJourneyReward", true));
     ASSERT_TRUE(client.heldOnTheWayOut());
     client.backInTheGame();
     EXPECT_FALSE(client.heldOnTheWayOut());
@@ -979,8 +985,7 @@ TEST_F(RequestQueueTest, AStartLostOnTheWayOutWhoseWaitRunsOutInABriefOutageGoes
     service.lose = [&lost](const platform::ServiceRequest& r) {
         return r.eventKey == "StartJourney" && !std::exchange(lost, true);
     };
-    QueuedRequest start = request("StartJourney", true);
-    start.paysGold = true;
+    QueuedRequest start = journeyStart();
     start.timeoutSeconds = 1;
     // Between the pump's looks: its wait runs out a second on, while the service is away.
     playSeconds(0.25);

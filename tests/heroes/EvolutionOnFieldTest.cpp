@@ -17,6 +17,8 @@
 
 #include <QtCore/QPointer>
 
+#include <string>
+
 namespace {
 
 constexpr int merlinType = 0;
@@ -41,6 +43,20 @@ protected:
         Unit::playerHeroes.clear();
         HeroesSelectionScript::ResetOnRestart();
         ServedBattleFixture::TearDown();
+    }
+
+    // The selected hero evolves as the roster's pay button has him, paid in full: his form on the
+    // field once the service has answered.
+    QPointer<Hero> evolveThroughRoster(const std::string& name)
+    {
+        Globals::setMana(plentyOfMana);
+        Globals::setRelics({{name + "_Bronze", plentyOfRelics}});
+        HeroesSelectionScript roster;
+        roster.Rankup();
+        roster.OnResourcesButtonClick();
+        settleQueue();
+        playFrames(2);
+        return Main::GetHero(name);
     }
 };
 
@@ -71,8 +87,6 @@ TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
     seatRoster({record("Arthur", 1, lastStar), record("Drogo", 1, 1)},
                {-1, arthurType, drogoType, -1, -1, -1}, 1);
     HeroesSelectionScript::selectedHeroPosition = 1;
-    Globals::setMana(plentyOfMana);
-    Globals::setRelics({{"Arthur_Bronze", plentyOfRelics}});
 
     const float rate = partner->AR();
     Skill* brawl = knight->skill(brawlSkill);
@@ -81,12 +95,7 @@ TEST_F(EvolutionOnFieldTest, TheOldFormsBrawlEndsWithIt)
     knight->passive_skill();
     ASSERT_NEAR(partner->AR(), rate * brawlHaste, 1e-5) << "the brawl hastens his partner";
 
-    HeroesSelectionScript roster;
-    roster.Rankup();
-    roster.OnResourcesButtonClick();
-    settleQueue();
-    playFrames(2);
-    const QPointer<Hero> evolved = Main::GetHero("Arthur");
+    const QPointer<Hero> evolved = evolveThroughRoster("Arthur");
     ASSERT_TRUE(evolved && evolved != knight);
     ASSERT_EQ(evolved->phase, 1) << "he evolved";
     EXPECT_FLOAT_EQ(partner->AR(), rate) << "the old form's brawl ended with it";
@@ -101,8 +110,6 @@ TEST_F(EvolutionOnFieldTest, TheOldWizardsPortalAndLauncherGoWithHim)
     maxSkills(*wizard);
     seatRoster({record("Merlin", 1, lastStar)}, {merlinType, -1, -1, -1, -1, -1}, 0);
     HeroesSelectionScript::selectedHeroPosition = 0;
-    Globals::setMana(plentyOfMana);
-    Globals::setRelics({{"Merlin_Bronze", plentyOfRelics}});
 
     // His stream pours from its portal for longer than the test runs; a finger holds his burst.
     const QList<QQuickItem*> before = field->childItems();
@@ -115,12 +122,7 @@ TEST_F(EvolutionOnFieldTest, TheOldWizardsPortalAndLauncherGoWithHim)
     const QPointer<QQuickItem> launcher = ObjectTemplate::find("MerlinLauncher")->instantiate(field);
     burst->launcher = launcher;
 
-    HeroesSelectionScript roster;
-    roster.Rankup();
-    roster.OnResourcesButtonClick();
-    settleQueue();
-    playFrames(2);
-    const QPointer<Hero> evolved = Main::GetHero("Merlin");
+    const QPointer<Hero> evolved = evolveThroughRoster("Merlin");
     ASSERT_TRUE(evolved && evolved != wizard);
     ASSERT_EQ(evolved->phase, 1) << "he evolved";
     EXPECT_FALSE(portal) << "the old form's stream ended with it";
