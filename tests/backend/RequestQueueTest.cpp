@@ -60,7 +60,8 @@ protected:
         NetworkClient::instance().AddToQueue(std::move(r));
         playSeconds(0.5);
     }
-    // A journey's start, which pays a chest's gold on the service.
+    // A journey's start: a blocking request whose answer pays gold (its chest's) that the game
+    // counts only later.
     QueuedRequest journeyStart()
     {
         QueuedRequest r = request("StartJourney", true);
@@ -68,7 +69,8 @@ protected:
         return r;
     }
     // The game goes out to the background while a journey's start is unanswered, a report and
-    // `behind` waiting in the queue.
+    // `behind` waiting in the queue, and a last report handed to the way out; the service stays
+    // silent.
     void goAwayWhileAStartIsOut(QueuedRequest behind)
     {
         sendUnanswered(journeyStart());
@@ -698,8 +700,7 @@ TEST_F(RequestQueueTest, GoingAwayAfterAnOutageSendsWhatItLostFirst)
 {
     auto& client = NetworkClient::instance();
     service.lose = [](const platform::ServiceRequest& r) { return r.eventKey == "StartJourney"; };
-    QueuedRequest start = journeyStart();
-    client.AddToQueue(std::move(start));
+    client.AddToQueue(journeyStart());
     playSeconds(0.5);
     service.lose = nullptr;
     service.down = true;

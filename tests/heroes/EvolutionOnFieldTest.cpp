@@ -45,8 +45,9 @@ protected:
         ServedBattleFixture::TearDown();
     }
 
-    // The selected hero evolves as the roster's pay button has him, paid in full: his form on the
-    // field once the service has answered.
+    // The selected hero, who must be `name` before his first evolution, evolves through the roster's
+    // Rank up and its mana-and-relics button, with plenty of mana and of his bronze relics (the
+    // relics held are replaced); his form on the field once the service has answered.
     QPointer<Hero> evolveThroughRoster(const std::string& name)
     {
         Globals::setMana(plentyOfMana);
